@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The few places where SQLite and PostgreSQL speak different SQL. Procedures
+// and schema scripts ask this class instead of testing the engine themselves.
+class SqlDialect
+{
+public:
+    enum class Engine { Sqlite, Postgres };
+
+    explicit SqlDialect(Engine engine = Engine::Sqlite) : m_engine(engine) {}
+
+    Engine engine() const { return m_engine; }
+    bool isPostgres() const { return m_engine == Engine::Postgres; }
+
+    // Column definition of a surrogate key filled by the database.
+    QString identityColumn(const QString &name) const;
+    // "INSERT ... ON CONFLICT (keys) DO UPDATE SET ..." for both engines.
+    QString upsert(const QString &table, const QStringList &columns,
+                   const QStringList &keyColumns) const;
+    // Appended to a SELECT to take at most n rows.
+    QString limit(int n) const;
+    // Text concatenation of the given SQL expressions.
+    QString concat(const QStringList &expressions) const;
+    // Expression giving the current local date and time as "yyyy-MM-dd HH:mm:ss".
+    QString nowText() const;
+    // Expression turning an integer expression into text.
+    QString intToText(const QString &expression) const;
+    // Case-insensitive LIKE.
+    QString likeInsensitive() const;
+
+    // Replaces the portable tokens of schema scripts: {{IDENTITY}},
+    // {{BLOB}}, {{NOW}}, {{REAL}}.
+    QString expandScript(const QString &script) const;
+
+private:
+    Engine m_engine;
+};
