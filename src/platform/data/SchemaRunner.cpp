@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 QList<SchemaRunner::Script> SchemaRunner::scriptsInFolder(const QString &folder)
 {
@@ -68,10 +69,17 @@ int SchemaRunner::currentVersion()
 
 int SchemaRunner::apply(const QList<Script> &scripts)
 {
-    const int from = currentVersion();
+    ensureVersionTable();
+    QSet<int> done;
+    const DataSet seen = m_db.query(QStringLiteral("SELECT Version FROM SchemaVersion"));
+    for (const QVariantList &row : seen.allRows())
+        done.insert(row.value(0).toInt());
+    QList<Script> ordered = scripts;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Script &a, const Script &b) { return a.version < b.version; });
     int applied = 0;
-    for (const Script &script : scripts) {
-        if (script.version <= from)
+    for (const Script &script : ordered) {
+        if (done.contains(script.version))
             continue;
         TransactionScope tx(m_db);
         try {

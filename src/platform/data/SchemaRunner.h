@@ -7,8 +7,9 @@ class Database;
 
 // Applies numbered schema scripts ("0001_company.sql", "0002_....sql") in
 // order and records each in the table SchemaVersion, so that a database is
-// brought up to date by running only the scripts it has not seen. Each script
-// runs in its own transaction. Scripts use the portable tokens of SqlDialect.
+// brought up to date by running only the scripts it has not seen (a script
+// numbered below one already applied still runs). Each script runs in its own
+// transaction. Scripts use the portable tokens of SqlDialect.
 class SchemaRunner
 {
 public:
@@ -25,7 +26,7 @@ public:
     static QStringList statements(const QString &script);          // split on ';' at line end
 
     int currentVersion();
-    // Applies the scripts above the current version; answers how many ran.
+    // Applies the scripts not yet recorded, lowest number first; answers how many ran.
     int apply(const QList<Script> &scripts);
 
 private:

@@ -165,6 +165,17 @@ TEST_P(DataLayerTest, SchemaRunnerAppliesInOrderOnceAndStopsAtABadScript)
     EXPECT_EQ(runner.currentVersion(), 3);
     EXPECT_TRUE(db().tableExists(QStringLiteral("Good3")));
     EXPECT_FALSE(db().tableExists(QStringLiteral("Bad4")));   // the whole script rolled back
+
+    // A script numbered below the newest one, added later, still runs once.
+    const QList<SchemaRunner::Script> late = {
+        {1, QStringLiteral("0001_acc.sql"), QString()},
+        {2, QStringLiteral("0002_acc_code.sql"), QString()},
+        {3, QStringLiteral("0003_good.sql"), QString()},
+        {5, QStringLiteral("0005_top.sql"), QStringLiteral("CREATE TABLE Top5 (ID INTEGER);")},
+        {4, QStringLiteral("0004_fixed.sql"), QStringLiteral("CREATE TABLE Fixed4 (ID INTEGER);")}};
+    EXPECT_EQ(runner.apply(late), 2);
+    EXPECT_TRUE(db().tableExists(QStringLiteral("Fixed4")));
+    EXPECT_EQ(runner.apply(late), 0);
 }
 
 TEST_P(DataLayerTest, BoundValuesAreNeverSqlText)
