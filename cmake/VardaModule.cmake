@@ -3,12 +3,16 @@
 set(VARDA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 function(varda_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+  foreach(_sub ${ARG_EXCLUDE})
+    list(FILTER _src EXCLUDE REGEX "^${ARG_DIR}/${_sub}/")
+  endforeach()
+  set(_all ${_src})
   list(FILTER _src INCLUDE REGEX "\\.(cpp|qrc)$")
   if(NOT _src)
     # A folder whose classes are not written yet still links.
@@ -17,9 +21,7 @@ function(varda_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
-       ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
-  add_library(${name} STATIC ${_src})
+  add_library(${name} STATIC ${_all})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${VARDA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
