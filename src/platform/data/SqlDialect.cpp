@@ -62,6 +62,14 @@ QString SqlDialect::likeInsensitive() const
     return isPostgres() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString SqlDialect::quoteIdentifier(const QString &name) const
+{
+    // Both engines follow the standard: double quotes, an inner quote doubled.
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
 QString SqlDialect::expandScript(const QString &script) const
 {
     QString s = script;

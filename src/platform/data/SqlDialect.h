@@ -29,6 +29,10 @@ public:
     QString intToText(const QString &expression) const;
     // Case-insensitive LIKE.
     QString likeInsensitive() const;
+    // A name quoted as one identifier (database, table, column), inner
+    // double quotes doubled: for the few statements that cannot bind a
+    // name, such as CREATE DATABASE and DROP DATABASE.
+    QString quoteIdentifier(const QString &name) const;
 
     // Replaces the portable tokens of schema scripts: {{IDENTITY}},
     // {{BLOB}}, {{NOW}}, {{REAL}}.

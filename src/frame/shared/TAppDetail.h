@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Run-time state of the installation, the company, the logged-in user and the
+// fiscal period. Start-up and login fill it; every form reads it directly.
+// Folders end with the platform's separator ("/").
+struct TAppDetail
+{
+    // Program folders and installation
+    QString ExtractFileAddress;   // folder of the program file
+    QString PrintFolder;          // report templates
+    QString DataBaseFolder;       // data and log files of new company databases
+    QString OtherFolder;          // small device settings files
+    QString ScriptFolder;         // SQL text files of the pickers
+    QString BackUp2Folder;        // default backup folder
+    QString AppOptionFolder;      // form-size, grid-layout and picker settings files
+    QString LogApp;               // daily error logs
+    QString Folder4Export;        // spreadsheet and text exports
+    QString CreateTB4DB;          // table scripts of a new company database
+    QString UpDatePre;            // scripts run before a database upgrade
+    QString UpDate4SP;            // procedure upgrade scripts
+    QString UpDate4Tb;            // table upgrade scripts
+    QString StylesFolder;         // visual styles
+    QString SqlDataUpDate;        // release stamps, ordered when compared as text
+    QString AppExeUpDate;
+    QString DBDetailsUpDate;
+    QString LocalCompName;        // this computer's name
+    QString Tarikh_Main;          // today's solar date "yyyy/mm/dd"
+    QString TarikhGregorian4Old;  // Gregorian date at start "YYYY/MM/dd"
+    QString TarikhGregorian4Now;  // Gregorian date of the last clock tick
+    quint16 ItemFromUser = 0;     // 5 at start, 21 once a login has completed
+    QString Caption4MainForm;
+
+    // Connection and company
+    QString NameComany;
+    QString DataBaseName;         // names the daily log file
+    QString Employer2_MelliCode;
+    QString Employer2_EconomyID;
+    QString Employer2_TaxMemID;
+    QString Employer2_TaxURLBase;
+    QString Employer2_TaxPrivateKey; // in memory only
+    int Employer2_Ts4NewCodeAcc = 0;  // 11: new account-code scheme
+    int Employer2_Ts4UseTafsili = 0;  // 11: floating detail accounts
+
+    // Logged-in user
+    int UserID = 0;               // -1 after a failed read of the user row
+    QString UserName;
+    QString UserWName;
+    quint16 UserIDWorkType = 0;
+    QString UserWorkType;
+    int TimeOutWork = 0;
+    bool TS4_AutoCreateBackUp = false;
+    bool TS4_CompressAutoCreateBackUp = false;
+    QString AddressAutoCreateBackUp;
+
+    // Fiscal period
+    quint16 YearsID = 0;          // 0: none chosen
+    quint16 YearsShowingID = 0;
+    quint16 YearsID_LastActive = 0;
+    QString Date4_StartThisYears;
+    QString Date4_EndThisYears;
+    QString Date4_StartMinDoc;
+    quint16 Years4_ThisDate = 0;
+
+    // Picker search settings
+    int ID4SearchItem_AllAcc = 0;
+    int ID4_AISearchAllAcc = 0;
+    int ID4_TelAddresSearchAcc = 0;
+    int ID4GroupSearch_AllAcc = 0;
+    int ID4SearchItem_AllStuff = 0;
+    int ID4_AISearchAllStuff = 0;
+    int ID4GroupSearch_AllStuff = 0;
+    int ID4SearchItem_MainDoc = 0;
+    int ID4SearchItem_MainWorkStuff = 0;
+    int ID4SearchItem_MainWorkCentral = 0;
+    int ID4_AISearchMainWorkCentral = 0;
+    int ID4SearchItem_AccCustom = 0;
+    int ID4_AISearchAllAccCustom = 0;
+    int ID4GroupSearch_AllAccCustom = 0;
+    int ID4SearchItem_GridChek_Lv = 0;
+    int ID4SearchItem_MainMaterial4Stuff = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "frame/shared/IniProcedures.h"
+#include "frame/shared/SolarDateProcedures.h"
+#include "frame/shared/TAppDetail.h"
+#include "frame/shared/TDetails4Sql.h"
+#include "frame/shared/TextNumberProcedures.h"
+#include "frame/shared/TextScrambler.h"
+#include "platform/widgets/MsgDlgTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <exception>
+
+// The shared procedure object: one instance for the whole run, never shown.
+// It holds the run-time state records and the procedures every form uses;
+// the procedure families (dates, text and numbers, INI files and workbooks,
+// the text scrambler) live in their own classes and reach the state and the
+// message boxes through the hooks implemented here.
+class TForm_Pro : public QObject,
+                  public SolarDateProcedures,
+                  public TextNumberProcedures,
+                  public IniProcedures,
+                  public TextScrambler
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Pro(QObject *parent = nullptr);
+
+    TAppDetail DetailsApp;
+    TDetails4Sql Detail4Sql;
+
+    // One-button box; answers mrOk when OK closed it, otherwise mrNo. Needs no
+    // state of this object, so it can be used before the object exists.
+    static int PRO_FarsiMsg_Ok(const QString &Matn_Ms, const QString &Capt_Ms,
+                               const QString &Butt01_Ms, int Ms_Type);
+    // OK / No box, OK on the right. Fr_Button 1 focuses OK, anything else No.
+    // Answers mrOk only for OK.
+    static int PRO_FarsiMsg_OkNo(const QString &Matn_Ms, const QString &Capt_Ms,
+                                 const QString &Butt4_No, const QString &Butt4_Ok,
+                                 int Ms_Type, quint16 Fr_Button);
+
+    // The shared end of every failed operation: builds the Persian report,
+    // shows it when asked and appends it to the day's log. Never throws.
+    void PRO_ErrorShowInTryExept(const std::exception *InpError, bool ShowErrorDialog,
+                                 const QString &EnglishError, const QString &ErrorLoation);
+
+    // Hooks of the shared procedure families.
+    int showMessage(const QString &text, const QString &caption, const QString &button,
+                    int msgType) override;
+    // A failure without exception, logged without a box.
+    void reportError(const QString &englishError, const QString &location) override;
+    void reportError(const std::exception *error, bool showDialog, const QString &englishError,
+                     const QString &location) override;
+
+protected:
+    QString todaySolar() const override { return DetailsApp.Tarikh_Main; }
+    QString periodStartDate() const override { return DetailsApp.Date4_StartThisYears; }
+    QString periodEndDate() const override { return DetailsApp.Date4_EndThisYears; }
+
+private:
+    static QString exceptionReport(const std::exception &error);
+    static QString failureReport(const QString &englishError, const QString &location);
+    void writeLog(const QString &reportText, const QString &description, const QString &location) const;
+};
+
+// Created at start, before any form that uses it.
+extern TForm_Pro *Form_Pro;

@@ -1,0 +1,902 @@
+#include "MemoryTable.h"
+
+#include "CompanyConnection.h"
+#include "Database.h"
+#include "DbError.h"
+#include "TransactionScope.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString numberText(const QVariant &value)
+{
+    return value.toString().remove(QLatin1Char(',')).trimmed();
+}
+
+// The values of one sort key for every record being sorted, worked out once
+// so that the comparisons of a sort over many rows stay cheap.
+class SortColumn
+{
+public:
+    SortColumn(const MemoryTable::SortKey &key, bool integer, bool real)
+        : m_order(key.order), m_integer(integer), m_real(real) {}
+
+    void fill(const QVector<int> &records, const std::function<const QVariant &(int)> &valueOf,
+              const QCollator &collator)
+    {
+        m_null.reserve(records.size());
+        for (int r : records) {
+            const QVariant &v = valueOf(r);
+            m_null.push_back(v.isNull());
+            if (m_integer)
+                m_ints.push_back(MemoryTable::wholeNumberOf(v));
+            else if (m_real)
+                m_reals.push_back(MemoryTable::realNumberOf(v));
+            else
+                m_texts.push_back(collator.sortKey(v.typeId() == QMetaType::QString
+                                                       ? *static_cast<const QString *>(v.constData())
+                                                       : v.toString()));
+        }
+    }
+
+    // <0, 0 or >0 for the records at slots a and b; empty values sort first.
+    int compare(int a, int b) const
+    {
+        int c = 0;
+        if (m_null[a] || m_null[b])
+            c = int(m_null[b]) - int(m_null[a]);
+        else if (m_integer)
+            c = m_ints[a] < m_ints[b] ? -1 : (m_ints[a] > m_ints[b] ? 1 : 0);
+        else if (m_real)
+            c = m_reals[a] < m_reals[b] ? -1 : (m_reals[a] > m_reals[b] ? 1 : 0);
+        else
+            c = m_texts[a].compare(m_texts[b]);
+        return m_order == Qt::AscendingOrder ? c : -c;
+    }
+
+private:
+    Qt::SortOrder m_order;
+    bool m_integer;
+    bool m_real;
+    std::vector<bool> m_null;
+    std::vector<qint64> m_ints;
+    std::vector<double> m_reals;
+    std::vector<QCollatorSortKey> m_texts;
+};
+
+QCollator persianCollator()
+{
+    QCollator c{QLocale(QLocale::Persian, QLocale::Iran)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    c.setNumericMode(true);   // codes kept as text sort 9 before 10
+    return c;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- packed fields
+
+// Copies of single fields laid out one value after another, for scans over
+// every row (sums, searches) that would otherwise visit each row's own block
+// of memory. A field is packed on first use and kept in step as records change.
+class MemoryTable::Packed
+{
+public:
+    void clear()
+    {
+        m_wholes.clear();
+        m_reals.clear();
+        m_texts.clear();
+    }
+
+    void append()
+    {
+        for (auto &c : m_wholes)
+            if (c)
+                c->push_back(0);
+        for (auto &c : m_reals)
+            if (c)
+                c->push_back(0);
+        for (auto &t : m_texts)
+            if (t)
+                t->put(int(t->start.size()), QVariant());
+    }
+
+    void removeLast()
+    {
+        for (auto &c : m_wholes)
+            if (c)
+                c->pop_back();
+        for (auto &c : m_reals)
+            if (c)
+                c->pop_back();
+        for (auto &t : m_texts)
+            if (t) {
+                t->start.pop_back();
+                t->length.pop_back();
+            }
+    }
+
+    void update(int record, const QVariantList &values)
+    {
+        for (int f = 0; f < int(m_wholes.size()); ++f)
+            if (m_wholes[f])
+                (*m_wholes[f])[record] = wholeNumberOf(values.at(f));
+        for (int f = 0; f < int(m_reals.size()); ++f)
+            if (m_reals[f])
+                (*m_reals[f])[record] = realNumberOf(values.at(f));
+        for (int f = 0; f < int(m_texts.size()); ++f)
+            if (m_texts[f])
+                m_texts[f]->put(record, values.at(f));   // the old text stays unused in the arena
+    }
+
+    const std::vector<qint64> &wholes(int field, const QVector<Record> &records)
+    {
+        auto &c = slot(m_wholes, field);
+        if (!c) {
+            c = std::make_unique<std::vector<qint64>>(records.size());
+            for (int r = 0; r < records.size(); ++r)
+                (*c)[r] = wholeNumberOf(records.at(r).values.at(field));
+        }
+        return *c;
+    }
+
+    const std::vector<double> &reals(int field, const QVector<Record> &records)
+    {
+        auto &c = slot(m_reals, field);
+        if (!c) {
+            c = std::make_unique<std::vector<double>>(records.size());
+            for (int r = 0; r < records.size(); ++r)
+                (*c)[r] = realNumberOf(records.at(r).values.at(field));
+        }
+        return *c;
+    }
+
+    QStringView text(int field, int record, const QVector<Record> &records)
+    {
+        auto &t = slot(m_texts, field);
+        if (!t) {
+            t = std::make_unique<Text>();
+            for (int r = 0; r < records.size(); ++r)
+                t->put(r, records.at(r).values.at(field));
+        }
+        return QStringView(t->arena).mid(t->start[record], t->length[record]);
+    }
+
+private:
+    struct Text
+    {
+        QString arena;            // grown by doubling; used up to 'used'
+        qsizetype used = 0;
+        std::vector<qsizetype> start;
+        std::vector<int> length;
+
+        void put(int record, const QVariant &value)
+        {
+            QString spare;
+            const QStringView text = textOf(value, spare);
+            if (used + text.size() > arena.size())
+                arena.resize(qMax(2 * arena.size(), used + text.size() + 4096));
+            QChar *out = arena.data() + used;
+            for (QChar c : text)
+                *out++ = folded(c);
+            if (record == int(start.size())) {
+                start.push_back(0);
+                length.push_back(0);
+            }
+            start[record] = used;
+            length[record] = int(text.size());
+            used += text.size();
+        }
+
+        static QChar folded(QChar c)
+        {
+            const char16_t u = c.unicode();
+            if (u >= u'A' && u <= u'Z')
+                return QChar(char16_t(u + 32));
+            if (u < 0x80 || (u >= 0x0600 && u <= 0x06FF))   // Latin lower case, Arabic script: no case
+                return c;
+            return c.toCaseFolded();
+        }
+    };
+
+    template<typename T>
+    static std::unique_ptr<T> &slot(std::vector<std::unique_ptr<T>> &byField, int field)
+    {
+        if (field >= int(byField.size()))
+            byField.resize(field + 1);
+        return byField[field];
+    }
+
+    // By field; empty until a field is first scanned.
+    std::vector<std::unique_ptr<std::vector<qint64>>> m_wholes;
+    std::vector<std::unique_ptr<std::vector<double>>> m_reals;
+    std::vector<std::unique_ptr<Text>> m_texts;
+};
+
+// ---------------------------------------------------------------- Change
+
+QVariant MemoryTable::Change::oldValue(const QString &field) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+            return oldValues.value(i);
+    throw DbError(QStringLiteral("Field not found: %1").arg(field));
+}
+
+QVariant MemoryTable::Change::newValue(const QString &field) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+            return newValues.value(i);
+    throw DbError(QStringLiteral("Field not found: %1").arg(field));
+}
+
+// ---------------------------------------------------------------- loading
+
+MemoryTable::MemoryTable(QObject *parent) : QObject(parent), m_packed(std::make_unique<Packed>()) {}
+
+MemoryTable::~MemoryTable() = default;
+
+void MemoryTable::Open()
+{
+    if (!m_source)
+        throw DbError(QStringLiteral("Memory table has no data set"));
+    m_source->Open();
+    load(*m_source);
+}
+
+void MemoryTable::load(const DataSet &rows)
+{
+    const QStringList fields = rows.fieldNames();
+    if (fields != m_fields) {
+        // Filter and sort name fields by position; they mean nothing for other columns.
+        m_filter = nullptr;
+        m_sort.clear();
+    }
+    m_fields = fields;
+    m_packed->clear();
+    m_records.clear();
+    m_records.reserve(rows.allRows().size());
+    for (const QVariantList &row : rows.allRows()) {
+        Record rec;
+        rec.values = row;
+        rec.original = row;
+        rec.id = m_nextId++;
+        m_records.append(rec);
+    }
+    detectFieldTypes();
+    m_buffer.clear();
+    m_state = State::Browse;
+    rebuildOrder();
+    rebuildView();
+    m_pos = 0;
+    m_bof = true;
+    notifyLoaded();
+}
+
+void MemoryTable::Close()
+{
+    m_packed->clear();
+    m_records.clear();
+    m_order.clear();
+    m_view.clear();
+    m_buffer.clear();
+    m_pos = 0;
+    m_bof = true;
+    m_state = State::Inactive;
+    notifyLoaded();
+}
+
+void MemoryTable::detectFieldTypes()
+{
+    m_types = QVector<int>(m_fields.size(), QMetaType::UnknownType);
+    for (int f = 0; f < m_fields.size(); ++f) {
+        for (const Record &rec : std::as_const(m_records)) {
+            const QVariant &v = rec.values.at(f);
+            if (!v.isNull()) {
+                m_types[f] = v.typeId();
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- fields
+
+int MemoryTable::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int MemoryTable::requireField(const QString &name) const
+{
+    const int f = fieldIndex(name);
+    if (f < 0)
+        throw DbError(QStringLiteral("Field not found: %1").arg(name));
+    return f;
+}
+
+bool MemoryTable::isWholeNumberType(int metaType)
+{
+    switch (metaType) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MemoryTable::isRealType(int metaType)
+{
+    return metaType == QMetaType::Double || metaType == QMetaType::Float;
+}
+
+bool MemoryTable::isNumericField(int field) const
+{
+    return isIntegerField(field) || (field >= 0 && field < m_types.size() && isRealType(m_types.at(field)));
+}
+
+bool MemoryTable::isIntegerField(int field) const
+{
+    return field >= 0 && field < m_types.size() && isWholeNumberType(m_types.at(field));
+}
+
+QVariant MemoryTable::coerce(int field, const QVariant &value) const
+{
+    if (value.isNull())
+        return QVariant();
+    const int type = m_types.at(field);
+    const bool isText = value.typeId() == QMetaType::QString;
+    if (isWholeNumberType(type)) {
+        if (isText && numberText(value).isEmpty())
+            return QVariant();
+        bool ok = false;
+        const qint64 n = isText ? numberText(value).toLongLong(&ok) : value.toLongLong(&ok);
+        if (!ok || (isRealType(value.typeId()) && double(n) != value.toDouble()))
+            throw DbError(QStringLiteral("Not a whole number for %1: %2").arg(m_fields.at(field), value.toString()));
+        return QVariant::fromValue<qint64>(n);
+    }
+    if (isRealType(type)) {
+        if (isText && numberText(value).isEmpty())
+            return QVariant();
+        bool ok = false;
+        const double d = isText ? numberText(value).toDouble(&ok) : value.toDouble(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("Not a number for %1: %2").arg(m_fields.at(field), value.toString()));
+        return d;
+    }
+    if (type == QMetaType::QString)
+        return value.toString();
+    return value;
+}
+
+// ---------------------------------------------------------------- navigation
+
+int MemoryTable::currentRecord() const
+{
+    return m_pos >= 0 && m_pos < m_view.size() ? m_view.at(m_pos) : -1;
+}
+
+void MemoryTable::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        Post();
+}
+
+void MemoryTable::setPosition(int pos)
+{
+    m_pos = pos;
+    if (!ControlsDisabled())
+        emit currentChanged(m_pos);
+}
+
+void MemoryTable::First()
+{
+    checkBrowseMode();
+    setPosition(0);
+    m_bof = true;
+}
+
+void MemoryTable::Last()
+{
+    checkBrowseMode();
+    setPosition(m_view.isEmpty() ? 0 : int(m_view.size()) - 1);
+    m_bof = m_view.isEmpty();
+}
+
+void MemoryTable::Next()
+{
+    checkBrowseMode();
+    if (m_pos < m_view.size())
+        setPosition(m_pos + 1);
+    m_bof = false;
+}
+
+void MemoryTable::Prior()
+{
+    checkBrowseMode();
+    if (m_pos > 0) {
+        setPosition(m_pos - 1);
+        m_bof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+int MemoryTable::RecNo() const
+{
+    return currentRecord() < 0 ? 0 : m_pos + 1;
+}
+
+void MemoryTable::setRecNo(int recNo)
+{
+    checkBrowseMode();
+    setPosition(qBound(0, recNo - 1, int(m_view.size())));
+    m_bof = m_pos == 0;
+}
+
+bool MemoryTable::Locate(const QString &field, const QVariant &value)
+{
+    const int f = requireField(field);
+    checkBrowseMode();
+    for (int p = 0; p < m_view.size(); ++p) {
+        const QVariant &v = m_records.at(m_view.at(p)).values.at(f);
+        if (v == value || (!v.isNull() && v.toString() == value.toString())) {
+            setPosition(p);
+            return true;
+        }
+    }
+    return false;
+}
+
+Field MemoryTable::FieldByName(const QString &name) const
+{
+    const int f = requireField(name);
+    const int rec = currentRecord();
+    if (rec < 0)
+        return Field(m_fields.at(f), QVariant());
+    const bool editing = m_state == State::Edit || m_state == State::Insert;
+    return Field(m_fields.at(f), editing ? m_buffer.at(f) : m_records.at(rec).values.at(f));
+}
+
+void MemoryTable::setValue(const QString &name, const QVariant &value)
+{
+    const int f = requireField(name);
+    if (m_state == State::Browse)
+        Edit();
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    m_buffer[f] = coerce(f, value);
+    notifyRow(&MemoryTable::rowChanged, m_pos);
+}
+
+// ---------------------------------------------------------------- editing
+
+void MemoryTable::Edit()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    if (m_view.isEmpty()) {
+        Append();   // as the platform did: editing an empty table adds a row
+        return;
+    }
+    if (m_pos >= m_view.size())
+        m_pos = int(m_view.size()) - 1;
+    m_buffer = m_records.at(m_view.at(m_pos)).values;
+    m_state = State::Edit;
+}
+
+void MemoryTable::Append()
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    checkBrowseMode();
+    Record rec;
+    for (int i = 0; i < m_fields.size(); ++i)
+        rec.values.append(QVariant());
+    rec.state = RowState::Inserted;
+    rec.fresh = true;
+    rec.id = m_nextId++;
+    m_records.append(rec);
+    m_packed->append();
+    m_order.append(int(m_records.size()) - 1);
+    m_view.append(int(m_records.size()) - 1);
+    m_buffer = rec.values;
+    m_state = State::Insert;
+    const int pos = int(m_view.size()) - 1;
+    notifyRow(&MemoryTable::rowInserted, pos);
+    setPosition(pos);
+    m_bof = false;
+}
+
+void MemoryTable::Post()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    Record &rec = m_records[m_view.at(m_pos)];
+    rec.values = m_buffer;
+    if (!rec.fresh)
+        rec.state = rec.values == rec.original ? RowState::Unchanged : RowState::Modified;
+    m_packed->update(m_view.at(m_pos), rec.values);
+    m_buffer.clear();
+    m_state = State::Browse;
+    notifyRow(&MemoryTable::rowChanged, m_pos);
+}
+
+void MemoryTable::Cancel()
+{
+    if (m_state == State::Edit) {
+        m_buffer.clear();
+        m_state = State::Browse;
+        notifyRow(&MemoryTable::rowChanged, m_pos);
+        return;
+    }
+    if (m_state != State::Insert)
+        return;
+    // The appended row is the newest record, last in every list: nothing
+    // re-sorts or re-filters while it is pending.
+    m_records.removeLast();
+    m_packed->removeLast();
+    m_order.removeLast();
+    m_view.removeLast();
+    m_buffer.clear();
+    m_state = State::Browse;
+    const int removed = m_pos;
+    notifyRow(&MemoryTable::rowRemoved, removed);
+    setPosition(qMax(0, qMin(removed, int(m_view.size()) - 1)));
+}
+
+void MemoryTable::Delete()
+{
+    if (m_state == State::Insert) {
+        Cancel();
+        return;
+    }
+    if (m_state == State::Edit) {
+        m_buffer.clear();
+        m_state = State::Browse;
+    }
+    const int rec = currentRecord();
+    if (rec < 0)
+        throw DbError(QStringLiteral("There is no row to delete"));
+    m_records[rec].state = RowState::Deleted;
+    m_order.removeAt(m_order.indexOf(rec));
+    const int removed = m_pos;
+    m_view.removeAt(removed);
+    notifyRow(&MemoryTable::rowRemoved, removed);
+    setPosition(qMax(0, qMin(removed, int(m_view.size()) - 1)));
+}
+
+MemoryTable::RowState MemoryTable::UpdateStatus() const
+{
+    const int rec = currentRecord();
+    return rec < 0 ? RowState::Unchanged : m_records.at(rec).state;
+}
+
+// ---------------------------------------------------------------- cached updates
+
+bool MemoryTable::UpdatesPending() const
+{
+    for (const Record &rec : m_records)
+        if (rec.state != RowState::Unchanged && !(rec.fresh && rec.state == RowState::Deleted))
+            return true;
+    return false;
+}
+
+QList<MemoryTable::Change> MemoryTable::changes() const
+{
+    // Deletions go first so that a row deleted and typed again with the same
+    // unique code does not collide with itself.
+    QList<Change> list;
+    for (RowState kind : {RowState::Deleted, RowState::Modified, RowState::Inserted}) {
+        for (const Record &rec : m_records) {
+            if (rec.state != kind || (rec.fresh && kind == RowState::Deleted))
+                continue;
+            Change c;
+            c.state = kind;
+            c.fields = m_fields;
+            c.oldValues = rec.fresh ? QVariantList() : rec.original;
+            c.newValues = kind == RowState::Deleted ? rec.original : rec.values;
+            list.append(c);
+        }
+    }
+    return list;
+}
+
+void MemoryTable::ApplyUpdates(Database &db, const Writer &writer)
+{
+    checkBrowseMode();
+    const QList<Change> list = changes();
+    if (list.isEmpty())
+        return;
+    {
+        TransactionScope tx(db);
+        for (const Change &c : list)
+            writer(c);
+        tx.commit();
+    }
+    mergeChangeLog();
+}
+
+void MemoryTable::ApplyUpdates(CompanyConnection &connection, const Writer &writer)
+{
+    ApplyUpdates(connection.db(), writer);
+}
+
+void MemoryTable::mergeChangeLog()
+{
+    QVector<int> newIndex(m_records.size(), -1);
+    QVector<Record> kept;
+    kept.reserve(m_records.size());
+    for (int i = 0; i < m_records.size(); ++i) {
+        Record rec = m_records.at(i);
+        if (rec.state == RowState::Deleted)
+            continue;
+        rec.original = rec.values;
+        rec.state = RowState::Unchanged;
+        rec.fresh = false;
+        newIndex[i] = int(kept.size());
+        kept.append(rec);
+    }
+    m_records = kept;
+    m_packed->clear();
+    for (int &r : m_order)
+        r = newIndex.at(r);
+    for (int &r : m_view)
+        r = newIndex.at(r);
+}
+
+void MemoryTable::CancelUpdates()
+{
+    const quint64 current = currentRecord() < 0 ? 0 : m_records.at(currentRecord()).id;
+    m_buffer.clear();
+    if (m_state != State::Inactive)
+        m_state = State::Browse;
+    QVector<Record> kept;
+    kept.reserve(m_records.size());
+    for (Record rec : std::as_const(m_records)) {
+        if (rec.fresh)
+            continue;
+        rec.values = rec.original;
+        rec.state = RowState::Unchanged;
+        kept.append(rec);
+    }
+    m_records = kept;
+    m_packed->clear();
+    rebuildOrder();
+    rebuildView();
+    const int pos = positionOfRowId(current);
+    m_pos = pos < 0 ? 0 : pos;
+    notifyReset();
+}
+
+// ---------------------------------------------------------------- filter and sort
+
+void MemoryTable::setFilter(RowPredicate filter, bool narrowing)
+{
+    checkBrowseMode();
+    const quint64 current = currentRecord() < 0 ? 0 : m_records.at(currentRecord()).id;
+    const bool narrow = narrowing && m_filter && filter;
+    m_filter = std::move(filter);
+    if (narrow)
+        m_view.removeIf([this](int r) { return !m_filter(*this, r); });
+    else
+        rebuildView();
+    const int pos = positionOfRowId(current);
+    m_pos = pos < 0 ? 0 : pos;
+    m_bof = m_pos == 0;
+    notifyReset();
+}
+
+void MemoryTable::clearFilter()
+{
+    setFilter(nullptr);
+}
+
+void MemoryTable::sortBy(const QList<SortKey> &keys)
+{
+    checkBrowseMode();
+    const quint64 current = currentRecord() < 0 ? 0 : m_records.at(currentRecord()).id;
+    m_sort = keys;
+    rebuildOrder();
+    rebuildView();
+    const int pos = positionOfRowId(current);
+    m_pos = pos < 0 ? 0 : pos;
+    notifyReset();
+}
+
+void MemoryTable::rebuildOrder()
+{
+    QVector<int> live;
+    live.reserve(m_records.size());
+    for (int i = 0; i < m_records.size(); ++i)
+        if (m_records.at(i).state != RowState::Deleted)
+            live.append(i);
+    if (m_sort.isEmpty()) {
+        m_order = live;
+        return;
+    }
+    const QCollator collator = persianCollator();
+    std::vector<SortColumn> columns;
+    for (const SortKey &key : std::as_const(m_sort)) {
+        if (key.field < 0 || key.field >= m_fields.size())
+            continue;
+        columns.emplace_back(key, isIntegerField(key.field), isRealType(m_types.at(key.field)));
+        const int f = key.field;
+        columns.back().fill(live, [this, f](int r) -> const QVariant & { return m_records.at(r).values.at(f); },
+                            collator);
+    }
+    std::vector<int> sorted(live.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&columns](int a, int b) {
+        for (const SortColumn &c : columns) {
+            const int r = c.compare(a, b);
+            if (r != 0)
+                return r < 0;
+        }
+        return false;
+    });
+    m_order.resize(live.size());
+    for (int i = 0; i < int(sorted.size()); ++i)
+        m_order[i] = live.at(sorted[i]);
+}
+
+void MemoryTable::rebuildView()
+{
+    if (!m_filter) {
+        m_view = m_order;
+        return;
+    }
+    m_view.clear();
+    m_view.reserve(m_order.size());
+    for (int r : std::as_const(m_order))
+        if (m_filter(*this, r))
+            m_view.append(r);
+}
+
+// ---------------------------------------------------------------- direct reading
+
+const QVariant &MemoryTable::valueAt(int pos, int field) const
+{
+    if (pos == m_pos && (m_state == State::Edit || m_state == State::Insert))
+        return m_buffer.at(field);
+    return m_records.at(m_view.at(pos)).values.at(field);
+}
+
+QVariantList MemoryTable::rowAt(int pos) const
+{
+    if (pos == m_pos && (m_state == State::Edit || m_state == State::Insert))
+        return m_buffer;
+    return m_records.at(m_view.at(pos)).values;
+}
+
+MemoryTable::RowState MemoryTable::rowStateAt(int pos) const
+{
+    return m_records.at(m_view.at(pos)).state;
+}
+
+quint64 MemoryTable::rowIdAt(int pos) const
+{
+    return m_records.at(m_view.at(pos)).id;
+}
+
+int MemoryTable::positionOfRowId(quint64 id) const
+{
+    if (id == 0)
+        return -1;
+    for (int p = 0; p < m_view.size(); ++p)
+        if (m_records.at(m_view.at(p)).id == id)
+            return p;
+    return -1;
+}
+
+// ---------------------------------------------------------------- totals
+
+qint64 MemoryTable::sumWhole(int field, const QVector<int> *positions) const
+{
+    const std::vector<qint64> &column = m_packed->wholes(field, m_records);
+    qint64 sum = 0;
+    if (positions) {
+        for (int p : *positions)
+            sum += column[m_view.at(p)];
+    } else {
+        for (int r : m_view)
+            sum += column[r];
+    }
+    return sum;
+}
+
+double MemoryTable::sumReal(int field, const QVector<int> *positions) const
+{
+    const std::vector<double> &column = m_packed->reals(field, m_records);
+    double sum = 0;
+    if (positions) {
+        for (int p : *positions)
+            sum += column[m_view.at(p)];
+    } else {
+        for (int r : m_view)
+            sum += column[r];
+    }
+    return sum;
+}
+
+const QVariant &MemoryTable::recordValue(int record, int field) const
+{
+    return m_records.at(record).values.at(field);
+}
+
+qint64 MemoryTable::recordWhole(int record, int field) const
+{
+    return m_packed->wholes(field, m_records)[record];
+}
+
+QStringView MemoryTable::recordText(int record, int field) const
+{
+    return m_packed->text(field, record, m_records);
+}
+
+// ---------------------------------------------------------------- signals
+
+void MemoryTable::DisableControls()
+{
+    ++m_disabled;
+}
+
+void MemoryTable::EnableControls()
+{
+    if (m_disabled == 0 || --m_disabled > 0)
+        return;
+    if (m_loadedWhileDisabled)
+        emit loaded();
+    if (m_changedWhileDisabled)
+        emit rowsReset();
+    m_loadedWhileDisabled = m_changedWhileDisabled = false;
+    emit currentChanged(m_pos);
+}
+
+void MemoryTable::notifyLoaded()
+{
+    if (ControlsDisabled())
+        m_loadedWhileDisabled = true;
+    else
+        emit loaded();
+    notifyReset();
+}
+
+void MemoryTable::notifyReset()
+{
+    if (ControlsDisabled()) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    emit rowsReset();
+    emit currentChanged(m_pos);
+}
+
+void MemoryTable::notifyRow(void (MemoryTable::*signal)(int), int pos)
+{
+    if (ControlsDisabled()) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    emit (this->*signal)(pos);
+}

@@ -1,0 +1,102 @@
+#include "GridExporter.h"
+
+#include "DesktopFolder.h"
+#include "GridCsvWriter.h"
+#include "GridExportFileName.h"
+#include "GridXlsxFile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTime>
+
+namespace {
+
+const QString kXlsx = QStringLiteral(".xlsx");
+const QString kCsv = QStringLiteral(".csv");
+
+} // namespace
+
+GridExporter::GridExporter(const GridExportContext &context, QWidget *dialogParent)
+    : m_context(context), m_dialogParent(dialogParent)
+{
+    m_chooser = [this](const QString &path, const QString &filters, const QString &selected) {
+        return askWithDialog(path, filters, selected);
+    };
+}
+
+void GridExporter::setFileChooser(FileChooser chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+QString GridExporter::xlsxFilter()
+{
+    return QStringLiteral("Excel Workbook(*.xlsx)");
+}
+
+QString GridExporter::csvFilter()
+{
+    return QStringLiteral("CSV (Comma-Separated Value)(*.csv)");
+}
+
+QString GridExporter::filters()
+{
+    return xlsxFilter() + QStringLiteral(";;") + csvFilter();
+}
+
+QString GridExporter::askWithDialog(const QString &suggestedPath, const QString &filters,
+                                    const QString &selectedFilter) const
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(m_dialogParent, QString(), suggestedPath, filters, &selected);
+}
+
+QString GridExporter::chooseTarget(const QAbstractItemModel &model, const QString &name, const QString &extension,
+                                   const QString &selectedFilter) const
+{
+    if (model.rowCount() == 0)
+        return {};
+    const QString suggested = GridExportFileName::suggested(m_context.CompanyId, name, m_context.SolarDate,
+                                                            QTime::currentTime(), extension);
+    const QString chosen = m_chooser(QDir(m_context.ExportFolder).filePath(suggested), filters(), selectedFilter);
+    if (chosen.isEmpty())
+        return {};
+    return GridExportFileName::withExtension(chosen, extension);
+}
+
+QString GridExporter::exportFormattedXlsx(const QAbstractItemModel &model, const QList<GridColumn> &columns,
+                                          const QString &sheetName, const QString &line1, const QString &line2,
+                                          bool zeroAsNumber)
+{
+    QString plainSheetName = sheetName;
+    plainSheetName.remove(QLatin1Char('/'));
+    const QString path = chooseTarget(model, plainSheetName, kXlsx, xlsxFilter());
+    if (path.isEmpty())
+        return {};
+    GridXlsxFile::writeFormatted(path, plainSheetName, model, columns,
+                                 GridSheetTitles{m_context.CompanyName, line1, line2}, zeroAsNumber);
+    DesktopFolder::showFileFolder(path);
+    return path;
+}
+
+QString GridExporter::exportPlainXlsx(const QAbstractItemModel &model, const QList<GridColumn> &columns,
+                                      const QString &fileName)
+{
+    const QString path = chooseTarget(model, fileName, kXlsx, xlsxFilter());
+    if (path.isEmpty())
+        return {};
+    GridXlsxFile::writePlain(path, fileName, model, columns);
+    DesktopFolder::showFileFolder(path);
+    return path;
+}
+
+QString GridExporter::exportCsv(const QAbstractItemModel &model, const QList<GridColumn> &columns,
+                                const QString &fileName, QChar quote, const QString &delimiter)
+{
+    const QString path = chooseTarget(model, fileName, kCsv, csvFilter());
+    if (path.isEmpty())
+        return {};
+    GridCsvWriter::write(path, model, columns, quote, delimiter);
+    DesktopFolder::showFileFolder(path);
+    return path;
+}

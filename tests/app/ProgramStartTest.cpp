@@ -1,0 +1,61 @@
+#include "app/ProgramStart.h"
+#include "frame/shared/TForm_Pro.h"
+#include "platform/widgets/MsgDlgAnswerer.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+TEST(ProgramStart, OnlyTheExactFileNameIsAccepted)
+{
+    struct Row { const char *path; bool accepted; };
+    const Row rows[] = {
+        {"/opt/varda/VardaAcc", true},
+        {"/home/someone/other folder/VardaAcc", true},
+        {"VardaAcc", true},
+        {"/opt/varda/vardaacc", false},
+        {"/opt/varda/VARDAACC", false},
+        {"/opt/varda/VardaAcc.exe", false},
+        {"/opt/varda/VardaAcc2", false},
+        {"/opt/VardaAcc/test_app", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(ProgramStart::executableNameMatches(QString::fromUtf8(row.path)), row.accepted);
+    }
+}
+
+TEST(ProgramStart, AnotherNameIsRefusedWithTheMessageAndTouchesNothing)
+{
+    const QString titleBefore = QGuiApplication::applicationDisplayName();
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+
+    MsgDlgAnswerer answer(MsgDlgAnswerer::press(QStringLiteral("Btn_Ok")));
+    EXPECT_FALSE(ProgramStart::checkExecutableName(QStringLiteral("/opt/varda/vardaacc")));
+
+    EXPECT_EQ(answer.seen.text, QStringLiteral("The executable file did not found with the name of VardaAcc.exe"));
+    EXPECT_EQ(answer.seen.title, QStringLiteral("Error"));
+    EXPECT_EQ(answer.seen.captions, QStringList{QStringLiteral("Close")});
+    EXPECT_TRUE(answer.seen.hasIcon);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), titleBefore);
+    EXPECT_EQ(Form_Pro, nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST(ProgramStart, RightNameShowsNothing)
+{
+    MsgDlgAnswerer answer(MsgDlgAnswerer::press(QStringLiteral("Btn_Ok")));
+    EXPECT_TRUE(ProgramStart::checkExecutableName(QStringLiteral("/srv/x/VardaAcc")));
+    EXPECT_FALSE(answer.seen.shown);
+}
+
+TEST(ProgramStart, GlobalObjectsGetTheTitleAndTheSharedProcedures)
+{
+    QWidget *mainForm = ProgramStart::createGlobalForms();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("وردا حسابگر"));
+    ASSERT_NE(Form_Pro, nullptr);
+    EXPECT_EQ(Form_Pro->DetailsApp.UserID, 0);
+    EXPECT_EQ(mainForm, nullptr); // no main form is built yet
+    delete Form_Pro;
+    Form_Pro = nullptr;
+}

@@ -1,0 +1,255 @@
+#include "EngineTest.h"
+
+#include "platform/data/DbError.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/SchemaRunner.h"
+#include "support/QtPrinters.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using RowState = MemoryTable::RowState;
+
+const QList<SchemaRunner::Script> kScripts = {
+    {1, QStringLiteral("0001_acc.sql"),
+     QStringLiteral("CREATE TABLE Acc (\n  ID {{IDENTITY}},\n  NameAcc VARCHAR(100) NOT NULL,\n"
+                    "  Mande BIGINT NOT NULL DEFAULT 0\n);\n")},
+};
+
+// The per-form writer of these tests: each change becomes one statement.
+MemoryTable::Writer accWriter(Database &db)
+{
+    return [&db](const MemoryTable::Change &c) {
+        switch (c.state) {
+        case RowState::Deleted:
+            db.exec(QStringLiteral("DELETE FROM Acc WHERE ID = :id"),
+                    {{QStringLiteral("id"), c.oldField(QStringLiteral("id")).AsLargeInt()}});
+            break;
+        case RowState::Modified:
+            db.exec(QStringLiteral("UPDATE Acc SET NameAcc = :n, Mande = :m WHERE ID = :id"),
+                    {{QStringLiteral("n"), c.newValue(QStringLiteral("NameAcc"))},
+                     {QStringLiteral("m"), c.field(QStringLiteral("Mande")).AsLargeInt()},
+                     {QStringLiteral("id"), c.oldField(QStringLiteral("id")).AsLargeInt()}});
+            break;
+        case RowState::Inserted:
+            db.exec(QStringLiteral("INSERT INTO Acc (NameAcc, Mande) VALUES (:n, :m)"),
+                    {{QStringLiteral("n"), c.newValue(QStringLiteral("NameAcc"))},
+                     {QStringLiteral("m"), c.field(QStringLiteral("Mande")).AsLargeInt()}});
+            break;
+        case RowState::Unchanged:
+            break;
+        }
+    };
+}
+
+QStringList names(MemoryTable &t, const QString &field = QStringLiteral("NameAcc"))
+{
+    QStringList out;
+    for (t.First(); !t.Eof(); t.Next())
+        out << t.FieldByName(field).AsString();
+    return out;
+}
+
+class MemoryTableTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        SchemaRunner(db()).apply(kScripts);
+        const std::pair<const char *, int> rows[] = {{"صندوق", 1000}, {"بانک", 2000}, {"انبار", 3000}};
+        for (const auto &[name, amount] : rows)
+            db().exec(QStringLiteral("INSERT INTO Acc (NameAcc, Mande) VALUES (:n, :m)"),
+                      {{QStringLiteral("n"), QString::fromUtf8(name)}, {QStringLiteral("m"), amount}});
+        table.load(readAcc());
+    }
+
+    DataSet readAcc()
+    {
+        return db().query(QStringLiteral("SELECT ID AS id, NameAcc, Mande FROM Acc ORDER BY ID"));
+    }
+
+    QStringList storedNames()
+    {
+        QStringList out;
+        const DataSet ds = readAcc();
+        for (const QVariantList &row : ds.allRows())
+            out << QStringLiteral("%1=%2").arg(row.at(1).toString()).arg(row.at(2).toLongLong());
+        return out;
+    }
+
+    // Edit the first row, append one, delete the second.
+    void makeEdits()
+    {
+        table.First();
+        table.Edit();
+        table.setValue(QStringLiteral("Mande"), QStringLiteral("1,250,000"));
+        table.Post();
+        table.Append();
+        table.setValue(QStringLiteral("NameAcc"), QStringLiteral("تنخواه"));
+        table.setValue(QStringLiteral("Mande"), 7);
+        table.Post();
+        table.setRecNo(2);
+        table.Delete();
+    }
+
+    MemoryTable table;
+};
+
+TEST_P(MemoryTableTest, AppliesEditsInsertsAndDeletesInOneTransactionAndMerges)
+{
+    makeEdits();
+    EXPECT_EQ(names(table), (QStringList{QStringLiteral("صندوق"), QStringLiteral("انبار"), QStringLiteral("تنخواه")}));
+    ASSERT_TRUE(table.UpdatesPending());
+    const QList<MemoryTable::Change> changes = table.changes();
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_EQ(changes.at(0).state, RowState::Deleted);
+    EXPECT_EQ(changes.at(0).oldValue(QStringLiteral("NameAcc")), QVariant(QStringLiteral("بانک")));
+    EXPECT_EQ(changes.at(1).state, RowState::Modified);
+    EXPECT_EQ(changes.at(1).oldField(QStringLiteral("Mande")).AsLargeInt(), 1000);
+    EXPECT_EQ(changes.at(1).field(QStringLiteral("Mande")).AsLargeInt(), 1250000);
+    EXPECT_EQ(changes.at(2).state, RowState::Inserted);
+    EXPECT_TRUE(changes.at(2).oldValues.isEmpty());
+
+    table.ApplyUpdates(db(), accWriter(db()));
+
+    EXPECT_EQ(storedNames(), (QStringList{QStringLiteral("صندوق=1250000"), QStringLiteral("انبار=3000"),
+                                          QStringLiteral("تنخواه=7")}));
+    EXPECT_FALSE(table.UpdatesPending());
+    EXPECT_EQ(db().transactionDepth(), 0);
+    table.CancelUpdates();   // the merged rows are the new read state
+    EXPECT_EQ(names(table), (QStringList{QStringLiteral("صندوق"), QStringLiteral("انبار"), QStringLiteral("تنخواه")}));
+}
+
+TEST_P(MemoryTableTest, CancelUpdatesBringsBackTheRowsAsRead)
+{
+    makeEdits();
+    table.CancelUpdates();
+    EXPECT_FALSE(table.UpdatesPending());
+    EXPECT_EQ(names(table), (QStringList{QStringLiteral("صندوق"), QStringLiteral("بانک"), QStringLiteral("انبار")}));
+    table.First();
+    EXPECT_EQ(table.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 1000);
+    EXPECT_EQ(table.UpdateStatus(), RowState::Unchanged);
+    table.ApplyUpdates(db(), [](const MemoryTable::Change &) { FAIL() << "nothing to write"; });
+}
+
+TEST_P(MemoryTableTest, AFailingWriterLeavesTheDatabaseAndTheEditsAsTheyWere)
+{
+    makeEdits();
+    table.Append();   // a row the database refuses: NameAcc is NOT NULL
+    table.setValue(QStringLiteral("Mande"), 5);
+    table.Post();
+    const QStringList before = storedNames();
+    const QList<MemoryTable::Change> pending = table.changes();
+
+    EXPECT_THROW(table.ApplyUpdates(db(), accWriter(db())), DbError);
+
+    EXPECT_EQ(storedNames(), before);   // the first three changes were rolled back
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_EQ(table.changes().size(), pending.size());
+    EXPECT_EQ(table.RecordCount(), 4);
+    table.Last();
+    EXPECT_EQ(table.UpdateStatus(), RowState::Inserted);
+
+    // The kept edits can be mended and saved.
+    table.setValue(QStringLiteral("NameAcc"), QStringLiteral("بانک ملت"));
+    table.Post();
+    table.ApplyUpdates(db(), accWriter(db()));
+    EXPECT_EQ(storedNames().size(), 4);
+    EXPECT_FALSE(table.UpdatesPending());
+}
+
+VARDA_ON_BOTH_ENGINES(MemoryTableTest);
+
+// ---------------------------------------------------------------- in memory only
+
+DataSet sample()
+{
+    return DataSet({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Mande")},
+                   {{1, QStringLiteral("ب"), qint64(200)}, {2, QStringLiteral("الف"), qint64(-5)},
+                    {3, QStringLiteral("پ"), qint64(7)}});
+}
+
+TEST(MemoryTableRows, RowLevelCancelPostAndStates)
+{
+    MemoryTable t;
+    t.load(sample());
+    t.First();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("x"));   // starts the edit itself
+    EXPECT_EQ(t.state(), MemoryTable::State::Edit);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("x"));
+    t.Cancel();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("ب"));
+    EXPECT_FALSE(t.UpdatesPending());
+
+    t.setValue(QStringLiteral("Mande"), 1);
+    t.Next();   // moving on posts
+    EXPECT_EQ(t.state(), MemoryTable::State::Browse);
+    t.First();
+    EXPECT_EQ(t.UpdateStatus(), RowState::Modified);
+    t.setValue(QStringLiteral("Mande"), 200);   // back to the value as read
+    t.Post();
+    EXPECT_EQ(t.UpdateStatus(), RowState::Unchanged);
+
+    t.Append();
+    EXPECT_EQ(t.RecordCount(), 4);
+    t.Cancel();
+    EXPECT_EQ(t.RecordCount(), 3);
+    t.Append();
+    t.Post();
+    t.Delete();   // an appended row deleted again leaves nothing to write
+    EXPECT_FALSE(t.UpdatesPending());
+}
+
+TEST(MemoryTableRows, RefusesValuesTheFieldCannotHold)
+{
+    MemoryTable t;
+    t.load(sample());
+    t.First();
+    EXPECT_THROW(t.setValue(QStringLiteral("Mande"), QStringLiteral("abc")), DbError);
+    EXPECT_THROW(t.setValue(QStringLiteral("Mande"), 1.5), DbError);
+    EXPECT_THROW(t.setValue(QStringLiteral("Nope"), 1), DbError);
+    t.setValue(QStringLiteral("Mande"), QStringLiteral(""));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("Mande")).IsNull());
+    t.setValue(QStringLiteral("Mande"), QStringLiteral("9007199254740993"));   // 2^53 + 1 stays exact
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 9007199254740993LL);
+}
+
+TEST(MemoryTableRows, SortAndFilterKeepTheCurrentRowAndNavigationFollowsThem)
+{
+    MemoryTable t;
+    t.load(sample());
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 3));
+    t.sortBy({{t.fieldIndex(QStringLiteral("Name")), Qt::AscendingOrder}});
+    EXPECT_EQ(names(t, QStringLiteral("Name")), (QStringList{QStringLiteral("الف"), QStringLiteral("ب"), QStringLiteral("پ")}));   // Persian order
+    t.Locate(QStringLiteral("ID"), 3);
+    t.setFilter([](const MemoryTable &table, int record) { return table.recordWhole(record, 2) > 0; });
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 3);
+    t.sortBy({{t.fieldIndex(QStringLiteral("Mande")), Qt::DescendingOrder}});
+    EXPECT_EQ(names(t, QStringLiteral("Name")), (QStringList{QStringLiteral("ب"), QStringLiteral("پ")}));
+    t.clearFilter();
+    t.sortBy({});
+    EXPECT_EQ(names(t, QStringLiteral("Name")), (QStringList{QStringLiteral("ب"), QStringLiteral("الف"), QStringLiteral("پ")}));
+}
+
+TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)
+{
+    MemoryTable t;
+    t.load(sample());
+    QSignalSpy resets(&t, &MemoryTable::rowsReset);
+    QSignalSpy changes(&t, &MemoryTable::rowChanged);
+    t.DisableControls();
+    for (t.First(); !t.Eof(); t.Next())
+        t.setValue(QStringLiteral("Mande"), 0);
+    EXPECT_EQ(resets.count(), 0);
+    t.EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(t.changes().size(), 3);
+}
+
+} // namespace
