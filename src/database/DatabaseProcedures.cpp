@@ -1,9 +1,16 @@
 #include "DatabaseProcedures.h"
 
 #include "platform/data/ProcedureRegistry.h"
+#include "database/procedures/company/CompanyProcedures.h"
+#include "database/procedures/years/YearsProcedures.h"
+#include "database/procedures/users/UsersProcedures.h"
+#include "database/procedures/lookups/LookupsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
     // One line per area, in the order the areas were built.
-    Q_UNUSED(registry);
+    registerCompanyProcedures(registry);
+    registerYearsProcedures(registry);
+    registerUsersProcedures(registry);
+    registerLookupsProcedures(registry);
 }

@@ -3,7 +3,6 @@
 #include "DataSet.h"
 #include "Field.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -40,7 +39,13 @@ class Database;
 //
 // The rows that navigation sees are the visible ones: not deleted, passing
 // the filter, in sort order. Grids read them by position (0-based, RecNo - 1)
-// through valueAt() and follow the signals.
+// through valueAt() and follow the signals. A row edited or appended stays
+// visible until the filter or the order is set again. Writers run after the
+// pending edit is posted; ApplyUpdates inside an outer transaction merges
+// when its own level completes, and the outer rollback is then the caller's.
+//
+// Fields keep the type their first non-empty value had when read: a whole-
+// number field takes "1,250,000" as 1250000 and refuses "abc" or 1.5.
 class MemoryTable : public QObject
 {
     Q_OBJECT

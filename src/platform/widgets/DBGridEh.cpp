@@ -279,9 +279,9 @@ void DBGridEh::setGroupByField(const QString &fieldName)
     m_model->setGroupField(fieldName);
 }
 
-void DBGridEh::setTreeFields(const QString &idField, const QString &parentField)
+void DBGridEh::setTreeFields(const QString &idField, const QString &parentField, const QString &shownIn)
 {
-    m_model->setTreeFields(idField, parentField);
+    m_model->setTreeFields(idField, parentField, shownIn);
 }
 
 void DBGridEh::onTitleClicked(int logicalIndex)

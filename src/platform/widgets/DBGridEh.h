@@ -78,7 +78,7 @@ public:
 
     // Grouping and tree
     void setGroupByField(const QString &fieldName);
-    void setTreeFields(const QString &idField, const QString &parentField);
+    void setTreeFields(const QString &idField, const QString &parentField, const QString &shownIn = QString());
 
     // Keyboard
     void moveToNextCell();

@@ -237,20 +237,38 @@ QVariant DataGridModel::cellData(int row, int column, int role) const
             return isTicked(row) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case TreeLevelRole:
-        return isTree() && column == 0 ? m_rowMap.row(row).level : QVariant();
+        return isTree() && column == treeColumn() ? m_rowMap.row(row).level : QVariant();
     case HasChildrenRole:
-        return isTree() && column == 0 ? m_rowMap.row(row).hasChildren : QVariant();
+        return isTree() && column == treeColumn() ? m_rowMap.row(row).hasChildren : QVariant();
     case ExpandedRole:
-        return isTree() && column == 0 ? isExpanded(row) : QVariant();
+        return isTree() && column == treeColumn() ? isExpanded(row) : QVariant();
     default:
         return QVariant();
     }
 }
 
+int DataGridModel::leadingColumn() const
+{
+    // The data column the grid was designed to show first.
+    int best = -1;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const GridColumn &col = m_columns.at(c);
+        if (!col.Checkbox && col.Visible && (best < 0 || col.Index < m_columns.at(best).Index))
+            best = c;
+    }
+    return qMax(0, best);
+}
+
 int DataGridModel::groupLabelColumn() const
 {
     const int c = columnOf(m_groupField);
-    return c >= 0 ? c : 0;
+    return c >= 0 ? c : leadingColumn();
+}
+
+int DataGridModel::treeColumn() const
+{
+    const int c = columnOf(m_treeField);
+    return c >= 0 ? c : leadingColumn();
 }
 
 QVariant DataGridModel::groupHeaderData(int row, int column, int role) const
@@ -669,10 +687,11 @@ void DataGridModel::setGroupField(const QString &fieldName)
     resetRows();
 }
 
-void DataGridModel::setTreeFields(const QString &idField, const QString &parentField)
+void DataGridModel::setTreeFields(const QString &idField, const QString &parentField, const QString &shownIn)
 {
     m_treeIdField = idField;
     m_treeParentField = parentField;
+    m_treeField = shownIn;
     m_collapsed.clear();
     resetRows();
 }

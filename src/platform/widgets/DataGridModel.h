@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnSearchTarget.h"
 #include "GridColumn.h"
 #include "GridFilter.h"
 #include "GridRowMap.h"
@@ -20,9 +21,10 @@ class MemoryTable;
 //
 // What a grid adds to the rows lives here, so that it works and is tested
 // without a screen:
-// - filters (GridFilter): the F4 column search, the filter row and the quick
-//   filter; they filter the table itself, so that navigation, RecordCount,
-//   printing and export all see the same rows as the grid;
+// - filters (GridFilter): the F4 column search (this model is the search
+//   box's ColumnSearchTarget), the filter row and the quick filter; they
+//   filter the table itself, so that navigation, RecordCount, printing and
+//   export all see the same rows as the grid;
 // - sorting on several columns (the table's order);
 // - footer values per column: sums as qint64 for whole numbers and rials,
 //   counts; and the same over the ticked rows;
@@ -32,7 +34,7 @@ class MemoryTable;
 //
 // Cell edits write through the table (Edit, value, Post), so that the row
 // states of cached updates stay right.
-class DataGridModel : public QAbstractTableModel
+class DataGridModel : public QAbstractTableModel, public ColumnSearchTarget
 {
     Q_OBJECT
 public:
@@ -76,7 +78,7 @@ public:
 
     // Filters. A number column takes only a number: a text that is not one
     // is refused (false) and the previous filter stays.
-    bool setColumnSearch(const QString &fieldName, const QString &text);   // empty text removes it
+    bool setColumnSearch(const QString &fieldName, const QString &text) override;   // empty text removes it
     QString columnSearchField() const { return m_filter.columnSearchField(); }
     QString columnSearchText() const { return m_filter.columnSearchText(); }
     bool setFilterRowText(const QString &fieldName, const QString &text);
@@ -105,10 +107,13 @@ public:
     int tickedCount() const;
     QList<int> tickedRecNos() const;     // in grid order
 
-    // Grouping and tree (the tree shows in model column 0)
+    // Grouping and tree. A group header writes its value in the grouped
+    // column, or else in the first designed data column; the tree indents
+    // the column of shownIn, or else that first data column.
     void setGroupField(const QString &fieldName);   // empty: no grouping
     QString groupField() const { return m_groupField; }
-    void setTreeFields(const QString &idField, const QString &parentField);   // empty: no tree
+    void setTreeFields(const QString &idField, const QString &parentField,
+                       const QString &shownIn = QString());   // empty ids: no tree
     bool isTree() const { return m_rowMap.mode() == GridRowMap::Mode::Tree; }
     bool isExpanded(int row) const;
     void setExpanded(int row, bool expanded);
@@ -136,7 +141,9 @@ private:
     void invalidateFooter();
     QStringList quickFields() const;
     int fieldOf(int column) const;       // table field of a model column, -1 when none
+    int leadingColumn() const;
     int groupLabelColumn() const;
+    int treeColumn() const;
     int alignment(int column) const;
     QVariant cellData(int row, int column, int role) const;
     QVariant groupHeaderData(int row, int column, int role) const;
@@ -160,6 +167,7 @@ private:
     QString m_groupField;
     QString m_treeIdField;
     QString m_treeParentField;
+    QString m_treeField;
     QSet<QString> m_collapsed;
 
     mutable QHash<int, QVariant> m_footerCache;

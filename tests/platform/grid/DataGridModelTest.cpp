@@ -84,6 +84,13 @@ TEST_F(DataGridModelTest, FooterSumsAndCountsFollowEditsFiltersAndDeletes)
     table.setValue(QStringLiteral("Mande"), QStringLiteral("9007199254740993"));
     table.Post();
     EXPECT_EQ(model.footerValue(kMande).toLongLong(), 9007199254740993LL + 20000);
+
+    table.Append();
+    table.setValue(QStringLiteral("Mande"), 5);
+    table.Post();
+    EXPECT_EQ(model.footerValue(kMande).toLongLong(), 9007199254740993LL + 20005);
+    table.CancelUpdates();   // back to the rows as read, still searched for بانک
+    EXPECT_EQ(model.footerText(kMande), QStringLiteral("23,700"));
 }
 
 TEST_F(DataGridModelTest, TickedRowsHaveTheirOwnSumsAndFollowTheirRowsThroughSorting)
@@ -142,6 +149,21 @@ TEST_F(DataGridModelTest, ColumnSearchContainsOnTextAndEqualsOnNumbers)
     EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("صندوق"), QStringLiteral("صندوق شعبه")}));
 }
 
+TEST_F(DataGridModelTest, TypingNarrowsAndDeletingWidensAsAFreshSearchWould)
+{
+    const QStringList all = shownNames();
+    const char *typed[] = {"ب", "با", "بان", "بانک م", "بانک", "", "a", "ab", "Ab B", "b", "صندوق", "صندوق ش"};
+    for (const char *t : typed) {
+        const QString text = QString::fromUtf8(t);
+        model.setColumnSearch(QStringLiteral("NameAcc"), text);
+        QStringList expected;
+        for (const QString &name : all)
+            if (name.contains(text, Qt::CaseInsensitive))
+                expected << name;
+        EXPECT_EQ(shownNames(), expected) << t;
+    }
+}
+
 TEST_F(DataGridModelTest, FilterRowAndQuickFilterNarrowTogether)
 {
     ASSERT_TRUE(model.setFilterRowText(QStringLiteral("Grp"), QStringLiteral("نقد")));
@@ -182,8 +204,9 @@ TEST_F(DataGridModelTest, TreeShowsChildrenUnderParentsAndSurvivesACycle)
     EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("صندوق"), QStringLiteral("صندوق شعبه"),
                                          QStringLiteral("AB Bank"), QStringLiteral("بانک ملت"),
                                          QStringLiteral("بانک ملی"), QStringLiteral("Cash ab")}));
-    EXPECT_EQ(model.data(model.index(5, 0), DataGridModel::TreeLevelRole), QVariant(2));
-    EXPECT_TRUE(model.data(model.index(0, 0), DataGridModel::HasChildrenRole).toBool());
+    EXPECT_EQ(model.data(model.index(5, kName), DataGridModel::TreeLevelRole), QVariant(2));   // the first data column
+    EXPECT_TRUE(model.data(model.index(0, kName), DataGridModel::HasChildrenRole).toBool());
+    EXPECT_FALSE(model.data(model.index(0, kTick), DataGridModel::TreeLevelRole).isValid());
 
     model.setExpanded(3, false);   // بانک ملت folds its two descendants away
     EXPECT_EQ(model.rowCount(), 4);

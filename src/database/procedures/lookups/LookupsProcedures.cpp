@@ -1,0 +1,150 @@
+#include "database/procedures/lookups/LookupsProcedures.h"
+
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/lookups/NextBarcode.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+namespace {
+
+constexpr int kVoucherKind = 0;
+constexpr int kPeriodEditorKind = 606060;
+constexpr int kSerialRangeWork = 827351;
+
+const QString kEmpty;
+
+// Cheque, cash and bank kinds keep their headers in MainChek.
+bool isChequeOrCashKind(int kind)
+{
+    return kind == 2 || kind == 3 || (kind >= 20 && kind <= 39) || kind == 1101 || kind == 1102
+           || (kind >= 1151 && kind <= 1153) || kind == 1111 || kind == 1112;
+}
+
+QString headerTableOf(int kind)
+{
+    if (kind == kVoucherKind || kind == kPeriodEditorKind)
+        return QStringLiteral("MainDoc");
+    return isChequeOrCashKind(kind) ? QStringLiteral("MainChek") : QStringLiteral("MainWorkOnStuff");
+}
+
+DataSet avCity(ProcedureContext &c)
+{
+    return c.db().query(
+        QStringLiteral("SELECT ID, CityCode, CityName, StateID, PrefixTel FROM City "
+                       "WHERE (:id = 0 OR ID = :id) AND (:code = '' OR CityCode = :code) "
+                       "AND (:name = '' OR CityName = :name) AND (:state = 0 OR StateID = :state) ORDER BY ID"),
+        {{QStringLiteral("id"), c.int64(QStringLiteral("@ID_In"))},
+         {QStringLiteral("code"), nonNullText(c.text(QStringLiteral("@CityCode_In")).trimmed())},
+         {QStringLiteral("name"), nonNullText(c.text(QStringLiteral("@CityName_In")).trimmed())},
+         {QStringLiteral("state"), c.int64(QStringLiteral("@StateID_In"))}});
+}
+
+// "0" is the empty name older callers pass.
+DataSet acavPcPosType(ProcedureContext &c)
+{
+    QString name = c.text(QStringLiteral("@PosName_In")).trimmed();
+    if (name == QLatin1String("0"))
+        name.clear();
+    return c.db().query(QStringLiteral("SELECT ID, PosName FROM PcPosType WHERE (:id = 0 OR ID = :id) "
+                                       "AND (:name = '' OR PosName = :name) ORDER BY ID"),
+                        {{QStringLiteral("id"), c.int64(QStringLiteral("@Id_In"))}, {QStringLiteral("name"), nonNullText(name)}});
+}
+
+DataSet avTmpDesc(ProcedureContext &c)
+{
+    return c.db().query(QStringLiteral("SELECT id, name, InpUnit_Code, Decisive FROM TmpDesc "
+                                       "WHERE InpUnit_Code = :family AND (:decisive = 0 OR Decisive = :decisive) "
+                                       "ORDER BY name"),
+                        {{QStringLiteral("family"), c.int64(QStringLiteral("@InpUnitCode_In"))},
+                         {QStringLiteral("decisive"), c.int64(QStringLiteral("@Decisive_In"))}});
+}
+
+// First (1) or last (2) document date of a kind in a fiscal period; an empty
+// text when the period has no such document.
+DataSet agGetMinMaxDocDate(ProcedureContext &c)
+{
+    const int kind = c.integer(QStringLiteral("@InpUnit_Doc"));
+    const int work = c.integer(QStringLiteral("@ID_Work"));
+    const QString table = headerTableOf(kind);
+    if ((work != 1 && work != 2) || !c.db().tableExists(table))
+        return DataSet::expr1(kEmpty);
+    const bool byKind = table != QLatin1String("MainDoc");
+    const QString sql = QStringLiteral("SELECT %1(DocDate) FROM %2 WHERE YearsID = :years%3")
+                            .arg(work == 1 ? QStringLiteral("MIN") : QStringLiteral("MAX"), table,
+                                 byKind ? QStringLiteral(" AND ID_Input = :kind") : QString());
+    QVariantMap params{{QStringLiteral("years"), c.int64(QStringLiteral("@YearsID_In"))}};
+    if (byKind)
+        params.insert(QStringLiteral("kind"), kind);
+    return DataSet::expr1(c.db().scalar(sql, params).toString());
+}
+
+// The final number of the voucher of a document (of the voucher itself for kind 0).
+DataSet agGetDecisiveNum(ProcedureContext &c)
+{
+    const int kind = c.integer(QStringLiteral("@InpUnitCode_In"));
+    const QString header = headerTableOf(kind);
+    if (!c.db().tableExists(QStringLiteral("MainDoc")) || !c.db().tableExists(header))
+        return DataSet::expr1(0);
+    const QString voucher = header == QLatin1String("MainDoc")
+                                ? QStringLiteral(":id")
+                                : QStringLiteral("(SELECT ID_Doc FROM %1 WHERE id = :id)").arg(header);
+    const QVariant number = c.db().scalar(
+        QStringLiteral("SELECT DecisiveNum FROM MainDoc WHERE id = %1").arg(voucher),
+        {{QStringLiteral("id"), c.int64(QStringLiteral("@IdMain_4Work"))}});
+    return DataSet::expr1(number.toLongLong());
+}
+
+DataSet agGetMaxPlusBarcode(ProcedureContext &c)
+{
+    QStringList inUse;
+    if (c.db().tableExists(QStringLiteral("DetailStuff"))) {
+        const DataSet barcodes = c.db().query(QStringLiteral("SELECT Barcode FROM DetailStuff"));
+        for (const QVariantList &row : barcodes.allRows())
+            inUse << row.at(0).toString().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    }
+    return DataSet::expr1(NextBarcode::after(inUse, c.integer(QStringLiteral("@Length_BasicBarCode")),
+                                             c.text(QStringLiteral("@IDUnit_CoDB")).trimmed()));
+}
+
+DataSet agGetMinMaxSerial(ProcedureContext &c)
+{
+    DataSet answer({QStringLiteral("Expr1"), QStringLiteral("Expr2")});
+    const bool tables = c.db().tableExists(QStringLiteral("RowWorkOnStuff"))
+                        && c.db().tableExists(QStringLiteral("MainWorkOnStuff"));
+    if (c.integer(QStringLiteral("@ID_Work")) != kSerialRangeWork || !tables) {
+        answer.appendRow({kEmpty, kEmpty});
+        return answer;
+    }
+    const DataSet range = c.db().query(
+        QStringLiteral("SELECT MIN(r.Serial), MAX(r.Serial) FROM RowWorkOnStuff r "
+                       "JOIN MainWorkOnStuff m ON m.id = r.Id_Main "
+                       "WHERE m.YearsID = :years AND r.Serial <> ''"),
+        {{QStringLiteral("years"), c.int64(QStringLiteral("@YearsID_In"))}});
+    const QVariantList row = range.allRows().value(0);
+    answer.appendRow({row.value(0).toString(), row.value(1).toString()});
+    return answer;
+}
+
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *n : list)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+} // namespace
+
+void registerLookupsProcedures(ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("AV_City"), names({"@ID_In", "@CityCode_In", "@CityName_In", "@StateID_In"}), avCity);
+    registry.add(QStringLiteral("ACAv_PcPosType"), names({"@Id_In", "@PosName_In"}), acavPcPosType);
+    registry.add(QStringLiteral("AV_TmpDesc"), names({"@InpUnitCode_In", "@Decisive_In"}), avTmpDesc);
+    registry.add(QStringLiteral("AG_GetMinMax_DocDate"), names({"@InpUnit_Doc", "@YearsID_In", "@ID_Work"}),
+                 agGetMinMaxDocDate);
+    registry.add(QStringLiteral("AG_GetDecisiveNum_4MainDoc"), names({"@IdMain_4Work", "@InpUnitCode_In"}),
+                 agGetDecisiveNum);
+    registry.add(QStringLiteral("AG_GetMaxPlus_BarCodeStuff"), names({"@Length_BasicBarCode", "@IDUnit_CoDB"}),
+                 agGetMaxPlusBarcode);
+    registry.add(QStringLiteral("AG_GetMinMax_SerialStuff"), names({"@YearsID_In", "@ID_Work"}), agGetMinMaxSerial);
+}

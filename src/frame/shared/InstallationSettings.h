@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class SecretBox;
+
+// Values of this installation that the program once carried built in: the
+// logins it proposes, the first user's password, the hosted login of cloud
+// mode, the central server. They live in "Installation.ini" in the program
+// folder; a missing key keeps its delivered default. Passwords may be typed
+// into the file in clear: they are read and written back protected.
+struct InstallationSettings
+{
+    // Proposed for a new company row and for the creation of a company
+    QString NewRowLogin = QStringLiteral("sa");
+    QString NewRowPassword = QStringLiteral("580264731");
+    // Proposed by the SQL command panel
+    QString CommandPanelPassword = QStringLiteral("807391");
+    // The first user of a new company, "مدیر"
+    QString FirstUserPassword = QStringLiteral("1234");
+    // Every company of cloud mode is reached with this login
+    QString HostedLogin = QStringLiteral("VardaAccUser");
+    QString HostedPassword = QStringLiteral("QT#Lurno-Fex");
+    // Seeded into a new company's profile
+    QString ProfileSocialPrefix = QStringLiteral("https://www.instagram.com/");
+    QString TaxURLBase = QStringLiteral("https://tp.tax.gov.ir/req/api/");
+    // The central server: no built-in value
+    QString CentralServer;
+    QString CentralLogin;
+    QString CentralPassword;
+
+    static QString fileName() { return QStringLiteral("Installation.ini"); }
+    static QString keyFileName() { return QStringLiteral("Installation.key"); }
+
+    // Reads the file of the program folder. Throws IniFileError or
+    // SecretBox::Error when a password cannot be read or protected.
+    static InstallationSettings load(const QString &programFolder, SecretBox &box);
+    // The same with the installation's own key file beside it.
+    static InstallationSettings loadFor(const QString &programFolder);
+};

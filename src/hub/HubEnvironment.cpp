@@ -1,0 +1,28 @@
+#include "hub/HubEnvironment.h"
+
+#include "frame/shared/TForm_Pro.h"
+
+HubEnvironment::HubEnvironment(ProcedureCaller &connection, const ProcedureRegistry &registry, TForm_Pro &pro)
+    : m_connection(connection), m_registry(registry), m_pro(pro)
+{
+}
+
+TAppDetail &HubEnvironment::details() const
+{
+    return m_pro.DetailsApp;
+}
+
+TDetails4Sql &HubEnvironment::sqlDetails() const
+{
+    return m_pro.Detail4Sql;
+}
+
+void HubEnvironment::reportError(const std::exception *error, bool showBox, const QString &englishError,
+                                 const QString &location) const
+{
+    if (m_reporter) {
+        m_reporter(error, showBox, englishError, location);
+        return;
+    }
+    m_pro.PRO_ErrorShowInTryExept(error, showBox, englishError, location);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class ProcedureCaller;
+class ProcedureRegistry;
+class TForm_Pro;
+struct TAppDetail;
+struct TDetails4Sql;
+
+// What the hub's services share: the company connection, the procedures it
+// knows, the run-time state and the error reporter of the shared procedure
+// object. One instance lives beside the hub object for the whole run.
+class HubEnvironment
+{
+public:
+    using ErrorReporter = std::function<void(const std::exception *error, bool showBox,
+                                             const QString &englishError, const QString &location)>;
+
+    HubEnvironment(ProcedureCaller &connection, const ProcedureRegistry &registry, TForm_Pro &pro);
+
+    ProcedureCaller &connection() const { return m_connection; }
+    const ProcedureRegistry &registry() const { return m_registry; }
+    TForm_Pro &pro() const { return m_pro; }
+    TAppDetail &details() const;
+    TDetails4Sql &sqlDetails() const;
+
+    // The installation's item-caption set: 1 to 6 choose the caption column
+    // of SettingItem rows, any other value keeps designed captions, and 9
+    // also chooses the label form of the router.
+    int itemCaptionSet() const { return m_itemCaptionSet; }
+    void setItemCaptionSet(int set) { m_itemCaptionSet = set; }
+
+    // Every failure of a hub service ends here: the daily log, and a box
+    // when asked. Headless runs and tests put their own reporter in.
+    void reportError(const std::exception *error, bool showBox, const QString &englishError,
+                     const QString &location) const;
+    void setErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
+
+private:
+    ProcedureCaller &m_connection;
+    const ProcedureRegistry &m_registry;
+    TForm_Pro &m_pro;
+    int m_itemCaptionSet = 1;
+    ErrorReporter m_reporter;
+};

@@ -1,0 +1,3 @@
+#include "TForm_111Con.h"
+
+TForm_111Con *Form_111Con = nullptr;

@@ -1,0 +1,99 @@
+#include "TForm_1View.h"
+
+#include "hub/TForm_1Con.h"
+#include "hub/company/CompanyDetailsLoader.h"
+#include "hub/company/FiscalPeriodLookup.h"
+
+#include "frame/shared/TForm_Pro.h"
+
+#include <QProgressBar>
+
+TForm_1View *Form_1View = nullptr;
+
+TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
+    : QObject(parent), m_pro(pro), m_env(con.Connection_Sql, con.registry(), pro),
+      m_central(con.ADOConnectionMovadian, pro, [this](const QString &line) { emit traceLine(line); })
+{
+    setObjectName(QStringLiteral("Form_1View"));
+}
+
+const QStringList &TForm_1View::sharedFormClasses()
+{
+    static const QStringList classes = {
+        QStringLiteral("TForm_BasicAll"),         QStringLiteral("TForm_TaxMovadin"),
+        QStringLiteral("TForm_1GridAcc"),         QStringLiteral("TForm_1GridStuff"),
+        QStringLiteral("TForm_1GridAccNew"),      QStringLiteral("TForm_1GridStuffNew"),
+        QStringLiteral("TForm_1GridTafsili"),     QStringLiteral("TForm_1GridAccCustom"),
+        QStringLiteral("TForm_1GridAcc_4Shakhes"), QStringLiteral("TForm_1GridStuff_4Shakhes"),
+        QStringLiteral("TForm_1GridMainWorkCentral"), QStringLiteral("TForm_PhoneBookAdd"),
+        QStringLiteral("TForm_MasterSaleStuff"),
+    };
+    return classes;
+}
+
+void TForm_1View::registerSharedForm(const QString &className, FormFactory factory)
+{
+    m_factories.insert(className, std::move(factory));
+}
+
+QWidget *TForm_1View::sharedForm(const QString &className) const
+{
+    return m_sharedForms.value(className);
+}
+
+bool TForm_1View::PRO_CreateAllForm4Run(QProgressBar *ProgressWork)
+{
+    const int step = 100 / 15;
+    ProgressWork->setValue(step);
+    for (const QString &className : sharedFormClasses()) {
+        const FormFactory factory = m_factories.value(className);
+        if (factory)
+            m_sharedForms.insert(className, factory());
+        else
+            m_env.reportError(nullptr, false, QStringLiteral("No form is registered for %1").arg(className),
+                              QStringLiteral("PRO_CreateAllForm4Run"));
+        ProgressWork->setValue(ProgressWork->value() + step);
+    }
+    if (ProgressWork->value() < 100)
+        ProgressWork->setValue(100);
+    return false;
+}
+
+void TForm_1View::PRO_SetZero4_IDArraySelectRow()
+{
+    IDArray_4SelecedRow.fill(0);
+    for (QString &name : NameArray_4SelectedRow)
+        name.clear();
+}
+
+bool TForm_1View::RRO_FuncNull(bool Null_Vairable)
+{
+    Q_UNUSED(Null_Vairable);
+    return true;
+}
+
+void TForm_1View::RRO_ProcNull(bool Null_Vairable)
+{
+    Q_UNUSED(Null_Vairable);
+}
+
+void TForm_1View::PRO_GetDetailsAV_Employer(int Id_In, const QString &EconomicCode_In)
+{
+    if (CompanyDetailsLoader(m_env).PRO_GetDetailsAV_Employer(Id_In, EconomicCode_In))
+        emit companyIdentityLoaded();
+}
+
+int TForm_1View::PRO_AV_YearsTb(int IDYears_In, int WorkID, quint16 TS4_FirstLastAll_Row, quint16 &YearsID_In,
+                                quint16 &YearsShowingID_In, int &StatusYears4_ThisYears,
+                                QString &StartDate4_ThisYears, QString &EndDate4_ThisYears,
+                                DataSet &DataSet4_ViewYears)
+{
+    return FiscalPeriodLookup(m_env).PRO_AV_YearsTb(IDYears_In, WorkID, TS4_FirstLastAll_Row, YearsID_In,
+                                                    YearsShowingID_In, StatusYears4_ThisYears, StartDate4_ThisYears,
+                                                    EndDate4_ThisYears, DataSet4_ViewYears);
+}
+
+int TForm_1View::PRO_AV_YearsUser(int IdUser_In, int YearsID_In, int WorkID)
+{
+    return FiscalPeriodLookup(m_env).PRO_AV_YearsUser(IdUser_In, YearsID_In, WorkID);
+}

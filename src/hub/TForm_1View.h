@@ -1,0 +1,111 @@
+#pragma once
+
+#include "hub/HubEnvironment.h"
+#include "hub/central/CentralServerLink.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class DataSet;
+class QProgressBar;
+class TForm_1Con;
+class TForm_Pro;
+
+// The business-services hub: one object for the whole run, never shown.
+// Every form calls its methods; its public fields are the buffers forms
+// share (the picker selection, the last form the generic opener made, the
+// counters that number form instances).
+class TForm_1View : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSelectionSize = 1000;
+
+    struct TFormCreatedTmp
+    {
+        QPointer<QWidget> FormStructure;
+        QString FormName;
+    };
+
+    using FormFactory = std::function<QWidget *()>;
+
+    TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent = nullptr);
+
+    HubEnvironment &environment() { return m_env; }
+
+    // Picker buffer, used from index 1 to 1000.
+    bool SelectNewRow_From_ViewForms = false;
+    std::array<qint32, kSelectionSize + 1> IDArray_4SelecedRow{};
+    std::array<QString, kSelectionSize + 1> NameArray_4SelectedRow;
+
+    TFormCreatedTmp FormCreatedTmp;
+
+    quint16 Counter_EditCopyWorkStuff = 0;
+    quint16 Counter_EditWorkDoc = 0;
+    quint16 Counter_ReportAcc = 0;
+    quint16 Counter_ReportAccShakhes = 0;
+    quint16 Counter_ReportStuff = 0;
+    quint16 Counter_ReportTotalAcc = 0;
+    quint16 Counter_StoreInpOut = 0;
+    quint16 Counter_OutCheck = 0;
+    quint16 Counter_InpOut4CashOrBank = 0;
+    quint16 Counter_InpCheck = 0;
+    quint16 Counter_Store_MinussPluss = 0;
+
+    // Lines of SQL text the hub's helpers load and run.
+    QStringList Memo_Sql;
+    QStringList Memo_DeleteErrorAllRow4BetWeen;
+
+    // The shared pickers and forms made after a login, in their fixed order.
+    static const QStringList &sharedFormClasses();
+    // Each subsystem registers how its shared form is made.
+    void registerSharedForm(const QString &className, FormFactory factory);
+    // The newest instance of a shared form; nullptr before the first login.
+    QWidget *sharedForm(const QString &className) const;
+    // Makes a new instance of each shared form, advancing the bar by 6 a form
+    // and ending at 100. A form whose subsystem registered none is logged and
+    // passed over. Answers false, as its callers expect.
+    bool PRO_CreateAllForm4Run(QProgressBar *ProgressWork);
+
+    void PRO_SetZero4_IDArraySelectRow();
+    static bool RRO_FuncNull(bool Null_Vairable);
+    static void RRO_ProcNull(bool Null_Vairable);
+
+    // Central server link
+    CentralServerLink &centralLink() { return m_central; }
+    bool PRO_TS4Connect2Movadian(bool TS4Connected) { return m_central.PRO_TS4Connect2Movadian(TS4Connected); }
+    QString PRO_AVDBDetails_LastUpDate() { return m_central.PRO_AVDBDetails_LastUpDate(); }
+    QString PRO_UpDate2DBDetailsInternetServer(const QString &LastUpDate)
+    {
+        return m_central.PRO_UpDate2DBDetailsInternetServer(LastUpDate);
+    }
+
+    // Company details and fiscal periods
+    void PRO_GetDetailsAV_Employer(int Id_In, const QString &EconomicCode_In);
+    int PRO_AV_YearsTb(int IDYears_In, int WorkID, quint16 TS4_FirstLastAll_Row, quint16 &YearsID_In,
+                       quint16 &YearsShowingID_In, int &StatusYears4_ThisYears, QString &StartDate4_ThisYears,
+                       QString &EndDate4_ThisYears, DataSet &DataSet4_ViewYears);
+    int PRO_AV_YearsUser(int IdUser_In, int YearsID_In, int WorkID);
+
+signals:
+    // A line for the main form's trace list.
+    void traceLine(const QString &line);
+    // The company's identity was loaded again: a token of the tax system
+    // taken under the old identity must not be used any more.
+    void companyIdentityLoaded();
+
+private:
+    TForm_Pro &m_pro;
+    HubEnvironment m_env;
+    CentralServerLink m_central;
+    QHash<QString, FormFactory> m_factories;
+    QHash<QString, QPointer<QWidget>> m_sharedForms;
+};
+
+extern TForm_1View *Form_1View;

@@ -1,0 +1,101 @@
+#include "CentralServerLink.h"
+
+#include "hub/ConnectionSlot.h"
+
+#include "frame/shared/DatabaseServer.h"
+#include "frame/shared/InstallationSettings.h"
+#include "frame/shared/TForm_Pro.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+
+#include <QFileInfo>
+
+CentralServerLink::CentralServerLink(ConnectionSlot &connection, TForm_Pro &pro, Trace trace)
+    : m_connection(connection), m_pro(pro), m_trace(std::move(trace))
+{
+    m_settings = [this] { return InstallationSettings::loadFor(m_pro.DetailsApp.ExtractFileAddress); };
+}
+
+ConnectionSettings CentralServerLink::centralSettings() const
+{
+    const InstallationSettings installation = m_settings();
+    if (installation.CentralServer.trimmed().isEmpty())
+        throw DbError(QStringLiteral("No central server is set for this installation"));
+    const DatabaseServer server(m_pro.Detail4Sql.Provider4Sql, installation.CentralServer, installation.CentralLogin,
+                                installation.CentralPassword, m_pro.DetailsApp.DataBaseFolder,
+                                kConnectTimeoutSeconds);
+    const ConnectionSettings settings = server.namedDatabaseSettings(catalog());
+    if (server.isEmbedded() && !QFileInfo(settings.filePath).isFile())
+        throw DbError(QStringLiteral("Cannot open %1: the database does not exist").arg(settings.describe()));
+    return settings;
+}
+
+QString CentralServerLink::table() const
+{
+    // SQLite has no schemas; the embedded central database keeps the table
+    // under its bare name.
+    return m_connection.settings().engine == SqlDialect::Engine::Postgres ? QStringLiteral("VardaAcc.DBDetails")
+                                                                         : QStringLiteral("DBDetails");
+}
+
+bool CentralServerLink::PRO_TS4Connect2Movadian(bool TS4Connected)
+{
+    bool open = m_connection.Connected();
+    if (!open) {
+        try {
+            m_connection.setSettings(centralSettings());
+            m_connection.open();
+            if (m_connection.db().dialect().isPostgres())
+                m_connection.db().execDdl(
+                    QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
+            open = true;
+        } catch (const std::exception &e) {
+            m_connection.close();
+            m_pro.PRO_ErrorShowInTryExept(&e, false, QStringLiteral("Can Not Connect"),
+                                          QStringLiteral("PRO_TS4Connect2Movadian"));
+        }
+    }
+    if (!TS4Connected)
+        m_connection.close();
+    return open;
+}
+
+QString CentralServerLink::PRO_AVDBDetails_LastUpDate()
+{
+    m_trace(QStringLiteral("AVDBDetails: 01"));
+    if (!PRO_TS4Connect2Movadian(true))
+        return {};
+    try {
+        Database &db = m_connection.db();
+        const DataSet row = db.query(QStringLiteral("SELECT ID, LastUpDate FROM %1 ORDER BY ID").arg(table())
+                                     + db.dialect().limit(1));
+        if (row.IsEmpty())
+            return {};
+        return row.FieldByName(QStringLiteral("LastUpDate")).AsString().trimmed();
+    } catch (const std::exception &e) {
+        m_pro.PRO_ErrorShowInTryExept(&e, false, QStringLiteral("Can Not Read DBDetails"),
+                                      QStringLiteral("PRO_AVDBDetails_LastUpDate"));
+        m_trace(QStringLiteral("AVDBDetails: 02 -") + QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
+QString CentralServerLink::PRO_UpDate2DBDetailsInternetServer(const QString &LastUpDate)
+{
+    if (LastUpDate.size() < 10)
+        return {};
+    m_trace(QStringLiteral("AVDBDetails: 11"));
+    if (!PRO_TS4Connect2Movadian(true))
+        return {};
+    try {
+        m_connection.db().exec(QStringLiteral("UPDATE %1 SET LastUpDate = :d").arg(table()),
+                               {{QStringLiteral("d"), LastUpDate}});
+        return LastUpDate;
+    } catch (const std::exception &e) {
+        m_pro.PRO_ErrorShowInTryExept(&e, false, QStringLiteral("Can Not Write DBDetails"),
+                                      QStringLiteral("PRO_UpDate2DBDetailsInternetServer"));
+        m_trace(QStringLiteral("AVDBDetails: 12 -") + QString::fromUtf8(e.what()));
+        return {};
+    }
+}

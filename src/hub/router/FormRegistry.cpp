@@ -1,0 +1,66 @@
+#include "hub/router/FormRegistry.h"
+
+#include <QSet>
+
+FormRegistry::~FormRegistry()
+{
+    // Forms have no parent (they belong to the application); the ones still
+    // alive go with the registry that made them.
+    QSet<QWidget *> alive;
+    for (const QPointer<QWidget> &form : std::as_const(m_shared))
+        if (form)
+            alive.insert(form);
+    for (const QPointer<QWidget> &form : std::as_const(m_instances))
+        if (form)
+            alive.insert(form);
+    qDeleteAll(alive);
+}
+
+void FormRegistry::add(const QString &className, Factory factory)
+{
+    m_factories.insert(className, std::move(factory));
+}
+
+bool FormRegistry::has(const QString &className) const
+{
+    return m_factories.contains(className);
+}
+
+QStringList FormRegistry::classNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
+QWidget *FormRegistry::create(const QString &className) const
+{
+    const auto it = m_factories.constFind(className);
+    return it == m_factories.cend() ? nullptr : it.value()();
+}
+
+QWidget *FormRegistry::sharedInstance(const QString &className)
+{
+    if (QWidget *existing = existingShared(className))
+        return existing;
+    QWidget *form = create(className);
+    if (form)
+        m_shared.insert(className, form);
+    return form;
+}
+
+QWidget *FormRegistry::existingShared(const QString &className) const
+{
+    return m_shared.value(className).data();
+}
+
+QWidget *FormRegistry::newInstance(const QString &className)
+{
+    QWidget *form = create(className);
+    if (!form)
+        return nullptr;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    m_instances.removeAll(nullptr);
+    m_instances << form;
+    return form;
+}
