@@ -197,7 +197,7 @@ void BM_FirstKeyAfterLoad(benchmark::State &state)
     }
     state.SetLabel(searchLabel(kind));
 }
-BENCHMARK(BM_FirstKeyAfterLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstKeyAfterLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

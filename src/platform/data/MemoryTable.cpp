@@ -163,6 +163,14 @@ public:
         auto &t = slot(m_texts, field);
         if (!t) {
             t = std::make_unique<Text>();
+            // Sized from a sample up front: growing a large arena step by step
+            // copies it again and again.
+            qsizetype sample = 0;
+            QString spare;
+            const int probe = int(qMin(records.size(), qsizetype(256)));
+            for (int r = 0; r < probe; ++r)
+                sample += textOf(records.at(r).values.at(field), spare).size();
+            t->arena.resize(probe ? sample * records.size() / probe * 5 / 4 + 4096 : 4096);
             for (int r = 0; r < records.size(); ++r)
                 t->put(r, records.at(r).values.at(field));
         }

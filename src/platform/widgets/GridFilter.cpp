@@ -9,12 +9,20 @@
 
 namespace {
 
-// Texts are searched in their case-folded copies, ignoring case as the
-// database's LIKE did.
-QStringMatcher folded(const QString &text)
+// A text looked for in a field, ignoring case as the database's LIKE did:
+// in the table's packed case-folded copy of the field, which a search
+// through many rows scans much faster than the values themselves.
+struct Needle
 {
-    return QStringMatcher(text.toCaseFolded(), Qt::CaseSensitive);
-}
+    QStringMatcher folded;
+
+    explicit Needle(const QString &text = QString()) : folded(text.toCaseFolded(), Qt::CaseSensitive) {}
+
+    bool in(const MemoryTable &table, int record, int field) const
+    {
+        return folded.indexIn(table.recordText(record, field)) >= 0;
+    }
+};
 
 struct Condition
 {
@@ -23,7 +31,7 @@ struct Condition
     bool real = false;
     qint64 whole = 0;
     double number = 0;
-    QStringMatcher text;
+    Needle text;
 
     bool matches(const MemoryTable &table, int record) const
     {
@@ -34,7 +42,7 @@ struct Condition
             return !v.isNull()
                    && std::fabs(MemoryTable::realNumberOf(v) - number) < 1e-9 * qMax(1.0, std::fabs(number));
         }
-        return text.indexIn(table.recordText(record, field)) >= 0;
+        return text.in(table, record, field);
     }
 };
 
@@ -67,7 +75,7 @@ std::optional<Condition> makeCondition(const MemoryTable &table, const QString &
         c.real = true;
         c.number = *d;
     } else {
-        c.text = folded(text);
+        c.text = Needle(text);
     }
     return c;
 }
@@ -146,7 +154,7 @@ MemoryTable::RowPredicate GridFilter::predicate(const MemoryTable &table, const 
     }
     if (all.isEmpty() && m_quickText.isEmpty())
         return nullptr;
-    const QStringMatcher quickText = folded(m_quickText);
+    const Needle quickText(m_quickText);
     const bool quickGiven = !m_quickText.isEmpty();
     return [all, quick, quickText, quickGiven](const MemoryTable &t, int record) {
         for (const Condition &c : all)
@@ -155,7 +163,7 @@ MemoryTable::RowPredicate GridFilter::predicate(const MemoryTable &table, const 
         if (!quickGiven)
             return true;
         for (int f : quick)
-            if (quickText.indexIn(t.recordText(record, f)) >= 0)
+            if (quickText.in(t, record, f))
                 return true;
         return false;
     };
