@@ -819,32 +819,33 @@ int MemoryTable::positionOfRowId(quint64 id) const
 
 // ---------------------------------------------------------------- totals
 
-qint64 MemoryTable::sumWhole(int field, const QVector<int> *positions) const
+namespace {
+
+// Sum of a packed column over the given view positions, or over the whole view.
+template <typename T>
+T sumColumn(const std::vector<T> &column, const QVector<int> &view, const QVector<int> *positions)
 {
-    const std::vector<qint64> &column = m_packed->wholes(field, m_records);
-    qint64 sum = 0;
+    T sum = 0;
     if (positions) {
         for (int p : *positions)
-            sum += column[m_view.at(p)];
+            sum += column[view.at(p)];
     } else {
-        for (int r : m_view)
+        for (int r : view)
             sum += column[r];
     }
     return sum;
 }
 
+} // namespace
+
+qint64 MemoryTable::sumWhole(int field, const QVector<int> *positions) const
+{
+    return sumColumn(m_packed->wholes(field, m_records), m_view, positions);
+}
+
 double MemoryTable::sumReal(int field, const QVector<int> *positions) const
 {
-    const std::vector<double> &column = m_packed->reals(field, m_records);
-    double sum = 0;
-    if (positions) {
-        for (int p : *positions)
-            sum += column[m_view.at(p)];
-    } else {
-        for (int r : m_view)
-            sum += column[r];
-    }
-    return sum;
+    return sumColumn(m_packed->reals(field, m_records), m_view, positions);
 }
 
 const QVariant &MemoryTable::recordValue(int record, int field) const
