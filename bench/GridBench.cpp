@@ -159,17 +159,25 @@ const char *searchLabel(int kind)
     return kind == 0 ? "column search, text" : kind == 1 ? "quick filter" : "column search, number";
 }
 
+// Opening the F4 box or stepping into the quick filter readies the rows
+// (packs the columns it searches), as the grid does.
+void openSearch(DataGridModel &model, int kind)
+{
+    if (kind == 1)
+        model.prepareQuickFilter();
+    else
+        model.prepareColumnSearch(kind == 0 ? QStringLiteral("NameAcc") : QStringLiteral("Mande"));
+}
+
 // One key of the F4 column search or of the quick filter, with the footer
 // sums and the repaint it causes: each iteration types the next letter, or
-// clears the text after the last one. The first search of a column after a
-// load packs that column once; BM_FirstKeyAfterLoad shows that key apart.
+// clears the text after the last one.
 void BM_FilterAsYouType(benchmark::State &state)
 {
     Fixture f;
     const int kind = int(state.range(0));
     const QString word = kind == 2 ? QStringLiteral("1234") : QStringLiteral("صندوق بانک");
-    search(f.model(), kind, word.left(1));
-    search(f.model(), kind, QString());
+    openSearch(f.model(), kind);
     int typed = 0;
     for (auto _ : state) {
         typed = (typed + 1) % (word.size() + 1);
@@ -181,6 +189,7 @@ void BM_FilterAsYouType(benchmark::State &state)
 }
 BENCHMARK(BM_FilterAsYouType)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The first key right after the rows were loaded, the search box already open.
 void BM_FirstKeyAfterLoad(benchmark::State &state)
 {
     Fixture f;
@@ -190,6 +199,7 @@ void BM_FirstKeyAfterLoad(benchmark::State &state)
         search(f.model(), kind, QString());
         f.table.load(bigRows());
         QApplication::processEvents();
+        openSearch(f.model(), kind);
         state.ResumeTiming();
         search(f.model(), kind, kind == 2 ? QStringLiteral("1") : QStringLiteral("ص"));
         allFooters(f.model());
@@ -197,7 +207,24 @@ void BM_FirstKeyAfterLoad(benchmark::State &state)
     }
     state.SetLabel(searchLabel(kind));
 }
-BENCHMARK(BM_FirstKeyAfterLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstKeyAfterLoad)->Arg(0)->Arg(1)->Arg(2)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// What opening the search box costs right after a load (no key typed yet).
+void BM_OpenSearchAfterLoad(benchmark::State &state)
+{
+    Fixture f;
+    const int kind = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        search(f.model(), kind, QString());
+        f.table.load(bigRows());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        openSearch(f.model(), kind);
+    }
+    state.SetLabel(searchLabel(kind));
+}
+BENCHMARK(BM_OpenSearchAfterLoad)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -863,6 +863,12 @@ QStringView MemoryTable::recordText(int record, int field) const
     return m_packed->text(field, record, m_records);
 }
 
+void MemoryTable::prepareTextSearch(int field) const
+{
+    if (field >= 0 && field < m_fields.size() && !m_records.isEmpty() && !isNumericField(field))
+        m_packed->text(field, 0, m_records);
+}
+
 // ---------------------------------------------------------------- signals
 
 void MemoryTable::DisableControls()

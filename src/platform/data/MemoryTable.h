@@ -167,6 +167,10 @@ public:
     qint64 recordWhole(int record, int field) const;
     QStringView recordText(int record, int field) const;   // case-folded, for searching
 
+    // Builds the packed copy a text search of the field scans, so that the
+    // first key typed does not pay for it. Call when a search box opens.
+    void prepareTextSearch(int field) const;
+
     // Signals stay quiet between these, as in a long walk over the rows;
     // EnableControls reports everything that happened meanwhile as one reset.
     void DisableControls();

@@ -27,6 +27,8 @@ ColumnSearchBox::ColumnSearchBox(const QString &caption, const QString &prompt, 
     cancelButton()->setFont(bold);
     connect(edit, &QLineEdit::textChanged, this, &ColumnSearchBox::applySearch);
     resize(400, 185);
+    if (m_target)
+        m_target->prepareColumnSearch(m_fieldName);
 }
 
 void ColumnSearchBox::applySearch(const QString &text)

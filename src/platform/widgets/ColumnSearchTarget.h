@@ -11,4 +11,7 @@ class ColumnSearchTarget
 public:
     virtual ~ColumnSearchTarget() = default;
     virtual bool setColumnSearch(const QString &fieldName, const QString &text) = 0;
+    // The search box is about to ask for a text for this field: a chance to
+    // get the rows ready so that each key filters at once.
+    virtual void prepareColumnSearch(const QString &fieldName) { Q_UNUSED(fieldName); }
 };

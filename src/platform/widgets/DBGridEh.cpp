@@ -40,6 +40,7 @@ DBGridEh::DBGridEh(QWidget *parent)
     m_search->setClearButtonEnabled(true);
     m_search->hide();
     connect(m_search, &QLineEdit::textChanged, m_model, &DataGridModel::setQuickFilter);
+    m_search->installEventFilter(this);
 
     connect(header, &QHeaderView::sectionClicked, this, &DBGridEh::onTitleClicked);
     connect(m_frozen->gridHeader(), &QHeaderView::sectionClicked, this, &DBGridEh::onTitleClicked);
@@ -229,6 +230,15 @@ bool DBGridEh::footerVisible() const
 QString DBGridEh::footerText(const QString &fieldName) const
 {
     return m_model->footerText(fieldName);
+}
+
+// The quick filter gets its rows ready when the user steps into it, not on
+// the first key.
+bool DBGridEh::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_search && event->type() == QEvent::FocusIn)
+        m_model->prepareQuickFilter();
+    return QTableView::eventFilter(watched, event);
 }
 
 void DBGridEh::setFilterRowVisible(bool visible)

@@ -457,6 +457,20 @@ void DataGridModel::setQuickFilter(const QString &text)
     applyFilter();
 }
 
+void DataGridModel::prepareColumnSearch(const QString &fieldName)
+{
+    if (m_table && m_table->Active())
+        m_table->prepareTextSearch(m_table->fieldIndex(fieldName));
+}
+
+void DataGridModel::prepareQuickFilter()
+{
+    if (!m_table || !m_table->Active())
+        return;
+    for (const QString &field : quickFields())
+        m_table->prepareTextSearch(m_table->fieldIndex(field));
+}
+
 void DataGridModel::clearFilters()
 {
     m_filter.clear();

@@ -84,6 +84,10 @@ public:
     bool setFilterRowText(const QString &fieldName, const QString &text);
     QString filterRowText(const QString &fieldName) const { return m_filter.rowFilter(fieldName); }
     void setQuickFilter(const QString &text);
+    // Readies the rows for a search box about to open, so that the first key
+    // filters as fast as the next ones.
+    void prepareColumnSearch(const QString &fieldName) override;
+    void prepareQuickFilter();
     QString quickFilter() const { return m_filter.quickText(); }
     void clearFilters();
 
