@@ -1,10 +1,11 @@
 #include "app/ProgramStart.h"
 
+#include "app/ProgramObjects.h"
+#include "frame/main/TForm1.h"
 #include "frame/shared/TForm_Pro.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QWidget>
 
 QString ProgramStart::requiredFileName()
 {
@@ -32,29 +33,18 @@ bool ProgramStart::checkExecutableName(const QString &programPath)
 
 // The order matters: the main form comes first and must not use the shared
 // procedure object or the hub, which are created after it.
-QWidget *ProgramStart::createGlobalForms()
+std::unique_ptr<ProgramObjects> ProgramStart::createGlobalForms(const QString &programFolder)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("وردا حسابگر"));
-
-    QWidget *mainForm = nullptr;
-    // 1 TForm1 (main form)
-    // 2 TForm_RepSumAnyWorkStuffStore
-    // 3 TForm_RepSumAnyValuedFeeInWorkStore
-    Form_Pro = new TForm_Pro(qApp); // 4
-    // 5 TForm_1View (hub)
-    // 6..10 data modules TForm_1Con, TForm_11Con, TForm_111Con, TForm_1LabBasCon, TForm_1IOCon
-    // 11 TForm_SelCo_Fr_Grid (company and server form)
-    // 12 TForm25_K (login form)
-    return mainForm;
+    return std::make_unique<ProgramObjects>(programFolder);
 }
 
 int ProgramStart::run(QApplication &app)
 {
     if (!checkExecutableName(QCoreApplication::applicationFilePath()))
         return 1;
-    QWidget *mainForm = createGlobalForms();
-    if (!mainForm)
-        return 0; // nothing to show, so no loop to run
-    mainForm->show();
+    app.setLayoutDirection(Qt::RightToLeft);
+    const std::unique_ptr<ProgramObjects> objects = createGlobalForms(QCoreApplication::applicationDirPath());
+    objects->mainForm().show();
     return app.exec();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class ProgramObjects;
 class QApplication;
-class QWidget;
 
 // The program's entry sequence: refuse a renamed executable, set the title,
 // create the global objects in their fixed order and run the message loop.
@@ -19,9 +20,9 @@ public:
     // False, after telling the user, when the program runs under another name.
     static bool checkExecutableName(const QString &programPath);
 
-    // Sets the application title and creates the global objects in order.
-    // Answers the main form, or nullptr while none is built.
-    static QWidget *createGlobalForms();
+    // Sets the application title and creates the global objects in order,
+    // for a program living in programFolder.
+    static std::unique_ptr<ProgramObjects> createGlobalForms(const QString &programFolder);
 
     // The whole sequence for the running program; answers the exit code.
     static int run(QApplication &app);

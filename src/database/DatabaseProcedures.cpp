@@ -5,6 +5,8 @@
 #include "database/procedures/years/YearsProcedures.h"
 #include "database/procedures/users/UsersProcedures.h"
 #include "database/procedures/lookups/LookupsProcedures.h"
+#include "database/procedures/documents/DocumentsProcedures.h"
+#include "database/procedures/accounts/AccountsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -13,4 +15,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerYearsProcedures(registry);
     registerUsersProcedures(registry);
     registerLookupsProcedures(registry);
+    registerDocumentsProcedures(registry);
+    registerAccountsProcedures(registry);
 }

@@ -1,9 +1,16 @@
+#include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
+#include "frame/company/TForm_SelCo_Fr_Grid.h"
+#include "frame/login/TForm25_K.h"
+#include "frame/main/TForm1.h"
+#include "hub/TForm_1View.h"
 #include "frame/shared/TForm_Pro.h"
 #include "platform/widgets/MsgDlgAnswerer.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ProgramStart, OnlyTheExactFileNameIsAccepted)
@@ -49,13 +56,22 @@ TEST(ProgramStart, RightNameShowsNothing)
     EXPECT_FALSE(answer.seen.shown);
 }
 
-TEST(ProgramStart, GlobalObjectsGetTheTitleAndTheSharedProcedures)
+TEST(ProgramStart, GlobalObjectsAreMadeInOrderAndLinked)
 {
-    QWidget *mainForm = ProgramStart::createGlobalForms();
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("وردا حسابگر"));
-    ASSERT_NE(Form_Pro, nullptr);
-    EXPECT_EQ(Form_Pro->DetailsApp.UserID, 0);
-    EXPECT_EQ(mainForm, nullptr); // no main form is built yet
-    delete Form_Pro;
-    Form_Pro = nullptr;
+    QTemporaryDir folder;
+    {
+        const std::unique_ptr<ProgramObjects> objects = ProgramStart::createGlobalForms(folder.path());
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("وردا حسابگر"));
+        EXPECT_EQ(Form_Pro, &objects->pro());
+        EXPECT_EQ(Form1, &objects->mainForm());
+        EXPECT_EQ(Form25_K, &objects->login());
+        EXPECT_EQ(Form_SelCo_Fr_Grid, &objects->company());
+        EXPECT_EQ(Form_1View, &objects->view());
+        EXPECT_EQ(Form_Pro->DetailsApp.UserID, 0);
+        // The main form made its style file before anything else existed.
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("StyleManager.st"))));
+        EXPECT_FALSE(objects->mainForm().isVisible());
+    }
+    EXPECT_EQ(Form_Pro, nullptr);
+    EXPECT_EQ(Form1, nullptr);
 }

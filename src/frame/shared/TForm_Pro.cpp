@@ -4,8 +4,14 @@
 #include "platform/data/DbError.h"
 #include "platform/widgets/FAMessageDlg.h"
 
+#include <QEvent>
+#include <QFileInfo>
+#include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTime>
+#include <QWidget>
 
 TForm_Pro *Form_Pro = nullptr;
 
@@ -93,4 +99,158 @@ void TForm_Pro::writeLog(const QString &reportText, const QString &description, 
     const QString name = DailyLog::fileName(DetailsApp.DataBaseName, DetailsApp.Tarikh_Main);
     DailyLog::append(DetailsApp.LogApp, name,
                      DailyLog::entryLines(QTime::currentTime(), reportText, description, location));
+}
+
+// ---------------------------------------------------------------- keyboard and edits
+
+namespace {
+
+const char kAmountEdit[] = "varda_amountEdit";
+const char kFollowsConventions[] = "varda_editConventions";
+
+bool takesTabFocus(const QWidget *w, const QWidget *form)
+{
+    return w && w != form && form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+        && w->isVisibleTo(form);
+}
+
+QWidget *neighbour(QWidget *form, QWidget *from, bool forward)
+{
+    QWidget *w = from;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (takesTabFocus(w, form))
+            return w;
+    } while (w && w != from);
+    return nullptr;
+}
+
+} // namespace
+
+bool TForm_Pro::PRO_KeyDown_EnterSimulate(QWidget *FormWork, QObject *Sender, int Key, Qt::KeyboardModifiers Shift)
+{
+    if (!FormWork || (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool forward = Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Down;
+    if (!forward && Key != Qt::Key_Up)
+        return false;
+    auto *from = qobject_cast<QWidget *>(Sender);
+    if (!from)
+        from = FormWork->focusWidget();
+    QWidget *to = from ? neighbour(FormWork, from, forward) : nullptr;
+    if (!to)
+        return false;
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm_Pro::PRO_NumberText_InEnterExit_Edit(QLineEdit *ObjEnter, bool TsEnter, bool SelectAllTx)
+{
+    if (!ObjEnter)
+        return;
+    if (TsEnter) {
+        ObjEnter->setText(PRO_Del_SimiCal_Tx(ObjEnter->text()));
+        if (SelectAllTx)
+            ObjEnter->selectAll();
+    } else {
+        ObjEnter->setText(PRO_Bakhsh_Text(ObjEnter->text()));
+    }
+}
+
+void TForm_Pro::PRO_FollowEditConventions(QLineEdit *edit, bool amountEdit)
+{
+    edit->setProperty(kFollowsConventions, true);
+    edit->setProperty(kAmountEdit, amountEdit);
+    edit->installEventFilter(this);
+}
+
+bool TForm_Pro::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || !edit->property(kFollowsConventions).toBool())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return PRO_KeyDown_EnterSimulate(edit->window(), edit, key->key(), key->modifiers());
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (edit->property(kAmountEdit).toBool())
+            PRO_NumberText_InEnterExit_Edit(edit, event->type() == QEvent::FocusIn, false);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- form sizes
+
+QString TForm_Pro::PRO_FormSizeFile(quint32 FormNUpMenu) const
+{
+    quint32 code = FormNUpMenu;
+    if (code == 0) {
+        bool ok = false;
+        const uint company = Detail4Sql.IDUnit_Co.toUInt(&ok);
+        code = ok ? company : 999;
+    }
+    return DetailsApp.AppOptionFolder + Detail4Sql.Initial_Catalog + QStringLiteral("_Form")
+        + QString::number(code).left(3) + QStringLiteral(".ini");
+}
+
+namespace {
+QString formSizeSection(quint32 code)
+{
+    return QStringLiteral("MainForm") + QString::number(code);
+}
+} // namespace
+
+void TForm_Pro::PRO_SaveSettingForm(QWidget *Form4Work, quint32 FormNUpMenu)
+{
+    if (!Form4Work)
+        return;
+    try {
+        const QString file = PRO_FormSizeFile(FormNUpMenu);
+        PRO_WriteSettingStringFile(formSizeSection(FormNUpMenu), QStringLiteral("FormHeight"), file, Form4Work->height());
+        PRO_WriteSettingStringFile(formSizeSection(FormNUpMenu), QStringLiteral("FormWidth"), file, Form4Work->width());
+    } catch (const std::exception &e) {
+        reportError(&e, false, QStringLiteral("Can Not Save Form Size"), QStringLiteral("PRO_SaveSettingForm"));
+    }
+}
+
+void TForm_Pro::PRO_LoadSettingForm(QWidget *Form4Work, quint32 FormNUpMenu)
+{
+    if (!Form4Work)
+        return;
+    const QString file = PRO_FormSizeFile(FormNUpMenu);
+    const int height = PRO_ReadSettingStringFile(formSizeSection(FormNUpMenu), QStringLiteral("FormHeight"), file,
+                                                 Form4Work->height());
+    if (height > 0)
+        Form4Work->resize(Form4Work->width(), height);
+    const int width = PRO_ReadSettingStringFile(formSizeSection(FormNUpMenu), QStringLiteral("FormWidth"), file,
+                                                Form4Work->width());
+    if (width > 0)
+        Form4Work->resize(width, Form4Work->height());
+}
+
+bool TForm_Pro::PRO_MaintenanceMarker() const
+{
+    return QFileInfo::exists(DetailsApp.ExtractFileAddress + QStringLiteral("UpSpTb.Ocx"));
+}
+
+int TForm_Pro::PRO_GlassBlurTransForm(QWidget *FormHandel4Work, int GlassLevel)
+{
+    if (FormHandel4Work)
+        FormHandel4Work->setWindowOpacity(qreal(quint8(GlassLevel)) / 255.0);
+    return 0;
+}
+
+QWidget *TForm_Pro::PRO_FindForm_InApp(QWidget *MainForm_App, const QString &NameForm4_Find)
+{
+    Q_UNUSED(MainForm_App);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == NameForm4_Find)
+            return w;
+    return nullptr;
 }

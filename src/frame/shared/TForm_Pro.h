@@ -12,6 +12,9 @@
 #include <QString>
 #include <exception>
 
+class QLineEdit;
+class QWidget;
+
 // The shared procedure object: one instance for the whole run, never shown.
 // It holds the run-time state records and the procedures every form uses;
 // the procedure families (dates, text and numbers, INI files and workbooks,
@@ -54,7 +57,34 @@ public:
     void reportError(const std::exception *error, bool showDialog, const QString &englishError,
                      const QString &location) override;
 
+    // Keyboard and edit conventions shared by every form. With no Shift,
+    // Ctrl or Alt held, Enter and Down move the focus to the next control of
+    // FormWork, Up to the previous one; answers whether the key moved it.
+    static bool PRO_KeyDown_EnterSimulate(QWidget *FormWork, QObject *Sender, int Key,
+                                          Qt::KeyboardModifiers Shift);
+    // An amount edit drops its "," separators while it has the focus and
+    // takes them again when left.
+    static void PRO_NumberText_InEnterExit_Edit(QLineEdit *ObjEnter, bool TsEnter, bool SelectAllTx);
+    // This platform offers no keyboard-layout switch: a hook that does nothing.
+    static void PRO_ChangLanguage(quint16 IDLanguage) { Q_UNUSED(IDLanguage); }
+    // Lets this object apply the conventions above to an edit of a form (an
+    // amount edit also gets the separator rule).
+    void PRO_FollowEditConventions(QLineEdit *edit, bool amountEdit);
+
+    // Form sizes, one INI file per company database and form-code prefix.
+    QString PRO_FormSizeFile(quint32 FormNUpMenu) const;
+    void PRO_SaveSettingForm(QWidget *Form4Work, quint32 FormNUpMenu);
+    void PRO_LoadSettingForm(QWidget *Form4Work, quint32 FormNUpMenu);
+    // Whole-window opacity from a level 0 (transparent) .. 255 (opaque),
+    // taken as a byte as the platform call did; the answer means nothing.
+    static int PRO_GlassBlurTransForm(QWidget *FormHandel4Work, int GlassLevel);
+    // The first visible top-level form of that exact name, or nullptr.
+    static QWidget *PRO_FindForm_InApp(QWidget *MainForm_App, const QString &NameForm4_Find);
+    // The maintenance marker file "UpSpTb.Ocx" lies in the program folder.
+    bool PRO_MaintenanceMarker() const;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QString todaySolar() const override { return DetailsApp.Tarikh_Main; }
     QString periodStartDate() const override { return DetailsApp.Date4_StartThisYears; }
     QString periodEndDate() const override { return DetailsApp.Date4_EndThisYears; }

@@ -34,12 +34,6 @@ protected:
         app.Tarikh_Main = QStringLiteral("1403/05/20");
     }
 
-    // The voucher table as the accounting subsystem keeps it, reduced to what the lookups read.
-    void createVouchers()
-    {
-        db().execDdl(QStringLiteral("CREATE TABLE MainDoc (id INTEGER PRIMARY KEY, DocDate VARCHAR(16), "
-                                    "YearsID INTEGER, DecisiveNum INTEGER)"));
-    }
     void addVoucher(int id, const char *date, int years, int decisive = 0)
     {
         db().exec(QStringLiteral("INSERT INTO MainDoc (id, DocDate, YearsID, DecisiveNum) VALUES (:i, :d, :y, :n)"),
@@ -52,10 +46,9 @@ protected:
 
 TEST_P(HubLookupsTest, DocumentDatesFallBackToThePeriodAndToday)
 {
-    // No voucher table yet, then an empty one: the defaults.
+    // No vouchers or invoices yet: the defaults.
     EXPECT_EQ(lookups().PRO_GetMinMax_DocDate(0, 1, 0), QStringLiteral("1403/01/01"));
     EXPECT_EQ(lookups().PRO_GetMinMax_DocDate(0, 2, 0), QStringLiteral("1403/05/20"));
-    createVouchers();
     EXPECT_EQ(lookups().PRO_GetMinMax_DocDate(6, 2, 0), QStringLiteral("1403/05/20"));
     addVoucher(1, "1403/02/10", 3);
     addVoucher(2, "1403/04/01", 3);
@@ -77,7 +70,6 @@ TEST_P(HubLookupsTest, DayNumbersAndFinalNumbers)
     EXPECT_EQ(lookups().PRO_GetDay_4DayNumDoc(QStringLiteral("1403/02/01"), QString()), 32);
     EXPECT_EQ(lookups().PRO_GetDay_4DayNumDoc(QStringLiteral("1403/12/30"), QString()), 366);
     EXPECT_EQ(lookups().PRO_GetDecisiveNum_4MainDoc(1, 0), 0u);
-    createVouchers();
     addVoucher(1, "1403/02/10", 3, 17);
     EXPECT_EQ(lookups().PRO_GetDecisiveNum_4MainDoc(1, 0), 17u);
     EXPECT_EQ(lookups().PRO_GetDecisiveNum_4MainDoc(2, 0), 0u);

@@ -1,0 +1,77 @@
+#include "app/MainFormPanels.h"
+
+#include "frame/main/TForm1.h"
+#include "frame/panels/CalculatorPanel.h"
+#include "frame/panels/CalendarSwitch.h"
+#include "frame/panels/DueChequePanel.h"
+#include "frame/panels/QuickGoodsPanel.h"
+#include "frame/panels/SolarMonthCalendar.h"
+#include "frame/services/ApplicationDetails.h"
+#include "frame/shared/TForm_Pro.h"
+
+#include <QCheckBox>
+#include <QLayout>
+#include <QLineEdit>
+
+MainFormPanels::MainFormPanels(TForm1 &main, TForm_Pro &pro, HubEnvironment &env, RightsSource &rights,
+                               Router &router)
+    : m_main(main), m_pro(pro),
+      m_details(std::make_unique<ApplicationDetails>(pro.DetailsApp, pro.Detail4Sql))
+{
+    m_details->setErrorReporter(
+        [this](const QString &error, const QString &where) { m_pro.reportError(error, where); });
+    buildPanels(env, rights, router);
+    buildCalendar();
+    linkSteps();
+}
+
+MainFormPanels::~MainFormPanels()
+{
+    // The main form may outlive this object: its steps must not call into it.
+    m_main.applyApplicationDetails = nullptr;
+    m_main.layOutSidePanels = nullptr;
+    m_main.setDueChequeRange = nullptr;
+}
+
+void MainFormPanels::buildPanels(HubEnvironment &env, RightsSource &rights, Router &router)
+{
+    QWidget *host = m_main.sidePanelHost();
+    m_cheques = new DueChequePanel(env, rights, host);
+    m_cheques->setReportBar(m_main.RzGroupBar_ReportAll);
+    m_goods = new QuickGoodsPanel(env, rights, &router, host);
+    m_calculator = new CalculatorPanel(host);
+    QObject::connect(m_calculator, &CalculatorPanel::evaluationFailed, m_calculator, [this](const QString &reason) {
+        m_pro.reportError(reason, QStringLiteral("Calculator"));
+    });
+    for (QWidget *panel : {static_cast<QWidget *>(m_cheques), static_cast<QWidget *>(m_goods),
+                           static_cast<QWidget *>(m_calculator)})
+        host->layout()->addWidget(panel);
+}
+
+// The calendar floats above the date panel, so both share its parent.
+void MainFormPanels::buildCalendar()
+{
+    QWidget *anchor = m_main.Panel_DateTime_00;
+    QWidget *parent = anchor->parentWidget();
+    m_calendar = new SolarMonthCalendar(m_pro, parent);
+    m_calendar->hide();
+    QCheckBox *box = CalendarSwitch::createCheckBox(parent);
+    if (parent->layout())
+        parent->layout()->addWidget(box);
+    new CalendarSwitch(box, m_calendar, anchor, parent);
+}
+
+void MainFormPanels::linkSteps()
+{
+    m_main.applyApplicationDetails = [this] {
+        m_details->PRO_Moshakhsat4Application(&m_main, QString());
+    };
+    m_main.layOutSidePanels = [this] {
+        m_cheques->PRO_Setting4ReportChek();
+        m_goods->N_DelStuffClick();
+    };
+    m_main.setDueChequeRange = [this](const QString &from, const QString &to) {
+        m_cheques->startEdit()->setText(from);
+        m_cheques->endEdit()->setText(to);
+    };
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class AccountForms;
+class AccountHub;
+class QWidget;
+class RightsSource;
+class Router;
+class TForm_1View;
+class TForm_Pro;
+
+// The one place where each subsystem's forms are made known to the router
+// (form classes by name) and where the hub sides of the subsystems live for
+// the run. A subsystem not built yet registers nothing; its menu items stay
+// disabled.
+class SubsystemForms
+{
+public:
+    SubsystemForms(Router &router, TForm_1View &view, RightsSource &rights, TForm_Pro &pro, QWidget *mainForm);
+    ~SubsystemForms();
+
+    AccountHub &accounts() { return *m_accounts; }
+
+private:
+    std::unique_ptr<AccountHub> m_accounts;
+    std::unique_ptr<AccountForms> m_accountForms;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class Database;
+
+// An account and every account below it, read in one recursive query.
+namespace AccountBranch {
+
+// SQL of the recursive set "branch(id, depth)" below :root (the root itself
+// at depth 0 included when withRoot); put it in front of a SELECT.
+QString withClause(bool withRoot);
+
+QList<qint64> ids(Database &db, qint64 root, bool withRoot);
+// Levels below the root: 0 for an account without sub-accounts.
+int depth(Database &db, qint64 root);
+
+} // namespace AccountBranch

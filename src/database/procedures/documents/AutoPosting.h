@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class Database;
+
+// Writing the automatic voucher rows that the database builders make: one
+// debit or credit row of a document in its voucher, and the account bound to
+// a user's automatic-voucher role.
+class AutoPosting
+{
+public:
+    struct Account
+    {
+        qint64 acc = 0;
+        qint64 tafsili = 0;
+    };
+
+    struct Posting
+    {
+        qint64 voucherId = 0;
+        int kind = 0;            // InpUnit_Code of the rows
+        qint64 documentId = 0;   // Id_InpUnit of the rows
+        int user = 0;
+    };
+
+    AutoPosting(Database &db, Posting posting) : m_db(db), m_posting(posting) {}
+
+    // The first binding of the user's role (AccAuto); acc 0 when none.
+    static Account boundAccount(Database &db, int user, int role);
+
+    // Removes what the document posted before, so that a second build of an
+    // edited document does not double its rows.
+    void clear();
+    // A row with no account would post into nothing: it is refused, which
+    // fails the save that asked for it.
+    void debit(const Account &account, qint64 amount, const QString &desc);
+    void credit(const Account &account, qint64 amount, const QString &desc);
+
+private:
+    void write(const Account &account, qint64 bed, qint64 bes, const QString &desc);
+
+    Database &m_db;
+    Posting m_posting;
+};

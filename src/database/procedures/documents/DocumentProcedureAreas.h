@@ -1,0 +1,11 @@
+#pragma once
+
+class ProcedureRegistry;
+
+// The groups of procedures of the document area, each in its own file.
+void registerVoucherHeaderProcedures(ProcedureRegistry &registry);
+void registerChequeHeaderProcedures(ProcedureRegistry &registry);
+void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry);
+void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
+void registerPhoneBookProcedures(ProcedureRegistry &registry);
+void registerAccAutoProcedures(ProcedureRegistry &registry);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Database;
+
+// What deleting a document leaves of its automatic voucher: the rows the
+// document posted go, and a voucher left without rows goes with them.
+class DocumentVoucherCleanup
+{
+public:
+    static void removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
+};

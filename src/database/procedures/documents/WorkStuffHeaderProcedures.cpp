@@ -1,0 +1,198 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/DocumentNumbers.h"
+#include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/documents/DocumentVoucherCleanup.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+#include <vector>
+
+namespace {
+
+QString p(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+enum class Kind { Text, Whole, Real };
+
+struct Column
+{
+    const char *param;
+    const char *column;
+    Kind kind;
+};
+
+// The header columns the writer stores, with the parameter that fills each.
+const std::vector<Column> &headerColumns()
+{
+    static const std::vector<Column> columns{
+        {"@DocDate_In", "DocDate", Kind::Text},
+        {"@PaperNum_In", "PaperNum", Kind::Text},
+        {"@IdReference_In", "IdReference", Kind::Whole},
+        {"@OrderUse_In", "OrderUse", Kind::Whole},
+        {"@IDTafsili_In", "IDTafsili", Kind::Whole},
+        {"@IdAcc_In", "Id_Acc", Kind::Whole},
+        {"@AccDesc_In", "AccDesc", Kind::Text},
+        {"@IdAcc02_In", "Id_Acc02", Kind::Whole},
+        {"@AccDesc02_In", "AccDesc02", Kind::Text},
+        {"@WorkDate_In", "WorkDate", Kind::Text},
+        {"@WorkDate02_In", "WorkDate02", Kind::Text},
+        {"@IDDoc_In", "ID_Doc", Kind::Whole},
+        {"@Discount01_In", "Discount01", Kind::Whole},
+        {"@Discount02_In", "Discount02", Kind::Real},
+        {"@Tax01_In", "Tax01", Kind::Whole},
+        {"@Tax02_In", "Tax02", Kind::Real},
+        {"@Explanation_In", "Explanation", Kind::Text},
+        {"@CarNumber_In", "CarNumber", Kind::Text},
+        {"@Transferee_In", "Transferee", Kind::Text},
+        {"@IDSaller_In", "IDSaller", Kind::Whole},
+        {"@ID4Distribution_In", "ID4Distribution", Kind::Whole},
+        {"@ID4DriverCar_In", "ID4DriverCar", Kind::Whole},
+        {"@DriverCarName_In", "DriverCarName", Kind::Text},
+        {"@IDInput_In", "ID_Input", Kind::Whole},
+        {"@Ts4Print_In", "Ts4Print", Kind::Whole},
+        {"@IdStatus_In", "Id_Status", Kind::Whole},
+        {"@DestinationCityID_In", "DestinationCityID", Kind::Whole},
+        {"@DestinationName_In", "DestinationName", Kind::Text},
+        {"@DestinationTel_In", "DestinationTel", Kind::Text},
+        {"@DestinationEcoCode_In", "DestinationEcoCode", Kind::Text},
+        {"@DestinationPostcode_In", "DestinationPostcode", Kind::Text},
+        {"@DestinationMelicode_In", "DestinationMelicode", Kind::Text},
+        {"@DestinationAddress_In", "DestinationAddress", Kind::Text},
+        {"@ItemLang_In", "ItemLang", Kind::Whole},
+        {"@IdCostCentral_In", "IdCostCentral", Kind::Whole},
+        {"@IdProjectCentral_In", "IdProjectCentral", Kind::Whole},
+        {"@IDTafsiliSaller_In", "IDTafsiliSaller", Kind::Whole},
+        {"@IDTafsiliDistribution_In", "IDTafsiliDistribution", Kind::Whole},
+        {"@IDTafsiliDriverCar_In", "IDTafsiliDriverCar", Kind::Whole},
+        {"@FlyType_In", "FlyType", Kind::Whole},
+    };
+    return columns;
+}
+
+QVariant valueOf(ProcedureContext &c, const Column &col)
+{
+    switch (col.kind) {
+    case Kind::Text:
+        return nonNullText(c.text(p(col.param)));
+    case Kind::Real:
+        return c.real(p(col.param));
+    case Kind::Whole:
+        break;
+    }
+    return c.int64(p(col.param));
+}
+
+// Due dates left empty read as "no date".
+QVariantMap headerValues(ProcedureContext &c)
+{
+    QVariantMap v;
+    for (const Column &col : headerColumns())
+        v.insert(p(col.column), valueOf(c, col));
+    for (const char *date : {"WorkDate", "WorkDate02"})
+        if (v.value(p(date)).toString().trimmed().isEmpty())
+            v.insert(p(date), p("1300/01/01"));
+    v.insert(p("user"), c.int64(p("@Id_WorkUser")));
+    v.insert(p("years"), c.integer(p("@YearsID_In")));
+    return v;
+}
+
+QStringList columnNames()
+{
+    QStringList names;
+    for (const Column &col : headerColumns())
+        names << p(col.column);
+    return names;
+}
+
+// A new header gets the next number of its kind; a paper number left empty
+// becomes that number, so the form can show what the database gave.
+qint64 createHeader(ProcedureContext &c)
+{
+    QVariantMap v = headerValues(c);
+    const int kind = v.value(p("ID_Input")).toInt();
+    const int years = v.value(p("years")).toInt();
+    const int number = DocumentNumbers::next(
+        c.db(), p("MainWorkOnStuff:%1").arg(kind), years,
+        p("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"),
+        {{p("kind"), kind}});
+    v.insert(p("number"), number);
+    v.insert(p("decisive"), c.int64(p("@DecisiveNum_In")));
+    if (v.value(p("PaperNum")).toString().trimmed().isEmpty())
+        v.insert(p("PaperNum"), QString::number(number));
+    const QStringList names = columnNames();
+    QStringList values;
+    for (const QString &n : names)
+        values << QLatin1Char(':') + n;
+    return c.db().insert(p("INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, Id_CreateUser, "
+                           "Id_EditUser) VALUES (%2, :number, :decisive, :years, :user, :user)")
+                             .arg(names.join(p(", ")), values.join(p(", "))),
+                         v, p("id"));
+}
+
+// An edit keeps the number within the kind; an empty paper number keeps the
+// stored one.
+qint64 editHeader(ProcedureContext &c, qint64 id)
+{
+    QVariantMap v = headerValues(c);
+    v.insert(p("id"), id);
+    QStringList sets;
+    for (const QString &n : columnNames())
+        if (n != QLatin1String("PaperNum"))
+            sets << n + p(" = :") + n;
+    sets << p("PaperNum = CASE WHEN :PaperNum = '' THEN PaperNum ELSE :PaperNum END");
+    const qint64 changed = c.db().exec(
+        p("UPDATE MainWorkOnStuff SET %1, Id_EditUser = :user WHERE id = :id").arg(sets.join(p(", "))), v);
+    return changed > 0 ? id : 0;
+}
+
+DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
+{
+    const qint64 id = c.int64(p("@ID_In"));
+    return DataSet::expr1(id <= 0 ? createHeader(c) : editHeader(c, id));
+}
+
+DataSet avMainWorkOnStuff(ProcedureContext &c)
+{
+    return c.db().query(
+        p("SELECT id AS IdMain, ID_Input, Id_WokInput, ID4_UnYr, DecisiveNum, DocDate, PaperNum, Id_Acc, IDTafsili, "
+          "AccDesc, WorkDate, WorkDate02, ID_Doc, Discount01 AS Mn_Discount01, Discount02 AS Mn_Discount02, "
+          "Tax01 AS Mn_Tax01, Tax02 AS Mn_Tax02, Explanation AS Mn_Explanation, CarNumber, Transferee, IDSaller, "
+          "ID4Distribution, ID4DriverCar, '' AS NameSaller, '' AS NameDistribution, DriverCarName AS NameDriverCar, "
+          "IdCostCentral, IdProjectCentral, '' AS NameCostCentral, '' AS NameProjectCentral, Ts4Print, Id_Status "
+          "FROM MainWorkOnStuff WHERE id = :id"),
+        {{p("id"), c.int64(p("@IdMain_In"))}});
+}
+
+DataSet aaDel1WorkOnStuff(ProcedureContext &c)
+{
+    const qint64 id = c.int64(p("@ID_MainSale"));
+    const DataSet head = c.db().query(p("SELECT ID_Doc, ID_Input FROM MainWorkOnStuff WHERE id = :id"), {{p("id"), id}});
+    if (head.IsEmpty())
+        return DataSet::expr1(0);
+    DocumentVoucherCleanup::removePostings(c.db(), head.value(p("ID_Doc")).toLongLong(),
+                                           head.value(p("ID_Input")).toInt(), id);
+    for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff"})
+        c.db().exec(p("DELETE FROM %1 WHERE Id_Main = :id").arg(p(table)), {{p("id"), id}});
+    c.db().exec(p("DELETE FROM MainWorkOnStuff WHERE id = :id"), {{p("id"), id}});
+    return DataSet::expr1(1);
+}
+
+QStringList writerParameters()
+{
+    QStringList params{p("@ID_In"), p("@IdWokInput_In"), p("@DecisiveNum_In")};
+    for (const Column &col : headerColumns())
+        params << p(col.param);
+    params << p("@YearsID_In") << p("@Id_WorkUser") << p("@Id_Work") << p("@ID4Cous");
+    return params;
+}
+
+} // namespace
+
+void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry)
+{
+    registry.add(p("AA_CreateEdit_MainWork_OnStuff"), writerParameters(), aaCreateEditMainWorkOnStuff);
+    registry.add(p("AV_MainWorkOnStuff"), {p("@IdMain_In")}, avMainWorkOnStuff);
+    registry.add(p("AA_Del1WorkOnStuff"), {p("@ID_MainSale"), p("@Force2Del"), p("@Del_WhatPart")}, aaDel1WorkOnStuff);
+}

@@ -1,0 +1,111 @@
+-- Voucher headers and rows, and the phone book. Every document kind of the
+-- program ends in rows of RowDoc; the header says where they came from
+-- (InpUnit_Code) and in which state the voucher is (Ts4StatusDoc 11 live,
+-- 21 pre-invoice/order voucher that counts in no balance).
+
+CREATE TABLE MainDoc (
+  id {{IDENTITY}},
+  ID4_UnYr INTEGER NOT NULL DEFAULT 0,
+  DecisiveNum INTEGER NOT NULL DEFAULT 0,
+  IdReference INTEGER NOT NULL DEFAULT 0,
+  DayNum SMALLINT NOT NULL DEFAULT 0,
+  DocDayNum INTEGER NOT NULL DEFAULT 0,
+  DocDate VARCHAR(16) NOT NULL DEFAULT '',
+  Explanation VARCHAR(500) NOT NULL DEFAULT '',
+  Decisive SMALLINT NOT NULL DEFAULT 0,
+  DocType SMALLINT NOT NULL DEFAULT 0,
+  GroupNum INTEGER NOT NULL DEFAULT 0,
+  Id_CreateUser INTEGER NOT NULL DEFAULT 0,
+  Id_EditUser INTEGER NOT NULL DEFAULT 0,
+  Ts4StatusDoc INTEGER NOT NULL DEFAULT 11,
+  Ts4Print SMALLINT NOT NULL DEFAULT 0,
+  Date4Print VARCHAR(16) NOT NULL DEFAULT '',
+  Time4Print VARCHAR(16) NOT NULL DEFAULT '',
+  IDUser4Print INTEGER NOT NULL DEFAULT 0,
+  YearsID INTEGER NOT NULL DEFAULT 0,
+  InpUnit_Code INTEGER NOT NULL DEFAULT 0,
+  SolarDateCreate VARCHAR(16) NOT NULL DEFAULT '',
+  SolarTimeCreate VARCHAR(16) NOT NULL DEFAULT '',
+  SolarDateEdit VARCHAR(16) NOT NULL DEFAULT '',
+  SolarTimeEdit VARCHAR(16) NOT NULL DEFAULT '',
+  CreateDate TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  EditDate TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP
+);
+
+CREATE INDEX IX_MainDoc_Year ON MainDoc (YearsID, ID4_UnYr);
+CREATE INDEX IX_MainDoc_YearDate ON MainDoc (YearsID, DocDate);
+CREATE INDEX IX_MainDoc_Source ON MainDoc (InpUnit_Code);
+
+CREATE TABLE RowDoc (
+  id {{IDENTITY}},
+  Id_Main INTEGER NOT NULL,
+  Id_Acc INTEGER NOT NULL DEFAULT 0,
+  IDTafsili INTEGER NOT NULL DEFAULT 0,
+  RowDesc VARCHAR(300) NOT NULL DEFAULT '',
+  RialBed BIGINT NOT NULL DEFAULT 0,
+  RialBes BIGINT NOT NULL DEFAULT 0,
+  Id_Currency SMALLINT NOT NULL DEFAULT 1,
+  InpUnit_Code INTEGER NOT NULL DEFAULT 0,
+  Id_InpUnit INTEGER NOT NULL DEFAULT 0,
+  IdCostCentral INTEGER NOT NULL DEFAULT 0,
+  IdProjectCentral INTEGER NOT NULL DEFAULT 0,
+  Id_CreateUser INTEGER NOT NULL DEFAULT 0,
+  ID_EditUser INTEGER NOT NULL DEFAULT 0,
+  IDUser4RowViewSel INTEGER NOT NULL DEFAULT 0,
+  Date4RowViewSel VARCHAR(10) NOT NULL DEFAULT '',
+  Time4RowViewSel VARCHAR(10) NOT NULL DEFAULT '',
+  SolarDateCreate VARCHAR(16) NOT NULL DEFAULT '',
+  SolarTimeCreate VARCHAR(16) NOT NULL DEFAULT '',
+  SolarDateEdit VARCHAR(16) NOT NULL DEFAULT '',
+  SolarTimeEdit VARCHAR(16) NOT NULL DEFAULT ''
+);
+
+-- Balances are read per account and per detail account; the covering
+-- columns keep a remaining-balance query on the index alone.
+CREATE INDEX IX_RowDoc_Main ON RowDoc (Id_Main);
+CREATE INDEX IX_RowDoc_Acc ON RowDoc (Id_Acc, Id_Main, RialBed, RialBes);
+CREATE INDEX IX_RowDoc_Tafsili ON RowDoc (IDTafsili, Id_Main, RialBed, RialBes);
+CREATE INDEX IX_RowDoc_Source ON RowDoc (InpUnit_Code, Id_InpUnit);
+
+-- A contact, optionally tied to a ledger or floating detail account.
+-- IDGroup lists group ids, each followed by ", ".
+CREATE TABLE PhoneBook (
+  Id {{IDENTITY}},
+  PhoneBookID INTEGER NOT NULL DEFAULT 0,
+  IDGroup VARCHAR(50) NOT NULL DEFAULT '',
+  MelliCode VARCHAR(20) NOT NULL DEFAULT '',
+  EconomyID VARCHAR(20) NOT NULL DEFAULT '',
+  PostCode VARCHAR(20) NOT NULL DEFAULT '',
+  Id_Acc INTEGER NOT NULL DEFAULT 0,
+  FName VARCHAR(50) NOT NULL DEFAULT '',
+  LName VARCHAR(50) NOT NULL DEFAULT '',
+  WorkName VARCHAR(100) NOT NULL DEFAULT '',
+  BirthDate VARCHAR(16) NOT NULL DEFAULT '1300/01/01',
+  SexID INTEGER NOT NULL DEFAULT 0,
+  CountryID INTEGER NOT NULL DEFAULT 0,
+  CityID INTEGER NOT NULL DEFAULT 0,
+  Tel01 VARCHAR(16) NOT NULL DEFAULT '',
+  Tel02 VARCHAR(16) NOT NULL DEFAULT '',
+  Fax01 VARCHAR(16) NOT NULL DEFAULT '',
+  Fax02 VARCHAR(16) NOT NULL DEFAULT '',
+  Mobile01 VARCHAR(16) NOT NULL DEFAULT '',
+  Mobile02 VARCHAR(16) NOT NULL DEFAULT '',
+  Address01 VARCHAR(500) NOT NULL DEFAULT '',
+  Address02 VARCHAR(500) NOT NULL DEFAULT '',
+  Descr VARCHAR(500) NOT NULL DEFAULT '',
+  web01 VARCHAR(100) NOT NULL DEFAULT '',
+  web02 VARCHAR(100) NOT NULL DEFAULT '',
+  email01 VARCHAR(100) NOT NULL DEFAULT '',
+  email02 VARCHAR(100) NOT NULL DEFAULT '',
+  Num4BankAcc01 VARCHAR(50) NOT NULL DEFAULT '',
+  Num4BankAcc02 VARCHAR(50) NOT NULL DEFAULT '',
+  VisableRow SMALLINT NOT NULL DEFAULT 1
+);
+
+CREATE INDEX IX_PhoneBook_Acc ON PhoneBook (Id_Acc);
+
+CREATE TABLE PhoneGroup (
+  ID {{IDENTITY}},
+  GroupName VARCHAR(100) NOT NULL DEFAULT '',
+  UserIDCreated INTEGER NOT NULL DEFAULT 0
+);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+
+#include <QWidget>
+
+class AccountHub;
+class DBGridEh;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The chart of accounts as a tree under its groups: the main place where
+// accounts are created, edited, moved, activated and deleted. In view-only
+// mode ("-2" in Ed_TS4_CreateOrReportAcc) it lists active accounts only and
+// offers no editing command.
+class TForm_CreateAcc_Tree : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kFormNUpMenu = 2010100;
+
+    struct TDetailsWorkAcc
+    {
+        quint32 IDAcc_4CreateAcc = 0;
+    };
+
+    explicit TForm_CreateAcc_Tree(AccountHub &hub, QWidget *parent = nullptr);
+
+    TDetailsWorkAcc DetailsWorkAcc;
+    bool viewOnly() const;
+    MemoryTable &rows() { return m_table; }
+    DBGridEh *grid() const { return DBGrid_Main; }
+
+    // Applies the mode and loads the rows; locates DetailsWorkAcc's account.
+    void open();
+    void reload();
+    void PRO_Show_CreateEdit_1Acc(bool NewCreateAcc, bool Acc4DownSelect);
+    void deleteCurrent(int work);
+    void moveSelected();
+    void setSelectedActivity(int visible);
+
+    QLineEdit *Ed_TS4_CreateOrReportAcc = nullptr;
+    QLineEdit *Ed_IdUpAcc_In = nullptr;
+    QLineEdit *Ed_ShowGroupAcc_In = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    QPushButton *addButton(const char *name, const QString &text, void (TForm_CreateAcc_Tree::*slot)());
+    void buildMenu();
+    void applyMode();
+    QList<qint64> selectedKeys();
+    void locate(qint64 key);
+    void printTree();
+
+    AccountHub &m_hub;
+    DataSet m_source;
+    MemoryTable m_table;
+    DBGridEh *DBGrid_Main = nullptr;
+    QMenu *m_menu = nullptr;
+    QLabel *m_redLabel = nullptr;
+    QList<QWidget *> m_editButtons;
+    QList<QAction *> m_editActions;
+};

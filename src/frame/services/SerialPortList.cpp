@@ -1,0 +1,72 @@
+#include "frame/services/SerialPortList.h"
+
+#include "frame/shared/TextNumberProcedures.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+
+SerialDeviceList SerialPortList::systemPorts()
+{
+    SerialDeviceList ports;
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        const QString device = QStringList{info.systemLocation(), info.description(), info.manufacturer()}
+                                   .join(QLatin1Char(' '))
+                                   .simplified();
+        ports << SerialDevice{device, info.portName()};
+    }
+    return ports;
+}
+
+int SerialPortList::portNumber(const QString &portName)
+{
+    const int digits = int(TextNumberProcedures::PRO_GetNumbricFromString(portName));
+    if (portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return digits;
+    return portName.contains(QRegularExpression(QStringLiteral("\\d"))) ? digits + 1 : 0;
+}
+
+QString SerialPortList::portNameFor(int number, const SerialDeviceList &ports)
+{
+    for (const SerialDevice &port : ports)
+        if (portNumber(port.portName) == number)
+            return port.portName;
+    return {};
+}
+
+void SerialPortList::PRO_PortList2RzComboBox(QComboBox *RzCombo4PortWork, bool AddItemInFirst,
+                                             const QString &Text4AddItemInFirst,
+                                             const QString &Text4SearchInPortName,
+                                             const QString &Text4AddInPortName, const SerialDeviceList &ports)
+{
+    if (!RzCombo4PortWork)
+        return;
+    const QString search = Text4SearchInPortName.trimmed();
+    const QString suffix = Text4AddInPortName.trimmed();
+    RzCombo4PortWork->clear();
+    if (AddItemInFirst) {
+        const QString first = Text4AddItemInFirst.size() < 2 ? QStringLiteral("همه") : Text4AddItemInFirst;
+        RzCombo4PortWork->addItem(first, QStringLiteral("0"));
+    }
+    int selected = -1;
+    for (const SerialDevice &port : ports) {
+        const QString value = QString::number(portNumber(port.portName));
+        if (!search.isEmpty() && port.deviceName.contains(search)) {
+            RzCombo4PortWork->addItem(port.portName + QStringLiteral("- ") + suffix, value);
+            selected = RzCombo4PortWork->count() - 1;
+        } else {
+            RzCombo4PortWork->addItem(port.portName, value);
+        }
+    }
+    RzCombo4PortWork->setCurrentIndex(selected);
+}
+
+void SerialPortList::PRO_PortList2RzComboBox(QComboBox *RzCombo4PortWork, bool AddItemInFirst,
+                                             const QString &Text4AddItemInFirst,
+                                             const QString &Text4SearchInPortName,
+                                             const QString &Text4AddInPortName)
+{
+    PRO_PortList2RzComboBox(RzCombo4PortWork, AddItemInFirst, Text4AddItemInFirst, Text4SearchInPortName,
+                            Text4AddInPortName, systemPorts());
+}

@@ -1,0 +1,63 @@
+#include "hub/accounts/AccountHub.h"
+
+#include "hub/HubEnvironment.h"
+
+AccountHub::AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFlag, IdBuffer &ids, NameBuffer &names,
+                       AccountPrompts *prompts)
+    : SelectNewRow_From_ViewForms(selectFlag),
+      IDArray_4SelecedRow(ids),
+      NameArray_4SelectedRow(names),
+      m_env(env),
+      m_prompts(prompts ? prompts : &m_boxes),
+      m_record(env, *m_prompts),
+      m_services(env, rights, m_record, *m_prompts)
+{
+}
+
+void AccountHub::setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown)
+{
+    m_accountPicker = std::move(accountPicker);
+    m_customPicker = std::move(customPicker);
+    m_closeShown = std::move(closeShown);
+}
+
+void AccountHub::PRO_SetZero4_IDArraySelectRow()
+{
+    IDArray_4SelecedRow.fill(0);
+    NameArray_4SelectedRow.fill(QString());
+}
+
+void AccountHub::PRO_Views_Acc(const PickRequest &request)
+{
+    // A request naming a role or an id list goes to the custom picker.
+    if (request.role != 0 || !request.idList.isEmpty()) {
+        PRO_ViewsAcc_4Custom(request);
+        return;
+    }
+    PRO_SetZero4_IDArraySelectRow();
+    SelectNewRow_From_ViewForms = false;
+    if (m_accountPicker)
+        m_accountPicker(request);
+    else
+        m_env.reportError(nullptr, false, QStringLiteral("The account picker is not registered"),
+                          QStringLiteral("PRO_Views_Acc"));
+}
+
+void AccountHub::PRO_ViewsAcc_4Custom(const PickRequest &request)
+{
+    PRO_SetZero4_IDArraySelectRow();
+    SelectNewRow_From_ViewForms = false;
+    if (m_customPicker)
+        m_customPicker(request);
+    else
+        m_env.reportError(nullptr, false, QStringLiteral("The custom account picker is not registered"),
+                          QStringLiteral("PRO_ViewsAcc_4Custom"));
+}
+
+void AccountHub::PRO_MainAcc_2_Variant(int Id_In)
+{
+    SelectNewRow_From_ViewForms = true;
+    m_record.PRO_Get_1AccAndDetails_Of_MainAcc(Id_In, 0, 0, 0, 0, 2, 0);
+    if (m_closeShown)
+        m_closeShown();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "hub/accounts/AccountPrompts.h"
+#include "hub/accounts/AccountRecord.h"
+#include "hub/accounts/AccountServices.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class HubEnvironment;
+class RightsSource;
+
+// The hub's account side in one object: the current account record, the
+// account services and the picker protocol. The selection flag and the
+// buffer of 1000 ids and names belong to the hub object; this class works
+// on them by reference so every picker leaves its choice in the same place.
+class AccountHub
+{
+public:
+    static constexpr int kBufferSize = 1000;
+    using IdBuffer = std::array<qint32, kBufferSize + 1>;
+    using NameBuffer = std::array<QString, kBufferSize + 1>;
+
+    // What a caller asks of the account picker (and of the custom picker when
+    // a role or an id list is named).
+    struct PickRequest
+    {
+        int left = 0;
+        int top = 0;
+        quint16 subAcc = 0;
+        quint16 level = 0;
+        quint32 parent = 0;
+        qint16 visible = 0;
+        quint16 multiSelect = 0;   // 11: group selection allowed
+        qint32 tafsili = 0;
+        // Custom picker
+        qint32 role = 0;
+        qint32 user = 0;
+        qint32 source = 0;         // 11 role list, 12 the user's account list
+        qint32 documentKind = 0;
+        QString idList;
+    };
+    using PickerOpener = std::function<void(const PickRequest &)>;
+    using PickerCloser = std::function<void()>;
+
+    // prompts: nullptr for the message boxes of the running program.
+    AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFlag, IdBuffer &ids, NameBuffer &names,
+               AccountPrompts *prompts = nullptr);
+
+    HubEnvironment &environment() const { return m_env; }
+    AccountRecord &record() { return m_record; }
+    AccountServices &services() { return m_services; }
+    AccountPrompts &prompts() { return *m_prompts; }
+
+    // Pickers register how they are shown and closed.
+    void setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown);
+
+    bool &SelectNewRow_From_ViewForms;
+    IdBuffer &IDArray_4SelecedRow;
+    NameBuffer &NameArray_4SelectedRow;
+
+    void PRO_SetZero4_IDArraySelectRow();
+    // Clears the buffer and the flag and shows the account picker modally.
+    void PRO_Views_Acc(const PickRequest &request);
+    void PRO_ViewsAcc_4Custom(const PickRequest &request);
+    // A picker's single selection: raises the flag, reads the account and
+    // closes the picker.
+    void PRO_MainAcc_2_Variant(int Id_In);
+
+private:
+    HubEnvironment &m_env;
+    BoxAccountPrompts m_boxes;
+    AccountPrompts *m_prompts;
+    AccountRecord m_record;
+    AccountServices m_services;
+    PickerOpener m_accountPicker;
+    PickerOpener m_customPicker;
+    PickerCloser m_closeShown;
+};

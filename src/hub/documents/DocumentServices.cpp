@@ -1,0 +1,312 @@
+#include "hub/documents/DocumentServices.h"
+
+#include "database/procedures/documents/DocumentKinds.h"
+#include "frame/shared/TAppDetail.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/data/ProcedureRegistry.h"
+
+#include <QSet>
+
+namespace {
+
+QString p(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+void DocumentServices::report(const std::exception &error, const QString &location) const
+{
+    if (m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(&error, true, QString(), location);
+}
+
+bool DocumentServices::procedureExists(const QString &name) const
+{
+    return !m_ctx.registry || m_ctx.registry->contains(name);
+}
+
+qint64 DocumentServices::expr1Of(const QString &procedure, const ProcParams &params, const QString &location)
+{
+    try {
+        return m_ctx.caller.call(procedure, params).Expr1();
+    } catch (const std::exception &e) {
+        report(e, location);
+        return 0;
+    }
+}
+
+qint64 DocumentServices::callHeaderWriter(const QString &procedure, const ProcParams &params)
+{
+    return expr1Of(procedure, params, procedure);
+}
+
+// The user and the fiscal period are always the logged-in ones.
+qint64 DocumentServices::PRO_CreateEdit_MainDoc(const TMainDocHeader &h)
+{
+    const ProcParams params{{p("@id_In"), h.Id_In},
+                            {p("@ID4_UnYr_In"), h.ID4_UnYr_In},
+                            {p("@DecisiveNum_In"), h.DecisiveNum_In},
+                            {p("@IdReference_In"), h.IdReference_In},
+                            {p("@DayNum_In"), h.DayNum_In},
+                            {p("@DocDayNum_In"), h.DocDayNum_In},
+                            {p("@DocDate_In"), h.DocDate_In},
+                            {p("@Explanation_In"), h.Explanation_In},
+                            {p("@Decisive_In"), h.Decisive_In},
+                            {p("@DocType_In"), h.DocType_In},
+                            {p("@GroupNum_In"), h.GroupNum_In},
+                            {p("@Id_WorkUser_In"), m_ctx.app.UserID},
+                            {p("@Ts4StatusDoc_In"), h.Ts4StatusDoc_In},
+                            {p("@Ts4Print_In"), h.Ts4Print_In},
+                            {p("@Date4Print_In"), h.Date4Print_In},
+                            {p("@Time4Print_In"), h.Time4Print_In},
+                            {p("@IDUser4Print_In"), h.IDUser4Print_In},
+                            {p("@YearsID_In"), int(m_ctx.app.YearsID)},
+                            {p("@InpUnit_Code_In"), h.InpUnit_Code_In},
+                            {p("@Work_ID"), h.Work_ID}};
+    return expr1Of(p("AA_CreateEdit_MainDoc"), params, p("PRO_CreateEdit_MainDoc"));
+}
+
+qint64 DocumentServices::PRO_CreateEdit_MainChek(const TMainChekHeader &h)
+{
+    const ProcParams params{{p("@id"), h.ID_Row},
+                            {p("@ID_Doc"), h.ID_Doc},
+                            {p("@DocDate"), h.DocDate},
+                            {p("@PaperNum"), h.PaperNum},
+                            {p("@Id_Acc"), h.Id_Acc},
+                            {p("@IDTafsili_In"), h.IDTafsili_In},
+                            {p("@AccDesc"), h.AccDesc},
+                            {p("@Explanation"), h.Explanation},
+                            {p("@CommericalType"), h.CommericalType},
+                            {p("@Id_WorkUser"), h.Id_WorkUser},
+                            {p("@ID_Input"), h.ID_Input},
+                            {p("@ProfitCent_In"), h.ProfitCent_In},
+                            {p("@YearsID_In"), int(m_ctx.app.YearsID)},
+                            {p("@IdUser"), m_ctx.app.UserID},
+                            {p("@Id_Work"), h.ID_Row <= 0 ? 1 : 2}};
+    return expr1Of(p("AA_CreateEdit_MainChek"), params, p("PRO_CreateEdit_MainChek"));
+}
+
+qint64 DocumentServices::PRO_CreateEdit_MainWork_OnStuff(const TMainWorkOnStuffHeader &h)
+{
+    ProcParams params{{p("@ID_In"), h.Id_In},
+                      {p("@IdWokInput_In"), h.IdWokInput_In},
+                      {p("@DecisiveNum_In"), h.DecisiveNum_In},
+                      {p("@DocDate_In"), h.DocDate_In},
+                      {p("@PaperNum_In"), h.PaperNum_In},
+                      {p("@IdReference_In"), h.IdReference_In},
+                      {p("@OrderUse_In"), h.OrderUse_In},
+                      {p("@IDTafsili_In"), h.IDTafsili_In},
+                      {p("@IdAcc_In"), h.IDAcc_In},
+                      {p("@AccDesc_In"), h.AccDesc_In},
+                      {p("@IdAcc02_In"), h.IdAcc02_In},
+                      {p("@AccDesc02_In"), h.AccDesc02_In},
+                      {p("@WorkDate_In"), h.WorkDate_In},
+                      {p("@WorkDate02_In"), h.WorkDate02_In},
+                      {p("@IDDoc_In"), h.IDDoc_In},
+                      {p("@Discount01_In"), h.Discount01_In},
+                      {p("@Discount02_In"), h.Discount02_In},
+                      {p("@Tax01_In"), h.Tax01_In},
+                      {p("@Tax02_In"), h.Tax02_In},
+                      {p("@Explanation_In"), h.Explanation_In},
+                      {p("@CarNumber_In"), h.CarNumber_In},
+                      {p("@Transferee_In"), h.Transferee_In},
+                      {p("@IDSaller_In"), h.IDSaller_In},
+                      {p("@ID4Distribution_In"), h.ID4Distribution_In},
+                      {p("@ID4DriverCar_In"), h.ID4DriverCar_In},
+                      {p("@DriverCarName_In"), h.DriverCarNameInWorkStuff},
+                      {p("@IDInput_In"), h.IDInput_In},
+                      {p("@Ts4Print_In"), h.Ts4Print_In},
+                      {p("@IdStatus_In"), h.IdStatus_In},
+                      {p("@YearsID_In"), int(m_ctx.app.YearsID)}};
+    params.add(p("@DestinationCityID_In"), h.DestinationCityID_In)
+        .add(p("@DestinationName_In"), h.DestinationName_In)
+        .add(p("@DestinationTel_In"), h.DestinationTel_In)
+        .add(p("@DestinationEcoCode_In"), h.DestinationEcoCode_In)
+        .add(p("@DestinationPostcode_In"), h.DestinationPostcode_In)
+        .add(p("@DestinationMelicode_In"), h.DestinationMelicode_In)
+        .add(p("@DestinationAddress_In"), h.DestinationAddress_In)
+        .add(p("@ItemLang_In"), 0)
+        .add(p("@Id_WorkUser"), m_ctx.app.UserID)
+        .add(p("@IdCostCentral_In"), h.IdCostCentral_In)
+        .add(p("@IdProjectCentral_In"), h.IdProjectCentral_In)
+        .add(p("@IDTafsiliSaller_In"), h.IDTafsiliSaller_In)
+        .add(p("@IDTafsiliDistribution_In"), h.IDTafsiliDistribution_In)
+        .add(p("@IDTafsiliDriverCar_In"), h.IDTafsiliDriverCar_In)
+        .add(p("@FlyType_In"), h.FlyType_In)
+        .add(p("@Id_Work"), h.IDWork)
+        .add(p("@ID4Cous"), 0);
+    return expr1Of(p("AA_CreateEdit_MainWork_OnStuff"), params, p("PRO_CreateEdit_MainWork_OnStuff"));
+}
+
+bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &r)
+{
+    r = {};
+    try {
+        const DataSet ds = m_ctx.caller.call(p("AV_ViewChek_4Lv01"),
+                                             {{p("@IDRow_In"), IDRow_In}, {p("@IDMain_In"), IdMain_In}});
+        if (ds.IsEmpty())
+            return false;
+        r.Id_Main = ds.value(p("Id_Main")).toLongLong();
+        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
+        r.DocDate = ds.value(p("DocDate")).toString();
+        r.PaperNum = ds.value(p("PaperNum")).toString();
+        r.Mn_IdAcc = ds.value(p("Mn_IdAcc")).toLongLong();
+        r.Mn_IdTafsili = ds.value(p("Mn_IdTafsili")).toLongLong();
+        r.Mn_AccDesc = ds.value(p("Mn_AccDesc")).toString();
+        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
+        r.Mn_Name = ds.value(p("Mn_Name")).toString();
+        r.Mn_Shakhes = ds.value(p("Mn_Shakhes")).toLongLong();
+        r.CommericalType = ds.value(p("CommericalType")).toInt();
+        return true;
+    } catch (const std::exception &e) {
+        report(e, p("PRO_Get_1MainRowChek"));
+        return false;
+    }
+}
+
+bool DocumentServices::PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff &r)
+{
+    r = {};
+    try {
+        const DataSet ds = m_ctx.caller.call(p("AV_MainWorkOnStuff"), {{p("@IdMain_In"), IdMain_In}});
+        if (ds.IsEmpty())
+            return false;
+        r.IdMain = ds.value(p("IdMain")).toLongLong();
+        r.Id_WokInput = ds.value(p("Id_WokInput")).toLongLong();
+        r.DocDate = ds.value(p("DocDate")).toString();
+        r.PaperNum = ds.value(p("PaperNum")).toString();
+        r.Id_Acc = ds.value(p("Id_Acc")).toLongLong();
+        r.IDTafsili = ds.value(p("IDTafsili")).toLongLong();
+        r.AccDesc = ds.value(p("AccDesc")).toString();
+        r.WorkDate = ds.value(p("WorkDate")).toString();
+        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
+        r.Mn_Discount01 = ds.value(p("Mn_Discount01")).toLongLong();
+        r.Mn_Discount02 = ds.value(p("Mn_Discount02")).toDouble();
+        r.Mn_Tax02 = ds.value(p("Mn_Tax02")).toDouble();
+        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
+        r.CarNumber = ds.value(p("CarNumber")).toString();
+        r.Transferee = ds.value(p("Transferee")).toString();
+        r.IDSaller = ds.value(p("IDSaller")).toLongLong();
+        r.ID4Distribution = ds.value(p("ID4Distribution")).toLongLong();
+        r.ID4DriverCar = ds.value(p("ID4DriverCar")).toLongLong();
+        r.NameDriverCar = ds.value(p("NameDriverCar")).toString();
+        r.Ts4Print = ds.value(p("Ts4Print")).toInt();
+        r.Id_Status = ds.value(p("Id_Status")).toInt();
+        return true;
+    } catch (const std::exception &e) {
+        report(e, p("PRO_Get_1MainWorkStuff"));
+        return false;
+    }
+}
+
+// Months 1 to 6 have 31 days, 7 to 12 have 30.
+int DocumentServices::PRO_GetDay_4DayNumDoc(const QString &DocDate_4Work, const QString &)
+{
+    const QStringList parts = DocDate_4Work.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return 0;
+    const int month = parts.at(1).toInt();
+    const int day = parts.at(2).toInt();
+    if (month < 1 || month > 12 || day < 1)
+        return 0;
+    return (month <= 6 ? (month - 1) * 31 : 186 + (month - 7) * 30) + day;
+}
+
+// Only the cheque, cash and bank kinds share vouchers between documents.
+bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work)
+{
+    if (!DocumentKinds::isChequeKind(ID_Input))
+        return true;
+    try {
+        QSet<qint64> own;
+        if (MemTableEh_Work && MemTableEh_Work->Active() && MemTableEh_Work->hasField(p("Id_Main"))) {
+            const int field = MemTableEh_Work->fieldIndex(p("Id_Main"));
+            for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
+                own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
+        }
+        DataSet ds = m_ctx.db.query(p("SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE Id_Main = :voucher "
+                                      "AND InpUnit_Code = :kind"),
+                                    {{p("voucher"), Id_MainDoc}, {p("kind"), ID_Input}});
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (!own.contains(ds.value(p("Id_InpUnit")).toLongLong()))
+                return false;
+        return true;
+    } catch (const std::exception &e) {
+        report(e, p("PRO_TsRowDoc_4OneImpUnit"));
+        return false;
+    }
+}
+
+bool DocumentServices::PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainTable, const QString &Where_Tx,
+                                                               int ID_Input)
+{
+    Q_UNUSED(Where_Tx)
+    const QString table = DocumentKinds::rowTableOf(ID_Input);
+    const QString key = table == QLatin1String("Payment4Sale") ? p("ID_Main") : p("Id_Main");
+    try {
+        return m_ctx.db.scalar(p("SELECT COUNT(*) FROM %1 WHERE %2 = :id").arg(table, key),
+                               {{p("id"), ID_InMainTable}})
+                   .toLongLong()
+               > 0;
+    } catch (const std::exception &e) {
+        report(e, p("PRO_TsExist_RowInSubTable_FromMainTable"));
+        return false;
+    }
+}
+
+qint64 DocumentServices::PRO_GetDecisiveNum_4MainDoc(qint64 IdMain_4Work, int InpUnitCode_In)
+{
+    return expr1Of(p("AG_GetDecisiveNum_4MainDoc"), {{p("@IdMain_4Work"), IdMain_4Work}, {p("@InpUnitCode_In"), InpUnitCode_In}},
+                   p("PRO_GetDecisiveNum_4MainDoc"));
+}
+
+qint64 DocumentServices::PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qint64 Id_InpUnit)
+{
+    return expr1Of(p("AA_DelSome_RowDoc"),
+                   {{p("@Id_Main"), Id_Main}, {p("@InpUnit_Code"), InpUnit_Code}, {p("@Id_InpUnit"), Id_InpUnit}},
+                   p("PRO_DelSome_RowDoc"));
+}
+
+qint64 DocumentServices::voucherOfDocType(int DocType_In)
+{
+    try {
+        const DataSet ds = m_ctx.caller.call(p("AV_ViewMainDoc"), {{p("@DocType_In"), DocType_In},
+                                                                   {p("@YearsID_In"), int(m_ctx.app.YearsID)}});
+        return ds.IsEmpty() ? 0 : ds.value(p("Id")).toLongLong();
+    } catch (const std::exception &e) {
+        report(e, p("PRO_Get_1Doc_Of_MainDoc"));
+        return 0;
+    }
+}
+
+void DocumentServices::PRO_UpDateRemainStuff(qint64 IDStuff, const QString &StartDate, const QString &EndDate,
+                                             qint64 IdWorkStuff, int WhatUnit, int TS4_AVGFee)
+{
+    if (!procedureExists(p("AU_UpDateRemainStuff")))
+        return;
+    m_ctx.caller.call(p("AU_UpDateRemainStuff"), {{p("@IdStuff"), IDStuff},
+                                                  {p("@StartDate"), StartDate},
+                                                  {p("@EndDate"), EndDate},
+                                                  {p("@IdWorkStuff"), IdWorkStuff},
+                                                  {p("@WhatUnit"), WhatUnit},
+                                                  {p("@TS4_AVGFee"), TS4_AVGFee},
+                                                  {p("@YearsID"), int(m_ctx.app.YearsID)}});
+}
+
+void DocumentServices::PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
+                                                     int TS4_AVGFee)
+{
+    if (!procedureExists(p("AU_UpDateRemainStuff_4Custom")))
+        return;
+    m_ctx.caller.call(p("AU_UpDateRemainStuff_4Custom"), {{p("@IdStuff"), IdStuff_4Edit},
+                                                          {p("@IdWorkStuff"), IdWorkStuff},
+                                                          {p("@WhatUnit"), WhatUnit},
+                                                          {p("@TS4_AVGFee"), TS4_AVGFee},
+                                                          {p("@YearsID"), int(m_ctx.app.YearsID)}});
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "hub/documents/DocumentRecords.h"
+
+#include "platform/data/ProcParams.h"
+
+#include <QString>
+
+class MemoryTable;
+struct DocumentEngineContext;
+
+// The hub's write and read services that a document save is made of: the
+// voucher header, the cheque and invoice headers, their read-back, the row
+// tests and the stock recomputation. A failed call is reported through the
+// error reporter (with a box) and answers 0 or false; the caller decides at
+// which step that fails the save.
+class DocumentServices
+{
+public:
+    explicit DocumentServices(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+
+    qint64 PRO_CreateEdit_MainDoc(const TMainDocHeader &header);
+    qint64 PRO_CreateEdit_MainChek(const TMainChekHeader &header);
+    qint64 PRO_CreateEdit_MainWork_OnStuff(const TMainWorkOnStuffHeader &header);
+    // A header writer of another area (bills of material, production,
+    // settlements), answering Expr1.
+    qint64 callHeaderWriter(const QString &procedure, const ProcParams &params);
+
+    bool PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &record);
+    bool PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff &record);
+
+    // Day of the solar date within its year, 1 for "/01/01".
+    static int PRO_GetDay_4DayNumDoc(const QString &DocDate_4Work, const QString &StartDaty);
+
+    bool PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work);
+    bool PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainTable, const QString &Where_Tx, int ID_Input);
+    qint64 PRO_GetDecisiveNum_4MainDoc(qint64 IdMain_4Work, int InpUnitCode_In);
+    qint64 PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qint64 Id_InpUnit);
+    // The id of the first voucher of the period with the document type; 0 when none.
+    qint64 voucherOfDocType(int DocType_In);
+
+    // AU_UpDateRemainStuff and its list twin, when the goods area has them.
+    // A failure is thrown: the recomputation is part of the save.
+    void PRO_UpDateRemainStuff(qint64 IDStuff, const QString &StartDate, const QString &EndDate, qint64 IdWorkStuff,
+                               int WhatUnit, int TS4_AVGFee);
+    void PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
+                                       int TS4_AVGFee);
+
+private:
+    qint64 expr1Of(const QString &procedure, const ProcParams &params, const QString &location);
+    void report(const std::exception &error, const QString &location) const;
+    bool procedureExists(const QString &name) const;
+
+    DocumentEngineContext &m_ctx;
+};

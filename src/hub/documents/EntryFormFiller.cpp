@@ -1,0 +1,132 @@
+#include "hub/documents/EntryFormFiller.h"
+
+#include "database/procedures/documents/DocumentKinds.h"
+#include "hub/documents/EntryControlTests.h"
+#include "hub/documents/DocumentServices.h"
+#include "hub/documents/PhoneBookEntries.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+void setEdit(QWidget *w, const QString &text)
+{
+    if (EntryControlTests::isPlainEdit(w))
+        static_cast<QLineEdit *>(w)->setText(text);
+}
+
+void setDate(QWidget *w, const QString &text)
+{
+    if (EntryControlTests::isMaskEdit(w))
+        static_cast<QLineEdit *>(w)->setText(text);
+}
+
+// Written without a class test, as the cheque forms expect: any line edit.
+void setAnyEdit(QWidget *w, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+}
+
+QString n(qint64 value)
+{
+    return QString::number(value);
+}
+
+bool skipsContact(int kind)
+{
+    return kind == 67001 || kind == 67002 || kind == 67006 || kind == 67021 || kind == 67022 || kind == 607706
+           || kind == 200201 || kind == 300301;
+}
+
+} // namespace
+
+qint64 EntryFormFiller::fillCheque(const Controls &c, qint64 id, int kind, bool notCopy)
+{
+    TMainAndRow_ChekLv01 r;
+    DocumentServices(m_ctx).PRO_Get_1MainRowChek(0, id, r);
+    const bool periodStart = kind == 200201 || kind == 300301;
+    if (!periodStart || notCopy)
+        setAnyEdit(c.Edt_IdMain, n(r.Id_Main));
+    setAnyEdit(c.Edt_PaperNum, r.PaperNum);
+    setAnyEdit(c.MaskDate, r.DocDate);
+    setAnyEdit(c.Edt_IDAcc, n(r.Mn_IdAcc));
+    setEdit(c.Edt_Shakhes, n(r.Mn_Shakhes));
+    setEdit(c.Edt_NameAcc, r.Mn_Name);
+    setEdit(c.Edt_DescAcc, r.Mn_AccDesc);
+    setEdit(c.Edt_Explan, r.Mn_Explanation);
+    if (auto *label = qobject_cast<QLabel *>(c.Object4IDDoc))
+        label->setText(n(r.ID_Doc));
+    else
+        setEdit(c.Object4IDDoc, n(r.ID_Doc));
+    return r.Mn_IdAcc;
+}
+
+qint64 EntryFormFiller::fillWorkStuff(const Controls &c, qint64 id, bool notCopy)
+{
+    TMain1WorkStuff r;
+    DocumentServices(m_ctx).PRO_Get_1MainWorkStuff(id, r);
+    if (notCopy) {
+        setEdit(c.Edt_IdMain, n(r.IdMain));
+        setEdit(c.Edt_IDWokInput, n(r.Id_WokInput));
+    }
+    setEdit(c.Edt_PaperNum, r.PaperNum);
+    setDate(c.MaskDate, r.DocDate);
+    if (r.Id_Acc > 0 || r.IDTafsili > 0) {
+        setEdit(c.Edt_IDAcc, n(r.IDTafsili > 0 ? r.IDTafsili : r.Id_Acc));
+        setEdit(c.Edt_DescAcc, r.AccDesc);
+    }
+    setEdit(c.Edt_Explan, r.Mn_Explanation);
+    setEdit(c.Edt_Trans, r.Transferee);
+    setEdit(c.Edt_IDSallerOrCostTieCreate, n(r.IDSaller));
+    setEdit(c.Edt_CarNum, r.CarNumber);
+    setDate(c.MaskEdit_Payment, r.WorkDate);
+    if (auto *box = qobject_cast<QCheckBox *>(c.Check_Payment))
+        box->setChecked(r.WorkDate > QStringLiteral("1300/01/01"));
+    setEdit(c.Edt_Ts4Print, n(r.Ts4Print));
+    setEdit(c.Edt_IdStatus, n(r.Id_Status));
+    return r.Id_Acc;
+}
+
+void EntryFormFiller::fillContact(const Controls &c, qint64 account)
+{
+    PhoneBookEntries book(m_ctx);
+    book.PRO_GetDetailsOfPhoneBook(0, qint32(account), 0);
+    const TPhoneDetailsAcc &e = book.PhoneDetAcc;
+    if (auto *tel = qobject_cast<QLabel *>(c.Lab_Tel)) {
+        QString caption = e.Tel01;
+        if (!e.Mobile01.isEmpty())
+            caption += (caption.isEmpty() ? QString() : QStringLiteral("- ")) + e.Mobile01;
+        tel->setText(caption);
+    }
+    if (auto *address = qobject_cast<QLabel *>(c.Lab_Address)) {
+        address->setText(e.Address01);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(c.Lab_Address)) {
+        QString text = e.Tel01;
+        if (!text.isEmpty() && !e.Mobile01.isEmpty())
+            text += QStringLiteral("- ");
+        text += e.Mobile01;
+        // An address alone is shown too, rather than leaving the edit empty.
+        if (!text.isEmpty() && !e.Address01.isEmpty())
+            text += QStringLiteral("- ");
+        edit->setText(text + e.Address01);
+    }
+}
+
+void EntryFormFiller::PRO_FillForm_FromEditMain(const Controls &c, qint64 IDMain_4Work_OnIt, int ID_InputDoc,
+                                                const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff,
+                                                bool TS4IsNotCopyWork)
+{
+    qint64 account = 0;
+    if (DocumentKinds::isChequeOrCashForm(ID_InputDoc) || ID_InputDoc == 200201 || ID_InputDoc == 300301) {
+        account = fillCheque(c, IDMain_4Work_OnIt, ID_InputDoc, TS4IsNotCopyWork);
+    } else if (DocumentKinds::isGoodsKind(ID_InputDoc)) {
+        account = fillWorkStuff(c, IDMain_4Work_OnIt, TS4IsNotCopyWork);
+        if (PRO_FeeFinal_4WorkOnStuff)
+            PRO_FeeFinal_4WorkOnStuff(false);
+    }
+    if (!skipsContact(ID_InputDoc))
+        fillContact(c, account);
+}

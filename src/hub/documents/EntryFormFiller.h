@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+class QWidget;
+struct DocumentEngineContext;
+
+// PRO_FillForm_FromEditMain for the cheque, cash and bank kinds and the
+// invoice and store kinds: the header controls of an entry form filled from
+// a stored header, then the counterparty's phone-book details. A control is
+// written only when it is of the class its value needs.
+class EntryFormFiller
+{
+public:
+    struct Controls
+    {
+        QWidget *Edt_IdMain = nullptr;
+        QWidget *Edt_IDWokInput = nullptr;
+        QWidget *Edt_PaperNum = nullptr;
+        QWidget *MaskDate = nullptr;
+        QWidget *Edt_IDAcc = nullptr;
+        QWidget *Edt_Shakhes = nullptr;
+        QWidget *Edt_NameAcc = nullptr;
+        QWidget *Edt_DescAcc = nullptr;
+        QWidget *Edt_Explan = nullptr;
+        QWidget *Edt_Trans = nullptr;
+        QWidget *Edt_CarNum = nullptr;
+        QWidget *Edt_IDSallerOrCostTieCreate = nullptr;
+        QWidget *Edt_Ts4Print = nullptr;
+        QWidget *Edt_IdStatus = nullptr;
+        QWidget *MaskEdit_Payment = nullptr;
+        QWidget *Check_Payment = nullptr;
+        QWidget *Object4IDDoc = nullptr;
+        QWidget *Lab_Tel = nullptr;
+        QWidget *Lab_Address = nullptr;
+    };
+
+    explicit EntryFormFiller(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+
+    // TS4IsNotCopyWork false copies the document: its id and serial number
+    // are left out.
+    void PRO_FillForm_FromEditMain(const Controls &c, qint64 IDMain_4Work_OnIt, int ID_InputDoc,
+                                   const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff, bool TS4IsNotCopyWork);
+
+private:
+    qint64 fillCheque(const Controls &c, qint64 id, int kind, bool notCopy);
+    qint64 fillWorkStuff(const Controls &c, qint64 id, bool notCopy);
+    void fillContact(const Controls &c, qint64 account);
+
+    DocumentEngineContext &m_ctx;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class MemoryTable;
+struct DocumentEngineContext;
+struct FinalSaveRequest;
+
+// The final save of a document (PRO_SaveFinalLV_OtherSaveDoc and its twin
+// for the sale form in detail-account mode): the voucher header, the document
+// header, the rows and sub-rows, the voucher rows the form writes and the
+// stock recomputation, step by step with every step on the main form's trace.
+//
+// All of it is one transaction: a failure at any step leaves the database as
+// it was before the save, for a new document and for an edited one alike, and
+// the form's rows keep their cached edits so the user can save again. The
+// failing step's number is what the user is shown.
+class FinalSave
+{
+public:
+    explicit FinalSave(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+
+    bool PRO_SaveFinalLV_OtherSaveDoc(FinalSaveRequest &request);
+    bool PRO_SaveFinalLV_OtherSaveDocNew(FinalSaveRequest &request);
+
+    // The step the last save reached, or failed at.
+    int lastStep() const { return m_step; }
+
+private:
+    bool run(FinalSaveRequest &r, bool twin);
+    void writeDocument(FinalSaveRequest &r, bool twin);
+    void enter(int step, const QString &suffix = QString());
+    void failAt(int step);
+    qint64 idOf(const QString &text, const char *what);
+    void writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVoucher);
+    qint64 writeDocumentHeader(FinalSaveRequest &r);
+    void showAssignedNumbers(FinalSaveRequest &r, bool twin);
+    int storeRows(FinalSaveRequest &r, bool twin);
+    void tieSubRows(FinalSaveRequest &r);
+    void writeVoucherRows(FinalSaveRequest &r, bool twin, int applied);
+    void manageObjects(FinalSaveRequest &r, bool twin);
+    void recomputeStock(FinalSaveRequest &r, int averageCost);
+    void storeDetailRows(FinalSaveRequest &r);
+    void keepStoredRows(FinalSaveRequest &r);
+    void showFailure();
+    QString rowCount(const FinalSaveRequest &r) const;
+
+    DocumentEngineContext &m_ctx;
+    int m_step = 0;
+    qint64 m_sellerId = 0;
+    qint64 m_distributorId = 0;
+    qint64 m_driverId = 0;
+};

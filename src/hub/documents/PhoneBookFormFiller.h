@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct DocumentEngineContext;
+
+// PRO_Var2ObjectFromPhoneBook: puts the account and the contact of a
+// phone-book entry, found by id, by account or by telephone number, into the
+// counterparty controls of an entry form, then moves the focus on.
+class PhoneBookFormFiller
+{
+public:
+    struct Controls
+    {
+        QWidget *FormObj = nullptr;
+        QWidget *Ed_IdAcc = nullptr;
+        QWidget *Ed_Shak = nullptr;
+        QWidget *Ed_Name = nullptr;
+        QWidget *Edt_DescAcc = nullptr;
+        QWidget *Label_ViewAccFee = nullptr;
+        QWidget *PriorObj = nullptr;
+        QWidget *NextObj = nullptr;
+        QWidget *Lab_Tel = nullptr;
+        QWidget *Lab_Address = nullptr;
+    };
+
+    explicit PhoneBookFormFiller(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+
+    // False when no entry was found and nothing changed.
+    bool PRO_Var2ObjectFromPhoneBook(int Id_In, int IDAcc_In, const QString &PhoneNumberInp, const Controls &c);
+
+private:
+    DocumentEngineContext &m_ctx;
+};

@@ -1,0 +1,71 @@
+#include "hub/documents/VoucherHeaderStep.h"
+
+#include "database/procedures/documents/DocumentKinds.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/DocumentServices.h"
+#include "hub/documents/SaveTrace.h"
+
+namespace {
+
+bool readsChequeHeader(int kind)
+{
+    return kind == 2 || kind == 3 || (kind >= 20 && kind <= 39) || kind == 1101 || kind == 1102 || kind == 1151
+           || kind == 1152 || kind == 205202 || kind == 305101;
+}
+
+bool readsWorkStuffHeader(int kind)
+{
+    return DocumentKinds::isGoodsKind(kind) && kind != 601702 && kind != 602701 && kind != 607706;
+}
+
+} // namespace
+
+VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, int kind)
+{
+    DocumentServices services(m_ctx);
+    if (readsChequeHeader(kind)) {
+        TMainAndRow_ChekLv01 r;
+        services.PRO_Get_1MainRowChek(0, documentId, r);
+        return {r.ID_Doc, r.DocDate};
+    }
+    if (readsWorkStuffHeader(kind)) {
+        TMain1WorkStuff r;
+        services.PRO_Get_1MainWorkStuff(documentId, r);
+        return {r.ID_Doc, r.DocDate};
+    }
+    return {};
+}
+
+qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, MemoryTable *MemTableEh_4Work,
+                                                       bool Ts_NewDoc, qint64 IDMain_InThisTable_4Work, int ID_Input,
+                                                       const QString &ExplanTxt_4MainDoc, int DocType_Doc)
+{
+    DocumentServices services(m_ctx);
+    const Stored stored = Ts_NewDoc ? Stored{} : storedVoucherOf(IDMain_InThisTable_4Work, ID_Input);
+    const SaveTrace trace(m_ctx.trace);
+    trace.line(QStringLiteral("GetData=> IDMnDoc_4Work: ") + QString::number(stored.voucherId));
+    trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
+
+    int work = 1;
+    if (!Ts_NewDoc && stored.voucherId > 0
+        && (MaskDate == stored.date
+            || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work)))
+        work = 2;
+    // A document leaving a shared voucher takes its postings with it, so the
+    // old voucher does not keep rows the new one gets again.
+    if (work == 1 && stored.voucherId > 0)
+        services.PRO_DelSome_RowDoc(stored.voucherId, ID_Input, IDMain_InThisTable_4Work);
+
+    const QString title = DocumentKinds::voucherTitleOf(ID_Input);
+    const QString explanation = ExplanTxt_4MainDoc.trimmed();
+    TMainDocHeader header;
+    header.Id_In = work == 2 ? stored.voucherId : 0;
+    header.DayNum_In = DocumentServices::PRO_GetDay_4DayNumDoc(MaskDate, QString());
+    header.DocDate_In = MaskDate;
+    header.Explanation_In = explanation.isEmpty() ? title : title + QStringLiteral("- ") + explanation;
+    header.DocType_In = DocType_Doc;
+    header.Ts4StatusDoc_In = DocumentKinds::voucherStatusOf(ID_Input);
+    header.InpUnit_Code_In = ID_Input;
+    header.Work_ID = work;
+    return services.PRO_CreateEdit_MainDoc(header);
+}

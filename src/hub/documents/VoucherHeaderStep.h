@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class MemoryTable;
+struct DocumentEngineContext;
+
+// The header of a document's automatic voucher (PRO_SaveMainDoc_OtherSaveDoc):
+// a new document gets a new voucher; an edited one updates the voucher it
+// has, unless its date moved and the voucher is shared with other documents
+// of the kind, in which case it gets a voucher of its own.
+class VoucherHeaderStep
+{
+public:
+    explicit VoucherHeaderStep(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+
+    // The voucher id; 0 when the database answered nothing.
+    qint64 PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, MemoryTable *MemTableEh_4Work, bool Ts_NewDoc,
+                                        qint64 IDMain_InThisTable_4Work, int ID_Input,
+                                        const QString &ExplanTxt_4MainDoc, int DocType_Doc);
+
+private:
+    struct Stored
+    {
+        qint64 voucherId = 0;
+        QString date;
+    };
+    Stored storedVoucherOf(qint64 documentId, int kind);
+
+    DocumentEngineContext &m_ctx;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "hub/HubDatabaseTest.h"
+
+#include "frame/shared/TAppDetail.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/DocumentTraceSink.h"
+#include "hub/users/RightsSource.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/widgets/MsgDlgTypes.h"
+#include "support/QtPrinters.h"
+
+#include <QQueue>
+#include <memory>
+#include <stdexcept>
+
+// The trace of the main form, kept as lines and captions.
+class RecordingTrace : public DocumentTraceSink
+{
+public:
+    void traceLine(const QString &line) override { lines << line; }
+    void setErrorCaption(const QString &caption) override { errorCaptions << caption; }
+    void setGr04Caption(const QString &caption) override { gr04Captions << caption; }
+
+    QStringList lines;
+    QStringList errorCaptions;
+    QStringList gr04Captions;
+};
+
+// Rights by flags: the user is an administrator or not, and holds every
+// other right unless told.
+class FlagRights : public RightsSource
+{
+public:
+    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
+    {
+        if (column == QLatin1String("StrAdminStatus"))
+            return admin ? 1 : 0;
+        if (right == 2)
+            return mayEdit ? 1 : 0;
+        if (right == 4)
+            return mayReport ? 1 : 0;
+        return 1;
+    }
+    bool admin = false;
+    bool mayEdit = true;
+    bool mayReport = true;
+};
+
+// A company with the document tables on each engine, a logged-in user in a
+// fiscal period, and an engine context whose boxes, trace and step seam the
+// test controls.
+class DocumentEngineTest : public HubDatabaseTest
+{
+protected:
+    static constexpr int kUser = 7;
+    static constexpr int kYears = 1;
+
+    void SetUp() override
+    {
+        HubDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        app.UserID = kUser;
+        app.YearsID = kYears;
+        app.Tarikh_Main = QStringLiteral("1403/05/10");
+        ctx = std::make_unique<DocumentEngineContext>(db(), env().connection(), app);
+        ctx->registry = &env().registry();
+        ctx->trace = &trace;
+        ctx->rights = &rights;
+        ctx->prompts.message = [this](const QString &text, const QString &caption, const QString &, int) {
+            messages << caption + QLatin1Char('|') + text;
+            return int(mrOk);
+        };
+        ctx->prompts.question = [this](const QString &text, const QString &, const QString &, const QString &, int,
+                                       quint16) {
+            questions << text;
+            return answers.isEmpty() ? int(mrOk) : answers.dequeue();
+        };
+        ctx->prompts.reportError = [this](const std::exception *e, bool box, const QString &, const QString &where) {
+            errors << (box ? QStringLiteral("box|") : QStringLiteral("log|")) + where + QLatin1Char('|')
+                          + (e ? QString::fromUtf8(e->what()) : QString());
+        };
+        ctx->stepHook = [this](int step) {
+            if (step == failingStep)
+                throw std::runtime_error("injected failure");
+        };
+    }
+
+    // An automatic-voucher account of the user for a role.
+    void bindAccount(int role, qint64 account, int mode = 11, int user = kUser)
+    {
+        db().exec(QStringLiteral("INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :r, :a, :m)"),
+                  {{QStringLiteral("u"), user}, {QStringLiteral("r"), role}, {QStringLiteral("a"), account},
+                   {QStringLiteral("m"), mode}});
+    }
+
+    qint64 count(const QString &table, const QString &where = QStringLiteral("1 = 1"))
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toLongLong();
+    }
+
+    // Every row of the tables a save writes, as text, to compare a database
+    // before and after a failed save.
+    QStringList snapshot()
+    {
+        QStringList out;
+        for (const char *t : {"MainDoc", "RowDoc", "MainChek", "RowChekLv01", "MainWorkOnStuff", "RowWorkOnStuff",
+                              "DocNumber"}) {
+            const DataSet ds = db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
+            for (const QVariantList &row : ds.allRows()) {
+                QStringList cells;
+                for (const QVariant &v : row)
+                    cells << v.toString();
+                out << QLatin1String(t) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+            }
+        }
+        out.sort();
+        return out;
+    }
+
+    TAppDetail app;
+    RecordingTrace trace;
+    FlagRights rights;
+    std::unique_ptr<DocumentEngineContext> ctx;
+    QStringList messages;
+    QStringList questions;
+    QQueue<int> answers;
+    QStringList errors;
+    int failingStep = 0;
+};

@@ -1,0 +1,145 @@
+#include "hub/documents/DocumentEngineTest.h"
+#include "hub/documents/InvoiceRows.h"
+
+#include "hub/documents/FinalSave.h"
+#include "platform/data/CompanyConnection.h"
+
+#include <QThread>
+
+namespace {
+
+constexpr qint64 kCustomer = 3001;
+constexpr qint64 kSales = 4001;
+constexpr qint64 kPurchases = 4002;
+
+class DocumentKindSaveTest : public DocumentEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentEngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int role : {6, 62, 63, 7, 72, 73})
+            bindAccount(role, role == 6 || role == 62 || role == 63 ? kSales : kPurchases);
+    }
+
+    bool saveInvoice(int kind, FinalSaveRequest **out = nullptr)
+    {
+        invoice = std::make_unique<InvoiceRows>(db(), *ctx);
+        invoice->addLine(11, 2, 150000);
+        FinalSaveRequest &r = invoice->request(kind, kCustomer);
+        if (out)
+            *out = &r;
+        return FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r);
+    }
+
+    std::unique_ptr<InvoiceRows> invoice;
+};
+
+TEST_P(DocumentKindSaveTest, SaleShowsTheNumbersTheDatabaseGave)
+{
+    FinalSaveRequest *r = nullptr;
+    ASSERT_TRUE(saveInvoice(6, &r));
+    EXPECT_EQ(r->shown.Edt_IDWokInput.value_or(QString()), QStringLiteral("1"));
+    EXPECT_EQ(r->shown.Edt_PaperNum.value_or(QString()), QStringLiteral("1"));
+    EXPECT_EQ(r->shown.Edt_IdMain.value_or(QString()), QString::number(r->IdMain_4Work));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Explanation FROM MainDoc")).toString(), QStringLiteral("فروش"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RialBed FROM RowDoc WHERE Id_Acc = :a"), {{QStringLiteral("a"), kCustomer}})
+                  .toLongLong(),
+              300000);
+    ASSERT_TRUE(saveInvoice(6, &r));
+    EXPECT_EQ(r->shown.Edt_IDWokInput.value_or(QString()), QStringLiteral("2"));
+}
+
+// Kinds that post no voucher ignore the posting switches; pre-invoices and
+// orders post into vouchers of status 21.
+TEST_P(DocumentKindSaveTest, VoucherOfEachKind)
+{
+    struct Case
+    {
+        int kind;
+        bool voucher;
+        int status;
+    };
+    const Case cases[] = {{60, false, 0}, {61, false, 0}, {64, false, 0}, {65, false, 0}, {70, false, 0},
+                          {71, false, 0}, {74, false, 0}, {75, false, 0}, {607706, false, 0}, {6, true, 11},
+                          {7, true, 11}, {62, true, 21}, {63, true, 21}, {72, true, 21}, {73, true, 21}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        db().exec(QStringLiteral("DELETE FROM MainDoc"));
+        FinalSaveRequest *r = nullptr;
+        ASSERT_TRUE(saveInvoice(c.kind, &r));
+        EXPECT_EQ(count(QStringLiteral("MainDoc")), c.voucher ? 1 : 0);
+        EXPECT_EQ(r->IDMnDoc_UseInSave > 0, c.voucher);
+        if (c.voucher) {
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT Ts4StatusDoc FROM MainDoc")).toInt(), c.status);
+        }
+    }
+}
+
+TEST_P(DocumentKindSaveTest, FailedReadBackOfStep301StillSaves)
+{
+    failingStep = 301;
+    FinalSaveRequest *r = nullptr;
+    ASSERT_TRUE(saveInvoice(6, &r));
+    EXPECT_FALSE(r->shown.Edt_IDWokInput.has_value());
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff")), 1);
+}
+
+TEST_P(DocumentKindSaveTest, SaveWithoutManagingObjectsEndsAtStep501)
+{
+    invoice = std::make_unique<InvoiceRows>(db(), *ctx);
+    invoice->addLine(11, 1, 1000);
+    FinalSaveRequest &r = invoice->request(6, kCustomer);
+    r.TS4_GoTo_ManageObject = false;
+    bool afterSave = false;
+    r.PRO_StatusObject_AfterSaveDoc = [&afterSave]() { afterSave = true; };
+    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r));
+    EXPECT_FALSE(afterSave);
+    EXPECT_EQ(trace.lines.last(), QStringLiteral("SvFn: 501"));
+}
+
+// Two workstations saving sales at once each get their own number within the
+// kind and within the year, and both documents land.
+TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite serialises writers by itself";
+    constexpr int kPerWorkstation = 8;
+    const ConnectionSettings settings = db().settings();
+    auto workstation = [&settings, this](QStringList *failures) {
+        Database own(settings);
+        own.open();
+        ProcedureRegistry registry;
+        registerDatabaseProcedures(registry);
+        CompanyConnection connection(registry, own);
+        DocumentEngineContext c(own, connection, app);
+        c.registry = &registry;
+        for (int i = 0; i < kPerWorkstation; ++i) {
+            InvoiceRows lines(own, c);
+            lines.addLine(11, 1, 1000 + i);
+            if (!FinalSave(c).PRO_SaveFinalLV_OtherSaveDoc(lines.request(6, kCustomer)))
+                *failures << QStringLiteral("save %1 failed").arg(i);
+        }
+        own.close();
+    };
+    QStringList failuresA, failuresB;
+    std::unique_ptr<QThread> a(QThread::create(workstation, &failuresA));
+    std::unique_ptr<QThread> b(QThread::create(workstation, &failuresB));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_TRUE(failuresA.isEmpty()) << failuresA.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(failuresB.isEmpty()) << failuresB.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff")), 2 * kPerWorkstation);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT Id_WokInput) FROM MainWorkOnStuff")).toInt(),
+              2 * kPerWorkstation);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff")).toInt(), 2 * kPerWorkstation);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ID4_UnYr) FROM MainDoc")).toInt(), 2 * kPerWorkstation);
+}
+
+VARDA_ON_BOTH_ENGINES(DocumentKindSaveTest);
+
+} // namespace
