@@ -189,6 +189,14 @@ void BM_FilterAsYouType(benchmark::State &state)
 }
 BENCHMARK(BM_FilterAsYouType)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Drops any search and loads the rows again, as a form's refresh does.
+void reload(Fixture &f, int kind)
+{
+    search(f.model(), kind, QString());
+    f.table.load(bigRows());
+    QApplication::processEvents();
+}
+
 // The first key right after the rows were loaded, the search box already open.
 void BM_FirstKeyAfterLoad(benchmark::State &state)
 {
@@ -196,9 +204,7 @@ void BM_FirstKeyAfterLoad(benchmark::State &state)
     const int kind = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        search(f.model(), kind, QString());
-        f.table.load(bigRows());
-        QApplication::processEvents();
+        reload(f, kind);
         openSearch(f.model(), kind);
         state.ResumeTiming();
         search(f.model(), kind, kind == 2 ? QStringLiteral("1") : QStringLiteral("ص"));
@@ -216,9 +222,7 @@ void BM_OpenSearchAfterLoad(benchmark::State &state)
     const int kind = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        search(f.model(), kind, QString());
-        f.table.load(bigRows());
-        QApplication::processEvents();
+        reload(f, kind);
         state.ResumeTiming();
         openSearch(f.model(), kind);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/accounts/AccountFormRoute.h"
+#include "frame/accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 
@@ -10,6 +12,7 @@ class DBGridEh;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 
 // Bulk edit of account particulars: tax identity, postal code, bank cards
 // and party type of the active accounts without sub-accounts below one
@@ -19,6 +22,7 @@ class TForm_ConfigDetailsAcc : public QWidget
     Q_OBJECT
 public:
     static constexpr int kFormNUpMenu = 2010600;
+    static constexpr int kAccountReportCode = 255;
 
     explicit TForm_ConfigDetailsAcc(AccountHub &hub, QWidget *parent = nullptr);
 
@@ -29,12 +33,28 @@ public:
     void saveEdits();
     // Sets the party type (1..6) of the selected rows, or of the current row.
     void setPartyType(int type);
+    // "مقدار یکسان به ردیف های انتخاب شده" on the grid's current column.
+    void setSameValueForSelected();
+    // Writes text into fieldName of every selected row; false (reported)
+    // when a row refuses it.
+    bool fillSelected(const QString &fieldName, const QString &text);
+    void printRows();
+    // The account commands on the current row, through the hub and the router.
+    void editAccount();
+    void createAccount();
+    void reportAccount();
+    void setRoute(AccountFormRoute route) { m_route = std::move(route); }
+    QString printTitle() const;
+    // Answers the file written, or empty.
+    QString exportGrid();
+    AccountGridExport &gridExport() { return m_export; }
 
     QLineEdit *Ed_AccUp = nullptr;
     QLineEdit *Ed_IdAccUp = nullptr;
     QLabel *Lab_Status = nullptr;
     DBGridEh *DBGrid_Main = nullptr;
     QListWidget *List_AccStatusType = nullptr;
+    QMenu *PopupMenu_Grid = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,9 +62,17 @@ protected:
 
 private:
     void buildUi();
+    void buildMenu();
     void pickParent();
+    void showPartyTypeList();
+    bool tickKey(const QKeyEvent *event);
+    bool gridKey(const QKeyEvent *event);
+    bool postCurrent();
+    quint32 currentAccount() const;
 
     AccountHub &m_hub;
     DataSet m_source;
     MemoryTable m_table;
+    AccountGridExport m_export;
+    AccountFormRoute m_route;
 };

@@ -2,6 +2,7 @@
 
 #include "database/procedures/accounts/AccountCodes.h"
 #include "frame/accounts/AccountChartQueries.h"
+#include "frame/accounts/AccountColumnSearch.h"
 #include "frame/accounts/AccountTreeCommands.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -33,7 +34,8 @@ int intOr(const QLineEdit *e, int fallback)
 
 } // namespace
 
-TForm_CreateAcc_Tree::TForm_CreateAcc_Tree(AccountHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub)
+TForm_CreateAcc_Tree::TForm_CreateAcc_Tree(AccountHub &hub, QWidget *parent)
+    : QWidget(parent), m_hub(hub), m_export(hub.environment())
 {
     setObjectName(QStringLiteral("Form_CreateAcc_Tree"));
     setWindowTitle(QStringLiteral("نمايش درختي حساب ها"));
@@ -85,10 +87,11 @@ void TForm_CreateAcc_Tree::buildUi()
     connect(edit, &QPushButton::clicked, this, [this] { PRO_Show_CreateEdit_1Acc(false, false); });
     connect(del, &QPushButton::clicked, this, [this] { deleteCurrent(kDelete); });
     m_editButtons = {create, sub, edit, del};
+    QPushButton *find = addButton("Bit_Search", QStringLiteral("جستجو F4"), &TForm_CreateAcc_Tree::search);
     QPushButton *print = addButton("Bit_Print", QStringLiteral("چاپ F11"), &TForm_CreateAcc_Tree::printTree);
     QPushButton *close = addButton("Bit_Close", QStringLiteral("بستن Esc"), nullptr);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *b : {create, sub, edit, del, print, close})
+    for (QPushButton *b : {create, sub, edit, del, find, print, close})
         buttons->addWidget(b);
     layout->addLayout(buttons);
     buildMenu();
@@ -107,16 +110,19 @@ void TForm_CreateAcc_Tree::buildMenu()
     };
     add(QStringLiteral("ساخت حساب Insert"), true, [this] { PRO_Show_CreateEdit_1Acc(true, false); });
     add(QStringLiteral("ساخت زير حساب Shift+Insert"), true, [this] { PRO_Show_CreateEdit_1Acc(true, true); });
+    add(QStringLiteral("جستجو F4"), false, [this] { search(); });
     add(QStringLiteral("ويرايش F2"), true, [this] { PRO_Show_CreateEdit_1Acc(false, false); });
     add(QStringLiteral("پاک (حذف) کردن حساب از نرم افزار- Del"), true, [this] { deleteCurrent(kDelete); });
     add(QStringLiteral("پاک (حذف) کردن حساب از این دوره مالی"), false, [this] { deleteCurrent(kRemoveFromPeriod); });
     add(QStringLiteral("* فعال کردن حساب در این دوره مالی *"), true, [this] { setSelectedActivity(kActive); });
     add(QStringLiteral("* غیرفعال کردن حساب در این دوره مالی *"), true, [this] { setSelectedActivity(kInactive); });
     add(QStringLiteral("دفترچه تلفن F9"), false, [] {});
+    add(QStringLiteral("گزارش این حساب Ctrl+F5"), false, [this] { reportCurrent(); });
     add(QStringLiteral("بستن همه گره ها"), false, [this] { DBGrid_Main->dataModel()->collapseAll(); });
     add(QStringLiteral("باز کردن همه گره ها"), false, [this] { DBGrid_Main->dataModel()->expandAll(); });
     add(QStringLiteral("نمایش همه حساب ها F5"), false, [this] { reload(); });
     add(QStringLiteral("انتقال ردیف های انتخاب شده به زیرگروه این ردیف انتخاب شده"), true, [this] { moveSelected(); });
+    add(QStringLiteral("خروجی به اکسل"), false, [this] { exportGrid(); });
 }
 
 bool TForm_CreateAcc_Tree::viewOnly() const
@@ -147,7 +153,21 @@ void TForm_CreateAcc_Tree::open()
     if (DetailsWorkAcc.IDAcc_4CreateAcc > 0) {
         DBGrid_Main->dataModel()->expandAll();
         locate(DetailsWorkAcc.IDAcc_4CreateAcc);
+    } else {
+        // Collapsing reaches only shown nodes: show them all first so that
+        // every level starts closed.
+        DBGrid_Main->dataModel()->expandAll();
+        DBGrid_Main->dataModel()->collapseAll();
     }
+}
+
+void TForm_CreateAcc_Tree::reportCurrent()
+{
+    if (!m_route || m_table.IsEmpty())
+        return;
+    const qint64 id = m_table.value(QStringLiteral("id")).toLongLong();
+    if (m_table.value(QStringLiteral("Lv_Acc")).toInt() >= 1 && id >= 1)
+        m_route(kAccountReportCode, QStringLiteral("گزارش حساب"), int(id));
 }
 
 void TForm_CreateAcc_Tree::reload()
@@ -303,6 +323,20 @@ void TForm_CreateAcc_Tree::printTree()
     printer.preview(this);
 }
 
+void TForm_CreateAcc_Tree::search()
+{
+    AccountColumnSearch::run(DBGrid_Main, this);
+}
+
+QString TForm_CreateAcc_Tree::exportGrid()
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return {};
+    // The sheet lists the whole tree, not only the nodes the user opened.
+    DBGrid_Main->dataModel()->expandAll();
+    return m_export.toXlsx(this, DBGrid_Main, QStringLiteral("TreeAcc"), QStringLiteral("نمایش حساب ها"), QString());
+}
+
 // Every opening reloads the rows, after the router wrote the named values.
 void TForm_CreateAcc_Tree::showEvent(QShowEvent *event)
 {
@@ -338,8 +372,14 @@ void TForm_CreateAcc_Tree::keyPressEvent(QKeyEvent *event)
         if (edit)
             PRO_Show_CreateEdit_1Acc(false, false);
         return;
+    case Qt::Key_F4:
+        search();
+        return;
     case Qt::Key_F5:
-        reload();
+        if (event->modifiers() & Qt::ControlModifier)
+            reportCurrent();
+        else
+            reload();
         return;
     case Qt::Key_F11:
         printTree();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/accounts/AccountFormRoute.h"
+#include "frame/accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 
@@ -21,6 +23,7 @@ class TForm_CreateAcc_Tree : public QWidget
     Q_OBJECT
 public:
     static constexpr int kFormNUpMenu = 2010100;
+    static constexpr int kAccountReportCode = 255;
 
     struct TDetailsWorkAcc
     {
@@ -41,6 +44,13 @@ public:
     void deleteCurrent(int work);
     void moveSelected();
     void setSelectedActivity(int visible);
+    void search();
+    // The turnover report of the current account, through the router.
+    void reportCurrent();
+    void setRoute(AccountFormRoute route) { m_route = std::move(route); }
+    // Answers the file written, or empty.
+    QString exportGrid();
+    AccountGridExport &gridExport() { return m_export; }
 
     QLineEdit *Ed_TS4_CreateOrReportAcc = nullptr;
     QLineEdit *Ed_IdUpAcc_In = nullptr;
@@ -68,4 +78,6 @@ private:
     QLabel *m_redLabel = nullptr;
     QList<QWidget *> m_editButtons;
     QList<QAction *> m_editActions;
+    AccountGridExport m_export;
+    AccountFormRoute m_route;
 };

@@ -4,6 +4,7 @@
 #include "database/procedures/accounts/AccountPartyTypes.h"
 #include "frame/accounts/AccountChartQueries.h"
 #include "frame/accounts/AccountCodeScheme.h"
+#include "frame/accounts/AccountPlaceLists.h"
 #include "frame/shared/SolarCalendar.h"
 #include "frame/shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
@@ -224,6 +225,15 @@ QWidget *TForm_CreateEditAcc::buildEconomicPage()
     RzCombo_AccStatusType->addItems(AccountPartyTypes::names());
     form->addRow(QStringLiteral("شناسه ملی"), Ed_MelliCode);
     form->addRow(QStringLiteral("شماره اقتصادی"), Ed_EconomyCode);
+    RzCombo_State = new QComboBox(page);
+    RzCombo_State->setObjectName(QStringLiteral("RzCombo_State"));
+    RzCombo_City = new QComboBox(page);
+    RzCombo_City->setObjectName(QStringLiteral("RzCombo_City"));
+    form->addRow(QStringLiteral("استان"), RzCombo_State);
+    form->addRow(QStringLiteral("شهر"), RzCombo_City);
+    connect(RzCombo_State, qOverload<int>(&QComboBox::activated), this, [this] {
+        AccountPlaceLists(m_hub.environment()).fillCities(RzCombo_City, AccountPlaceLists::chosenId(RzCombo_State));
+    });
     form->addRow(QStringLiteral("کدپستی"), Ed_PostCode);
     form->addRow(QStringLiteral("نوع"), RzCombo_AccStatusType);
     for (int i = 0; i < 4; ++i) {
@@ -286,6 +296,8 @@ void TForm_CreateEditAcc::reset()
         c->setChecked(false);
     }
     RzCombo_AccStatusType->setCurrentIndex(-1);
+    RzCombo_State->setCurrentIndex(-1);
+    RzCombo_City->clear();
     Ed_CreateDate->setText(today());
     Ed_EditDate->setText(today());
     GroupPhone.clear();
@@ -376,6 +388,8 @@ void TForm_CreateEditAcc::loadSubLevel()
         const QList<qint64> siblings = AccountChartQueries(m_hub.environment()).childCodes(qint64(m_parentId));
         Ed_CreatAccAll_CodeLv02->setText(QString::number(
             AccountCodeScheme::proposeSubCode(parent.CodeAcc, parent.Lv4Acc, AccountCodeScheme::highest(siblings))));
+        if (RzCombo_State->count() == 0)
+            loadPlaces(0);
         applyFloatingBox();
         return;
     }
@@ -404,6 +418,7 @@ void TForm_CreateEditAcc::loadSubLevel()
         Ed_EconomyCode->setText(details.EconomyID);
         Ed_PostCode->setText(details.PostCode);
         RzCombo_AccStatusType->setCurrentIndex(int(details.AccStatusType) - 1);
+        loadPlaces(details.CityID);
         for (int i = 0; i < 4; ++i)
             Ed_CardBank[i]->setText(QStringList{details.CardBank01, details.CardBank02, details.CardBank03, details.CardBank04}.at(i));
         Ed_Desc->setText(details.DescAcc);
@@ -419,6 +434,15 @@ void TForm_CreateEditAcc::loadSubLevel()
     Pages->widget(2)->setEnabled(leaf);
     Pages->widget(3)->setEnabled(leaf);
     record.PRO_Get_1AccAndDetails_Of_MainAcc(int(edited.IdAcc), 0, 0, 0, 0, 2, 0);
+}
+
+// The province list is refilled so that provinces added since the last
+// opening can be chosen.
+void TForm_CreateEditAcc::loadPlaces(qint32 cityId)
+{
+    const AccountPlaceLists places(m_hub.environment());
+    places.fillStates(RzCombo_State);
+    places.choose(RzCombo_State, RzCombo_City, cityId);
 }
 
 void TForm_CreateEditAcc::applyFloatingBox()
@@ -620,7 +644,7 @@ void TForm_CreateEditAcc::PRO_CreateEdit_DetailAcc(quint32 accountId)
         {QStringLiteral("@AccStatusType_In"), RzCombo_AccStatusType->currentIndex() + 1},
         {QStringLiteral("@MelliCode_In"), text(Ed_MelliCode)}, {QStringLiteral("@EconomyID_In"), text(Ed_EconomyCode)},
         {QStringLiteral("@PostCode_In"), text(Ed_PostCode)}, {QStringLiteral("@CountryID_In"), 98},
-        {QStringLiteral("@CityID_In"), 0}, {QStringLiteral("@CardBank01_In"), text(Ed_CardBank[0])},
+        {QStringLiteral("@CityID_In"), AccountPlaceLists::chosenId(RzCombo_City)}, {QStringLiteral("@CardBank01_In"), text(Ed_CardBank[0])},
         {QStringLiteral("@CardBank02_In"), text(Ed_CardBank[1])}, {QStringLiteral("@CardBank03_In"), text(Ed_CardBank[2])},
         {QStringLiteral("@CardBank04_In"), text(Ed_CardBank[3])}, {QStringLiteral("@DescAcc_In"), text(Ed_Desc)},
         {QStringLiteral("@ID4Seller_In"), id(Ed_ID4Seller)}, {QStringLiteral("@ID4Distribution_In"), id(Ed_ID4Distribution)},
@@ -655,7 +679,7 @@ void TForm_CreateEditAcc::writePhoneBook(quint32 accountId)
         {QStringLiteral("@FName_In"), Ed_FName->text()}, {QStringLiteral("@LName_In"), Ed_LName->text()},
         {QStringLiteral("@BirthDate_In"), QStringLiteral("1300/01/01")}, {QStringLiteral("@WorkName_In"), Ed_WorkName->text()},
         {QStringLiteral("@PostCode_In"), Ed_PostCode->text().trimmed()}, {QStringLiteral("@CountryID_In"), 98},
-        {QStringLiteral("@CityID_In"), 0}, {QStringLiteral("@Tel01_In"), Ed_Tel01->text()},
+        {QStringLiteral("@CityID_In"), AccountPlaceLists::chosenId(RzCombo_City)}, {QStringLiteral("@Tel01_In"), Ed_Tel01->text()},
         {QStringLiteral("@Tel02_In"), Ed_Tel02->text()}, {QStringLiteral("@Fax01_In"), QString()},
         {QStringLiteral("@Fax02_In"), QString()}, {QStringLiteral("@Mobile01_In"), Ed_Mobile01->text()},
         {QStringLiteral("@Mobile02_In"), Ed_Mobile02->text()}, {QStringLiteral("@Address01_In"), Ed_Address01->text()},

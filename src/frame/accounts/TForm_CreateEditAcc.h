@@ -56,6 +56,7 @@ private:
     void loadSubLevel();
     void proposeFromGroup();
     void applyFloatingBox();
+    void loadPlaces(qint32 cityId);
     bool confirmRemoval();
     QString summary() const;
     int groupNumber() const;
@@ -102,6 +103,8 @@ public:
     QLineEdit *Ed_MelliCode = nullptr;
     QLineEdit *Ed_EconomyCode = nullptr;
     QLineEdit *Ed_PostCode = nullptr;
+    QComboBox *RzCombo_State = nullptr;
+    QComboBox *RzCombo_City = nullptr;
     QComboBox *RzCombo_AccStatusType = nullptr;
     QLineEdit *Ed_CardBank[4] = {};
     QLineEdit *Ed_Desc = nullptr;

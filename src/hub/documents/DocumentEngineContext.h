@@ -5,7 +5,11 @@
 #include <QString>
 #include <functional>
 
+class AccountHub;
 class Database;
+class QWidget;
+struct EntryHeaderControls;
+struct HeaderLookupTarget;
 class DocumentTraceSink;
 class ProcedureCaller;
 class ProcedureRegistry;
@@ -40,4 +44,28 @@ struct DocumentEngineContext
     // Called as each numbered step of a save begins; a test makes a step fail
     // by throwing from here.
     std::function<void(int step)> stepHook;
+
+    // The hub's account side: the account picker and the account editor the
+    // header keys open. Unset, those keys do nothing.
+    AccountHub *accounts = nullptr;
+    // Lookups and editors of the goods and detail-account areas, wired by the
+    // program once those areas exist; each unset hook leaves its key without
+    // effect. The lookups take the key that was pressed so the picker starts
+    // its search with it.
+    std::function<void(const HeaderLookupTarget &target, int key)> goodsLookup;      // PRO_ShowStuff
+    std::function<void(const EntryHeaderControls &header, QWidget *prior, QWidget *next, int key)>
+        detailAccountLookup;                                                       // PRO_ShowTafsili
+    std::function<void(bool create, quint32 id)> editGoods;                       // PRO_CreateEditStuff_From_WorkStuff
+    std::function<void(bool create, quint32 id)> editDetailAccount;               // PRO_ShowFrm4_InsertEdit1MainTafsili
+    // Opens a form of the router for an id over the fiscal period up to today
+    // (PRO_ShowForm_FromOtherForm); the turnover and kardex reports and the
+    // detail-account tree.
+    std::function<void(int formCode, const QString &caption, quint32 id)> showForm;
+    // Tests a paper number for repetition (PRO_TsNoRepeat_PaperNum); unset
+    // accepts every number.
+    std::function<void(QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table, int kind, bool isNew)>
+        paperNumCheck;
+    // True while the developer marker file lies in the program folder: forms
+    // keep their design sizes.
+    std::function<bool()> keepDesignSizes;
 };

@@ -8,6 +8,7 @@
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/EntryFormStates.h"
 #include "hub/documents/FinalVoucherRule.h"
+#include "hub/documents/FormContentFit.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/users/RightsColumn.h"
 #include "hub/users/RightsSource.h"
@@ -45,6 +46,13 @@ bool asksBeforePrint(int kind)
     return kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 15 || kind == 16 || kind == 17
            || within(kind, 60, 65) || within(kind, 70, 75) || kind == 1101 || kind == 1102 || kind == 1151
            || kind == 1152;
+}
+
+// These kinds live as tabs of host forms, which keep their own size.
+bool isHostedTab(int kind)
+{
+    return kind == 0 || kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 15 || kind == 16 || kind == 1101
+           || kind == 1102 || kind == 1151 || kind == 1152 || kind == 1030900 || kind == 3051010;
 }
 
 bool isSettlement(int kind)
@@ -137,6 +145,8 @@ void EntryFormEngine::PRO_OnShow_InForm_SaveDoc(const EntryFormControls &c, Entr
                                                 bool TS4_CopyDoc)
 {
     const int kind = state.ID_Input;
+    if (!isHostedTab(kind) && !(m_ctx.keepDesignSizes && m_ctx.keepDesignSizes()))
+        FormContentFit::PRO_WidthHeight4FormOnShow_AllForm(c.FormObj, c.Panel_ForDoc, c.Panel_ForApp);
     setEnabled(c.Panel_ForDoc, false);
     setEnabled(c.Panel_ForApp, true);
     if (isMaskEdit(c.MaskDate))

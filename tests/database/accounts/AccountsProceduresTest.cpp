@@ -3,7 +3,7 @@
 #include "database/CompanySchema.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
 #include "platform/data/CompanyConnection.h"
-#include "platform/data/EngineTest.h"
+#include "database/CompanyEngineTest.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "support/QtPrinters.h"
 
@@ -11,18 +11,14 @@ using namespace AccountCodes;
 
 namespace {
 
-class AccountsProcedures : public EngineTest
+class AccountsProcedures : public CompanyEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        CompanySchema::upgrade(db());
         // Only this area's procedures: the test stands apart from the others.
-        registerAccountsProcedures(registry);
-        connection = std::make_unique<CompanyConnection>(registry, db());
+        if (!openCompany(registerAccountsProcedures))
+            return;
         chart = std::make_unique<ChartBuilder>(*connection, db());
     }
     DataSet call(const QString &name, const ProcParams &params) { return connection->call(name, params); }
@@ -51,8 +47,6 @@ protected:
             db().execDdl(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns));
     }
 
-    ProcedureRegistry registry;
-    std::unique_ptr<CompanyConnection> connection;
     std::unique_ptr<ChartBuilder> chart;
 };
 

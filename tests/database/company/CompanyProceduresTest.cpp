@@ -2,7 +2,7 @@
 #include "database/DatabaseProcedures.h"
 #include "database/procedures/years/YearsGuard.h"
 #include "platform/data/CompanyConnection.h"
-#include "platform/data/EngineTest.h"
+#include "database/CompanyEngineTest.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "support/QtPrinters.h"
 
@@ -13,17 +13,13 @@
 
 namespace {
 
-class CompanyProcedures : public EngineTest
+class CompanyProcedures : public CompanyEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!openCompany(registerDatabaseProcedures))
             return;
-        CompanySchema::upgrade(db());
-        registerDatabaseProcedures(registry);
-        connection = std::make_unique<CompanyConnection>(registry, db());
     }
     DataSet call(const QString &name, const ProcParams &params) { return connection->call(name, params); }
     qint64 period(int workId, int id, const QString &start, const QString &finish, int status = 1,
@@ -38,8 +34,6 @@ protected:
             .Expr1();
     }
 
-    ProcedureRegistry registry;
-    std::unique_ptr<CompanyConnection> connection;
 };
 
 TEST_P(CompanyProcedures, TheProfileStaysOneRowWithTextsCutToWidth)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/accounts/ChartBuilder.h"
-#include "platform/data/EngineTest.h"
+#include "database/CompanyEngineTest.h"
 
 #include "database/CompanySchema.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
@@ -40,17 +40,13 @@ struct TextRights : RightsSource
 
 // A company database with the chart's procedures, a hub over it and a small
 // chart: group 1 with 101 (cash) and its two sub-accounts, group 2 with 201.
-class AccountFormsTest : public EngineTest
+class AccountFormsTest : public CompanyEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!openCompany(registerAccountsProcedures))
             return;
-        CompanySchema::upgrade(db());
-        registerAccountsProcedures(registry);
-        connection = std::make_unique<CompanyConnection>(registry, db());
         env = std::make_unique<HubEnvironment>(*connection, registry, pro);
         env->setErrorReporter([this](const std::exception *e, bool, const QString &english, const QString &) {
             reports << english + QStringLiteral(": ") + (e ? QString::fromUtf8(e->what()) : QString());
@@ -67,10 +63,8 @@ protected:
         land = chart->ledger(2, 201, QStringLiteral("زمین"));
     }
 
-    ProcedureRegistry registry;
     TForm_Pro pro;
     QTemporaryDir options;
-    std::unique_ptr<CompanyConnection> connection;
     std::unique_ptr<HubEnvironment> env;
     AnsweringPrompts prompts;
     TextRights rights;

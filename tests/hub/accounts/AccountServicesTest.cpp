@@ -1,5 +1,5 @@
 #include "database/accounts/ChartBuilder.h"
-#include "platform/data/EngineTest.h"
+#include "database/CompanyEngineTest.h"
 
 #include "database/CompanySchema.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
@@ -64,17 +64,13 @@ struct FailingTests : ProcedureCaller
 
 // A company database with the chart's procedures and a hub environment
 // over it whose error reports are collected.
-class AccountServicesTest : public EngineTest
+class AccountServicesTest : public CompanyEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!openCompany(registerAccountsProcedures))
             return;
-        CompanySchema::upgrade(db());
-        registerAccountsProcedures(registry);
-        connection = std::make_unique<CompanyConnection>(registry, db());
         environment = std::make_unique<HubEnvironment>(*connection, registry, m_pro);
         environment->setErrorReporter([this](const std::exception *, bool, const QString &english, const QString &) {
             reports << english;
@@ -89,9 +85,7 @@ protected:
     HubEnvironment &env() { return *environment; }
     TForm_Pro &pro() { return m_pro; }
 
-    ProcedureRegistry registry;
     TForm_Pro m_pro;
-    std::unique_ptr<CompanyConnection> connection;
     std::unique_ptr<HubEnvironment> environment;
     QStringList reports;
     RecordingPrompts prompts;

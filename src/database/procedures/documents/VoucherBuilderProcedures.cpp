@@ -55,6 +55,18 @@ AutoPosting postingFor(Database &db, const DataSet &head)
                             head.value(p("id")).toLongLong(), head.value(p("Id_WorkUser")).toInt()});
 }
 
+// The cheque header a builder posts for, with the voucher rows it posted
+// before taken out. False when there is nothing to post: no such header, no
+// voucher, or the user keeps this kind off the voucher.
+bool startChequePosting(ProcedureContext &c, DataSet &head)
+{
+    head = chequeHeader(c.db(), c.int64(p("@IdMain_In")));
+    if (head.IsEmpty() || head.value(p("ID_Doc")).toLongLong() <= 0)
+        return false;
+    postingFor(c.db(), head).clear();
+    return c.integer(p("@SaveDoc4Work")) != kNo;
+}
+
 // One pair of rows per line: our side (the cheques' account, the cash box or
 // bank) against the counterparty. Receipts debit our side.
 void postChequeLine(AutoPosting &post, int kind, const AutoPosting::Account &own,
@@ -77,13 +89,10 @@ void postChequeLine(AutoPosting &post, int kind, const AutoPosting::Account &own
 
 DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
 {
-    const DataSet head = chequeHeader(c.db(), c.int64(p("@IdMain_In")));
-    if (head.IsEmpty() || head.value(p("ID_Doc")).toLongLong() <= 0)
+    DataSet head;
+    if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    post.clear();
-    if (c.integer(p("@SaveDoc4Work")) == kNo)
-        return DataSet::expr1(0);
     const int kind = head.value(p("ID_Input")).toInt();
     const int user = head.value(p("Id_WorkUser")).toInt();
     const bool cheque = kind == 2 || kind == 3;
@@ -103,13 +112,10 @@ DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
 // account that holds it to the operation's account.
 DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
 {
-    const DataSet head = chequeHeader(c.db(), c.int64(p("@IdMain_In")));
-    if (head.IsEmpty() || head.value(p("ID_Doc")).toLongLong() <= 0)
+    DataSet head;
+    if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    post.clear();
-    if (c.integer(p("@SaveDoc4Work")) == kNo)
-        return DataSet::expr1(0);
     const int kind = head.value(p("ID_Input")).toInt();
     const AutoPosting::Account target = accountOf(head, "Id_Acc", "IDTafsili");
     const AutoPosting::Account received = AutoPosting::boundAccount(c.db(), head.value(p("Id_WorkUser")).toInt(), 3);

@@ -39,6 +39,17 @@ DataSet avCity(ProcedureContext &c)
          {QStringLiteral("state"), c.int64(QStringLiteral("@StateID_In"))}});
 }
 
+DataSet avState(ProcedureContext &c)
+{
+    return c.db().query(
+        QStringLiteral("SELECT Id AS ID, StateCode, StateName FROM State "
+                       "WHERE (:id = 0 OR Id = :id) AND (:code = 0 OR StateCode = :code) "
+                       "AND (:name = '' OR StateName = :name) ORDER BY Id"),
+        {{QStringLiteral("id"), c.int64(QStringLiteral("@Id_In"))},
+         {QStringLiteral("code"), c.int64(QStringLiteral("@StateCode_In"))},
+         {QStringLiteral("name"), nonNullText(c.text(QStringLiteral("@StateName_In")).trimmed())}});
+}
+
 // "0" is the empty name older callers pass.
 DataSet acavPcPosType(ProcedureContext &c)
 {
@@ -137,6 +148,7 @@ QStringList names(std::initializer_list<const char *> list)
 
 void registerLookupsProcedures(ProcedureRegistry &registry)
 {
+    registry.add(QStringLiteral("AV_State"), names({"@Id_In", "@StateCode_In", "@StateName_In"}), avState);
     registry.add(QStringLiteral("AV_City"), names({"@ID_In", "@CityCode_In", "@CityName_In", "@StateID_In"}), avCity);
     registry.add(QStringLiteral("ACAv_PcPosType"), names({"@Id_In", "@PosName_In"}), acavPcPosType);
     registry.add(QStringLiteral("AV_TmpDesc"), names({"@InpUnitCode_In", "@Decisive_In"}), avTmpDesc);

@@ -1,0 +1,129 @@
+#include "hub/documents/HeaderAccountLookup.h"
+
+#include "frame/shared/TAppDetail.h"
+#include "frame/shared/TForm_Pro.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryControlTests.h"
+#include "hub/documents/HeaderGridHandOn.h"
+#include "hub/documents/PhoneBookEntries.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+void setEditText(QWidget *w, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+}
+
+void setLabelText(QWidget *w, const QString &text)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+}
+
+// Where the picker appears: beside the name edit, in the coordinates of the
+// window that holds the form.
+QPoint pickerPosition(QWidget *form, QWidget *nameEdit)
+{
+    if (!form || !nameEdit)
+        return {};
+    if (!form->parentWidget())
+        return form->pos() + nameEdit->pos();
+    QWidget *holder = form->parentWidget();
+    for (int up = 0; up < 3 && holder; ++up, holder = holder->parentWidget()) {
+        if (holder->isWindow())
+            return holder->pos() + nameEdit->pos() + QPoint(-100, 50);
+    }
+    return {};
+}
+
+} // namespace
+
+int HeaderAccountLookup::roleCodeOf(int kind, const QString &customList)
+{
+    if (kind == 2 || kind == 1151 || kind == 1152)
+        return customList.isEmpty() ? 1150 : 0;
+    if (kind == 3)
+        return customList.isEmpty() ? 1155 : 0;
+    if (kind == 6 || kind == 15 || (kind >= 60 && kind <= 65))
+        return 157;
+    if (kind == 7 || kind == 16 || (kind >= 70 && kind <= 75))
+        return 156;
+    if (kind == 66 || kind == 76 || (kind >= 600 && kind <= 800))
+        return kind;
+    return 0;
+}
+
+void HeaderAccountLookup::open(QWidget *FormObj, const HeaderLookupTarget &t, quint16 subAcc,
+                               const CustomList &custom)
+{
+    AccountHub::PickRequest request;
+    const QPoint at = pickerPosition(FormObj, t.Ed_Name);
+    request.left = at.x();
+    request.top = at.y();
+    request.subAcc = subAcc;
+    request.visible = 1;
+    request.documentKind = custom.IDInputIn_4Custome;
+    request.idList = custom.IDAcc_StrIn_4Custome;
+    request.source = custom.ID4SP_4InCustome;
+    const int role = roleCodeOf(t.kindCode, custom.IDAcc_StrIn_4Custome);
+    if (role > 0 && m_ctx.app.Employer2_Ts4UseTafsili != 11) {
+        QString name;
+        qint32 shakhes = 0;
+        if (AccAutoLookup(m_ctx).PRO_GetAcc4User_InUnit(quint32(role), name, shakhes) > 0) {
+            request.role = role;
+            request.user = m_ctx.app.UserID;
+        }
+    }
+    m_ctx.accounts->PRO_Views_Acc(request);
+}
+
+void HeaderAccountLookup::write(const HeaderLookupTarget &t)
+{
+    const AccountRecord &record = m_ctx.accounts->record();
+    const TMain1Acc &acc = record.Main1Acc;
+    setEditText(t.Ed_IdAcc, QString::number(acc.IdAcc));
+    setEditText(t.Ed_Shak, QString::number(acc.ShakhesAcc));
+    setEditText(t.Ed_Name, acc.Nm4Acc);
+    setEditText(t.Edt_DescAcc, record.Details1Acc.DescAcc);
+    setLabelText(t.Label_ViewAccFee, acc.StatusBedBes);
+    setEditText(t.Edt_CostCentral, QString::number(acc.CostCentral));
+    setEditText(t.Edt_ProjectCentral, QString::number(acc.ProjectCentral));
+}
+
+void HeaderAccountLookup::writePhoneBook(const HeaderLookupTarget &t, quint32 idAcc)
+{
+    PhoneBookEntries phoneBook(m_ctx);
+    phoneBook.PRO_GetDetailsOfPhoneBook(0, qint32(idAcc), 0);
+    setLabelText(t.Lab_Tel, PhoneBookEntries::telephoneCaptionOf(phoneBook.PhoneDetAcc));
+    setLabelText(t.Lab_Address, phoneBook.PhoneDetAcc.Address01);
+    setEditText(t.Lab_Address, phoneBook.PhoneDetAcc.Address01);
+}
+
+void HeaderAccountLookup::PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget &t, quint16 SubAcc_Value,
+                                      int Key_Inp, const CustomList &custom)
+{
+    if (!m_ctx.accounts)
+        return;
+    AccountHub &hub = *m_ctx.accounts;
+    hub.PRO_SetZero4_IDArraySelectRow();
+    if (!hub.services().hasRight(5))
+        return;
+    open(FormObj, t, SubAcc_Value, custom);
+    if (hub.SelectNewRow_From_ViewForms) {
+        write(t);
+        writePhoneBook(t, hub.record().Main1Acc.IdAcc);
+        if (EntryControlTests::isGrid(t.NextObj))
+            HeaderGridHandOn::enter(t.NextObj, Key_Inp, true, false);
+        else if (qobject_cast<QLineEdit *>(t.NextObj))
+            t.NextObj->setFocus();
+        else if (t.Ed_Name)
+            TForm_Pro::PRO_KeyDown_EnterSimulate(FormObj, t.Ed_Name, 13, Qt::NoModifier);
+    }
+    hub.SelectNewRow_From_ViewForms = false;
+}
