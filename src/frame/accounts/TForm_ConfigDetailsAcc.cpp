@@ -13,6 +13,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/widgets/SameValueDialog.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,9 +21,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
-TForm_ConfigDetailsAcc::TForm_ConfigDetailsAcc(AccountHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub), m_export(hub.environment())
+TForm_ConfigDetailsAcc::TForm_ConfigDetailsAcc(AccountHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub), m_export(hub.environment()),
+      m_settings(hub.environment(), kFormNUpMenu, kFormNUpMenu)
 {
     setObjectName(QStringLiteral("Form_ConfigDetailsAcc"));
     setWindowTitle(QStringLiteral("ویرایش مشخصات حساب ها"));
@@ -390,4 +393,17 @@ void TForm_ConfigDetailsAcc::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm_ConfigDetailsAcc::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_settings.restore(this, DBGrid_Main);
+}
+
+void TForm_ConfigDetailsAcc::closeEvent(QCloseEvent *event)
+{
+    m_settings.save(this, DBGrid_Main);
+    QWidget::closeEvent(event);
 }

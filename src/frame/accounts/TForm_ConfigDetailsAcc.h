@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/accounts/AccountFormRoute.h"
+#include "frame/accounts/AccountFormSettings.h"
 #include "frame/accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
@@ -59,6 +60,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -75,4 +78,5 @@ private:
     MemoryTable m_table;
     AccountGridExport m_export;
     AccountFormRoute m_route;
+    AccountFormSettings m_settings;
 };

@@ -12,6 +12,7 @@
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,8 @@ int intOr(const QLineEdit *e, int fallback)
 } // namespace
 
 TForm_CreateAcc_Tree::TForm_CreateAcc_Tree(AccountHub &hub, QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_export(hub.environment())
+    : QWidget(parent), m_hub(hub), m_export(hub.environment()),
+      m_settings(hub.environment(), kFormNUpMenu, kLayoutTopic)
 {
     setObjectName(QStringLiteral("Form_CreateAcc_Tree"));
     setWindowTitle(QStringLiteral("نمايش درختي حساب ها"));
@@ -159,6 +161,7 @@ void TForm_CreateAcc_Tree::open()
         DBGrid_Main->dataModel()->expandAll();
         DBGrid_Main->dataModel()->collapseAll();
     }
+    m_settings.restore(this, DBGrid_Main);
 }
 
 void TForm_CreateAcc_Tree::reportCurrent()
@@ -343,6 +346,12 @@ void TForm_CreateAcc_Tree::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         open();
+}
+
+void TForm_CreateAcc_Tree::closeEvent(QCloseEvent *event)
+{
+    m_settings.save(this, DBGrid_Main);
+    QWidget::closeEvent(event);
 }
 
 bool TForm_CreateAcc_Tree::eventFilter(QObject *watched, QEvent *event)

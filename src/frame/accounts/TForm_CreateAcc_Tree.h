@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/accounts/AccountFormRoute.h"
+#include "frame/accounts/AccountFormSettings.h"
 #include "frame/accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
@@ -24,6 +25,7 @@ class TForm_CreateAcc_Tree : public QWidget
 public:
     static constexpr int kFormNUpMenu = 2010100;
     static constexpr int kAccountReportCode = 255;
+    static constexpr int kLayoutTopic = 11;
 
     struct TDetailsWorkAcc
     {
@@ -59,6 +61,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,4 +83,5 @@ private:
     QList<QAction *> m_editActions;
     AccountGridExport m_export;
     AccountFormRoute m_route;
+    AccountFormSettings m_settings;
 };
