@@ -13,6 +13,7 @@
 #include "hub/TForm_1IOCon.h"
 #include "hub/TForm_1LabBasCon.h"
 #include "hub/TForm_1View.h"
+#include "hub/accounts/AccountHub.h"
 #include "hub/reports/ReportOpener.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/Router.h"
@@ -20,6 +21,8 @@
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 
 ProgramObjects::ProgramObjects(const QString &programFolder)
 {
@@ -63,6 +66,18 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     links.company = m_company.get();
     links.login = m_login.get();
     m_main->setLinks(links);
+    // The account side writes its trace into the main form's trace edit,
+    // hands named values to the forms it opens through the router, and
+    // reads its settings once the main form has loaded the company after a
+    // login.
+    AccountHub &accounts = m_subsystems->accounts();
+    accounts.services().setTraceEdit([edit = QPointer<QLineEdit>(m_main->Edit4TS)](const QString &text) {
+        if (edit)
+            edit->setText(text);
+    });
+    accounts.setFormRouter([router = m_router.get()](const FormRequest &request) { router->show(request); });
+    QObject::connect(m_view.get(), &TForm_1View::companyIdentityLoaded, m_main.get(),
+                     [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
 }
 

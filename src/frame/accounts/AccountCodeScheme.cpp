@@ -1,5 +1,7 @@
 #include "frame/accounts/AccountCodeScheme.h"
 
+#include "database/procedures/accounts/AccountCodeRules.h"
+
 #include <algorithm>
 
 namespace AccountCodeScheme {
@@ -31,11 +33,8 @@ qint64 ledgerCode(int group, const QString &number)
 
 qint64 proposeSubCode(qint64 parentCode, int parentLevel, qint64 highestChild)
 {
-    const qint64 next = highestChild + 1;
-    if (next != 1)
-        return next;
-    const QString suffix = parentLevel == 1 ? QStringLiteral("01") : parentLevel == 2 ? QStringLiteral("001") : QStringLiteral("1");
-    return (QString::number(parentCode) + suffix).toLongLong();
+    // The database numbers its own copies and conversions by the same rule.
+    return AccountCodeRules::nextSubCode(parentCode, parentLevel, highestChild);
 }
 
 qint64 highest(const QList<qint64> &codes)

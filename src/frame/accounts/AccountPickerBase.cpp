@@ -150,12 +150,51 @@ void AccountPickerBase::prepareFor(const AccountHub::PickRequest &request)
         edit->clear();
     }
     applySearchColumn(column);
+    startSearch(request.keyText);
     TS4WorkGridSelect = 11;
+}
+
+// The key that opened the lookup is the first character of the search. A
+// character the active column's edit refuses (a letter for the index or the
+// code) goes to the name edit instead.
+void AccountPickerBase::startSearch(const QString &keyText)
+{
+    if (keyText.isEmpty())
+        return;
+    QLineEdit *edit = searchEditOf(m_searchColumn);
+    if (!accepts(edit, keyText)) {
+        applySearchColumn(searchCodes().name);
+        edit = Ed_Name;
+    }
+    edit->setText(keyText.left(edit->maxLength()));
+    edit->deselect();
+}
+
+QLineEdit *AccountPickerBase::searchEditOf(int code) const
+{
+    const SearchCodes codes = searchCodes();
+    if (code == codes.shakhes)
+        return Ed_ShakhNum;
+    if (code == codes.code)
+        return Ed_CodeNum;
+    return Ed_Name;
+}
+
+bool AccountPickerBase::accepts(const QLineEdit *edit, const QString &text)
+{
+    const QValidator *validator = edit->validator();
+    if (!validator)
+        return true;
+    QString probe = text;
+    int position = int(probe.size());
+    return validator->validate(probe, position) != QValidator::Invalid;
 }
 
 void AccountPickerBase::reload()
 {
     m_loading = true;
+    // A filter typed for the previous request must not hide rows of this one.
+    m_table.clearFilter();
     m_table.Close();
     try {
         m_source = loadRows(m_request);

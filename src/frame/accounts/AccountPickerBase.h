@@ -83,6 +83,9 @@ protected:
     QPlainTextEdit *Memo_AccGroup = nullptr;
 
 private:
+    void startSearch(const QString &keyText);
+    QLineEdit *searchEditOf(int code) const;
+    static bool accepts(const QLineEdit *edit, const QString &text);
     void filterFrom(QLineEdit *edit);
     bool handleSearchKey(QKeyEvent *key);
     void rotateFocus(QLineEdit *from);

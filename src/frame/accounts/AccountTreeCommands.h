@@ -2,13 +2,16 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <exception>
 
 class AccountServices;
 class HubEnvironment;
 
 // What the account tree does to its selected rows, apart from the widgets:
 // moving them under a target row and switching their activity. Each row is
-// its own call, so a refused or failed row leaves the others to go on.
+// its own call, so a row the procedure refuses leaves the others to go on; a
+// database error ends the command at that row (the rows before it stay
+// changed) and goes to the error report.
 class AccountTreeCommands
 {
 public:
@@ -28,6 +31,7 @@ public:
 
 private:
     bool callRow(qint64 id, qint64 parent, int visible, int work);
+    void reportStop(const std::exception &error);
 
     HubEnvironment &m_env;
     AccountServices &m_services;

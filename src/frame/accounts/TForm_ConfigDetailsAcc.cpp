@@ -405,5 +405,13 @@ void TForm_ConfigDetailsAcc::showEvent(QShowEvent *event)
 void TForm_ConfigDetailsAcc::closeEvent(QCloseEvent *event)
 {
     m_settings.save(this, DBGrid_Main);
+    DBGrid_Main->dataModel()->clearTicks();
+    m_table.Close();
+    m_source.Close();
+    // The rows are gone: the next opening starts without a parent, so that
+    // choosing the same one loads it again.
+    Ed_IdAccUp->clear();
+    Ed_AccUp->clear();
+    Lab_Status->setText(QStringLiteral("---"));
     QWidget::closeEvent(event);
 }

@@ -11,6 +11,7 @@
 #include "frame/accounts/AccountGridColumn.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "frame/shared/TAppDetail.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -109,13 +110,22 @@ void TForm_CreateAcc_Tree::buildMenu()
         connect(a, &QAction::triggered, this, std::move(run));
         if (editOnly)
             m_editActions << a;
+        return a;
     };
     add(QStringLiteral("ساخت حساب Insert"), true, [this] { PRO_Show_CreateEdit_1Acc(true, false); });
     add(QStringLiteral("ساخت زير حساب Shift+Insert"), true, [this] { PRO_Show_CreateEdit_1Acc(true, true); });
+    m_importHere = add(QStringLiteral("اضافه شدن حساب از اکسل به همین ردیف ها"), false, [this] { importIntoShownRows(); });
+    m_importHere->setObjectName(QStringLiteral("N_ImportHere"));
+    add(QStringLiteral("اضافه شدن حساب از اکسل به زیر این حساب"), true, [this] { importUnderCurrent(); })
+        ->setObjectName(QStringLiteral("N_ImportUnder"));
+    m_newCodeAcc = add(QStringLiteral("تغییر گروه بندی حساب ها به ساختار جدید "), false, [this] { convertCodes(); });
+    m_newCodeAcc->setObjectName(QStringLiteral("N_NewCodeAcc"));
     add(QStringLiteral("جستجو F4"), false, [this] { search(); });
     add(QStringLiteral("ويرايش F2"), true, [this] { PRO_Show_CreateEdit_1Acc(false, false); });
     add(QStringLiteral("پاک (حذف) کردن حساب از نرم افزار- Del"), true, [this] { deleteCurrent(kDelete); });
     add(QStringLiteral("پاک (حذف) کردن حساب از این دوره مالی"), false, [this] { deleteCurrent(kRemoveFromPeriod); });
+    m_editIndex = add(QStringLiteral("ویرایش شاخص حساب"), false, [this] { editIndexOfCurrent(); });
+    m_editIndex->setObjectName(QStringLiteral("N_EditShakhes"));
     add(QStringLiteral("* فعال کردن حساب در این دوره مالی *"), true, [this] { setSelectedActivity(kActive); });
     add(QStringLiteral("* غیرفعال کردن حساب در این دوره مالی *"), true, [this] { setSelectedActivity(kInactive); });
     add(QStringLiteral("دفترچه تلفن F9"), false, [] {});
@@ -125,6 +135,15 @@ void TForm_CreateAcc_Tree::buildMenu()
     add(QStringLiteral("نمایش همه حساب ها F5"), false, [this] { reload(); });
     add(QStringLiteral("انتقال ردیف های انتخاب شده به زیرگروه این ردیف انتخاب شده"), true, [this] { moveSelected(); });
     add(QStringLiteral("خروجی به اکسل"), false, [this] { exportGrid(); });
+    // The index editor may be registered after the tree was made.
+    connect(m_menu, &QMenu::aboutToShow, this, &TForm_CreateAcc_Tree::updateDataItems);
+}
+
+void TForm_CreateAcc_Tree::updateDataItems()
+{
+    m_importHere->setVisible(intOr(Ed_IdUpAcc_In, 0) > 0);
+    m_newCodeAcc->setVisible(m_hub.environment().details().Employer2_Ts4NewCodeAcc != kNewCodeStructure);
+    m_editIndex->setEnabled(m_hub.hasIndexEditor());
 }
 
 bool TForm_CreateAcc_Tree::viewOnly() const
@@ -140,6 +159,7 @@ void TForm_CreateAcc_Tree::applyMode()
     for (QAction *a : m_editActions)
         a->setVisible(edit);
     m_redLabel->setVisible(edit);
+    updateDataItems();
     QList<GridColumn> columns;
     if (edit)
         columns << accountGridColumn("Tick", QString(), 24, true, true);
@@ -314,6 +334,63 @@ void TForm_CreateAcc_Tree::setSelectedActivity(int visible)
     locate(rows.last().key);
 }
 
+void TForm_CreateAcc_Tree::openImport(qint64 parent, const QString &parentName)
+{
+    FormRequest request;
+    request.SenderObj = this;
+    request.ID_Form4Show = kImportAccountsCode;
+    request.pairs = NamedValues{{QStringLiteral("Ed_IDUp_In"), QString::number(parent)},
+                                {QStringLiteral("Ed_Detail_UpStuff"), parentName}};
+    m_hub.PRO_ShowForm(request);
+}
+
+void TForm_CreateAcc_Tree::importUnderCurrent()
+{
+    if (!m_table.Active() || m_table.IsEmpty() || m_table.value(QStringLiteral("Lv_Acc")).toInt() == 0)
+        return;
+    const qint64 id = m_table.value(QStringLiteral("id")).toLongLong();
+    AccountServices &services = m_hub.services();
+    if (!services.hasRight(1) || services.PRO_TS4ShowFrm_InsertEdit1Acc(true, quint32(id)) != 11)
+        return;
+    openImport(id, m_table.value(QStringLiteral("FullName")).toString());
+}
+
+void TForm_CreateAcc_Tree::importIntoShownRows()
+{
+    const qint64 top = intOr(Ed_IdUpAcc_In, 0);
+    if (top == 0 || !m_hub.services().hasRight(1))
+        return;
+    AccountRecord &record = m_hub.record();
+    record.PRO_Get_1AccAndDetails_Of_MainAcc(int(top), 0, 0, 0, 0, 2, 0);
+    // An account that is no longer there takes no import.
+    if (record.Main1Acc.IdAcc != quint32(top))
+        return;
+    openImport(top, record.Main1Acc.Nm4Acc);
+}
+
+void TForm_CreateAcc_Tree::convertCodes()
+{
+    if (m_hub.services().PRO_UpDateNewCodeAcc(1) != kNewCodeStructure)
+        return;
+    updateDataItems();
+    reload();
+}
+
+void TForm_CreateAcc_Tree::editIndexOfCurrent()
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return;
+    const qint64 id = m_table.value(QStringLiteral("id")).toLongLong();
+    // Group rows carry no index of their own.
+    if (id <= 0 || isGroupRow(id))
+        return;
+    if (!m_hub.PRO_EditShakhes4Acc(this, quint32(id), m_table.value(QStringLiteral("shakhes")).toLongLong()))
+        return;
+    reload();
+    DBGrid_Main->dataModel()->expandAll();
+    locate(id);
+}
+
 void TForm_CreateAcc_Tree::printTree()
 {
     if (!m_table.Active() || m_table.IsEmpty())
@@ -351,6 +428,8 @@ void TForm_CreateAcc_Tree::showEvent(QShowEvent *event)
 void TForm_CreateAcc_Tree::closeEvent(QCloseEvent *event)
 {
     m_settings.save(this, DBGrid_Main);
+    m_table.Close();
+    m_source.Close();
     QWidget::closeEvent(event);
 }
 

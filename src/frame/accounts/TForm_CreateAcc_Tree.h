@@ -26,6 +26,9 @@ public:
     static constexpr int kFormNUpMenu = 2010100;
     static constexpr int kAccountReportCode = 255;
     static constexpr int kLayoutTopic = 11;
+    static constexpr int kImportAccountsCode = 992020000;
+    // Company flag Ts4NewCodeAcc once the chart has the new code structure.
+    static constexpr int kNewCodeStructure = 11;
 
     struct TDetailsWorkAcc
     {
@@ -47,6 +50,14 @@ public:
     void moveSelected();
     void setSelectedActivity(int visible);
     void search();
+    // The spreadsheet import of accounts under the current row, or into the
+    // subtree the tree shows (Ed_IdUpAcc_In), through the hub's router.
+    void importUnderCurrent();
+    void importIntoShownRows();
+    // The chart's conversion to the new code structure.
+    void convertCodes();
+    // The index editor on the current row; reloads when it changed the index.
+    void editIndexOfCurrent();
     // The turnover report of the current account, through the router.
     void reportCurrent();
     void setRoute(AccountFormRoute route) { m_route = std::move(route); }
@@ -69,6 +80,9 @@ private:
     QPushButton *addButton(const char *name, const QString &text, void (TForm_CreateAcc_Tree::*slot)());
     void buildMenu();
     void applyMode();
+    // Visibility and state of the menu items that follow the data, not the mode.
+    void updateDataItems();
+    void openImport(qint64 parent, const QString &parentName);
     QList<qint64> selectedKeys();
     void locate(qint64 key);
     void printTree();
@@ -81,6 +95,9 @@ private:
     QLabel *m_redLabel = nullptr;
     QList<QWidget *> m_editButtons;
     QList<QAction *> m_editActions;
+    QAction *m_importHere = nullptr;
+    QAction *m_newCodeAcc = nullptr;
+    QAction *m_editIndex = nullptr;
     AccountGridExport m_export;
     AccountFormRoute m_route;
     AccountFormSettings m_settings;

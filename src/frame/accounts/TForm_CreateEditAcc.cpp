@@ -3,12 +3,16 @@
 #include "database/procedures/accounts/AccountCodes.h"
 #include "database/procedures/accounts/AccountPartyTypes.h"
 #include "frame/accounts/AccountChartQueries.h"
+#include "frame/accounts/AccountEditorLinks.h"
+#include "frame/accounts/AccountLinkKeys.h"
 #include "frame/accounts/AccountCodeScheme.h"
 #include "frame/accounts/AccountPlaceLists.h"
 #include "frame/shared/SolarCalendar.h"
 #include "frame/shared/TAppDetail.h"
+#include "frame/shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/EntryHeaderControls.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -34,6 +38,12 @@ const int kStatusValues[3] = {11, 12, 21};
 const int kNatureValues[5] = {11, 12, 21, 13, 14};
 const QString kBlank = QStringLiteral("\r\r");
 const QString kLine = QStringLiteral("\r");
+const QString kNoBirthDate = QStringLiteral("1300/01/01");
+
+void acceptOnly(QLineEdit *e, const char *pattern)
+{
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), e));
+}
 
 QLineEdit *edit(const char *name, int maxLength, bool digits, QWidget *parent)
 {
@@ -41,7 +51,24 @@ QLineEdit *edit(const char *name, int maxLength, bool digits, QWidget *parent)
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
     if (digits)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
+        acceptOnly(e, "[0-9]*");
+    return e;
+}
+
+// Telephone, fax and mobile numbers: digits without a leading "0".
+QLineEdit *phoneEdit(const char *name, QWidget *parent)
+{
+    QLineEdit *e = edit(name, 10, false, parent);
+    acceptOnly(e, "([1-9][0-9]*)?");
+    return e;
+}
+
+// Limits are typed as up to 15 digits and shown with thousands separators,
+// which the room of 19 characters leaves space for.
+QLineEdit *limitEdit(const char *name, QWidget *parent)
+{
+    QLineEdit *e = edit(name, 19, false, parent);
+    acceptOnly(e, "[0-9]{0,15}");
     return e;
 }
 
@@ -67,7 +94,8 @@ QString today()
 
 } // namespace
 
-TForm_CreateEditAcc::TForm_CreateEditAcc(AccountHub &hub, QWidget *parent) : QDialog(parent), m_hub(hub)
+TForm_CreateEditAcc::TForm_CreateEditAcc(AccountHub &hub, QWidget *parent)
+    : QDialog(parent), m_hub(hub), m_links(std::make_unique<AccountEditorLinks>(hub))
 {
     setObjectName(QStringLiteral("Form_CreateEditAcc"));
     setWindowTitle(QStringLiteral("مشخصات حساب"));
@@ -75,6 +103,8 @@ TForm_CreateEditAcc::TForm_CreateEditAcc(AccountHub &hub, QWidget *parent) : QDi
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     buildUi();
 }
+
+TForm_CreateEditAcc::~TForm_CreateEditAcc() = default;
 
 void TForm_CreateEditAcc::buildUi()
 {
@@ -179,12 +209,14 @@ QWidget *TForm_CreateEditAcc::buildSubPage()
     Group_Limits = new QGroupBox(QStringLiteral("    شرایط حدمجاز مانده حساب  "), page);
     Group_Limits->setObjectName(QStringLiteral("Group_Limits"));
     auto *limits = new QFormLayout(Group_Limits);
-    Ed_MaxBed = edit("Ed_MaxBed", 19, true, Group_Limits);
-    Ed_MaxBedWithDoc = edit("Ed_MaxBedWithDoc", 19, true, Group_Limits);
-    Ed_MaxBes = edit("Ed_MaxBes", 19, true, Group_Limits);
-    Ed_MaxBesWithdoc = edit("Ed_MaxBesWithdoc", 19, true, Group_Limits);
-    Ed_MaxChekD = edit("Ed_MaxChekD", 19, true, Group_Limits);
-    Ed_MaxChekP = edit("Ed_MaxChekP", 19, true, Group_Limits);
+    Ed_MaxBed = limitEdit("Ed_MaxBed", Group_Limits);
+    Ed_MaxBedWithDoc = limitEdit("Ed_MaxBedWithDoc", Group_Limits);
+    Ed_MaxBes = limitEdit("Ed_MaxBes", Group_Limits);
+    Ed_MaxBesWithdoc = limitEdit("Ed_MaxBesWithdoc", Group_Limits);
+    Ed_MaxChekD = limitEdit("Ed_MaxChekD", Group_Limits);
+    Ed_MaxChekP = limitEdit("Ed_MaxChekP", Group_Limits);
+    for (QLineEdit *e : limitEdits())
+        e->installEventFilter(this);
     Ed_MaxChekD->hide();
     Ed_MaxChekP->hide();
     limits->addRow(QStringLiteral("سقف بدهکاري"), Ed_MaxBed);
@@ -210,6 +242,7 @@ QWidget *TForm_CreateEditAcc::buildSubPage()
     periodRow->addWidget(Radio_ThisYearLv02);
     form->addRow(periodBox);
     connect(Check_Tafsili, &QCheckBox::toggled, this, [this] { applyFloatingBox(); });
+    Ed_CreatAccAll_NameLv02->installEventFilter(this);
     return page;
 }
 
@@ -249,31 +282,112 @@ QWidget *TForm_CreateEditAcc::buildEconomicPage()
 QWidget *TForm_CreateEditAcc::buildPhonePage()
 {
     auto *page = new QWidget(this);
-    auto *form = new QFormLayout(page);
-    Ed_ID4Seller = edit("Ed_ID4Seller", 10, true, page);
-    Ed_ID4Distribution = edit("Ed_ID4Distribution", 10, true, page);
-    Ed_ID4DriverCar = edit("Ed_ID4DriverCar", 10, true, page);
-    for (QLineEdit *e : {Ed_ID4Seller, Ed_ID4Distribution, Ed_ID4DriverCar})
-        e->hide();
-    Ed_FName = edit("Ed_FName", 50, false, page);
-    Ed_LName = edit("Ed_LName", 50, false, page);
-    Ed_WorkName = edit("Ed_WorkName", 50, false, page);
-    Ed_Tel01 = edit("Ed_Tel01", 10, true, page);
-    Ed_Tel02 = edit("Ed_Tel02", 10, true, page);
-    Ed_Mobile01 = edit("Ed_Mobile01", 10, true, page);
-    Ed_Mobile02 = edit("Ed_Mobile02", 10, true, page);
-    Ed_Address01 = edit("Ed_Address01", 200, false, page);
-    Ed_Email01 = edit("Ed_Email01", 50, false, page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(buildLinksGroup(page));
+    layout->addWidget(buildPhoneBookGroup(page));
+    layout->addStretch();
+    return page;
+}
+
+QGroupBox *TForm_CreateEditAcc::buildLinksGroup(QWidget *page)
+{
+    Group_Links = new QGroupBox(page);
+    Group_Links->setObjectName(QStringLiteral("Group_Links"));
+    auto *form = new QFormLayout(Group_Links);
+    Ed_ID4Seller = edit("Ed_ID4Seller", 10, true, Group_Links);
+    Ed_ID4Distribution = edit("Ed_ID4Distribution", 10, true, Group_Links);
+    Ed_ID4DriverCar = edit("Ed_ID4DriverCar", 10, true, Group_Links);
+    addLink(m_linkRows[0], "Check_Seller", QStringLiteral("بازاریاب"), "Ed_SellerName", Ed_ID4Seller, kUnitSeller, form);
+    addLink(m_linkRows[1], "Check_Distribution", QStringLiteral("پخش کننده"), "Ed_DistributionName", Ed_ID4Distribution,
+            kUnitDistribution, form);
+    addLink(m_linkRows[2], "Check_DriverCar", QStringLiteral("راننده"), "Ed_DriverCarName", Ed_ID4DriverCar,
+            kUnitDriverCar, form);
+    Check_Seller = m_linkRows[0].box;
+    Check_Distribution = m_linkRows[1].box;
+    Check_DriverCar = m_linkRows[2].box;
+    Ed_SellerName = m_linkRows[0].name;
+    Ed_DistributionName = m_linkRows[1].name;
+    Ed_DriverCarName = m_linkRows[2].name;
+    m_linkRows[0].next = Ed_DistributionName;
+    m_linkRows[1].next = Ed_DriverCarName;
+    return Group_Links;
+}
+
+// The id edit is the truth: an id other than "0" ticks the box, and
+// unticking the box drops the account.
+void TForm_CreateEditAcc::addLink(LinkRow &row, const char *boxName, const QString &caption, const char *nameEdit,
+                                  QLineEdit *id, int unitCode, QFormLayout *layout)
+{
+    QWidget *parent = layout->parentWidget();
+    row.box = check(boxName, caption, parent);
+    row.name = edit(nameEdit, 100, false, parent);
+    row.name->setReadOnly(true);
+    row.name->installEventFilter(this);
+    row.id = id;
+    row.id->hide();
+    row.unitCode = unitCode;
+    auto *line = new QHBoxLayout;
+    line->addWidget(row.box);
+    line->addWidget(row.name, 1);
+    line->addWidget(row.id);
+    layout->addRow(line);
+    QCheckBox *box = row.box;
+    QLineEdit *name = row.name;
+    connect(id, &QLineEdit::textChanged, box, [box](const QString &text) {
+        const QString t = text.trimmed();
+        box->setChecked(!t.isEmpty() && t != QLatin1String("0"));
+    });
+    connect(box, &QCheckBox::toggled, id, [id, name](bool on) {
+        if (on)
+            return;
+        id->setText(QStringLiteral("0"));
+        name->clear();
+    });
+}
+
+QGroupBox *TForm_CreateEditAcc::buildPhoneBookGroup(QWidget *page)
+{
+    Group_PhoneBook = new QGroupBox(
+        QStringLiteral("    دفترچه تلفن (برای ذخیره در دفترچه تلفن یکی از موارد ستاره دار باید وارد شود) * (شماره تلفن باید 10 رقم باید)***    "),
+        page);
+    Group_PhoneBook->setObjectName(QStringLiteral("Group_PhoneBook"));
+    auto *form = new QFormLayout(Group_PhoneBook);
+    QWidget *g = Group_PhoneBook;
+    Ed_FName = edit("Ed_FName", 50, false, g);
+    Ed_LName = edit("Ed_LName", 50, false, g);
+    Ed_WorkName = edit("Ed_WorkName", 50, false, g);
+    MaskEd_BirthDate = edit("MaskEd_BirthDate", 10, false, g);
+    MaskEd_BirthDate->setInputMask(QStringLiteral("9999/99/99"));
+    MaskEd_BirthDate->setText(kNoBirthDate);
+    Ed_Tel01 = phoneEdit("Ed_Tel01", g);
+    Ed_Tel02 = phoneEdit("Ed_Tel02", g);
+    Ed_Fax01 = phoneEdit("Ed_Fax01", g);
+    Ed_Fax02 = phoneEdit("Ed_Fax02", g);
+    Ed_Mobile01 = phoneEdit("Ed_Mobile01", g);
+    Ed_Mobile02 = phoneEdit("Ed_Mobile02", g);
+    Ed_Email01 = edit("Ed_Email01", 50, false, g);
+    Ed_Email02 = edit("Ed_Email02", 50, false, g);
+    Ed_Web01 = edit("Ed_Web01", 50, false, g);
+    Ed_Web02 = edit("Ed_Web02", 50, false, g);
+    Ed_Address01 = edit("Ed_Address01", 200, false, g);
+    Ed_Address02 = edit("Ed_Address02", 200, false, g);
     form->addRow(QStringLiteral("نام"), Ed_FName);
     form->addRow(QStringLiteral("نام خانوادگی"), Ed_LName);
     form->addRow(QStringLiteral("محل کار"), Ed_WorkName);
+    form->addRow(QStringLiteral("تاریخ تولد"), MaskEd_BirthDate);
     form->addRow(QStringLiteral("تلفن 1 *"), Ed_Tel01);
     form->addRow(QStringLiteral("تلفن 2"), Ed_Tel02);
+    form->addRow(QStringLiteral("فکس 1"), Ed_Fax01);
+    form->addRow(QStringLiteral("فکس 2"), Ed_Fax02);
     form->addRow(QStringLiteral("همراه 1 *"), Ed_Mobile01);
     form->addRow(QStringLiteral("همراه 2"), Ed_Mobile02);
-    form->addRow(QStringLiteral("آدرس 1 *"), Ed_Address01);
     form->addRow(QStringLiteral("ایمیل 1"), Ed_Email01);
-    return page;
+    form->addRow(QStringLiteral("ایمیل 2"), Ed_Email02);
+    form->addRow(QStringLiteral("وب سایت 1"), Ed_Web01);
+    form->addRow(QStringLiteral("وب سایت 2"), Ed_Web02);
+    form->addRow(QStringLiteral("آدرس 1 *"), Ed_Address01);
+    form->addRow(QStringLiteral("آدرس 2"), Ed_Address02);
+    return Group_PhoneBook;
 }
 
 void TForm_CreateEditAcc::tell(const QString &text, const QString &caption)
@@ -287,6 +401,8 @@ void TForm_CreateEditAcc::reset()
         e->clear();
     for (QLineEdit *e : {Ed_ID4Seller, Ed_ID4Distribution, Ed_ID4DriverCar})
         e->setText(QStringLiteral("0"));
+    MaskEd_BirthDate->setText(kNoBirthDate);
+    Group_Links->setEnabled(true);
     Check_ActiveLv01->setChecked(true);
     Check_ActiveLv02->setChecked(true);
     Check_RemoveLv01->setChecked(false);
@@ -301,6 +417,7 @@ void TForm_CreateEditAcc::reset()
     Ed_CreateDate->setText(today());
     Ed_EditDate->setText(today());
     GroupPhone.clear();
+    m_phoneBookId = 0;
     m_parentId = 0;
     m_parentText.clear();
     m_hasVoucherRows = false;
@@ -374,7 +491,8 @@ void TForm_CreateEditAcc::loadSubLevel()
     Pages->setTabVisible(3, level >= 3);
     Pages->setTabEnabled(3, true);
     Pages->setCurrentIndex(1);
-    Group_Limits->setVisible(level >= 3);
+    for (QGroupBox *g : {Group_Limits, Group_Links, Group_PhoneBook})
+        g->setVisible(level >= 3);
     AccountRecord &record = m_hub.record();
     const bool create = DetailsWork.NewAcc;
     const TMain1Acc edited = record.Main1Acc;
@@ -422,11 +540,15 @@ void TForm_CreateEditAcc::loadSubLevel()
         for (int i = 0; i < 4; ++i)
             Ed_CardBank[i]->setText(QStringList{details.CardBank01, details.CardBank02, details.CardBank03, details.CardBank04}.at(i));
         Ed_Desc->setText(details.DescAcc);
+        Ed_SellerName->setText(details.Seller_Name);
+        Ed_DistributionName->setText(details.Distribution_Name);
+        Ed_DriverCarName->setText(details.DriverCar_Name);
         Ed_ID4Seller->setText(QString::number(details.ID4Seller));
         Ed_ID4Distribution->setText(QString::number(details.ID4Distribution));
         Ed_ID4DriverCar->setText(QString::number(details.ID4DriverCar));
         if (!details.DateCreate.isEmpty())
             Ed_CreateDate->setText(details.DateCreate);
+        loadPhoneBook(edited.IdAcc);
     }
     applyFloatingBox();
     const bool leaf = edited.SubAcc == kLeaf;
@@ -448,7 +570,8 @@ void TForm_CreateEditAcc::loadPlaces(qint32 cityId)
 void TForm_CreateEditAcc::applyFloatingBox()
 {
     const bool floating = Check_Tafsili->isChecked();
-    Group_Limits->setEnabled(!floating);
+    for (QGroupBox *g : {Group_Limits, Group_Links, Group_PhoneBook})
+        g->setEnabled(!floating);
     Pages->setTabEnabled(2, !floating);
     Pages->setTabEnabled(3, !floating);
 }
@@ -659,42 +782,131 @@ void TForm_CreateEditAcc::PRO_CreateEdit_DetailAcc(quint32 accountId)
     writePhoneBook(accountId);
 }
 
-// The phone-book entry is written only when a way to reach the party is given.
+// The phone-book entry is written only when a way to reach the party is
+// given. An edited account whose entry was read updates that entry: a second
+// entry would hide the changes, since the account's first entry is the one
+// read back.
 void TForm_CreateEditAcc::writePhoneBook(quint32 accountId)
 {
     for (QLineEdit *e : {Ed_FName, Ed_LName, Ed_Tel01, Ed_Mobile01, Ed_Address01})
         e->setText(e->text().trimmed());
     if (Ed_Tel01->text().size() < 8 && Ed_Mobile01->text().size() < 10 && Ed_Address01->text().size() < 6)
         return;
-    const QString writer = QStringLiteral("AA_Create_PhoneBook");
-    if (!m_hub.environment().registry().contains(writer)) {
-        m_hub.environment().reportError(nullptr, true, QStringLiteral("The phone-book writer is not available"),
-                                        QStringLiteral("PRO_SaveUpDateInPhoneBook"));
+    TPhoneBookWrite w;
+    w.Id_In = m_phoneBookId;
+    w.Work_ID = m_phoneBookId > 0 ? 2 : 1;
+    w.IdGroup_In = GroupPhone;
+    w.MelliCode_In = Ed_MelliCode->text().trimmed();
+    w.EconomyID_In = Ed_EconomyCode->text().trimmed();
+    w.Id_Acc_In = qint32(accountId);
+    w.FName_In = Ed_FName->text();
+    w.LName_In = Ed_LName->text();
+    w.BirthDate_In = MaskEd_BirthDate->text();
+    w.WorkName_In = Ed_WorkName->text();
+    w.PostCode_In = Ed_PostCode->text().trimmed();
+    w.CountryID_In = 98;
+    w.CityID_In = AccountPlaceLists::chosenId(RzCombo_City);
+    w.Tel01_In = Ed_Tel01->text();
+    w.Tel02_In = Ed_Tel02->text();
+    w.Fax01_In = Ed_Fax01->text();
+    w.Fax02_In = Ed_Fax02->text();
+    w.Mobile01_In = Ed_Mobile01->text();
+    w.Mobile02_In = Ed_Mobile02->text();
+    w.Address01_In = Ed_Address01->text();
+    w.Address02_In = Ed_Address02->text();
+    w.web01_In = Ed_Web01->text();
+    w.web02_In = Ed_Web02->text();
+    w.email01_In = Ed_Email01->text();
+    w.email02_In = Ed_Email02->text();
+    w.Descr_In = Ed_Desc->text();
+    w.Num4BankAcc01_In = Ed_CardBank[0]->text();
+    w.Num4BankAcc02_In = Ed_CardBank[1]->text();
+    w.DelimiterChar = QStringLiteral(",");
+    w.VisableRow = 1;
+    const qint32 saved = m_links->writePhoneBook(w);
+    if (saved > 0)
+        m_phoneBookId = saved;
+}
+
+void TForm_CreateEditAcc::loadPhoneBook(quint32 accountId)
+{
+    const TPhoneDetailsAcc entry = m_links->readPhoneBook(accountId);
+    m_phoneBookId = entry.Id;
+    GroupPhone = entry.IdGroup;
+    if (entry.Id <= 0)
         return;
+    Ed_FName->setText(entry.FName);
+    Ed_LName->setText(entry.LName);
+    Ed_WorkName->setText(entry.WorkName);
+    MaskEd_BirthDate->setText(entry.BirthDate.trimmed().isEmpty() ? kNoBirthDate : entry.BirthDate);
+    const QList<std::pair<QLineEdit *, QString>> texts{
+        {Ed_Tel01, entry.Tel01},         {Ed_Tel02, entry.Tel02},       {Ed_Fax01, entry.Fax01},
+        {Ed_Fax02, entry.Fax02},         {Ed_Mobile01, entry.Mobile01}, {Ed_Mobile02, entry.Mobile02},
+        {Ed_Email01, entry.Email01},     {Ed_Email02, entry.Email02},   {Ed_Web01, entry.Web01},
+        {Ed_Web02, entry.Web02},         {Ed_Address01, entry.Address01}, {Ed_Address02, entry.Address02}};
+    for (const auto &[e, text] : texts)
+        e->setText(text);
+}
+
+std::array<QLineEdit *, 6> TForm_CreateEditAcc::limitEdits() const
+{
+    return {Ed_MaxBed, Ed_MaxBedWithDoc, Ed_MaxBes, Ed_MaxBesWithdoc, Ed_MaxChekD, Ed_MaxChekP};
+}
+
+// A sub-account's name is the natural last name of its phone-book entry.
+void TForm_CreateEditAcc::copyNameToLastName()
+{
+    const QString name = Ed_CreatAccAll_NameLv02->text().trimmed();
+    if (ThisLvAcc_4CreateEdit >= 2 && !name.isEmpty() && Ed_LName->text().trimmed().isEmpty())
+        Ed_LName->setText(name);
+}
+
+void TForm_CreateEditAcc::openLink(const LinkRow &row, const QString &keyText)
+{
+    HeaderLookupTarget target;
+    target.Ed_IdAcc = row.id;
+    target.Ed_Name = row.name;
+    target.PriorObj = row.name;
+    target.NextObj = row.next ? row.next : static_cast<QWidget *>(Ed_FName);
+    target.kindCode = row.unitCode;
+    m_links->showAccount(this, target, keyText);
+}
+
+const TForm_CreateEditAcc::LinkRow *TForm_CreateEditAcc::linkOfNameEdit(QObject *watched) const
+{
+    for (const LinkRow &row : m_linkRows)
+        if (row.name == watched)
+            return &row;
+    return nullptr;
+}
+
+bool TForm_CreateEditAcc::linkEvent(const LinkRow &row, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        openLink(row, QString());
+        return true;
     }
-    const ProcParams params{
-        {QStringLiteral("@id_In"), 0}, {QStringLiteral("@IDGroup_In"), GroupPhone},
-        {QStringLiteral("@MelliCode_In"), Ed_MelliCode->text().trimmed()},
-        {QStringLiteral("@EconomyID_In"), Ed_EconomyCode->text().trimmed()}, {QStringLiteral("@Id_Acc_In"), accountId},
-        {QStringLiteral("@FName_In"), Ed_FName->text()}, {QStringLiteral("@LName_In"), Ed_LName->text()},
-        {QStringLiteral("@BirthDate_In"), QStringLiteral("1300/01/01")}, {QStringLiteral("@WorkName_In"), Ed_WorkName->text()},
-        {QStringLiteral("@PostCode_In"), Ed_PostCode->text().trimmed()}, {QStringLiteral("@CountryID_In"), 98},
-        {QStringLiteral("@CityID_In"), AccountPlaceLists::chosenId(RzCombo_City)}, {QStringLiteral("@Tel01_In"), Ed_Tel01->text()},
-        {QStringLiteral("@Tel02_In"), Ed_Tel02->text()}, {QStringLiteral("@Fax01_In"), QString()},
-        {QStringLiteral("@Fax02_In"), QString()}, {QStringLiteral("@Mobile01_In"), Ed_Mobile01->text()},
-        {QStringLiteral("@Mobile02_In"), Ed_Mobile02->text()}, {QStringLiteral("@Address01_In"), Ed_Address01->text()},
-        {QStringLiteral("@Address02_In"), QString()}, {QStringLiteral("@web01_In"), QString()},
-        {QStringLiteral("@web02_In"), QString()}, {QStringLiteral("@email01_In"), Ed_Email01->text()},
-        {QStringLiteral("@email02_In"), QString()}, {QStringLiteral("@Descr_In"), Ed_Desc->text()},
-        {QStringLiteral("@Num4BankAcc01_In"), Ed_CardBank[0]->text()}, {QStringLiteral("@Num4BankAcc02_In"), Ed_CardBank[1]->text()},
-        {QStringLiteral("@DelimiterChar"), QStringLiteral(",")}, {QStringLiteral("@VisableRow_In"), 1},
-        {QStringLiteral("@Work_ID"), 1}};
-    try {
-        m_hub.environment().connection().call(writer, params);
-    } catch (const std::exception &e) {
-        m_hub.environment().reportError(&e, true, QStringLiteral("Saving the phone-book entry failed"),
-                                        QStringLiteral("PRO_SaveUpDateInPhoneBook"));
-    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!AccountLinkKeys::opensLookup(key->key(), key->modifiers(), key->text()))
+        return false;
+    openLink(row, AccountLinkKeys::searchText(key->text()));
+    return true;
+}
+
+bool TForm_CreateEditAcc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (const LinkRow *row = linkOfNameEdit(watched))
+        return linkEvent(*row, event) || QDialog::eventFilter(watched, event);
+    const bool in = event->type() == QEvent::FocusIn;
+    const bool out = event->type() == QEvent::FocusOut;
+    if (watched == Ed_CreatAccAll_NameLv02 && out)
+        copyNameToLastName();
+    for (QLineEdit *e : limitEdits())
+        if (watched == e && (in || out))
+            TForm_Pro::PRO_NumberText_InEnterExit_Edit(e, in, in);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_CreateEditAcc::showEvent(QShowEvent *event)

@@ -2,10 +2,15 @@
 
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
+class AccountEditorLinks;
 class AccountHub;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +31,12 @@ public:
     };
 
     explicit TForm_CreateEditAcc(AccountHub &hub, QWidget *parent = nullptr);
+    ~TForm_CreateEditAcc() override;
+
+    // Units whose accounts the three link lookups offer.
+    static constexpr int kUnitSeller = 66;
+    static constexpr int kUnitDistribution = 619;
+    static constexpr int kUnitDriverCar = 618;
 
     TInsEditAcc DetailsWork;
     quint16 ThisLvAcc_4CreateEdit = 1;
@@ -42,15 +53,37 @@ public:
     void save();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A sales agent, distributor or driver: its tick box, read-only name
+    // edit, hidden id edit and the unit its lookup offers.
+    struct LinkRow
+    {
+        QCheckBox *box = nullptr;
+        QLineEdit *name = nullptr;
+        QLineEdit *id = nullptr;
+        int unitCode = 0;
+        QWidget *next = nullptr;
+    };
+
     void buildUi();
     QWidget *buildLevelOnePage();
     QWidget *buildSubPage();
     QWidget *buildEconomicPage();
     QWidget *buildPhonePage();
+    QGroupBox *buildLinksGroup(QWidget *page);
+    QGroupBox *buildPhoneBookGroup(QWidget *page);
+    void addLink(LinkRow &row, const char *boxName, const QString &caption, const char *nameEdit, QLineEdit *id,
+                 int unitCode, QFormLayout *layout);
+    void openLink(const LinkRow &row, const QString &keyText);
+    const LinkRow *linkOfNameEdit(QObject *watched) const;
+    bool linkEvent(const LinkRow &row, QEvent *event);
+    void loadPhoneBook(quint32 accountId);
+    void copyNameToLastName();
+    std::array<QLineEdit *, 6> limitEdits() const;
     void reset();
     void loadLevelOne();
     void loadSubLevel();
@@ -65,6 +98,9 @@ private:
     void tell(const QString &text, const QString &caption = QStringLiteral("خطا"));
 
     AccountHub &m_hub;
+    std::unique_ptr<AccountEditorLinks> m_links;
+    std::array<LinkRow, 3> m_linkRows;
+    qint32 m_phoneBookId = 0;
     qint64 m_parentId = 0;
     QString m_parentText;
     bool m_hasVoucherRows = false;
@@ -111,15 +147,30 @@ public:
     QLineEdit *Ed_ID4Seller = nullptr;
     QLineEdit *Ed_ID4Distribution = nullptr;
     QLineEdit *Ed_ID4DriverCar = nullptr;
+    QGroupBox *Group_Links = nullptr;
+    QCheckBox *Check_Seller = nullptr;
+    QCheckBox *Check_Distribution = nullptr;
+    QCheckBox *Check_DriverCar = nullptr;
+    QLineEdit *Ed_SellerName = nullptr;
+    QLineEdit *Ed_DistributionName = nullptr;
+    QLineEdit *Ed_DriverCarName = nullptr;
+    QGroupBox *Group_PhoneBook = nullptr;
     QLineEdit *Ed_FName = nullptr;
     QLineEdit *Ed_LName = nullptr;
     QLineEdit *Ed_WorkName = nullptr;
+    QLineEdit *MaskEd_BirthDate = nullptr;
     QLineEdit *Ed_Tel01 = nullptr;
     QLineEdit *Ed_Tel02 = nullptr;
+    QLineEdit *Ed_Fax01 = nullptr;
+    QLineEdit *Ed_Fax02 = nullptr;
     QLineEdit *Ed_Mobile01 = nullptr;
     QLineEdit *Ed_Mobile02 = nullptr;
-    QLineEdit *Ed_Address01 = nullptr;
     QLineEdit *Ed_Email01 = nullptr;
+    QLineEdit *Ed_Email02 = nullptr;
+    QLineEdit *Ed_Web01 = nullptr;
+    QLineEdit *Ed_Web02 = nullptr;
+    QLineEdit *Ed_Address01 = nullptr;
+    QLineEdit *Ed_Address02 = nullptr;
     QLineEdit *Ed_CreateDate = nullptr;
     QLineEdit *Ed_EditDate = nullptr;
     QPushButton *Bit_Save = nullptr;

@@ -1,6 +1,5 @@
 #include "frame/panels/QuickGoodsPanel.h"
 
-#include "frame/shared/TextNumberProcedures.h"
 #include "frame/shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/router/Router.h"
@@ -12,7 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -30,23 +30,6 @@ const ValueLine kValueLines[] = {
     {"Label_AvgFee", ":میانگین.خ"},
 };
 
-QString plainNumber(double value)
-{
-    return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
-}
-
-QString groupedNumber(double value)
-{
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions({});
-    return grouped.toString(value, 'f', QLocale::FloatingPointShortest);
-}
-
-QString wholeAmount(qint64 value)
-{
-    return TextNumberProcedures::PRO_Bakhsh_Text(QString::number(value));
-}
-
 } // namespace
 
 QuickGoodsPanel::QuickGoodsPanel(HubEnvironment &env, RightsSource &rights, Router *router, QWidget *parent)
@@ -54,6 +37,9 @@ QuickGoodsPanel::QuickGoodsPanel(HubEnvironment &env, RightsSource &rights, Rout
 {
     setObjectName(QStringLiteral("Panel_StuffDetails"));
     buildUi();
+    if (m_router)
+        m_stuffMenu.setFormOpener([router = m_router](const FormRequest &request) { router->show(request); });
+    buildMenu();
 }
 
 void QuickGoodsPanel::buildUi()
@@ -62,7 +48,8 @@ void QuickGoodsPanel::buildUi()
     auto *grid = new QGridLayout(this);
     m_check = new QCheckBox(QStringLiteral("کالا"), this);
     m_check->setObjectName(QStringLiteral("CheckStuff"));
-    connect(m_check, &QCheckBox::clicked, this, &QuickGoodsPanel::CheckStuffClick);
+    // Toggled, not clicked: the goods menu unticks the box from code.
+    connect(m_check, &QCheckBox::toggled, this, &QuickGoodsPanel::CheckStuffClick);
     m_id = goodsEdit(QStringLiteral("Ed_StuffID"), 6);
     m_id->hide();
     m_index = goodsEdit(QStringLiteral("Ed_StuffShakhes"), 6);
@@ -121,29 +108,83 @@ void QuickGoodsPanel::CheckStuffClick()
 
 void QuickGoodsPanel::fill(const QuickGoodsItem &item)
 {
-    m_check->setChecked(true);
-    m_id->setText(QString::number(item.IDStuff));
-    m_name->setText(item.Nm4Stuff);
-    m_index->setText(item.ShakhesStuff);
-    const QString texts[] = {plainNumber(item.NowStoreUn01), plainNumber(item.NowStoreUn02),
-                             wholeAmount(item.Fee01),        wholeAmount(item.Fee02),
-                             wholeAmount(item.Fee03),        wholeAmount(item.Fee04),
-                             groupedNumber(item.LastFeeSale), groupedNumber(item.LastFeeBuy),
-                             groupedNumber(item.AvgFee)};
-    for (int i = 0; i < m_values.size(); ++i)
-        m_values.at(i)->setText(texts[i]);
+    StuffSearchMenu::fill(controls(), item);
 }
 
-int QuickGoodsPanel::goodsId() const
+StuffPanelControls QuickGoodsPanel::controls()
 {
-    return m_id->text().trimmed().toInt();
+    StuffPanelControls c;
+    c.Panel_StuffDetails = this;
+    c.CheckStuff = m_check;
+    c.Ed_StuffID = m_id;
+    c.Ed_StuffName = m_name;
+    c.Ed_StuffShakhes = m_index;
+    QWidget **labels[] = {&c.Label_NowStoreUnit01, &c.Label_NowStoreUnit02, &c.Label_FeeLv01, &c.Label_FeeLv02,
+                          &c.Label_FeeLv03,        &c.Label_FeeLv04,        &c.Label_LastFeeSale, &c.Label_LastFeeBuy,
+                          &c.Label_AvgFee};
+    for (int i = 0; i < m_values.size(); ++i)
+        *labels[i] = m_values.at(i);
+    return c;
+}
+
+void QuickGoodsPanel::setGoodsPicker(GoodsPicker picker)
+{
+    m_stuffMenu.setGoodsPicker(std::move(picker));
+    updateMenu();
+}
+
+void QuickGoodsPanel::setGoodsEditor(GoodsEditor editor)
+{
+    m_stuffMenu.setGoodsEditor(std::move(editor));
+    updateMenu();
+}
+
+// The hub's goods menu on the panel and on its index-code and name edits.
+void QuickGoodsPanel::buildMenu()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu4_StuffSearch"));
+    for (const StuffSearchMenu::ItemText &text : StuffSearchMenu::items()) {
+        QAction *action = m_popup->addAction(text.caption);
+        action->setObjectName(text.objectName);
+        action->setData(int(text.item));
+        connect(action, &QAction::triggered, this, [this, item = text.item] { runItem(item); });
+    }
+    connect(m_popup, &QMenu::aboutToShow, this, &QuickGoodsPanel::updateMenu);
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_index), static_cast<QWidget *>(m_name)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &at) { m_popup->popup(w->mapToGlobal(at)); });
+    }
+    updateMenu();
+}
+
+void QuickGoodsPanel::updateMenu()
+{
+    if (!m_popup)
+        return;
+    for (QAction *action : m_popup->actions())
+        action->setEnabled(m_stuffMenu.isEnabled(StuffSearchMenu::Item(action->data().toInt())));
+}
+
+void QuickGoodsPanel::runItem(StuffSearchMenu::Item item)
+{
+    switch (item) {
+    case StuffSearchMenu::Item::DelStuff: N_DelStuffClick(); break;
+    case StuffSearchMenu::Item::SelectStuff4ThisStuffDesc: N_SelectStuff4ThisStuffDescClick(); break;
+    case StuffSearchMenu::Item::EditStuff: N_EditStuffClick(); break;
+    case StuffSearchMenu::Item::CreateStuff: N_CreateStuffClick(); break;
+    case StuffSearchMenu::Item::KardexStuff: N_KardexStuffClick(); break;
+    }
 }
 
 bool QuickGoodsPanel::eventFilter(QObject *watched, QEvent *event)
 {
     const bool goodsEdit = watched == m_id || watched == m_index || watched == m_name;
-    // Ed_StuffIDClick: a click runs the edit's own key handler with the key "0".
-    if (goodsEdit && event->type() == QEvent::MouseButtonRelease) {
+    // Ed_StuffIDClick: a click runs the edit's own key handler with the key
+    // "0"; the right button belongs to the pop-up menu.
+    if (goodsEdit && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Ed_StuffIDKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0")));
         return false;
     }
@@ -167,7 +208,7 @@ void QuickGoodsPanel::Ed_StuffIDKeyDown(const QKeyEvent &key)
         return;
     if (m_rights.PRO_GetStatusOneCol_OfTableK(m_env.details().UserID, QStringLiteral("StrWorkStuff"), 4) != 1)
         return;
-    pick(PlainSearch);
+    m_stuffMenu.pickInto(controls(), PlainSearch);
 }
 
 void QuickGoodsPanel::runCtrlKey(int key)
@@ -202,45 +243,27 @@ bool QuickGoodsPanel::opensPicker(const QKeyEvent &key)
     return !text.isEmpty() && text.at(0).isLetterOrNumber();
 }
 
-void QuickGoodsPanel::pick(int lastSearchText)
-{
-    if (!m_picker)
-        return;
-    if (const std::optional<QuickGoodsItem> chosen = m_picker(lastSearchText))
-        fill(*chosen);
-}
-
 void QuickGoodsPanel::N_EditStuffClick()
 {
-    if (m_editor && !m_id->text().trimmed().isEmpty())
-        m_editor(false, goodsId());
+    m_stuffMenu.N_EditStuffClick(controls());
 }
 
 void QuickGoodsPanel::N_CreateStuffClick()
 {
-    if (m_editor)
-        m_editor(true, goodsId());
+    m_stuffMenu.N_CreateStuffClick(controls());
 }
 
 void QuickGoodsPanel::N_KardexStuffClick()
 {
-    if (!m_router || m_id->text().trimmed().isEmpty())
-        return;
-    FormRequest request;
-    request.SenderObj = this;
-    request.ID_Form4Show = KardexFormCode;
-    request.FormCaption = QStringLiteral("کاردکس کالا");
-    request.IDObject_4Work = goodsId();
-    m_router->show(request);
+    m_stuffMenu.N_KardexStuffClick(controls());
 }
 
 void QuickGoodsPanel::N_DelStuffClick()
 {
-    m_check->setChecked(false);
-    CheckStuffClick();
+    m_stuffMenu.N_DelStuffClick(controls());
 }
 
 void QuickGoodsPanel::N_SelectStuff4ThisStuffDescClick()
 {
-    pick(LastSearchText);
+    m_stuffMenu.N_SelectStuff4ThisStuffDescClick(controls());
 }

@@ -1,6 +1,9 @@
 #include "hub/accounts/AccountHub.h"
 
 #include "hub/HubEnvironment.h"
+#include "hub/accounts/Setting4AccLoader.h"
+
+#include <QWidget>
 
 AccountHub::AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFlag, IdBuffer &ids, NameBuffer &names,
                        AccountPrompts *prompts)
@@ -60,4 +63,29 @@ void AccountHub::PRO_MainAcc_2_Variant(int Id_In)
     m_record.PRO_Get_1AccAndDetails_Of_MainAcc(Id_In, 0, 0, 0, 0, 2, 0);
     if (m_closeShown)
         m_closeShown();
+}
+
+bool AccountHub::PRO_EditShakhes4Acc(QWidget *FormObj, quint32 IDAcc4_Edit, qint64 ShakhesAcc4_Edit)
+{
+    if (!m_indexEditor || !m_services.hasRight(2))
+        return false;
+    // A flag left raised by an earlier picker must not read as a change.
+    SelectNewRow_From_ViewForms = false;
+    const QPoint place = FormObj ? FormObj->pos() + QPoint(100, 50) : QPoint(100, 50);
+    m_indexEditor(place, IDAcc4_Edit, ShakhesAcc4_Edit);
+    return SelectNewRow_From_ViewForms;
+}
+
+void AccountHub::PRO_ShowForm(const FormRequest &request)
+{
+    if (m_formRouter)
+        m_formRouter(request);
+    else
+        m_env.reportError(nullptr, false, QStringLiteral("No router is registered for the account forms"),
+                          QStringLiteral("PRO_ShowForm"));
+}
+
+void AccountHub::PRO_GetSetting4_Acc(int IdUser_In, int IdGroup_In)
+{
+    Setting4_Acc = Setting4AccLoader(m_env).PRO_GetSetting4_Acc(IdUser_In, IdGroup_In);
 }

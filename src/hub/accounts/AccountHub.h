@@ -3,12 +3,16 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/AccountRecord.h"
 #include "hub/accounts/AccountServices.h"
+#include "hub/accounts/TSetting4_Acc.h"
+#include "hub/router/FormRequest.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 
 class HubEnvironment;
+class QPoint;
+class QWidget;
 class RightsSource;
 
 // The hub's account side in one object: the current account record, the
@@ -34,6 +38,9 @@ public:
         qint16 visible = 0;
         quint16 multiSelect = 0;   // 11: group selection allowed
         qint32 tafsili = 0;
+        // The text of the key that opened the lookup; the picker starts its
+        // search with it.
+        QString keyText;
         // Custom picker
         qint32 role = 0;
         qint32 user = 0;
@@ -56,6 +63,26 @@ public:
     // Pickers register how they are shown and closed.
     void setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown);
 
+    // Shows the account-index editor modally at a place for an account and
+    // its index; the editor raises SelectNewRow_From_ViewForms when it
+    // changed the index. The subsystem of that editor registers it.
+    using IndexEditorOpener = std::function<void(const QPoint &place, quint32 IDAcc4_Edit, qint64 ShakhesAcc4_Edit)>;
+    void setIndexEditorOpener(IndexEditorOpener opener) { m_indexEditor = std::move(opener); }
+    bool hasIndexEditor() const { return bool(m_indexEditor); }
+    // With the edit right, the index editor beside the calling form; true
+    // when the index was changed.
+    bool PRO_EditShakhes4Acc(QWidget *FormObj, quint32 IDAcc4_Edit, qint64 ShakhesAcc4_Edit);
+
+    // The router's door for account forms that hand named values to the
+    // form they open (the spreadsheet import).
+    using FormRouter = std::function<void(const FormRequest &request)>;
+    void setFormRouter(FormRouter router) { m_formRouter = std::move(router); }
+    void PRO_ShowForm(const FormRequest &request);
+
+    // The company's account settings of the cost-object groups, read at start.
+    TSetting4_Acc Setting4_Acc;
+    void PRO_GetSetting4_Acc(int IdUser_In, int IdGroup_In);
+
     bool &SelectNewRow_From_ViewForms;
     IdBuffer &IDArray_4SelecedRow;
     NameBuffer &NameArray_4SelectedRow;
@@ -77,4 +104,6 @@ private:
     PickerOpener m_accountPicker;
     PickerOpener m_customPicker;
     PickerCloser m_closeShown;
+    IndexEditorOpener m_indexEditor;
+    FormRouter m_formRouter;
 };

@@ -5,6 +5,8 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/AccountRecord.h"
+#include "hub/accounts/CompanyBackup.h"
+#include "hub/company/CompanyDetailsLoader.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -18,6 +20,12 @@ namespace {
 
 const QString kLine = QStringLiteral("\r");
 const QString kBlank = QStringLiteral("\r\r");
+// The parent list travels in a text parameter of this width.
+constexpr int kParentListWidth = 1000;
+// AU_UpDateNewCodeAcc's answer and the company flag after a conversion.
+constexpr int kConverted = 11;
+// The work code the conversion is run with.
+constexpr int kRenumberWork = 1;
 
 } // namespace
 
@@ -187,4 +195,74 @@ void AccountServices::PRO_CreateEditAcc_From_WorkAcc(bool TS_4CreateNewAcc, quin
     }
     if (IDAccNow != 0 && hasRight(2))
         PRO_ShowFrm_InsertEdit1Acc(false, IDAccNow);
+}
+
+void AccountServices::writeTrace(const QString &text)
+{
+    if (m_trace)
+        m_trace(text);
+}
+
+int AccountServices::PRO_CopyAcc2OtherGroupAcc(quint32 IDAcc4_CopyAcc, const QString &IDAccUp4_Use, int Work_ID)
+{
+    const QString trace = QString::number(IDAcc4_CopyAcc) + QStringLiteral(" -") + IDAccUp4_Use;
+    writeTrace(trace);
+    if (IDAcc4_CopyAcc == 0 || IDAccUp4_Use.size() < 2)
+        return 0;
+    // Cutting the list to the parameter's width could cut an id into another
+    // id; a list that does not fit is not sent at all.
+    if (IDAccUp4_Use.size() > kParentListWidth) {
+        m_env.reportError(nullptr, false, QStringLiteral("The parent list is longer than %1 characters").arg(kParentListWidth),
+                          QStringLiteral("PRO_CopyAcc2OtherGroupAcc"));
+        return 0;
+    }
+    try {
+        const int answer = int(m_env.connection()
+                                   .call(QStringLiteral("AA_CopyAcc2OtherGroupAcc"),
+                                         {{QStringLiteral("@Id_In"), IDAcc4_CopyAcc},
+                                          {QStringLiteral("@Shakhes_In"), 0},
+                                          {QStringLiteral("@CodeAcc_In"), 0},
+                                          {QStringLiteral("@NameAcc_In"), QString()},
+                                          {QStringLiteral("@ID_Up_In"), IDAccUp4_Use},
+                                          {QStringLiteral("@Work_ID"), Work_ID}})
+                                   .Expr1());
+        writeTrace(trace + QStringLiteral(" *") + QString::number(answer));
+        return answer;
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, false, QStringLiteral("Copying the account failed"), QStringLiteral("PRO_CopyAcc2OtherGroupAcc"));
+        return 0;
+    }
+}
+
+bool AccountServices::backUp(const QString &prefix)
+{
+    return m_backup ? m_backup(prefix) : CompanyBackup(m_env).write(prefix);
+}
+
+// Every account changes its code: the edit right comes before the question,
+// and a conversion without a backup to go back to does not start.
+int AccountServices::PRO_UpDateNewCodeAcc(int IDWork_In)
+{
+    Q_UNUSED(IDWork_In);
+    if (!hasRight(2))
+        return 0;
+    if (!m_prompts.ask(QString(), QStringLiteral("تغییر کدینگ حساب"), QStringLiteral("بله"), QStringLiteral("خیر"),
+                       mtWarning, false))
+        return 0;
+    if (!backUp(QStringLiteral("CodeAccChang"))) {
+        m_env.reportError(nullptr, false, QStringLiteral("No backup: the account codes were not changed"),
+                          QStringLiteral("PRO_UpDateNewCodeAcc"));
+        return 0;
+    }
+    try {
+        const int answer = int(m_env.connection()
+                                   .call(QStringLiteral("AU_UpDateNewCodeAcc"), {{QStringLiteral("@IDWork"), kRenumberWork}})
+                                   .Expr1());
+        if (answer == kConverted)
+            CompanyDetailsLoader(m_env).PRO_GetDetailsAV_Employer(1, QString());
+        return answer;
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, false, QStringLiteral("Changing the account codes failed"), QStringLiteral("PRO_UpDateNewCodeAcc"));
+        return 0;
+    }
 }

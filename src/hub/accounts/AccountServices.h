@@ -11,7 +11,8 @@ class RightsSource;
 
 // The only door through which forms change ledger accounts: rights tests,
 // the sub-account rule, the account editor, deletion with the database's
-// reason for a refusal, moves and activity.
+// reason for a refusal, moves and activity, copies of an account under other
+// parents and the renumbering of the whole chart.
 class AccountServices
 {
 public:
@@ -20,6 +21,11 @@ public:
     using EditorOpener = std::function<quint32(bool NewCreateAcc, quint32 IDAcc)>;
     // Opens the account tree on an account (the router's form code 2001).
     using TreeOpener = std::function<void(quint32 IDAccNow)>;
+    // Backs the company database up under a file-name prefix; true when the
+    // file was written. Unset: the hub's own backup (CompanyBackup).
+    using BackupHook = std::function<bool(const QString &prefix)>;
+    // Writes the main form's trace edit.
+    using TraceEdit = std::function<void(const QString &text)>;
 
     static const QString kRightsColumn;   // "StrWorkAcc"
 
@@ -28,6 +34,8 @@ public:
 
     void setEditorOpener(EditorOpener opener) { m_editor = std::move(opener); }
     void setTreeOpener(TreeOpener opener) { m_tree = std::move(opener); }
+    void setBackupHook(BackupHook hook) { m_backup = std::move(hook); }
+    void setTraceEdit(TraceEdit edit) { m_trace = std::move(edit); }
 
     // 1 create, 2 edit, 3 delete, 4 report, 5 show (the rights text's positions).
     bool hasRight(quint16 right) const;
@@ -47,10 +55,20 @@ public:
     qint16 PRO_TS_WorkDoc4_OneAcc(quint32 IDAcc_In);
     qint16 PRO_TS_AccAuto4_OneAcc(quint32 IDAcc_In);
 
+    // Copies the account under each parent of the list (ids between commas);
+    // answers the procedure's Expr1 (the copies made), 0 when not called or
+    // failed. The trace edit shows the request and the answer.
+    int PRO_CopyAcc2OtherGroupAcc(quint32 IDAcc4_CopyAcc, const QString &IDAccUp4_Use, int Work_ID);
+    // Renumbers the whole chart after the user agreed and a backup was
+    // written; answers Expr1 (11 done), 0 when not run or failed.
+    int PRO_UpDateNewCodeAcc(int IDWork_In);
+
     // The refusal text of a deletion answer; empty for 1.
     static QString refusalText(int answer);
 
 private:
+    bool backUp(const QString &prefix);
+    void writeTrace(const QString &text);
     qint16 usageTest(const QString &procedure, quint32 id, bool logFailure);
     qint64 callWriter(quint32 id, quint32 shakhes, qint64 code, const QString &name, quint16 level, quint16 sub,
                       quint32 up, quint16 visible, quint16 group, int status, int nature, int tafsili, int cost,
@@ -62,4 +80,6 @@ private:
     AccountPrompts &m_prompts;
     EditorOpener m_editor;
     TreeOpener m_tree;
+    BackupHook m_backup;
+    TraceEdit m_trace;
 };

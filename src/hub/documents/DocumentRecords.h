@@ -136,3 +136,84 @@ struct TMainWorkOnStuffHeader
     int FlyType_In = 0;
     int IDWork = 1;
 };
+
+// TForm_1View.Main1Material4Stuff: a bill-of-material header and its product.
+struct TMain1Material4Stuff
+{
+    qint64 Id = 0;
+    qint64 Id_Stuff = 0;
+    qint64 shakhes = 0;
+    QString NameStuff;
+    QString StuffDesc;
+    QString DocDate;
+    qint64 Fee = 0;
+    qint64 CostTime = 0;   // seconds
+    int ID_Input = 0;
+    QString Explanation;
+};
+
+// TForm_1View.Main1MadeStuff: a production header with its account.
+struct TMain1MadeStuff
+{
+    qint64 IdMain = 0;
+    int ID_Input = 0;
+    qint64 PaperNum = 0;
+    qint64 Id_WorkInput = 0;
+    qint64 Id_Acc = 0;
+    qint64 ShakhesAcc = 0;
+    QString NameAcc;
+    QString AccDesc;
+    qint64 ID_Doc = 0;
+    QString DocDate;
+    QString Explanation;
+};
+
+// TForm_1View.RowMade1Stuff: the made row of a production.
+struct TRowMade1Stuff
+{
+    qint64 IDRow = 0;
+    qint64 Id_Stuff = 0;
+    qint64 shakhes = 0;
+    QString StuffDesc;
+};
+
+// TForm_1View.Details1_Car4Sale: a car offered for sale and who asks for it.
+struct TDetails1_Car4Sale
+{
+    qint32 Id = 0;
+    qint32 ID4_UnYr = 0;
+    qint32 ID_Doc = 0;
+    QString DocDate;
+    QString PaperNum;
+    qint32 Id_Acc = 0;
+    QString AccDesc;
+    QString FName;
+    QString LName;
+    qint32 IDCarWorkType = 0;
+    qint32 IDCarType = 0;
+    qint32 IDCarBrand = 0;
+    double CarTonnage = 0;
+    qint32 CarYears_S = 0;
+    qint32 CarYears_M = 0;
+    QString CarColor;
+    QString Crankshaft;
+    qint32 Cylinder = 0;
+    double TireFront = 0;
+    double TireBack = 0;
+    double RoomFront = 0;
+    double RoomBack = 0;
+    quint16 InsuranceMonth = 0;
+    quint16 InsuranceDiscount = 0;
+    qint64 CarFee = 0;
+    QString Tel01;
+    QString Mob01;
+    QString Address01;
+    quint16 IDWork = 0;
+    quint16 StatusSale = 0;
+    QString Explanation;
+    qint32 ID_Input = 0;
+    qint32 Id_CreateUser = 0;
+    qint32 Id_EditUser = 0;
+    quint16 Ts4Print = 0;
+    quint16 YearsID = 0;
+};

@@ -10,6 +10,7 @@
 #include "hub/documents/FinalVoucherRule.h"
 #include "hub/documents/FormContentFit.h"
 #include "hub/documents/SaveTrace.h"
+#include "hub/documents/TemplateGridKeys.h"
 #include "hub/users/RightsColumn.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/DataSet.h"
@@ -462,4 +463,10 @@ void EntryFormEngine::PRO_KeyDown_InMaskDate_SaveDoc(QWidget *MaskObj, QWidget *
     else if (qobject_cast<QLineEdit *>(target) || qobject_cast<QRadioButton *>(target) || button(target)
              || (target && target->inherits("QComboBox")))
         target->setFocus();
+}
+
+void EntryFormEngine::PRO_KeyDown_InDBGridTmp_SaveDoc(const TemplateGridControls &t, int &KeyDown,
+                                                      Qt::KeyboardModifiers Shift)
+{
+    TemplateGridKeys(m_ctx.prompts).PRO_KeyDown_InDBGridTmp_SaveDoc(t, KeyDown, Shift);
 }

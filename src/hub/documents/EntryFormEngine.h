@@ -1,7 +1,9 @@
 #pragma once
 
 #include "hub/documents/EntryFormControls.h"
+#include "hub/documents/TemplateGridControls.h"
 
+#include <Qt>
 #include <QtGlobal>
 
 struct DocumentEngineContext;
@@ -32,6 +34,8 @@ public:
     // Enter and Down in the date edit move on once the date is accepted; Up
     // goes back.
     void PRO_KeyDown_InMaskDate_SaveDoc(QWidget *MaskObj, QWidget *PriorObj, QWidget *NextObj, int Key);
+    // Keys of the row-description template list beside the rows grid.
+    void PRO_KeyDown_InDBGridTmp_SaveDoc(const TemplateGridControls &t, int &KeyDown, Qt::KeyboardModifiers Shift);
     // PgUp (33) and PgDn (34) in the browse state.
     void PRO_ReviewDoc(const EntryFormControls &c, EntryDocumentState &state, int Key);
 

@@ -1,9 +1,10 @@
 #include "hub/documents/EntryFormFiller.h"
 
 #include "database/procedures/documents/DocumentKinds.h"
-#include "hub/documents/EntryControlTests.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/EntryControlWrites.h"
 #include "hub/documents/PhoneBookEntries.h"
+#include "hub/documents/ProductionHeaders.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,14 +14,12 @@ namespace {
 
 void setEdit(QWidget *w, const QString &text)
 {
-    if (EntryControlTests::isPlainEdit(w))
-        static_cast<QLineEdit *>(w)->setText(text);
+    EntryControlWrites::plainEdit(w, text);
 }
 
 void setDate(QWidget *w, const QString &text)
 {
-    if (EntryControlTests::isMaskEdit(w))
-        static_cast<QLineEdit *>(w)->setText(text);
+    EntryControlWrites::maskEdit(w, text);
 }
 
 // Written without a class test, as the cheque forms expect: any line edit.
@@ -33,6 +32,12 @@ void setAnyEdit(QWidget *w, const QString &text)
 QString n(qint64 value)
 {
     return QString::number(value);
+}
+
+void recalculate(const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff)
+{
+    if (PRO_FeeFinal_4WorkOnStuff)
+        PRO_FeeFinal_4WorkOnStuff(false);
 }
 
 bool skipsContact(int kind)
@@ -90,6 +95,77 @@ qint64 EntryFormFiller::fillWorkStuff(const Controls &c, qint64 id, bool notCopy
     return r.Id_Acc;
 }
 
+// A copy (notCopy false) leaves the id and number edits to the new document.
+void EntryFormFiller::fillProductionIds(const Controls &c, qint64 id, bool notCopy)
+{
+    if (!notCopy)
+        return;
+    setEdit(c.Edt_IdMain, n(id));
+    setEdit(c.Edt_IDWokInput, QString());
+}
+
+void EntryFormFiller::fillMaterial(const Controls &c, qint64 id, bool notCopy)
+{
+    ProductionHeaders headers(m_ctx);
+    headers.PRO_Get_1MainMaterial4Stuff(quint32(id), 0, QString(), QString(), 0, false);
+    const TMain1Material4Stuff &r = headers.Main1Material4Stuff;
+    fillProductionIds(c, id, notCopy);
+    setEdit(c.Edt_PaperNum, QString());
+    setDate(c.MaskDate, r.DocDate);
+    setEdit(c.Edt_IDAcc, n(r.Id_Stuff));
+    setEdit(c.Edt_Shakhes, n(r.shakhes));
+    setEdit(c.Edt_NameAcc, r.NameStuff);
+    setEdit(c.Edt_DescAcc, r.StuffDesc);
+    setEdit(c.Edt_Explan, r.Explanation);
+    setEdit(c.Edt_IDSallerOrCostTieCreate, n(r.CostTime));
+}
+
+void EntryFormFiller::fillMade(const Controls &c, qint64 id, int kind, bool notCopy)
+{
+    ProductionHeaders headers(m_ctx);
+    headers.PRO_Get_1MainMadeStuff(quint32(id), quint32(kind), QString(), QString());
+    const TMain1MadeStuff &r = headers.Main1MadeStuff;
+    fillMadeHeader(c, r, id, notCopy);
+    setEdit(c.Edt_IDAcc, n(r.Id_Acc));
+    setEdit(c.Edt_Shakhes, n(r.ShakhesAcc));
+    setEdit(c.Edt_NameAcc, r.NameAcc);
+    setEdit(c.Edt_DescAcc, r.AccDesc);
+}
+
+// Production by receipt names the made good where the others name an account.
+void EntryFormFiller::fillMadeByReceipt(const Controls &c, qint64 id, bool notCopy)
+{
+    ProductionHeaders headers(m_ctx);
+    headers.PRO_Get_1RowMadeStuff(quint32(id), 0, QString(), QString());
+    fillMadeHeader(c, headers.Main1MadeStuff, id, notCopy);
+    const TRowMade1Stuff &row = headers.RowMade1Stuff;
+    setEdit(c.Edt_IDAcc, n(row.Id_Stuff));
+    setEdit(c.Edt_Shakhes, n(row.shakhes));
+    setEdit(c.Edt_NameAcc, row.StuffDesc);
+    setEdit(c.Edt_DescAcc, row.StuffDesc);
+}
+
+void EntryFormFiller::fillMadeHeader(const Controls &c, const TMain1MadeStuff &r, qint64 id, bool notCopy)
+{
+    fillProductionIds(c, id, notCopy);
+    setEdit(c.Edt_PaperNum, n(r.PaperNum));
+    setDate(c.MaskDate, r.DocDate);
+    setEdit(c.Edt_Explan, r.Explanation);
+}
+
+bool EntryFormFiller::fillProduction(const Controls &c, qint64 id, int kind, bool notCopy)
+{
+    if (kind == 67001 || kind == 67021)
+        fillMaterial(c, id, notCopy);
+    else if (kind == 67002 || kind == 67022)
+        fillMade(c, id, kind, notCopy);
+    else if (kind == 67006)
+        fillMadeByReceipt(c, id, notCopy);
+    else
+        return false;
+    return true;
+}
+
 void EntryFormFiller::fillContact(const Controls &c, qint64 account)
 {
     PhoneBookEntries book(m_ctx);
@@ -124,8 +200,9 @@ void EntryFormFiller::PRO_FillForm_FromEditMain(const Controls &c, qint64 IDMain
         account = fillCheque(c, IDMain_4Work_OnIt, ID_InputDoc, TS4IsNotCopyWork);
     } else if (DocumentKinds::isGoodsKind(ID_InputDoc)) {
         account = fillWorkStuff(c, IDMain_4Work_OnIt, TS4IsNotCopyWork);
-        if (PRO_FeeFinal_4WorkOnStuff)
-            PRO_FeeFinal_4WorkOnStuff(false);
+        recalculate(PRO_FeeFinal_4WorkOnStuff);
+    } else if (fillProduction(c, IDMain_4Work_OnIt, ID_InputDoc, TS4IsNotCopyWork)) {
+        recalculate(PRO_FeeFinal_4WorkOnStuff);
     }
     if (!skipsContact(ID_InputDoc))
         fillContact(c, account);

@@ -5,11 +5,13 @@
 
 class QWidget;
 struct DocumentEngineContext;
+struct TMain1MadeStuff;
 
-// PRO_FillForm_FromEditMain for the cheque, cash and bank kinds and the
-// invoice and store kinds: the header controls of an entry form filled from
-// a stored header, then the counterparty's phone-book details. A control is
-// written only when it is of the class its value needs.
+// PRO_FillForm_FromEditMain for the cheque, cash and bank kinds, the invoice
+// and store kinds and the bill-of-material and production kinds: the header
+// controls of an entry form filled from a stored header, then the
+// counterparty's phone-book details. A control is written only when it is of
+// the class its value needs.
 class EntryFormFiller
 {
 public:
@@ -46,6 +48,12 @@ public:
 private:
     qint64 fillCheque(const Controls &c, qint64 id, int kind, bool notCopy);
     qint64 fillWorkStuff(const Controls &c, qint64 id, bool notCopy);
+    bool fillProduction(const Controls &c, qint64 id, int kind, bool notCopy);
+    static void fillProductionIds(const Controls &c, qint64 id, bool notCopy);
+    void fillMaterial(const Controls &c, qint64 id, bool notCopy);
+    void fillMade(const Controls &c, qint64 id, int kind, bool notCopy);
+    void fillMadeByReceipt(const Controls &c, qint64 id, bool notCopy);
+    static void fillMadeHeader(const Controls &c, const TMain1MadeStuff &r, qint64 id, bool notCopy);
     void fillContact(const Controls &c, qint64 account);
 
     DocumentEngineContext &m_ctx;

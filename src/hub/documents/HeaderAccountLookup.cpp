@@ -59,14 +59,40 @@ int HeaderAccountLookup::roleCodeOf(int kind, const QString &customList)
     return 0;
 }
 
+QString HeaderAccountLookup::textOfKey(int Key_Inp)
+{
+    if ((Key_Inp >= '0' && Key_Inp <= '9') || (Key_Inp >= 'A' && Key_Inp <= 'Z'))
+        return QString(QChar(Key_Inp));
+    if (Key_Inp >= 96 && Key_Inp <= 105)
+        return QString(QChar('0' + Key_Inp - 96));
+    switch (Key_Inp) {
+    case 106: return QStringLiteral("*");
+    case 107: return QStringLiteral("+");
+    case 109: return QStringLiteral("-");
+    case 110: return QStringLiteral(".");
+    case 111: return QStringLiteral("/");
+    default: return QString();
+    }
+}
+
+quint16 HeaderAccountLookup::subAccViewOf(quint16 SubAcc_Value)
+{
+    switch (SubAcc_Value) {
+    case 0: return 1;
+    case 1: return 2;
+    default: return 0;
+    }
+}
+
 void HeaderAccountLookup::open(QWidget *FormObj, const HeaderLookupTarget &t, quint16 subAcc,
-                               const CustomList &custom)
+                               const CustomList &custom, const QString &keyText)
 {
     AccountHub::PickRequest request;
+    request.keyText = keyText;
     const QPoint at = pickerPosition(FormObj, t.Ed_Name);
     request.left = at.x();
     request.top = at.y();
-    request.subAcc = subAcc;
+    request.subAcc = subAccViewOf(subAcc);
     request.visible = 1;
     request.documentKind = custom.IDInputIn_4Custome;
     request.idList = custom.IDAcc_StrIn_4Custome;
@@ -106,7 +132,7 @@ void HeaderAccountLookup::writePhoneBook(const HeaderLookupTarget &t, quint32 id
 }
 
 void HeaderAccountLookup::PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget &t, quint16 SubAcc_Value,
-                                      int Key_Inp, const CustomList &custom)
+                                      int Key_Inp, const CustomList &custom, const QString &keyText)
 {
     if (!m_ctx.accounts)
         return;
@@ -114,7 +140,7 @@ void HeaderAccountLookup::PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget
     hub.PRO_SetZero4_IDArraySelectRow();
     if (!hub.services().hasRight(5))
         return;
-    open(FormObj, t, SubAcc_Value, custom);
+    open(FormObj, t, SubAcc_Value, custom, keyText.isEmpty() ? textOfKey(Key_Inp) : keyText);
     if (hub.SelectNewRow_From_ViewForms) {
         write(t);
         writePhoneBook(t, hub.record().Main1Acc.IdAcc);
@@ -123,7 +149,7 @@ void HeaderAccountLookup::PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget
         else if (qobject_cast<QLineEdit *>(t.NextObj))
             t.NextObj->setFocus();
         else if (t.Ed_Name)
-            TForm_Pro::PRO_KeyDown_EnterSimulate(FormObj, t.Ed_Name, 13, Qt::NoModifier);
+            TForm_Pro::PRO_KeyDown_EnterSimulate(FormObj, t.Ed_Name, Qt::Key_Return, Qt::NoModifier);
     }
     hub.SelectNewRow_From_ViewForms = false;
 }

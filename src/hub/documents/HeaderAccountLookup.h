@@ -23,14 +23,26 @@ public:
 
     explicit HeaderAccountLookup(DocumentEngineContext &ctx) : m_ctx(ctx) {}
 
+    // keyText: the character typed, when the caller has it; otherwise the
+    // picker's search starts with the character of the key code Key_Inp.
     void PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget &t, quint16 SubAcc_Value, int Key_Inp,
-                     const CustomList &custom);
+                     const CustomList &custom, const QString &keyText = QString());
+
+    // The character a typing key code (digits, letters, numeric pad) stands
+    // for; empty for keys that type nothing (Backspace, Enter, Delete, F3).
+    static QString textOfKey(int Key_Inp);
+
+    // What the picker lists for a form's sub-account switch: 0 only accounts
+    // without sub-accounts (the ones documents post to), 1 only accounts with
+    // sub-accounts, 2 every account.
+    static quint16 subAccViewOf(quint16 SubAcc_Value);
 
     // The automatic-account role whose accounts a kind's lookup offers first.
     static int roleCodeOf(int kind, const QString &customList);
 
 private:
-    void open(QWidget *FormObj, const HeaderLookupTarget &t, quint16 subAcc, const CustomList &custom);
+    void open(QWidget *FormObj, const HeaderLookupTarget &t, quint16 subAcc, const CustomList &custom,
+              const QString &keyText);
     void write(const HeaderLookupTarget &t);
     void writePhoneBook(const HeaderLookupTarget &t, quint32 idAcc);
 

@@ -5,6 +5,7 @@
 #include "database/procedures/accounts/AccountCodes.h"
 #include "database/procedures/accounts/AccountCustomList.h"
 #include "database/procedures/accounts/AccountListQuery.h"
+#include "database/procedures/accounts/AccountMaintenanceProcedures.h"
 #include "database/procedures/accounts/AccountPartyTypes.h"
 #include "database/procedures/accounts/AccountPeriods.h"
 #include "database/procedures/accounts/AccountUsage.h"
@@ -333,4 +334,5 @@ void registerAccountsProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("AG_GetRemain1Acc"),
                  names({"@IdAcc_In", "@StartDate", "@EndDate", "@Ts4_SubAcc", "@ShakhesAcc_In", "@YearsID_In"}),
                  remainOneAcc);
+    registerAccountMaintenanceProcedures(registry);
 }

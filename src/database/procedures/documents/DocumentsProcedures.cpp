@@ -1,6 +1,8 @@
 #include "database/procedures/documents/DocumentsProcedures.h"
 
+#include "database/procedures/documents/CarSaleProcedures.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/documents/ProductionHeaderProcedures.h"
 
 void registerDocumentsProcedures(ProcedureRegistry &registry)
 {
@@ -10,4 +12,6 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerVoucherBuilderProcedures(registry);
     registerPhoneBookProcedures(registry);
     registerAccAutoProcedures(registry);
+    registerProductionHeaderProcedures(registry);
+    registerCarSaleProcedures(registry);
 }

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// What the quick goods panel shows of one goods item: the hub's goods
-// records `Main1Stuff` (id, name, index) and `Details1Stuff` (stock and
-// prices) as the goods picker leaves them after a choice.
-struct QuickGoodsItem
+// What the goods picker leaves of the chosen item in the hub's goods
+// records: id, name and index from Main1Stuff, stock and prices from
+// Details1Stuff.
+struct ChosenGoods
 {
     int IDStuff = 0;
     QString Nm4Stuff;

@@ -1,0 +1,7 @@
+#pragma once
+
+class ProcedureRegistry;
+
+// Reads of the bill-of-material and production headers, and of a production
+// with its made row.
+void registerProductionHeaderProcedures(ProcedureRegistry &registry);
