@@ -4,12 +4,13 @@
 #include "platform/data/DbError.h"
 #include "platform/widgets/FAMessageDlg.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTime>
 #include <QWidget>
 
@@ -126,6 +127,16 @@ QWidget *neighbour(QWidget *form, QWidget *from, bool forward)
 }
 
 } // namespace
+
+void TForm_Pro::PRO_Color_InExitOrEnter_Edit(QObject *ObjEnter, bool)
+{
+    auto *control = qobject_cast<QWidget *>(ObjEnter);
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, QApplication::palette(control).color(QPalette::Base));
+    control->setPalette(palette);
+}
 
 bool TForm_Pro::PRO_KeyDown_EnterSimulate(QWidget *FormWork, QObject *Sender, int Key, Qt::KeyboardModifiers Shift)
 {

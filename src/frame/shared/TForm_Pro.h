@@ -65,6 +65,8 @@ public:
     // An amount edit drops its "," separators while it has the focus and
     // takes them again when left.
     static void PRO_NumberText_InEnterExit_Edit(QLineEdit *ObjEnter, bool TsEnter, bool SelectAllTx);
+    // The control takes back the window colour, on entry and on exit alike.
+    static void PRO_Color_InExitOrEnter_Edit(QObject *ObjEnter, bool TsEnter);
     // This platform offers no keyboard-layout switch: a hook that does nothing.
     static void PRO_ChangLanguage(quint16 IDLanguage) { Q_UNUSED(IDLanguage); }
     // Lets this object apply the conventions above to an edit of a form (an

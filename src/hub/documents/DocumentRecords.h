@@ -59,6 +59,8 @@ struct TMainAndRow_ChekLv01
     QString Mn_Explanation;
     QString Mn_Name;
     qint64 Mn_Shakhes = 0;
+    qint64 Mn_ShakhesTafsili = 0;
+    QString Mn_NameTafsili;
     int CommericalType = 0;
 };
 
@@ -81,9 +83,15 @@ struct TMain1WorkStuff
     QString CarNumber;
     QString Transferee;
     qint64 IDSaller = 0;
+    QString NameSaller;
     qint64 ID4Distribution = 0;
+    QString NameDistribution;
     qint64 ID4DriverCar = 0;
     QString NameDriverCar;
+    qint64 IdCostCentral = 0;
+    QString NameCostCentral;
+    qint64 IdProjectCentral = 0;
+    QString NameProjectCentral;
     int Ts4Print = 0;
     int Id_Status = 0;
 };

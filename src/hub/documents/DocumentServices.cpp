@@ -162,6 +162,8 @@ bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, T
         r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
         r.Mn_Name = ds.value(p("Mn_Name")).toString();
         r.Mn_Shakhes = ds.value(p("Mn_Shakhes")).toLongLong();
+        r.Mn_ShakhesTafsili = ds.value(p("Mn_ShakhesTafsili")).toLongLong();
+        r.Mn_NameTafsili = ds.value(p("Mn_NameTafsili")).toString();
         r.CommericalType = ds.value(p("CommericalType")).toInt();
         return true;
     } catch (const std::exception &e) {
@@ -193,6 +195,12 @@ bool DocumentServices::PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff 
         r.CarNumber = ds.value(p("CarNumber")).toString();
         r.Transferee = ds.value(p("Transferee")).toString();
         r.IDSaller = ds.value(p("IDSaller")).toLongLong();
+        r.NameSaller = ds.value(p("NameSaller")).toString();
+        r.NameDistribution = ds.value(p("NameDistribution")).toString();
+        r.IdCostCentral = ds.value(p("IdCostCentral")).toLongLong();
+        r.NameCostCentral = ds.value(p("NameCostCentral")).toString();
+        r.IdProjectCentral = ds.value(p("IdProjectCentral")).toLongLong();
+        r.NameProjectCentral = ds.value(p("NameProjectCentral")).toString();
         r.ID4Distribution = ds.value(p("ID4Distribution")).toLongLong();
         r.ID4DriverCar = ds.value(p("ID4DriverCar")).toLongLong();
         r.NameDriverCar = ds.value(p("NameDriverCar")).toString();

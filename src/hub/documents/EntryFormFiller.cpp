@@ -1,7 +1,11 @@
 #include "hub/documents/EntryFormFiller.h"
 
 #include "database/procedures/documents/DocumentKinds.h"
+#include "frame/shared/TextNumberProcedures.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/EntryControlTests.h"
 #include "hub/documents/EntryControlWrites.h"
 #include "hub/documents/PhoneBookEntries.h"
 #include "hub/documents/ProductionHeaders.h"
@@ -34,6 +38,30 @@ QString n(qint64 value)
     return QString::number(value);
 }
 
+void setLabel(QWidget *w, const QString &text)
+{
+    if (EntryControlTests::isLabel(w))
+        static_cast<QLabel *>(w)->setText(text);
+}
+
+// A box is only ever ticked here: an empty id leaves the user's choice.
+void tickWhenSet(QWidget *w, qint64 id)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(w); box && id > 0)
+        box->setChecked(true);
+}
+
+void enableAndSet(QWidget *w, const QString &text)
+{
+    if (!EntryControlTests::isPlainEdit(w))
+        return;
+    w->setEnabled(true);
+    EntryControlWrites::plainEdit(w, text);
+}
+
+const QString kBalanceStart = QStringLiteral("1300/01/01");
+const QString kBalanceEnd = QStringLiteral("1500/01/01");
+
 void recalculate(const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff)
 {
     if (PRO_FeeFinal_4WorkOnStuff)
@@ -62,11 +90,86 @@ qint64 EntryFormFiller::fillCheque(const Controls &c, qint64 id, int kind, bool 
     setEdit(c.Edt_NameAcc, r.Mn_Name);
     setEdit(c.Edt_DescAcc, r.Mn_AccDesc);
     setEdit(c.Edt_Explan, r.Mn_Explanation);
+    if (!periodStart) {
+        setEdit(c.Edt_IDTafsili, n(r.Mn_IdTafsili));
+        setEdit(c.Edt_ShakhesTafsili, n(r.Mn_ShakhesTafsili));
+        setEdit(c.Edt_NameTafsili, r.Mn_NameTafsili);
+        setEdit(c.Edt_CommericalType4Work, n(r.CommericalType));
+    }
+    showBalance(c.Lab_ViewAccFee, r.Mn_IdAcc);
     if (auto *label = qobject_cast<QLabel *>(c.Object4IDDoc))
         label->setText(n(r.ID_Doc));
     else
         setEdit(c.Object4IDDoc, n(r.ID_Doc));
     return r.Mn_IdAcc;
+}
+
+// Without the hub's account side the balance label keeps its text.
+void EntryFormFiller::showBalance(QWidget *label, qint64 account)
+{
+    if (!m_ctx.accounts || !EntryControlTests::isLabel(label))
+        return;
+    setLabel(label, m_ctx.accounts->record().PRO_GetStr_StatusBedBesAcc(quint32(account), kBalanceStart, kBalanceEnd,
+                                                                         1, 0));
+}
+
+// A floating detail account wins over the ledger account. Detail accounts
+// have no reader yet, so they show their id and the document's description
+// only; a ledger account shows its index, name and balance when the hub's
+// account side is there.
+void EntryFormFiller::fillCounterparty(const Controls &c, const TMain1WorkStuff &r)
+{
+    if (r.IDTafsili > 0) {
+        setEdit(c.Edt_IDAcc, n(r.IDTafsili));
+        setEdit(c.Edt_DescAcc, r.AccDesc);
+        return;
+    }
+    if (r.Id_Acc <= 0)
+        return;
+    setEdit(c.Edt_IDAcc, n(r.Id_Acc));
+    setEdit(c.Edt_DescAcc, r.AccDesc);
+    if (!m_ctx.accounts)
+        return;
+    AccountRecord &account = m_ctx.accounts->record();
+    account.PRO_Get_1AccAndDetails_Of_MainAcc(int(r.Id_Acc), 0, 0, 0, 0, 2, 0);
+    setEdit(c.Edt_Shakhes, n(account.Main1Acc.ShakhesAcc));
+    setEdit(c.Edt_NameAcc, account.Main1Acc.Nm4Acc);
+    setLabel(c.Lab_ViewAccFee, account.Main1Acc.StatusBedBes);
+}
+
+void EntryFormFiller::fillCentres(const Controls &c, const TMain1WorkStuff &r)
+{
+    if (r.IdCostCentral > 0) {
+        enableAndSet(c.Edt_IdCostCentral, n(r.IdCostCentral));
+        enableAndSet(c.Edt_NameCostCentral, r.NameCostCentral);
+    }
+    if (r.IdProjectCentral > 0) {
+        enableAndSet(c.Edt_IdProjectCentral, n(r.IdProjectCentral));
+        enableAndSet(c.Edt_NameProjectCentral, r.NameProjectCentral);
+    }
+}
+
+void EntryFormFiller::fillPeople(const Controls &c, const TMain1WorkStuff &r)
+{
+    setEdit(c.Edt_IDSallerOrCostTieCreate, n(r.IDSaller));
+    setEdit(c.Edt_SallerName, r.NameSaller);
+    tickWhenSet(c.RzCheckBox_Saller, r.IDSaller);
+    setEdit(c.Edt_DriverCarID, n(r.ID4DriverCar));
+    setEdit(c.Edt_DriverCarName, r.NameDriverCar);
+    tickWhenSet(c.RzCheckBox_DriverCar, r.ID4DriverCar);
+    setEdit(c.Edt_DistributionID, n(r.ID4Distribution));
+    setEdit(c.Edt_DistributionName, r.NameDistribution);
+    tickWhenSet(c.RzCheckBox_Distribution, r.ID4Distribution);
+}
+
+// The tax amount is worked out again by the form's recalculation.
+void EntryFormFiller::fillAmounts(const Controls &c, const TMain1WorkStuff &r)
+{
+    setEdit(c.Edt_DisCount01, TextNumberProcedures::PRO_Bakhsh_Text(n(r.Mn_Discount01)));
+    setEdit(c.Edt_DisCount02, EntryControlWrites::shortestDecimal(r.Mn_Discount02));
+    setEdit(c.Edt_Tax02, EntryControlWrites::shortestDecimal(r.Mn_Tax02));
+    setEdit(c.Edt_Ts4Print, n(r.Ts4Print));
+    setEdit(c.Edt_IdStatus, n(r.Id_Status));
 }
 
 qint64 EntryFormFiller::fillWorkStuff(const Controls &c, qint64 id, bool notCopy)
@@ -79,19 +182,16 @@ qint64 EntryFormFiller::fillWorkStuff(const Controls &c, qint64 id, bool notCopy
     }
     setEdit(c.Edt_PaperNum, r.PaperNum);
     setDate(c.MaskDate, r.DocDate);
-    if (r.Id_Acc > 0 || r.IDTafsili > 0) {
-        setEdit(c.Edt_IDAcc, n(r.IDTafsili > 0 ? r.IDTafsili : r.Id_Acc));
-        setEdit(c.Edt_DescAcc, r.AccDesc);
-    }
+    fillCounterparty(c, r);
+    fillCentres(c, r);
     setEdit(c.Edt_Explan, r.Mn_Explanation);
     setEdit(c.Edt_Trans, r.Transferee);
-    setEdit(c.Edt_IDSallerOrCostTieCreate, n(r.IDSaller));
+    fillPeople(c, r);
     setEdit(c.Edt_CarNum, r.CarNumber);
     setDate(c.MaskEdit_Payment, r.WorkDate);
     if (auto *box = qobject_cast<QCheckBox *>(c.Check_Payment))
         box->setChecked(r.WorkDate > QStringLiteral("1300/01/01"));
-    setEdit(c.Edt_Ts4Print, n(r.Ts4Print));
-    setEdit(c.Edt_IdStatus, n(r.Id_Status));
+    fillAmounts(c, r);
     return r.Id_Acc;
 }
 

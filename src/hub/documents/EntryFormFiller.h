@@ -6,6 +6,8 @@
 class QWidget;
 struct DocumentEngineContext;
 struct TMain1MadeStuff;
+struct TMain1WorkStuff;
+struct TMainAndRow_ChekLv01;
 
 // PRO_FillForm_FromEditMain for the cheque, cash and bank kinds, the invoice
 // and store kinds and the bill-of-material and production kinds: the header
@@ -36,6 +38,26 @@ public:
         QWidget *Object4IDDoc = nullptr;
         QWidget *Lab_Tel = nullptr;
         QWidget *Lab_Address = nullptr;
+        QWidget *Lab_ViewAccFee = nullptr;
+        QWidget *Edt_DisCount01 = nullptr;
+        QWidget *Edt_DisCount02 = nullptr;
+        QWidget *Edt_Tax02 = nullptr;
+        QWidget *Edt_SallerName = nullptr;
+        QWidget *RzCheckBox_Saller = nullptr;
+        QWidget *Edt_DriverCarID = nullptr;
+        QWidget *Edt_DriverCarName = nullptr;
+        QWidget *RzCheckBox_DriverCar = nullptr;
+        QWidget *Edt_DistributionID = nullptr;
+        QWidget *Edt_DistributionName = nullptr;
+        QWidget *RzCheckBox_Distribution = nullptr;
+        QWidget *Edt_IdCostCentral = nullptr;
+        QWidget *Edt_NameCostCentral = nullptr;
+        QWidget *Edt_IdProjectCentral = nullptr;
+        QWidget *Edt_NameProjectCentral = nullptr;
+        QWidget *Edt_IDTafsili = nullptr;
+        QWidget *Edt_ShakhesTafsili = nullptr;
+        QWidget *Edt_NameTafsili = nullptr;
+        QWidget *Edt_CommericalType4Work = nullptr;
     };
 
     explicit EntryFormFiller(DocumentEngineContext &ctx) : m_ctx(ctx) {}
@@ -48,6 +70,11 @@ public:
 private:
     qint64 fillCheque(const Controls &c, qint64 id, int kind, bool notCopy);
     qint64 fillWorkStuff(const Controls &c, qint64 id, bool notCopy);
+    void fillCounterparty(const Controls &c, const TMain1WorkStuff &r);
+    static void fillCentres(const Controls &c, const TMain1WorkStuff &r);
+    static void fillPeople(const Controls &c, const TMain1WorkStuff &r);
+    static void fillAmounts(const Controls &c, const TMain1WorkStuff &r);
+    void showBalance(QWidget *label, qint64 account);
     bool fillProduction(const Controls &c, qint64 id, int kind, bool notCopy);
     static void fillProductionIds(const Controls &c, qint64 id, bool notCopy);
     void fillMaterial(const Controls &c, qint64 id, bool notCopy);

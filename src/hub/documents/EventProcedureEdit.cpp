@@ -1,9 +1,9 @@
 #include "hub/documents/EventProcedureEdit.h"
 
-#include <QApplication>
+#include "frame/shared/TForm_Pro.h"
+
 #include <QEvent>
 #include <QLineEdit>
-#include <QPalette>
 
 EventProcedureEdit::EventProcedureEdit(QObject *parent) : QObject(parent), m_edit(std::make_unique<QLineEdit>())
 {
@@ -16,23 +16,12 @@ EventProcedureEdit::~EventProcedureEdit() = default;
 
 void EventProcedureEdit::Ed_4EventProcedureEnter(QObject *Sender)
 {
-    PRO_Color_InExitOrEnter_Edit(Sender, true);
+    TForm_Pro::PRO_Color_InExitOrEnter_Edit(Sender, true);
 }
 
 void EventProcedureEdit::Ed_4EventProcedureExit(QObject *Sender)
 {
-    PRO_Color_InExitOrEnter_Edit(Sender, false);
-}
-
-void EventProcedureEdit::PRO_Color_InExitOrEnter_Edit(QObject *ObjEnter, bool TsEnter)
-{
-    Q_UNUSED(TsEnter)
-    auto *control = qobject_cast<QWidget *>(ObjEnter);
-    if (!control)
-        return;
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, QApplication::palette(control).color(QPalette::Base));
-    control->setPalette(palette);
+    TForm_Pro::PRO_Color_InExitOrEnter_Edit(Sender, false);
 }
 
 bool EventProcedureEdit::eventFilter(QObject *watched, QEvent *event)

@@ -18,10 +18,6 @@ public:
     void Ed_4EventProcedureEnter(QObject *Sender);
     void Ed_4EventProcedureExit(QObject *Sender);
 
-    // The control's colour goes back to the window colour, on entry and on
-    // exit alike.
-    static void PRO_Color_InExitOrEnter_Edit(QObject *ObjEnter, bool TsEnter);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -12,6 +12,7 @@
 #include "hub/users/RightsSource.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "support/TextRights.h"
 
 #include <QTemporaryDir>
 
@@ -27,15 +28,6 @@ struct AnsweringPrompts : AccountPrompts
         return answer;
     }
     void tell(const QString &text, const QString &, const QString &, int) override { told << text; }
-};
-
-struct TextRights : RightsSource
-{
-    QString text = QStringLiteral("11111");   // show, report, delete, edit, create
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &, quint16 right) override
-    {
-        return right >= 1 && right <= 5 && text.at(5 - right) == u'1';
-    }
 };
 
 // A company database with the chart's procedures, a hub over it and a small

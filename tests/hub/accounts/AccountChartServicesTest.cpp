@@ -9,6 +9,7 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/users/RightsSource.h"
 #include "support/QtPrinters.h"
+#include "support/TextRights.h"
 
 #include <QWidget>
 
@@ -26,15 +27,6 @@ struct YesNoPrompts : AccountPrompts
         return answer;
     }
     void tell(const QString &, const QString &caption, const QString &, int) override { captions << caption; }
-};
-
-struct AccountRights : RightsSource
-{
-    QString text = QStringLiteral("11111");   // show, report, delete, edit, create
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &, quint16 right) override
-    {
-        return right >= 1 && right <= 5 && text.at(5 - right) == u'1';
-    }
 };
 
 // A company with the chart's and the company record's procedures, and the
@@ -67,7 +59,7 @@ protected:
     TForm_Pro pro;
     std::unique_ptr<HubEnvironment> env;
     YesNoPrompts prompts;
-    AccountRights rights;
+    TextRights rights;
     bool flag = false;
     AccountHub::IdBuffer ids{};
     AccountHub::NameBuffer names;

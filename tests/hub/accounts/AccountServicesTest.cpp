@@ -16,6 +16,7 @@
 #include "hub/users/RightsSource.h"
 #include "platform/data/ProcedureCaller.h"
 #include "support/QtPrinters.h"
+#include "support/TextRights.h"
 
 using namespace AccountCodes;
 
@@ -37,15 +38,6 @@ struct RecordingPrompts : AccountPrompts
     {
         told << text;
         captions << caption;
-    }
-};
-
-struct FixedRights : RightsSource
-{
-    QString text = QStringLiteral("11111");
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
-    {
-        return column == QLatin1String("StrWorkAcc") && right >= 1 && right <= 5 && text.at(5 - right) == u'1';
     }
 };
 
@@ -89,7 +81,7 @@ protected:
     std::unique_ptr<HubEnvironment> environment;
     QStringList reports;
     RecordingPrompts prompts;
-    FixedRights rights;
+    TextRights rights{QStringLiteral("StrWorkAcc")};
     std::unique_ptr<AccountRecord> record;
     std::unique_ptr<AccountServices> services;
     std::unique_ptr<ChartBuilder> chart;

@@ -64,14 +64,18 @@ DataSet aaCreateEditMainChek(ProcedureContext &c)
     return DataSet::expr1(id <= 0 ? createChequeHeader(c) : editChequeHeader(c, id));
 }
 
-// A cheque, cash or bank header with its first line.
+// A cheque, cash or bank header with its first line and its account's name
+// and index. Detail accounts have no table of their own yet, so their name
+// and index read empty.
 DataSet avViewChek4Lv01(ProcedureContext &c)
 {
     return c.db().query(
         p("SELECT m.id AS Id_Main, m.ID_Doc, m.DocDate, m.PaperNum, m.Id_Acc AS Mn_IdAcc, "
           "m.IDTafsili AS Mn_IdTafsili, m.AccDesc AS Mn_AccDesc, m.Explanation AS Mn_Explanation, "
-          "'' AS Mn_Name, '' AS Mn_NameTafsili, 0 AS Mn_Shakhes, 0 AS Mn_ShakhesTafsili, m.CommericalType, "
+          "COALESCE(a.nameacc, '') AS Mn_Name, '' AS Mn_NameTafsili, COALESCE(a.shakhes, 0) AS Mn_Shakhes, "
+          "0 AS Mn_ShakhesTafsili, m.CommericalType, "
           "m.ID_Input, m.ID4_UnYr, r.ID AS IDRow, r.Fee, r.Id_Acc AS Rw_IdAcc FROM MainChek m "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
           "LEFT JOIN RowChekLv01 r ON r.Id_Main = m.id AND r.ID = (SELECT MIN(x.ID) FROM RowChekLv01 x "
           "WHERE x.Id_Main = m.id AND (:row = 0 OR x.ID = :row)) "
           "WHERE (:main = 0 OR m.id = :main) AND (:row = 0 OR m.id = (SELECT y.Id_Main FROM RowChekLv01 y "

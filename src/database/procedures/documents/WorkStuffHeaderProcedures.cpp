@@ -153,15 +153,24 @@ DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
     return DataSet::expr1(id <= 0 ? createHeader(c) : editHeader(c, id));
 }
 
+// The seller, driver and distributor are accounts; their names come from the
+// chart. A driver name typed on the document wins over the account's. Cost
+// centres and projects have no table of names yet, so those names read empty.
 DataSet avMainWorkOnStuff(ProcedureContext &c)
 {
     return c.db().query(
-        p("SELECT id AS IdMain, ID_Input, Id_WokInput, ID4_UnYr, DecisiveNum, DocDate, PaperNum, Id_Acc, IDTafsili, "
-          "AccDesc, WorkDate, WorkDate02, ID_Doc, Discount01 AS Mn_Discount01, Discount02 AS Mn_Discount02, "
-          "Tax01 AS Mn_Tax01, Tax02 AS Mn_Tax02, Explanation AS Mn_Explanation, CarNumber, Transferee, IDSaller, "
-          "ID4Distribution, ID4DriverCar, '' AS NameSaller, '' AS NameDistribution, DriverCarName AS NameDriverCar, "
-          "IdCostCentral, IdProjectCentral, '' AS NameCostCentral, '' AS NameProjectCentral, Ts4Print, Id_Status "
-          "FROM MainWorkOnStuff WHERE id = :id"),
+        p("SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
+          "w.Id_Acc, w.IDTafsili, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, w.Discount01 AS Mn_Discount01, "
+          "w.Discount02 AS Mn_Discount02, w.Tax01 AS Mn_Tax01, w.Tax02 AS Mn_Tax02, "
+          "w.Explanation AS Mn_Explanation, w.CarNumber, w.Transferee, w.IDSaller, w.ID4Distribution, "
+          "w.ID4DriverCar, COALESCE(s.nameacc, '') AS NameSaller, COALESCE(d.nameacc, '') AS NameDistribution, "
+          "CASE WHEN w.DriverCarName <> '' THEN w.DriverCarName ELSE COALESCE(v.nameacc, '') END AS NameDriverCar, "
+          "w.IdCostCentral, w.IdProjectCentral, '' AS NameCostCentral, '' AS NameProjectCentral, w.Ts4Print, "
+          "w.Id_Status FROM MainWorkOnStuff w "
+          "LEFT JOIN MainAcc s ON s.id = w.IDSaller AND w.IDSaller > 0 "
+          "LEFT JOIN MainAcc d ON d.id = w.ID4Distribution AND w.ID4Distribution > 0 "
+          "LEFT JOIN MainAcc v ON v.id = w.ID4DriverCar AND w.ID4DriverCar > 0 "
+          "WHERE w.id = :id"),
         {{p("id"), c.int64(p("@IdMain_In"))}});
 }
 
