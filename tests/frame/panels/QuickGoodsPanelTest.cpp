@@ -5,6 +5,7 @@
 #include "hub/router/HubForms.h"
 #include "hub/router/Router.h"
 #include "support/QtPrinters.h"
+#include "support/SampleGoods.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -12,24 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QuickGoodsItem sampleGoods()
-{
-    QuickGoodsItem item;
-    item.IDStuff = 42;
-    item.Nm4Stuff = QStringLiteral("پیچ");
-    item.ShakhesStuff = QStringLiteral("1201");
-    item.NowStoreUn01 = 12.5;
-    item.NowStoreUn02 = 3;
-    item.Fee01 = 1250000;
-    item.Fee02 = 999;
-    item.Fee03 = 0;
-    item.Fee04 = 12345678901;
-    item.LastFeeSale = 1234567.5;
-    item.LastFeeBuy = 1000;
-    item.AvgFee = 2500.25;
-    return item;
-}
 
 class QuickGoodsPanelTest : public PanelTest
 {

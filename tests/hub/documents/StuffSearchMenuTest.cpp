@@ -1,6 +1,7 @@
 #include "hub/documents/StuffSearchMenu.h"
 #include "hub/router/FormRequest.h"
 #include "support/QtPrinters.h"
+#include "support/SampleGoods.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,23 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-ChosenGoods screws()
-{
-    ChosenGoods item;
-    item.IDStuff = 42;
-    item.Nm4Stuff = QStringLiteral("پیچ");
-    item.ShakhesStuff = QStringLiteral("1201");
-    item.NowStoreUn01 = 12.5;
-    item.NowStoreUn02 = 3;
-    item.Fee01 = 1250000;
-    item.Fee02 = 999;
-    item.Fee04 = 12345678901;
-    item.LastFeeSale = 1234567.5;
-    item.LastFeeBuy = 1000;
-    item.AvgFee = 2500.25;
-    return item;
-}
 
 // The quick goods panel's controls, without the panel's own handlers.
 class StuffSearchMenuTest : public ::testing::Test
@@ -50,7 +34,7 @@ protected:
             calls << QStringLiteral("pick %1").arg(lastSearchText);
             if (!choose)
                 return std::nullopt;
-            return screws();
+            return sampleGoods();
         });
         menu.setGoodsEditor([this](bool create, quint32 id) { calls << QStringLiteral("goods %1 %2").arg(create).arg(id); });
         menu.setFormOpener([this](const FormRequest &r) {
