@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/central/CentralServerLink.h"
+#include "hub/documents/EventProcedureEdit.h"
 
 #include <QHash>
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     std::array<QString, kSelectionSize + 1> NameArray_4SelectedRow;
 
     TFormCreatedTmp FormCreatedTmp;
+
+    // The hub's own hidden edit.
+    EventProcedureEdit Ed_4EventProcedure;
 
     quint16 Counter_EditCopyWorkStuff = 0;
     quint16 Counter_EditWorkDoc = 0;
