@@ -38,9 +38,11 @@ void ConnectionSlot::clear()
     m_hasSettings = false;
 }
 
+// A connection the server dropped still counts: the database opens it again
+// at its next statement, or tells the user that it cannot be reached.
 bool ConnectionSlot::Connected() const
 {
-    return m_db && m_db->isOpen();
+    return m_db != nullptr;
 }
 
 Database &ConnectionSlot::db()

@@ -27,6 +27,8 @@ public:
     void close();
     // Closes and forgets where it pointed ("connection string cleared").
     void clear();
+    // Opened and not closed since; a connection lost on the way is made
+    // again by the next call.
     bool Connected() const;
 
     Database &db();              // throws DbError when not open

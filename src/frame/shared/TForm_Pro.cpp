@@ -65,7 +65,10 @@ void TForm_Pro::PRO_ErrorShowInTryExept(const std::exception *InpError, bool Sho
 {
     const QString location = InpError ? ErrorLoation : ErrorLoation.trimmed();
     const QString report = InpError ? exceptionReport(*InpError) : failureReport(EnglishError, location);
-    if (ShowErrorDialog) {
+    // A database that cannot be reached is told even by the silent steps:
+    // otherwise the action would seem to do nothing.
+    const auto *dbError = dynamic_cast<const DbError *>(InpError);
+    if (ShowErrorDialog || (dbError && dbError->connectionBroken())) {
         const QString caption = InpError ? QStringLiteral("خطای سیستمی") : QStringLiteral("خطای ارتباط");
         PRO_FarsiMsg_Ok(report, caption, QStringLiteral("بستن"), mtError);
     }

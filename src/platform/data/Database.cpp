@@ -1,11 +1,14 @@
 #include "Database.h"
 
-#include "DbError.h"
-
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -23,6 +26,37 @@ QString errorText(const QSqlError &e)
     if (!e.nativeErrorCode().isEmpty())
         t += QStringLiteral(" [%1]").arg(e.nativeErrorCode());
     return t;
+}
+
+// A file SQLite can still read as a database: its header, or nothing yet.
+bool embeddedFileReadableAt(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(16);
+    return head.isEmpty() || head == QByteArray("SQLite format 3", 16);
+}
+
+// The identity of a file on its disk; zero when it cannot be read.
+quint64 fileIdentity(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return quint64(info.st_ino) ^ (quint64(info.st_dev) << 40);
+#else
+    return QFile::exists(path) ? 1 : 0;
+#endif
+}
+
+// Statements that only read may run again on a new connection; anything else
+// may have changed the database.
+bool onlyReads(const QString &sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("VALUES"));
 }
 
 } // namespace
@@ -43,6 +77,20 @@ void Database::open()
     if (isOpen())
         return;
     const bool pg = m_dialect.isPostgres();
+    openDriver(pg);
+    m_depth = 0;
+    m_doomed = false;
+    m_wrote = false;
+    m_lost = false;
+    m_opened = true;
+    if (!pg) {
+        checkEmbeddedFile();
+        m_fileIdentity = fileIdentity(m_settings.filePath);
+    }
+}
+
+void Database::openDriver(bool pg)
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                 m_connectionName);
     if (pg) {
@@ -62,17 +110,28 @@ void Database::open()
         QSqlDatabase::removeDatabase(m_connectionName);
         throw DbError(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), msg));
     }
-    if (!pg) {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+// SQLite opens a file lazily: a file that is no database shows itself only
+// at the first statement, so the settings of the connection are the test.
+void Database::checkEmbeddedFile()
+{
+    QString refusal;
+    {
+        QSqlQuery q(handle());
+        if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
+            || !q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+            refusal = errorText(q.lastError());
     }
-    m_depth = 0;
-    m_doomed = false;
+    if (refusal.isEmpty())
+        return;
+    close();
+    throw DbError(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), refusal));
 }
 
 void Database::close()
 {
+    m_opened = false;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -85,6 +144,84 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_depth = 0;
+}
+
+void Database::reconnect()
+{
+    close();
+    try {
+        open();
+    } catch (const DbError &e) {
+        m_opened = true;   // still the program's connection: the next action tries again
+        m_lost = true;
+        throw lostConnection(e.message());
+    }
+}
+
+QString Database::unreachableText() const
+{
+    if (m_dialect.isPostgres())
+        return QStringLiteral("ارتباط با سرور پایگاه داده برقرار نیست؛ سرور در دسترس نیست");
+    return QStringLiteral("فایل پایگاه داده در دسترس نیست یا خوانده نمی شود");
+}
+
+QString Database::notSavedText()
+{
+    return QStringLiteral("ارتباط با پایگاه داده در میان ثبت قطع شد و اطلاعات ذخیره نشد");
+}
+
+bool Database::embeddedFileReadable() const
+{
+    return embeddedFileReadableAt(m_settings.filePath);
+}
+
+// SQLite goes on with the file it opened even when that file was removed,
+// replaced or overwritten: an action that begins checks that the file is
+// still the one opened and still a database.
+bool Database::embeddedFileUnchanged() const
+{
+    return fileIdentity(m_settings.filePath) == m_fileIdentity && embeddedFileReadable();
+}
+
+DbError Database::lostConnection(const QString &detail) const
+{
+    const bool cutOff = m_depth > 0 && m_wrote;
+    const QString text = cutOff ? notSavedText() : unreachableText();
+    return DbError(text + QLatin1Char('\n') + detail, cutOff ? DbError::Kind::NotSaved : DbError::Kind::ConnectionLost);
+}
+
+// Classifies a failed statement: the connection gone, a unique key, or any
+// other error of the driver.
+DbError Database::failure(const QSqlError &error, const QString &context)
+{
+    const QString code = error.nativeErrorCode();
+    // SQLite names other files in the same codes (the target of VACUUM INTO):
+    // the company's own file decides.
+    const bool gone = m_dialect.isPostgres() ? !handle().isOpen() || m_dialect.isConnectionLoss(code)
+                                             : m_dialect.isConnectionLoss(code) && !embeddedFileReadable();
+    if (gone) {
+        m_lost = true;
+        m_doomed = m_depth > 0;
+        return lostConnection(errorText(error));
+    }
+    if (m_dialect.isUniqueViolation(code))
+        return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::UniqueKey);
+    return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context));
+}
+
+// Before a statement: a connection known to be gone is opened again when no
+// transaction depends on it; inside a transaction the loss is the caller's.
+void Database::ensureConnected()
+{
+    if (!m_opened)
+        throw DbError(QStringLiteral("Database is not open: %1").arg(m_settings.describe()));
+    const bool fileStays = m_dialect.isPostgres() || m_depth > 0 || embeddedFileUnchanged();
+    if (!m_lost && handle().isOpen() && fileStays)
+        return;
+    m_lost = true;
+    if (m_depth > 0)
+        throw lostConnection(QStringLiteral("The connection was lost during the transaction"));
+    reconnect();
 }
 
 bool Database::isOpen() const
@@ -100,18 +237,37 @@ QSqlDatabase Database::handle() const
 
 QSqlQuery Database::run(const QString &sql, const QVariantMap &params)
 {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database is not open: %1").arg(m_settings.describe()));
+    ensureConnected();
+    const bool reads = onlyReads(sql);
+    if (m_depth > 0 && !reads)
+        m_wrote = true;
+    try {
+        return execute(sql, params);
+    } catch (const DbError &e) {
+        if (e.kind() != DbError::Kind::ConnectionLost || m_depth > 0)
+            throw;
+        // A statement of its own, outside any transaction: a read runs once
+        // more on a new connection; a write may or may not have landed, so
+        // it is reported and never sent twice.
+        if (!reads)
+            throw DbError(notSavedText() + QLatin1Char('\n') + e.message(), DbError::Kind::NotSaved);
+        reconnect();
+        return execute(sql, params);
+    }
+}
+
+QSqlQuery Database::execute(const QString &sql, const QVariantMap &params)
+{
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DbError(QStringLiteral("%1\n%2").arg(errorText(q.lastError()), sql));
+        throw failure(q.lastError(), sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
         q.bindValue(key, it.value());
     }
     if (!q.exec())
-        throw DbError(QStringLiteral("%1\n%2").arg(errorText(q.lastError()), sql));
+        throw failure(q.lastError(), sql);
     return q;
 }
 
@@ -156,11 +312,12 @@ qint64 Database::insert(const QString &sql, const QVariantMap &params, const QSt
 
 void Database::execDdl(const QString &sql)
 {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database is not open: %1").arg(m_settings.describe()));
+    ensureConnected();
+    if (m_depth > 0)
+        m_wrote = true;
     QSqlQuery q(handle());
     if (!q.exec(sql))
-        throw DbError(QStringLiteral("%1\n%2").arg(errorText(q.lastError()), sql));
+        throw failure(q.lastError(), sql);
 }
 
 bool Database::tableExists(const QString &table)
@@ -176,11 +333,18 @@ bool Database::tableExists(const QString &table)
 void Database::beginTransaction()
 {
     if (m_depth == 0) {
-        if (!isOpen())
-            throw DbError(QStringLiteral("Database is not open: %1").arg(m_settings.describe()));
-        if (!handle().transaction())
-            throw DbError(QStringLiteral("Cannot begin a transaction: %1").arg(errorText(handle().lastError())));
+        ensureConnected();
+        if (!handle().transaction()) {
+            // Nothing is written before the transaction begins, so a
+            // connection found gone here is simply made again.
+            if (handle().isOpen())
+                throw DbError(QStringLiteral("Cannot begin a transaction: %1").arg(errorText(handle().lastError())));
+            reconnect();
+            if (!handle().transaction())
+                throw failure(handle().lastError(), QStringLiteral("BEGIN"));
+        }
         m_doomed = false;
+        m_wrote = false;
     }
     ++m_depth;
 }
@@ -197,12 +361,24 @@ void Database::commit()
         rollback();
         throw DbError(QStringLiteral("The transaction was rolled back by an inner step"));
     }
-    m_depth = 0;
     if (!handle().commit()) {
-        const QString msg = errorText(handle().lastError());
+        const QSqlError error = handle().lastError();
+        if (!handle().isOpen()) {
+            m_lost = true;
+            // Whether the server took a commit it never answered is unknown:
+            // a transaction that wrote is reported as not saved.
+            const DbError lost = lostConnection(errorText(error));
+            m_depth = 0;
+            m_wrote = false;
+            throw lost;
+        }
+        m_depth = 0;
+        m_wrote = false;
         handle().rollback();
-        throw DbError(QStringLiteral("Commit failed: %1").arg(msg));
+        throw DbError(QStringLiteral("Commit failed: %1").arg(errorText(error)));
     }
+    m_depth = 0;
+    m_wrote = false;
 }
 
 void Database::rollback()
@@ -216,5 +392,7 @@ void Database::rollback()
     }
     m_depth = 0;
     m_doomed = false;
-    handle().rollback();
+    m_wrote = false;
+    if (handle().isOpen())
+        handle().rollback();
 }

@@ -2,6 +2,7 @@
 
 #include "ConnectionSettings.h"
 #include "DataSet.h"
+#include "DbError.h"
 #include "SqlDialect.h"
 
 #include <QSqlDatabase>
@@ -11,6 +12,14 @@
 // with bound parameters (":name" placeholders); failures raise DbError with
 // the driver's text. Transactions nest: only the outermost level commits, and
 // a rollback at any level dooms the whole transaction.
+//
+// A connection that was lost (the server ended it, or the SQLite file became
+// unreadable) is opened again by the next action that finds it gone: a read
+// outside a transaction runs once more on the new connection, a transaction
+// begins on it. Inside a transaction the loss raises DbError of kind
+// ConnectionLost while nothing was written yet, NotSaved after a write; the
+// caller that owns the transaction decides whether to run it again. While the
+// database cannot be reached the error says so in the user's words.
 class Database
 {
 public:
@@ -22,6 +31,9 @@ public:
     void open();                 // throws DbError
     void close();
     bool isOpen() const;
+    // Closes and opens the connection again; throws DbError (ConnectionLost)
+    // with the user's text when the database cannot be reached.
+    void reconnect();
     const ConnectionSettings &settings() const { return m_settings; }
     const SqlDialect &dialect() const { return m_dialect; }
     QSqlDatabase handle() const;
@@ -40,13 +52,32 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    // Whether the current transaction has sent a statement that writes.
+    bool wroteInTransaction() const { return m_wrote; }
+
+    // What the user is told while the database cannot be reached, and when
+    // a write was cut off by a lost connection.
+    QString unreachableText() const;
+    static QString notSavedText();
 
 private:
     QSqlQuery run(const QString &sql, const QVariantMap &params);
+    QSqlQuery execute(const QString &sql, const QVariantMap &params);
+    void openDriver(bool pg);
+    void ensureConnected();
+    void checkEmbeddedFile();
+    bool embeddedFileReadable() const;
+    bool embeddedFileUnchanged() const;
+    DbError failure(const QSqlError &error, const QString &context);
+    DbError lostConnection(const QString &detail) const;
 
     ConnectionSettings m_settings;
     SqlDialect m_dialect;
     QString m_connectionName;
     int m_depth = 0;
     bool m_doomed = false;
+    bool m_wrote = false;
+    bool m_opened = false;   // opened by the program and not closed by it
+    bool m_lost = false;     // the connection is known to be gone
+    quint64 m_fileIdentity = 0;   // SQLite: the file opened
 };

@@ -6,14 +6,28 @@
 // Raised by the data layer for every failure it detects: a driver error, an
 // unknown procedure or parameter, a script that does not apply. Callers catch
 // it in their own frame and hand it to the error reporter.
+//
+// Two kinds of failure are told apart because the layer answers them itself:
+// a lost connection (the server went away or the database file can no longer
+// be read) and a row refused by a unique key.
 class DbError : public std::runtime_error
 {
 public:
-    explicit DbError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum class Kind {
+        Other,
+        ConnectionLost,   // nothing of the action was written; the next action reconnects
+        NotSaved,         // the connection broke after the action had begun writing
+        UniqueKey,
+    };
+
+    explicit DbError(const QString &message, Kind kind = Kind::Other)
+        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
 
     QString message() const { return m_message; }
+    Kind kind() const { return m_kind; }
+    bool connectionBroken() const { return m_kind == Kind::ConnectionLost || m_kind == Kind::NotSaved; }
 
 private:
     QString m_message;
+    Kind m_kind;
 };

@@ -9,11 +9,15 @@
 #include <functional>
 
 class Database;
+class DbError;
 
 // The company database's stored procedures, as C++ bodies registered under
 // their names with their parameter names. A call checks the name and every
 // parameter before the body runs, and runs the body in one transaction: an
-// error leaves the database as it was.
+// error leaves the database as it was. A call that owns its transaction runs
+// once more after a lost connection that had written nothing, and after a
+// unique key refused its row (the second run answers the procedure's own
+// refusal of a duplicate), so every procedure gets the same answer there.
 class ProcedureRegistry
 {
 public:
@@ -26,6 +30,10 @@ public:
 
     DataSet call(Database &db, const QString &name, const ProcParams &params) const;
 
+    // What the user is told when a unique key refuses a row even on the
+    // second run.
+    static QString duplicateText();
+
 private:
     struct Entry
     {
@@ -33,5 +41,9 @@ private:
         QStringList parameters;
         Body body;
     };
+    static DataSet run(Database &db, const Entry &entry, const ProcParams &params);
+    static bool worthRunningAgain(const DbError &error);
+    static DbError answerOf(const DbError &error);
+
     QHash<QString, Entry> m_entries;   // key: lower-case name
 };

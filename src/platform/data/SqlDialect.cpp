@@ -81,3 +81,22 @@ QString SqlDialect::expandScript(const QString &script) const
     s.replace(QStringLiteral("{{NOW}}"), nowText());
     return s;
 }
+
+bool SqlDialect::isUniqueViolation(const QString &nativeCode) const
+{
+    if (isPostgres())
+        return nativeCode == QLatin1String("23505");
+    // SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY
+    return nativeCode == QLatin1String("2067") || nativeCode == QLatin1String("1555");
+}
+
+bool SqlDialect::isConnectionLoss(const QString &nativeCode) const
+{
+    if (isPostgres())
+        return nativeCode.startsWith(QLatin1String("08")) || nativeCode == QLatin1String("57P01")
+               || nativeCode == QLatin1String("57P02") || nativeCode == QLatin1String("57P03");
+    bool ok = false;
+    const int primary = nativeCode.toInt(&ok) & 0xff;
+    // SQLITE_IOERR, SQLITE_CORRUPT, SQLITE_CANTOPEN, SQLITE_NOTADB
+    return ok && (primary == 10 || primary == 11 || primary == 14 || primary == 26);
+}

@@ -34,6 +34,15 @@ public:
     // name, such as CREATE DATABASE and DROP DATABASE.
     QString quoteIdentifier(const QString &name) const;
 
+    // What the engine's error codes say about a failed statement. A native
+    // code is the driver's (SQLSTATE for PostgreSQL, the extended result
+    // code for SQLite).
+    bool isUniqueViolation(const QString &nativeCode) const;
+    // The database went away: the server ended the connection, or the
+    // SQLite file can no longer be read as a database. (PostgreSQL's driver
+    // also closes a connection it lost, which the caller sees.)
+    bool isConnectionLoss(const QString &nativeCode) const;
+
     // Replaces the portable tokens of schema scripts: {{IDENTITY}},
     // {{BLOB}}, {{NOW}}, {{REAL}}.
     QString expandScript(const QString &script) const;

@@ -176,3 +176,25 @@ TEST_F(ErrorReporter, MissingLogFolderStillShowsTheBoxAndWritesNothing)
     pro.reportError(QStringLiteral("y"), QStringLiteral("1"));
     EXPECT_FALSE(QFile::exists(here));
 }
+
+// A database out of reach is told even by steps that report silently;
+// other silent failures stay in the log only.
+TEST_F(ErrorReporter, ALostDatabaseIsShownEvenWhenTheCallerAsksForNoBox)
+{
+    struct Row { DbError::Kind kind; bool shown; };
+    const Row rows[] = {
+        {DbError::Kind::ConnectionLost, true},
+        {DbError::Kind::NotSaved, true},
+        {DbError::Kind::UniqueKey, false},
+        {DbError::Kind::Other, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(int(row.kind));
+        const DbError error(QStringLiteral("ارتباط با سرور پایگاه داده برقرار نیست"), row.kind);
+        const SeenMsgDlg seen = report(&error, false, QStringLiteral("Silent step"), QString());
+        EXPECT_EQ(seen.shown, row.shown);
+        if (row.shown) {
+            EXPECT_TRUE(seen.text.endsWith(QStringLiteral("متن پیام خطا:  ارتباط با سرور پایگاه داده برقرار نیست")));
+        }
+    }
+}
