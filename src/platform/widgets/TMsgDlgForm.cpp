@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -68,6 +70,9 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 83;
 constexpr int kIconSize = 32;
+// What the window frame and title bar take around the dialog's client area.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 48;
 
 } // namespace
 
@@ -102,14 +107,25 @@ void TMsgDlgForm::buildIcon(int dlgType)
 
 void TMsgDlgForm::buildText()
 {
-    Txt = new QLabel(this);
+    TxtScroll = new QScrollArea(this);
+    TxtScroll->setObjectName(QStringLiteral("TxtScroll"));
+    TxtScroll->setFrameShape(QFrame::NoFrame);
+    TxtScroll->setWidgetResizable(true);
+    TxtScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TxtScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TxtScroll->viewport()->setAutoFillBackground(false);
+    TxtScroll->setFocusPolicy(Qt::NoFocus);   // the keys stay with the buttons
+    Txt = new QLabel;
     Txt->setObjectName(QStringLiteral("Txt"));
     Txt->setTextFormat(Qt::PlainText);
+    Txt->setWordWrap(true);
+    Txt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Txt->setAlignment(Qt::AlignLeft | Qt::AlignTop); // mirrored to the right when right to left
     QString shown = m_message;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Txt->setText(shown);
+    TxtScroll->setWidget(Txt);
 }
 
 void TMsgDlgForm::buildButtons(const Request &request)
@@ -175,8 +191,18 @@ void TMsgDlgForm::fitToContent()
     // Only carriage returns make lines for the height, as the message texts
     // across the program are written with them.
     const int lines = int(m_message.count(QLatin1Char('\r'))) + 1;
-    const int width = std::max(widest + 64, buttonsWidth() + 16);
-    const int height = lines * (metrics.ascent() + metrics.descent()) + 61;
+    int width = std::max(widest + 64, buttonsWidth() + 16);
+    int height = lines * (metrics.ascent() + metrics.descent()) + 61;
+
+    // Never wider or taller than the screen's free area: a wide text wraps,
+    // and what is still too tall scrolls inside the text's place.
+    const QRect area = availableArea();
+    const int maxWidth = std::max(buttonsWidth() + 16, area.width() - kFrameWidth);
+    if (width > maxWidth) {
+        width = maxWidth;
+        height = std::max(height, Txt->heightForWidth(width - 56) + 57);
+    }
+    height = std::min(height, std::max(91, area.height() - kFrameHeight));
     setFixedSize(width, height);
     placeChildren();
 
@@ -185,6 +211,15 @@ void TMsgDlgForm::fitToContent()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+QRect TMsgDlgForm::availableArea() const
+{
+    if (const QScreen *shown = screen())
+        return shown->availableGeometry();
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->availableGeometry();
+    return QRect(0, 0, 1366, 768);
 }
 
 void TMsgDlgForm::resizeEvent(QResizeEvent *event)
@@ -201,8 +236,8 @@ void TMsgDlgForm::placeChildren()
     const int h = height();
     if (Img)
         Img->move(m_rightToLeft ? w - 40 : 8, 8);
-    if (Txt)
-        Txt->setGeometry(m_rightToLeft ? 8 : 48, 8, std::max(0, w - 56), std::max(0, h - 57));
+    if (TxtScroll)
+        TxtScroll->setGeometry(m_rightToLeft ? 8 : 48, 8, std::max(0, w - 56), std::max(0, h - 57));
     if (BtnHolder)
         BtnHolder->move((w - BtnHolder->width()) / 2, h - 36);
 }

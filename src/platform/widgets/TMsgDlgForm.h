@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The one message dialog of the program: built in code for each message,
 // right to left unless asked otherwise, with a fixed set of up to eleven
@@ -34,10 +35,14 @@ public:
     // Public so that a caller's hook may adjust them before the dialog is sized.
     QLabel *Img = nullptr;
     QLabel *Txt = nullptr;
+    QScrollArea *TxtScroll = nullptr;   // holds Txt; scrolls a text taller than the screen
     std::array<QPushButton *, MsgDlgButtons::Count> Btns{};
     QWidget *BtnHolder = nullptr;
 
     // Sizes the dialog to its text and buttons and centres it on the desktop.
+    // A text wider than the screen's free area wraps at that width; one
+    // taller than the area scrolls inside the dialog, and the buttons stay
+    // in sight.
     void fitToContent();
     // The dialog's content as Ctrl+C copies it.
     QString clipboardText() const;
@@ -55,6 +60,7 @@ private:
     QString captionFor(int index, int ordinal, const Request &request) const;
     int shownButtonCount() const;
     int buttonsWidth() const;
+    QRect availableArea() const;
     void placeChildren();
     void onButtonClicked(int index);
     bool pressCancelButton();

@@ -5,6 +5,9 @@
 
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,7 +146,7 @@ TEST(TMsgDlgForm, TitleComesFromCaptionOrKind)
 TEST(TMsgDlgForm, SizeFollowsTextLinesAndButtons)
 {
     struct Row { const char *what; QString text; quint16 buttons; QString widest; int lines; };
-    const QString longLine(120, QLatin1Char('W'));
+    const QString longLine(40, QLatin1Char('W'));
     const Row rows[] = {
         {"three CR lines", QStringLiteral("یک\rدو\rسه"), MsgDlgButtons::Ok, QStringLiteral("یک"), 3},
         {"CRLF counts once", QStringLiteral("یک\r\nدو"), MsgDlgButtons::Ok, QStringLiteral("یک"), 2},
@@ -168,10 +171,39 @@ TEST(TMsgDlgForm, SizeFollowsTextLinesAndButtons)
         EXPECT_GE(dlg.width(), 91);
 
         EXPECT_EQ(dlg.Img->geometry(), QRect(dlg.width() - 40, 8, 32, 32));
-        EXPECT_EQ(dlg.Txt->geometry(), QRect(8, 8, dlg.width() - 56, dlg.height() - 57));
+        EXPECT_EQ(dlg.TxtScroll->geometry(), QRect(8, 8, dlg.width() - 56, dlg.height() - 57));
         EXPECT_EQ(dlg.BtnHolder->geometry(),
                   QRect((dlg.width() - buttons) / 2, dlg.height() - 36, buttons, 25));
     }
+}
+
+// The error reporter's box carries the engine's whole message: wider and
+// taller than any screen, it still fits the free area with its buttons in
+// reach, the text wrapped and scrolling inside.
+TEST(TMsgDlgForm, ATextLargerThanTheScreenWrapsAndScrollsInsideTheBox)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QString technical;
+    for (int i = 0; i < 60; ++i)
+        technical += QStringLiteral("ERROR: duplicate key value violates unique constraint \"ux_mainacc_code\" ");
+    const QString text = QStringLiteral("خطا در دریافت داده ها\rمتن پیام خطا:  ") + technical + QString(40, QLatin1Char('\r'));
+
+    TMsgDlgForm::Request request;
+    request.text = text;
+    request.buttons = MsgDlgButtons::Ok;
+    TMsgDlgForm dlg(request);
+    dlg.fitToContent();
+    dlg.show();
+    QApplication::processEvents();
+
+    EXPECT_LE(dlg.width(), area.width());
+    EXPECT_LE(dlg.height(), area.height());
+    EXPECT_TRUE(dlg.rect().contains(dlg.BtnHolder->geometry()));
+    EXPECT_EQ(dlg.Txt->text(), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    EXPECT_TRUE(dlg.Txt->wordWrap());
+    EXPECT_LE(dlg.Txt->width(), dlg.TxtScroll->viewport()->width());
+    EXPECT_TRUE(dlg.TxtScroll->verticalScrollBar()->isVisible());
+    EXPECT_GT(dlg.TxtScroll->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(TMsgDlgForm, LeftToRightPutsIconAndTextOnTheLeft)
@@ -183,7 +215,7 @@ TEST(TMsgDlgForm, LeftToRightPutsIconAndTextOnTheLeft)
     TMsgDlgForm dlg(request);
     dlg.fitToContent();
     EXPECT_EQ(dlg.Img->pos(), QPoint(8, 8));
-    EXPECT_EQ(dlg.Txt->pos(), QPoint(48, 8));
+    EXPECT_EQ(dlg.TxtScroll->pos(), QPoint(48, 8));
     EXPECT_EQ(dlg.font().family(), QStringLiteral("Samim"));
     EXPECT_EQ(dlg.font().pointSize(), 11);
 }
