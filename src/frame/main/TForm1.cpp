@@ -796,9 +796,8 @@ void TForm1::PRO_BackUp4Exit()
     try {
         DatabaseServices services(pro);
         services.clock = [this] { return clock().time(); };
-        services.PRO_BackUpDB(QString(), QStringLiteral("AtBk"), pro.Detail4Sql.Initial_Catalog,
-                              m_links.con->Connection_Sql.db(), false, true, false);
+        services.backUpOnExit(m_links.con->Connection_Sql.db());
     } catch (const std::exception &e) {
-        pro.reportError(&e, false, QStringLiteral("Exit Backup Failed"), QStringLiteral("PRO_BackUp4Exit"));
+        pro.reportError(&e, true, QStringLiteral("Exit Backup Failed"), QStringLiteral("PRO_BackUp4Exit"));
     }
 }

@@ -1,5 +1,6 @@
 #include "BackupFileName.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QString BackupFileName::datePart(const QString &solarDate)
@@ -28,4 +29,22 @@ QString BackupFileName::zipOf(const QString &bakFile)
     if (zip.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive))
         zip.chop(4);
     return zip + QStringLiteral(".zip");
+}
+
+QString BackupFileName::unused(const QString &bakFile, bool zipped)
+{
+    const auto taken = [zipped](const QString &name) {
+        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".part"))
+               || (zipped && QFileInfo::exists(zipOf(name)));
+    };
+    if (!taken(bakFile))
+        return bakFile;
+    QString stem = bakFile;
+    if (stem.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive))
+        stem.chop(4);
+    for (int counter = 2;; ++counter) {
+        const QString name = stem + QLatin1Char('_') + QString::number(counter) + QStringLiteral(".bak");
+        if (!taken(name))
+            return name;
+    }
 }

@@ -19,4 +19,8 @@ public:
     static QString timePart(const QTime &time);
     // The archive of a backup: ".bak" replaced by ".zip".
     static QString zipOf(const QString &bakFile);
+    // The name itself when neither it nor (when zipped) its archive exists;
+    // otherwise the first free one with a counter before ".bak":
+    // "..._030715-1405_2.bak", "..._030715-1405_3.bak", ...
+    static QString unused(const QString &bakFile, bool zipped);
 };

@@ -16,11 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+const QString DatabaseServices::kDoneText = QStringLiteral("پشتیبان گیری انجام شد");
+const QString DatabaseServices::kNotDoneText = QStringLiteral("پشتیبان گیری انجام نشد");
+
 namespace {
 
 const QString kBackupFailedText = QStringLiteral("Can Not Create BackUp Files");
-const QString kDoneText = QStringLiteral("پشتیبان گیری انجام شد");
-const QString kNotDoneText = QStringLiteral("پشتیبان گیری انجام نشد");
 
 QString withSeparator(const QString &folder)
 {
@@ -152,9 +153,12 @@ QString DatabaseServices::PRO_BackUpDB(const QString &Address4BackUp, const QStr
     // SQL Server's NOFORMAT / NOINIT media options have no counterpart: every
     // backup is a new file.
     Q_UNUSED(Ts4SqlEditIsEnter);
-    const QString file = backupTarget(Address4BackUp.trimmed(), NameFile4BackUp);
+    m_failure.clear();
+    const QString address = Address4BackUp.trimmed();
+    QString file = backupTarget(address, NameFile4BackUp);
     if (file.size() < 6) {
         const QString text = QStringLiteral("نشانی برای ذخیره فایل پشتیبان را مشخص نمایید");
+        m_failure = text;
         if (Ts4_ShowNotification) {
             prompts.message(text, QStringLiteral("خطا"), QStringLiteral("بازگشت"), mtError);
             return {};
@@ -162,21 +166,40 @@ QString DatabaseServices::PRO_BackUpDB(const QString &Address4BackUp, const QStr
         prompts.reportError(nullptr, false, kBackupFailedText, QStringLiteral("Error Address File Exists"));
         return text;
     }
-    if (!clearOldBackup(file))
+    // A name of our own making never replaces an earlier backup (two exits
+    // in one minute): it takes a counter. A name the user gave is asked about.
+    if (address.size() < 6)
+        file = BackupFileName::unused(file, Ts4_Compress);
+    else if (!clearOldBackup(file))
         return {};
     try {
         QDir().mkpath(QFileInfo(file).absolutePath());
         EngineBackup::write(AdoCommand4Use, backupSource(AdoCommand4Use, DataBaseName4Use), file);
     } catch (const std::exception &e) {
+        m_failure = QString::fromUtf8(e.what());
         return backupFailed(&e, Ts4_ShowNotification, QStringLiteral("Error Execute Sql"));
     }
-    if (Ts4_Compress && PRO_CompreesCreate(file, BackupFileName::zipOf(file)))
+    // The archive never replaces a file either; the backup then stays unzipped.
+    const QString zip = BackupFileName::zipOf(file);
+    if (Ts4_Compress && !QFileInfo::exists(zip) && PRO_CompreesCreate(file, zip))
         QFile::remove(file);
     if (Ts4_ShowNotification) {
         prompts.message(kDoneText, QStringLiteral("پیام"), QStringLiteral("ادامه"), mtInformation);
         return {};
     }
     return kDoneText;
+}
+
+void DatabaseServices::backUpOnExit(Database &companyConnection)
+{
+    const QString result = PRO_BackUpDB(QString(), QStringLiteral("AtBk"), m_pro.Detail4Sql.Initial_Catalog,
+                                        companyConnection, false, true, false);
+    if (result == kDoneText)
+        return;
+    QString text = kNotDoneText;
+    if (!m_failure.isEmpty() && m_failure != kNotDoneText)
+        text += QStringLiteral("\r") + m_failure;
+    prompts.message(text, QStringLiteral("خطا"), QStringLiteral("بازگشت"), mtError);
 }
 
 bool DatabaseServices::PRO_CompreesCreate(const QString &SourceFile, const QString &ArchiveFile)

@@ -31,6 +31,8 @@ public:
         DropDone = 111,
     };
     static constexpr int kListCompanies = 85214;   // @IdWork of AV_AllDBInSql
+    static const QString kDoneText;      // "پشتیبان گیری انجام شد"
+    static const QString kNotDoneText;   // "پشتیبان گیری انجام نشد"
 
     explicit DatabaseServices(TForm_Pro &pro);
     ~DatabaseServices();
@@ -53,6 +55,15 @@ public:
                          const QString &DataBaseName4Use, Database &AdoCommand4Use, bool Ts4_ShowNotification,
                          bool Ts4_Compress, bool Ts4SqlEditIsEnter);
 
+    // The backup of the current company when the program ends: prefix
+    // "AtBk", the default folder, zipped, no notification; a backup that
+    // was not made is shown with its reason, as the user is about to leave.
+    void backUpOnExit(Database &companyConnection);
+
+    // Why the last backup was not made (the engine's or the address's
+    // text); empty after a backup that was made.
+    QString lastFailure() const { return m_failure; }
+
     bool PRO_CompreesCreate(const QString &SourceFile, const QString &ArchiveFile);
     // Extracts the one backup file of the archive into the archive's folder.
     bool PRO_CompreesExtract(const QString &ArchiveFile);
@@ -73,4 +84,5 @@ private:
 
     TForm_Pro &m_pro;
     std::unique_ptr<Database> Connection4_LocalWork;
+    QString m_failure;
 };

@@ -4,6 +4,7 @@
 #include "platform/data/DbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -13,7 +14,7 @@ void dumpPostgres(const ConnectionSettings &s, const QString &file)
 {
     const QString program = EngineBackup::pgDumpProgram();
     if (program.isEmpty())
-        throw DbError(QStringLiteral("pg_dump is not installed"));
+        throw DbError(QStringLiteral("برنامه پشتیبان گیری PostgreSQL (pg_dump) روی این رایانه پیدا نشد"));
     QProcess dump;
     // The password goes through the environment, never the command line,
     // which other users of the machine can read.
@@ -25,16 +26,20 @@ void dumpPostgres(const ConnectionSettings &s, const QString &file)
                          QStringLiteral("-p"), QString::number(s.port), QStringLiteral("-U"), s.user,
                          QStringLiteral("-f"), file, QStringLiteral("-d"), s.databaseName});
     if (!dump.waitForStarted())
-        throw DbError(QStringLiteral("pg_dump did not start: %1").arg(dump.errorString()));
+        throw DbError(QStringLiteral("برنامه pg_dump اجرا نشد: %1").arg(dump.errorString()));
     dump.waitForFinished(-1);
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
-        throw DbError(QStringLiteral("pg_dump failed: %1").arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+        throw DbError(QStringLiteral("برنامه pg_dump پشتیبان نساخت: %1")
+                          .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
 }
 
 } // namespace
 
 QString EngineBackup::pgDumpProgram()
 {
+    const QString chosen = qEnvironmentVariable("VARDA_PG_DUMP").trimmed();
+    if (!chosen.isEmpty())
+        return QFileInfo(chosen).isExecutable() ? chosen : QString();
     return QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
 }
 
@@ -51,9 +56,9 @@ void EngineBackup::write(Database &db, const ConnectionSettings &database, const
         QFile::remove(partial);
         throw;
     }
-    QFile::remove(targetFile);
+    // Renaming never replaces a file that is there meanwhile.
     if (!QFile::rename(partial, targetFile)) {
         QFile::remove(partial);
-        throw DbError(QStringLiteral("Cannot name the backup %1").arg(targetFile));
+        throw DbError(QStringLiteral("فایل پشتیبان %1 نام گذاری نشد (فایلی با این نام هست)").arg(targetFile));
     }
 }

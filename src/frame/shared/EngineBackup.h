@@ -8,12 +8,15 @@ struct ConnectionSettings;
 // A full copy of a company database in one file, made by the engine: SQLite
 // writes a copy of the open database (VACUUM INTO), PostgreSQL's pg_dump
 // writes its custom archive (-Fc). The copy is written under a temporary
-// name and renamed when complete. Throws DbError on failure.
+// name and renamed when complete, never over an existing file. Throws
+// DbError on failure, its text in the user's words.
 class EngineBackup
 {
 public:
     static void write(Database &db, const ConnectionSettings &database, const QString &targetFile);
 
-    // The program that dumps PostgreSQL databases; replaceable for tests.
+    // The program that dumps PostgreSQL databases: VARDA_PG_DUMP when set
+    // (an installation whose PostgreSQL tools lie elsewhere), else pg_dump
+    // on the PATH; empty when there is none.
     static QString pgDumpProgram();
 };

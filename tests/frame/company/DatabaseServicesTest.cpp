@@ -103,20 +103,69 @@ TEST_P(DatabaseServicesTest, CompressedBackupIsOneBakInAZipThatRestores)
 
 TEST_P(DatabaseServicesTest, UncompressedBackupStaysAndAnOldOneIsOverwrittenOnlyOnYes)
 {
-    EXPECT_EQ(services->PRO_BackUpDB(QString(), QStringLiteral("AtBk"), catalog(), *db, false, false, false), kDone);
-    ASSERT_TRUE(QFileInfo::exists(expectedBak()));
-    const qint64 size = QFileInfo(expectedBak()).size();
+    // A file name the user gave: an existing file is replaced only on yes.
+    const QString given = expectedBak();
+    EXPECT_EQ(services->PRO_BackUpDB(given, QStringLiteral("AtBk"), catalog(), *db, false, false, false), kDone);
+    ASSERT_TRUE(QFileInfo::exists(given));
+    const qint64 size = QFileInfo(given).size();
 
     db->exec(QStringLiteral("INSERT INTO Sample (ID, Name) VALUES (4, 'four')"));
     boxes.answer = mrNo;
-    EXPECT_EQ(services->PRO_BackUpDB(QString(), QStringLiteral("AtBk"), catalog(), *db, false, false, false), QString());
+    EXPECT_EQ(services->PRO_BackUpDB(given, QStringLiteral("AtBk"), catalog(), *db, false, false, false), QString());
     EXPECT_EQ(boxes.questions.size(), 1);
-    EXPECT_EQ(QFileInfo(expectedBak()).size(), size);
-    EXPECT_EQ(restoredRows(expectedBak()), 3);
+    EXPECT_EQ(QFileInfo(given).size(), size);
+    EXPECT_EQ(restoredRows(given), 3);
 
     boxes.answer = mrOk;
-    EXPECT_EQ(services->PRO_BackUpDB(QString(), QStringLiteral("AtBk"), catalog(), *db, false, false, false), kDone);
-    EXPECT_EQ(restoredRows(expectedBak()), 4);
+    EXPECT_EQ(services->PRO_BackUpDB(given, QStringLiteral("AtBk"), catalog(), *db, false, false, false), kDone);
+    EXPECT_EQ(restoredRows(given), 4);
+}
+
+// Two exits within one minute: the second backup takes a counter and both
+// restore whole, the first with what it held then.
+TEST_P(DatabaseServicesTest, TwoExitBackupsInOneMinuteAreKeptApart)
+{
+    services->backUpOnExit(*db);
+    db->exec(QStringLiteral("INSERT INTO Sample (ID, Name) VALUES (4, 'four')"));
+    services->backUpOnExit(*db);
+
+    const QString first = BackupFileName::zipOf(expectedBak());
+    QString secondBak = expectedBak();
+    secondBak.replace(QStringLiteral("-1405.bak"), QStringLiteral("-1405_2.bak"));
+    const QString second = BackupFileName::zipOf(secondBak);
+    EXPECT_EQ(QDir(pro.DetailsApp.BackUp2Folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.questions.isEmpty());
+
+    ASSERT_TRUE(services->PRO_CompreesExtract(first));
+    EXPECT_EQ(restoredRows(expectedBak()), 3);
+    ASSERT_TRUE(services->PRO_CompreesExtract(second));
+    EXPECT_EQ(restoredRows(secondBak), 4);
+}
+
+// The exit backup tells the user when it was not made, and why: on
+// PostgreSQL without pg_dump, on SQLite with a backup folder that cannot be.
+TEST_P(DatabaseServicesTest, AnExitBackupThatFailsIsShownWithItsReason)
+{
+    QString reason;
+    if (GetParam() == QLatin1String("postgres")) {
+        qputenv("VARDA_PG_DUMP", QByteArray("/no/such/folder/pg_dump"));
+        reason = QStringLiteral("pg_dump");
+    } else {
+        QFile blocker(place->folder() + QStringLiteral("NotAFolder"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        pro.DetailsApp.BackUp2Folder = blocker.fileName() + QStringLiteral("/BackUp/");
+    }
+    services->backUpOnExit(*db);
+    qunsetenv("VARDA_PG_DUMP");
+
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages.first().startsWith(QStringLiteral("پشتیبان گیری انجام نشد\r")))
+        << boxes.messages.first().toStdString();
+    EXPECT_TRUE(boxes.messages.first().contains(reason));
+    EXPECT_EQ(services->lastFailure().isEmpty(), false);
+    EXPECT_EQ(boxes.errors, QStringList{QStringLiteral("Can Not Create BackUp Files")});
 }
 
 TEST_P(DatabaseServicesTest, DropAnswersTheResultCodes)
