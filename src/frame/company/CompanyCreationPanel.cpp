@@ -191,3 +191,16 @@ void CompanyCreationPanel::copyProviders(const QComboBox *from)
         RzCombo_CrDBType->addItem(from->itemText(i), from->itemData(i));
     RzCombo_CrDBType->setCurrentIndex(from->currentIndex());
 }
+
+void CompanyCreationPanel::showServerForm(bool postgres)
+{
+    RzCombo_CrCompanySrv->lineEdit()->setPlaceholderText(postgres ? serverPlaceholder() : QString());
+    Ed_CrSqlUserName->setPlaceholderText(postgres ? loginPlaceholder() : QString());
+    Ed_CrSqlUserPass->setPlaceholderText(postgres ? passwordPlaceholder() : QString());
+    if (!postgres)
+        return;
+    RzCombo_CrCompanySrv->clear();
+    RzCombo_CrCompanySrv->setEditText(QString());
+    Ed_CrSqlUserName->clear();
+    Ed_CrSqlUserPass->clear();
+}

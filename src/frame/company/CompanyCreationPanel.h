@@ -37,6 +37,9 @@ public:
     void offerServers(const QStringList &servers, const QString &localComputer);
     // The form's provider list and choice, kept for the run.
     void copyProviders(const QComboBox *from);
+    // For a PostgreSQL server the embedded defaults give way to empty edits
+    // whose placeholders show how a server and its login are written.
+    void showServerForm(bool postgres);
 
     QLineEdit *Ed_CrCompanyName;
     QLineEdit *Ed_CrCompanyID;

@@ -8,6 +8,7 @@
 #include "database/procedures/company/EmployerColumns.h"
 #include "database/procedures/years/YearsGuard.h"
 #include "frame/shared/CompanyId.h"
+#include "frame/shared/ConnectionCheck.h"
 #include "frame/shared/DatabaseServices.h"
 #include "frame/shared/InstallationSettings.h"
 #include "frame/shared/SolarCalendar.h"
@@ -98,16 +99,11 @@ void CompanyCreator::dropCreated()
 bool CompanyCreator::PRO_Ts4ConnectNewDB(const CompanyCreationRequest &request)
 {
     hooks.serverTest(QStringLiteral("-"));
-    try {
-        DatabaseServer(DatabaseServer::providerOfIndex(request.providerIndex), request.server, request.user,
-                       request.password, m_pro.DetailsApp.DataBaseFolder)
-            .checkReachable();
-        hooks.serverTest(QStringLiteral("ارتباط درست است"));
-        return true;
-    } catch (const std::exception &) {
-        hooks.serverTest(QStringLiteral("خطا در ارتباط"));
-        return false;
-    }
+    const DatabaseServer server(DatabaseServer::providerOfIndex(request.providerIndex), request.server, request.user,
+                                request.password, m_pro.DetailsApp.DataBaseFolder);
+    const ConnectionCheck::Result result = ConnectionCheck::check(server, QString());
+    hooks.serverTest(ConnectionCheck::text(result));
+    return result == ConnectionCheck::Connected;
 }
 
 bool CompanyCreator::checkRequest(CompanyCreationRequest &r)

@@ -50,4 +50,19 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
     return l;
 }
 
+QString serverPlaceholder()
+{
+    return QStringLiteral("نشانی سرور PostgreSQL به شکل host:port یا host,port");
+}
+
+QString loginPlaceholder()
+{
+    return QStringLiteral("کاربر PostgreSQL");
+}
+
+QString passwordPlaceholder()
+{
+    return QStringLiteral("رمز کاربر PostgreSQL");
+}
+
 } // namespace CompanyFormStyle

@@ -17,6 +17,12 @@ void makeIdEdit(QLineEdit *edit);
 // A password edit: what is typed is never shown.
 void makePasswordEdit(QLineEdit *edit, int maxLength);
 
+// The placeholders of a PostgreSQL server's edits: how a server and its
+// login are written.
+QString serverPlaceholder();
+QString loginPlaceholder();
+QString passwordPlaceholder();
+
 // Controls carry the names the rest of the program finds them by.
 QLineEdit *namedEdit(const QString &name, int maxLength, QWidget *parent);
 QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "frame/company/CompanyFormStyle.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,14 @@ CompanyRowEditor::CompanyRowEditor(QWidget *parent) : QFrame(parent)
     Ed_EdSqlUserName = namedEdit(QStringLiteral("Ed_EdSqlUserName"), 20, this);
     Ed_EdSqlUserPass = namedEdit(QStringLiteral("Ed_EdSqlUserPass"), 20, this);
     makePasswordEdit(Ed_EdSqlUserPass, 20);
+    Bit_EdServerCompanies = namedButton(QStringLiteral("Bit_EdServerCompanies"), QStringLiteral("شرکت های سرور"), this);
+    RzCombo_EdServerCompanies = new QComboBox(this);
+    RzCombo_EdServerCompanies->setObjectName(QStringLiteral("RzCombo_EdServerCompanies"));
+    RzCombo_EdServerCompanies->setEnabled(false);
+    connect(RzCombo_EdServerCompanies, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            Ed_EdCompanyID->setText(RzCombo_EdServerCompanies->itemText(index));
+    });
     Label_EdLocalPcName = namedLabel(QStringLiteral("Label_EdLocalPcName"), QString(), this);
     BitBtn_EdTSDB = namedButton(QStringLiteral("BitBtn_EdTSDB"), QStringLiteral("بررسی DB"), this);
     Label_EdTSDB = namedLabel(QStringLiteral("Label_EdTSDB"), QStringLiteral("-"), this);
@@ -31,7 +40,11 @@ CompanyRowEditor::CompanyRowEditor(QWidget *parent) : QFrame(parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("نام شرکت"), Ed_EdCompanyName);
-    form->addRow(QStringLiteral("شناسه"), Ed_EdCompanyID);
+    auto *id = new QHBoxLayout;
+    id->addWidget(Ed_EdCompanyID);
+    id->addWidget(RzCombo_EdServerCompanies, 1);
+    id->addWidget(Bit_EdServerCompanies);
+    form->addRow(QStringLiteral("شناسه"), id);
     form->addRow(QStringLiteral("سرور پایگاه داده"), Ed_EdCompanySrv);
     form->addRow(QStringLiteral("کاربر پایگاه داده"), Ed_EdSqlUserName);
     form->addRow(QStringLiteral("رمز"), Ed_EdSqlUserPass);
@@ -49,4 +62,19 @@ CompanyRowEditor::CompanyRowEditor(QWidget *parent) : QFrame(parent)
     layout->addLayout(form);
     layout->addLayout(test);
     layout->addLayout(buttons);
+}
+
+void CompanyRowEditor::showServerForm(bool postgres)
+{
+    Ed_EdCompanySrv->setPlaceholderText(postgres ? CompanyFormStyle::serverPlaceholder() : QString());
+    Ed_EdSqlUserName->setPlaceholderText(postgres ? CompanyFormStyle::loginPlaceholder() : QString());
+    Ed_EdSqlUserPass->setPlaceholderText(postgres ? CompanyFormStyle::passwordPlaceholder() : QString());
+}
+
+void CompanyRowEditor::offerServerCompanies(const QStringList &ids)
+{
+    RzCombo_EdServerCompanies->clear();
+    RzCombo_EdServerCompanies->addItems(ids);
+    RzCombo_EdServerCompanies->setCurrentIndex(-1);
+    RzCombo_EdServerCompanies->setEnabled(!ids.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,12 +16,20 @@ class CompanyRowEditor : public QFrame
 public:
     explicit CompanyRowEditor(QWidget *parent = nullptr);
 
+    // A PostgreSQL server is typed as host:port or host,port with a login of
+    // that server: the empty edits say so.
+    void showServerForm(bool postgres);
+    // The companies the server holds (their ids), to pick the one to join.
+    void offerServerCompanies(const QStringList &ids);
+
     QLineEdit *Ed_EdCompanyName;
     QLineEdit *Ed_EdCompanyID;
     QLineEdit *Ed_EdCompanySrv;
     QLineEdit *Ed_EdSqlUserName;
     QLineEdit *Ed_EdSqlUserPass;
     QLabel *Label_EdLocalPcName;
+    QPushButton *Bit_EdServerCompanies;      // lists the server's companies
+    QComboBox *RzCombo_EdServerCompanies;    // picking one fills the id
     QPushButton *BitBtn_EdTSDB;
     QLabel *Label_EdTSDB;
     QPushButton *Bit_EditNewGridCo;

@@ -2,6 +2,7 @@
 
 #include "frame/company/CompanyFormStyle.h"
 #include "frame/company/SqlBatch.h"
+#include "frame/shared/ConnectionCheck.h"
 #include "frame/shared/DatabaseServer.h"
 
 #include "platform/data/Database.h"
@@ -88,16 +89,19 @@ bool SqlCommandPanel::test(const QString &provider4Sql, const QString &dataFolde
         || Ed_CommandUserPass->text().isEmpty())
         return false;
     m_target.reset();
+    const DatabaseServer server(provider4Sql, Ed_CommandSrv->text(), Ed_CommandUserName->text(),
+                                Ed_CommandUserPass->text(), dataFolder);
     try {
-        const DatabaseServer server(provider4Sql, Ed_CommandSrv->text(), Ed_CommandUserName->text(),
-                                    Ed_CommandUserPass->text(), dataFolder);
         const std::unique_ptr<Database> db =
             server.isEmbedded() ? server.openExisting(embeddedCatalog) : server.openServer();
         m_target = db->settings();
-        Label_TsDB4Command->setText(QStringLiteral("ارتباط درست است"));
+        Label_TsDB4Command->setText(ConnectionCheck::text(ConnectionCheck::Connected));
         return true;
     } catch (const std::exception &) {
-        Label_TsDB4Command->setText(QStringLiteral("خطا در ارتباط"));
+        // The embedded engine needs a company file to run on.
+        const ConnectionCheck::Result why = ConnectionCheck::check(server, QString());
+        Label_TsDB4Command->setText(
+            ConnectionCheck::text(why == ConnectionCheck::Connected ? ConnectionCheck::DatabaseMissing : why));
         return false;
     }
 }

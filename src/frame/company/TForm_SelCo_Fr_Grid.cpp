@@ -6,9 +6,11 @@
 #include "frame/company/CompanyFormStyle.h"
 #include "frame/company/CompanyRowEditor.h"
 #include "frame/company/FocusLeaveWatcher.h"
+#include "frame/company/ServerCompanies.h"
 #include "frame/company/SqlCommandPanel.h"
 
 #include "frame/shared/CompanyId.h"
+#include "frame/shared/ConnectionCheck.h"
 #include "frame/shared/DatabaseServer.h"
 #include "frame/shared/DatabaseServices.h"
 #include "frame/shared/SecretBox.h"
@@ -45,8 +47,6 @@ namespace {
 
 const QString kIdle = QStringLiteral("-");
 const QString kConnectionTestTitle = QStringLiteral("بررسی ارتباط پایگاه داده");
-const QString kConnected = QStringLiteral("ارتباط درست است");
-const QString kNotConnected = QStringLiteral("خطا در ارتباط");
 
 void setLabelColour(QLabel *l, const QColor &colour)
 {
@@ -211,6 +211,8 @@ void TForm_SelCo_Fr_Grid::wireUi()
     CompanyRowEditor *ed = Panel_EdStringGrid;
     connect(ed->Bit_EditNewGridCo, &QPushButton::clicked, this, &TForm_SelCo_Fr_Grid::Bit_EditNewGridCoClick);
     connect(ed->BitBtn_EdTSDB, &QPushButton::clicked, this, &TForm_SelCo_Fr_Grid::BitBtn_EdTSDBClick);
+    connect(ed->Bit_EdServerCompanies, &QPushButton::clicked, this, &TForm_SelCo_Fr_Grid::Bit_EdServerCompaniesClick);
+    connect(RzCombo_DBType, &QComboBox::currentIndexChanged, this, [this] { Panel_EdStringGrid->showServerForm(postgresChosen()); });
     connect(ed->Bit_Cancel, &QPushButton::clicked, this, [this] { DBGridEh1->setFocus(); });
     new FocusLeaveWatcher(ed, [this] { Panel_EdStringGridExit(); });
 
@@ -458,6 +460,13 @@ void TForm_SelCo_Fr_Grid::Bit_NewRowClick()
     ed->Ed_EdCompanySrv->clear();
     ed->Ed_EdSqlUserName->setText(m_installation.NewRowLogin);
     ed->Ed_EdSqlUserPass->setText(m_installation.NewRowPassword);
+    // A server's own login replaces the embedded defaults.
+    if (postgresChosen()) {
+        ed->Ed_EdSqlUserName->clear();
+        ed->Ed_EdSqlUserPass->clear();
+    }
+    ed->showServerForm(postgresChosen());
+    ed->offerServerCompanies({});
     ed->Label_EdLocalPcName->setText(m_pro.DetailsApp.LocalCompName);
     ed->Label_EdTSDB->setText(kConnectionTestTitle);
     placePanel(ed);
@@ -477,6 +486,8 @@ void TForm_SelCo_Fr_Grid::Bit_EditRowClick()
     ed->Ed_EdCompanySrv->setText(row.server.trimmed());
     ed->Ed_EdSqlUserName->setText(row.user.trimmed());
     ed->Ed_EdSqlUserPass->setText(row.password.trimmed());
+    ed->showServerForm(postgresChosen());
+    ed->offerServerCompanies({});
     ed->Label_EdLocalPcName->setText(m_pro.DetailsApp.LocalCompName);
     ed->Label_EdTSDB->setText(kConnectionTestTitle);
     placePanel(ed);
@@ -532,13 +543,39 @@ void TForm_SelCo_Fr_Grid::BitBtn_EdTSDBClick()
     CompanyEntry::chooseProvider(provider, sql);
     sql.IDUnit_Co = row.id;
     sql.Initial_Catalog = sql.Part01_InitialCatalog + row.id;
+    const DatabaseServer server(sql.Provider4Sql, row.server, row.user, row.password, m_pro.DetailsApp.DataBaseFolder);
+    ed->Label_EdTSDB->setText(ConnectionCheck::text(ConnectionCheck::check(server, sql.Initial_Catalog)));
+}
+
+// The companies of the server typed in the editor, for a workstation that
+// joins one made elsewhere.
+void TForm_SelCo_Fr_Grid::Bit_EdServerCompaniesClick()
+{
+    CompanyRowEditor *ed = Panel_EdStringGrid;
+    ed->Label_EdTSDB->setText(kIdle);
+    const CompanyEntry::Row row = editorRow();
+    const QString provider = DatabaseServer::providerOfIndex(RzCombo_DBType->currentIndex());
+    if (provider.isEmpty() || (!DatabaseServer::namesThisComputer(row.server) && row.user.isEmpty()))
+        return;
+    const DatabaseServer server(provider, row.server, row.user, row.password, m_pro.DetailsApp.DataBaseFolder);
     try {
-        DatabaseServer(sql.Provider4Sql, row.server, row.user, row.password, m_pro.DetailsApp.DataBaseFolder)
-            .openExisting(sql.Initial_Catalog);
-        ed->Label_EdTSDB->setText(kConnected);
+        const QStringList ids = ServerCompanies::ids(server, m_con.registry(), m_pro.Detail4Sql.Part01_InitialCatalog);
+        ed->offerServerCompanies(ids);
+        ed->Label_EdTSDB->setText(ids.isEmpty() ? QStringLiteral("شرکتی روی این سرور نیست")
+                                                : QStringLiteral("شرکت های سرور: %1").arg(ids.size()));
+        if (!ids.isEmpty())
+            ed->RzCombo_EdServerCompanies->showPopup();
     } catch (const std::exception &) {
-        ed->Label_EdTSDB->setText(kNotConnected);
+        ed->offerServerCompanies({});
+        ed->Label_EdTSDB->setText(ConnectionCheck::text(ConnectionCheck::check(server, QString())));
     }
+}
+
+bool TForm_SelCo_Fr_Grid::postgresChosen() const
+{
+    return !cloudMode()
+           && DatabaseServer::engineFor(DatabaseServer::providerOfIndex(RzCombo_DBType->currentIndex()), QString())
+                  == SqlDialect::Engine::Postgres;
 }
 
 void TForm_SelCo_Fr_Grid::Panel_EdStringGridExit()
@@ -582,6 +619,7 @@ void TForm_SelCo_Fr_Grid::Bit_CreateCoClick()
     cr->offerServers(servers, m_pro.DetailsApp.LocalCompName);
     cr->copyProviders(RzCombo_DBType);
     cr->reset(m_installation.NewRowLogin, m_installation.NewRowPassword, solarYear());
+    cr->showServerForm(postgresChosen());
     cr->setFirstUserPassword(m_installation.FirstUserPassword);
     placePanel(cr);
     cr->Ed_CrCompanyName->setFocus();

@@ -66,6 +66,7 @@ public:
     void Bit_EditNewGridCoClick();
     void Bit_DelRowClick();
     void BitBtn_EdTSDBClick();
+    void Bit_EdServerCompaniesClick();
     // Creating a company
     void Bit_CreateCoClick();
     bool BitBtn_TSDBClick();
@@ -129,6 +130,7 @@ private:
     CompanyEntry::Row currentRow() const;
     bool currentRowUsable() const;
     CompanyEntry::Row editorRow();
+    bool postgresChosen() const;
     void Panel_EdStringGridExit();
     void Panel_CreateCompanyExit();
     void Panel2Command4SqlConnectionExit();

@@ -39,6 +39,7 @@ public:
 
     SqlDialect::Engine engine() const { return m_engine; }
     bool isEmbedded() const { return m_engine == SqlDialect::Engine::Sqlite; }
+    QString dataFolder() const { return m_dataFolder; }
     QString describe() const;
 
     // The engine's name of a company database; throws DbError for a name
@@ -62,9 +63,11 @@ public:
     void createDatabase(const QString &catalog) const;
     void dropDatabase(const QString &catalog) const;
 
+    // PostgreSQL: the server's host, port and login (its maintenance database).
+    ConnectionSettings serverSettings() const;
+
 private:
     QString embeddedFile(const QString &catalog) const;
-    ConnectionSettings serverSettings() const;
 
     SqlDialect::Engine m_engine;
     ConnectionSettings m_server;   // PostgreSQL: host, port, login
