@@ -174,10 +174,18 @@ bool TForm25_K::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool forward = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Down;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool forward = enter || key->key() == Qt::Key_Down;
         // Forward only from a box that holds something.
         if (forward && static_cast<QLineEdit *>(watched)->text().trimmed().isEmpty())
             return true;
+        // The control after the password is "ورود", which Enter would press:
+        // the main and the keypad Enter log in from the password at once.
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if (watched == Edit2 && enter && held == Qt::NoModifier) {
+            BitBtn2->click();
+            return true;
+        }
         if (TForm_Pro::PRO_KeyDown_EnterSimulate(this, watched, key->key(), key->modifiers()))
             return true;
     }
