@@ -4,11 +4,10 @@
 #include "hub/company/CompanyDetailsLoader.h"
 #include "hub/company/FiscalPeriodLookup.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QProgressBar>
 
-TForm_1View *Form_1View = nullptr;
 
 TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
     : QObject(parent), m_pro(pro), m_env(con.Connection_Sql, con.registry(), pro),

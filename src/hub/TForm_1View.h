@@ -112,4 +112,3 @@ private:
     QHash<QString, QPointer<QWidget>> m_sharedForms;
 };
 
-extern TForm_1View *Form_1View;

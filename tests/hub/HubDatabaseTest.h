@@ -4,7 +4,7 @@
 
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureRegistry.h"

@@ -1,8 +1,8 @@
 #include "ServerCompanies.h"
 
-#include "frame/shared/CompanyId.h"
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/DatabaseServices.h"
+#include "database/engine/CompanyId.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/DatabaseServices.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"

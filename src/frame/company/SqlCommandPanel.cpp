@@ -2,8 +2,8 @@
 
 #include "frame/company/CompanyFormStyle.h"
 #include "frame/company/SqlBatch.h"
-#include "frame/shared/ConnectionCheck.h"
-#include "frame/shared/DatabaseServer.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/ConnectionCheck.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"

@@ -12,8 +12,8 @@
 #include "frame/main/ProgramFolders.h"
 #include "frame/main/ShortKeyTable.h"
 #include "frame/main/VisualStyle.h"
-#include "frame/shared/DatabaseServices.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/DatabaseServices.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
@@ -44,7 +44,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TForm1 *Form1 = nullptr;
 
 namespace {
 

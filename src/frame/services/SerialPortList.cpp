@@ -1,6 +1,6 @@
 #include "frame/services/SerialPortList.h"
 
-#include "frame/shared/TextNumberProcedures.h"
+#include "shared/TextNumberProcedures.h"
 
 #include <QComboBox>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "hub/accounts/AccountServices.h"
 
-#include "database/procedures/accounts/AccountCodes.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/AccountCodes.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/AccountRecord.h"

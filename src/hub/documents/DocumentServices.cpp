@@ -1,7 +1,7 @@
 #include "hub/documents/DocumentServices.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
@@ -238,9 +238,8 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
             for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
                 own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
         }
-        DataSet ds = m_ctx.db.query(p("SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE Id_Main = :voucher "
-                                      "AND InpUnit_Code = :kind"),
-                                    {{p("voucher"), Id_MainDoc}, {p("kind"), ID_Input}});
+        DataSet ds = m_ctx.caller.call(p("AV_InpUnitsOfVoucher"),
+                                       {{p("@Id_Main"), Id_MainDoc}, {p("@InpUnit_Code"), ID_Input}});
         for (ds.First(); !ds.Eof(); ds.Next())
             if (!own.contains(ds.value(p("Id_InpUnit")).toLongLong()))
                 return false;
@@ -255,12 +254,10 @@ bool DocumentServices::PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainT
                                                                int ID_Input)
 {
     Q_UNUSED(Where_Tx)
-    const QString table = DocumentKinds::rowTableOf(ID_Input);
-    const QString key = table == QLatin1String("Payment4Sale") ? p("ID_Main") : p("Id_Main");
     try {
-        return m_ctx.db.scalar(p("SELECT COUNT(*) FROM %1 WHERE %2 = :id").arg(table, key),
-                               {{p("id"), ID_InMainTable}})
-                   .toLongLong()
+        return m_ctx.caller
+                   .call(p("AG_CountRowsOfMain"), {{p("@ID_Input"), ID_Input}, {p("@ID_InMainTable"), ID_InMainTable}})
+                   .Expr1()
                > 0;
     } catch (const std::exception &e) {
         report(e, p("PRO_TsExist_RowInSubTable_FromMainTable"));

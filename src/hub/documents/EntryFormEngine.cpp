@@ -1,8 +1,8 @@
 #include "hub/documents/EntryFormEngine.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "hub/documents/EntryControlTests.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentBrowser.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"

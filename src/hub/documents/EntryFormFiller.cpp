@@ -1,7 +1,7 @@
 #include "hub/documents/EntryFormFiller.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TextNumberProcedures.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TextNumberProcedures.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"

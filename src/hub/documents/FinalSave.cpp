@@ -1,7 +1,7 @@
 #include "hub/documents/FinalSave.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/FinalSaveRequest.h"

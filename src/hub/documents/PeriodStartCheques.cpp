@@ -1,6 +1,6 @@
 #include "hub/documents/PeriodStartCheques.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/VoucherHeaderStep.h"

@@ -1,6 +1,6 @@
 #include "hub/documents/VoucherHeaderStep.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/SaveTrace.h"

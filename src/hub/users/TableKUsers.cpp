@@ -1,10 +1,10 @@
 #include "hub/users/TableKUsers.h"
 
 #include "database/procedures/users/UsersProcedures.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/users/RightsString.h"
 #include "hub/users/TableKUserEntry.h"
 #include "platform/data/DataSet.h"

@@ -1,6 +1,6 @@
 #include "frame/login/TForm25_K.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"

@@ -2,7 +2,7 @@
 
 #include "hub/HubDatabaseTest.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentTraceSink.h"
 #include "hub/users/RightsSource.h"

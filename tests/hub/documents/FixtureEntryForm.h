@@ -6,7 +6,7 @@
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/RowCheck.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 
