@@ -27,7 +27,8 @@ public:
     // rows, vouchers and stock for a while then holds the series' lock only
     // while it commits, and workstations saving one kind queue that short
     // time instead of the whole save. Outside a transaction it is taken at
-    // once.
+    // once. A save asks for its voucher's number before its document's, so
+    // every save takes the series' locks in the same order.
     static void nextAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
                              const QVariantMap &seedParams, std::function<void(int)> apply);
 };
