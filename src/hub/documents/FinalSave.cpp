@@ -122,6 +122,8 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
         writeDocument(r, twin);
         tx.commit();
         written = true;
+        // Numbers are given as the save commits (DocumentNumbers).
+        showAssignedNumbers(r, twin);
     } catch (const SaveStepFailed &) {
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
@@ -174,11 +176,11 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     if (r.IdMain_4Work == 0)
         failAt(202);
 
-    // The read-back of step 301 may fail without failing the save, so its
-    // seam is called inside that step's own guard.
+    // The read-back of step 301 waits until the save has committed: the
+    // numbers are given then. It may fail without failing the save, so its
+    // seam is called inside its own guard.
     m_step = 301;
     trace.step(301);
-    showAssignedNumbers(r, twin);
     enter(302, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
     r.shown.Edt_IdMain = number(r.IdMain_4Work);
     enter(303, twin ? QString() : p(" -MmTbRc:") + rowCount(r));

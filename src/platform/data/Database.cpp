@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "CommitWork.h"
 #include "DbError.h"
 
 #include <QAtomicInt>
@@ -36,6 +37,7 @@ Database::Database(ConnectionSettings settings)
 Database::~Database()
 {
     close();
+    CommitWork::drop(*this);
 }
 
 void Database::open()
@@ -181,6 +183,7 @@ void Database::beginTransaction()
         if (!handle().transaction())
             throw DbError(QStringLiteral("Cannot begin a transaction: %1").arg(errorText(handle().lastError())));
         m_doomed = false;
+        CommitWork::drop(*this);
     }
     ++m_depth;
 }
@@ -196,6 +199,12 @@ void Database::commit()
     if (m_doomed) {
         rollback();
         throw DbError(QStringLiteral("The transaction was rolled back by an inner step"));
+    }
+    try {
+        CommitWork::run(*this);
+    } catch (...) {
+        rollback();
+        throw;
     }
     m_depth = 0;
     if (!handle().commit()) {
@@ -216,5 +225,6 @@ void Database::rollback()
     }
     m_depth = 0;
     m_doomed = false;
+    CommitWork::drop(*this);
     handle().rollback();
 }

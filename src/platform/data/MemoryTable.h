@@ -156,9 +156,10 @@ public:
     int positionOfRowId(quint64 id) const;   // -1 when the row is not visible
 
     // Totals over visible rows: all of them (nullptr) or the given positions.
-    // Whole numbers add up as qint64. Sums and filters read packed copies of
-    // the fields they scan, so that they stay quick over many rows.
-    qint64 sumWhole(int field, const QVector<int> *positions = nullptr) const;
+    // Whole numbers add up as qint64; a sum past 64 bits is empty. Sums and
+    // filters read packed copies of the fields they scan, so that they stay
+    // quick over many rows.
+    std::optional<qint64> sumWhole(int field, const QVector<int> *positions = nullptr) const;
     double sumReal(int field, const QVector<int> *positions = nullptr) const;
 
     // A row as filters read it; record numbers hold until rows are loaded,

@@ -4,6 +4,7 @@
 #include "hub/documents/FinalSave.h"
 #include "platform/data/CompanyConnection.h"
 
+#include <QSemaphore>
 #include <QThread>
 
 namespace {
@@ -138,6 +139,61 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
               2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff")).toInt(), 2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ID4_UnYr) FROM MainDoc")).toInt(), 2 * kPerWorkstation);
+}
+
+// A save holds the numbers of its kind and of its voucher only while it
+// commits: a second workstation saves the same kind while the first is still
+// writing, and the numbers follow the order of the commits, without gaps.
+TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite serialises writers by itself";
+    const ConnectionSettings settings = db().settings();
+    QSemaphore reached;
+    QSemaphore release;
+    bool firstSaved = false;
+    std::unique_ptr<QThread> first(QThread::create([&]() {
+        Database own(settings);
+        own.open();
+        ProcedureRegistry registry;
+        registerDatabaseProcedures(registry);
+        CompanyConnection connection(registry, own);
+        DocumentEngineContext c(own, connection, app);
+        c.registry = &registry;
+        c.stepHook = [&](int step) {
+            if (step == 501) {   // header, rows and voucher written, not committed
+                reached.release();
+                release.acquire();
+            }
+        };
+        InvoiceRows lines(own, c);
+        lines.addLine(12, 1, 1000);
+        firstSaved = FinalSave(c).PRO_SaveFinalLV_OtherSaveDoc(lines.request(6, kCustomer));
+        own.close();
+    }));
+    first->start();
+    const bool firstWriting = reached.tryAcquire(1, 120000);
+    bool secondSaved = false;
+    if (firstWriting) {
+        // Waiting for the first save's locks would fail here rather than hang.
+        db().exec(QStringLiteral("SET lock_timeout = '10s'"));
+        secondSaved = saveInvoice(6);
+    }
+    release.release();
+    first->wait();
+    ASSERT_TRUE(firstWriting);
+    EXPECT_TRUE(secondSaved) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(firstSaved);
+    const auto numbers = [this](const QString &sql) {
+        QList<int> out;
+        for (const QVariantList &row : db().query(sql).allRows())
+            out << row.value(0).toInt();
+        return out;
+    };
+    // The first save began first (lower id) and committed last.
+    EXPECT_EQ(numbers(QStringLiteral("SELECT Id_WokInput FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
+    EXPECT_EQ(numbers(QStringLiteral("SELECT ID4_UnYr FROM MainDoc ORDER BY id")), QList<int>({2, 1}));
+    EXPECT_EQ(numbers(QStringLiteral("SELECT PaperNum FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
 }
 
 VARDA_ON_BOTH_ENGINES(DocumentKindSaveTest);
