@@ -1,5 +1,6 @@
 #include "hub/documents/DocumentBrowser.h"
 
+#include "database/procedures/documents/DocumentKinds.h"
 #include "frame/shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/SaveTrace.h"
@@ -41,12 +42,9 @@ bool DocumentBrowser::filterOf(const QString &tableName, int kind, Filter &filte
     if (filter.table == QLatin1String("MainDoc"))
         filter.where += p(" AND Ts4StatusDoc = 11");
     if (kind != 0) {
-        int first = kind == 67006 ? 67002 : kind;
-        int last = first;
-        if (kind >= 20 && kind <= 29)
-            first = 20, last = 29;
-        else if (kind >= 30 && kind <= 39)
-            first = 30, last = 39;
+        const DocumentKindProfile &profile = DocumentKinds::profileOf(kind);
+        const int first = profile.browseFirst != 0 ? profile.browseFirst : kind;
+        const int last = profile.browseFirst != 0 ? profile.browseLast : kind;
         filter.where += p(" AND ID_Input BETWEEN :kind1 AND :kind2");
         filter.params.insert(p("kind1"), first);
         filter.params.insert(p("kind2"), last);
