@@ -3,6 +3,7 @@
 #include "database/vocabulary/AccountPartyTypes.h"
 #include "accounts/AccountParticularsSaver.h"
 #include "shared/TAppDetail.h"
+#include "hub/documents/EditingChain.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "platform/data/ProcedureCaller.h"
@@ -53,7 +54,9 @@ void TForm_ConfigDetailsAcc::buildUi()
     layout->addLayout(choice);
     DBGrid_Main = new DBGridEh(this);
     DBGrid_Main->setObjectName(QStringLiteral("DBGrid_Main"));
-    DBGrid_Main->setTable(&m_table);
+    DataSet *source = &m_source;
+    MemoryTable *table = &m_table;
+    EditingChain::PRO_CreateConfig_DataAdaptor_4SaveDoc(source, table, DBGrid_Main, this, false, false, 2);
     DBGrid_Main->setGridColumns({accountGridColumn("Tick", QString(), 24, true, true), accountGridColumn("Shakhes", QStringLiteral("شاخص"), 70, true),
                                  accountGridColumn("nameacc", QStringLiteral("نام"), 200, true), accountGridColumn("CodeAcc", QStringLiteral("کد"), 110, true),
                                  accountGridColumn("AccStatusType_Str", QStringLiteral("نوع "), 120, true),
@@ -229,11 +232,14 @@ void TForm_ConfigDetailsAcc::load()
     if (parent == 0)
         return;
     try {
-        m_source = m_hub.environment().connection().call(
-            QStringLiteral("AC_ConfigDetailAcc"),
-            {{QStringLiteral("@Id_GroupAcc"), 0}, {QStringLiteral("@Id_AccUp"), parent}, {QStringLiteral("@SubAcc_In"), 1},
-             {QStringLiteral("@VisableRow_In"), 1}, {QStringLiteral("@IDYears_In"), m_hub.environment().details().YearsID}});
-        m_table.load(m_source);
+        m_source.setCaller(&m_hub.environment().connection());
+        m_source.setProcedure(QStringLiteral("AC_ConfigDetailAcc"));
+        m_source.Parameters() = {{QStringLiteral("@Id_GroupAcc"), 0},
+                                 {QStringLiteral("@Id_AccUp"), parent},
+                                 {QStringLiteral("@SubAcc_In"), 1},
+                                 {QStringLiteral("@VisableRow_In"), 1},
+                                 {QStringLiteral("@IDYears_In"), m_hub.environment().details().YearsID}};
+        m_table.Open();
     } catch (const std::exception &e) {
         m_hub.environment().reportError(&e, true, QStringLiteral("Loading the accounts failed"),
                                         QStringLiteral("TForm_ConfigDetailsAcc"));
@@ -268,8 +274,10 @@ void TForm_ConfigDetailsAcc::saveEdits()
         case AccountParticularsSaver::Result::NoRight:
             return;   // the edits stay for a user who may save them
         case AccountParticularsSaver::Result::Failed:
+            // The user's edits stay cached so that nothing typed is lost;
+            // they are saved again or dropped by the next load.
             Lab_Status->setText(QStringLiteral("خطا: ") + error);
-            break;
+            return;
         }
     }
     const QString status = Lab_Status->text();

@@ -112,7 +112,7 @@ void TForm_CreateAcc_Step::PRO_InsertAcc2Edit(int level)
         if (lv == 1 || acc.Id_Up == 0)
             break;
         Ed_Id[lv - 1]->setText(QString::number(acc.Id_Up));
-        record.PRO_Get_1AccAndDetails_Of_MainAcc(int(acc.Id_Up), 0, 0, 0, 0, 2, 0);
+        record.loadAccount(acc.Id_Up);
     }
 }
 
@@ -178,7 +178,7 @@ void TForm_CreateAcc_Step::PRO_Show_CreateEdit_1Acc(bool create)
     const quint32 answer = services.PRO_ShowFrm_InsertEdit1Acc(create, id.toUInt());
     if (answer == 0)
         return;
-    m_hub.record().PRO_Get_1AccAndDetails_Of_MainAcc(int(answer), 0, 0, 0, 0, 2, 0);
+    m_hub.record().loadAccount(answer);
     fillFromPick(lv);
 }
 

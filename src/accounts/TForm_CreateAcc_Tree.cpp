@@ -233,7 +233,7 @@ void TForm_CreateAcc_Tree::PRO_Show_CreateEdit_1Acc(bool NewCreateAcc, bool Acc4
         const qint64 key = m_table.value(QStringLiteral("IdNew")).toLongLong();
         if (NewCreateAcc && Acc4DownSelect && !isGroupRow(key)) {
             AccountRecord &record = m_hub.record();
-            record.PRO_Get_1AccAndDetails_Of_MainAcc(int(key), 0, 0, 0, 0, 2, 0);
+            record.loadAccount(key);
             const QString name = record.Main1Acc.Nm4Acc;
             QString refusal;
             if (record.Main1Acc.ID4RowDoc > 0)
@@ -361,7 +361,7 @@ void TForm_CreateAcc_Tree::importIntoShownRows()
     if (top == 0 || !m_hub.services().hasRight(1))
         return;
     AccountRecord &record = m_hub.record();
-    record.PRO_Get_1AccAndDetails_Of_MainAcc(int(top), 0, 0, 0, 0, 2, 0);
+    record.loadAccount(top);
     // An account that is no longer there takes no import.
     if (record.Main1Acc.IdAcc != quint32(top))
         return;

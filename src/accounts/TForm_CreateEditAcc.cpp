@@ -1,5 +1,7 @@
 #include "accounts/TForm_CreateEditAcc.h"
 
+#include "accounts/AccountEditorSave.h"
+
 #include "database/vocabulary/AccountCodes.h"
 #include "database/vocabulary/AccountPartyTypes.h"
 #include "accounts/AccountChartQueries.h"
@@ -436,7 +438,7 @@ void TForm_CreateEditAcc::prepare()
     if (create && (id == 0 || isGroupRow(id))) {
         ThisLvAcc_4CreateEdit = 1;
     } else {
-        record.PRO_Get_1AccAndDetails_Of_MainAcc(int(id), 0, 0, 0, 0, 2, 0);
+        record.loadAccount(id);
         ThisLvAcc_4CreateEdit = quint16(qBound(1, record.Main1Acc.Lv4Acc + (create ? 1 : 0), kMaxLevel));
     }
     if (ThisLvAcc_4CreateEdit == 1)
@@ -498,7 +500,7 @@ void TForm_CreateEditAcc::loadSubLevel()
     const TMain1Acc edited = record.Main1Acc;
     const TDetail1Acc details = record.Details1Acc;
     m_parentId = create ? DetailsWork.Imp_ID_4NewOrEdit : edited.Id_Up;
-    record.PRO_Get_1AccAndDetails_Of_MainAcc(int(m_parentId), 0, 0, 0, 0, 2, 0);
+    record.loadAccount(m_parentId);
     const TMain1Acc parent = record.Main1Acc;
     m_parentText = QString::number(parent.CodeAcc) + QStringLiteral("  |  ") + parent.Nm4Acc;
     Ed_Detail_UpAccLv02->setText(m_parentText);
@@ -555,7 +557,7 @@ void TForm_CreateEditAcc::loadSubLevel()
     Group_Limits->setVisible(leaf && ThisLvAcc_4CreateEdit >= 3);
     Pages->widget(2)->setEnabled(leaf);
     Pages->widget(3)->setEnabled(leaf);
-    record.PRO_Get_1AccAndDetails_Of_MainAcc(int(edited.IdAcc), 0, 0, 0, 0, 2, 0);
+    record.loadAccount(edited.IdAcc);
 }
 
 // The province list is refilled so that provinces added since the last
@@ -692,7 +694,7 @@ void TForm_CreateEditAcc::save()
         done = confirmRemoval()
                && m_hub.services().PRO_Del1AccWithID(DetailsWork.Imp_ID_4NewOrEdit, quint32(kRemoveFromPeriod));
     } else {
-        m_hub.record().PRO_Get_1AccAndDetails_Of_MainAcc(int(DetailsWork.Imp_ID_4NewOrEdit), 0, 0, 0, 0, 2, 0);
+        m_hub.record().loadAccount(DetailsWork.Imp_ID_4NewOrEdit);
         if (m_hub.record().Main1Acc.Nm4Acc != name->text() && !PRO_Ts_NoRepeat_NameOrCodeAcc_InIDUp(caption, name->text()))
             return;
         if (m_hub.prompts().ask(summary() + QStringLiteral("ویرایش شود"), QStringLiteral("ذخیره"), QStringLiteral("بله"),
@@ -703,9 +705,35 @@ void TForm_CreateEditAcc::save()
         accept();
 }
 
+// The account, its particulars and its phone-book entry are saved as one
+// act: when any of them is refused nothing is written and the dialog stays
+// open with what the user typed.
 bool TForm_CreateEditAcc::PRO_InsertEditAcc_InDB()
 {
     DetailsWork.Exp_ID_4NewOrEdit = 0;
+    const bool create = DetailsWork.NewAcc;
+    AccountEditorValues values;
+    values.account = accountParams();
+    const bool particulars = create ? ThisLvAcc_4CreateEdit >= 3 : ThisLvAcc_4CreateEdit >= 2;
+    if (!Check_Tafsili->isChecked() && particulars) {
+        values.particulars = particularsParams();
+        values.phoneBook = phoneBookEntry();
+    }
+    AccountEditorSave saver(m_hub.environment(),
+                            [this](const TPhoneBookWrite &entry) { return m_links->writePhoneBook(entry); });
+    const AccountEditorSave::Result saved = saver.save(values);
+    if (saved.accountId == 0) {
+        tell(QStringLiteral("خطا در عملیات برای حساب"));
+        return false;
+    }
+    DetailsWork.Exp_ID_4NewOrEdit = saved.accountId;
+    if (saved.phoneBookId > 0)
+        m_phoneBookId = saved.phoneBookId;
+    return true;
+}
+
+ProcParams TForm_CreateEditAcc::accountParams() const
+{
     const bool one = ThisLvAcc_4CreateEdit == 1;
     const bool create = DetailsWork.NewAcc;
     const quint32 imp = DetailsWork.Imp_ID_4NewOrEdit;
@@ -721,7 +749,7 @@ bool TForm_CreateEditAcc::PRO_InsertEditAcc_InDB()
     const int period = m_hub.environment().details().YearsID;
     const qint64 code = one ? (QString::number(groupNumber()) + (QStringLiteral("00") + Ed_CreatAccCodeLv01->text()).right(2)).toLongLong()
                             : Ed_CreatAccAll_CodeLv02->text().toLongLong();
-    const ProcParams params{
+    return {
         {QStringLiteral("@Id_In"), create ? 0 : imp},
         {QStringLiteral("@Shakhes_In"), (one ? Ed_CreatAccShakhesLv01 : Ed_CreatAccAll_ShakhesLv02)->text().toLongLong()},
         {QStringLiteral("@CodeAcc_In"), code},
@@ -738,28 +766,14 @@ bool TForm_CreateEditAcc::PRO_InsertEditAcc_InDB()
         {QStringLiteral("@ProjectCentral_In"), Check_Project->isChecked() ? kYes : kNo},
         {QStringLiteral("@IDYears_In"), create && allYears ? kAllPeriods : period},
         {QStringLiteral("@Work_ID"), create ? kCreate : kEditOrMove}};
-    try {
-        DetailsWork.Exp_ID_4NewOrEdit = quint32(m_hub.environment().connection().call(QStringLiteral("AA_CreateEdit_Acc"), params).Expr1());
-    } catch (const std::exception &e) {
-        m_hub.environment().reportError(&e, true, QStringLiteral("Saving the account failed"), QStringLiteral("PRO_InsertEditAcc_InDB"));
-        tell(QStringLiteral("خطا در فراخوانی رویه پایگاه داده"));
-    }
-    if (DetailsWork.Exp_ID_4NewOrEdit == 0) {
-        tell(QStringLiteral("خطا در عملیات برای حساب"));
-        return false;
-    }
-    const bool particulars = create ? ThisLvAcc_4CreateEdit >= 3 : ThisLvAcc_4CreateEdit >= 2;
-    if (!Check_Tafsili->isChecked() && particulars)
-        PRO_CreateEdit_DetailAcc(DetailsWork.Exp_ID_4NewOrEdit);
-    return true;
 }
 
-void TForm_CreateEditAcc::PRO_CreateEdit_DetailAcc(quint32 accountId)
+ProcParams TForm_CreateEditAcc::particularsParams() const
 {
     const auto text = [](const QLineEdit *e) { return QVariant(e->text().trimmed()); };
     const auto id = [](const QLineEdit *e) { return e->text().trimmed().toLongLong(); };
-    const ProcParams params{
-        {QStringLiteral("@IdAcc_In"), accountId}, {QStringLiteral("@NatureAcc_In"), 0},
+    return {
+        {QStringLiteral("@NatureAcc_In"), 0},
         {QStringLiteral("@MaxBed_In"), amountOrNull(Ed_MaxBed)}, {QStringLiteral("@MaxBes_In"), amountOrNull(Ed_MaxBes)},
         {QStringLiteral("@MaxBedWithDoc_In"), amountOrNull(Ed_MaxBedWithDoc)},
         {QStringLiteral("@MaxBesWithdoc_In"), amountOrNull(Ed_MaxBesWithdoc)},
@@ -773,32 +787,24 @@ void TForm_CreateEditAcc::PRO_CreateEdit_DetailAcc(quint32 accountId)
         {QStringLiteral("@ID4Seller_In"), id(Ed_ID4Seller)}, {QStringLiteral("@ID4Distribution_In"), id(Ed_ID4Distribution)},
         {QStringLiteral("@ID4DriverCar_In"), id(Ed_ID4DriverCar)}, {QStringLiteral("@CreateDate_In"), Ed_CreateDate->text()},
         {QStringLiteral("@EditDate_In"), Ed_EditDate->text()}, {QStringLiteral("@WorkID"), kDetailWork}};
-    try {
-        m_hub.environment().connection().call(QStringLiteral("AA_CreateEdit_DetailAcc"), params);
-    } catch (const std::exception &e) {
-        m_hub.environment().reportError(&e, true, QStringLiteral("Saving the account particulars failed"),
-                                        QStringLiteral("PRO_CreateEdit_DetailAcc"));
-    }
-    writePhoneBook(accountId);
 }
 
 // The phone-book entry is written only when a way to reach the party is
 // given. An edited account whose entry was read updates that entry: a second
 // entry would hide the changes, since the account's first entry is the one
 // read back.
-void TForm_CreateEditAcc::writePhoneBook(quint32 accountId)
+std::optional<TPhoneBookWrite> TForm_CreateEditAcc::phoneBookEntry()
 {
     for (QLineEdit *e : {Ed_FName, Ed_LName, Ed_Tel01, Ed_Mobile01, Ed_Address01})
         e->setText(e->text().trimmed());
     if (Ed_Tel01->text().size() < 8 && Ed_Mobile01->text().size() < 10 && Ed_Address01->text().size() < 6)
-        return;
+        return std::nullopt;
     TPhoneBookWrite w;
     w.Id_In = m_phoneBookId;
     w.Work_ID = m_phoneBookId > 0 ? 2 : 1;
     w.IdGroup_In = GroupPhone;
     w.MelliCode_In = Ed_MelliCode->text().trimmed();
     w.EconomyID_In = Ed_EconomyCode->text().trimmed();
-    w.Id_Acc_In = qint32(accountId);
     w.FName_In = Ed_FName->text();
     w.LName_In = Ed_LName->text();
     w.BirthDate_In = MaskEd_BirthDate->text();
@@ -823,9 +829,7 @@ void TForm_CreateEditAcc::writePhoneBook(quint32 accountId)
     w.Num4BankAcc02_In = Ed_CardBank[1]->text();
     w.DelimiterChar = QStringLiteral(",");
     w.VisableRow = 1;
-    const qint32 saved = m_links->writePhoneBook(w);
-    if (saved > 0)
-        m_phoneBookId = saved;
+    return w;
 }
 
 void TForm_CreateEditAcc::loadPhoneBook(quint32 accountId)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "hub/documents/PhoneBookRecords.h"
+#include "platform/data/ProcParams.h"
+
 #include <QDialog>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class AccountEditorLinks;
 class AccountHub;
@@ -48,8 +52,9 @@ public:
     QString PRO_GetCode4AccLv01();
     bool PRO_Ts_NoRepeat_NameOrCodeAcc_InIDUp(const QString &caption, const QString &name);
     bool PRO_Ts_NoRepeat_NameOrCodeAcc_InAllAcc(const QString &caption, const QString &name);
+    // The account with its particulars and phone-book entry, in one
+    // transaction; false (with a box) when nothing could be saved.
     bool PRO_InsertEditAcc_InDB();
-    void PRO_CreateEdit_DetailAcc(quint32 accountId);
     void save();
 
 protected:
@@ -94,7 +99,9 @@ private:
     QString summary() const;
     int groupNumber() const;
     qint64 parentForTests() const;
-    void writePhoneBook(quint32 accountId);
+    ProcParams accountParams() const;
+    ProcParams particularsParams() const;
+    std::optional<TPhoneBookWrite> phoneBookEntry();
     void tell(const QString &text, const QString &caption = QStringLiteral("خطا"));
 
     AccountHub &m_hub;
@@ -105,8 +112,7 @@ private:
     QString m_parentText;
     bool m_hasVoucherRows = false;
 
-public:
-    // Controls, named as the forms' code and tests find them.
+    // Controls, named as the spec names them; tests find them by object name.
     QTabWidget *Pages = nullptr;
     QComboBox *RzCombo_AccGroup = nullptr;
     QLineEdit *Ed_CreatAccCodeLv01 = nullptr;

@@ -49,12 +49,6 @@ int largestDayToAccept(int month)
     return month <= 6 ? 31 : 30;
 }
 
-// Month arithmetic keeps no leap days: the twelfth month is cut at 29.
-int largestDayAfterMonthShift(int month)
-{
-    return month <= 6 ? 31 : (month <= 11 ? 30 : 29);
-}
-
 bool hasDateShape(const SolarCalendar::Date &date)
 {
     return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1
@@ -243,6 +237,6 @@ QString SolarDateProcedures::shiftMonths(const QString &Date4Work, qint64 months
     }
     SolarCalendar::Date result{int(year), int(index - year * 12) + 1, date.day};
     if (clampDay)
-        result.day = std::min(result.day, largestDayAfterMonthShift(result.month));
+        result.day = std::min(result.day, SolarCalendar::daysInMonth(result.year, result.month));
     return SolarCalendar::format(result);
 }

@@ -3,6 +3,7 @@
 #include "platform/text/FontTextLine.h"
 #include "platform/text/PersianNumberWords.h"
 #include "platform/data/DataSet.h"
+#include "platform/money/AmountOutOfRange.h"
 #include "platform/money/Rounding.h"
 
 #include <QComboBox>
@@ -183,9 +184,13 @@ qint64 TextNumberProcedures::PRO_GetNumbricFromString(const QString &StrInp)
     QString significant = digits;
     while (significant.size() > 1 && significant.front() == QLatin1Char('0'))
         significant.remove(0, 1);
-    if (significant.size() > 10)
-        return 0;
-    return digitsToInt(significant).value_or(0);
+    // The answer is 64-bit: every figure that fits is answered as it is; one
+    // past 64 bits is refused rather than answered as a silent 0.
+    bool ok = false;
+    const qint64 value = significant.size() <= 19 ? significant.toLongLong(&ok) : 0;
+    if (!ok)
+        throw AmountOutOfRange(QStringLiteral("عدد «%1» از محدوده عددهای برنامه بیرون است").arg(significant));
+    return value;
 }
 
 int TextNumberProcedures::PRO_GetIntFromStr(const QString &InpStr)

@@ -5,9 +5,11 @@
 #include "accounts/TForm_1GridAcc.h"
 #include "accounts/TForm_CreateEditAcc.h"
 #include "platform/data/Database.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/TypePersian.h"
 
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -41,7 +43,7 @@ protected:
     {
         editor.DetailsWork = {true, quint32(cashTehran), 0};
         editor.prepare();
-        editor.Ed_CreatAccAll_NameLv02->setText(name);
+        namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setText(name);
     }
     void edit(TForm_CreateEditAcc &editor, quint32 id)
     {
@@ -69,15 +71,15 @@ TEST_P(AccountEditorLinkTest, ASalesAgentIsPickedSavedAndDroppedByUnticking)
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("مشتری یک"));
     editor.show();
-    editor.Pages->setCurrentIndex(3);
+    namedChild<QTabWidget>(editor, "PageControl_Acc")->setCurrentIndex(3);
     choose = cashShiraz;
-    typePersian(editor.Ed_SellerName, QStringLiteral("ش"));
+    typePersian(namedChild<QLineEdit>(editor, "Ed_SellerName"), QStringLiteral("ش"));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.last().keyText, QStringLiteral("ش"));
-    EXPECT_EQ(editor.Ed_ID4Seller->text(), QString::number(cashShiraz));
-    EXPECT_EQ(editor.Ed_SellerName->text(), QStringLiteral("صندوق شیراز"));
-    EXPECT_TRUE(editor.Check_Seller->isChecked());
-    EXPECT_FALSE(editor.Check_Distribution->isChecked());
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_ID4Seller")->text(), QString::number(cashShiraz));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_SellerName")->text(), QStringLiteral("صندوق شیراز"));
+    EXPECT_TRUE(namedChild<QCheckBox>(editor, "Check_Seller")->isChecked());
+    EXPECT_FALSE(namedChild<QCheckBox>(editor, "Check_Distribution")->isChecked());
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);
@@ -85,15 +87,39 @@ TEST_P(AccountEditorLinkTest, ASalesAgentIsPickedSavedAndDroppedByUnticking)
 
     // Reading the account back shows the agent's name with the box ticked.
     edit(editor, id);
-    EXPECT_EQ(editor.Ed_SellerName->text(), QStringLiteral("صندوق شیراز"));
-    EXPECT_TRUE(editor.Check_Seller->isChecked());
-    editor.Check_Seller->click();
-    EXPECT_EQ(editor.Ed_ID4Seller->text(), QStringLiteral("0"));
-    EXPECT_EQ(editor.Ed_SellerName->text(), QString());
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_SellerName")->text(), QStringLiteral("صندوق شیراز"));
+    EXPECT_TRUE(namedChild<QCheckBox>(editor, "Check_Seller")->isChecked());
+    namedChild<QCheckBox>(editor, "Check_Seller")->click();
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_ID4Seller")->text(), QStringLiteral("0"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_SellerName")->text(), QString());
     editor.save();
     ASSERT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, id);
     EXPECT_EQ(stored("ID4Seller", id).toLongLong(), 0);
     EXPECT_EQ(reports, QStringList());
+}
+
+// The account, its particulars and its phone-book entry are one act: when
+// the particulars cannot be written, no account is left behind and the
+// dialog stays open with what the user typed.
+TEST_P(AccountEditorLinkTest, FailedParticularsLeaveNoAccountAndKeepTheDialog)
+{
+    TForm_CreateEditAcc editor(*hub);
+    const QString name = QStringLiteral("صندوق کرج");
+    createLevelThree(editor, name);
+    namedChild<QLineEdit>(editor, "Ed_MelliCode")->setText(QStringLiteral("0012345678"));
+    namedChild<QLineEdit>(editor, "Ed_Tel01")->setText(QStringLiteral("2188776655"));
+    db().execDdl(GetParam() == QLatin1String("postgres") ? QStringLiteral("DROP TABLE DetailAcc CASCADE")
+                                                         : QStringLiteral("DROP TABLE DetailAcc"));
+    editor.save();
+    EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
+    EXPECT_NE(editor.result(), int(QDialog::Accepted));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM MainAcc WHERE nameacc = :n"), {{QStringLiteral("n"), name}})
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PhoneBook WHERE Tel01 = '2188776655'")).toLongLong(), 0);
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->text(), name);
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MelliCode")->text(), QStringLiteral("0012345678"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_Tel01")->text(), QStringLiteral("2188776655"));
 }
 
 TEST_P(AccountEditorLinkTest, EachLinkAsksForTheAccountsOfItsUnitAndNamesTheChoice)
@@ -105,16 +131,16 @@ TEST_P(AccountEditorLinkTest, EachLinkAsksForTheAccountsOfItsUnitAndNamesTheChoi
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("مشتری دو"));
     editor.show();
-    editor.Pages->setCurrentIndex(3);
+    namedChild<QTabWidget>(editor, "PageControl_Acc")->setCurrentIndex(3);
     const struct
     {
         QLineEdit *name;
         QLineEdit *id;
         QCheckBox *box;
         int unit;
-    } links[] = {{editor.Ed_SellerName, editor.Ed_ID4Seller, editor.Check_Seller, 66},
-                 {editor.Ed_DistributionName, editor.Ed_ID4Distribution, editor.Check_Distribution, 619},
-                 {editor.Ed_DriverCarName, editor.Ed_ID4DriverCar, editor.Check_DriverCar, 618}};
+    } links[] = {{namedChild<QLineEdit>(editor, "Ed_SellerName"), namedChild<QLineEdit>(editor, "Ed_ID4Seller"), namedChild<QCheckBox>(editor, "Check_Seller"), 66},
+                 {namedChild<QLineEdit>(editor, "Ed_DistributionName"), namedChild<QLineEdit>(editor, "Ed_ID4Distribution"), namedChild<QCheckBox>(editor, "Check_Distribution"), 619},
+                 {namedChild<QLineEdit>(editor, "Ed_DriverCarName"), namedChild<QLineEdit>(editor, "Ed_ID4DriverCar"), namedChild<QCheckBox>(editor, "Check_DriverCar"), 618}};
     choose = land;
     for (const auto &link : links) {
         SCOPED_TRACE(link.unit);
@@ -142,7 +168,7 @@ TEST_P(AccountEditorLinkTest, KeysThatOpenTheLookupAndWhatTheySearchFor)
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("مشتری سه"));
     editor.show();
-    editor.Pages->setCurrentIndex(3);
+    namedChild<QTabWidget>(editor, "PageControl_Acc")->setCurrentIndex(3);
     const struct
     {
         Qt::Key key;
@@ -174,15 +200,15 @@ TEST_P(AccountEditorLinkTest, KeysThatOpenTheLookupAndWhatTheySearchFor)
         SCOPED_TRACE(QTest::toString(k.text));
         SCOPED_TRACE(int(k.key));
         requests.clear();
-        editor.Ed_DistributionName->setFocus();
-        QTest::sendKeyEvent(QTest::Click, editor.Ed_DistributionName, k.key, k.text, k.modifiers);
+        namedChild<QLineEdit>(editor, "Ed_DistributionName")->setFocus();
+        QTest::sendKeyEvent(QTest::Click, namedChild<QLineEdit>(editor, "Ed_DistributionName"), k.key, k.text, k.modifiers);
         ASSERT_EQ(requests.size(), k.opens ? 1 : 0);
         if (k.opens)
             EXPECT_EQ(requests.last().keyText, k.search);
     }
     // Nothing was chosen: the distributor stays empty.
-    EXPECT_EQ(editor.Ed_ID4Distribution->text(), QStringLiteral("0"));
-    EXPECT_FALSE(editor.Check_Distribution->isChecked());
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_ID4Distribution")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(namedChild<QCheckBox>(editor, "Check_Distribution")->isChecked());
 }
 
 // Level, telephone 1, mobile 1, address 1 and what the save writes.
@@ -220,10 +246,10 @@ TEST_P(AccountEditorPhoneRuleTest, AnEntryIsWrittenOnlyWithAWayToReachTheParty)
         TForm_CreateEditAcc editor(*hub);
         editor.DetailsWork = {true, quint32(c.levelThree ? cashTehran : cash), 0};
         editor.prepare();
-        editor.Ed_CreatAccAll_NameLv02->setText(QString::fromUtf8(c.label));
-        editor.Ed_Tel01->setText(QString::fromUtf8(c.tel));
-        editor.Ed_Mobile01->setText(QString::fromUtf8(c.mobile));
-        editor.Ed_Address01->setText(QString::fromUtf8(c.address));
+        namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setText(QString::fromUtf8(c.label));
+        namedChild<QLineEdit>(editor, "Ed_Tel01")->setText(QString::fromUtf8(c.tel));
+        namedChild<QLineEdit>(editor, "Ed_Mobile01")->setText(QString::fromUtf8(c.mobile));
+        namedChild<QLineEdit>(editor, "Ed_Address01")->setText(QString::fromUtf8(c.address));
         editor.save();
         const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
         ASSERT_GT(id, 0u);
@@ -238,34 +264,34 @@ TEST_P(AccountEditorPhoneRuleTest, EveryPhoneBookFieldIsWrittenAndReadBack)
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("شرکت نمونه"));
     const QList<std::pair<QLineEdit *, QString>> fields{
-        {editor.Ed_FName, QStringLiteral("علی")},
-        {editor.Ed_WorkName, QStringLiteral("بازار")},
-        {editor.MaskEd_BirthDate, QStringLiteral("1360/05/20")},
-        {editor.Ed_Tel01, QStringLiteral("2188776655")},
-        {editor.Ed_Tel02, QStringLiteral("2188776656")},
-        {editor.Ed_Fax01, QStringLiteral("2188776657")},
-        {editor.Ed_Fax02, QStringLiteral("2188776658")},
-        {editor.Ed_Mobile01, QStringLiteral("9121112233")},
-        {editor.Ed_Mobile02, QStringLiteral("9351112233")},
-        {editor.Ed_Email01, QStringLiteral("a@example.com")},
-        {editor.Ed_Email02, QStringLiteral("b@example.com")},
-        {editor.Ed_Web01, QStringLiteral("example.com")},
-        {editor.Ed_Web02, QStringLiteral("example.org")},
-        {editor.Ed_Address01, QStringLiteral("تهران، خیابان اول")},
-        {editor.Ed_Address02, QStringLiteral("کرج، خیابان دوم")},
+        {namedChild<QLineEdit>(editor, "Ed_FName"), QStringLiteral("علی")},
+        {namedChild<QLineEdit>(editor, "Ed_WorkName"), QStringLiteral("بازار")},
+        {namedChild<QLineEdit>(editor, "MaskEd_BirthDate"), QStringLiteral("1360/05/20")},
+        {namedChild<QLineEdit>(editor, "Ed_Tel01"), QStringLiteral("2188776655")},
+        {namedChild<QLineEdit>(editor, "Ed_Tel02"), QStringLiteral("2188776656")},
+        {namedChild<QLineEdit>(editor, "Ed_Fax01"), QStringLiteral("2188776657")},
+        {namedChild<QLineEdit>(editor, "Ed_Fax02"), QStringLiteral("2188776658")},
+        {namedChild<QLineEdit>(editor, "Ed_Mobile01"), QStringLiteral("9121112233")},
+        {namedChild<QLineEdit>(editor, "Ed_Mobile02"), QStringLiteral("9351112233")},
+        {namedChild<QLineEdit>(editor, "Ed_Email01"), QStringLiteral("a@example.com")},
+        {namedChild<QLineEdit>(editor, "Ed_Email02"), QStringLiteral("b@example.com")},
+        {namedChild<QLineEdit>(editor, "Ed_Web01"), QStringLiteral("example.com")},
+        {namedChild<QLineEdit>(editor, "Ed_Web02"), QStringLiteral("example.org")},
+        {namedChild<QLineEdit>(editor, "Ed_Address01"), QStringLiteral("تهران، خیابان اول")},
+        {namedChild<QLineEdit>(editor, "Ed_Address02"), QStringLiteral("کرج، خیابان دوم")},
     };
     for (const auto &[e, text] : fields)
         e->setText(text);
     // Leaving the account's name fills the empty last name.
     editor.show();
-    editor.Ed_CreatAccAll_NameLv02->setFocus();
+    namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setFocus();
     QApplication::processEvents();
-    editor.Ed_FName->setFocus();
+    namedChild<QLineEdit>(editor, "Ed_FName")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(editor.Ed_LName->text(), QStringLiteral("شرکت نمونه"));
-    editor.Ed_CardBank[0]->setText(QStringLiteral("6037-1"));
-    editor.Ed_CardBank[1]->setText(QStringLiteral("6037-2"));
-    editor.Ed_Desc->setText(QStringLiteral("مشتری قدیمی"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_LName")->text(), QStringLiteral("شرکت نمونه"));
+    namedChild<QLineEdit>(editor, "Ed_CardBank01")->setText(QStringLiteral("6037-1"));
+    namedChild<QLineEdit>(editor, "Ed_CardBank02")->setText(QStringLiteral("6037-2"));
+    namedChild<QLineEdit>(editor, "Ed_Desc")->setText(QStringLiteral("مشتری قدیمی"));
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);
@@ -282,18 +308,18 @@ TEST_P(AccountEditorPhoneRuleTest, EveryPhoneBookFieldIsWrittenAndReadBack)
     // Editing reads every field back; a change updates the one entry.
     TForm_CreateEditAcc again(*hub);
     edit(again, id);
-    const QList<QLineEdit *> reread{again.Ed_FName, again.Ed_WorkName, again.MaskEd_BirthDate, again.Ed_Tel01,
-                                    again.Ed_Tel02, again.Ed_Fax01, again.Ed_Fax02, again.Ed_Mobile01,
-                                    again.Ed_Mobile02, again.Ed_Email01, again.Ed_Email02, again.Ed_Web01,
-                                    again.Ed_Web02, again.Ed_Address01, again.Ed_Address02};
+    const QList<QLineEdit *> reread{namedChild<QLineEdit>(again, "Ed_FName"), namedChild<QLineEdit>(again, "Ed_WorkName"), namedChild<QLineEdit>(again, "MaskEd_BirthDate"), namedChild<QLineEdit>(again, "Ed_Tel01"),
+                                    namedChild<QLineEdit>(again, "Ed_Tel02"), namedChild<QLineEdit>(again, "Ed_Fax01"), namedChild<QLineEdit>(again, "Ed_Fax02"), namedChild<QLineEdit>(again, "Ed_Mobile01"),
+                                    namedChild<QLineEdit>(again, "Ed_Mobile02"), namedChild<QLineEdit>(again, "Ed_Email01"), namedChild<QLineEdit>(again, "Ed_Email02"), namedChild<QLineEdit>(again, "Ed_Web01"),
+                                    namedChild<QLineEdit>(again, "Ed_Web02"), namedChild<QLineEdit>(again, "Ed_Address01"), namedChild<QLineEdit>(again, "Ed_Address02")};
     for (int i = 0; i < fields.size(); ++i)
         EXPECT_EQ(reread.at(i)->text(), fields.at(i).second) << reread.at(i)->objectName().toStdString();
-    again.Ed_Tel01->setText(QStringLiteral("2199990000"));
+    namedChild<QLineEdit>(again, "Ed_Tel01")->setText(QStringLiteral("2199990000"));
     again.save();
     ASSERT_EQ(again.DetailsWork.Exp_ID_4NewOrEdit, id);
     EXPECT_EQ(phoneBookEntries(id), 1);
     edit(again, id);
-    EXPECT_EQ(again.Ed_Tel01->text(), QStringLiteral("2199990000"));
+    EXPECT_EQ(namedChild<QLineEdit>(again, "Ed_Tel01")->text(), QStringLiteral("2199990000"));
     EXPECT_EQ(reports, QStringList());
 }
 
@@ -302,25 +328,25 @@ TEST_P(AccountEditorLinkTest, FieldRulesOfTheEditor)
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("مشتری چهار"));
     editor.show();
-    EXPECT_EQ(editor.MaskEd_BirthDate->text(), QStringLiteral("1300/01/01"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "MaskEd_BirthDate")->text(), QStringLiteral("1300/01/01"));
     // Phone numbers take digits and no leading "0".
-    editor.Ed_Mobile01->setFocus();
-    QTest::keyClicks(editor.Ed_Mobile01, QStringLiteral("09a12"));
-    EXPECT_EQ(editor.Ed_Mobile01->text(), QStringLiteral("912"));
-    editor.Ed_MelliCode->setFocus();
-    QTest::keyClicks(editor.Ed_MelliCode, QStringLiteral("0a1-2"));
-    EXPECT_EQ(editor.Ed_MelliCode->text(), QStringLiteral("012"));
+    namedChild<QLineEdit>(editor, "Ed_Mobile01")->setFocus();
+    QTest::keyClicks(namedChild<QLineEdit>(editor, "Ed_Mobile01"), QStringLiteral("09a12"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_Mobile01")->text(), QStringLiteral("912"));
+    namedChild<QLineEdit>(editor, "Ed_MelliCode")->setFocus();
+    QTest::keyClicks(namedChild<QLineEdit>(editor, "Ed_MelliCode"), QStringLiteral("0a1-2"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MelliCode")->text(), QStringLiteral("012"));
     // A limit loses its separators while it is edited and gets them back.
-    editor.Ed_MaxBed->setText(QStringLiteral("1,250,000"));
-    editor.Ed_MaxBed->setFocus();
+    namedChild<QLineEdit>(editor, "Ed_MaxBed")->setText(QStringLiteral("1,250,000"));
+    namedChild<QLineEdit>(editor, "Ed_MaxBed")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(editor.Ed_MaxBed->text(), QStringLiteral("1250000"));
-    EXPECT_EQ(editor.Ed_MaxBed->selectedText(), QStringLiteral("1250000"));
-    QTest::keyClicks(editor.Ed_MaxBed, QStringLiteral("123456789012345678"));
-    EXPECT_EQ(editor.Ed_MaxBed->text(), QStringLiteral("123456789012345"));
-    editor.Ed_MaxBes->setFocus();
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MaxBed")->text(), QStringLiteral("1250000"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MaxBed")->selectedText(), QStringLiteral("1250000"));
+    QTest::keyClicks(namedChild<QLineEdit>(editor, "Ed_MaxBed"), QStringLiteral("123456789012345678"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MaxBed")->text(), QStringLiteral("123456789012345"));
+    namedChild<QLineEdit>(editor, "Ed_MaxBes")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(editor.Ed_MaxBed->text(), QStringLiteral("123,456,789,012,345"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_MaxBed")->text(), QStringLiteral("123,456,789,012,345"));
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);

@@ -3,6 +3,7 @@
 #include "database/procedures/lookups/LookupsProcedures.h"
 #include "accounts/TForm_CreateEditAcc.h"
 #include "platform/data/Database.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ protected:
     {
         editor.DetailsWork = {true, quint32(cashTehran), 0};
         editor.prepare();
-        editor.Ed_CreatAccAll_NameLv02->setText(name);
+        namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setText(name);
     }
 
     qint64 tehran = 0, fars = 0, rey = 0, karaj = 0, shiraz = 0;
@@ -63,18 +64,18 @@ TEST_P(AccountEditorPlaces, ACityChosenForAnAccountReadsBackWithItsProvince)
 {
     TForm_CreateEditAcc editor(*hub);
     createUnderTehranCash(editor, QStringLiteral("تنخواه"));
-    ASSERT_EQ(items(editor.RzCombo_State), (QStringList{QStringLiteral("تهران"), QStringLiteral("فارس")}));
-    EXPECT_EQ(editor.RzCombo_State->currentIndex(), -1);
-    EXPECT_EQ(editor.RzCombo_City->count(), 0);
+    ASSERT_EQ(items(namedChild<QComboBox>(editor, "RzCombo_State")), (QStringList{QStringLiteral("تهران"), QStringLiteral("فارس")}));
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_State")->currentIndex(), -1);
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_City")->count(), 0);
 
     // The city list follows the chosen province.
-    editor.RzCombo_State->setCurrentIndex(0);
-    emit editor.RzCombo_State->activated(0);
-    EXPECT_EQ(items(editor.RzCombo_City), (QStringList{QStringLiteral("ری"), QStringLiteral("کرج")}));
-    editor.RzCombo_State->setCurrentIndex(1);
-    emit editor.RzCombo_State->activated(1);
-    ASSERT_EQ(items(editor.RzCombo_City), (QStringList{QStringLiteral("شیراز")}));
-    editor.RzCombo_City->setCurrentIndex(0);
+    namedChild<QComboBox>(editor, "RzCombo_State")->setCurrentIndex(0);
+    emit namedChild<QComboBox>(editor, "RzCombo_State")->activated(0);
+    EXPECT_EQ(items(namedChild<QComboBox>(editor, "RzCombo_City")), (QStringList{QStringLiteral("ری"), QStringLiteral("کرج")}));
+    namedChild<QComboBox>(editor, "RzCombo_State")->setCurrentIndex(1);
+    emit namedChild<QComboBox>(editor, "RzCombo_State")->activated(1);
+    ASSERT_EQ(items(namedChild<QComboBox>(editor, "RzCombo_City")), (QStringList{QStringLiteral("شیراز")}));
+    namedChild<QComboBox>(editor, "RzCombo_City")->setCurrentIndex(0);
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);
@@ -83,10 +84,10 @@ TEST_P(AccountEditorPlaces, ACityChosenForAnAccountReadsBackWithItsProvince)
 
     // Opening another account clears the choice; reopening this one chooses both again.
     edit(editor, quint32(cashTehran));
-    EXPECT_EQ(editor.RzCombo_State->currentIndex(), -1);
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_State")->currentIndex(), -1);
     edit(editor, id);
-    EXPECT_EQ(editor.RzCombo_State->currentText(), QStringLiteral("فارس"));
-    EXPECT_EQ(editor.RzCombo_City->currentText(), QStringLiteral("شیراز"));
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_State")->currentText(), QStringLiteral("فارس"));
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_City")->currentText(), QStringLiteral("شیراز"));
 
     // Saving the edit without touching the lists keeps the city.
     editor.save();
@@ -98,16 +99,16 @@ TEST_P(AccountEditorPlaces, AnAccountWithoutACitySavesCityZero)
 {
     TForm_CreateEditAcc editor(*hub);
     createUnderTehranCash(editor, QStringLiteral("بی شهر"));
-    editor.RzCombo_State->setCurrentIndex(0);
-    emit editor.RzCombo_State->activated(0);
+    namedChild<QComboBox>(editor, "RzCombo_State")->setCurrentIndex(0);
+    emit namedChild<QComboBox>(editor, "RzCombo_State")->activated(0);
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);
     hub->record().PRO_Get_1AccAndDetails_Of_MainAcc(int(id), 0, 0, 0, 0, 2, 0);
     EXPECT_EQ(hub->record().Details1Acc.CityID, 0);
     edit(editor, id);
-    EXPECT_EQ(editor.RzCombo_State->currentIndex(), -1);
-    EXPECT_EQ(editor.RzCombo_City->count(), 0);
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_State")->currentIndex(), -1);
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_City")->count(), 0);
 }
 
 VARDA_ON_BOTH_ENGINES(AccountEditorPlaces);

@@ -9,6 +9,7 @@
 #include "platform/files/PickerSearchSettings.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 #include "support/TypePersian.h"
 
@@ -92,11 +93,11 @@ TEST_P(AccountForms, EditorCreatesTheNextLedgerAccountOfAGroupRow)
     editor.DetailsWork = {true, quint32(kGroupRowBase + 4), 0};
     editor.prepare();
     EXPECT_EQ(editor.ThisLvAcc_4CreateEdit, 1);
-    EXPECT_EQ(editor.RzCombo_AccGroup->currentData().toInt(), 4);
-    EXPECT_EQ(editor.Ed_CreatAccCodeLv01->text(), QStringLiteral("06"));
-    EXPECT_EQ(editor.Ed_CreatAccShakhesLv01->text(), QStringLiteral("06"));
-    editor.Ed_CreatAccCodeLv01->setText(QStringLiteral("7"));
-    editor.Ed_CreatAccNameLv01->setText(QStringLiteral(" وام بلندمدت "));
+    EXPECT_EQ(namedChild<QComboBox>(editor, "RzCombo_AccGroup")->currentData().toInt(), 4);
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_CreatAccCodeLv01")->text(), QStringLiteral("06"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_CreatAccShakhesLv01")->text(), QStringLiteral("06"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccCodeLv01")->setText(QStringLiteral("7"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccNameLv01")->setText(QStringLiteral(" وام بلندمدت "));
     editor.save();
     ASSERT_GT(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     EXPECT_EQ(chart->value(editor.DetailsWork.Exp_ID_4NewOrEdit, "CodeAcc"), 407);
@@ -104,8 +105,8 @@ TEST_P(AccountForms, EditorCreatesTheNextLedgerAccountOfAGroupRow)
 
     editor.DetailsWork = {true, quint32(kGroupRowBase + 4), 0};
     editor.prepare();
-    editor.Ed_CreatAccCodeLv01->setText(QStringLiteral("00"));
-    editor.Ed_CreatAccNameLv01->setText(QStringLiteral("صفر"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccCodeLv01")->setText(QStringLiteral("00"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccNameLv01")->setText(QStringLiteral("صفر"));
     editor.save();
     EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     EXPECT_EQ(prompts.told.last(), QStringLiteral("همه موارد را وارد نمایید"));
@@ -117,8 +118,8 @@ TEST_P(AccountForms, EditorProposesSubCodesAndRefusesASiblingName)
     editor.DetailsWork = {true, quint32(cash), 0};
     editor.prepare();
     EXPECT_EQ(editor.ThisLvAcc_4CreateEdit, 2);
-    EXPECT_EQ(editor.Ed_CreatAccAll_CodeLv02->text(), QStringLiteral("10103"));
-    editor.Ed_CreatAccAll_NameLv02->setText(QStringLiteral("صندوق شیراز"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_CreatAccAll_CodeLv02")->text(), QStringLiteral("10103"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setText(QStringLiteral("صندوق شیراز"));
     editor.save();
     EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     EXPECT_EQ(prompts.told.last(), QStringLiteral("نام حساب  تکراری است"));
@@ -126,9 +127,9 @@ TEST_P(AccountForms, EditorProposesSubCodesAndRefusesASiblingName)
     editor.DetailsWork = {true, quint32(cashTehran), 0};
     editor.prepare();
     EXPECT_EQ(editor.ThisLvAcc_4CreateEdit, 3);
-    EXPECT_EQ(editor.Ed_CreatAccAll_CodeLv02->text(), QStringLiteral("10101001"));
-    editor.Ed_CreatAccAll_NameLv02->setText(QStringLiteral("تنخواه"));
-    editor.Ed_MaxBed->setText(QStringLiteral("1,000,000"));
+    EXPECT_EQ(namedChild<QLineEdit>(editor, "Ed_CreatAccAll_CodeLv02")->text(), QStringLiteral("10101001"));
+    namedChild<QLineEdit>(editor, "Ed_CreatAccAll_NameLv02")->setText(QStringLiteral("تنخواه"));
+    namedChild<QLineEdit>(editor, "Ed_MaxBed")->setText(QStringLiteral("1,000,000"));
     editor.save();
     const quint32 id = editor.DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(id, 0u);

@@ -41,6 +41,8 @@ protected:
     }
 
     HubEnvironment &env() { return *m_env; }
+    // Procedures of later areas that a test stands in for are added here.
+    ProcedureRegistry &registry() { return m_registry; }
     TForm_Pro &pro() { return m_pro; }
 
     QList<Report> reports;

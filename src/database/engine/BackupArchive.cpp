@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 
 #include <zip.h>
 
@@ -52,7 +54,8 @@ bool BackupArchive::isBareBackupName(const QString &entryName)
     if (entryName.isEmpty() || entryName.contains(QLatin1Char('/')) || entryName.contains(QLatin1Char('\\'))
         || entryName.contains(QLatin1Char(':')) || entryName.contains(QStringLiteral("..")))
         return false;
-    return entryName.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive);
+    // ".bak" alone names no backup.
+    return entryName.size() > 4 && entryName.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive);
 }
 
 void BackupArchive::create(const QString &sourceFile, const QString &archiveFile)
@@ -85,6 +88,44 @@ void BackupArchive::create(const QString &sourceFile, const QString &archiveFile
     }
 }
 
+namespace {
+
+struct EntryCloser
+{
+    void operator()(zip_file_t *f) const { zip_fclose(f); }
+};
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+// The entry's name, or the name with "-2", "-3", … before ".bak" when a file
+// of that name is already there: an existing backup is never replaced.
+QString freeTargetFor(const QDir &folder, const QString &name)
+{
+    const QString base = name.left(name.size() - 4);
+    QString candidate = name;
+    for (int n = 2; folder.exists(candidate); ++n)
+        candidate = base + QStringLiteral("-%1.bak").arg(n);
+    return folder.filePath(candidate);
+}
+
+// Copies at most `declared` bytes; more than the archive declared is damage.
+void copyEntry(zip_file_t *entry, QFile &out, zip_uint64_t declared, const QString &name)
+{
+    char buffer[64 * 1024];
+    zip_uint64_t written = 0;
+    zip_int64_t got = 0;
+    while ((got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+        written += zip_uint64_t(got);
+        if (written > declared)
+            fail(QStringLiteral("%1 holds more than its archive declares").arg(name));
+        if (out.write(buffer, got) != got)
+            fail(QStringLiteral("Cannot write %1: %2").arg(out.fileName(), out.errorString()));
+    }
+    if (got < 0 || written != declared)
+        fail(QStringLiteral("Cannot extract %1: the archive is damaged").arg(name));
+}
+
+} // namespace
+
 QString BackupArchive::extract(const QString &archiveFile)
 {
     Archive z = openArchive(archiveFile, ZIP_RDONLY);
@@ -95,23 +136,28 @@ QString BackupArchive::extract(const QString &archiveFile)
     if (!isBareBackupName(name))
         fail(QStringLiteral("%1 holds an entry that is not a bare backup file name").arg(archiveFile));
 
-    const QString target = QFileInfo(archiveFile).absoluteDir().filePath(name);
-    zip_file_t *entry = zip_fopen_index(z.get(), 0, 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(z.get(), 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        fail(QStringLiteral("%1 does not declare the size of its backup").arg(archiveFile));
+    const QDir folder = QFileInfo(archiveFile).absoluteDir();
+    const qint64 room = QStorageInfo(folder).bytesAvailable();
+    if (stat.size > zip_uint64_t(kMaxBackupBytes) || (room >= 0 && stat.size > zip_uint64_t(room)))
+        fail(QStringLiteral("%1 declares a backup of %2 bytes, more than there is room for").arg(name).arg(stat.size));
+
+    Entry entry(zip_fopen_index(z.get(), 0, 0));
     if (!entry)
         fail(QStringLiteral("Cannot read %1: %2").arg(name, QString::fromUtf8(zip_strerror(z.get()))));
-    QSaveFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly);
-    char buffer[64 * 1024];
-    zip_int64_t got = 0;
-    while (ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0)
-        ok = out.write(buffer, got) == got;
-    ok = ok && got == 0;
-    zip_fclose(entry);
-    if (!ok) {
-        out.cancelWriting();
-        fail(QStringLiteral("Cannot extract %1 from %2").arg(name, archiveFile));
-    }
-    if (!out.commit())
-        fail(QStringLiteral("Cannot write %1: %2").arg(target, out.errorString()));
+    // Written under a fresh temporary name, then given a name no file has.
+    QTemporaryFile out(folder.filePath(QStringLiteral("extract-XXXXXX.part")));
+    if (!out.open())
+        fail(QStringLiteral("Cannot write in %1: %2").arg(folder.path(), out.errorString()));
+    copyEntry(entry.get(), out, stat.size, name);
+    if (!out.flush())
+        fail(QStringLiteral("Cannot write %1: %2").arg(out.fileName(), out.errorString()));
+    const QString target = freeTargetFor(folder, name);
+    if (!out.rename(target))
+        fail(QStringLiteral("Cannot name %1: %2").arg(target, out.errorString()));
+    out.setAutoRemove(false);
     return target;
 }

@@ -5,7 +5,7 @@
 
 bool CompanyId::isValid(const QString &id)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,10}\\z"));
     return digits.match(id).hasMatch();
 }
 
@@ -23,6 +23,6 @@ QString CompanyId::databaseName(const QString &prefix, const QString &id)
 
 bool CompanyId::isDatabaseName(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z]{1,30}[0-9]{1,10}$"));
+    static const QRegularExpression form(QStringLiteral("\\A[A-Za-z]{1,30}[0-9]{1,10}\\z"));
     return form.match(name).hasMatch();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "database/vocabulary/DocumentKindProfile.h"
+
 #include <QString>
 
-// What the document-entry engine and its procedures know of a document kind
-// (ID_Input): where its header and rows are kept, what its automatic voucher
-// is called and in which state it is written.
+// The one table of document kinds (ID_Input). Every kind the engine knows is
+// one row of it (DocumentKinds.cpp); the questions below read that row.
 namespace DocumentKinds {
+
+// The profile of a kind; a kind not in the table gets the profile of
+// unlisted kinds (no header writer, rows in RowDoc, a voucher without title).
+const DocumentKindProfile &profileOf(int kind);
 
 // Cheque, cheque-operation, cash and bank kinds whose header is MainChek.
 bool isChequeKind(int kind);

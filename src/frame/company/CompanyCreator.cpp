@@ -110,14 +110,21 @@ bool CompanyCreator::checkRequest(CompanyCreationRequest &r)
 {
     for (QString *field : {&r.name, &r.user, &r.password, &r.server, &r.id})
         *field = field->trimmed();
+    // An empty id would pad to "0000": it is refused like any other wrong id.
+    const bool idTyped = !r.id.isEmpty();
     r.id = CompanyId::padded(r.id);
-    if (r.name.isEmpty() || r.user.isEmpty() || r.password.isEmpty() || r.server.isEmpty()
+    if (r.name.isEmpty() || r.user.isEmpty() || r.password.isEmpty() || r.server.isEmpty() || !idTyped
         || !CompanyId::isValid(r.id)) {
         say(QStringLiteral("همه موارد را به درستی وارد نمایید -511"));
         return false;
     }
     if (!isTypedSolarDate(r.startDate) || !isTypedSolarDate(r.finishDate)) {
         say(QStringLiteral("تاریخ های دوره مالی نادرست است -512"));
+        return false;
+    }
+    if (m_installation.FirstUserPassword.size() > FirstCompanyUser::kLoginPasswordLength) {
+        say(QStringLiteral("رمز کاربر نخست در فایل تنظیمات نصب بیش از %1 نویسه است و در فرم ورود جا نمی شود -514")
+                .arg(FirstCompanyUser::kLoginPasswordLength));
         return false;
     }
     if (!PRO_Ts4ConnectNewDB(r)) {
@@ -230,13 +237,15 @@ void CompanyCreator::runProcedureScripts()
 }
 
 // Form sizes and grid layouts of an earlier company of the same database
-// name must not dress the new one.
+// name must not dress the new one. Option files are named the database name,
+// "_" and the topic; the separator keeps company 0001 off the files of 00012.
 void CompanyCreator::deleteOldOptionFiles()
 {
     const QString folder = m_pro.DetailsApp.AppOptionFolder;
     if (folder.isEmpty() || !CompanyId::isDatabaseName(m_database))
         return;
-    QDirIterator it(folder, {m_database + QStringLiteral("*.ini")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {m_database + QStringLiteral("_*.ini"), m_database + QStringLiteral(".ini")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         if (!QFile::remove(file))

@@ -3,6 +3,8 @@
 #include "frame/company/ComponentText.h"
 #include "platform/security/SecretBox.h"
 
+#include "platform/files/BoundedRead.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -115,8 +117,13 @@ CompanyListFile::Loaded CompanyListFile::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    // A list of thousands of companies stays far below this.
+    constexpr qint64 kMaxListBytes = 16 * 1024 * 1024;
+    const auto bytes = BoundedRead::readAtMost(file, kMaxListBytes);
+    if (!bytes)
+        fail(QStringLiteral("%1 is larger than a company list can be").arg(path));
     // The notation is plain ASCII; Latin-1 keeps any stray byte as it is.
-    return fromText(QString::fromLatin1(file.readAll()), m_box);
+    return fromText(QString::fromLatin1(*bytes), m_box);
 }
 
 void CompanyListFile::write(const CompanyList &list, const QString &path)

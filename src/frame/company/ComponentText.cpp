@@ -2,6 +2,10 @@
 
 namespace {
 
+// Deeper nesting than any list the program writes is damage; stopping there
+// keeps a damaged file from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
 bool isNameChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.');
@@ -59,6 +63,7 @@ public:
 
     ComponentText::Object object()
     {
+        const Nesting nesting(*this);
         const QString keyword = name();
         if (keyword.compare(QLatin1String("object"), Qt::CaseInsensitive) != 0
             && keyword.compare(QLatin1String("inherited"), Qt::CaseInsensitive) != 0
@@ -97,6 +102,7 @@ public:
     {
         const QChar c = peek();
         if (c == QLatin1Char('(')) {
+            const Nesting nesting(*this);
             ++m_pos;
             QList<ComponentText::Value> items;
             while (peek() != QLatin1Char(')')) {
@@ -117,6 +123,23 @@ public:
     }
 
 private:
+    // One level of objects or lists, counted while it is read.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Reader &reader) : m_reader(reader)
+        {
+            if (++m_reader.m_depth > kMaxDepth)
+                m_reader.fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxDepth));
+        }
+        ~Nesting() { --m_reader.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Reader &m_reader;
+    };
+
     ComponentText::Value number()
     {
         const int start = m_pos;
@@ -190,6 +213,7 @@ private:
 
     const QString &m_text;
     int m_pos = 0;
+    int m_depth = 0;
 };
 
 const QString kEol = QStringLiteral("\r\n");

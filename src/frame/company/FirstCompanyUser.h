@@ -9,6 +9,9 @@ class FirstCompanyUser
 {
 public:
     static constexpr int kNewUserId = 2000000000;
+    // The login form's password edit takes this many characters: a longer
+    // first password could never be typed.
+    static constexpr int kLoginPasswordLength = 10;
 
     static TableKUserEntry entry(const QString &password, const QString &backupFolder);
 };

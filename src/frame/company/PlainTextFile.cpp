@@ -1,5 +1,7 @@
 #include "PlainTextFile.h"
 
+#include "platform/files/BoundedRead.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -30,7 +32,12 @@ QString PlainTextFile::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
-    return decode(file.readAll());
+    // These files hold a path or a number or two.
+    constexpr qint64 kMaxBytes = 64 * 1024;
+    const auto bytes = BoundedRead::readAtMost(file, kMaxBytes);
+    if (!bytes)
+        throw std::runtime_error(QStringLiteral("%1 is larger than a setting file can be").arg(path).toStdString());
+    return decode(*bytes);
 }
 
 void PlainTextFile::write(const QString &path, const QStringList &lines)

@@ -293,6 +293,11 @@ void TForm_SelCo_Fr_Grid::FormShow()
         showHint(QStringLiteral("برای کار با نرم افزار، شرکت خود را بسازید"));
 }
 
+QString TForm_SelCo_Fr_Grid::damagedListText()
+{
+    return QStringLiteral("فایل فهرست شرکت ها آسیب دیده است و خوانده نشد؛ فایل دیگری برگزینید");
+}
+
 void TForm_SelCo_Fr_Grid::showHint(const QString &text)
 {
     Label013->setText(text);
@@ -312,12 +317,17 @@ void TForm_SelCo_Fr_Grid::loadList()
         m_list.appendPlaceholder(m_installation.NewRowLogin, m_installation.NewRowPassword);
         saveList();
     }
+    if (!m_listOpen)
+        showHint(damagedListText());
     fillGrid();
 }
 
+// A list that could not be read stays as it is on disk: writing the form's
+// empty list over it would lose every company it still holds.
 void TForm_SelCo_Fr_Grid::saveList()
 {
-    m_files->saveList(m_list, m_listPath);
+    if (m_listOpen)
+        m_files->saveList(m_list, m_listPath);
 }
 
 void TForm_SelCo_Fr_Grid::restoreChoices()

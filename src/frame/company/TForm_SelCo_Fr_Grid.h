@@ -42,6 +42,9 @@ public:
     TForm_SelCo_Fr_Grid(TForm_Pro &pro, TForm_1Con &con, QWidget *parent = nullptr);
     ~TForm_SelCo_Fr_Grid() override;
 
+    // The hint the form shows when its company list cannot be read.
+    static QString damagedListText();
+
     // The login form, shown modally after a company was entered; set by the
     // program start.
     std::function<void()> showLoginForm;

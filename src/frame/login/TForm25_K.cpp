@@ -1,6 +1,7 @@
 #include "frame/login/TForm25_K.h"
 #include "shared/CompanyServer.h"
 
+#include "frame/company/FirstCompanyUser.h"
 #include "frame/company/SqlBatch.h"
 #include "database/engine/DatabaseServer.h"
 #include "shared/TForm_Pro.h"
@@ -139,7 +140,7 @@ void TForm25_K::FormShow()
     Edit1->clear();
     Edit2->clear();
     Edit1->setMaxLength(20);
-    Edit2->setMaxLength(10);
+    Edit2->setMaxLength(FirstCompanyUser::kLoginPasswordLength);
     Edit2->setEchoMode(QLineEdit::Password);
     TForm_Pro::PRO_ChangLanguage(2);
     Edit1->setFocus();

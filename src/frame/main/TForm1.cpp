@@ -131,8 +131,15 @@ TForm1::~TForm1()
 void TForm1::setLinks(const MainFormLinks &links)
 {
     m_links = links;
-    if (m_links.view)
+    if (m_links.view) {
         connect(m_links.view, &TForm_1View::traceLine, this, &TForm1::traceLine, Qt::UniqueConnection);
+        const DocumentTraceRelay *documents = &m_links.view->environment().documentTrace();
+        connect(documents, &DocumentTraceRelay::lineTraced, this, &TForm1::traceLine, Qt::UniqueConnection);
+        connect(documents, &DocumentTraceRelay::errorCaptionSet, BitBtn_Error, &QPushButton::setText,
+                Qt::UniqueConnection);
+        connect(documents, &DocumentTraceRelay::gr04CaptionSet, BitBtn_Gr04, &QPushButton::setText,
+                Qt::UniqueConnection);
+    }
     if (m_links.router) {
         m_links.router->setMainForm(this);
         m_links.router->setActivityRecorder([this](int seconds) { TimeLastKeyPressInApp = seconds; });

@@ -1,10 +1,12 @@
 #include "frame/services/SerialPortList.h"
 
 #include "shared/TextNumberProcedures.h"
+#include "platform/money/AmountOutOfRange.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <limits>
 
 SerialDeviceList SerialPortList::systemPorts()
 {
@@ -21,7 +23,16 @@ SerialDeviceList SerialPortList::systemPorts()
 
 int SerialPortList::portNumber(const QString &portName)
 {
-    const int digits = int(TextNumberProcedures::PRO_GetNumbricFromString(portName));
+    // A device name whose digits no port number could hold names no port.
+    qint64 number = 0;
+    try {
+        number = TextNumberProcedures::PRO_GetNumbricFromString(portName);
+    } catch (const AmountOutOfRange &) {
+        return 0;
+    }
+    if (number < 0 || number >= std::numeric_limits<int>::max())
+        return 0;
+    const int digits = int(number);
     if (portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
         return digits;
     return portName.contains(QRegularExpression(QStringLiteral("\\d"))) ? digits + 1 : 0;

@@ -1,7 +1,7 @@
 #include "hub/helpers/FieldSums.h"
 
 #include "platform/data/DataSet.h"
-#include "platform/money/Rounding.h"
+#include "platform/money/Money.h"
 
 namespace FieldSums {
 
@@ -23,21 +23,23 @@ bool isWholeNumber(const QVariant &v)
 } // namespace
 
 // Whole numbers (rials) add up exactly; only fractional values go through a
-// double before the one rounding at the end.
+// double before the one rounding at the end. A sum past 64 bits raises
+// AmountOutOfRange.
 qint64 sumOf(DataSet &ds, const QString &field)
 {
     const int keep = ds.RecNo();
-    qint64 whole = 0;
+    Money::Sum whole;
     double fractional = 0.0;
     for (ds.First(); !ds.Eof(); ds.Next()) {
         const QVariant v = ds.FieldByName(field).Value();
         if (isWholeNumber(v))
-            whole += v.toLongLong();
+            whole.add(v.toLongLong());
         else
             fractional += v.toDouble();
     }
     ds.setRecNo(keep);
-    return whole + Rounding::toRials(fractional, Rounding::Rule::HalfEven);
+    return Money::require(Money::add(Money::require(whole.value()),
+                                     Rounding::toRials(fractional, Rounding::Rule::HalfEven)));
 }
 
 void PRO_GetSumField_ByDBSumList(const QString &Field01, const QString &Field02, const QString &Field03,

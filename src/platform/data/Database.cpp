@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "CommitWork.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QSqlError>
@@ -51,12 +53,14 @@ quint64 fileIdentity(const QString &path)
 #endif
 }
 
-// Statements that only read may run again on a new connection; anything else
-// may have changed the database.
+// Statements that write nothing: a read may run again on a new connection,
+// and a savepoint marks no change.
 bool onlyReads(const QString &sql)
 {
-    const QString head = sql.trimmed().left(8).toUpper();
-    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("VALUES"));
+    const QString head = sql.trimmed().left(9).toUpper();
+    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("VALUES"))
+           || head.startsWith(QLatin1String("SAVEPOINT")) || head.startsWith(QLatin1String("RELEASE"))
+           || head.startsWith(QLatin1String("ROLLBACK"));
 }
 
 } // namespace
@@ -70,6 +74,7 @@ Database::Database(ConnectionSettings settings)
 Database::~Database()
 {
     close();
+    CommitWork::drop(*this);
 }
 
 void Database::open()
@@ -79,6 +84,7 @@ void Database::open()
     const bool pg = m_dialect.isPostgres();
     openDriver(pg);
     m_depth = 0;
+    m_savepoints.clear();
     m_doomed = false;
     m_wrote = false;
     m_lost = false;
@@ -144,6 +150,7 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_depth = 0;
+    m_savepoints.clear();
 }
 
 void Database::reconnect()
@@ -313,7 +320,7 @@ qint64 Database::insert(const QString &sql, const QVariantMap &params, const QSt
 void Database::execDdl(const QString &sql)
 {
     ensureConnected();
-    if (m_depth > 0)
+    if (m_depth > 0 && !onlyReads(sql))
         m_wrote = true;
     QSqlQuery q(handle());
     if (!q.exec(sql))
@@ -345,6 +352,7 @@ void Database::beginTransaction()
         }
         m_doomed = false;
         m_wrote = false;
+        CommitWork::drop(*this);
     }
     ++m_depth;
 }
@@ -360,6 +368,12 @@ void Database::commit()
     if (m_doomed) {
         rollback();
         throw DbError(QStringLiteral("The transaction was rolled back by an inner step"));
+    }
+    try {
+        CommitWork::run(*this);
+    } catch (...) {
+        rollback();
+        throw;
     }
     if (!handle().commit()) {
         const QSqlError error = handle().lastError();
@@ -381,6 +395,57 @@ void Database::commit()
     m_wrote = false;
 }
 
+int Database::setSavepoint()
+{
+    beginTransaction();
+    const int mark = int(m_savepoints.size()) + 1;
+    try {
+        execDdl(QStringLiteral("SAVEPOINT varda_sp%1").arg(mark));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    m_savepoints.append(Savepoint{m_depth, m_doomed});
+    m_doomed = false;
+    return mark;
+}
+
+bool Database::releaseSavepoint(int mark)
+{
+    const bool keep = !m_doomed;
+    endSavepoint(mark, keep);
+    return keep;
+}
+
+void Database::rollbackToSavepoint(int mark)
+{
+    endSavepoint(mark, false);
+}
+
+void Database::endSavepoint(int mark, bool keep)
+{
+    if (mark != m_savepoints.size() || m_savepoints.last().depth != m_depth)
+        throw DbError(QStringLiteral("Savepoint %1 ended out of order").arg(mark));
+    const Savepoint sp = m_savepoints.takeLast();
+    const QString name = QStringLiteral("varda_sp%1").arg(mark);
+    // The work of the inner levels is either kept whole or gone: their doom
+    // ends here, and the levels outside keep the state they had.
+    m_doomed = sp.doomedBefore;
+    try {
+        if (!keep)
+            execDdl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+        execDdl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    commit();
+}
+
 void Database::rollback()
 {
     if (m_depth <= 0)
@@ -393,6 +458,8 @@ void Database::rollback()
     m_depth = 0;
     m_doomed = false;
     m_wrote = false;
+    CommitWork::drop(*this);
+    m_savepoints.clear();
     if (handle().isOpen())
         handle().rollback();
 }

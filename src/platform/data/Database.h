@@ -11,7 +11,10 @@
 // One connection to a company database. Every statement goes through here
 // with bound parameters (":name" placeholders); failures raise DbError with
 // the driver's text. Transactions nest: only the outermost level commits, and
-// a rollback at any level dooms the whole transaction.
+// a rollback at any level dooms the whole transaction, unless a savepoint
+// lies between that level and the outermost one: rolling back to the
+// savepoint undoes only the work done since it was set, and lifts the doom
+// its inner levels cast (see SavepointScope).
 //
 // A connection that was lost (the server ended it, or the SQLite file became
 // unreadable) is opened again by the next action that finds it gone: a read
@@ -60,6 +63,15 @@ public:
     QString unreachableText() const;
     static QString notSavedText();
 
+    // A savepoint inside the current transaction (one is begun when there is
+    // none); answers its mark for the two calls below, which take the
+    // savepoints back in the reverse order they were set.
+    int setSavepoint();
+    // Keeps the work since the savepoint. When an inner level was rolled back
+    // meanwhile, rolls back to the savepoint instead and answers false.
+    bool releaseSavepoint(int mark);
+    void rollbackToSavepoint(int mark);
+
 private:
     QSqlQuery run(const QString &sql, const QVariantMap &params);
     QSqlQuery execute(const QString &sql, const QVariantMap &params);
@@ -74,8 +86,16 @@ private:
     ConnectionSettings m_settings;
     SqlDialect m_dialect;
     QString m_connectionName;
+    struct Savepoint
+    {
+        int depth = 0;          // transaction depth once the savepoint was set
+        bool doomedBefore = false;
+    };
+    void endSavepoint(int mark, bool keep);
+
     int m_depth = 0;
     bool m_doomed = false;
+    QList<Savepoint> m_savepoints;
     bool m_wrote = false;
     bool m_opened = false;   // opened by the program and not closed by it
     bool m_lost = false;     // the connection is known to be gone

@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // One value of the current row of a data set, read the way forms read
-// fields: as text, as integer, as 64-bit rials, as a flag.
+// fields: as text, as integer, as 64-bit rials, as a flag. A number the
+// asked type cannot hold raises AmountOutOfRange rather than wrapping.
 class Field
 {
 public:

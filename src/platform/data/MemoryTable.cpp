@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbError.h"
 #include "TransactionScope.h"
+#include "platform/money/Money.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -630,6 +631,45 @@ QList<MemoryTable::Change> MemoryTable::changes() const
     return list;
 }
 
+QList<MemoryTable::Change> MemoryTable::everyRowAsChange() const
+{
+    QList<Change> list = changes();
+    for (const Record &rec : m_records) {
+        if (rec.state != RowState::Unchanged)
+            continue;
+        Change c;
+        c.state = RowState::Modified;
+        c.fields = m_fields;
+        c.oldValues = rec.original;
+        c.newValues = rec.values;
+        list.append(c);
+    }
+    return list;
+}
+
+MemoryTable::Snapshot MemoryTable::snapshot() const
+{
+    Snapshot saved;
+    saved.records = m_records;
+    const int rec = currentRecord();
+    saved.current = rec < 0 ? 0 : m_records.at(rec).id;
+    return saved;
+}
+
+void MemoryTable::restore(const Snapshot &saved)
+{
+    m_buffer.clear();
+    if (m_state != State::Inactive)
+        m_state = State::Browse;
+    m_records = saved.records;
+    m_packed->clear();
+    rebuildOrder();
+    rebuildView();
+    const int pos = positionOfRowId(saved.current);
+    m_pos = pos < 0 ? 0 : pos;
+    notifyReset();
+}
+
 void MemoryTable::ApplyUpdates(Database &db, const Writer &writer)
 {
     checkBrowseMode();
@@ -821,11 +861,11 @@ int MemoryTable::positionOfRowId(quint64 id) const
 
 namespace {
 
-// Sum of a packed column over the given view positions, or over the whole view.
-template <typename T>
-T sumColumn(const std::vector<T> &column, const QVector<int> &view, const QVector<int> *positions)
+// Sum of a packed column of reals over the given view positions, or over the
+// whole view.
+double sumColumn(const std::vector<double> &column, const QVector<int> &view, const QVector<int> *positions)
 {
-    T sum = 0;
+    double sum = 0;
     if (positions) {
         for (int p : *positions)
             sum += column[view.at(p)];
@@ -838,9 +878,18 @@ T sumColumn(const std::vector<T> &column, const QVector<int> &view, const QVecto
 
 } // namespace
 
-qint64 MemoryTable::sumWhole(int field, const QVector<int> *positions) const
+std::optional<qint64> MemoryTable::sumWhole(int field, const QVector<int> *positions) const
 {
-    return sumColumn(m_packed->wholes(field, m_records), m_view, positions);
+    const std::vector<qint64> &column = m_packed->wholes(field, m_records);
+    Money::Sum sum;
+    if (positions) {
+        for (int p : *positions)
+            sum.add(column[m_view.at(p)]);
+    } else {
+        for (int r : m_view)
+            sum.add(column[r]);
+    }
+    return sum.value();
 }
 
 double MemoryTable::sumReal(int field, const QVector<int> *positions) const

@@ -135,9 +135,19 @@ public:
     // Cached updates
     bool UpdatesPending() const;
     QList<Change> changes() const;       // deletions, then modifications, then insertions
+    // The same, with every row that is kept and unchanged handed over as a
+    // modification too: a save that rewrites the whole document (its rows
+    // carry the header id) writes rows whose values did not change.
+    QList<Change> everyRowAsChange() const;
     void CancelUpdates();
     void ApplyUpdates(Database &db, const Writer &writer);
     void ApplyUpdates(CompanyConnection &connection, const Writer &writer);
+
+    // The rows with their cached edits as they are now, to be put back when
+    // a step that changes them (a save that drops or stamps rows) fails.
+    class Snapshot;
+    Snapshot snapshot() const;
+    void restore(const Snapshot &saved);
 
     // Which rows are visible and in what order
     // narrowing: the new filter refuses every row the current one refuses
@@ -156,9 +166,10 @@ public:
     int positionOfRowId(quint64 id) const;   // -1 when the row is not visible
 
     // Totals over visible rows: all of them (nullptr) or the given positions.
-    // Whole numbers add up as qint64. Sums and filters read packed copies of
-    // the fields they scan, so that they stay quick over many rows.
-    qint64 sumWhole(int field, const QVector<int> *positions = nullptr) const;
+    // Whole numbers add up as qint64; a sum past 64 bits is empty. Sums and
+    // filters read packed copies of the fields they scan, so that they stay
+    // quick over many rows.
+    std::optional<qint64> sumWhole(int field, const QVector<int> *positions = nullptr) const;
     double sumReal(int field, const QVector<int> *positions = nullptr) const;
 
     // A row as filters read it; record numbers hold until rows are loaded,
@@ -226,6 +237,13 @@ private:
     bool m_loadedWhileDisabled = false;
     class Packed;
     std::unique_ptr<Packed> m_packed;
+};
+
+class MemoryTable::Snapshot
+{
+    friend class MemoryTable;
+    QVector<Record> records;
+    quint64 current = 0;
 };
 
 inline qint64 MemoryTable::wholeNumberOf(const QVariant &v)

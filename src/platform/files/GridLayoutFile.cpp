@@ -6,76 +6,12 @@
 #include "IniFileError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringConverter>
-#include <QStringList>
 #include <algorithm>
 
 namespace {
 
 constexpr int kShortestBoundFieldName = 3;
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError(QStringLiteral("Cannot read the layout file %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decode(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
-    QStringList lines = QString(decode(bytes)).split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-bool isSectionHeader(const QString &line)
-{
-    return line.trimmed().startsWith(QLatin1Char('['));
-}
-
-bool isHeaderOf(const QString &line, const QString &section)
-{
-    if (!isSectionHeader(line))
-        return false;
-    const QString t = line.trimmed();
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    const QString name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
-    return name.compare(section, Qt::CaseInsensitive) == 0;
-}
-
-// Every line of the file except those of the named section (header included).
-QStringList withoutSection(const QStringList &lines, const QString &section)
-{
-    QStringList kept;
-    bool inside = false;
-    for (const QString &line : lines) {
-        if (isSectionHeader(line))
-            inside = isHeaderOf(line, section);
-        if (!inside)
-            kept << line;
-    }
-    return kept;
-}
-
-void writeLines(const QString &path, const QStringList &lines)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniFileError(QStringLiteral("Cannot write the layout file %1: %2").arg(path, file.errorString()));
-}
 
 const GridColumn &firstShownPosition(const QList<GridColumn> &columns)
 {
@@ -111,11 +47,10 @@ GridLayoutFile::SaveOutcome GridLayoutFile::save(int topic, const QString &optio
 
     const QString path = filePath(optionFolder, database, suffix);
     const QString section = sectionName(gridName, moduleName);
-    QStringList lines = withoutSection(readLines(path), section);
-    lines << QLatin1Char('[') + section + QLatin1Char(']');
-    for (const auto &[key, value] : GridLayoutRecord::encode(gridName, layout))
-        lines << key + QLatin1Char('=') + value;
-    writeLines(path, lines);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    IniFile file(path);
+    file.replaceSection(section, GridLayoutRecord::encode(gridName, layout));
+    file.save();
     return SaveOutcome::Saved;
 }
 

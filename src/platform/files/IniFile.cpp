@@ -2,9 +2,10 @@
 
 #include "IniFileError.h"
 
+#include "BoundedRead.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringConverter>
 
 namespace {
 
@@ -42,37 +43,32 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList decodeLines(const QByteArray &bytes)
-{
-    const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
-    QStringDecoder decode(encoding);   // drops the byte-order mark
-    QStringList lines = QString(decode(bytes)).split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();   // the line break that ends the file
-    return lines;
-}
-
 } // namespace
 
 IniFile::IniFile(const QString &fileName)
-    : m_fileName(fileName)
+    : m_fileName(fileName), m_lines(TextFileLines())
 {
     QFile file(fileName);
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
-        m_existed = true;
-        m_lines = decodeLines(file.readAll());
-    }
+    if (!file.exists())
+        return;
+    // A file that cannot be read, or is too large, or is no text is left
+    // alone: writing it would lose what it holds.
+    m_existed = true;
+    m_lines.reset();
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (const auto bytes = BoundedRead::readAtMost(file, kMaxBytes))
+        m_lines = TextFileLines::fromBytes(*bytes);
 }
 
 IniFile::Position IniFile::locate(const QString &section, const QString &key) const
 {
     Position at;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const auto header = sectionOf(m_lines.at(i));
+    if (!m_lines)
+        return at;
+    const TextFileLines &all = lines();
+    for (int i = 0; i < all.size(); ++i) {
+        const auto header = sectionOf(all.text(i));
         if (header) {
             if (at.section >= 0) {
                 at.sectionEnd = i;
@@ -84,12 +80,12 @@ IniFile::Position IniFile::locate(const QString &section, const QString &key) co
         }
         if (at.section < 0 || at.key >= 0)
             continue;
-        const auto line = keyOf(m_lines.at(i));
+        const auto line = keyOf(all.text(i));
         if (line && sameName(line->key, key))
             at.key = i;
     }
     if (at.section >= 0)
-        at.sectionEnd = int(m_lines.size());
+        at.sectionEnd = all.size();
     return at;
 }
 
@@ -98,7 +94,7 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     const Position at = locate(section, key);
     if (at.key < 0)
         return std::nullopt;
-    return keyOf(m_lines.at(at.key))->value;
+    return keyOf(lines().text(at.key))->value;
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
@@ -122,23 +118,49 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // plant a key or a section; the format keeps a value on one line.
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!m_lines)
+        return;
 
     const Position at = locate(section, key);
     if (at.key >= 0) {
-        m_lines[at.key] = keyOf(m_lines.at(at.key))->key + QLatin1Char('=') + flat;
+        lines().replace(at.key, keyOf(lines().text(at.key))->key + QLatin1Char('=') + flat);
         return;
     }
     const QString line = key + QLatin1Char('=') + flat;
     if (at.section < 0) {
-        m_lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
+        append(QLatin1Char('[') + section + QLatin1Char(']'));
+        append(line);
         return;
     }
     // After the section's last line that is not blank, so that the blank line
     // separating it from the next section stays where it was.
     int insertAt = at.sectionEnd;
-    while (insertAt - 1 > at.section && m_lines.at(insertAt - 1).trimmed().isEmpty())
+    while (insertAt - 1 > at.section && lines().text(insertAt - 1).trimmed().isEmpty())
         --insertAt;
-    m_lines.insert(insertAt, line);
+    lines().insert(insertAt, line);
+}
+
+void IniFile::append(const QString &line)
+{
+    lines().insert(lines().size(), line);
+}
+
+void IniFile::replaceSection(const QString &section, const QList<QPair<QString, QString>> &keys)
+{
+    if (!m_lines)
+        return;
+    bool inside = false;
+    for (int i = 0; i < lines().size();) {
+        if (const auto header = sectionOf(lines().text(i)))
+            inside = sameName(*header, section);
+        if (inside)
+            lines().remove(i);
+        else
+            ++i;
+    }
+    append(QLatin1Char('[') + section + QLatin1Char(']'));
+    for (const auto &[key, value] : keys)
+        writeString(section, key, value);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -148,11 +170,11 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
 
 void IniFile::save()
 {
+    if (!m_lines)
+        throw IniFileError(QStringLiteral("The settings file %1 is not a text file; it is left as it is").arg(m_fileName));
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(true);
-    QByteArray bytes;
-    for (const QString &line : std::as_const(m_lines))
-        bytes += line.toUtf8() + "\r\n";
+    const QByteArray bytes = lines().toBytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw IniFileError(QStringLiteral("Cannot write the settings file %1: %2").arg(m_fileName, file.errorString()));
     m_existed = true;

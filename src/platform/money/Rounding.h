@@ -3,8 +3,8 @@
 #include <QtGlobal>
 
 // The rounding rules that money figures follow, by name, so that a reader
-// sees which rule a figure uses. Rials are qint64 throughout; a double only
-// ever carries a quantity or a rate on its way into one of these.
+// sees which rule a figure uses. Rials are qint64 throughout; a result that
+// leaves the 64-bit range raises AmountOutOfRange, never wraps.
 namespace Rounding {
 
 enum class Rule {
@@ -17,7 +17,10 @@ enum class Rule {
 // numerator / denominator rounded by the rule (denominator != 0).
 qint64 divide(qint64 numerator, qint64 denominator, Rule rule);
 
-// A real value (quantity x fee, a percentage) to whole rials by the rule.
+// A real value (a sum of quantities, a percentage of an amount) to whole
+// rials by the rule. The value is taken as the shortest decimal that reads
+// back as the same double (0.3 is 0.3, not 0.29999...), then rounded once.
+// NaN, infinities and values past 64 bits raise AmountOutOfRange.
 qint64 toRials(double value, Rule rule);
 
 // value rounded to a multiple of step (step > 0) by the rule.

@@ -4,6 +4,7 @@
 #include "platform/data/DbError.h"
 #include "platform/data/Field.h"
 #include "platform/data/MemoryTable.h"
+#include "platform/money/Money.h"
 
 #include <QBrush>
 #include <QColor>
@@ -559,15 +560,32 @@ QVariant DataGridModel::sumOf(int column, const QVector<int> *positions) const
     if (field < 0)
         return QVariant();
     if (m_table->isIntegerField(field))
-        return QVariant::fromValue<qint64>(m_table->sumWhole(field, positions));
+        return sumOrOverflow(m_table->sumWhole(field, positions));
     if (m_table->isNumericField(field) && !m_columns.at(column).isAmount())
         return m_table->sumReal(field, positions);   // quantities and rates; rials never come here
     // Amounts held as text (a column read empty and typed in): added up exactly.
-    qint64 sum = 0;
+    Money::Sum sum;
     const int n = positions ? int(positions->size()) : m_table->RecordCount();
-    for (int i = 0; i < n; ++i)
-        sum += Field(QString(), m_table->valueAt(positions ? positions->at(i) : i, field)).AsLargeInt();
-    return QVariant::fromValue<qint64>(sum);
+    try {
+        for (int i = 0; i < n; ++i)
+            sum.add(Field(QString(), m_table->valueAt(positions ? positions->at(i) : i, field)).AsLargeInt());
+    } catch (const AmountOutOfRange &) {
+        return sumOrOverflow(std::nullopt);
+    }
+    return sumOrOverflow(sum.value());
+}
+
+// A sum past 64 bits shows as such in the footer, never as a wrapped figure.
+QVariant DataGridModel::sumOrOverflow(std::optional<qint64> sum)
+{
+    if (!sum)
+        return overflowText();
+    return QVariant::fromValue<qint64>(*sum);
+}
+
+QString DataGridModel::overflowText()
+{
+    return QStringLiteral("بیرون از محدوده");
 }
 
 QVariant DataGridModel::footerOver(int column, const QVector<int> *positions) const

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <optional>
 #include <QPointer>
 #include <QSet>
 
@@ -47,6 +48,9 @@ public:
         SortMarkerRole,                         // header: 0 none, 1 down, 2 up
         SortIndexRole                           // header: 1-based place among several sort keys
     };
+
+    // What a footer sum shows when its figure leaves the 64-bit range.
+    static QString overflowText();
     using SortKeys = QList<QPair<QString, Qt::SortOrder>>;
 
     explicit DataGridModel(QObject *parent = nullptr);
@@ -153,6 +157,7 @@ private:
     QVariant groupHeaderData(int row, int column, int role) const;
     // Over the given table positions; nullptr: every visible row.
     QVariant sumOf(int column, const QVector<int> *positions) const;
+    static QVariant sumOrOverflow(std::optional<qint64> sum);
     QVariant footerOver(int column, const QVector<int> *positions) const;
     const QVector<int> &tickedPositions() const;
     void forgetTicked();

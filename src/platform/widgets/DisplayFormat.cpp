@@ -57,14 +57,28 @@ QString withSign(bool negative, const QString &text)
     return negative && nonZero ? QLatin1Char('-') + text : text;
 }
 
+QString formatMagnitude(bool negative, const QString &digits, const Pattern &p)
+{
+    QString text = wholePart(digits, p);
+    if (p.minDec > 0)
+        text += QLatin1Char('.') + QString(p.minDec, QLatin1Char('0'));
+    return withSign(negative, text);
+}
+
 QString formatWhole(qint64 value, const Pattern &p)
 {
     const bool negative = value < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    QString text = wholePart(QString::number(magnitude), p);
-    if (p.minDec > 0)
-        text += QLatin1Char('.') + QString(p.minDec, QLatin1Char('0'));
-    return withSign(negative, text);
+    return formatMagnitude(negative, QString::number(magnitude), p);
+}
+
+// Whole values past the 64-bit range (an unsigned figure, a real) are shown
+// as the figure they are, never wrapped round into a negative one.
+QString formatWholeReal(double value, const Pattern &p)
+{
+    if (std::fabs(value) < 9.2e18)
+        return formatWhole(std::llround(value), p);
+    return formatMagnitude(value < 0, QString::number(std::fabs(value), 'f', 0), p);
 }
 
 QString formatReal(double value, const Pattern &p)
@@ -89,6 +103,8 @@ QString DisplayFormat::format(const QVariant &value, const QString &pattern)
     if (pattern.isEmpty())
         return value.toString();
     const Pattern p = parsePattern(pattern);
+    if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong)
+        return formatMagnitude(false, QString::number(value.toULongLong()), p);
     if (MemoryTable::isWholeNumberType(value.typeId()))
         return formatWhole(value.toLongLong(), p);
     double real = 0;
@@ -101,8 +117,10 @@ QString DisplayFormat::format(const QVariant &value, const QString &pattern)
     } else {
         return value.toString();   // text in a number column is shown as it is
     }
+    if (!std::isfinite(real))
+        return value.toString();
     if (p.maxDec == 0)
-        return formatWhole(std::llround(real), p);
+        return formatWholeReal(real, p);
     return formatReal(real, p);
 }
 

@@ -4,6 +4,7 @@
 #include "database/DatabaseProcedures.h"
 #include "frame/company/CompanyCreator.h"
 #include "frame/company/CompanyFormFiles.h"
+#include "database/engine/CompanyId.h"
 #include "shared/InstallationSettings.h"
 #include "platform/security/SecretBox.h"
 #include "shared/TForm_Pro.h"
@@ -183,6 +184,9 @@ TEST_P(EmbeddedCompanyCreatorTest, IncompleteInputIsRefusedBeforeAnythingIsMade)
     const Case cases[] = {
         {[](CompanyCreationRequest &r) { r.name = QStringLiteral("   "); }, "همه موارد را به درستی وارد نمایید -511"},
         {[](CompanyCreationRequest &r) { r.id = QStringLiteral("12a"); }, "همه موارد را به درستی وارد نمایید -511"},
+        {[](CompanyCreationRequest &r) { r.id.clear(); }, "همه موارد را به درستی وارد نمایید -511"},
+        {[](CompanyCreationRequest &r) { r.id = QStringLiteral(" \t  "); }, "همه موارد را به درستی وارد نمایید -511"},
+        {[](CompanyCreationRequest &r) { r.id = QStringLiteral("00\n01"); }, "همه موارد را به درستی وارد نمایید -511"},
         {[](CompanyCreationRequest &r) { r.password.clear(); }, "همه موارد را به درستی وارد نمایید -511"},
         {[](CompanyCreationRequest &r) { r.startDate = QStringLiteral("1403/07/31"); },
          "تاریخ های دوره مالی نادرست است -512"},
@@ -196,6 +200,49 @@ TEST_P(EmbeddedCompanyCreatorTest, IncompleteInputIsRefusedBeforeAnythingIsMade)
         EXPECT_EQ(results.last(), QString::fromUtf8(c.result));
     }
     EXPECT_EQ(QDir(place->dataFolder()).entryList(QDir::Files), QStringList());
+}
+
+TEST_P(EmbeddedCompanyCreatorTest, FirstPasswordLongerThanTheLoginFieldIsRefusedBeforeAnythingIsMade)
+{
+    installation.FirstUserPassword = QStringLiteral("12345678901");
+    CompanyCreationRequest r = request(QStringLiteral("0009"));
+    EXPECT_FALSE(creator->run(r, list, listPath));
+    EXPECT_TRUE(results.last().endsWith(QStringLiteral("-514"))) << results.last().toStdString();
+    EXPECT_EQ(QDir(place->dataFolder()).entryList(QDir::Files), QStringList());
+
+    installation.FirstUserPassword = QStringLiteral("1234567890");
+    EXPECT_TRUE(creator->run(r, list, listPath));
+}
+
+TEST_P(EmbeddedCompanyCreatorTest, OnlyTheOptionFilesOfExactlyThisCompanyAreDeleted)
+{
+    const QString folder = pro.DetailsApp.AppOptionFolder;
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("Grids")));
+    const QStringList ours = {QStringLiteral("DBVarda0001_Form001.ini"), QStringLiteral("DBVarda0001_Acc.ini"),
+                              QStringLiteral("DBVarda0001.ini"), QStringLiteral("Grids/DBVarda0001_RowDoc.ini")};
+    const QStringList others = {QStringLiteral("DBVarda00012_Form001.ini"), QStringLiteral("DBVarda0001234_Acc.ini"),
+                                QStringLiteral("DBVarda00019.ini"), QStringLiteral("Grids/DBVarda00012_RowDoc.ini"),
+                                QStringLiteral("DBVarda0001_Form001.txt")};
+    for (const QString &name : ours + others) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    CompanyCreationRequest r = request(QStringLiteral("0001"));
+    ASSERT_TRUE(creator->run(r, list, listPath));
+    for (const QString &name : ours)
+        EXPECT_FALSE(QFile::exists(folder + name)) << name.toStdString();
+    for (const QString &name : others)
+        EXPECT_TRUE(QFile::exists(folder + name)) << name.toStdString();
+}
+
+TEST(CompanyIdTest, OnlyDigitsToTheVeryEnd)
+{
+    for (const char *good : {"0001", "1", "1234567890"})
+        EXPECT_TRUE(CompanyId::isValid(QString::fromLatin1(good))) << good;
+    for (const char *bad : {"", "0001\n", "\n0001", "00 01", "12345678901", "0001/..", "-1"})
+        EXPECT_FALSE(CompanyId::isValid(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(CompanyId::isDatabaseName(QStringLiteral("DBVarda0001")));
+    EXPECT_FALSE(CompanyId::isDatabaseName(QStringLiteral("DBVarda0001\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedCompanyCreatorTest, ::testing::Values(QStringLiteral("sqlite")),

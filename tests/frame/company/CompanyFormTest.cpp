@@ -85,6 +85,32 @@ TEST_F(CompanyFormTest, FirstShowMakesAListWithThePlaceholderThatCannotBeEntered
     EXPECT_TRUE(pro.Detail4Sql.Initial_Catalog.isEmpty());
 }
 
+TEST_F(CompanyFormTest, ADamagedOrEndlessListIsNamedOnTheFormAndNotRewritten)
+{
+    const QByteArray damaged = "object MemTableData: TMemTableDataEh\r\n  X = " + QByteArray(50000, '(');
+    const QString listPath = dir.filePath(QStringLiteral("CompSetting.cnf"));
+    {
+        QFile f(listPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    auto form = makeForm();
+    form->show();
+    EXPECT_EQ(form->Label013->text(), TForm_SelCo_Fr_Grid::damagedListText());
+    form->Bit_DelRowClick();
+    EXPECT_EQ(fileBytes(QStringLiteral("CompSetting.cnf")), damaged);
+    form.reset();
+
+    // A settings file that points at an endless device is refused too.
+    QFile config(dir.filePath(QStringLiteral("ConfigCo.sys")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("/dev/zero\r\n");
+    config.close();
+    auto second = makeForm();
+    second->show();
+    EXPECT_EQ(second->Label013->text(), TForm_SelCo_Fr_Grid::damagedListText());
+}
+
 TEST_F(CompanyFormTest, EnteringTheChosenRowFillsTheStateRecords)
 {
     writeList();

@@ -94,6 +94,18 @@ TEST_F(CompanyListFormat, BrokenTextIsRefused)
         EXPECT_THROW(ComponentText::parse(QString::fromLatin1(bad)), ComponentText::Error) << bad;
 }
 
+TEST_F(CompanyListFormat, DeepNestingIsRefusedWithoutExhaustingTheStack)
+{
+    const QString lists = QStringLiteral("object A: TA\r\n  X = ") + QString(50000, QLatin1Char('('));
+    const QString objects = QStringLiteral("object A: TA\r\n").repeated(50000);
+    for (const QString &bad : {lists, objects})
+        EXPECT_THROW(ComponentText::parse(bad), ComponentText::Error);
+    // Nesting as deep as real lists go still reads.
+    const QString fine = QStringLiteral("object A: TA\r\n  X = ") + QString(20, QLatin1Char('('))
+                         + QString(20, QLatin1Char(')')) + QStringLiteral("\r\nend\r\n");
+    EXPECT_NO_THROW(ComponentText::parse(fine));
+}
+
 TEST_F(CompanyListFormat, OldListLoadsKeepsItsFieldsAndIsWrittenBackProtected)
 {
     const CompanyListFile::Loaded loaded = CompanyListFile::fromText(QString::fromLatin1(kOldList), box);

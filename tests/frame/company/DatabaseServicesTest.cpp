@@ -211,7 +211,7 @@ void writeZip(const QString &path, const QList<QByteArray> &entries)
 TEST(BackupArchiveExtract, TakesOnlyOneBareBackupEntry)
 {
     const QList<QList<QByteArray>> refused = {
-        {"../evil.bak"}, {"/tmp/abs.bak"}, {"sub/x.bak"}, {"C:\\x.bak"}, {"x.txt"}, {"a.bak", "b.bak"}};
+        {"../evil.bak"}, {"/tmp/abs.bak"}, {"sub/x.bak"}, {"C:\\x.bak"}, {"x.txt"}, {"a.bak", "b.bak"}, {".bak"}};
     for (const QList<QByteArray> &entries : refused) {
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("in/a.zip"));
@@ -224,6 +224,27 @@ TEST(BackupArchiveExtract, TakesOnlyOneBareBackupEntry)
     QTemporaryDir dir;
     writeZip(dir.filePath(QStringLiteral("ok.zip")), {"نسخه.bak"});
     EXPECT_EQ(BackupArchive::extract(dir.filePath(QStringLiteral("ok.zip"))), dir.filePath(QStringLiteral("نسخه.bak")));
+}
+
+TEST(BackupArchiveExtract, AnExistingBackupBesideTheArchiveIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    writeZip(dir.filePath(QStringLiteral("ok.zip")), {"x.bak"});
+    for (const char *name : {"x.bak", "x-2.bak"}) {
+        QFile old(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    EXPECT_EQ(BackupArchive::extract(dir.filePath(QStringLiteral("ok.zip"))), dir.filePath(QStringLiteral("x-3.bak")));
+    for (const char *name : {"x.bak", "x-2.bak"}) {
+        QFile old(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old")) << name;
+    }
+    QFile extracted(dir.filePath(QStringLiteral("x-3.bak")));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(extracted.readAll(), QByteArray("data"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }
 
 TEST(BackupFileNameTest, FollowsThePattern)

@@ -2,8 +2,10 @@
 #include "hub/documents/InvoiceRows.h"
 
 #include "hub/documents/FinalSave.h"
+#include "platform/data/ProcedureContext.h"
 #include "platform/data/CompanyConnection.h"
 
+#include <QSemaphore>
 #include <QThread>
 
 namespace {
@@ -22,6 +24,30 @@ protected:
             return;
         for (int role : {6, 62, 63, 7, 72, 73})
             bindAccount(role, role == 6 || role == 62 || role == 63 ? kSales : kPurchases);
+        addStockStandIns(registry(), &standInCalls);
+    }
+
+    // The stock recomputation belongs to the goods area; here it only
+    // records that the save asked for it.
+    static void addStockStandIns(ProcedureRegistry &procedures, QStringList *calls)
+    {
+        const auto record = [calls](const char *name) {
+            return [calls, name](ProcedureContext &c) {
+                if (calls)
+                    *calls << QLatin1String(name) + QLatin1Char('|') + c.param(QStringLiteral("@IdWorkStuff")).toString()
+                                  + QLatin1Char('|') + c.param(QStringLiteral("@TS4_AVGFee")).toString();
+                return DataSet({QStringLiteral("Expr1")}, {{1}});
+            };
+        };
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
+                        QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
+                        QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff"));
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
+                        QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff_4Custom"));
     }
 
     bool saveInvoice(int kind, FinalSaveRequest **out = nullptr)
@@ -76,6 +102,12 @@ TEST_P(DocumentKindSaveTest, VoucherOfEachKind)
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT Ts4StatusDoc FROM MainDoc")).toInt(), c.status);
         }
     }
+    // Sales recompute the stock without the average cost, purchases and the
+    // store's consumption with it; the other kinds of the table leave it.
+    ASSERT_EQ(standInCalls.size(), 3);
+    EXPECT_TRUE(standInCalls.at(0).endsWith(QStringLiteral("|1")));   // 607706
+    EXPECT_TRUE(standInCalls.at(1).endsWith(QStringLiteral("|0")));   // 6
+    EXPECT_TRUE(standInCalls.at(2).endsWith(QStringLiteral("|1")));   // 7
 }
 
 TEST_P(DocumentKindSaveTest, FailedReadBackOfStep301StillSaves)
@@ -113,6 +145,7 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
         own.open();
         ProcedureRegistry registry;
         registerDatabaseProcedures(registry);
+        addStockStandIns(registry, nullptr);
         CompanyConnection connection(registry, own);
         DocumentEngineContext c(own, connection, app);
         c.registry = &registry;
@@ -138,6 +171,61 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
               2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff")).toInt(), 2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ID4_UnYr) FROM MainDoc")).toInt(), 2 * kPerWorkstation);
+}
+
+// A save holds the numbers of its kind and of its voucher only while it
+// commits: a second workstation saves the same kind while the first is still
+// writing, and the numbers follow the order of the commits, without gaps.
+TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite serialises writers by itself";
+    const ConnectionSettings settings = db().settings();
+    QSemaphore reached;
+    QSemaphore release;
+    bool firstSaved = false;
+    std::unique_ptr<QThread> first(QThread::create([&]() {
+        Database own(settings);
+        own.open();
+        ProcedureRegistry registry;
+        registerDatabaseProcedures(registry);
+        CompanyConnection connection(registry, own);
+        DocumentEngineContext c(own, connection, app);
+        c.registry = &registry;
+        c.stepHook = [&](int step) {
+            if (step == 501) {   // header, rows and voucher written, not committed
+                reached.release();
+                release.acquire();
+            }
+        };
+        InvoiceRows lines(own, c);
+        lines.addLine(12, 1, 1000);
+        firstSaved = FinalSave(c).PRO_SaveFinalLV_OtherSaveDoc(lines.request(6, kCustomer));
+        own.close();
+    }));
+    first->start();
+    const bool firstWriting = reached.tryAcquire(1, 120000);
+    bool secondSaved = false;
+    if (firstWriting) {
+        // Waiting for the first save's locks would fail here rather than hang.
+        db().exec(QStringLiteral("SET lock_timeout = '10s'"));
+        secondSaved = saveInvoice(6);
+    }
+    release.release();
+    first->wait();
+    ASSERT_TRUE(firstWriting);
+    EXPECT_TRUE(secondSaved) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(firstSaved);
+    const auto numbers = [this](const QString &sql) {
+        QList<int> out;
+        for (const QVariantList &row : db().query(sql).allRows())
+            out << row.value(0).toInt();
+        return out;
+    };
+    // The first save began first (lower id) and committed last.
+    EXPECT_EQ(numbers(QStringLiteral("SELECT Id_WokInput FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
+    EXPECT_EQ(numbers(QStringLiteral("SELECT ID4_UnYr FROM MainDoc ORDER BY id")), QList<int>({2, 1}));
+    EXPECT_EQ(numbers(QStringLiteral("SELECT PaperNum FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
 }
 
 VARDA_ON_BOTH_ENGINES(DocumentKindSaveTest);

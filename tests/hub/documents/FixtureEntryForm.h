@@ -142,11 +142,8 @@ private:
 
     void save()
     {
-        RowCheck::Settings settings;
-        settings.UserID = m_ctx.app.UserID;
         lastSave = false;
-        if (!RowCheck(settings, m_ctx.prompts)
-                 .PRO_RowUpdate_SaveDoc(&rows.table, state.IDDoc_4Work, {}, state.ID_Input, true, true))
+        if (!RowCheck(m_ctx).PRO_RowUpdate_SaveDoc(&rows.table, state.IDDoc_4Work, {}, state.ID_Input, true, true))
             return;
         FinalSaveRequest &r = rows.request(state.Ts_NewDoc ? 0 : state.IDDoc_4Work, voucherId,
                                            static_cast<QLineEdit *>(c.MaskDate)->text());

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "platform/data/CommitWork.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -147,6 +148,48 @@ TEST_P(DataLayerTest, TransactionScopeRollsBackOnExceptionAndInnerFailureDoomsTh
         outer.commit();
     }
     EXPECT_EQ(accCount(), 1);
+}
+
+// Work left for the commit runs last, in order, inside the transaction; a
+// rollback drops it, and work that fails takes the whole transaction back.
+TEST_P(DataLayerTest, CommitWorkRunsLastInsideTheTransaction)
+{
+    QStringList order;
+    const auto insert = [this, &order](const QString &name) {
+        return [this, &order, name]() {
+            order << name;
+            db().exec(QStringLiteral("INSERT INTO Acc (NameAcc) VALUES (:n)"), {{QStringLiteral("n"), name}});
+        };
+    };
+    {
+        TransactionScope tx(db());
+        CommitWork::add(db(), insert(QStringLiteral("late 1")));
+        CommitWork::add(db(), insert(QStringLiteral("late 2")));
+        insert(QStringLiteral("early"))();
+        TransactionScope inner(db());
+        inner.commit();
+        EXPECT_EQ(order.size(), 1);   // an inner commit is not the end
+        tx.commit();
+    }
+    EXPECT_EQ(order, QStringList({QStringLiteral("early"), QStringLiteral("late 1"), QStringLiteral("late 2")}));
+    EXPECT_EQ(accCount(), 3);
+
+    CommitWork::add(db(), insert(QStringLiteral("at once")));   // no transaction
+    EXPECT_EQ(accCount(), 4);
+
+    {
+        TransactionScope tx(db());
+        CommitWork::add(db(), insert(QStringLiteral("dropped")));
+    }
+    {
+        TransactionScope tx(db());
+        db().exec(QStringLiteral("INSERT INTO Acc (NameAcc) VALUES ('written first')"));
+        CommitWork::add(db(), []() { throw DbError(QStringLiteral("no number")); });
+        EXPECT_THROW(tx.commit(), DbError);
+    }
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_EQ(accCount(), 4);
+    EXPECT_FALSE(order.contains(QStringLiteral("dropped")));
 }
 
 TEST_P(DataLayerTest, SchemaRunnerAppliesInOrderOnceAndStopsAtABadScript)

@@ -1,8 +1,11 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/money/AmountOutOfRange.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -48,3 +51,44 @@ TEST(DataSetTest, EmptyAndUnknownFieldsAndExpr1)
 }
 
 } // namespace
+
+namespace {
+
+Field field(const QVariant &v)
+{
+    return Field(QStringLiteral("Mande"), v);
+}
+
+} // namespace
+
+TEST(FieldTest, NumbersReadAsTheyAreAndOutOfRangeIsRefused)
+{
+    const struct
+    {
+        QVariant value;
+        qint64 large;
+    } fits[] = {
+        {QVariant(), 0},
+        {QStringLiteral(" 1500 "), 1500},
+        {QStringLiteral("بدون عدد"), 0},
+        {QStringLiteral("12.9"), 12},
+        {QStringLiteral("-1e3"), -1000},
+        {QStringLiteral("9223372036854775807"), std::numeric_limits<qint64>::max()},
+        {QStringLiteral("-9223372036854775808"), std::numeric_limits<qint64>::min()},
+        {9.2e18, 9200000000000000000LL},
+        {QVariant::fromValue<quint64>(42), 42},
+    };
+    for (const auto &c : fits)
+        EXPECT_EQ(field(c.value).AsLargeInt(), c.large) << c.value.toString().toStdString();
+
+    const QVariant tooLarge[] = {
+        QStringLiteral("9223372036854775808"), QStringLiteral("1e19"), QStringLiteral("-9.3e18"), 9.3e18, -1e19,
+        std::numeric_limits<double>::infinity(), QVariant::fromValue<quint64>(9223372036854775808ULL),
+        QStringLiteral("123456789012345678901234567890")};
+    for (const QVariant &v : tooLarge)
+        EXPECT_THROW(field(v).AsLargeInt(), AmountOutOfRange) << v.toString().toStdString();
+
+    EXPECT_EQ(field(qint64(2147483647)).AsInteger(), 2147483647);
+    EXPECT_THROW(field(qint64(3000000000)).AsInteger(), AmountOutOfRange);
+    EXPECT_THROW(field(QStringLiteral("-2147483649")).AsInteger(), AmountOutOfRange);
+}

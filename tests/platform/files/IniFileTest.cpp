@@ -3,8 +3,11 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QStringConverter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -71,19 +74,92 @@ TEST_F(IniFileTest, ReadsTheWindowsLayoutAndRewritesOnlyWhatChanged)
     ini.writeInteger(QStringLiteral("MainForm1050100"), QStringLiteral("Left"), 10);
     ini.writeInteger(QStringLiteral("New"), QStringLiteral("A"), 1);
     ini.save();
-    EXPECT_EQ(readBytes(), QByteArray("; saved sizes\r\n"
-                                      "[MainForm1050100]\r\n"
-                                      "FormHeight=700\r\n"
-                                      "FormWidth=\"800\"\r\n"
-                                      "FormHeight=1\r\n"
-                                      "Left=10\r\n"
-                                      "\r\n"
-                                      "[Other]\r\n"
-                                      "FormHeight=5\r\n"
-                                      "[mainform1050100]\r\n"
-                                      "Extra=9\r\n"
-                                      "[New]\r\n"
-                                      "A=1\r\n"));
+    // The mark and the file's own line breaks stay; new lines take them too.
+    EXPECT_EQ(readBytes(), QByteArray("\xEF\xBB\xBF; saved sizes\n"
+                                      "[MainForm1050100]\n"
+                                      "FormHeight=700\n"
+                                      "FormWidth=\"800\"\n"
+                                      "FormHeight=1\n"
+                                      "Left=10\n"
+                                      "\n"
+                                      "[Other]\n"
+                                      "FormHeight=5\n"
+                                      "[mainform1050100]\n"
+                                      "Extra=9\n"
+                                      "[New]\n"
+                                      "A=1\n"));
+}
+
+// A literal with the NULs inside it.
+template <std::size_t N>
+QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+QByteArray encoded(QStringConverter::Encoding encoding, const QString &text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
+// Writing one key changes that key's line and no other byte: comments in a
+// Windows code page, UTF-16 and UTF-32 files, lone line feeds, a last line
+// without its break.
+TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherByte)
+{
+    const QString text = QStringLiteral("; سلام ü\r\n[S]\r\nK=1\nOther=x\r\n; end");
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"Latin-1 comment", QByteArray("; caf\xE9 \xA9\r\n[S]\r\nK=1\r\n; \xFF\xFE tail\r\n"),
+         QByteArray("; caf\xE9 \xA9\r\n[S]\r\nK=2\r\n; \xFF\xFE tail\r\n")},
+        {"UTF-8 without mark, no last break", text.toUtf8(), QString(text).replace(u"K=1"_s, u"K=2"_s).toUtf8()},
+        {"UTF-16LE", encoded(QStringConverter::Utf16LE, text),
+         encoded(QStringConverter::Utf16LE, QString(text).replace(u"K=1"_s, u"K=2"_s))},
+        {"UTF-16BE", encoded(QStringConverter::Utf16BE, text),
+         encoded(QStringConverter::Utf16BE, QString(text).replace(u"K=1"_s, u"K=2"_s))},
+        {"UTF-32LE", encoded(QStringConverter::Utf32LE, text),
+         encoded(QStringConverter::Utf32LE, QString(text).replace(u"K=1"_s, u"K=2"_s))},
+        {"UTF-32BE", encoded(QStringConverter::Utf32BE, text),
+         encoded(QStringConverter::Utf32BE, QString(text).replace(u"K=1"_s, u"K=2"_s))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.before);
+        IniFile ini(path());
+        ASSERT_TRUE(ini.isText());
+        EXPECT_EQ(ini.readInteger(u"S"_s, u"K"_s, 0), 1);
+        ini.writeInteger(u"S"_s, u"K"_s, 2);
+        ini.save();
+        EXPECT_EQ(readBytes(), c.after);
+        EXPECT_EQ(IniFile(path()).readInteger(u"S"_s, u"K"_s, 0), 2);
+    }
+}
+
+// A file that is no text (a NUL inside a value, a binary file, an endless
+// device) holds no keys and is never written.
+TEST_F(IniFileTest, AFileThatIsNoTextIsNeitherReadNorWritten)
+{
+    QByteArray binary(1024 * 1024, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919) % 251);
+    const QByteArray cases[] = {raw("[S]\r\nFormHeight=4\0" "80\r\n"), binary,
+                                raw("\xFF\xFE[\x00S\x00]")};   // UTF-16 cut in half a unit
+    for (const QByteArray &bytes : cases) {
+        writeBytes(bytes);
+        IniFile ini(path());
+        EXPECT_FALSE(ini.isText());
+        EXPECT_EQ(ini.readInteger(u"S"_s, u"FormHeight"_s, -1), -1);
+        ini.writeInteger(u"S"_s, u"FormHeight"_s, 600);
+        EXPECT_THROW(ini.save(), IniFileError);
+        EXPECT_EQ(readBytes(), bytes);
+    }
+    const IniFile endless(QStringLiteral("/dev/zero"));
+    EXPECT_FALSE(endless.isText());
 }
 
 TEST_F(IniFileTest, OnlyDecimalIntegersReadAsIntegers)

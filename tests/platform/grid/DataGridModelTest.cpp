@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -91,6 +92,23 @@ TEST_F(DataGridModelTest, FooterSumsAndCountsFollowEditsFiltersAndDeletes)
     EXPECT_EQ(model.footerValue(kMande).toLongLong(), 9007199254740993LL + 20005);
     table.CancelUpdates();   // back to the rows as read, still searched for بانک
     EXPECT_EQ(model.footerText(kMande), QStringLiteral("23,700"));
+}
+
+TEST_F(DataGridModelTest, FooterSumPastSixtyFourBitsShowsSoInsteadOfAWrappedFigure)
+{
+    const qint64 max = std::numeric_limits<qint64>::max();
+    table.load(DataSet({QStringLiteral("NameAcc"), QStringLiteral("Mande"), QStringLiteral("Qty")},
+                       {{QStringLiteral("a"), max, 1.0}, {QStringLiteral("b"), max, 1.0}}));
+    EXPECT_EQ(model.footerText(kMande), DataGridModel::overflowText());
+    model.setTicked(0, true);
+    EXPECT_EQ(model.tickedFooterText(kMande), QStringLiteral("9,223,372,036,854,775,807"));
+    model.setTicked(1, true);
+    EXPECT_EQ(model.tickedFooterText(kMande), DataGridModel::overflowText());
+
+    table.Last();
+    table.setValue(QStringLiteral("Mande"), -max);
+    table.Post();
+    EXPECT_EQ(model.footerText(kMande), QString());   // max + (-max) is 0, which "###," hides
 }
 
 TEST_F(DataGridModelTest, TickedRowsHaveTheirOwnSumsAndFollowTheirRowsThroughSorting)

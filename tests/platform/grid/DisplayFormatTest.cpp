@@ -33,6 +33,11 @@ TEST(DisplayFormat, FormatsAsTheGridsShowNumbers)
         {-0.001, "##.##", ""},
         {QVariant(), "###,", ""},
         {qint64(42), "", "42"},
+        // Figures past the signed 64-bit range show as what they are.
+        {QVariant::fromValue<quint64>(9223372036854775808ULL), "###,", "9,223,372,036,854,775,808"},
+        {9223372036854775808.0, "###,", "9,223,372,036,854,775,808"},
+        {-1e19, "###,", "-10,000,000,000,000,000,000"},
+        {QStringLiteral("9223372036854775808"), "###,", "9,223,372,036,854,775,808"},
     };
     for (const FormatCase &c : cases)
         EXPECT_EQ(DisplayFormat::format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.shown))

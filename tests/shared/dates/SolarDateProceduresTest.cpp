@@ -168,9 +168,15 @@ TEST(SolarDateProcedures, AddingDaysCrossesMonthAndYearEnds)
     });
 }
 
+// The day is cut to the real length of the target month: Esfand has 30 days
+// in a leap year (1403) and 29 in a common one (1404).
 TEST(SolarDateProcedures, AddingMonthsCutsTheDayToTheMonth)
 {
     expectShifts(&SolarDateProcedures::PRO_Date_IncMonth, {
+        {"1403/12/30", 0, "1403/12/30"},
+        {"1403/11/30", 1, "1403/12/30"},
+        {"1404/11/30", 1, "1404/12/29"},
+        {"1402/12/29", 12, "1403/12/29"},
         {"1403/06/31", 1, "1403/07/30"},
         {"1403/11/30", 2, "1404/01/30"},
         {"1403/05/10", 12, "1404/05/10"},

@@ -1,4 +1,5 @@
 #include "RecordingProcedures.h"
+#include "platform/money/AmountOutOfRange.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
@@ -159,8 +160,16 @@ TEST(ParsingTest, DigitsOfTheWholeTextAsOneNumber)
     EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("a1b2-c3")), 123);
     EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("بدون رقم")), 0);
     EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("2147483647")), 2147483647);
-    EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("2147483648")), 0);
     EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("0000000000000000000042")), 42);
+}
+
+TEST(ParsingTest, DigitsPastThirtyTwoBitsAreAnsweredAndPastSixtyFourRefused)
+{
+    EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("2147483648")), 2147483648LL);
+    EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("3000000000")), 3000000000LL);
+    EXPECT_EQ(P::PRO_GetNumbricFromString(QStringLiteral("9223372036854775807")), LLONG_MAX);
+    for (const char *tooLong : {"9223372036854775808", "99999999999999999999", "1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-7-8-9-0"})
+        EXPECT_THROW(P::PRO_GetNumbricFromString(QString::fromLatin1(tooLong)), AmountOutOfRange) << tooLong;
 }
 
 TEST(ParsingTest, FirstRunOfDigits)

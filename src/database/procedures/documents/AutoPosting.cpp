@@ -4,6 +4,23 @@
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 
+#include <cmath>
+
+namespace {
+
+QString voucherTooLarge()
+{
+    return QStringLiteral("جمع مبالغ سند حسابداری از حدی که برنامه نگه می دارد بیشتر است");
+}
+
+// Rows from this size on add the whole ledger up again before they stay:
+// smaller ones would need millions of rows to bring a ledger near the limit.
+constexpr qint64 kLedgerCheckFrom = 100000000000;
+// Margin below 2^63 that a sum in double precision keeps safely inside.
+constexpr double kLedgerLimit = 9.2e18;
+
+} // namespace
+
 AutoPosting::Account AutoPosting::boundAccount(Database &db, int user, int role)
 {
     const DataSet row = db.query(QStringLiteral("SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user "
@@ -39,6 +56,9 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
         throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
                           .arg(m_posting.kind)
                           .arg(m_posting.documentId));
+    checkVoucherTotals(bed, bes);
+    if (bed >= kLedgerCheckFrom || bes >= kLedgerCheckFrom || bed <= -kLedgerCheckFrom || bes <= -kLedgerCheckFrom)
+        checkLedgerTotals(bed, bes);
     m_db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
                              "InpUnit_Code, Id_InpUnit, Id_CreateUser, ID_EditUser) VALUES (:voucher, :acc, :tafsili, "
                              ":desc, :bed, :bes, 1, :kind, :doc, :user, :user)"),
@@ -51,4 +71,36 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
                {QStringLiteral("kind"), m_posting.kind},
                {QStringLiteral("doc"), m_posting.documentId},
                {QStringLiteral("user"), m_posting.user}});
+}
+
+// The totals are added up here rather than with SUM(): the database's own
+// sum of rows that already overflow would fail or lose digits.
+void AutoPosting::checkVoucherTotals(qint64 bed, qint64 bes)
+{
+    if (!m_totals) {
+        m_totals.emplace();
+        const DataSet rows = m_db.query(QStringLiteral("SELECT RialBed, RialBes FROM RowDoc WHERE Id_Main = :voucher"),
+                                        {{QStringLiteral("voucher"), m_posting.voucherId}});
+        for (const QVariantList &row : rows.allRows()) {
+            m_totals->bed.add(row.at(0).toLongLong());
+            m_totals->bes.add(row.at(1).toLongLong());
+        }
+    }
+    m_totals->bed.add(bed);
+    m_totals->bes.add(bes);
+    if (!m_totals->bed.value() || !m_totals->bes.value())
+        throw AmountOutOfRange(voucherTooLarge());
+}
+
+// Every report adds up RowDoc; a ledger whose debits or credits no longer
+// fit 64 bits would fail all of them. Summed as doubles, so that the check
+// itself cannot overflow.
+void AutoPosting::checkLedgerTotals(qint64 bed, qint64 bes)
+{
+    const DataSet sums = m_db.query(QStringLiteral("SELECT SUM(CAST(RialBed AS DOUBLE PRECISION)), "
+                                                   "SUM(CAST(RialBes AS DOUBLE PRECISION)) FROM RowDoc"));
+    const double bedTotal = sums.allRows().value(0).value(0).toDouble() + double(bed);
+    const double besTotal = sums.allRows().value(0).value(1).toDouble() + double(bes);
+    if (std::fabs(bedTotal) >= kLedgerLimit || std::fabs(besTotal) >= kLedgerLimit)
+        throw AmountOutOfRange(voucherTooLarge());
 }

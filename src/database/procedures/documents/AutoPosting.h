@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/money/Money.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class Database;
 
@@ -34,13 +37,24 @@ public:
     // edited document does not double its rows.
     void clear();
     // A row with no account would post into nothing: it is refused, which
-    // fails the save that asked for it.
+    // fails the save that asked for it. So is a row that would take the
+    // voucher's debit or credit total past 64 bits (AmountOutOfRange): the
+    // database could no longer add up its rows.
     void debit(const Account &account, qint64 amount, const QString &desc);
     void credit(const Account &account, qint64 amount, const QString &desc);
 
 private:
     void write(const Account &account, qint64 bed, qint64 bes, const QString &desc);
+    void checkVoucherTotals(qint64 bed, qint64 bes);
+    void checkLedgerTotals(qint64 bed, qint64 bes);
+
+    struct Totals
+    {
+        Money::Sum bed;
+        Money::Sum bes;
+    };
 
     Database &m_db;
     Posting m_posting;
+    std::optional<Totals> m_totals;   // the voucher's, read at the first row
 };

@@ -28,22 +28,28 @@ QVariantMap chequeHeaderValues(ProcedureContext &c)
             {p("user"), c.int64(p("@IdUser"))}};
 }
 
+// The number within the kind is taken when the save commits.
 qint64 createChequeHeader(ProcedureContext &c)
 {
     const int years = c.integer(p("@YearsID_In"));
     const int kind = c.integer(p("@ID_Input"));
     QVariantMap v = chequeHeaderValues(c);
     v.insert(p("years"), years);
-    v.insert(p("number"), DocumentNumbers::next(c.db(), p("MainChek:%1").arg(kind), years,
-                                                p("SELECT MAX(ID4_UnYr) FROM MainChek WHERE YearsID = :years "
-                                                  "AND ID_Input = :kind"),
-                                                {{p("kind"), kind}}));
-    return c.db().insert(
+    v.insert(p("number"), 0);
+    const qint64 id = c.db().insert(
         p("INSERT INTO MainChek (ID_Input, ID_Doc, DocDate, PaperNum, Id_Acc, IDTafsili, AccDesc, Explanation, "
           "CommericalType, Id_WorkUser, ProfitCent, YearsID, ID4_UnYr, Id_CreateUser, Id_EditUser) VALUES (:kind, "
           ":doc, :date, :paper, :acc, :tafsili, :desc, :explan, :commercial, :workUser, :profit, :years, :number, "
           ":user, :user)"),
         v, p("id"));
+    Database &db = c.db();
+    DocumentNumbers::nextAtCommit(db, p("MainChek:%1").arg(kind), years,
+                                  p("SELECT MAX(ID4_UnYr) FROM MainChek WHERE YearsID = :years AND ID_Input = :kind"),
+                                  {{p("kind"), kind}}, [&db, id](int number) {
+                                      db.exec(p("UPDATE MainChek SET ID4_UnYr = :number WHERE id = :id"),
+                                              {{p("number"), number}, {p("id"), id}});
+                                  });
+    return id;
 }
 
 qint64 editChequeHeader(ProcedureContext &c, qint64 id)

@@ -47,12 +47,9 @@ bool browseFilterOf(const ProcedureContext &c, BrowseFilter &f)
         f.where += u" AND Ts4StatusDoc = 11"_s;
     const int kind = c.integer(u"@ID_DocInput"_s);
     if (kind != 0) {
-        int first = kind == 67006 ? 67002 : kind;
-        int last = first;
-        if (kind >= 20 && kind <= 29)
-            first = 20, last = 29;
-        else if (kind >= 30 && kind <= 39)
-            first = 30, last = 39;
+        const DocumentKindProfile &profile = DocumentKinds::profileOf(kind);
+        const int first = profile.browseFirst != 0 ? profile.browseFirst : kind;
+        const int last = profile.browseFirst != 0 ? profile.browseLast : kind;
         f.where += u" AND ID_Input BETWEEN :kind1 AND :kind2"_s;
         f.params.insert(u"kind1"_s, first);
         f.params.insert(u"kind2"_s, last);

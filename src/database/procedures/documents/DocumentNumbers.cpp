@@ -1,5 +1,6 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 
+#include "platform/data/CommitWork.h"
 #include "platform/data/Database.h"
 
 namespace {
@@ -36,4 +37,12 @@ int DocumentNumbers::next(Database &db, const QString &series, int years, const 
     return db.scalar(QStringLiteral("SELECT LastNum FROM DocNumber WHERE SeriesName = :series AND YearsID = :years"),
                      {{QStringLiteral("series"), series}, {QStringLiteral("years"), years}})
         .toInt();
+}
+
+void DocumentNumbers::nextAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
+                                   const QVariantMap &seedParams, std::function<void(int)> apply)
+{
+    CommitWork::add(db, [&db, series, years, seedSql, seedParams, apply = std::move(apply)]() {
+        apply(next(db, series, years, seedSql, seedParams));
+    });
 }

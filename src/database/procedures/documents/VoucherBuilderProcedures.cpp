@@ -3,7 +3,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
-#include "platform/money/Rounding.h"
+#include "platform/money/Money.h"
 
 namespace {
 
@@ -135,19 +135,34 @@ DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
     return DataSet::expr1(0);
 }
 
+QString invoiceTooLarge()
+{
+    return QStringLiteral("مبلغ ردیف ها یا جمع فاکتور از حدی که برنامه نگه می دارد بیشتر است");
+}
+
+// One row's quantity times fee, exactly, with the fraction dropped as the
+// invoice arithmetic does.
+qint64 rowAmount(const DataSet &row)
+{
+    const auto quantity = Decimal::fromDouble(row.value(p("ValueUnit01")).toDouble());
+    const auto gross = quantity ? Money::times(*quantity, row.value(p("Fee")).toLongLong(), Rounding::Rule::TowardZero)
+                                : std::nullopt;
+    return Money::require(gross ? Money::subtract(*gross, row.value(p("DisCount03")).toLongLong()) : std::nullopt,
+                          invoiceTooLarge());
+}
+
 // Amount of an invoice: the rows' quantity times fee, less row and header
-// discounts, plus the header tax. Rows follow the invoice arithmetic and drop
-// the fraction.
+// discounts, plus the header tax. A figure past 64 bits refuses the invoice.
 qint64 invoiceAmount(Database &db, const DataSet &head)
 {
     DataSet rows = db.query(p("SELECT ValueUnit01, Fee, DisCount03 FROM RowWorkOnStuff WHERE Id_Main = :id"),
                             {{p("id"), head.value(p("id"))}});
-    qint64 amount = 0;
+    Money::Sum amount;
     for (rows.First(); !rows.Eof(); rows.Next())
-        amount += Rounding::toRials(rows.value(p("ValueUnit01")).toDouble() * rows.value(p("Fee")).toDouble(),
-                                    Rounding::Rule::TowardZero)
-                  - rows.value(p("DisCount03")).toLongLong();
-    return amount - head.value(p("Discount01")).toLongLong() + head.value(p("Tax01")).toLongLong();
+        amount.add(rowAmount(rows));
+    amount.add(Money::require(Money::subtract(0, head.value(p("Discount01")).toLongLong()), invoiceTooLarge()));
+    amount.add(head.value(p("Tax01")).toLongLong());
+    return Money::require(amount.value(), invoiceTooLarge());
 }
 
 bool isSaleKind(int kind)

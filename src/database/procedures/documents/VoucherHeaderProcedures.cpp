@@ -23,26 +23,35 @@ QVariantMap headerValues(ProcedureContext &c)
             {p("kind"), c.integer(p("@InpUnit_Code_In"))}};
 }
 
+// A voucher without a number of its own gets the next one of the year when
+// the save commits; until then it holds 0.
 qint64 createVoucher(ProcedureContext &c)
 {
     const int years = c.integer(p("@YearsID_In"));
-    int number = c.integer(p("@ID4_UnYr_In"));
-    if (number <= 0)
-        number = DocumentNumbers::next(c.db(), p("MainDoc"), years,
-                                       p("SELECT MAX(ID4_UnYr) FROM MainDoc WHERE YearsID = :years"));
+    const int number = c.integer(p("@ID4_UnYr_In"));
     QVariantMap v = headerValues(c);
-    v.insert(p("number"), number);
+    v.insert(p("number"), qMax(number, 0));
     v.insert(p("decisive"), c.integer(p("@DecisiveNum_In")));
     v.insert(p("reference"), c.integer(p("@IdReference_In")));
     v.insert(p("decisiveFlag"), c.integer(p("@Decisive_In")));
     v.insert(p("groupNum"), c.integer(p("@GroupNum_In")));
     v.insert(p("years"), years);
-    return c.db().insert(
+    const qint64 id = c.db().insert(
         p("INSERT INTO MainDoc (ID4_UnYr, DecisiveNum, IdReference, DayNum, DocDayNum, DocDate, Explanation, "
           "Decisive, DocType, GroupNum, Id_CreateUser, Id_EditUser, Ts4StatusDoc, YearsID, InpUnit_Code) "
           "VALUES (:number, :decisive, :reference, :day, :dayNum, :date, :explan, :decisiveFlag, :docType, "
           ":groupNum, :user, :user, :status, :years, :kind)"),
         v, p("id"));
+    if (number <= 0) {
+        Database &db = c.db();
+        DocumentNumbers::nextAtCommit(db, p("MainDoc"), years,
+                                      p("SELECT MAX(ID4_UnYr) FROM MainDoc WHERE YearsID = :years"), {},
+                                      [&db, id](int assigned) {
+                                          db.exec(p("UPDATE MainDoc SET ID4_UnYr = :number WHERE id = :id"),
+                                                  {{p("number"), assigned}, {p("id"), id}});
+                                      });
+    }
+    return id;
 }
 
 // An edit keeps the number, the final number and the print state of the

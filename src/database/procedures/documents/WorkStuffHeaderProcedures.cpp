@@ -107,28 +107,34 @@ QStringList columnNames()
 }
 
 // A new header gets the next number of its kind; a paper number left empty
-// becomes that number, so the form can show what the database gave.
+// becomes that number, so the form can show what the database gave. The
+// number is taken when the save commits: until then the header holds 0.
 qint64 createHeader(ProcedureContext &c)
 {
     QVariantMap v = headerValues(c);
     const int kind = v.value(p("ID_Input")).toInt();
     const int years = v.value(p("years")).toInt();
-    const int number = DocumentNumbers::next(
-        c.db(), p("MainWorkOnStuff:%1").arg(kind), years,
-        p("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"),
-        {{p("kind"), kind}});
-    v.insert(p("number"), number);
+    v.insert(p("number"), 0);
     v.insert(p("decisive"), c.int64(p("@DecisiveNum_In")));
-    if (v.value(p("PaperNum")).toString().trimmed().isEmpty())
-        v.insert(p("PaperNum"), QString::number(number));
     const QStringList names = columnNames();
     QStringList values;
     for (const QString &n : names)
         values << QLatin1Char(':') + n;
-    return c.db().insert(p("INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, Id_CreateUser, "
-                           "Id_EditUser) VALUES (%2, :number, :decisive, :years, :user, :user)")
-                             .arg(names.join(p(", ")), values.join(p(", "))),
-                         v, p("id"));
+    const qint64 id = c.db().insert(p("INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, "
+                                      "Id_CreateUser, Id_EditUser) VALUES (%2, :number, :decisive, :years, :user, "
+                                      ":user)")
+                                        .arg(names.join(p(", ")), values.join(p(", "))),
+                                    v, p("id"));
+    Database &db = c.db();
+    DocumentNumbers::nextAtCommit(
+        db, p("MainWorkOnStuff:%1").arg(kind), years,
+        p("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"),
+        {{p("kind"), kind}}, [&db, id](int number) {
+            db.exec(p("UPDATE MainWorkOnStuff SET Id_WokInput = :number, PaperNum = CASE WHEN TRIM(PaperNum) = '' "
+                      "THEN :paper ELSE PaperNum END WHERE id = :id"),
+                    {{p("number"), number}, {p("paper"), QString::number(number)}, {p("id"), id}});
+        });
+    return id;
 }
 
 // An edit keeps the number within the kind; an empty paper number keeps the

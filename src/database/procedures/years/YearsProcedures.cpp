@@ -21,7 +21,8 @@ void grantPeriodToUsers(Database &db, qint64 periodId, int writingUser)
                                                QStringLiteral("WorkAble"), QStringLiteral("Id_CreateUser")},
                                               {QStringLiteral("UserID"), QStringLiteral("YearsID")});
     QList<qint64> users;
-    for (const QVariantList &row : db.query(QStringLiteral("SELECT ID FROM TableK")).allRows())
+    const DataSet present = db.query(QStringLiteral("SELECT ID FROM TableK"));
+    for (const QVariantList &row : present.allRows())
         users << row.value(0).toLongLong();
     if (writingUser > 0 && !users.contains(writingUser))
         users << writingUser;
