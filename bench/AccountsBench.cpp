@@ -3,8 +3,8 @@
 // the account picker's search as the user types (aim: under 20 ms a key).
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
-#include "database/procedures/accounts/AccountCodes.h"
-#include "frame/accounts/PickerSearch.h"
+#include "database/vocabulary/AccountCodes.h"
+#include "accounts/PickerSearch.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"

@@ -8,7 +8,7 @@
 //   (scripts/with-test-postgres starts a throwaway server and sets it)
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/InvoiceRows.h"

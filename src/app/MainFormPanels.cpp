@@ -7,7 +7,7 @@
 #include "frame/panels/QuickGoodsPanel.h"
 #include "frame/panels/SolarMonthCalendar.h"
 #include "frame/services/ApplicationDetails.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QCheckBox>
 #include <QLayout>

@@ -6,7 +6,7 @@
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
 #include "frame/main/TForm1.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_111Con.h"
 #include "hub/TForm_11Con.h"
 #include "hub/TForm_1Con.h"
@@ -14,7 +14,7 @@
 #include "hub/TForm_1LabBasCon.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
-#include "hub/reports/ReportOpener.h"
+#include "hub/router/ReportOpener.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/Router.h"
 #include "hub/users/TableKUsers.h"
@@ -30,21 +30,17 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     registerDatabaseProcedures(*m_registry);
 
     m_main = std::make_unique<TForm1>(programFolder);
-    Form1 = m_main.get();
     m_pro = std::make_unique<TForm_Pro>();
-    Form_Pro = m_pro.get();
     m_pro->DetailsApp.ExtractFileAddress = programFolder.endsWith(QLatin1Char('/')) ? programFolder
                                                                                     : programFolder + QLatin1Char('/');
     // The hub object works on the first data module's connection, so the
     // modules come before it.
     m_con = std::make_unique<TForm_1Con>(*m_registry);
-    Form_1Con = m_con.get();
     m_con11 = std::make_unique<TForm_11Con>(*m_con);
     m_con111 = std::make_unique<TForm_111Con>(*m_con);
     m_conLab = std::make_unique<TForm_1LabBasCon>(*m_con);
     m_conIO = std::make_unique<TForm_1IOCon>(*m_con);
     m_view = std::make_unique<TForm_1View>(*m_pro, *m_con);
-    Form_1View = m_view.get();
     m_users = std::make_unique<TableKUsers>(m_view->environment());
     m_forms = std::make_unique<HubForms>();
     m_reports = std::make_unique<ReportOpener>(*m_forms);
@@ -52,9 +48,7 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     m_subsystems = std::make_unique<SubsystemForms>(*m_router, *m_view, *m_users, *m_pro, m_main.get());
 
     m_company = std::make_unique<TForm_SelCo_Fr_Grid>(*m_pro, *m_con);
-    Form_SelCo_Fr_Grid = m_company.get();
     m_login = std::make_unique<TForm25_K>(*m_pro, *m_con, *m_view, *m_users);
-    Form25_K = m_login.get();
     m_login->setRouter(m_router.get());
     m_login->terminateProgram = [] { QCoreApplication::quit(); };
 
@@ -89,10 +83,4 @@ ProgramObjects::~ProgramObjects()
     m_company.reset();
     m_main.reset();
     m_subsystems.reset();
-    Form25_K = nullptr;
-    Form_SelCo_Fr_Grid = nullptr;
-    Form1 = nullptr;
-    Form_1View = nullptr;
-    Form_1Con = nullptr;
-    Form_Pro = nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "app/ProgramObjects.h"
 #include "frame/main/TForm1.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QApplication>
 #include <QFileInfo>

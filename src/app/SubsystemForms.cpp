@@ -1,7 +1,7 @@
 #include "app/SubsystemForms.h"
 
 #include "frame/about/AboutForms.h"
-#include "frame/accounts/AccountForms.h"
+#include "accounts/AccountForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/router/Router.h"

@@ -1,6 +1,6 @@
 #include "hub/HubEnvironment.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 HubEnvironment::HubEnvironment(ProcedureCaller &connection, const ProcedureRegistry &registry, TForm_Pro &pro)
     : m_connection(connection), m_registry(registry), m_pro(pro)

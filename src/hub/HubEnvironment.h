@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/documents/DocumentTraceRelay.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -39,10 +41,15 @@ public:
                      const QString &location) const;
     void setErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
 
+    // Where the document engine of every entry form writes its save trace;
+    // the main form shows it.
+    DocumentTraceRelay &documentTrace() const { return m_documentTrace; }
+
 private:
     ProcedureCaller &m_connection;
     const ProcedureRegistry &m_registry;
     TForm_Pro &m_pro;
     int m_itemCaptionSet = 1;
     ErrorReporter m_reporter;
+    mutable DocumentTraceRelay m_documentTrace;
 };

@@ -11,4 +11,3 @@ public:
         : DataModule(first, QStringLiteral("Form_111Con"), parent) {}
 };
 
-extern TForm_111Con *Form_111Con;

@@ -11,4 +11,3 @@ public:
         : DataModule(first, QStringLiteral("Form_11Con"), parent) {}
 };
 
-extern TForm_11Con *Form_11Con;

@@ -1,13 +1,13 @@
 #include "TForm_1Con.h"
+#include "shared/CompanyServer.h"
 
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TDetails4Sql.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 
-TForm_1Con *Form_1Con = nullptr;
 
 TForm_1Con::TForm_1Con(const ProcedureRegistry &registry, QObject *parent)
     : QObject(parent), Connection_Sql(registry), ADOConnectionMovadian(registry), m_registry(registry)
@@ -17,7 +17,7 @@ TForm_1Con::TForm_1Con(const ProcedureRegistry &registry, QObject *parent)
 
 void TForm_1Con::connectCompany(const TDetails4Sql &sql, const TAppDetail &app, int timeoutSeconds)
 {
-    const DatabaseServer server = DatabaseServer::ofCurrentCompany(sql, app, timeoutSeconds);
+    const DatabaseServer server = CompanyServer::ofCurrentCompany(sql, app, timeoutSeconds);
     // An embedded company that does not exist must not be made by opening it.
     Connection_Sql.setSettings(server.databaseSettings(sql.Initial_Catalog));
     if (server.isEmbedded() && !server.databaseExists(sql.Initial_Catalog))

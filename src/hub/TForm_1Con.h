@@ -42,4 +42,3 @@ private:
     const ProcedureRegistry &m_registry;
 };
 
-extern TForm_1Con *Form_1Con;

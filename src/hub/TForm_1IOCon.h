@@ -11,4 +11,3 @@ public:
         : DataModule(first, QStringLiteral("Form_1IOCon"), parent) {}
 };
 
-extern TForm_1IOCon *Form_1IOCon;

@@ -11,4 +11,3 @@ public:
         : DataModule(first, QStringLiteral("Form_1LabBasCon"), parent) {}
 };
 
-extern TForm_1LabBasCon *Form_1LabBasCon;

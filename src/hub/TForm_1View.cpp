@@ -1,14 +1,14 @@
 #include "TForm_1View.h"
 
 #include "hub/TForm_1Con.h"
+#include "hub/documents/EditingChain.h"
 #include "hub/company/CompanyDetailsLoader.h"
 #include "hub/company/FiscalPeriodLookup.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QProgressBar>
 
-TForm_1View *Form_1View = nullptr;
 
 TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
     : QObject(parent), m_pro(pro), m_env(con.Connection_Sql, con.registry(), pro),
@@ -96,4 +96,13 @@ int TForm_1View::PRO_AV_YearsTb(int IDYears_In, int WorkID, quint16 TS4_FirstLas
 int TForm_1View::PRO_AV_YearsUser(int IdUser_In, int YearsID_In, int WorkID)
 {
     return FiscalPeriodLookup(m_env).PRO_AV_YearsUser(IdUser_In, YearsID_In, WorkID);
+}
+
+bool TForm_1View::PRO_CreateConfig_DataAdaptor_4SaveDoc(DataSet *&DataSet_4Work, MemoryTable *&MemTable_4Work,
+                                                        DBGridEh *DBGrid_4Work, QObject *FormObj,
+                                                        bool TsCreate_DataObject, bool TsCreate_MemObject,
+                                                        quint16 Ado_LockType)
+{
+    return EditingChain::PRO_CreateConfig_DataAdaptor_4SaveDoc(DataSet_4Work, MemTable_4Work, DBGrid_4Work, FormObj,
+                                                              TsCreate_DataObject, TsCreate_MemObject, Ado_LockType);
 }

@@ -13,6 +13,8 @@
 #include <functional>
 
 class DataSet;
+class DBGridEh;
+class MemoryTable;
 class QProgressBar;
 class TForm_1Con;
 class TForm_Pro;
@@ -78,6 +80,11 @@ public:
     bool PRO_CreateAllForm4Run(QProgressBar *ProgressWork);
 
     void PRO_SetZero4_IDArraySelectRow();
+    // The editing chain of a form whose rows are saved later (see EditingChain).
+    static bool PRO_CreateConfig_DataAdaptor_4SaveDoc(DataSet *&DataSet_4Work, MemoryTable *&MemTable_4Work,
+                                                      DBGridEh *DBGrid_4Work, QObject *FormObj,
+                                                      bool TsCreate_DataObject, bool TsCreate_MemObject,
+                                                      quint16 Ado_LockType);
     static bool RRO_FuncNull(bool Null_Vairable);
     static void RRO_ProcNull(bool Null_Vairable);
 
@@ -112,4 +119,3 @@ private:
     QHash<QString, QPointer<QWidget>> m_sharedForms;
 };
 
-extern TForm_1View *Form_1View;

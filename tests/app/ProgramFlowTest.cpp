@@ -6,10 +6,11 @@
 #include "frame/login/LoginStatus.h"
 #include "frame/login/TForm25_K.h"
 #include "frame/main/TForm1.h"
-#include "frame/shared/BackupFileName.h"
-#include "frame/shared/TForm_Pro.h"
+#include "database/engine/BackupFileName.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
+#include "hub/documents/SaveTrace.h"
 #include "hub/router/RouterTable.h"
 #include "hub/router/Router.h"
 #include "platform/data/Database.h"
@@ -131,6 +132,21 @@ TEST_F(ProgramFlowTest, CompanyFormThenLoginOpensTheMainFormForTheUserAndPeriod)
     EXPECT_EQ(app().Date4_StartMinDoc, QStringLiteral("1403/01/01"));
     for (const char *folder : {"Data", "AppOption", "LogApp", "BackUp", "ExportFile"})
         EXPECT_TRUE(QDir(installation.folder() + QString::fromLatin1(folder)).exists()) << folder;
+}
+
+// What the document engine of any entry form traces lands in the main
+// form's trace list and hidden captions.
+TEST_F(ProgramFlowTest, DocumentSaveTraceReachesTheMainForm)
+{
+    start();
+    TForm1 &main = objects->mainForm();
+    const SaveTrace trace(&objects->view().environment().documentTrace());
+    trace.step(504, QStringLiteral(" -Final"));
+    trace.errorCaption(QStringLiteral("40303"));
+    trace.gr04Caption(QStringLiteral("SV:44005"));
+    EXPECT_TRUE(main.Memo4_TS02->toPlainText().endsWith(QStringLiteral("SvFn: 504 -Final")));
+    EXPECT_EQ(main.BitBtn_Error->text(), QStringLiteral("40303"));
+    EXPECT_EQ(main.BitBtn_Gr04->text(), QStringLiteral("SV:44005"));
 }
 
 TEST_F(ProgramFlowTest, WrongPasswordKeepsTheCompanyFormAndEndsTheProgramWhenItCloses)

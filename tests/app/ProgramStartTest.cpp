@@ -4,7 +4,7 @@
 #include "frame/login/TForm25_K.h"
 #include "frame/main/TForm1.h"
 #include "hub/TForm_1View.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "platform/widgets/MsgDlgAnswerer.h"
 #include "support/QtPrinters.h"
 
@@ -45,7 +45,6 @@ TEST(ProgramStart, AnotherNameIsRefusedWithTheMessageAndTouchesNothing)
     EXPECT_EQ(answer.seen.captions, QStringList{QStringLiteral("Close")});
     EXPECT_TRUE(answer.seen.hasIcon);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), titleBefore);
-    EXPECT_EQ(Form_Pro, nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
@@ -56,22 +55,15 @@ TEST(ProgramStart, RightNameShowsNothing)
     EXPECT_FALSE(answer.seen.shown);
 }
 
-TEST(ProgramStart, GlobalObjectsAreMadeInOrderAndLinked)
+TEST(ProgramStart, ProgramObjectsStartLoggedOut)
 {
     QTemporaryDir folder;
     {
         const std::unique_ptr<ProgramObjects> objects = ProgramStart::createGlobalForms(folder.path());
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("وردا حسابگر"));
-        EXPECT_EQ(Form_Pro, &objects->pro());
-        EXPECT_EQ(Form1, &objects->mainForm());
-        EXPECT_EQ(Form25_K, &objects->login());
-        EXPECT_EQ(Form_SelCo_Fr_Grid, &objects->company());
-        EXPECT_EQ(Form_1View, &objects->view());
-        EXPECT_EQ(Form_Pro->DetailsApp.UserID, 0);
+        EXPECT_EQ(objects->pro().DetailsApp.UserID, 0);
         // The main form made its style file before anything else existed.
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("StyleManager.st"))));
         EXPECT_FALSE(objects->mainForm().isVisible());
     }
-    EXPECT_EQ(Form_Pro, nullptr);
-    EXPECT_EQ(Form1, nullptr);
 }

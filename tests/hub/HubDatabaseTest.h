@@ -4,7 +4,7 @@
 
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -41,6 +41,8 @@ protected:
     }
 
     HubEnvironment &env() { return *m_env; }
+    // Procedures of later areas that a test stands in for are added here.
+    ProcedureRegistry &registry() { return m_registry; }
     TForm_Pro &pro() { return m_pro; }
 
     QList<Report> reports;

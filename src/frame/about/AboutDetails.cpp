@@ -1,6 +1,6 @@
 #include "frame/about/AboutDetails.h"
 
-#include "frame/shared/TextScrambler.h"
+#include "platform/text/TextScrambler.h"
 #include "platform/files/IniFile.h"
 
 #include <QDir>

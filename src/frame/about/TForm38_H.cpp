@@ -1,7 +1,7 @@
 #include "frame/about/TForm38_H.h"
 
 #include "frame/about/AboutDetails.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QApplication>
 #include <QDir>

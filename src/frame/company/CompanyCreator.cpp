@@ -5,13 +5,13 @@
 #include "frame/company/FirstCompanyUser.h"
 
 #include "database/CompanySchema.h"
-#include "database/procedures/company/EmployerColumns.h"
-#include "database/procedures/years/YearsGuard.h"
-#include "frame/shared/CompanyId.h"
-#include "frame/shared/DatabaseServices.h"
-#include "frame/shared/InstallationSettings.h"
-#include "frame/shared/SolarCalendar.h"
-#include "frame/shared/TForm_Pro.h"
+#include "database/vocabulary/EmployerColumns.h"
+#include "database/vocabulary/YearsGuard.h"
+#include "database/engine/CompanyId.h"
+#include "shared/DatabaseServices.h"
+#include "shared/InstallationSettings.h"
+#include "platform/dates/SolarCalendar.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/TForm_1Con.h"
 #include "hub/users/TableKUsers.h"
@@ -304,18 +304,10 @@ bool CompanyCreator::seedFiscalPeriod(const CompanyCreationRequest &r)
 // Rows the scripts seed (vouchers, goods) take the first day of the period.
 void CompanyCreator::dateSeededRows(const QString &startDate)
 {
-    const QList<QPair<QString, QString>> targets = {{QStringLiteral("MainDoc"), QStringLiteral("DocDate")},
-                                                    {QStringLiteral("DetailStuff"), QStringLiteral("CreateDate")}};
-    for (const auto &target : targets) {
-        try {
-            Database &db = m_con.Connection_Sql.db();
-            if (db.tableExists(target.first))
-                m_con.CommandAll(QStringLiteral("UPDATE %1 SET %2 = :d").arg(target.first, target.second),
-                                 {{QStringLiteral("d"), startDate}});
-        } catch (const std::exception &e) {
-            prompts.reportError(&e, false, QStringLiteral("Can Not Date ") + target.first,
-                                QStringLiteral("CreateCompany"));
-        }
+    try {
+        m_con.Connection_Sql.call(QStringLiteral("AU_DateSeededRows"), {{QStringLiteral("@StartDate"), startDate}});
+    } catch (const std::exception &e) {
+        prompts.reportError(&e, false, QStringLiteral("Can Not Date Seeded Rows"), QStringLiteral("CreateCompany"));
     }
 }
 

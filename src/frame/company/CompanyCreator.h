@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/company/CompanyCreationRequest.h"
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/ServicePrompts.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/ServicePrompts.h"
 
 #include <QString>
 #include <functional>

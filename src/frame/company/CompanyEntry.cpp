@@ -1,9 +1,9 @@
 #include "CompanyEntry.h"
 
-#include "frame/shared/CompanyId.h"
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TDetails4Sql.h"
+#include "database/engine/CompanyId.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 
 bool CompanyEntry::canEnter(const Row &row)
 {

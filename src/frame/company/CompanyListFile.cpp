@@ -1,7 +1,7 @@
 #include "CompanyListFile.h"
 
 #include "frame/company/ComponentText.h"
-#include "frame/shared/SecretBox.h"
+#include "platform/security/SecretBox.h"
 
 #include "platform/files/BoundedRead.h"
 

@@ -2,7 +2,7 @@
 
 #include "frame/company/CompanyFormStyle.h"
 #include "frame/company/SqlBatch.h"
-#include "frame/shared/DatabaseServer.h"
+#include "database/engine/DatabaseServer.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"

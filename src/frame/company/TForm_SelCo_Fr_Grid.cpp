@@ -8,12 +8,12 @@
 #include "frame/company/FocusLeaveWatcher.h"
 #include "frame/company/SqlCommandPanel.h"
 
-#include "frame/shared/CompanyId.h"
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/DatabaseServices.h"
-#include "frame/shared/SecretBox.h"
-#include "frame/shared/SolarCalendar.h"
-#include "frame/shared/TForm_Pro.h"
+#include "database/engine/CompanyId.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/DatabaseServices.h"
+#include "platform/security/SecretBox.h"
+#include "platform/dates/SolarCalendar.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "platform/data/Database.h"
 
@@ -37,7 +37,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TForm_SelCo_Fr_Grid *Form_SelCo_Fr_Grid = nullptr;
 
 using namespace CompanyFormStyle;
 

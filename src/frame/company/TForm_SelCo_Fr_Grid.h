@@ -3,8 +3,8 @@
 #include "frame/company/CompanyEntry.h"
 #include "frame/company/CompanyList.h"
 #include "frame/company/LoginMode.h"
-#include "frame/shared/InstallationSettings.h"
-#include "frame/shared/ServicePrompts.h"
+#include "shared/InstallationSettings.h"
+#include "shared/ServicePrompts.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -153,4 +153,3 @@ private:
     bool m_fillingGrid = false;
 };
 
-extern TForm_SelCo_Fr_Grid *Form_SelCo_Fr_Grid;

@@ -1,7 +1,7 @@
 #include "frame/login/LoginCheck.h"
 
 #include "frame/login/LoginAnswer.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 
 #include <limits>
 #include "hub/TForm_1View.h"

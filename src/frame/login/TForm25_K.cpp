@@ -1,9 +1,10 @@
 #include "frame/login/TForm25_K.h"
+#include "shared/CompanyServer.h"
 
 #include "frame/company/FirstCompanyUser.h"
 #include "frame/company/SqlBatch.h"
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/TForm_Pro.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
 #include "hub/lookups/HubLookups.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QThread>
 
-TForm25_K *Form25_K = nullptr;
 
 namespace {
 
@@ -325,7 +325,7 @@ void TForm25_K::runMemo(QPlainTextEdit *memo, bool onServer)
             return;
         }
         m_con.Connection_Sql.close();
-        const DatabaseServer server = DatabaseServer::ofCurrentCompany(m_pro.Detail4Sql, m_pro.DetailsApp);
+        const DatabaseServer server = CompanyServer::ofCurrentCompany(m_pro.Detail4Sql, m_pro.DetailsApp);
         const std::unique_ptr<Database> db =
             server.isEmbedded() ? server.openExisting(m_pro.Detail4Sql.Initial_Catalog) : server.openServer();
         SqlBatch::run(*db, memo->toPlainText());

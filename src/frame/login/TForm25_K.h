@@ -100,4 +100,3 @@ private:
     QPointer<QWidget> m_companyForm;
 };
 
-extern TForm25_K *Form25_K;

@@ -1,6 +1,6 @@
 #include "frame/main/ProgramDate.h"
 
-#include "frame/shared/SolarCalendar.h"
+#include "platform/dates/SolarCalendar.h"
 
 QString ProgramDate::solarText(const QDate &day)
 {

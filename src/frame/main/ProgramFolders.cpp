@@ -1,6 +1,6 @@
 #include "frame/main/ProgramFolders.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 
 #include <QDir>
 

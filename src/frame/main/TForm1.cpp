@@ -12,8 +12,8 @@
 #include "frame/main/ProgramFolders.h"
 #include "frame/main/ShortKeyTable.h"
 #include "frame/main/VisualStyle.h"
-#include "frame/shared/DatabaseServices.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/DatabaseServices.h"
+#include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
@@ -44,7 +44,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -132,8 +131,15 @@ TForm1::~TForm1()
 void TForm1::setLinks(const MainFormLinks &links)
 {
     m_links = links;
-    if (m_links.view)
+    if (m_links.view) {
         connect(m_links.view, &TForm_1View::traceLine, this, &TForm1::traceLine, Qt::UniqueConnection);
+        const DocumentTraceRelay *documents = &m_links.view->environment().documentTrace();
+        connect(documents, &DocumentTraceRelay::lineTraced, this, &TForm1::traceLine, Qt::UniqueConnection);
+        connect(documents, &DocumentTraceRelay::errorCaptionSet, BitBtn_Error, &QPushButton::setText,
+                Qt::UniqueConnection);
+        connect(documents, &DocumentTraceRelay::gr04CaptionSet, BitBtn_Gr04, &QPushButton::setText,
+                Qt::UniqueConnection);
+    }
     if (m_links.router) {
         m_links.router->setMainForm(this);
         m_links.router->setActivityRecorder([this](int seconds) { TimeLastKeyPressInApp = seconds; });

@@ -44,8 +44,7 @@ public:
     std::function<void()> terminateProgram;
     // The exit question; answers true for "خروج".
     std::function<bool(const QString &text)> confirmExit;
-    // Services of later subsystems (Part numbers aside, the hub's account
-    // lookups): the account of a unit for the account-group items, and the
+    // Services of later subsystems (the hub's account lookups): the account of a unit for the account-group items, and the
     // automatic account of a unit for the floating-detail-account handler.
     // Unset, the items open nothing.
     std::function<int(int unit)> accountOfUserInUnit;
@@ -153,4 +152,3 @@ private:
     QPair<int, int> m_lastKeyCode;
 };
 
-extern TForm1 *Form1;

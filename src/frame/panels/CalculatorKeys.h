@@ -6,8 +6,8 @@
 // The pocket calculator of the main form without its widgets: what one key
 // does to the expression text, and the evaluation of a finished expression.
 // Evaluation runs strictly left to right, without operator precedence, and
-// holds every intermediate value in the 48-bit real format of the original
-// calculator (a 40-bit mantissa, 11 to 12 significant decimal digits), so the
+// holds every intermediate value in a 48-bit real format (a 40-bit
+// mantissa, 11 to 12 significant decimal digits), so the
 // figures a user sees do not depend on the platform's double precision.
 class CalculatorKeys
 {

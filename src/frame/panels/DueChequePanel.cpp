@@ -1,7 +1,7 @@
 #include "frame/panels/DueChequePanel.h"
 
 #include "frame/panels/DueChequeQuery.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/users/RightsSource.h"

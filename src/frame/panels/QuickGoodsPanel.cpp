@@ -1,6 +1,6 @@
 #include "frame/panels/QuickGoodsPanel.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/router/Router.h"
 #include "hub/users/RightsSource.h"

@@ -1,6 +1,6 @@
 #include "frame/panels/SolarMonthCalendar.h"
 
-#include "frame/shared/SolarDateProcedures.h"
+#include "shared/SolarDateProcedures.h"
 
 #include <QComboBox>
 #include <QGridLayout>

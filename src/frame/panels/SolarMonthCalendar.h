@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/shared/SolarCalendar.h"
+#include "platform/dates/SolarCalendar.h"
 
 #include <QFrame>
 

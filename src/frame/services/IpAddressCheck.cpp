@@ -1,6 +1,6 @@
 #include "frame/services/IpAddressCheck.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QProcess>
 #include <QStringList>

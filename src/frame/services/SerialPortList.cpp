@@ -1,6 +1,6 @@
 #include "frame/services/SerialPortList.h"
 
-#include "frame/shared/TextNumberProcedures.h"
+#include "shared/TextNumberProcedures.h"
 #include "platform/money/AmountOutOfRange.h"
 
 #include <QComboBox>

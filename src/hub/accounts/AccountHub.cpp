@@ -60,7 +60,7 @@ void AccountHub::PRO_ViewsAcc_4Custom(const PickRequest &request)
 void AccountHub::PRO_MainAcc_2_Variant(int Id_In)
 {
     SelectNewRow_From_ViewForms = true;
-    m_record.PRO_Get_1AccAndDetails_Of_MainAcc(Id_In, 0, 0, 0, 0, 2, 0);
+    m_record.loadAccount(Id_In);
     if (m_closeShown)
         m_closeShown();
 }

@@ -1,6 +1,6 @@
 #include "hub/accounts/AccountPrompts.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 bool BoxAccountPrompts::ask(const QString &text, const QString &caption, const QString &okButton,
                             const QString &noButton, int msgType, bool focusOk)

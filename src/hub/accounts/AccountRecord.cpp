@@ -1,8 +1,8 @@
 #include "hub/accounts/AccountRecord.h"
 
-#include "database/procedures/accounts/AccountCodes.h"
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TextNumberProcedures.h"
+#include "database/vocabulary/AccountCodes.h"
+#include "shared/TAppDetail.h"
+#include "shared/TextNumberProcedures.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/CreditLimitCheck.h"

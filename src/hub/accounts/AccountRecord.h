@@ -25,6 +25,8 @@ public:
     // Fetches one account into both records. Answers true when the list was
     // opened (the caller then raises the picker's selection flag); an id of 0
     // only resets the records.
+    // The common read: one account by its id, with its particulars.
+    bool loadAccount(qint64 Id_In) { return PRO_Get_1AccAndDetails_Of_MainAcc(int(Id_In), 0, 0, 0, 0, 2, 0); }
     bool PRO_Get_1AccAndDetails_Of_MainAcc(int Id_In, int Shakhes_In, quint8 SubAcc_In, quint8 LvAcc_In, int IDUp_In,
                                            quint8 ShowGroupAcc_In, qint16 VisableRow_In);
     QString PRO_GetStr_StatusBedBesAcc(quint32 IDAcc_In, const QString &StartDate, const QString &EndDate,

@@ -1,7 +1,7 @@
 #include "hub/accounts/AccountServices.h"
 
-#include "database/procedures/accounts/AccountCodes.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/AccountCodes.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/AccountRecord.h"
@@ -82,7 +82,7 @@ bool AccountServices::PRO_Del1AccWithID(quint32 ID4Del, quint32 Work_ID)
 {
     if (isGroupRow(ID4Del))
         return false;
-    m_record.PRO_Get_1AccAndDetails_Of_MainAcc(int(ID4Del), 0, 0, 0, 0, 2, 0);
+    m_record.loadAccount(ID4Del);
     const TMain1Acc &acc = m_record.Main1Acc;
     const QString question = (Work_ID == quint32(kRemoveFromPeriod) ? QStringLiteral("حساب با مشخصات زیر از این دوره مالی پاک شود")
                                                                     : QStringLiteral("حساب با مشخصات زیر پاک شود"))
@@ -145,7 +145,7 @@ bool AccountServices::PRO_TS4CanCreateOrInsertSubAcc(quint32 IDAcc4_CreateOrInse
     const quint32 id = IDAcc4_CreateOrInsertSubAcc;
     if (id == 0 || isGroupRow(id))
         return true;
-    m_record.PRO_Get_1AccAndDetails_Of_MainAcc(int(id), 0, 0, 0, 0, 2, 0);
+    m_record.loadAccount(id);
     const QString name = m_record.Main1Acc.Nm4Acc;
     const qint16 rows = PRO_TS_WorkDoc4_OneAcc(id);
     if (rows != 1) {

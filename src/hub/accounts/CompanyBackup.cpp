@@ -1,7 +1,7 @@
 #include "hub/accounts/CompanyBackup.h"
 
-#include "frame/shared/DatabaseServices.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/DatabaseServices.h"
+#include "shared/TForm_Pro.h"
 #include "hub/ConnectionSlot.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CompanyConnection.h"

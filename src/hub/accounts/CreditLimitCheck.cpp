@@ -1,6 +1,6 @@
 #include "hub/accounts/CreditLimitCheck.h"
 
-#include "frame/shared/TextNumberProcedures.h"
+#include "shared/TextNumberProcedures.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,11 @@
-#include "CentralServerLink.h"
+#include "hub/central/CentralServerLink.h"
 
 #include "hub/ConnectionSlot.h"
 
-#include "frame/shared/DatabaseServer.h"
-#include "frame/shared/InstallationSettings.h"
-#include "frame/shared/TForm_Pro.h"
+#include "database/engine/CentralDatabase.h"
+#include "database/engine/DatabaseServer.h"
+#include "shared/InstallationSettings.h"
+#include "shared/TForm_Pro.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -31,14 +32,6 @@ ConnectionSettings CentralServerLink::centralSettings() const
     return settings;
 }
 
-QString CentralServerLink::table() const
-{
-    // SQLite has no schemas; the embedded central database keeps the table
-    // under its bare name.
-    return m_connection.settings().engine == SqlDialect::Engine::Postgres ? QStringLiteral("VardaAcc.DBDetails")
-                                                                         : QStringLiteral("DBDetails");
-}
-
 bool CentralServerLink::PRO_TS4Connect2Movadian(bool TS4Connected)
 {
     bool open = m_connection.Connected();
@@ -46,9 +39,7 @@ bool CentralServerLink::PRO_TS4Connect2Movadian(bool TS4Connected)
         try {
             m_connection.setSettings(centralSettings());
             m_connection.open();
-            if (m_connection.db().dialect().isPostgres())
-                m_connection.db().execDdl(
-                    QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
+            CentralDatabase::limitStatements(m_connection.db(), kCommandTimeoutSeconds);
             open = true;
         } catch (const std::exception &e) {
             m_connection.close();
@@ -67,12 +58,7 @@ QString CentralServerLink::PRO_AVDBDetails_LastUpDate()
     if (!PRO_TS4Connect2Movadian(true))
         return {};
     try {
-        Database &db = m_connection.db();
-        const DataSet row = db.query(QStringLiteral("SELECT ID, LastUpDate FROM %1 ORDER BY ID").arg(table())
-                                     + db.dialect().limit(1));
-        if (row.IsEmpty())
-            return {};
-        return row.FieldByName(QStringLiteral("LastUpDate")).AsString().trimmed();
+        return CentralDatabase::lastUpdate(m_connection.db());
     } catch (const std::exception &e) {
         m_pro.PRO_ErrorShowInTryExept(&e, false, QStringLiteral("Can Not Read DBDetails"),
                                       QStringLiteral("PRO_AVDBDetails_LastUpDate"));
@@ -89,8 +75,7 @@ QString CentralServerLink::PRO_UpDate2DBDetailsInternetServer(const QString &Las
     if (!PRO_TS4Connect2Movadian(true))
         return {};
     try {
-        m_connection.db().exec(QStringLiteral("UPDATE %1 SET LastUpDate = :d").arg(table()),
-                               {{QStringLiteral("d"), LastUpDate}});
+        CentralDatabase::setLastUpdate(m_connection.db(), LastUpDate);
         return LastUpDate;
     } catch (const std::exception &e) {
         m_pro.PRO_ErrorShowInTryExept(&e, false, QStringLiteral("Can Not Write DBDetails"),

@@ -38,7 +38,6 @@ public:
 
 private:
     ConnectionSettings centralSettings() const;
-    QString table() const;
 
     ConnectionSlot &m_connection;
     TForm_Pro &m_pro;

@@ -2,7 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/DataSet.h"
 
 void CompanyDetailsLoader::clearDetails()

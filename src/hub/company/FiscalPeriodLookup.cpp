@@ -3,7 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/DataSet.h"
 
 int FiscalPeriodLookup::PRO_AV_YearsTb(int IDYears_In, int WorkID, quint16 TS4_FirstLastAll_Row,

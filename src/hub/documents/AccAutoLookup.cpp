@@ -1,6 +1,6 @@
 #include "hub/documents/AccAutoLookup.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/ProcedureCaller.h"
 

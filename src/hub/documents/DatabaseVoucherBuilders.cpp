@@ -1,6 +1,6 @@
 #include "hub/documents/DatabaseVoucherBuilders.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/SaveTrace.h"
 #include "platform/data/DataSet.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 #include <QtGlobal>
 
 struct DocumentEngineContext;
@@ -23,14 +22,5 @@ public:
                          int Key);
 
 private:
-    struct Filter
-    {
-        QString table;
-        QString where;        // fiscal period, live vouchers, kind
-        QVariantMap params;
-    };
-    bool filterOf(const QString &tableName, int kind, Filter &filter) const;
-    qint64 scalarOr0(const QString &sql, const QVariantMap &params);
-
     DocumentEngineContext &m_ctx;
 };

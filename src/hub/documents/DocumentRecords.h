@@ -29,23 +29,6 @@ struct TMainDocHeader
     int Work_ID = 1;
 };
 
-// A cheque, cash or bank header as AA_CreateEdit_MainChek takes it.
-struct TMainChekHeader
-{
-    qint64 ID_Row = 0;
-    qint64 ID_Doc = 0;
-    QString DocDate;
-    QString PaperNum;
-    qint64 Id_Acc = 0;
-    QString AccDesc;
-    QString Explanation;
-    qint64 Id_WorkUser = 0;
-    int ID_Input = 0;
-    int CommericalType = 1;
-    qint64 IDTafsili_In = 0;
-    double ProfitCent_In = 0;
-};
-
 // TForm_1View.MainAndRow_ChekLv01: a cheque header with its first line.
 struct TMainAndRow_ChekLv01
 {
@@ -94,55 +77,6 @@ struct TMain1WorkStuff
     QString NameProjectCentral;
     int Ts4Print = 0;
     int Id_Status = 0;
-};
-
-// An invoice or store-document header as AA_CreateEdit_MainWork_OnStuff takes it.
-struct TMainWorkOnStuffHeader
-{
-    qint64 Id_In = 0;
-    qint64 IdWokInput_In = 0;
-    qint64 DecisiveNum_In = 0;
-    QString DocDate_In;
-    QString PaperNum_In;
-    qint64 IdReference_In = 0;
-    int OrderUse_In = 0;
-    qint64 IDTafsili_In = 0;
-    qint64 IDAcc_In = 0;
-    QString AccDesc_In;
-    qint64 IdAcc02_In = 0;
-    QString AccDesc02_In;
-    QString WorkDate_In;
-    QString WorkDate02_In;
-    qint64 IDDoc_In = 0;
-    qint64 Discount01_In = 0;
-    double Discount02_In = 0;
-    qint64 Tax01_In = 0;
-    double Tax02_In = 0;
-    QString Explanation_In;
-    QString CarNumber_In;
-    QString Transferee_In;
-    qint64 IDSaller_In = 0;
-    qint64 ID4Distribution_In = 0;
-    qint64 ID4DriverCar_In = 0;
-    int IDInput_In = 0;
-    int Ts4Print_In = 0;
-    int IdStatus_In = 0;
-    qint64 DestinationCityID_In = 0;
-    QString DestinationName_In;
-    QString DestinationTel_In;
-    QString DestinationEcoCode_In;
-    QString DestinationPostcode_In;
-    QString DestinationMelicode_In;
-    QString DestinationAddress_In;
-    bool Ts_NewSale = true;
-    QString DriverCarNameInWorkStuff;
-    qint64 IdCostCentral_In = 0;
-    qint64 IdProjectCentral_In = 0;
-    qint64 IDTafsiliSaller_In = 0;
-    qint64 IDTafsiliDistribution_In = 0;
-    qint64 IDTafsiliDriverCar_In = 0;
-    int FlyType_In = 0;
-    int IDWork = 1;
 };
 
 // TForm_1View.Main1Material4Stuff: a bill-of-material header and its product.

@@ -1,8 +1,10 @@
 #include "hub/documents/DocumentServices.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/DocumentHeaderParams.h"
+#include "platform/data/DbError.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"
@@ -26,9 +28,10 @@ void DocumentServices::report(const std::exception &error, const QString &locati
         m_ctx.prompts.reportError(&error, true, QString(), location);
 }
 
-bool DocumentServices::procedureExists(const QString &name) const
+void DocumentServices::requireProcedure(const QString &name) const
 {
-    return !m_ctx.registry || m_ctx.registry->contains(name);
+    if (m_ctx.registry && !m_ctx.registry->contains(name))
+        throw DbError(QStringLiteral("عملیات %1 در این نسخه برنامه وجود ندارد؛ سند ذخیره نمی شود").arg(name));
 }
 
 qint64 DocumentServices::expr1Of(const QString &procedure, const ProcParams &params, const QString &location)
@@ -39,11 +42,6 @@ qint64 DocumentServices::expr1Of(const QString &procedure, const ProcParams &par
         report(e, location);
         return 0;
     }
-}
-
-qint64 DocumentServices::callHeaderWriter(const QString &procedure, const ProcParams &params)
-{
-    return expr1Of(procedure, params, procedure);
 }
 
 // The user and the fiscal period are always the logged-in ones.
@@ -72,76 +70,20 @@ qint64 DocumentServices::PRO_CreateEdit_MainDoc(const TMainDocHeader &h)
     return expr1Of(p("AA_CreateEdit_MainDoc"), params, p("PRO_CreateEdit_MainDoc"));
 }
 
-qint64 DocumentServices::PRO_CreateEdit_MainChek(const TMainChekHeader &h)
+qint64 DocumentServices::writeHeader(DocumentKindProfile::HeaderWriter writer, const DocumentHeader &header,
+                                     const DocumentHeaderIds &ids, const MemoryTable *rows)
 {
-    const ProcParams params{{p("@id"), h.ID_Row},
-                            {p("@ID_Doc"), h.ID_Doc},
-                            {p("@DocDate"), h.DocDate},
-                            {p("@PaperNum"), h.PaperNum},
-                            {p("@Id_Acc"), h.Id_Acc},
-                            {p("@IDTafsili_In"), h.IDTafsili_In},
-                            {p("@AccDesc"), h.AccDesc},
-                            {p("@Explanation"), h.Explanation},
-                            {p("@CommericalType"), h.CommericalType},
-                            {p("@Id_WorkUser"), h.Id_WorkUser},
-                            {p("@ID_Input"), h.ID_Input},
-                            {p("@ProfitCent_In"), h.ProfitCent_In},
-                            {p("@YearsID_In"), int(m_ctx.app.YearsID)},
-                            {p("@IdUser"), m_ctx.app.UserID},
-                            {p("@Id_Work"), h.ID_Row <= 0 ? 1 : 2}};
-    return expr1Of(p("AA_CreateEdit_MainChek"), params, p("PRO_CreateEdit_MainChek"));
-}
-
-qint64 DocumentServices::PRO_CreateEdit_MainWork_OnStuff(const TMainWorkOnStuffHeader &h)
-{
-    ProcParams params{{p("@ID_In"), h.Id_In},
-                      {p("@IdWokInput_In"), h.IdWokInput_In},
-                      {p("@DecisiveNum_In"), h.DecisiveNum_In},
-                      {p("@DocDate_In"), h.DocDate_In},
-                      {p("@PaperNum_In"), h.PaperNum_In},
-                      {p("@IdReference_In"), h.IdReference_In},
-                      {p("@OrderUse_In"), h.OrderUse_In},
-                      {p("@IDTafsili_In"), h.IDTafsili_In},
-                      {p("@IdAcc_In"), h.IDAcc_In},
-                      {p("@AccDesc_In"), h.AccDesc_In},
-                      {p("@IdAcc02_In"), h.IdAcc02_In},
-                      {p("@AccDesc02_In"), h.AccDesc02_In},
-                      {p("@WorkDate_In"), h.WorkDate_In},
-                      {p("@WorkDate02_In"), h.WorkDate02_In},
-                      {p("@IDDoc_In"), h.IDDoc_In},
-                      {p("@Discount01_In"), h.Discount01_In},
-                      {p("@Discount02_In"), h.Discount02_In},
-                      {p("@Tax01_In"), h.Tax01_In},
-                      {p("@Tax02_In"), h.Tax02_In},
-                      {p("@Explanation_In"), h.Explanation_In},
-                      {p("@CarNumber_In"), h.CarNumber_In},
-                      {p("@Transferee_In"), h.Transferee_In},
-                      {p("@IDSaller_In"), h.IDSaller_In},
-                      {p("@ID4Distribution_In"), h.ID4Distribution_In},
-                      {p("@ID4DriverCar_In"), h.ID4DriverCar_In},
-                      {p("@DriverCarName_In"), h.DriverCarNameInWorkStuff},
-                      {p("@IDInput_In"), h.IDInput_In},
-                      {p("@Ts4Print_In"), h.Ts4Print_In},
-                      {p("@IdStatus_In"), h.IdStatus_In},
-                      {p("@YearsID_In"), int(m_ctx.app.YearsID)}};
-    params.add(p("@DestinationCityID_In"), h.DestinationCityID_In)
-        .add(p("@DestinationName_In"), h.DestinationName_In)
-        .add(p("@DestinationTel_In"), h.DestinationTel_In)
-        .add(p("@DestinationEcoCode_In"), h.DestinationEcoCode_In)
-        .add(p("@DestinationPostcode_In"), h.DestinationPostcode_In)
-        .add(p("@DestinationMelicode_In"), h.DestinationMelicode_In)
-        .add(p("@DestinationAddress_In"), h.DestinationAddress_In)
-        .add(p("@ItemLang_In"), 0)
-        .add(p("@Id_WorkUser"), m_ctx.app.UserID)
-        .add(p("@IdCostCentral_In"), h.IdCostCentral_In)
-        .add(p("@IdProjectCentral_In"), h.IdProjectCentral_In)
-        .add(p("@IDTafsiliSaller_In"), h.IDTafsiliSaller_In)
-        .add(p("@IDTafsiliDistribution_In"), h.IDTafsiliDistribution_In)
-        .add(p("@IDTafsiliDriverCar_In"), h.IDTafsiliDriverCar_In)
-        .add(p("@FlyType_In"), h.FlyType_In)
-        .add(p("@Id_Work"), h.IDWork)
-        .add(p("@ID4Cous"), 0);
-    return expr1Of(p("AA_CreateEdit_MainWork_OnStuff"), params, p("PRO_CreateEdit_MainWork_OnStuff"));
+    const QString procedure = DocumentHeaderParams::procedureOf(writer);
+    if (procedure.isEmpty())
+        return header.IdMain_4Work;
+    try {
+        requireProcedure(procedure);
+    } catch (const std::exception &e) {
+        report(e, procedure);
+        return 0;
+    }
+    const DocumentHeaderParams::Session session{m_ctx.app.UserID, int(m_ctx.app.YearsID)};
+    return expr1Of(procedure, DocumentHeaderParams::of(writer, header, ids, rows, session), procedure);
 }
 
 bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &r)
@@ -238,9 +180,8 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
             for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
                 own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
         }
-        DataSet ds = m_ctx.db.query(p("SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE Id_Main = :voucher "
-                                      "AND InpUnit_Code = :kind"),
-                                    {{p("voucher"), Id_MainDoc}, {p("kind"), ID_Input}});
+        DataSet ds = m_ctx.caller.call(p("AV_InpUnitsOfVoucher"),
+                                       {{p("@Id_Main"), Id_MainDoc}, {p("@InpUnit_Code"), ID_Input}});
         for (ds.First(); !ds.Eof(); ds.Next())
             if (!own.contains(ds.value(p("Id_InpUnit")).toLongLong()))
                 return false;
@@ -255,12 +196,10 @@ bool DocumentServices::PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainT
                                                                int ID_Input)
 {
     Q_UNUSED(Where_Tx)
-    const QString table = DocumentKinds::rowTableOf(ID_Input);
-    const QString key = table == QLatin1String("Payment4Sale") ? p("ID_Main") : p("Id_Main");
     try {
-        return m_ctx.db.scalar(p("SELECT COUNT(*) FROM %1 WHERE %2 = :id").arg(table, key),
-                               {{p("id"), ID_InMainTable}})
-                   .toLongLong()
+        return m_ctx.caller
+                   .call(p("AG_CountRowsOfMain"), {{p("@ID_Input"), ID_Input}, {p("@ID_InMainTable"), ID_InMainTable}})
+                   .Expr1()
                > 0;
     } catch (const std::exception &e) {
         report(e, p("PRO_TsExist_RowInSubTable_FromMainTable"));
@@ -296,8 +235,7 @@ qint64 DocumentServices::voucherOfDocType(int DocType_In)
 void DocumentServices::PRO_UpDateRemainStuff(qint64 IDStuff, const QString &StartDate, const QString &EndDate,
                                              qint64 IdWorkStuff, int WhatUnit, int TS4_AVGFee)
 {
-    if (!procedureExists(p("AU_UpDateRemainStuff")))
-        return;
+    requireProcedure(p("AU_UpDateRemainStuff"));
     m_ctx.caller.call(p("AU_UpDateRemainStuff"), {{p("@IdStuff"), IDStuff},
                                                   {p("@StartDate"), StartDate},
                                                   {p("@EndDate"), EndDate},
@@ -310,11 +248,41 @@ void DocumentServices::PRO_UpDateRemainStuff(qint64 IDStuff, const QString &Star
 void DocumentServices::PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
                                                      int TS4_AVGFee)
 {
-    if (!procedureExists(p("AU_UpDateRemainStuff_4Custom")))
-        return;
+    requireProcedure(p("AU_UpDateRemainStuff_4Custom"));
     m_ctx.caller.call(p("AU_UpDateRemainStuff_4Custom"), {{p("@IdStuff"), IdStuff_4Edit},
                                                           {p("@IdWorkStuff"), IdWorkStuff},
                                                           {p("@WhatUnit"), WhatUnit},
                                                           {p("@TS4_AVGFee"), TS4_AVGFee},
                                                           {p("@YearsID"), int(m_ctx.app.YearsID)}});
+}
+
+qint64 DocumentServices::PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In)
+{
+    requireProcedure(p("AU_UpDateRemainStuff_PreSell2SaleBuy"));
+    return m_ctx.caller
+        .call(p("AU_UpDateRemainStuff_PreSell2SaleBuy"), {{p("@IDMain_Payment4Sale_In"), IDMain_Payment4Sale_In}})
+        .Expr1();
+}
+
+void DocumentServices::PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, int ID4_TypeFee, int ID_Work)
+{
+    requireProcedure(p("AA_CreateEdit_RowSubMadeStuff"));
+    m_ctx.caller.call(p("AA_CreateEdit_RowSubMadeStuff"), {{p("@IDMain_MadeStuff"), IDMain_MadeStuff},
+                                                           {p("@ID4_TypeFee"), ID4_TypeFee},
+                                                           {p("@Id_Work"), ID_Work},
+                                                           {p("@YearsID_In"), int(m_ctx.app.YearsID)}});
+}
+
+qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
+                                                      qint64 IDCreateUser_In)
+{
+    if (IdMain_In == 0)
+        return 0;
+    requireProcedure(p("AA_PreSellOrBuy_2_SellOrBuy"));
+    return m_ctx.caller
+        .call(p("AA_PreSellOrBuy_2_SellOrBuy"), {{p("@IDMain_In"), IdMain_In},
+                                                 {p("@DocDate_In"), DocDate_In},
+                                                 {p("@IDInput_Work"), IDInput_Work},
+                                                 {p("@IDCreateUser_In"), IDCreateUser_In}})
+        .Expr1();
 }

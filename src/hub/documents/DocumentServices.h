@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/vocabulary/DocumentKindProfile.h"
+#include "hub/documents/DocumentHeader.h"
 #include "hub/documents/DocumentRecords.h"
 
 #include "platform/data/ProcParams.h"
@@ -20,11 +22,13 @@ public:
     explicit DocumentServices(DocumentEngineContext &ctx) : m_ctx(ctx) {}
 
     qint64 PRO_CreateEdit_MainDoc(const TMainDocHeader &header);
-    qint64 PRO_CreateEdit_MainChek(const TMainChekHeader &header);
-    qint64 PRO_CreateEdit_MainWork_OnStuff(const TMainWorkOnStuffHeader &header);
-    // A header writer of another area (bills of material, production,
-    // settlements), answering Expr1.
-    qint64 callHeaderWriter(const QString &procedure, const ProcParams &params);
+    // The document header through the kind's writer (PRO_CreateEdit_MainChek,
+    // PRO_CreateEdit_MainWork_OnStuff, PRO_CreateEdit_OnePayment4Sale,
+    // PRO_CreateEdit_MainMaterial4Stuff, PRO_CreateEdit_MainMadeStuff); the
+    // header id, or 0. rows: the document's rows (a settlement reads its
+    // first one).
+    qint64 writeHeader(DocumentKindProfile::HeaderWriter writer, const DocumentHeader &header,
+                       const DocumentHeaderIds &ids, const MemoryTable *rows = nullptr);
 
     bool PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &record);
     bool PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff &record);
@@ -39,17 +43,26 @@ public:
     // The id of the first voucher of the period with the document type; 0 when none.
     qint64 voucherOfDocType(int DocType_In);
 
-    // AU_UpDateRemainStuff and its list twin, when the goods area has them.
-    // A failure is thrown: the recomputation is part of the save.
+    // Operations of the goods and production areas that a save runs. Each
+    // is part of the save: a failure is thrown, and so is a procedure this
+    // program does not have (yet), with a message that names it, so that a
+    // save never skips a step silently.
     void PRO_UpDateRemainStuff(qint64 IDStuff, const QString &StartDate, const QString &EndDate, qint64 IdWorkStuff,
                                int WhatUnit, int TS4_AVGFee);
     void PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
                                        int TS4_AVGFee);
+    qint64 PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In);
+    void PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, int ID4_TypeFee, int ID_Work);
+    // Turns the settled pre-invoices into invoices; 0 without a settlement.
+    qint64 PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
+                                        qint64 IDCreateUser_In);
+    // Throws the refusal of a save that needs a procedure of another area
+    // that is not registered.
+    void requireProcedure(const QString &name) const;
 
 private:
     qint64 expr1Of(const QString &procedure, const ProcParams &params, const QString &location);
     void report(const std::exception &error, const QString &location) const;
-    bool procedureExists(const QString &name) const;
 
     DocumentEngineContext &m_ctx;
 };

@@ -1,8 +1,8 @@
 #include "hub/documents/EntryFormEngine.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "hub/documents/EntryControlTests.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentBrowser.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
@@ -31,34 +31,11 @@ using namespace EntryControlTests;
 
 namespace {
 
-bool within(int kind, int first, int last)
-{
-    return kind >= first && kind <= last;
-}
-
+// The cheque, cash and bank forms and the period-start cheques: their
+// documents are cheque headers.
 bool isChequeFormKind(int kind)
 {
-    return kind == 2 || kind == 3 || within(kind, 20, 39) || kind == 200201 || kind == 300301 || kind == 1101
-           || kind == 1102 || kind == 1151 || kind == 1152;
-}
-
-bool asksBeforePrint(int kind)
-{
-    return kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 15 || kind == 16 || kind == 17
-           || within(kind, 60, 65) || within(kind, 70, 75) || kind == 1101 || kind == 1102 || kind == 1151
-           || kind == 1152;
-}
-
-// These kinds live as tabs of host forms, which keep their own size.
-bool isHostedTab(int kind)
-{
-    return kind == 0 || kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 15 || kind == 16 || kind == 1101
-           || kind == 1102 || kind == 1151 || kind == 1152 || kind == 1030900 || kind == 3051010;
-}
-
-bool isSettlement(int kind)
-{
-    return kind == 601 || kind == 701;
+    return DocumentKinds::mainTableOf(kind) == QLatin1String("MainChek");
 }
 
 void setEnabled(QWidget *w, bool enabled)
@@ -103,8 +80,7 @@ bool EntryFormEngine::isAdministrator() const
 QWidget *EntryFormEngine::firstFieldOf(const EntryFormControls &c, int kind, int selectedAccInWorkStuff) const
 {
     const bool dateUsable = isMaskEdit(c.MaskDate) && usable(c.MaskDate) && !readOnly(c.MaskDate);
-    if (kind == 67001 || kind == 67002 || kind == 67006 || kind == 67021 || kind == 67022 || kind == 67111
-        || kind == 67222)
+    if (DocumentKinds::isProductionKind(kind) || kind == 67111 || kind == 67222)
         return c.MaskDate;
     if (kind == 67221)
         return isMaskEdit(c.MaskDate) ? c.MaskDate : c.DBGrid_4Doc;
@@ -146,7 +122,7 @@ void EntryFormEngine::PRO_OnShow_InForm_SaveDoc(const EntryFormControls &c, Entr
                                                 bool TS4_CopyDoc)
 {
     const int kind = state.ID_Input;
-    if (!isHostedTab(kind) && !(m_ctx.keepDesignSizes && m_ctx.keepDesignSizes()))
+    if (!DocumentKinds::profileOf(kind).hostedTab && !(m_ctx.keepDesignSizes && m_ctx.keepDesignSizes()))
         FormContentFit::PRO_WidthHeight4FormOnShow_AllForm(c.FormObj, c.Panel_ForDoc, c.Panel_ForApp);
     setEnabled(c.Panel_ForDoc, false);
     setEnabled(c.Panel_ForApp, true);
@@ -336,7 +312,8 @@ void EntryFormEngine::PRO_StatusObject_AfterSaveDoc(const EntryFormControls &c, 
     Q_UNUSED(PrintCount_In)
     const int kind = state.ID_Input;
     gr04(QStringLiteral("SV:44002"));
-    if (!asksBeforePrint(kind)) {
+    const DocumentKindProfile &profile = DocumentKinds::profileOf(kind);
+    if (!profile.asksBeforePrint) {
         if (button(c.Bit_Print))
             press(c.Bit_Print);
     } else if (PrintAfterSave_In == 11 && button(c.Bit_Print)) {
@@ -350,13 +327,13 @@ void EntryFormEngine::PRO_StatusObject_AfterSaveDoc(const EntryFormControls &c, 
     }
     gr04(QStringLiteral("SV:44003"));
     applyBrowse(c);
-    if (!isSettlement(kind))
+    if (!profile.settlement)
         setEnabled(c.Panel_ForDoc, false);
     if (button(c.Bit_New) && visibleProperty(c.Bit_New))
         c.Bit_New->setFocus();
     gr04(QStringLiteral("SV:44004"));
     if (c.Bit_Config) {
-        state.Details4ThisWork_Ts4NewWork = isSettlement(kind);
+        state.Details4ThisWork_Ts4NewWork = profile.settlement;
         press(c.Bit_Config);
     }
     gr04(QStringLiteral("SV:44005"));

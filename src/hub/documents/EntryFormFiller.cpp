@@ -1,7 +1,7 @@
 #include "hub/documents/EntryFormFiller.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TextNumberProcedures.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TextNumberProcedures.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
@@ -70,8 +70,7 @@ void recalculate(const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff)
 
 bool skipsContact(int kind)
 {
-    return kind == 67001 || kind == 67002 || kind == 67006 || kind == 67021 || kind == 67022 || kind == 607706
-           || kind == 200201 || kind == 300301;
+    return DocumentKinds::isProductionKind(kind) || kind == 607706 || kind == 200201 || kind == 300301;
 }
 
 } // namespace
@@ -131,7 +130,7 @@ void EntryFormFiller::fillCounterparty(const Controls &c, const TMain1WorkStuff 
     if (!m_ctx.accounts)
         return;
     AccountRecord &account = m_ctx.accounts->record();
-    account.PRO_Get_1AccAndDetails_Of_MainAcc(int(r.Id_Acc), 0, 0, 0, 0, 2, 0);
+    account.loadAccount(r.Id_Acc);
     setEdit(c.Edt_Shakhes, n(account.Main1Acc.ShakhesAcc));
     setEdit(c.Edt_NameAcc, account.Main1Acc.Nm4Acc);
     setLabel(c.Lab_ViewAccFee, account.Main1Acc.StatusBedBes);
@@ -255,12 +254,14 @@ void EntryFormFiller::fillMadeHeader(const Controls &c, const TMain1MadeStuff &r
 
 bool EntryFormFiller::fillProduction(const Controls &c, qint64 id, int kind, bool notCopy)
 {
-    if (kind == 67001 || kind == 67021)
+    using W = DocumentKindProfile::HeaderWriter;
+    const DocumentKindProfile &profile = DocumentKinds::profileOf(kind);
+    if (profile.headerWriter == W::MainMaterial4Stuff)
         fillMaterial(c, id, notCopy);
-    else if (kind == 67002 || kind == 67022)
-        fillMade(c, id, kind, notCopy);
-    else if (kind == 67006)
+    else if (profile.afterRows == DocumentKindProfile::AfterRows::ProductionByReceipt)
         fillMadeByReceipt(c, id, notCopy);
+    else if (profile.headerWriter == W::MainMadeStuff)
+        fillMade(c, id, kind, notCopy);
     else
         return false;
     return true;

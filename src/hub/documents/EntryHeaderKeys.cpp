@@ -1,6 +1,6 @@
 #include "hub/documents/EntryHeaderKeys.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/EntryControlTests.h"

@@ -1,6 +1,6 @@
 #include "hub/documents/EventProcedureEdit.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,10 +1,11 @@
 #include "hub/documents/FinalSave.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
-#include "frame/shared/TAppDetail.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/FinalSaveRequest.h"
+#include "hub/documents/ProductionHeaders.h"
 #include "hub/documents/RowCheck.h"
 #include "hub/documents/SaveStepFailed.h"
 #include "hub/documents/SaveTrace.h"
@@ -12,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/data/TransactionScope.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
@@ -22,36 +24,23 @@ QString p(const char *text)
     return QString::fromLatin1(text);
 }
 
-bool isSettlement(int kind)
-{
-    return kind == 601 || kind == 701;
-}
-
-bool recomputesWithoutAverage(int kind)
-{
-    return kind == 6 || kind == 16 || kind == 602722;
-}
-
-bool recomputesWithAverage(int kind)
-{
-    return kind == 7 || kind == 15 || kind == 601701 || kind == 601722 || kind == 607706;
-}
-
 QString number(qint64 n)
 {
     return QString::number(n);
 }
 
 // Rows of a memory table that are written in the save's transaction; the
-// cache is merged only after the transaction commits.
-int writeChanges(MemoryTable &table, const MemoryTable::Writer &writer)
+// cache is merged only after the transaction commits. everyRow: rows whose
+// values did not change are written too (an edited document rewrites all
+// its rows, as they all carry its header id).
+int writeChanges(MemoryTable &table, const MemoryTable::Writer &writer, bool everyRow = false)
 {
     if (table.state() == MemoryTable::State::Edit || table.state() == MemoryTable::State::Insert)
         table.Post();
     if (!writer)
         throw DbError(QStringLiteral("The rows have no writer"));
     int applied = 0;
-    for (const MemoryTable::Change &change : table.changes()) {
+    for (const MemoryTable::Change &change : everyRow ? table.everyRowAsChange() : table.changes()) {
         writer(change);
         ++applied;
     }
@@ -63,6 +52,28 @@ void mergeCache(MemoryTable *table, Database &db)
     if (table && table->Active() && table->UpdatesPending())
         table->ApplyUpdates(db, [](const MemoryTable::Change &) {});
 }
+
+// The rows of the save's memory tables as the form handed them over, put
+// back when the save fails (a settlement drops its first row, stamping
+// writes header ids that the rollback takes away again).
+class SavedRows
+{
+public:
+    explicit SavedRows(const FinalSaveRequest &r)
+    {
+        for (MemoryTable *t : {r.MemTableEh_Work, r.MemTb_4Detail01WorkStuff, r.MemTableEh4_WorkSubRow})
+            if (t && t->Active())
+                m_saved.append({t, t->snapshot()});
+    }
+    void restore() const
+    {
+        for (const auto &[table, rows] : m_saved)
+            table->restore(rows);
+    }
+
+private:
+    QList<std::pair<MemoryTable *, MemoryTable::Snapshot>> m_saved;
+};
 
 } // namespace
 
@@ -113,8 +124,10 @@ qint64 FinalSave::idOf(const QString &text, const char *what)
 
 bool FinalSave::run(FinalSaveRequest &r, bool twin)
 {
+    m_kind = &DocumentKinds::profileOf(r.ID_Input);
     const qint64 headerBefore = r.IdMain_4Work;
     const qint64 voucherBefore = r.IDMnDoc_UseInSave;
+    const SavedRows savedRows(r);
     m_step = 100;
     bool written = false;
     try {
@@ -130,10 +143,11 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
             m_ctx.prompts.reportError(&e, true, QString(), p("PRO_SaveFinalLV_OtherSaveDoc"));
     }
     if (!written) {
-        // Nothing was written, so the form keeps the ids it had.
+        // Nothing was written, so the form keeps the ids and rows it had.
         r.IdMain_4Work = headerBefore;
         r.IDMnDoc_UseInSave = voucherBefore;
         r.shown = {};
+        savedRows.restore();
         showFailure();
         return false;
     }
@@ -161,17 +175,20 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
 {
     const SaveTrace trace(m_ctx.trace);
     enter(100, twin ? QString() : p(" -ID_Input: ") + number(r.ID_Input));
-    m_sellerId = idOf(r.Edt_IDSaller, "Edt_IDSaller");
+    m_ids = {};
+    m_ids.seller = idOf(r.Edt_IDSaller, "Edt_IDSaller");
     enter(101, twin ? QString() : p(" -MmTbRc: ") + rowCount(r));
-    m_distributorId = idOf(r.Edt_DistributionID, "Edt_DistributionID");
+    m_ids.distributor = idOf(r.Edt_DistributionID, "Edt_DistributionID");
     enter(102);
-    m_driverId = idOf(r.Edt_DriverCarID, "Edt_DriverCarID");
+    m_ids.driver = idOf(r.Edt_DriverCarID, "Edt_DriverCarID");
     enter(103, twin ? QString() : (r.Ts_NewDoc ? p(" -NewDoc") : p(" -EditDoc")));
     bool postsVoucher = false;
     writeVoucherHeader(r, twin, postsVoucher);
 
     enter(200);
-    r.IdMain_4Work = writeDocumentHeader(r);
+    if (m_kind->headerWriter != DocumentKindProfile::HeaderWriter::None)
+        m_ids.account = idOf(r.Edt_IDAcc, "Edt_IDAcc");
+    r.IdMain_4Work = DocumentServices(m_ctx).writeHeader(m_kind->headerWriter, r, m_ids, r.MemTableEh_Work);
     enter(202);
     if (r.IdMain_4Work == 0)
         failAt(202);
@@ -187,7 +204,7 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     if (r.TS4_WorkOn_MemTable && r.MemTableEh_Work && r.MemTableEh_Work->Active())
         RowCheck::stampHeaderId(*r.MemTableEh_Work, r.IdMain_4Work);
     enter(304, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
-    if (isSettlement(r.ID_Input) && r.MemTableEh_Work && !r.MemTableEh_Work->IsEmpty()) {
+    if (m_kind->settlement && r.MemTableEh_Work && r.MemTableEh_Work->Active() && !r.MemTableEh_Work->IsEmpty()) {
         r.MemTableEh_Work->First();
         r.MemTableEh_Work->Delete();
     }
@@ -208,7 +225,7 @@ void FinalSave::writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVo
     const SaveTrace trace(m_ctx.trace);
     bool save = r.Ts4_SaveDoc;
     bool full = r.Ts4_FullRowDoc;
-    if (DocumentKinds::postsNoVoucher(r.ID_Input))
+    if (!m_kind->postsVoucher)
         save = full = false;
     if (!twin) {
         trace.line(p("IdMn_4W: ") + number(r.IdMain_4Work));
@@ -229,132 +246,58 @@ void FinalSave::writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVo
         failAt(104);
 }
 
-qint64 FinalSave::writeDocumentHeader(FinalSaveRequest &r)
-{
-    DocumentServices services(m_ctx);
-    const int kind = r.ID_Input;
-    const qint64 user = m_ctx.app.UserID;
-    if (DocumentKinds::isChequeKind(kind)) {
-        TMainChekHeader h;
-        h.ID_Row = r.IdMain_4Work;
-        h.ID_Doc = r.IDMnDoc_UseInSave;
-        h.DocDate = r.MaskDate;
-        h.PaperNum = r.Edt_PaperNum;
-        h.Id_Acc = idOf(r.Edt_IDAcc, "Edt_IDAcc");
-        h.AccDesc = r.Edt_DescName;
-        h.Explanation = r.Edt_Explan;
-        h.Id_WorkUser = user;
-        h.ID_Input = kind;
-        h.CommericalType = r.CommericalTypeCheck;
-        h.IDTafsili_In = r.IDTafsili_In;
-        return services.PRO_CreateEdit_MainChek(h);
-    }
-    if (DocumentKinds::isGoodsKind(kind)) {
-        TMainWorkOnStuffHeader h;
-        h.Id_In = r.IdMain_4Work;
-        h.DocDate_In = r.MaskDate;
-        h.PaperNum_In = r.Edt_PaperNum;
-        h.IdReference_In = r.IdReference_4In;
-        h.OrderUse_In = r.OrderUse4_In;
-        h.IDTafsili_In = r.IDTafsili_In;
-        h.IDAcc_In = idOf(r.Edt_IDAcc, "Edt_IDAcc");
-        h.AccDesc_In = r.Edt_DescName;
-        h.IdAcc02_In = r.IdAcc02_4In;
-        h.AccDesc02_In = r.AccDesc02_4In;
-        h.WorkDate_In = r.DatePayment_4WorkStuff;
-        h.WorkDate02_In = r.WorkDate02_4In;
-        h.IDDoc_In = r.IDMnDoc_UseInSave;
-        h.Discount01_In = r.Fee_DiscountDown01;
-        h.Discount02_In = r.Cent_DiscountDown02;
-        h.Tax01_In = r.Tax01;
-        h.Tax02_In = r.Tax02;
-        h.Explanation_In = r.Edt_Explan;
-        h.CarNumber_In = r.Edt_CarNum;
-        h.Transferee_In = r.Edt_Trans;
-        h.IDSaller_In = m_sellerId;
-        h.ID4Distribution_In = m_distributorId;
-        h.ID4DriverCar_In = m_driverId;
-        h.IDInput_In = kind;
-        h.Ts4Print_In = r.Ts4Print_4In;
-        h.IdStatus_In = r.IdStatus_4In;
-        h.DestinationCityID_In = r.DestinationCityID_4In;
-        h.DestinationName_In = r.DestinationName_4In;
-        h.DestinationTel_In = r.DestinationTel_4In;
-        h.DestinationEcoCode_In = r.DestinationEcoCode_4In;
-        h.DestinationPostcode_In = r.DestinationPostcode_4In;
-        h.DestinationMelicode_In = r.DestinationMelicode_4In;
-        h.DestinationAddress_In = r.DestinationAddress_4In;
-        h.Ts_NewSale = r.Ts_NewDoc;
-        h.DriverCarNameInWorkStuff = r.DriverCarNameInWorkStuff;
-        h.IdCostCentral_In = r.IdCostCentral_In;
-        h.IdProjectCentral_In = r.IdProjectCentral_In;
-        h.IDTafsiliSaller_In = r.IDTafsiliSaller_In;
-        h.IDTafsiliDistribution_In = r.IDTafsiliDistribution_In;
-        h.IDTafsiliDriverCar_In = r.IDTafsiliDriverCar_In;
-        h.FlyType_In = r.FlyType_In;
-        h.IDWork = 1;
-        return services.PRO_CreateEdit_MainWork_OnStuff(h);
-    }
-    const int work = r.Details4ThisWork_Ts4NewWork ? 1 : 2;
-    if (kind == 601) {
-        MemoryTable *t = r.MemTableEh_Work;
-        const bool hasRow = t && t->Active() && !t->IsEmpty();
-        if (hasRow)
-            t->First();
-        return services.callHeaderWriter(
-            p("AA_CreateEdit_OnePayment4Sale"),
-            {{p("@Id_In"), 0},
-             {p("@IdMain_In"), 0},
-             {p("@IDMainWorkStuff_In"), hasRow ? t->value(p("IDMainWorkStuff")) : QVariant(0)},
-             {p("@WordDate_In"), hasRow ? t->value(p("WorkDate")) : QVariant(QString())},
-             {p("@Id_CreateUser_In"), user},
-             {p("@Id_EditUser_In"), user},
-             {p("@IDWork"), 1}});
-    }
-    if (kind == 67001 || kind == 67021)
-        return services.callHeaderWriter(
-            p("AA_CreateEdit_MainMaterial4Stuff"),
-            {{p("@Id_In"), r.IdMain_4Work}, {p("@Id_Stuff_In"), idOf(r.Edt_IDAcc, "Edt_IDAcc")},
-             {p("@StuffDesc_In"), r.Edt_DescName}, {p("@DocDate_In"), r.MaskDate},
-             {p("@Fee_In"), r.Fee4_MaterialStuff}, {p("@CostTime_In"), r.CostTime_In}, {p("@ID_Input_In"), kind},
-             {p("@Id_CreateUser_In"), user}, {p("@Id_EditUser_In"), user}, {p("@Explanation_In"), r.Edt_Explan},
-             {p("@ID4_Work"), work}, {p("@IDStore_In"), 0}});
-    if (kind == 67002 || kind == 67006 || kind == 67022)
-        return services.callHeaderWriter(
-            p("AA_CreateEdit_MainMadeStuff"),
-            {{p("@Id_In"), r.IdMain_4Work}, {p("@IDInput_In"), kind}, {p("@Id_Acc_In"), idOf(r.Edt_IDAcc, "Edt_IDAcc")},
-             {p("@AccDesc_In"), r.Edt_DescName}, {p("@IDTafsili_In"), r.IDTafsili_In},
-             {p("@IDDoc_In"), r.IDMnDoc_UseInSave}, {p("@DocDate_In"), r.MaskDate},
-             {p("@PaperNum_In"), r.Edt_PaperNum.trimmed().toLongLong()}, {p("@Id_CreateUser_In"), user},
-             {p("@Id_EditUser_In"), user}, {p("@Explanation_In"), r.Edt_Explan}, {p("@ID4_Work"), work}});
-    return r.IdMain_4Work;
-}
-
-// What the database gave the document; a failure here only leaves an edit
-// as it was.
+// What the database gave the document. The step may fail without failing
+// the save: it runs in a savepoint, and a failure only leaves an edit as it
+// was.
 void FinalSave::showAssignedNumbers(FinalSaveRequest &r, bool twin)
 {
-    const int kind = r.ID_Input;
+    const FinalSaveRequest::Shown before = r.shown;
     try {
+        SavepointScope step(m_ctx.db);
         if (m_ctx.stepHook)
             m_ctx.stepHook(301);
-        if (DocumentKinds::isChequeKind(kind)) {
-            if (!twin) {
-                r.shown.Edt_IDWokInput = number(r.IdMain_4Work);
-                return;
-            }
-            TMainAndRow_ChekLv01 record;
-            DocumentServices(m_ctx).PRO_Get_1MainRowChek(0, r.IdMain_4Work, record);
-            r.shown.Edt_IDWokInput = number(record.Id_Main);
-        } else if (DocumentKinds::isGoodsKind(kind)) {
-            TMain1WorkStuff record;
-            DocumentServices(m_ctx).PRO_Get_1MainWorkStuff(r.IdMain_4Work, record);
-            r.shown.Edt_IDWokInput = number(record.Id_WokInput);
-            if (r.Edt_PaperNum.trimmed().isEmpty())
-                r.shown.Edt_PaperNum = record.PaperNum;
-        }
+        readBack(r, twin);
+        if (step.keep())
+            return;
     } catch (const std::exception &) {
-        // Only what the form shows is lost; the document itself is stored.
+    }
+    // Only what the form shows is lost; the document itself is stored.
+    r.shown = before;
+}
+
+void FinalSave::readBack(FinalSaveRequest &r, bool twin)
+{
+    using Stored = DocumentKindProfile::StoredHeader;
+    DocumentServices services(m_ctx);
+    switch (m_kind->readBack) {
+    case Stored::MainChek: {
+        if (!twin) {
+            r.shown.Edt_IDWokInput = number(r.IdMain_4Work);
+            return;
+        }
+        TMainAndRow_ChekLv01 record;
+        services.PRO_Get_1MainRowChek(0, r.IdMain_4Work, record);
+        r.shown.Edt_IDWokInput = number(record.Id_Main);
+        return;
+    }
+    case Stored::MainWorkOnStuff: {
+        TMain1WorkStuff record;
+        services.PRO_Get_1MainWorkStuff(r.IdMain_4Work, record);
+        r.shown.Edt_IDWokInput = number(record.Id_WokInput);
+        if (r.Edt_PaperNum.trimmed().isEmpty())
+            r.shown.Edt_PaperNum = record.PaperNum;
+        return;
+    }
+    case Stored::MainMadeStuff: {
+        ProductionHeaders headers(m_ctx);
+        headers.PRO_Get_1MainMadeStuff(quint32(r.IdMain_4Work), 0, QString(), QString());
+        r.shown.Edt_IDWokInput = number(headers.Main1MadeStuff.Id_WorkInput);
+        if (r.Edt_PaperNum.trimmed().isEmpty())
+            r.shown.Edt_PaperNum = number(headers.Main1MadeStuff.PaperNum);
+        return;
+    }
+    case Stored::None:
+        return;
     }
 }
 
@@ -374,7 +317,7 @@ int FinalSave::storeRows(FinalSaveRequest &r, bool twin)
             t->Post();
             trace.line(p("SvFn- Bef_MemTbRowUpDate: ") + rowCount(r));
         }
-        applied = writeChanges(*t, r.RowWriter);
+        applied = writeChanges(*t, r.RowWriter, !r.Ts_NewDoc);
         if (twin)
             trace.line(p("SvFn- Ts4_MemTbRowUpDate_2NextLv: ") + number(applied));
         else
@@ -397,7 +340,8 @@ void FinalSave::tieSubRows(FinalSaveRequest &r)
 {
     MemoryTable *t = r.MemTableEh_Work;
     MemoryTable *sub = r.MemTableEh4_WorkSubRow;
-    if (r.ID_Input != 67006 || !sub || !sub->Active() || t->RecordCount() != 1)
+    if (m_kind->afterRows != DocumentKindProfile::AfterRows::ProductionByReceipt || !sub || !sub->Active()
+        || t->RecordCount() != 1)
         return;
     t->First();
     const QVariant rowId = t->value(p("id"));
@@ -417,14 +361,13 @@ void FinalSave::writeVoucherRows(FinalSaveRequest &r, bool twin, int applied)
     const SaveTrace trace(m_ctx.trace);
     enter(401);
     trace.errorCaption(p("401"));
-    if (isSettlement(r.ID_Input) && (!m_ctx.registry || m_ctx.registry->contains(p("AU_PreSellOrBuy_2_SellOrBuy"))))
-        applied = int(DocumentServices(m_ctx).callHeaderWriter(
-            p("AU_PreSellOrBuy_2_SellOrBuy"), {{p("@IdMain_In"), r.IdMain_4Work}, {p("@DocDate_In"), r.MaskDate},
-                                                {p("@IDInput_In"), 6}, {p("@IdUser_In"), m_ctx.app.UserID}}));
+    if (m_kind->settlement)
+        applied = int(DocumentServices(m_ctx).PRO_PreSellOrBuy_2_SellOrBuy(r.IdMain_4Work, r.MaskDate, 6,
+                                                                           m_ctx.app.UserID));
     r.shown.Edt_DecisiveNum = p("0");
     trace.errorCaption(p("Id: ") + number(r.ID_Input) + p(" -T: ") + number(applied));
     enter(402);
-    if (!isSettlement(r.ID_Input) && applied <= 0 && r.TS4_WorkOn_MemTable) {
+    if (!m_kind->settlement && applied <= 0 && r.TS4_WorkOn_MemTable) {
         r.IDMnDoc_UseInSave = 0;
         failAt(402);
     }
@@ -445,19 +388,37 @@ void FinalSave::writeVoucherRows(FinalSaveRequest &r, bool twin, int applied)
 
 void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
 {
+    using A = DocumentKindProfile::AfterRows;
+    using S = DocumentKindProfile::Stock;
     enter(501);
     if (!r.TS4_GoTo_ManageObject)
         return;
-    const int kind = r.ID_Input;
-    if (recomputesWithoutAverage(kind))
+    if (m_kind->stock == S::WithoutAverageCost)
         recomputeStock(r, 0);
-    else if (recomputesWithAverage(kind))
+    else if (m_kind->stock == S::WithAverageCost)
         recomputeStock(r, 1);
-    if (DocumentKinds::isGoodsKind(kind) && (!twin || m_ctx.app.Employer2_Ts4UseTafsili != 11))
-        storeDetailRows(r);
     DocumentServices services(m_ctx);
-    if (kind == 67002 || kind == 67006)
+    switch (m_kind->afterRows) {
+    case A::DetailRows:
+        if (!twin || m_ctx.app.Employer2_Ts4UseTafsili != 11)
+            storeDetailRows(r);
+        break;
+    case A::Settlement:
+        services.PRO_UpDateRemainStuff_PreSell2SaleBuy(r.IdMain_4Work);
+        break;
+    case A::ProductionByAnalysis:
+        services.PRO_CreateEdit_RowSubMadeStuff(r.IdMain_4Work, 1, 1);
         services.PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
+        break;
+    case A::ProductionByReceipt:
+        services.PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
+        break;
+    case A::Separation:
+        storeParts(r);
+        break;
+    case A::None:
+        break;
+    }
 }
 
 void FinalSave::recomputeStock(FinalSaveRequest &r, int averageCost)
@@ -481,6 +442,30 @@ void FinalSave::storeDetailRows(FinalSaveRequest &r)
     }
     if (d->UpdatesPending())
         writeChanges(*d, r.DetailWriter);
+}
+
+// A separation: the parts belong to the made row of the header just written.
+void FinalSave::storeParts(FinalSaveRequest &r)
+{
+    MemoryTable *d = r.MemTb_4Detail01WorkStuff;
+    if (!d)
+        return;
+    ProductionHeaders headers(m_ctx);
+    headers.PRO_Get_1RowMadeStuff(quint32(r.IdMain_4Work), 0, QString(), QString());
+    const qint64 madeRow = headers.RowMade1Stuff.IDRow;
+    if (madeRow <= 0)
+        return;
+    if (d->Active()) {
+        for (d->First(); !d->Eof(); d->Next()) {
+            d->Edit();
+            d->setValue(p("ID_MainMadeStuff"), r.IdMain_4Work);
+            d->setValue(p("Id_RowMadeStuff"), madeRow);
+            d->Post();
+        }
+        if (d->UpdatesPending())
+            writeChanges(*d, r.DetailWriter);
+    }
+    DocumentServices(m_ctx).PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
 }
 
 void FinalSave::keepStoredRows(FinalSaveRequest &r)

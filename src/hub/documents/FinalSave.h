@@ -1,5 +1,8 @@
 #pragma once
 
+#include "database/vocabulary/DocumentKindProfile.h"
+#include "hub/documents/DocumentHeader.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,8 +17,11 @@ struct FinalSaveRequest;
 //
 // All of it is one transaction: a failure at any step leaves the database as
 // it was before the save, for a new document and for an edited one alike, and
-// the form's rows keep their cached edits so the user can save again. The
-// failing step's number is what the user is shown.
+// the form's rows come back exactly as they were, cached edits included, so
+// the user can save again. The failing step's number is what the user is
+// shown. The steps the save may pass over when they fail (the read-back of
+// step 301) run in a savepoint of their own, so their failure undoes only
+// themselves. What each kind does comes from its row of the kinds table.
 class FinalSave
 {
 public:
@@ -34,21 +40,21 @@ private:
     void failAt(int step);
     qint64 idOf(const QString &text, const char *what);
     void writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVoucher);
-    qint64 writeDocumentHeader(FinalSaveRequest &r);
     void showAssignedNumbers(FinalSaveRequest &r, bool twin);
+    void readBack(FinalSaveRequest &r, bool twin);
     int storeRows(FinalSaveRequest &r, bool twin);
     void tieSubRows(FinalSaveRequest &r);
     void writeVoucherRows(FinalSaveRequest &r, bool twin, int applied);
     void manageObjects(FinalSaveRequest &r, bool twin);
     void recomputeStock(FinalSaveRequest &r, int averageCost);
     void storeDetailRows(FinalSaveRequest &r);
+    void storeParts(FinalSaveRequest &r);
     void keepStoredRows(FinalSaveRequest &r);
     void showFailure();
     QString rowCount(const FinalSaveRequest &r) const;
 
     DocumentEngineContext &m_ctx;
+    const DocumentKindProfile *m_kind = nullptr;
     int m_step = 0;
-    qint64 m_sellerId = 0;
-    qint64 m_distributorId = 0;
-    qint64 m_driverId = 0;
+    DocumentHeaderIds m_ids;
 };

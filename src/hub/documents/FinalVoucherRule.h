@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/shared/ServicePrompts.h"
+#include "shared/ServicePrompts.h"
 
 #include <QtGlobal>
 

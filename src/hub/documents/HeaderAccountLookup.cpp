@@ -1,7 +1,7 @@
 #include "hub/documents/HeaderAccountLookup.h"
 
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TAppDetail.h"
+#include "shared/TForm_Pro.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"

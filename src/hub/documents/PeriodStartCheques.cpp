@@ -1,6 +1,6 @@
 #include "hub/documents/PeriodStartCheques.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/VoucherHeaderStep.h"
@@ -42,18 +42,18 @@ void PeriodStartCheques::writeCheques(Request &r)
 
     MemoryTable &t = *r.MemTable4_FirstDoc;
     for (t.First(); !t.Eof(); t.Next()) {
-        TMainChekHeader h;
-        h.ID_Row = t.value(QStringLiteral("Id_Main")).toLongLong();
-        h.ID_Doc = r.IDMainDoc4_FirstYears;
-        h.DocDate = r.MaskDate4_FirstDoc;
-        h.PaperNum = r.PaperNum4_Sv;
-        h.Id_Acc = t.value(QStringLiteral("IDAcc_Main")).toLongLong();
-        h.AccDesc = t.value(QStringLiteral("NameAcc_Main")).toString();
-        h.Explanation = r.Explan4_Sv;
-        h.Id_WorkUser = m_ctx.app.UserID;
+        DocumentHeader h;
+        h.IdMain_4Work = t.value(QStringLiteral("Id_Main")).toLongLong();
+        h.IDMnDoc_UseInSave = r.IDMainDoc4_FirstYears;
+        h.MaskDate = r.MaskDate4_FirstDoc;
+        h.Edt_PaperNum = r.PaperNum4_Sv;
+        h.Edt_DescName = t.value(QStringLiteral("NameAcc_Main")).toString();
+        h.Edt_Explan = r.Explan4_Sv;
         h.ID_Input = r.Id4_InputFirstDoc == 200201 ? 2 : 3;
-        h.CommericalType = 1;
-        const qint64 header = services.PRO_CreateEdit_MainChek(h);
+        h.CommericalTypeCheck = 1;
+        DocumentHeaderIds ids;
+        ids.account = t.value(QStringLiteral("IDAcc_Main")).toLongLong();
+        const qint64 header = services.writeHeader(DocumentKindProfile::HeaderWriter::MainChek, h, ids);
         if (header == 0)
             throw DbError(QStringLiteral("A cheque header of the period start could not be written"));
         t.Edit();

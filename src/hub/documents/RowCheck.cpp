@@ -1,5 +1,10 @@
 #include "hub/documents/RowCheck.h"
 
+#include "database/vocabulary/DocumentKinds.h"
+#include "shared/TAppDetail.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentEngineContext.h"
+
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
@@ -24,33 +29,26 @@ bool blank(const MemoryTable &t)
     return shakhes.isEmpty() || shakhes == QLatin1String("0");
 }
 
-bool within(int kind, int first, int last)
-{
-    return kind >= first && kind <= last;
-}
-
-bool isChequeRowKind(int kind)
-{
-    return kind == 2 || kind == 3 || within(kind, 20, 39) || kind == 134 || kind == 234 || kind == 1101
-           || kind == 1102 || kind == 1151 || kind == 1152;
-}
-
-bool isGoodsRowKind(int kind)
-{
-    return kind == 6 || kind == 7 || kind == 15 || kind == 16 || within(kind, 60, 65) || within(kind, 70, 75)
-           || kind == 601702 || within(kind, 601720, 601729) || kind == 602701 || within(kind, 602720, 602729);
-}
-
-bool isProductionRowKind(int kind)
-{
-    return kind == 67001 || kind == 67002 || kind == 67006 || kind == 67021 || kind == 67022;
-}
-
 const QString kRowDetails = QStringLiteral("جزئیات ردیف سند را وارد نمایید");
 const QString kBadRow = QStringLiteral("داده های این ردیف نادرست است");
 const QString kTafsili = QStringLiteral("تفصیل را مشخص نمایید");
 
 } // namespace
+
+RowCheck::RowCheck(const DocumentEngineContext &ctx) : RowCheck(settingsOf(ctx), ctx.prompts)
+{
+}
+
+RowCheck::Settings RowCheck::settingsOf(const DocumentEngineContext &ctx)
+{
+    const TSetting4_Acc accounts = ctx.accounts ? ctx.accounts->Setting4_Acc : TSetting4_Acc();
+    Settings s;
+    s.UserID = int(ctx.app.UserID);
+    s.Employer2_Ts4UseTafsili = ctx.app.Employer2_Ts4UseTafsili;
+    s.IdGroup7_Ts4ForceUseInAccDoc = accounts.IdGroup7_Ts4ForceUseInAccDoc;
+    s.IdGroup6_Ts4ForceUseInAccDoc = accounts.IdGroup6_Ts4ForceUseInAccDoc;
+    return s;
+}
 
 void RowCheck::error(const QString &text) const
 {
@@ -73,20 +71,27 @@ void RowCheck::stampPassingRow(MemoryTable &t, qint64 headerId) const
     t.Post();
 }
 
-RowCheck::Outcome RowCheck::testVoucherRow(MemoryTable &t, qint64 headerId)
+QString RowCheck::voucherRefusal(const MemoryTable &t) const
+{
+    if (m_settings.IdGroup7_Ts4ForceUseInAccDoc == kYes && valueOf(t, "CostCentral").toInt() == kYes
+        && valueOf(t, "IdCostCentral").toLongLong() == 0)
+        return QStringLiteral("مرکز هزینه را مشخص نمایید");
+    if (m_settings.IdGroup6_Ts4ForceUseInAccDoc == kYes && valueOf(t, "ProjectCentral").toInt() == kYes
+        && valueOf(t, "IdProjectCentral").toLongLong() == 0)
+        return QStringLiteral("پروژه را مشخص نمایید");
+    if (tafsiliMissing(t))
+        return kTafsili;
+    return QString();
+}
+
+RowCheck::Outcome RowCheck::testVoucherRow(MemoryTable &t, qint64 headerId, bool voucher)
 {
     const qint64 amount = valueOf(t, "RialBed").toLongLong() + valueOf(t, "RialBes").toLongLong();
     QString refusal;
     if (valueOf(t, "RowDesc").toString().trimmed().isEmpty() || amount <= 0)
         refusal = kRowDetails;
-    else if (m_settings.IdGroup7_Ts4ForceUseInAccDoc == kYes && valueOf(t, "CostCentral").toInt() == kYes
-             && valueOf(t, "IdCostCentral").toLongLong() == 0)
-        refusal = QStringLiteral("مرکز هزینه را مشخص نمایید");
-    else if (m_settings.IdGroup6_Ts4ForceUseInAccDoc == kYes && valueOf(t, "ProjectCentral").toInt() == kYes
-             && valueOf(t, "IdProjectCentral").toLongLong() == 0)
-        refusal = QStringLiteral("پروژه را مشخص نمایید");
-    else if (tafsiliMissing(t))
-        refusal = kTafsili;
+    else if (voucher)
+        refusal = voucherRefusal(t);
     if (!refusal.isEmpty()) {
         error(refusal);
         return Outcome::Failed;
@@ -147,15 +152,22 @@ RowCheck::Outcome RowCheck::testAdjustmentRow(MemoryTable &t, const std::functio
 RowCheck::Outcome RowCheck::testRow(MemoryTable &t, qint64 headerId, const std::function<bool(bool)> &calc, int kind,
                                     bool showError)
 {
-    if (isChequeRowKind(kind))
+    using T = DocumentKindProfile::RowTest;
+    switch (DocumentKinds::profileOf(kind).rowTest) {
+    case T::Cheque:
         return testChequeRow(t, showError);
-    if (isGoodsRowKind(kind))
+    case T::Goods:
         return testGoodsRow(t, calc, showError);
-    if (isProductionRowKind(kind))
+    case T::Production:
         return testProductionRow(t, calc, showError);
-    if (kind == 601701)
+    case T::Adjustment:
         return testAdjustmentRow(t, calc);
-    return testVoucherRow(t, headerId);
+    case T::Voucher:
+        return testVoucherRow(t, headerId, true);
+    case T::Described:
+        break;
+    }
+    return testVoucherRow(t, headerId, false);
 }
 
 bool RowCheck::PRO_RowUpdate_SaveDoc(MemoryTable *MemTable_Doc, qint64 IDDoc_4Work,

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "frame/shared/ServicePrompts.h"
+#include "shared/ServicePrompts.h"
 
 #include <QtGlobal>
 #include <functional>
 
 class MemoryTable;
+struct DocumentEngineContext;
 
 // PRO_RowUpdate_SaveDoc: the walk over a document's rows before it is saved
 // (check mode: drop empty rows, test each row by its kind, stamp the rows that
@@ -22,6 +23,11 @@ public:
     };
 
     RowCheck(Settings settings, ServicePrompts prompts) : m_settings(settings), m_prompts(std::move(prompts)) {}
+    // The logged-in user, the company's detail-account switch and the hub's
+    // account settings (Setting4_Acc, read for the user at login); a context
+    // without the account side takes the settings' own defaults.
+    explicit RowCheck(const DocumentEngineContext &ctx);
+    static Settings settingsOf(const DocumentEngineContext &ctx);
 
     // focusGrid runs when the check fails, to put the user on the rows.
     bool PRO_RowUpdate_SaveDoc(MemoryTable *MemTable_Doc, qint64 IDDoc_4Work,
@@ -36,11 +42,14 @@ private:
 
     Outcome testRow(MemoryTable &t, qint64 headerId, const std::function<bool(bool)> &calc, int kind,
                     bool showError);
-    Outcome testVoucherRow(MemoryTable &t, qint64 headerId);
+    // voucher: the cost-centre, project and detail-account tests of voucher
+    // rows apply too; other kinds test description and amount only.
+    Outcome testVoucherRow(MemoryTable &t, qint64 headerId, bool voucher);
     Outcome testChequeRow(MemoryTable &t, bool showError);
     Outcome testGoodsRow(MemoryTable &t, const std::function<bool(bool)> &calc, bool showError);
     Outcome testProductionRow(MemoryTable &t, const std::function<bool(bool)> &calc, bool showError);
     Outcome testAdjustmentRow(MemoryTable &t, const std::function<bool(bool)> &calc);
+    QString voucherRefusal(const MemoryTable &t) const;
     bool tafsiliMissing(const MemoryTable &t) const;
     void stampPassingRow(MemoryTable &t, qint64 headerId) const;
     bool dropsBlankRows() const { return m_settings.Employer2_Ts4UseTafsili > 0; }

@@ -1,6 +1,6 @@
 #include "hub/documents/StuffSearchMenu.h"
 
-#include "frame/shared/TextNumberProcedures.h"
+#include "shared/TextNumberProcedures.h"
 #include "hub/router/FormRequest.h"
 
 #include <QAbstractButton>

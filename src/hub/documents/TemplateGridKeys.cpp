@@ -1,6 +1,6 @@
 #include "hub/documents/TemplateGridKeys.h"
 
-#include "frame/shared/ServicePrompts.h"
+#include "shared/ServicePrompts.h"
 #include "hub/documents/EntryControlTests.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"

@@ -1,37 +1,37 @@
 #include "hub/documents/VoucherHeaderStep.h"
 
-#include "database/procedures/documents/DocumentKinds.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/ProductionHeaders.h"
 #include "hub/documents/SaveTrace.h"
+#include "platform/data/SavepointScope.h"
 
-namespace {
-
-bool readsChequeHeader(int kind)
+VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, int kind, const QString &formDate)
 {
-    return kind == 2 || kind == 3 || (kind >= 20 && kind <= 39) || kind == 1101 || kind == 1102 || kind == 1151
-           || kind == 1152 || kind == 205202 || kind == 305101;
-}
-
-bool readsWorkStuffHeader(int kind)
-{
-    return DocumentKinds::isGoodsKind(kind) && kind != 601702 && kind != 602701 && kind != 607706;
-}
-
-} // namespace
-
-VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, int kind)
-{
+    using S = DocumentKindProfile::StoredHeader;
     DocumentServices services(m_ctx);
-    if (readsChequeHeader(kind)) {
+    switch (DocumentKinds::profileOf(kind).storedHeader) {
+    case S::MainChek: {
         TMainAndRow_ChekLv01 r;
         services.PRO_Get_1MainRowChek(0, documentId, r);
-        return {r.ID_Doc, r.DocDate};
+        return {r.ID_Doc, r.DocDate, false};
     }
-    if (readsWorkStuffHeader(kind)) {
+    case S::MainWorkOnStuff: {
         TMain1WorkStuff r;
         services.PRO_Get_1MainWorkStuff(documentId, r);
-        return {r.ID_Doc, r.DocDate};
+        return {r.ID_Doc, r.DocDate, false};
+    }
+    case S::MainMadeStuff: {
+        // A production without a voucher yet takes the form's date and gets
+        // its first voucher as a new document would.
+        ProductionHeaders headers(m_ctx);
+        headers.PRO_Get_1MainMadeStuff(quint32(documentId), 0, QString(), QString());
+        const qint64 voucher = headers.Main1MadeStuff.ID_Doc;
+        return {voucher, voucher == 0 ? formDate : headers.Main1MadeStuff.DocDate, voucher == 0};
+    }
+    case S::None:
+        break;
     }
     return {};
 }
@@ -41,20 +41,24 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
                                                        const QString &ExplanTxt_4MainDoc, int DocType_Doc)
 {
     DocumentServices services(m_ctx);
-    const Stored stored = Ts_NewDoc ? Stored{} : storedVoucherOf(IDMain_InThisTable_4Work, ID_Input);
+    const Stored stored = Ts_NewDoc ? Stored{} : storedVoucherOf(IDMain_InThisTable_4Work, ID_Input, MaskDate);
     const SaveTrace trace(m_ctx.trace);
     trace.line(QStringLiteral("GetData=> IDMnDoc_4Work: ") + QString::number(stored.voucherId));
     trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
 
     int work = 1;
-    if (!Ts_NewDoc && stored.voucherId > 0
+    if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0
         && (MaskDate == stored.date
             || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work)))
         work = 2;
     // A document leaving a shared voucher takes its postings with it, so the
-    // old voucher does not keep rows the new one gets again.
-    if (work == 1 && stored.voucherId > 0)
+    // old voucher does not keep rows the new one gets again. The answer is
+    // not needed, and a failure undoes only this step.
+    if (work == 1 && stored.voucherId > 0) {
+        SavepointScope step(m_ctx.db);
         services.PRO_DelSome_RowDoc(stored.voucherId, ID_Input, IDMain_InThisTable_4Work);
+        step.keep();
+    }
 
     const QString title = DocumentKinds::voucherTitleOf(ID_Input);
     const QString explanation = ExplanTxt_4MainDoc.trimmed();

@@ -9,7 +9,9 @@ struct DocumentEngineContext;
 // The header of a document's automatic voucher (PRO_SaveMainDoc_OtherSaveDoc):
 // a new document gets a new voucher; an edited one updates the voucher it
 // has, unless its date moved and the voucher is shared with other documents
-// of the kind, in which case it gets a voucher of its own.
+// of the kind, in which case it gets a voucher of its own. Where the voucher
+// id is kept depends on the kind (its row of the kinds table): the cheque,
+// invoice and store, or production header.
 class VoucherHeaderStep
 {
 public:
@@ -25,8 +27,9 @@ private:
     {
         qint64 voucherId = 0;
         QString date;
+        bool countsAsNew = false;
     };
-    Stored storedVoucherOf(qint64 documentId, int kind);
+    Stored storedVoucherOf(qint64 documentId, int kind, const QString &formDate);
 
     DocumentEngineContext &m_ctx;
 };

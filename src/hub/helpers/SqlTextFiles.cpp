@@ -1,6 +1,6 @@
 #include "hub/helpers/SqlTextFiles.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "platform/data/DataSet.h"
 
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 #include "hub/lookups/HubLookups.h"
 
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TDetails4Sql.h"
+#include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "platform/data/DataSet.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "hub/router/Router.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
-#include "hub/reports/ReportOpener.h"
+#include "hub/router/ReportOpener.h"
 #include "hub/router/FormShowExit.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/NamedControls.h"

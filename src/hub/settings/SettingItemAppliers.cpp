@@ -1,6 +1,6 @@
 #include "hub/settings/SettingItemAppliers.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/settings/SettingItemRole.h"
 #include "platform/data/DataSet.h"

@@ -1,10 +1,10 @@
 #include "hub/users/TableKUsers.h"
 
 #include "database/procedures/users/UsersProcedures.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/users/RightsString.h"
 #include "hub/users/TableKUserEntry.h"
 #include "platform/data/DataSet.h"
@@ -136,6 +136,11 @@ int TableKUsers::PRO_CreateEditTableK(const TableKUserEntry &user)
 
 quint16 TableKUsers::PRO_GetStatusOneCol_OfTableK(int Id_In, const QString &ColName_In, quint16 IDWhatWork)
 {
+    // No one is logged in (before the login, or after a failed one): the
+    // user reader would take id 0 for "every user" and answer the first
+    // user's rights.
+    if (Id_In <= 0)
+        return 0;
     DataSet ds;
     if (!openTableK(ds, Id_In, QString(), QString(), kReadUsers, false))
         return 0;

@@ -42,6 +42,12 @@ public:
     void setCaller(ProcedureCaller *caller) { m_caller = caller; }
     void setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
     int CommandTimeout() const { return m_commandTimeout; }
+    // How the rows may be changed through this set: what the editing chain
+    // of an entry form asks for (1 batch optimistic, 2 optimistic, 3
+    // pessimistic, 4 read-only, 5 unspecified).
+    enum class LockType { BatchOptimistic = 1, Optimistic, Pessimistic, ReadOnly, Unspecified };
+    void setLockType(LockType lockType) { m_lockType = lockType; }
+    LockType lockType() const { return m_lockType; }
 
     void Open();                 // runs the procedure; throws DbError on failure
     void Close();
@@ -85,4 +91,5 @@ private:
     ProcParams m_params;
     ProcedureCaller *m_caller = nullptr;
     int m_commandTimeout = 30;
+    LockType m_lockType = LockType::Optimistic;
 };

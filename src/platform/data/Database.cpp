@@ -70,6 +70,7 @@ void Database::open()
         q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     }
     m_depth = 0;
+    m_savepoints.clear();
     m_doomed = false;
 }
 
@@ -87,6 +88,7 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_depth = 0;
+    m_savepoints.clear();
 }
 
 bool Database::isOpen() const
@@ -214,6 +216,57 @@ void Database::commit()
     }
 }
 
+int Database::setSavepoint()
+{
+    beginTransaction();
+    const int mark = int(m_savepoints.size()) + 1;
+    try {
+        execDdl(QStringLiteral("SAVEPOINT varda_sp%1").arg(mark));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    m_savepoints.append(Savepoint{m_depth, m_doomed});
+    m_doomed = false;
+    return mark;
+}
+
+bool Database::releaseSavepoint(int mark)
+{
+    const bool keep = !m_doomed;
+    endSavepoint(mark, keep);
+    return keep;
+}
+
+void Database::rollbackToSavepoint(int mark)
+{
+    endSavepoint(mark, false);
+}
+
+void Database::endSavepoint(int mark, bool keep)
+{
+    if (mark != m_savepoints.size() || m_savepoints.last().depth != m_depth)
+        throw DbError(QStringLiteral("Savepoint %1 ended out of order").arg(mark));
+    const Savepoint sp = m_savepoints.takeLast();
+    const QString name = QStringLiteral("varda_sp%1").arg(mark);
+    // The work of the inner levels is either kept whole or gone: their doom
+    // ends here, and the levels outside keep the state they had.
+    m_doomed = sp.doomedBefore;
+    try {
+        if (!keep)
+            execDdl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+        execDdl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    commit();
+}
+
 void Database::rollback()
 {
     if (m_depth <= 0)
@@ -226,5 +279,6 @@ void Database::rollback()
     m_depth = 0;
     m_doomed = false;
     CommitWork::drop(*this);
+    m_savepoints.clear();
     handle().rollback();
 }

@@ -631,6 +631,45 @@ QList<MemoryTable::Change> MemoryTable::changes() const
     return list;
 }
 
+QList<MemoryTable::Change> MemoryTable::everyRowAsChange() const
+{
+    QList<Change> list = changes();
+    for (const Record &rec : m_records) {
+        if (rec.state != RowState::Unchanged)
+            continue;
+        Change c;
+        c.state = RowState::Modified;
+        c.fields = m_fields;
+        c.oldValues = rec.original;
+        c.newValues = rec.values;
+        list.append(c);
+    }
+    return list;
+}
+
+MemoryTable::Snapshot MemoryTable::snapshot() const
+{
+    Snapshot saved;
+    saved.records = m_records;
+    const int rec = currentRecord();
+    saved.current = rec < 0 ? 0 : m_records.at(rec).id;
+    return saved;
+}
+
+void MemoryTable::restore(const Snapshot &saved)
+{
+    m_buffer.clear();
+    if (m_state != State::Inactive)
+        m_state = State::Browse;
+    m_records = saved.records;
+    m_packed->clear();
+    rebuildOrder();
+    rebuildView();
+    const int pos = positionOfRowId(saved.current);
+    m_pos = pos < 0 ? 0 : pos;
+    notifyReset();
+}
+
 void MemoryTable::ApplyUpdates(Database &db, const Writer &writer)
 {
     checkBrowseMode();

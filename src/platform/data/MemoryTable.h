@@ -135,9 +135,19 @@ public:
     // Cached updates
     bool UpdatesPending() const;
     QList<Change> changes() const;       // deletions, then modifications, then insertions
+    // The same, with every row that is kept and unchanged handed over as a
+    // modification too: a save that rewrites the whole document (its rows
+    // carry the header id) writes rows whose values did not change.
+    QList<Change> everyRowAsChange() const;
     void CancelUpdates();
     void ApplyUpdates(Database &db, const Writer &writer);
     void ApplyUpdates(CompanyConnection &connection, const Writer &writer);
+
+    // The rows with their cached edits as they are now, to be put back when
+    // a step that changes them (a save that drops or stamps rows) fails.
+    class Snapshot;
+    Snapshot snapshot() const;
+    void restore(const Snapshot &saved);
 
     // Which rows are visible and in what order
     // narrowing: the new filter refuses every row the current one refuses
@@ -227,6 +237,13 @@ private:
     bool m_loadedWhileDisabled = false;
     class Packed;
     std::unique_ptr<Packed> m_packed;
+};
+
+class MemoryTable::Snapshot
+{
+    friend class MemoryTable;
+    QVector<Record> records;
+    quint64 current = 0;
 };
 
 inline qint64 MemoryTable::wholeNumberOf(const QVariant &v)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureCaller.h"

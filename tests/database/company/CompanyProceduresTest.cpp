@@ -1,6 +1,6 @@
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
-#include "database/procedures/years/YearsGuard.h"
+#include "database/vocabulary/YearsGuard.h"
 #include "platform/data/CompanyConnection.h"
 #include "database/CompanyEngineTest.h"
 #include "platform/data/ProcedureRegistry.h"

@@ -1,6 +1,6 @@
 #include "frame/company/CompanyFormFiles.h"
 #include "frame/company/PlainTextFile.h"
-#include "frame/shared/SecretBox.h"
+#include "platform/security/SecretBox.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "frame/company/CompanyListFile.h"
 #include "frame/company/ComponentText.h"
-#include "frame/shared/SecretBox.h"
+#include "platform/security/SecretBox.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

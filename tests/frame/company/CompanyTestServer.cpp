@@ -1,6 +1,6 @@
 #include "CompanyTestServer.h"
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "platform/data/ConnectionSettings.h"
 
 #include <QCoreApplication>

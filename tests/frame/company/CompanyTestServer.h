@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/shared/DatabaseServer.h"
+#include "database/engine/DatabaseServer.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

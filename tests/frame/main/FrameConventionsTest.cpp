@@ -1,5 +1,5 @@
 #include "frame/main/VisualStyle.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>

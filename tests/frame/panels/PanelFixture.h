@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/DataSet.h"

@@ -1,7 +1,7 @@
 #include "PanelFixture.h"
 
 #include "frame/panels/QuickGoodsPanel.h"
-#include "hub/reports/ReportOpener.h"
+#include "hub/router/ReportOpener.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/Router.h"
 #include "support/QtPrinters.h"

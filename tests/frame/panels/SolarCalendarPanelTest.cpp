@@ -1,6 +1,6 @@
 #include "frame/panels/CalendarSwitch.h"
 #include "frame/panels/SolarMonthCalendar.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "frame/services/ApplicationDetails.h"
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TDetails4Sql.h"
+#include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 #include "support/QtPrinters.h"
 
 #include <QComboBox>

@@ -1,15 +1,7 @@
-#include "database/accounts/ChartBuilder.h"
-#include "database/CompanyEngineTest.h"
+#include "hub/accounts/AccountHubFixture.h"
 
-#include "database/procedures/accounts/AccountsProcedures.h"
 #include "database/procedures/company/CompanyProcedures.h"
-#include "frame/shared/TAppDetail.h"
-#include "frame/shared/TForm_Pro.h"
-#include "hub/HubEnvironment.h"
-#include "hub/accounts/AccountHub.h"
-#include "hub/users/RightsSource.h"
 #include "support/QtPrinters.h"
-#include "support/TextRights.h"
 
 #include <QWidget>
 
@@ -17,55 +9,22 @@ using namespace AccountCodes;
 
 namespace {
 
-struct YesNoPrompts : AccountPrompts
-{
-    bool answer = true;
-    QStringList captions;
-    bool ask(const QString &, const QString &caption, const QString &, const QString &, int, bool) override
-    {
-        captions << caption;
-        return answer;
-    }
-    void tell(const QString &, const QString &caption, const QString &, int) override { captions << caption; }
-};
-
 // A company with the chart's and the company record's procedures, and the
 // account hub over it.
-class AccountChartServices : public CompanyEngineTest
+class AccountChartServices : public AccountHubFixture
 {
 protected:
     void SetUp() override
     {
-        if (!openCompany([](ProcedureRegistry &r) {
-                registerAccountsProcedures(r);
-                registerCompanyProcedures(r);
-            }))
+        if (!openHub(registerCompanyProcedures))
             return;
-        env = std::make_unique<HubEnvironment>(*connection, registry, pro);
-        env->setErrorReporter([this](const std::exception *, bool box, const QString &english, const QString &) {
-            reports << (box ? QStringLiteral("box:") : QStringLiteral("log:")) + english;
-        });
-        env->details().YearsID = 1;
-        env->details().UserID = 1;
-        hub = std::make_unique<AccountHub>(*env, rights, flag, ids, names, &prompts);
         hub->services().setTraceEdit([this](const QString &text) { traces << text; });
-        chart = std::make_unique<ChartBuilder>(*connection, db());
         db().exec(QStringLiteral("INSERT INTO Employer (Name) VALUES ('نمونه')"));
         cash = chart->ledger(1, 105, QStringLiteral("صندوق"));
         bank = chart->ledger(1, 102, QStringLiteral("بانک"));
     }
     qint64 count() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM MainAcc")).toLongLong(); }
 
-    TForm_Pro pro;
-    std::unique_ptr<HubEnvironment> env;
-    YesNoPrompts prompts;
-    TextRights rights;
-    bool flag = false;
-    AccountHub::IdBuffer ids{};
-    AccountHub::NameBuffer names;
-    std::unique_ptr<AccountHub> hub;
-    std::unique_ptr<ChartBuilder> chart;
-    QStringList reports;
     QStringList traces;
     qint64 cash = 0, bank = 0;
 };

@@ -3,12 +3,12 @@
 
 #include "database/CompanySchema.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureRegistry.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/accounts/AccountRecord.h"
 #include "hub/accounts/AccountServices.h"

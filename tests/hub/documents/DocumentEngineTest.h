@@ -2,11 +2,13 @@
 
 #include "hub/HubDatabaseTest.h"
 
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentTraceSink.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/MemoryTable.h"
+#include "platform/data/ProcedureContext.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "support/QtPrinters.h"
 
@@ -25,6 +27,36 @@ public:
     QStringList lines;
     QStringList errorCaptions;
     QStringList gr04Captions;
+};
+
+// The company's procedures, with one of them made to fail the way a real
+// database error does: it writes, then runs a statement the database
+// refuses, inside the transaction level a procedure call has.
+class BreakableProcedures : public ProcedureCaller
+{
+public:
+    BreakableProcedures(ProcedureCaller &procedures, Database &db) : m_procedures(procedures), m_db(db) {}
+
+    DataSet call(const QString &name, const ProcParams &params) override
+    {
+        if (name.compare(breaking, Qt::CaseInsensitive) != 0)
+            return m_procedures.call(name, params);
+        ++breaks;
+        TransactionScope level(m_db);
+        if (!halfWrite.isEmpty())
+            m_db.exec(halfWrite);
+        m_db.query(QStringLiteral("SELECT no_such_column FROM MainDoc"));
+        level.commit();
+        return DataSet();
+    }
+
+    QString breaking;    // the procedure that fails
+    QString halfWrite;   // what it writes before it fails
+    int breaks = 0;
+
+private:
+    ProcedureCaller &m_procedures;
+    Database &m_db;
 };
 
 // Rights by flags: the user is an administrator or not, and holds every
@@ -64,7 +96,8 @@ protected:
         app.UserID = kUser;
         app.YearsID = kYears;
         app.Tarikh_Main = QStringLiteral("1403/05/10");
-        ctx = std::make_unique<DocumentEngineContext>(db(), env().connection(), app);
+        procedures = std::make_unique<BreakableProcedures>(env().connection(), db());
+        ctx = std::make_unique<DocumentEngineContext>(db(), *procedures, app);
         ctx->registry = &env().registry();
         ctx->trace = &trace;
         ctx->rights = &rights;
@@ -119,7 +152,22 @@ protected:
         return out;
     }
 
+    // A recording stand-in for a procedure of an area not built yet: every
+    // call is kept as its parameters, and the answer is Expr1 = 1.
+    void standIn(const QString &name, const QStringList &parameters)
+    {
+        registry().add(name, parameters, [this, name, parameters](ProcedureContext &c) {
+            QStringList call{name};
+            for (const QString &parameter : parameters)
+                call << c.param(parameter).toString();
+            standInCalls << call.join(QLatin1Char('|'));
+            return DataSet({QStringLiteral("Expr1")}, {{1}});
+        });
+    }
+
     TAppDetail app;
+    std::unique_ptr<BreakableProcedures> procedures;
+    QStringList standInCalls;
     RecordingTrace trace;
     FlagRights rights;
     std::unique_ptr<DocumentEngineContext> ctx;

@@ -2,6 +2,7 @@
 #include "hub/documents/InvoiceRows.h"
 
 #include "hub/documents/FinalSave.h"
+#include "platform/data/ProcedureContext.h"
 #include "platform/data/CompanyConnection.h"
 
 #include <QScopeGuard>
@@ -24,6 +25,30 @@ protected:
             return;
         for (int role : {6, 62, 63, 7, 72, 73})
             bindAccount(role, role == 6 || role == 62 || role == 63 ? kSales : kPurchases);
+        addStockStandIns(registry(), &standInCalls);
+    }
+
+    // The stock recomputation belongs to the goods area; here it only
+    // records that the save asked for it.
+    static void addStockStandIns(ProcedureRegistry &procedures, QStringList *calls)
+    {
+        const auto record = [calls](const char *name) {
+            return [calls, name](ProcedureContext &c) {
+                if (calls)
+                    *calls << QLatin1String(name) + QLatin1Char('|') + c.param(QStringLiteral("@IdWorkStuff")).toString()
+                                  + QLatin1Char('|') + c.param(QStringLiteral("@TS4_AVGFee")).toString();
+                return DataSet({QStringLiteral("Expr1")}, {{1}});
+            };
+        };
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
+                        QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
+                        QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff"));
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
+                        QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff_4Custom"));
     }
 
     bool saveInvoice(int kind, FinalSaveRequest **out = nullptr)
@@ -78,6 +103,12 @@ TEST_P(DocumentKindSaveTest, VoucherOfEachKind)
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT Ts4StatusDoc FROM MainDoc")).toInt(), c.status);
         }
     }
+    // Sales recompute the stock without the average cost, purchases and the
+    // store's consumption with it; the other kinds of the table leave it.
+    ASSERT_EQ(standInCalls.size(), 3);
+    EXPECT_TRUE(standInCalls.at(0).endsWith(QStringLiteral("|1")));   // 607706
+    EXPECT_TRUE(standInCalls.at(1).endsWith(QStringLiteral("|0")));   // 6
+    EXPECT_TRUE(standInCalls.at(2).endsWith(QStringLiteral("|1")));   // 7
 }
 
 TEST_P(DocumentKindSaveTest, FailedReadBackOfStep301StillSaves)
@@ -115,6 +146,7 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
         own.open();
         ProcedureRegistry registry;
         registerDatabaseProcedures(registry);
+        addStockStandIns(registry, nullptr);
         CompanyConnection connection(registry, own);
         DocumentEngineContext c(own, connection, app);
         c.registry = &registry;

@@ -123,6 +123,28 @@ TEST_P(EntryFormLifeTest, FailedSaveKeepsTheFormInEntryWithItsRows)
     EXPECT_EQ(count(QStringLiteral("RowChekLv01")), 2);
 }
 
+// An edit of the date and the explanation alone saves: the rows are written
+// again as they are, carrying their header.
+TEST_P(EntryFormLifeTest, HeaderOnlyEditSaves)
+{
+    const qint64 header = newReceipt({400000, 100000});
+    form->key(113);
+    ASSERT_TRUE(entering());
+    form->edit("MaskDate")->setText(QStringLiteral("1403/05/20"));
+    form->edit("Ed_Explan")->setText(QStringLiteral("تاریخ اصلاح شد"));
+    form->key(116);
+    ASSERT_TRUE(form->lastSave) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(browsing());
+    EXPECT_TRUE(messages.isEmpty());
+    const DataSet stored = db().query(QStringLiteral("SELECT DocDate, Explanation FROM MainChek WHERE id = :id"),
+                                      {{QStringLiteral("id"), header}});
+    EXPECT_EQ(stored.value(QStringLiteral("DocDate")).toString(), QStringLiteral("1403/05/20"));
+    EXPECT_EQ(stored.value(QStringLiteral("Explanation")).toString(), QStringLiteral("تاریخ اصلاح شد"));
+    EXPECT_EQ(count(QStringLiteral("RowChekLv01"), QStringLiteral("Id_Main = %1").arg(header)), 2);
+    EXPECT_EQ(voucherSum(header), 500000);
+    EXPECT_EQ(count(QStringLiteral("MainDoc")), 1);
+}
+
 TEST_P(EntryFormLifeTest, FinalVoucherRuleForUserAndAdministrator)
 {
     const qint64 header = newReceipt({1000});

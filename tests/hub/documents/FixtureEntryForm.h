@@ -6,7 +6,7 @@
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/RowCheck.h"
-#include "frame/shared/TAppDetail.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 
@@ -142,11 +142,8 @@ private:
 
     void save()
     {
-        RowCheck::Settings settings;
-        settings.UserID = m_ctx.app.UserID;
         lastSave = false;
-        if (!RowCheck(settings, m_ctx.prompts)
-                 .PRO_RowUpdate_SaveDoc(&rows.table, state.IDDoc_4Work, {}, state.ID_Input, true, true))
+        if (!RowCheck(m_ctx).PRO_RowUpdate_SaveDoc(&rows.table, state.IDDoc_4Work, {}, state.ID_Input, true, true))
             return;
         FinalSaveRequest &r = rows.request(state.Ts_NewDoc ? 0 : state.IDDoc_4Work, voucherId,
                                            static_cast<QLineEdit *>(c.MaskDate)->text());

@@ -99,6 +99,51 @@ TEST_F(RowCheckTest, ResultsByKindAndCompany)
     }
 }
 
+// The cost-centre, project and detail-account tests belong to voucher rows
+// and follow the account settings; other kinds that test description and
+// amount (a store consumption, an unlisted kind) never ask for them.
+TEST_F(RowCheckTest, CostCentreProjectAndDetailAccountOfVoucherRows)
+{
+    struct Case
+    {
+        const char *name;
+        int kind;
+        int forceCost, forceProject;
+        int costCentral, idCost, projectCentral, idProject;
+        bool result;
+        const char *box;
+    };
+    const Case cases[] = {
+        {"cost centre missing", 0, 11, 11, 11, 0, 0, 0, false, "مرکز هزینه را مشخص نمایید"},
+        {"cost centre given", 0, 11, 11, 11, 4, 0, 0, true, ""},
+        {"cost centre not mandatory", 0, 12, 11, 11, 0, 0, 0, true, ""},
+        {"project missing", 0, 11, 11, 0, 0, 11, 0, false, "پروژه را مشخص نمایید"},
+        {"project not mandatory", 0, 11, 12, 0, 0, 11, 0, true, ""},
+        {"account without cost centre", 0, 11, 11, 12, 0, 12, 0, true, ""},
+        {"store consumption skips them", 607706, 11, 11, 11, 0, 11, 0, true, ""},
+        {"unlisted kind skips them", 67111, 11, 11, 11, 0, 11, 0, true, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        table.load(DataSet({QStringLiteral("RowDesc"), QStringLiteral("RialBed"), QStringLiteral("RialBes"),
+                            QStringLiteral("CostCentral"), QStringLiteral("IdCostCentral"),
+                            QStringLiteral("ProjectCentral"), QStringLiteral("IdProjectCentral")},
+                           {{QStringLiteral("a"), qint64(5), qint64(0), c.costCentral, c.idCost, c.projectCentral,
+                             c.idProject}}));
+        ServicePrompts prompts;
+        prompts.message = [this](const QString &text, const QString &, const QString &, int) {
+            messages << text;
+            return int(mrOk);
+        };
+        RowCheck::Settings settings;
+        settings.IdGroup7_Ts4ForceUseInAccDoc = c.forceCost;
+        settings.IdGroup6_Ts4ForceUseInAccDoc = c.forceProject;
+        EXPECT_EQ(RowCheck(settings, prompts).PRO_RowUpdate_SaveDoc(&table, 0, {}, c.kind, true, true), c.result);
+        EXPECT_EQ(messages.join(QString()), QString::fromUtf8(c.box));
+    }
+}
+
 TEST_F(RowCheckTest, StampingModeGivesEveryRowTheHeader)
 {
     voucherRows({row("1", "", 0), row("2", "", 0), row("3", "", 0)});

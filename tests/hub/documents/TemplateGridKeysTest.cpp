@@ -1,4 +1,4 @@
-#include "frame/shared/ServicePrompts.h"
+#include "shared/ServicePrompts.h"
 #include "hub/documents/TemplateGridKeys.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"

@@ -1,7 +1,7 @@
 #include "hub/HubDatabaseTest.h"
 
 #include "database/procedures/lookups/NextBarcode.h"
-#include "frame/shared/TDetails4Sql.h"
+#include "shared/TDetails4Sql.h"
 #include "hub/lookups/HubLookups.h"
 #include "support/QtPrinters.h"
 

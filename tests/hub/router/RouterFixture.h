@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
-#include "hub/reports/ReportOpener.h"
+#include "hub/router/ReportOpener.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/RouterTable.h"
 #include "hub/router/Router.h"

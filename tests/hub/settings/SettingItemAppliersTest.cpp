@@ -1,4 +1,4 @@
-#include "frame/shared/TForm_Pro.h"
+#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/settings/SettingItemAppliers.h"
 #include "platform/data/DataSet.h"

@@ -117,8 +117,12 @@ TEST_P(TableKUsersTest, WritesRightsTextsAndTestsThem)
     EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(clerk, QStringLiteral("StrWorkAcc"), 2), 0);
     EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(clerk, QStringLiteral("StrWorkAcc"), 3), 1);
     EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(clerk, QStringLiteral("StrWorkDoc"), 5), 0);
-    // A user that does not exist holds no right; a failure answers 0 after a log line.
+    // A user that does not exist holds no right, and neither does "no one"
+    // (0 before the login, -1 after a failed one) while an administrator
+    // exists; a failure answers 0 after a log line.
     EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(999, QStringLiteral("StrAdminStatus"), 6), 0);
+    for (int nobody : {0, -1})
+        EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(nobody, QStringLiteral("StrAdminStatus"), 6), 0) << nobody;
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_EQ(users().PRO_GetStatusOneCol_OfTableK(admin, QStringLiteral("NoSuchColumn"), 1), 0);
     ASSERT_EQ(reports.size(), 1);

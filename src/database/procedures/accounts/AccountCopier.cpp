@@ -1,7 +1,7 @@
 #include "database/procedures/accounts/AccountCopier.h"
 
-#include "database/procedures/accounts/AccountCodeRules.h"
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodeRules.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "database/procedures/accounts/AccountUsage.h"
 #include "database/procedures/accounts/AccountWriter.h"
 #include "platform/data/DataSet.h"

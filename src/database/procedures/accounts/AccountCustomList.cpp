@@ -1,7 +1,7 @@
 #include "database/procedures/accounts/AccountCustomList.h"
 
 #include "database/procedures/accounts/AccountBranch.h"
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "database/procedures/accounts/AccountListQuery.h"
 #include "database/procedures/accounts/AccountPeriods.h"
 #include "platform/data/Database.h"

@@ -1,7 +1,7 @@
 #include "database/procedures/accounts/AccountListQuery.h"
 
 #include "database/procedures/accounts/AccountBranch.h"
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "platform/data/Database.h"
 
 void AccountListQuery::where(const QString &condition, const QVariantMap &params)

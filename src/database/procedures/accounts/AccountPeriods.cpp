@@ -1,6 +1,6 @@
 #include "database/procedures/accounts/AccountPeriods.h"
 
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 
 namespace {
 

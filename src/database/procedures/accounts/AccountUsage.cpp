@@ -1,6 +1,6 @@
 #include "database/procedures/accounts/AccountUsage.h"
 
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "platform/data/Database.h"
 
 bool AccountUsage::anyRow(const QString &table, const QString &condition, QVariantMap params) const

@@ -1,10 +1,10 @@
 #include "database/procedures/accounts/AccountWriter.h"
 
 #include "database/procedures/accounts/AccountBranch.h"
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "database/procedures/accounts/AccountPeriods.h"
 #include "database/procedures/accounts/AccountUsage.h"
-#include "frame/shared/SolarCalendar.h"
+#include "platform/dates/SolarCalendar.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
 

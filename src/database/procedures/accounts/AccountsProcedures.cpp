@@ -2,11 +2,11 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/accounts/AccountBranch.h"
-#include "database/procedures/accounts/AccountCodes.h"
+#include "database/vocabulary/AccountCodes.h"
 #include "database/procedures/accounts/AccountCustomList.h"
 #include "database/procedures/accounts/AccountListQuery.h"
 #include "database/procedures/accounts/AccountMaintenanceProcedures.h"
-#include "database/procedures/accounts/AccountPartyTypes.h"
+#include "database/vocabulary/AccountPartyTypes.h"
 #include "database/procedures/accounts/AccountPeriods.h"
 #include "database/procedures/accounts/AccountUsage.h"
 #include "database/procedures/accounts/AccountWriter.h"

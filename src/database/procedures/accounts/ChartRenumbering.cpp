@@ -1,6 +1,6 @@
 #include "database/procedures/accounts/ChartRenumbering.h"
 
-#include "database/procedures/accounts/AccountCodeRules.h"
+#include "database/vocabulary/AccountCodeRules.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 

@@ -1,6 +1,6 @@
 #include "CompanyProcedures.h"
 
-#include "EmployerColumns.h"
+#include "database/vocabulary/EmployerColumns.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -119,6 +119,19 @@ QStringList employerParameters()
     return parameters;
 }
 
+// Rows the schema scripts seed (vouchers, goods) take the first day of the
+// new company's first period.
+DataSet dateSeededRows(ProcedureContext &c)
+{
+    Database &db = c.db();
+    const QVariantMap date{{QStringLiteral("d"), c.text(QStringLiteral("@StartDate"))}};
+    if (db.tableExists(QStringLiteral("MainDoc")))
+        db.exec(QStringLiteral("UPDATE MainDoc SET DocDate = :d"), date);
+    if (db.tableExists(QStringLiteral("DetailStuff")))
+        db.exec(QStringLiteral("UPDATE DetailStuff SET CreateDate = :d"), date);
+    return DataSet::expr1(1);
+}
+
 } // namespace
 
 void registerCompanyProcedures(ProcedureRegistry &registry)
@@ -128,4 +141,5 @@ void registerCompanyProcedures(ProcedureRegistry &registry)
                  employer);
     registry.add(QStringLiteral("AV_AllDBInSql"), {QStringLiteral("@NameDB"), QStringLiteral("@IdWork")},
                  allDatabases);
+    registry.add(QStringLiteral("AU_DateSeededRows"), {QStringLiteral("@StartDate")}, dateSeededRows);
 }

@@ -9,3 +9,4 @@ void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry);
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
 void registerPhoneBookProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
+void registerDocumentLookupProcedures(ProcedureRegistry &registry);

@@ -14,4 +14,5 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerAccAutoProcedures(registry);
     registerProductionHeaderProcedures(registry);
     registerCarSaleProcedures(registry);
+    registerDocumentLookupProcedures(registry);
 }

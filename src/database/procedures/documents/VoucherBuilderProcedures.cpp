@@ -1,5 +1,5 @@
 #include "database/procedures/documents/AutoPosting.h"
-#include "database/procedures/documents/DocumentKinds.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"

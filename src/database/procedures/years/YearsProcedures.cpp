@@ -1,6 +1,6 @@
 #include "YearsProcedures.h"
 
-#include "YearsGuard.h"
+#include "database/vocabulary/YearsGuard.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"

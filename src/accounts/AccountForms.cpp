@@ -1,0 +1,99 @@
+#include "accounts/AccountForms.h"
+
+#include "accounts/TForm_1GridAcc.h"
+#include "accounts/TForm_1GridAccCustom.h"
+#include "accounts/TForm_ConfigDetailsAcc.h"
+#include "accounts/TForm_CreateAcc_Step.h"
+#include "accounts/TForm_CreateAcc_Tree.h"
+#include "accounts/TForm_CreateEditAcc.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/router/Router.h"
+
+AccountForms::AccountForms(AccountHub &hub, Router *router, QObject *parent)
+    : QObject(parent), m_hub(hub), m_router(router)
+{
+    installHubOpeners();
+}
+
+TForm_1GridAcc *AccountForms::picker()
+{
+    if (!m_picker)
+        m_picker = new TForm_1GridAcc(m_hub);
+    return m_picker;
+}
+
+TForm_1GridAccCustom *AccountForms::customPicker()
+{
+    if (!m_customPicker)
+        m_customPicker = new TForm_1GridAccCustom(m_hub);
+    return m_customPicker;
+}
+
+TForm_CreateEditAcc *AccountForms::editor()
+{
+    if (!m_editor)
+        m_editor = new TForm_CreateEditAcc(m_hub);
+    return m_editor;
+}
+
+void AccountForms::installHubOpeners()
+{
+    m_hub.setPickers([this](const AccountHub::PickRequest &r) { picker()->showFor(r); },
+                     [this](const AccountHub::PickRequest &r) { customPicker()->showFor(r); },
+                     [this] {
+                         if (m_picker && m_picker->isVisible())
+                             m_picker->close();
+                         else if (m_customPicker && m_customPicker->isVisible())
+                             m_customPicker->close();
+                     });
+    m_hub.services().setEditorOpener([this](bool create, quint32 id) {
+        TForm_CreateEditAcc *form = editor();
+        form->DetailsWork.NewAcc = create;
+        form->DetailsWork.Imp_ID_4NewOrEdit = id;
+        form->DetailsWork.Exp_ID_4NewOrEdit = 0;
+        form->prepare();
+        form->exec();
+        return form->DetailsWork.Exp_ID_4NewOrEdit;
+    });
+    m_hub.services().setTreeOpener([this](quint32 id) {
+        if (m_router)
+            m_router->PRO_ShowForm_FromOtherForm(nullptr, 2001, QStringLiteral("ساخت حساب"), int(id), QString(), QString(),
+                                                 true, true, 0, QString(), QString(), QString(), QString(), QString(),
+                                                 QString(), QString(), QString(), QString(), QString(), QString(),
+                                                 QString(), QString());
+    });
+}
+
+namespace {
+
+// Codes whose forms are not registered open nothing, without a log line.
+AccountFormRoute routeThrough(Router &router)
+{
+    return [&router](int code, const QString &caption, int objectId) {
+        if (router.isAvailable(code))
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+    };
+}
+
+} // namespace
+
+void AccountForms::registerForms(Router &router)
+{
+    AccountHub &hub = m_hub;
+    router.registerForm(QStringLiteral("TForm_CreateAcc_Tree"), [&hub, &router] {
+        auto *tree = new TForm_CreateAcc_Tree(hub);
+        tree->setRoute(routeThrough(router));
+        return tree;
+    });
+    router.registerForm(QStringLiteral("TForm_CreateAcc_Step"), [&hub] { return new TForm_CreateAcc_Step(hub); });
+    router.registerForm(QStringLiteral("TForm_ConfigDetailsAcc"), [&hub, &router] {
+        auto *bulk = new TForm_ConfigDetailsAcc(hub);
+        bulk->setRoute(routeThrough(router));
+        return bulk;
+    });
+    router.registerForm(QStringLiteral("TForm_1GridAcc"), [&hub] { return new TForm_1GridAcc(hub); });
+    router.registerForm(QStringLiteral("TForm_1GridAccCustom"), [&hub] { return new TForm_1GridAccCustom(hub); });
+}

@@ -1,0 +1,121 @@
+#include "database/procedures/documents/DocumentProcedureAreas.h"
+
+#include "database/vocabulary/DocumentKinds.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kPgUp = 33;
+constexpr int kPgDn = 34;
+
+// Tables an entry form may browse; the name never reaches the SQL unless it
+// is one of these.
+QString browsableTable(QString name)
+{
+    name = name.trimmed();
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.mid(1, name.size() - 2);
+    static const QStringList tables{u"MainDoc"_s, u"MainChek"_s, u"MainWorkOnStuff"_s, u"MainMaterial4Stuff"_s,
+                                    u"MainMadeStuff"_s};
+    for (const QString &t : tables)
+        if (t.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    return {};
+}
+
+struct BrowseFilter
+{
+    QString table;
+    QString idColumn;
+    QString where;   // fiscal period, live vouchers, kind
+    QVariantMap params;
+};
+
+bool browseFilterOf(const ProcedureContext &c, BrowseFilter &f)
+{
+    f.table = browsableTable(c.text(u"@TableName"_s));
+    if (f.table.isEmpty())
+        return false;
+    f.idColumn = f.table == QLatin1String("MainMaterial4Stuff") ? u"Id"_s : u"id"_s;
+    f.where = u"YearsID = :years"_s;
+    f.params.insert(u"years"_s, c.integer(u"@YearsID"_s));
+    if (f.table == QLatin1String("MainDoc"))
+        f.where += u" AND Ts4StatusDoc = 11"_s;
+    const int kind = c.integer(u"@ID_DocInput"_s);
+    if (kind != 0) {
+        const DocumentKindProfile &profile = DocumentKinds::profileOf(kind);
+        const int first = profile.browseFirst != 0 ? profile.browseFirst : kind;
+        const int last = profile.browseFirst != 0 ? profile.browseLast : kind;
+        f.where += u" AND ID_Input BETWEEN :kind1 AND :kind2"_s;
+        f.params.insert(u"kind1"_s, first);
+        f.params.insert(u"kind2"_s, last);
+    }
+    return true;
+}
+
+qint64 scalarOf(Database &db, const QString &sql, const QVariantMap &params)
+{
+    return db.scalar(sql, params).toLongLong();
+}
+
+// The document next to @IDDoc_4Work in the direction of @Key (PgUp: the next
+// higher id, PgDn: the next lower) among the browsed kind's documents of the
+// period. A form showing no document starts from the end of the kind, a
+// voucher form from the end of its date. Answers 0 when there is none.
+DataSet reviewDoc(ProcedureContext &c)
+{
+    BrowseFilter f;
+    if (!browseFilterOf(c, f))
+        return DataSet::expr1(0);
+    Database &db = c.db();
+    qint64 id = c.param(u"@IDDoc_4Work"_s).toLongLong();
+    if (c.integer(u"@ID_DocInput"_s) == 0 && id == 0) {
+        QVariantMap params = f.params;
+        params.insert(u"date"_s, c.text(u"@MaskDate"_s));
+        id = scalarOf(db, u"SELECT MAX(%1) FROM %2 WHERE %3 AND DocDate = :date"_s.arg(f.idColumn, f.table, f.where),
+                      params) + 1;
+    }
+    if (id == 0)
+        id = scalarOf(db, u"SELECT MAX(%1) FROM %2 WHERE %3"_s.arg(f.idColumn, f.table, f.where), f.params) + 1;
+    const int key = c.integer(u"@Key"_s);
+    if (key != kPgUp && key != kPgDn)
+        return DataSet::expr1(0);
+    QVariantMap params = f.params;
+    params.insert(u"id"_s, id);
+    const QString sql = key == kPgUp ? u"SELECT MIN(%1) FROM %2 WHERE %3 AND %1 > :id"_s
+                                     : u"SELECT MAX(%1) FROM %2 WHERE %3 AND %1 < :id"_s;
+    return DataSet::expr1(scalarOf(db, sql.arg(f.idColumn, f.table, f.where), params));
+}
+
+// The documents of one kind that have rows in a voucher (Id_InpUnit).
+DataSet inpUnitsOfVoucher(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind"_s,
+                        {{u"voucher"_s, c.param(u"@Id_Main"_s).toLongLong()}, {u"kind"_s, c.integer(u"@InpUnit_Code"_s)}});
+}
+
+// How many rows of the kind's row table belong to one header.
+DataSet rowsOfHeader(ProcedureContext &c)
+{
+    const QString table = DocumentKinds::rowTableOf(c.integer(u"@ID_Input"_s));
+    if (table.isEmpty())
+        return DataSet::expr1(0);
+    const QString key = table == QLatin1String("Payment4Sale") ? u"ID_Main"_s : u"Id_Main"_s;
+    return DataSet::expr1(scalarOf(c.db(), u"SELECT COUNT(*) FROM %1 WHERE %2 = :id"_s.arg(table, key),
+                                   {{u"id"_s, c.param(u"@ID_InMainTable"_s).toLongLong()}}));
+}
+
+} // namespace
+
+void registerDocumentLookupProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ReviewDoc"_s,
+                 {u"@TableName"_s, u"@ID_DocInput"_s, u"@YearsID"_s, u"@IDDoc_4Work"_s, u"@MaskDate"_s, u"@Key"_s},
+                 reviewDoc);
+    registry.add(u"AV_InpUnitsOfVoucher"_s, {u"@Id_Main"_s, u"@InpUnit_Code"_s}, inpUnitsOfVoucher);
+    registry.add(u"AG_CountRowsOfMain"_s, {u"@ID_Input"_s, u"@ID_InMainTable"_s}, rowsOfHeader);
+}

@@ -1,3 +1,0 @@
-#include "TForm_11Con.h"
-
-TForm_11Con *Form_11Con = nullptr;

@@ -1,3 +1,0 @@
-#include "TForm_1LabBasCon.h"
-
-TForm_1LabBasCon *Form_1LabBasCon = nullptr;

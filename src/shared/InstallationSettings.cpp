@@ -1,0 +1,60 @@
+#include "InstallationSettings.h"
+
+#include "platform/security/SecretBox.h"
+#include "platform/files/IniFile.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kCompany = QStringLiteral("Company");
+const QString kCentral = QStringLiteral("Central");
+
+void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
+{
+    field = ini.readString(section, key, field);
+}
+
+// A password found in clear is protected in the file at once.
+bool readPassword(IniFile &ini, SecretBox &box, const QString &section, const QString &key, QString &field)
+{
+    const std::optional<QString> stored = ini.value(section, key);
+    if (!stored || stored->isEmpty())
+        return false;
+    field = box.reveal(*stored);
+    if (SecretBox::isProtected(*stored))
+        return false;
+    ini.writeString(section, key, box.protect(field));
+    return true;
+}
+
+} // namespace
+
+InstallationSettings InstallationSettings::load(const QString &programFolder, SecretBox &box)
+{
+    InstallationSettings s;
+    IniFile ini(QDir(programFolder).filePath(fileName()));
+    if (!ini.existed())
+        return s;
+    readText(ini, kCompany, QStringLiteral("NewRowLogin"), s.NewRowLogin);
+    readText(ini, kCompany, QStringLiteral("HostedLogin"), s.HostedLogin);
+    readText(ini, kCompany, QStringLiteral("ProfileSocialPrefix"), s.ProfileSocialPrefix);
+    readText(ini, kCompany, QStringLiteral("TaxURLBase"), s.TaxURLBase);
+    readText(ini, kCentral, QStringLiteral("Server"), s.CentralServer);
+    readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
+    bool rewrite = false;
+    rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
+    rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
+    rewrite |= readPassword(ini, box, kCompany, QStringLiteral("FirstUserPassword"), s.FirstUserPassword);
+    rewrite |= readPassword(ini, box, kCompany, QStringLiteral("HostedPassword"), s.HostedPassword);
+    rewrite |= readPassword(ini, box, kCentral, QStringLiteral("Password"), s.CentralPassword);
+    if (rewrite)
+        ini.save();
+    return s;
+}
+
+InstallationSettings InstallationSettings::loadFor(const QString &programFolder)
+{
+    SecretBox box(QDir(programFolder).filePath(keyFileName()));
+    return load(programFolder, box);
+}

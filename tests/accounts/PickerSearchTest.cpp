@@ -1,0 +1,67 @@
+#include "accounts/PickerGroupSelection.h"
+#include "accounts/PickerSearch.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PickerSearch, SplitsWordsAtSingleBlanksUntilADoubleBlank)
+{
+    struct Case
+    {
+        const char *text;
+        bool smart;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"ab  cd ef", true, {QStringLiteral("ab"), QStringLiteral("cd ef")}},
+        {"ab cd ef", true, {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef")}},
+        {"  ab  cd ef", false, {QStringLiteral("ab  cd ef")}},
+        {"   ", true, {}},
+        {"ab   ", true, {QStringLiteral("ab")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PickerSearch::words(QString::fromUtf8(c.text), c.smart), c.words);
+    }
+    EXPECT_EQ(PickerSearch::words(QStringLiteral("تهران  مرکز شعبه"), true),
+              (QStringList{QStringLiteral("تهران"), QStringLiteral("مرکز شعبه")}));
+}
+
+TEST(PickerSearch, MatchesEveryWordAsAPlainSubstring)
+{
+    const QString row = QStringLiteral("شعبه مرکز شهر تهران o'brien 50%_off").toCaseFolded();
+    const auto match = [&](const char *text, bool smart) {
+        return PickerSearch::containsAll(row, PickerSearch::folded(PickerSearch::words(QString::fromUtf8(text), smart)));
+    };
+    EXPECT_TRUE(match("تهران  مرکز", true));
+    EXPECT_FALSE(match("تهران  مرکز", false));
+    EXPECT_TRUE(match("O'BRIEN", true));
+    EXPECT_TRUE(match("50%_", true));
+    EXPECT_FALSE(match("5%", true));
+    EXPECT_FALSE(match("o'b%", true));
+}
+
+TEST(PickerGroupSelection, CollectsFromTheLastTickAndStopsAtAThousand)
+{
+    QList<PickerGroupSelection::Row> ticked;
+    for (int i = 1; i <= 3; ++i)
+        ticked << PickerGroupSelection::Row{i, QString::number(i), QStringLiteral("n%1").arg(i), QStringLiteral("10%1").arg(i),
+                                            QStringLiteral("p")};
+    const auto collected = PickerGroupSelection::collect(ticked);
+    ASSERT_EQ(collected.size(), 3);
+    EXPECT_EQ(collected.first().id, 3);
+    EXPECT_EQ(collected.last().id, 1);
+    EXPECT_EQ(PickerGroupSelection::line(ticked.first(), true), QStringLiteral("1 -n1 -101 (p)"));
+    EXPECT_EQ(PickerGroupSelection::line(ticked.first(), false), QStringLiteral("1 -n1 -101"));
+
+    QList<PickerGroupSelection::Row> many;
+    for (int i = 1; i <= 1000; ++i)
+        many << PickerGroupSelection::Row{i, {}, {}, {}, {}};
+    EXPECT_TRUE(PickerGroupSelection::collect(many).isEmpty());
+    many.removeLast();
+    EXPECT_EQ(PickerGroupSelection::collect(many).size(), 999);
+}
+
+} // namespace
