@@ -8,12 +8,18 @@
 
 namespace {
 
+struct Connection
+{
+    QList<std::function<void()>> work;
+    QHash<int, qsizetype> savepoints;   // mark → work waiting when it was set
+};
+
 // Each workstation thread has connections of its own; the lock only guards
 // the table of them.
 struct Waiting
 {
     QMutex lock;
-    QHash<const Database *, QList<std::function<void()>>> work;
+    QHash<const Database *, Connection> connections;
 };
 
 Waiting &waiting()
@@ -26,13 +32,10 @@ std::function<void()> takeNext(const Database &db)
 {
     Waiting &w = waiting();
     const QMutexLocker locker(&w.lock);
-    const auto it = w.work.find(&db);
-    if (it == w.work.end())
+    const auto it = w.connections.find(&db);
+    if (it == w.connections.end() || it->work.isEmpty())
         return {};
-    std::function<void()> next = it->takeFirst();
-    if (it->isEmpty())
-        w.work.erase(it);
-    return next;
+    return it->work.takeFirst();
 }
 
 } // namespace
@@ -45,7 +48,7 @@ void CommitWork::add(Database &db, std::function<void()> work)
     }
     Waiting &w = waiting();
     const QMutexLocker locker(&w.lock);
-    w.work[&db].append(std::move(work));
+    w.connections[&db].work.append(std::move(work));
 }
 
 void CommitWork::run(Database &db)
@@ -53,11 +56,32 @@ void CommitWork::run(Database &db)
     // Work may add further work; it runs in the same pass.
     while (const std::function<void()> next = takeNext(db))
         next();
+    drop(db);
 }
 
 void CommitWork::drop(const Database &db)
 {
     Waiting &w = waiting();
     const QMutexLocker locker(&w.lock);
-    w.work.remove(&db);
+    w.connections.remove(&db);
+}
+
+void CommitWork::savepointSet(const Database &db, int mark)
+{
+    Waiting &w = waiting();
+    const QMutexLocker locker(&w.lock);
+    Connection &c = w.connections[&db];
+    c.savepoints.insert(mark, c.work.size());
+}
+
+void CommitWork::rolledBackTo(const Database &db, int mark)
+{
+    Waiting &w = waiting();
+    const QMutexLocker locker(&w.lock);
+    const auto it = w.connections.find(&db);
+    if (it == w.connections.end())
+        return;
+    const qsizetype kept = it->savepoints.value(mark, it->work.size());
+    if (kept < it->work.size())
+        it->work.resize(kept);
 }

@@ -406,6 +406,7 @@ int Database::setSavepoint()
         throw;
     }
     m_savepoints.append(Savepoint{m_depth, m_doomed});
+    CommitWork::savepointSet(*this, mark);
     m_doomed = false;
     return mark;
 }
@@ -431,6 +432,8 @@ void Database::endSavepoint(int mark, bool keep)
     // The work of the inner levels is either kept whole or gone: their doom
     // ends here, and the levels outside keep the state they had.
     m_doomed = sp.doomedBefore;
+    if (!keep)
+        CommitWork::rolledBackTo(*this, mark);
     try {
         if (!keep)
             execDdl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);

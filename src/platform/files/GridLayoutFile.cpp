@@ -62,6 +62,12 @@ GridLayout GridLayoutFile::restore(int topic, const QString &optionFolder, const
     if (suffix.isEmpty())
         return design;
     const IniFile file(filePath(optionFolder, database, suffix));
+    if (!file.isText()) {
+        // Damaged as a whole: the design stays, as for a damaged section.
+        if (error)
+            *error = QStringLiteral("The layout file %1 is not a text file").arg(file.fileName());
+        return design;
+    }
     const QString section = sectionName(gridName, moduleName);
     return GridLayoutRecord::decode(gridName, design, [&](const QString &key) { return file.value(section, key); },
                                     error)

@@ -33,8 +33,9 @@ public:
     // The layout to show: the design with the stored parts applied. An unknown
     // topic answers the design untouched; a missing file or section answers
     // the design columns with row height and lines per row 0 (automatic). A
-    // damaged section answers the design untouched and sets *error (when
-    // given) for the caller to log without a box. Never throws.
+    // damaged section, or a file that is not text, answers the design
+    // untouched and sets *error (when given) for the caller to log without a
+    // box. Never throws.
     static GridLayout restore(int topic, const QString &optionFolder, const QString &database,
                               const QString &gridName, const QString &moduleName, const GridLayout &design,
                               QString *error = nullptr);

@@ -171,7 +171,8 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
 void IniFile::save()
 {
     if (!m_lines)
-        throw IniFileError(QStringLiteral("The settings file %1 is not a text file; it is left as it is").arg(m_fileName));
+        throw IniFileError(QStringLiteral("فایل تنظیمات \u2068%1\u2069 متنی نیست و تغییری در آن داده نشد")
+                               .arg(m_fileName));
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(true);
     const QByteArray bytes = lines().toBytes();

@@ -5,6 +5,7 @@
 #include "platform/data/ProcedureContext.h"
 #include "platform/data/CompanyConnection.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 
@@ -204,15 +205,20 @@ TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
         own.close();
     }));
     first->start();
-    const bool firstWriting = reached.tryAcquire(1, 120000);
+    bool firstWriting = false;
     bool secondSaved = false;
-    if (firstWriting) {
-        // Waiting for the first save's locks would fail here rather than hang.
-        db().exec(QStringLiteral("SET lock_timeout = '10s'"));
-        secondSaved = saveInvoice(6);
+    {
+        const auto finishFirst = qScopeGuard([&]() {
+            release.release();
+            first->wait();
+        });
+        firstWriting = reached.tryAcquire(1, 120000);
+        if (firstWriting) {
+            // Waiting for the first save's locks would fail here rather than hang.
+            db().execDdl(QStringLiteral("SET lock_timeout = '10s'"));
+            secondSaved = saveInvoice(6);
+        }
     }
-    release.release();
-    first->wait();
     ASSERT_TRUE(firstWriting);
     EXPECT_TRUE(secondSaved) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(firstSaved);

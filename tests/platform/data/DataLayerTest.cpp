@@ -5,6 +5,7 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SchemaRunner.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/data/TransactionScope.h"
 #include "support/QtPrinters.h"
 
@@ -190,6 +191,20 @@ TEST_P(DataLayerTest, CommitWorkRunsLastInsideTheTransaction)
     EXPECT_EQ(db().transactionDepth(), 0);
     EXPECT_EQ(accCount(), 4);
     EXPECT_FALSE(order.contains(QStringLiteral("dropped")));
+
+    // Work added inside a savepoint goes when the savepoint is rolled back.
+    {
+        TransactionScope tx(db());
+        CommitWork::add(db(), insert(QStringLiteral("kept")));
+        {
+            const SavepointScope step(db());   // left without keep()
+            CommitWork::add(db(), insert(QStringLiteral("undone")));
+        }
+        tx.commit();
+    }
+    EXPECT_TRUE(order.contains(QStringLiteral("kept")));
+    EXPECT_FALSE(order.contains(QStringLiteral("undone")));
+    EXPECT_EQ(accCount(), 5);
 }
 
 TEST_P(DataLayerTest, SchemaRunnerAppliesInOrderOnceAndStopsAtABadScript)

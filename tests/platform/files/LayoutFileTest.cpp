@@ -244,14 +244,17 @@ TEST_F(LayoutFileTest, UnreadableBytesNeverBreakTheGrid)
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919 + 13) % 256);
-    writeFile(layoutFile(QStringLiteral("_OutCheck.ini")),
-              garbage + "\r\n[DBGrid_WorkTForm_CreateDocNew]\r\nDBGrid_Work.AccCode=\xff\xfe\x00,1\r\n");
+    const QByteArray bytes = garbage + "\r\n[DBGrid_WorkTForm_CreateDocNew]\r\nDBGrid_Work.AccCode=\xff\xfe\x00,1\r\n";
+    writeFile(layoutFile(QStringLiteral("_OutCheck.ini")), bytes);
     QString error;
     expectSameLayout(restore(1030100, &error), designLayout());
 
-    // Saving over the garbage still gives a readable section.
-    ASSERT_EQ(save(1030100, userLayout()), GridLayoutFile::SaveOutcome::Saved);
-    expectSameLayout(restore(1030100), userLayout());
+    // A file that is no text is not written over: what it holds stays.
+    EXPECT_THROW(save(1030100, userLayout()), IniFileError);
+    QFile file(layoutFile(QStringLiteral("_OutCheck.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    expectSameLayout(restore(1030100), designLayout());
 }
 
 TEST_F(LayoutFileTest, SaveFailuresAreReported)

@@ -2,14 +2,23 @@
 
 #include "platform/data/CommitWork.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+
+#include <optional>
 
 namespace {
 
-qint64 raise(Database &db, const QString &series, int years)
+// The series' next number, raised and read in one statement so that the row
+// is locked for as short a time as can be; empty while the series has no row.
+std::optional<int> raise(Database &db, const QString &series, int years)
 {
-    return db.exec(QStringLiteral("UPDATE DocNumber SET LastNum = LastNum + 1 "
-                                  "WHERE SeriesName = :series AND YearsID = :years"),
-                   {{QStringLiteral("series"), series}, {QStringLiteral("years"), years}});
+    const DataSet raised = db.query(QStringLiteral("UPDATE DocNumber SET LastNum = LastNum + 1 "
+                                                   "WHERE SeriesName = :series AND YearsID = :years RETURNING LastNum"),
+                                    {{QStringLiteral("series"), series}, {QStringLiteral("years"), years}});
+    const QVector<QVariantList> &rows = raised.allRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toInt();
 }
 
 QVariantMap withSeries(QVariantMap params, const QString &series, int years)
@@ -24,19 +33,19 @@ QVariantMap withSeries(QVariantMap params, const QString &series, int years)
 int DocumentNumbers::next(Database &db, const QString &series, int years, const QString &seedSql,
                           const QVariantMap &seedParams)
 {
-    if (raise(db, series, years) == 0) {
-        // Two first savers may both get here; the key lets one row in and
-        // the other's insert does nothing, then both raise the same row.
-        db.exec(QStringLiteral("INSERT INTO DocNumber (SeriesName, YearsID, LastNum) "
-                               "VALUES (:series, :years, COALESCE((%1), 0)) "
-                               "ON CONFLICT (SeriesName, YearsID) DO NOTHING")
-                    .arg(seedSql),
-                withSeries(seedParams, series, years));
-        raise(db, series, years);
-    }
-    return db.scalar(QStringLiteral("SELECT LastNum FROM DocNumber WHERE SeriesName = :series AND YearsID = :years"),
-                     {{QStringLiteral("series"), series}, {QStringLiteral("years"), years}})
-        .toInt();
+    if (const auto number = raise(db, series, years))
+        return *number;
+    // Two first savers may both get here; the key lets one row in and the
+    // other's insert does nothing, then both raise the same row.
+    db.exec(QStringLiteral("INSERT INTO DocNumber (SeriesName, YearsID, LastNum) "
+                           "VALUES (:series, :years, COALESCE((%1), 0)) "
+                           "ON CONFLICT (SeriesName, YearsID) DO NOTHING")
+                .arg(seedSql),
+            withSeries(seedParams, series, years));
+    const auto number = raise(db, series, years);
+    if (!number)
+        throw DbError(QStringLiteral("No running number for %1").arg(series));
+    return *number;
 }
 
 void DocumentNumbers::nextAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
