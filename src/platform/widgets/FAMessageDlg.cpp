@@ -1,5 +1,6 @@
 #include "platform/widgets/FAMessageDlg.h"
 
+#include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/TMsgDlgForm.h"
 
 #include <QApplication>
@@ -19,10 +20,15 @@ int FAMessageDlgShow(const QString &text, const QString &caption,
     request.focusedButton = focusedButton;
     request.rightToLeft = rightToLeft;
 
-    TMsgDlgForm dialog(request);
+    // A child of the window that raised it, in front of it even when that
+    // window stays on top.
+    QWidget *owner = DialogOwner::raisingWindow();
+    TMsgDlgForm dialog(request, owner);
+    DialogOwner::adopt(&dialog, owner);
     if (hook)
         hook(dialog);
     dialog.fitToContent();
+    DialogOwner::centreOver(&dialog, owner);
     if (beep)
         QApplication::beep(); // the platform offers one sound for every kind
     return TMsgDlgForm::returnedCode(dialog.exec());

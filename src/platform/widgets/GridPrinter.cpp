@@ -1,6 +1,7 @@
 #include "GridPrinter.h"
 
 #include "DBGridEh.h"
+#include "DialogOwner.h"
 #include "DataGridModel.h"
 #include "GridHeaderView.h"
 
@@ -186,6 +187,7 @@ bool GridPrinter::preview(QWidget *parent) const
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
+    DialogOwner::adopt(&dialog, parent);
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this, &painted](QPrinter *target) { painted = print(target) > 0 && painted; });

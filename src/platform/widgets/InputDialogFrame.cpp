@@ -1,5 +1,7 @@
 #include "InputDialogFrame.h"
 
+#include "DialogOwner.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@ InputDialogFrame::InputDialogFrame(const QString &caption, const QString &prompt
     setLayoutDirection(Qt::RightToLeft);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DialogOwner::adopt(this, parent);
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel4Input"));

@@ -1,0 +1,111 @@
+#include "platform/widgets/DialogOwner.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+bool canOwn(const QWidget *w)
+{
+    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+QWidget *shownWindow()
+{
+    QWidget *any = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!canOwn(w))
+            continue;
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            return w;
+        if (!any)
+            any = w;
+    }
+    return any;
+}
+
+// Brings the dialog to the front each time it is shown.
+class FrontOnShow : public QObject
+{
+public:
+    explicit FrontOnShow(QWidget *dialog) : QObject(dialog)
+    {
+        setObjectName(name());
+        dialog->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("FrontOnShow"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // Once the platform window is up: activating it during the show
+            // event itself is lost on some platforms.
+            auto *dialog = static_cast<QWidget *>(watched);
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] {
+                    if (dialog->isVisible()) {
+                        dialog->raise();
+                        dialog->activateWindow();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QWidget *DialogOwner::raisingWindow()
+{
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (canOwn(w))
+            return w;
+    if (QWidget *focus = QApplication::focusWidget(); focus && canOwn(focus->window()))
+        return focus->window();
+    return shownWindow();
+}
+
+QWidget *DialogOwner::adopt(QDialog *dialog, QWidget *owner)
+{
+    QWidget *window = dialog->parentWidget() ? dialog->parentWidget()->window()
+                                             : (owner ? owner->window() : raisingWindow());
+    if (window == dialog)
+        window = nullptr;
+    Qt::WindowFlags flags = dialog->windowFlags() | Qt::Dialog;
+    if (window && (window->windowFlags() & Qt::WindowStaysOnTopHint))
+        flags |= Qt::WindowStaysOnTopHint;
+    if (!dialog->parentWidget() && window)
+        dialog->setParent(window, flags);
+    else if (flags != dialog->windowFlags())
+        dialog->setWindowFlags(flags);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (!dialog->findChild<QObject *>(FrontOnShow::name(), Qt::FindDirectChildrenOnly))
+        new FrontOnShow(dialog);
+    return window;
+}
+
+void DialogOwner::centreOver(QWidget *dialog, const QWidget *owner)
+{
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : area.center());
+    // Kept on the screen: the top left corner wins where the dialog is the larger.
+    frame.moveRight(qMin(frame.right(), area.right()));
+    frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+    frame.moveLeft(qMax(frame.left(), area.left()));
+    frame.moveTop(qMax(frame.top(), area.top()));
+    dialog->move(frame.topLeft());
+}
