@@ -39,6 +39,7 @@ public:
     HubForms &forms() { return *m_forms; }
     TForm_SelCo_Fr_Grid &company() { return *m_company; }
     TForm25_K &login() { return *m_login; }
+    SubsystemForms &subsystems() { return *m_subsystems; }
 
 private:
     std::unique_ptr<ProcedureRegistry> m_registry;

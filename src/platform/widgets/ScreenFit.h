@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Keeps every window inside the available area of its screen (a 1366×768
+// laptop leaves about 728 pixels of height). A window keeps its own size as
+// its default but never opens larger than the area; where its content needs
+// more room, the content scrolls and the row of buttons at its foot stays in
+// view.
+class ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fits every window of the application when it is shown (once per run;
+    // further calls do nothing).
+    static void install();
+    // Fits this one window each time it is shown.
+    static void watch(QWidget *window);
+
+    // Fits one window now: its content scrolls where it needs more than the
+    // area, its size is cut to the area and it is moved inside it.
+    static void fit(QWidget *window);
+
+    // Puts the content of a container (a window or a panel with a box
+    // layout) into a scroll area, all but the trailing rows that hold push
+    // buttons, which stay below it. Answers false when the container has no
+    // box layout; a second call finds the scroll area in place.
+    static bool scrollBody(QWidget *container);
+
+    // The room a window's frame takes around its client area; before the
+    // window manager tells, a usual title bar and border are assumed.
+    static QMargins frameMargins(const QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using QObject::QObject;
+    static ScreenFit *instance();
+};

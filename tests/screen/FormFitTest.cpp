@@ -1,0 +1,167 @@
+#include "app/ProgramObjects.h"
+#include "app/ProgramStart.h"
+#include "app/SubsystemForms.h"
+#include "app/TestInstallation.h"
+#include "frame/accounts/TForm_CreateEditAcc.h"
+#include "frame/company/TForm_SelCo_Fr_Grid.h"
+#include "frame/login/TForm25_K.h"
+#include "frame/main/TForm1.h"
+#include "hub/router/HubForms.h"
+#include "hub/router/WindowStyle.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Turns away every box a form raises while it opens, so nothing waits.
+class BoxRefuser
+{
+public:
+    BoxRefuser()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+bool insideScrollingPart(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return true;
+    return false;
+}
+
+// What lies outside the available area of a 1366×768 screen: the window's
+// frame, or a button of its own (not one inside a scrolling part), of the
+// whole window or of the panel lying over it.
+QStringList outsideTheScreen(QWidget *window, QWidget *part)
+{
+    QStringList problems;
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(window->frameGeometry()))
+        problems << QStringLiteral("window %1,%2 %3×%4")
+                        .arg(window->frameGeometry().x())
+                        .arg(window->frameGeometry().y())
+                        .arg(window->frameGeometry().width())
+                        .arg(window->frameGeometry().height());
+    for (QAbstractButton *button : part->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->window() != window || insideScrollingPart(button, window))
+            continue;
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const bool whole = button->visibleRegion().boundingRect() == button->rect();
+        if (!area.contains(onScreen) || !whole)
+            problems << QStringLiteral("button %1 \"%2\"").arg(button->objectName(), button->text());
+    }
+    return problems;
+}
+
+class FormFitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768))
+            << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/screen/Laptop1366x768.json";
+        const QString problem = installation.createCompany(QStringLiteral("0001"), QStringLiteral("شرکت آزمون"));
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        objects = ProgramStart::createGlobalForms(installation.folder());
+    }
+
+    // The program as a user starts it: the company form, then the login.
+    void logIn()
+    {
+        TForm1 &main = objects->mainForm();
+        main.confirmExit = [](const QString &) { return true; };
+        main.runModal = [this](QDialog *dialog) {
+            dialog->show();
+            QApplication::processEvents();
+            shown << dialog;
+            if (dialog == &objects->company()) {
+                objects->company().DBGridEh1->setCurrentCell(0, 0);
+                objects->company().Bit_EnterClick();
+            } else if (dialog == &objects->login()) {
+                objects->login().Edit1->setText(TestInstallation::firstUser());
+                objects->login().Edit2->setText(TestInstallation::firstPassword());
+                objects->login().BitBtn2Click();
+            }
+        };
+        main.show();
+        main.FormShow();
+        QApplication::processEvents();
+    }
+
+    void expectFits(QWidget *window, const QString &name, QWidget *part = nullptr)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
+        QApplication::processEvents();
+        const QStringList problems = outsideTheScreen(window, part ? part : window);
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ": " << problems.join(QStringLiteral("; ")).toStdString();
+    }
+
+    TestInstallation installation;
+    std::unique_ptr<ProgramObjects> objects;
+    QList<QPointer<QDialog>> shown;
+};
+
+TEST_F(FormFitTest, TheFrameFormsFitAndTheMainFormOpensMaximized)
+{
+    logIn();
+    ASSERT_GE(shown.size(), 2);
+    TForm1 &main = objects->mainForm();
+    EXPECT_TRUE(main.isMaximized());
+    expectFits(&main, QStringLiteral("main form"));
+
+    objects->company().show();   // as "change company" shows it again
+    expectFits(&objects->company(), QStringLiteral("company form"));
+    objects->company().Bit_CreateCoClick();   // the creation panel over the list
+    QApplication::processEvents();
+    auto *panel = objects->company().findChild<QWidget *>(QStringLiteral("Panel_CreateCompany"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    expectFits(&objects->company(), QStringLiteral("company form, creation panel"), panel);
+    objects->company().hide();
+}
+
+TEST_F(FormFitTest, EveryRegisteredFormAndTheAccountEditorFit)
+{
+    logIn();
+    BoxRefuser refuser;
+    FormRegistry &registry = objects->forms().registry();
+    const QStringList classes = registry.classNames();
+    ASSERT_FALSE(classes.isEmpty());
+    for (const QString &name : classes) {
+        QPointer<QWidget> form = registry.newInstance(name);
+        ASSERT_TRUE(form) << name.toStdString();
+        WindowStyle::applyCommonLook(form);
+        form->show();
+        expectFits(form, name);
+        if (form)
+            form->close();
+        QApplication::processEvents();
+    }
+
+    TForm_CreateEditAcc editor(objects->subsystems().accounts());
+    WindowStyle::applyCommonLook(&editor);
+    editor.show();
+    expectFits(&editor, QStringLiteral("TForm_CreateEditAcc"));
+}
+
+} // namespace
