@@ -1,7 +1,9 @@
 #include "app/ProgramStart.h"
 
 #include "app/ProgramObjects.h"
+#include "frame/main/QtTranslations.h"
 #include "frame/main/TForm1.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shared/TForm_Pro.h"
 
 #include <QApplication>
@@ -36,6 +38,9 @@ bool ProgramStart::checkExecutableName(const QString &programPath)
 std::unique_ptr<ProgramObjects> ProgramStart::createGlobalForms(const QString &programFolder)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("وردا حسابگر"));
+    // Qt's own dialogs speak Persian; no window opens larger than the screen.
+    QtTranslations::install(programFolder);
+    ScreenFit::install();
     return std::make_unique<ProgramObjects>(programFolder);
 }
 
