@@ -4,9 +4,11 @@
 #include "shared/TDetails4Sql.h"
 #include "shared/TextNumberProcedures.h"
 #include "hub/HubEnvironment.h"
+#include "hub/accounts/AccountPrompts.h"
 #include "platform/files/GridExportError.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/MsgDlgTypes.h"
 
 #include <QWidget>
 
@@ -35,6 +37,10 @@ QString AccountGridExport::toXlsx(QWidget *form, DBGridEh *grid, const QString &
     GridExporter exporter(context(), form);
     if (m_chooser)
         exporter.setFileChooser(m_chooser);
+    exporter.setWrittenNotice([this](const QString &path) {
+        m_prompts.tell(GridExporter::writtenText(path), GridExporter::writtenCaption(), QStringLiteral("بستن"),
+                       mtInformation);
+    });
     try {
         return exporter.exportFormattedXlsx(*grid->dataModel(), columns, sheetName,
                                             firstLine(form->windowTitle(), line1), line2, false);

@@ -2,6 +2,7 @@
 
 #include "platform/files/GridExporter.h"
 
+class AccountPrompts;
 class DBGridEh;
 class HubEnvironment;
 class QWidget;
@@ -12,7 +13,8 @@ class QWidget;
 class AccountGridExport
 {
 public:
-    explicit AccountGridExport(HubEnvironment &env) : m_env(env) {}
+    // Where no desktop shows the folder, the prompts name the file written.
+    AccountGridExport(HubEnvironment &env, AccountPrompts &prompts) : m_env(env), m_prompts(prompts) {}
 
     // Tests answer the save dialog themselves.
     void setFileChooser(GridExporter::FileChooser chooser) { m_chooser = std::move(chooser); }
@@ -30,5 +32,6 @@ private:
     GridExportContext context() const;
 
     HubEnvironment &m_env;
+    AccountPrompts &m_prompts;
     GridExporter::FileChooser m_chooser;
 };

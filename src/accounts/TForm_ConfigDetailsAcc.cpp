@@ -25,7 +25,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TForm_ConfigDetailsAcc::TForm_ConfigDetailsAcc(AccountHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub), m_export(hub.environment()),
+TForm_ConfigDetailsAcc::TForm_ConfigDetailsAcc(AccountHub &hub, QWidget *parent) : QWidget(parent), m_hub(hub), m_export(hub.environment(), hub.prompts()),
       m_settings(hub.environment(), kFormNUpMenu, kFormNUpMenu)
 {
     setObjectName(QStringLiteral("Form_ConfigDetailsAcc"));

@@ -4,6 +4,9 @@
 #include "GridCsvWriter.h"
 #include "GridExportFileName.h"
 #include "GridXlsxFile.h"
+#include "platform/text/DirectionalIsolate.h"
+#include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/FAMessageDlg.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +25,35 @@ GridExporter::GridExporter(const GridExportContext &context, QWidget *dialogPare
     m_chooser = [this](const QString &path, const QString &filters, const QString &selected) {
         return askWithDialog(path, filters, selected);
     };
+    m_notice = [this](const QString &path) { tellWithBox(path); };
+}
+
+void GridExporter::setWrittenNotice(WrittenNotice notice)
+{
+    m_notice = std::move(notice);
+}
+
+QString GridExporter::writtenText(const QString &path)
+{
+    return QStringLiteral("فایل در این مسیر ذخیره شد:\r")
+           + DirectionalIsolate::leftToRight(QDir::toNativeSeparators(path));
+}
+
+QString GridExporter::writtenCaption()
+{
+    return QStringLiteral("خروجی فایل");
+}
+
+void GridExporter::announce(const QString &path) const
+{
+    if (!DesktopFolder::showFileFolder(path) && m_notice)
+        m_notice(path);
+}
+
+void GridExporter::tellWithBox(const QString &path) const
+{
+    FAMessageDlgShow(writtenText(path), writtenCaption(), QStringLiteral("بستن"), QString(), mtInformation,
+                     MsgDlgButtons::Ok, 1, true, false);
 }
 
 void GridExporter::setFileChooser(FileChooser chooser)
@@ -47,8 +79,14 @@ QString GridExporter::filters()
 QString GridExporter::askWithDialog(const QString &suggestedPath, const QString &filters,
                                     const QString &selectedFilter) const
 {
-    QString selected = selectedFilter;
-    return QFileDialog::getSaveFileName(m_dialogParent, QString(), suggestedPath, filters, &selected);
+    QFileDialog dialog(m_dialogParent, QString(), suggestedPath, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!selectedFilter.isEmpty())
+        dialog.selectNameFilter(selectedFilter);
+    DialogOwner::adopt(&dialog, m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString GridExporter::chooseTarget(const QAbstractItemModel &model, const QString &name, const QString &extension,
@@ -75,7 +113,7 @@ QString GridExporter::exportFormattedXlsx(const QAbstractItemModel &model, const
         return {};
     GridXlsxFile::writeFormatted(path, plainSheetName, model, columns,
                                  GridSheetTitles{m_context.CompanyName, line1, line2}, zeroAsNumber);
-    DesktopFolder::showFileFolder(path);
+    announce(path);
     return path;
 }
 
@@ -86,7 +124,7 @@ QString GridExporter::exportPlainXlsx(const QAbstractItemModel &model, const QLi
     if (path.isEmpty())
         return {};
     GridXlsxFile::writePlain(path, fileName, model, columns);
-    DesktopFolder::showFileFolder(path);
+    announce(path);
     return path;
 }
 
@@ -97,6 +135,6 @@ QString GridExporter::exportCsv(const QAbstractItemModel &model, const QList<Gri
     if (path.isEmpty())
         return {};
     GridCsvWriter::write(path, model, columns, quote, delimiter);
-    DesktopFolder::showFileFolder(path);
+    announce(path);
     return path;
 }

@@ -23,7 +23,7 @@ struct GridExportContext
 // The three exports a list or report form offers on its grid. Each asks for
 // the target in a save dialog that opens in the export folder with a
 // ready-made name, writes the file and shows its folder where a desktop is
-// present. An empty grid exports nothing and shows no dialog; a cancelled
+// present; where none is, a message names the file written. An empty grid exports nothing and shows no dialog; a cancelled
 // dialog or an empty name ends the export. Each answers the file written,
 // or empty when nothing was written, and throws GridExportError when the
 // file cannot be written (the caller shows it in a box).
@@ -35,9 +35,18 @@ public:
     using FileChooser = std::function<QString(const QString &suggestedPath, const QString &filters,
                                               const QString &selectedFilter)>;
 
+    // Tells the user where a file was written when no desktop shows its
+    // folder. By default a message box; tests and forms may put their own.
+    using WrittenNotice = std::function<void(const QString &path)>;
+
     explicit GridExporter(const GridExportContext &context, QWidget *dialogParent = nullptr);
 
     void setFileChooser(FileChooser chooser);
+    void setWrittenNotice(WrittenNotice notice);
+
+    // The notice's text, the path isolated so that it reads as typed.
+    static QString writtenText(const QString &path);
+    static QString writtenCaption();
 
     // The formatted sheet named sheetName (PRO_ExportEhLibGrid2AsXlsx). The
     // form's part of the first description line (its caption without Latin
@@ -62,8 +71,11 @@ private:
     QString chooseTarget(const QAbstractItemModel &model, const QString &name, const QString &extension,
                          const QString &selectedFilter) const;
     QString askWithDialog(const QString &suggestedPath, const QString &filters, const QString &selectedFilter) const;
+    void announce(const QString &path) const;
+    void tellWithBox(const QString &path) const;
 
     GridExportContext m_context;
     QPointer<QWidget> m_dialogParent;
     FileChooser m_chooser;
+    WrittenNotice m_notice;
 };

@@ -1,6 +1,7 @@
 #include "GridItemDelegate.h"
 
 #include "DataGridModel.h"
+#include "platform/text/DirectionalIsolate.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +75,12 @@ void GridItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionV
                                             const QModelIndex &index) const
 {
     editor->setGeometry(withoutIndent(option.rect, treeIndent(index), option.direction));
+}
+
+void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = DirectionalIsolate::forDisplay(option->text);
 }
 
 void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -23,4 +23,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     static QString editText(const QVariant &value);
+
+protected:
+    // Paths and Latin text in a cell are isolated so that they read as typed.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };

@@ -4,6 +4,7 @@
 #include "platform/files/GridExportFileName.h"
 #include "platform/files/GridExporter.h"
 #include "platform/files/GridXlsxFile.h"
+#include "platform/text/DirectionalIsolate.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractTableModel>
@@ -304,6 +305,8 @@ TEST_F(ExportTest, ExporterAsksForATargetAndWritesIt)
                                     path(QStringLiteral("ExportFile"))};
     GridExporter exporter(context);
     QStringList suggested;
+    QStringList told;   // no desktop shows the folder here: each file written is named instead
+    exporter.setWrittenNotice([&](const QString &written) { told << written; });
     QString answer = path(QStringLiteral("chosen.XLSX"));
     exporter.setFileChooser([&](const QString &suggestedPath, const QString &filters, const QString &selected) {
         suggested << suggestedPath;
@@ -334,6 +337,15 @@ TEST_F(ExportTest, ExporterAsksForATargetAndWritesIt)
     answer = path(QStringLiteral("plain.xlsx"));
     EXPECT_EQ(exporter.exportPlainXlsx(m_model, columns(), QStringLiteral("List")), answer);
     EXPECT_TRUE(QFile::exists(answer));
+    EXPECT_EQ(told, (QStringList{xlsx, csv, answer}));
+}
+
+TEST_F(ExportTest, TheWrittenNoticeNamesThePathIsolated)
+{
+    const QString written = path(QStringLiteral("ExportFile/DB7_List.xlsx"));
+    const QString text = GridExporter::writtenText(written);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("فایل در این مسیر ذخیره شد:\r")));
+    EXPECT_TRUE(text.endsWith(DirectionalIsolate::leftToRight(QDir::toNativeSeparators(written))));
 }
 
 TEST_F(ExportTest, NothingIsWrittenForAnEmptyGridOrACancelledDialog)
@@ -344,6 +356,8 @@ TEST_F(ExportTest, NothingIsWrittenForAnEmptyGridOrACancelledDialog)
         ++asked;
         return QString();
     });
+    int told = 0;
+    exporter.setWrittenNotice([&](const QString &) { ++told; });
     FixtureModel empty(columns(), {});
     EXPECT_TRUE(exporter.exportFormattedXlsx(empty, columns(), QStringLiteral("S"), {}, {}, false).isEmpty());
     EXPECT_TRUE(exporter.exportPlainXlsx(empty, columns(), QStringLiteral("S")).isEmpty());
@@ -353,6 +367,7 @@ TEST_F(ExportTest, NothingIsWrittenForAnEmptyGridOrACancelledDialog)
     EXPECT_TRUE(exporter.exportFormattedXlsx(m_model, columns(), QStringLiteral("S"), {}, {}, false).isEmpty());
     EXPECT_TRUE(exporter.exportCsv(m_model, columns(), QStringLiteral("S"), QLatin1Char('"'), QStringLiteral(";")).isEmpty());
     EXPECT_EQ(asked, 2);
+    EXPECT_EQ(told, 0);
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
