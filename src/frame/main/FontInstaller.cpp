@@ -30,3 +30,9 @@ QStringList FontInstaller::install(const QString &programFolder)
     QFont::insertSubstitution(requestedFamily(), family);
     return problems;
 }
+
+QString FontInstaller::installedFamily()
+{
+    const QString family = QFont::substitute(requestedFamily());
+    return family == requestedFamily() ? QString() : family;
+}

@@ -15,4 +15,7 @@ public:
     // family onto the first family found. Answers the problems met, for the
     // trace list; the program goes on with the platform's fonts.
     static QStringList install(const QString &programFolder);
+    // The family the requested one is mapped onto; empty before install()
+    // found a font.
+    static QString installedFamily();
 };

@@ -49,11 +49,20 @@ QString VisualStyle::chosenStyleSheet(const QString &programFolder)
     return ok ? sheet : QString();
 }
 
-bool VisualStyle::apply(const QString &programFolder)
+QString VisualStyle::fontRule(const QString &fontFamily)
 {
-    const QString sheet = chosenStyleSheet(programFolder);
-    if (sheet.trimmed().isEmpty() || !qApp)
+    if (fontFamily.isEmpty())
+        return QString();
+    QString quoted = fontFamily;
+    quoted.remove(QLatin1Char('"'));
+    return QStringLiteral("* { font-family: \"%1\"; }\n").arg(quoted);
+}
+
+bool VisualStyle::apply(const QString &programFolder, const QString &fontFamily)
+{
+    if (!qApp)
         return false;
-    qApp->setStyleSheet(sheet);
-    return true;
+    const QString sheet = chosenStyleSheet(programFolder);
+    qApp->setStyleSheet(fontRule(fontFamily) + sheet);
+    return !sheet.trimmed().isEmpty();
 }

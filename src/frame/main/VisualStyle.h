@@ -16,6 +16,11 @@ public:
     // The style sheet "StyleManager.st" names; empty when the name has five
     // characters or fewer, or the file is no readable style sheet.
     static QString chosenStyleSheet(const QString &programFolder);
-    // Makes the chosen style the application's; false when none applies.
-    static bool apply(const QString &programFolder);
+    // Makes the chosen style the application's, led by the rule that every
+    // widget draws in the given font family (when one is given); false when
+    // no style sheet applies.
+    static bool apply(const QString &programFolder, const QString &fontFamily = QString());
+    // The rule that puts every widget, grid and panel in one font family,
+    // whatever font a widget or the platform theme asked for.
+    static QString fontRule(const QString &fontFamily);
 };
