@@ -14,6 +14,7 @@
 #include "hub/router/RouterTable.h"
 #include "hub/router/Router.h"
 #include "platform/data/Database.h"
+#include "platform/widgets/TMsgDlgForm.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -243,6 +244,36 @@ TEST_F(ProgramFlowTest, IdleLockShowsTheLoginInChangeUserModeOnlyPastTheLimit)
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(objects->login().Can2Main, LoginStatus::Success);
+}
+
+// The lock covers the main form, title bar included, and an open question
+// is closed (answered "No") instead of standing over the lock.
+TEST_F(ProgramFlowTest, TheLockCoversTheWholeMainFormAndClosesAnOpenQuestion)
+{
+    start();
+    TForm1 &main = objects->mainForm();
+    app().TimeOutWork = 60;
+    main.TimeLastKeyPressInApp = 10 * 3600;
+    TMsgDlgForm::Request request;
+    request.text = QStringLiteral("از نرم افزار خارج می شوید؟");
+    request.buttons = MsgDlgButtons::Ok | MsgDlgButtons::No;
+    TMsgDlgForm question(request, &main);
+    question.open();
+    ASSERT_TRUE(question.isVisible());
+
+    bool questionShownUnderLock = true;
+    QRect lockArea;
+    main.runModal = [&](QDialog *dialog) {
+        questionShownUnderLock = question.isVisible();
+        drive(dialog);
+        lockArea = dialog->frameGeometry();
+    };
+    now.setTime(QTime(10, 1, 1));
+    main.Timer_MnTimer();
+    EXPECT_FALSE(questionShownUnderLock);
+    EXPECT_EQ(TMsgDlgForm::returnedCode(question.result()), mbCancel);
+    EXPECT_TRUE(lockArea.contains(main.frameGeometry()))
+        << lockArea.height() << " over " << main.frameGeometry().height();
 }
 
 TEST_F(ProgramFlowTest, ALimitBelowThirtySecondsNeverLocks)

@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 
 
@@ -148,16 +147,19 @@ void TForm25_K::FormShow()
         m_mainForm->setEnabled(false);
 }
 
-// The lock screen covers the main form with its picture; only the login
-// panel shows over it.
+// The lock screen covers the whole main form, title bar included, with its
+// picture; only the login panel shows over it.
 void TForm25_K::coverMainForm()
 {
     UserID2ShowThisForm = m_pro.DetailsApp.UserID;
     BitBtn1->setFixedWidth(kChangeUserCloseWidth);
     BitBtn1->setText(QStringLiteral("خروج از نرم افزار"));
     const QSize panel = Panel1->sizeHint();
-    if (m_mainForm)
-        setFixedSize(m_mainForm->width(), qMax(m_mainForm->height() - 70, panel.height()));
+    if (m_mainForm) {
+        const QRect cover = m_mainForm->frameGeometry();
+        setFixedSize(qMax(cover.width(), panel.width()), qMax(cover.height(), panel.height()));
+        move(cover.topLeft());
+    }
     Panel1->setGeometry((width() + 1) / 2 - (panel.width() + 1) / 2, (height() + 1) / 2 - (panel.height() + 1) / 2,
                         panel.width(), panel.height());
     Image10->setGeometry(rect());
@@ -445,6 +447,8 @@ void TForm25_K::alignMainForm()
 {
     if (!m_mainForm)
         return;
-    if (const QScreen *screen = m_mainForm->screen())
-        m_mainForm->setGeometry(screen->availableGeometry());
+    // Maximized, as a desktop program opens: the window manager keeps the
+    // title bar in view (a geometry of the whole area would put it above the
+    // screen's top).
+    m_mainForm->showMaximized();
 }

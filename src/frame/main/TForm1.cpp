@@ -22,6 +22,8 @@
 #include "hub/settings/SettingItemRole.h"
 #include "hub/users/TableKUsers.h"
 #include "platform/data/DataSet.h"
+#include "platform/widgets/InputDialogFrame.h"
+#include "platform/widgets/TMsgDlgForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,15 +166,17 @@ void TForm1::FormCreate()
     traceLine(QStringLiteral("Cr01"));
     for (const QString &problem : FontInstaller::install(m_programFolder))
         traceLine(problem);
-    // Every window speaks Persian: the delivered font becomes the program's.
-    if (QFont::substitute(FontInstaller::requestedFamily()) != FontInstaller::requestedFamily()) {
+    // Every window speaks Persian: the delivered font becomes the program's,
+    // and the style sheet holds every widget, grid and panel to it.
+    const QString family = FontInstaller::installedFamily();
+    if (!family.isEmpty()) {
         QFont programFont = QApplication::font();
-        programFont.setFamily(FontInstaller::requestedFamily());
+        programFont.setFamily(family);
         QApplication::setFont(programFont);
     }
     traceLine(QStringLiteral("Cr03"));
     VisualStyle::ensureManagerFile(m_programFolder);
-    VisualStyle::apply(m_programFolder);
+    VisualStyle::apply(m_programFolder, family);
     traceLine(QStringLiteral("Cr04"));
     Timer4ChangeDay->start();
 }
@@ -697,7 +701,20 @@ void TForm1::N_Up_1170100Click()
         return;
     login->Locate2Show = LoginStatus::ChangeUser;
     login->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    closeOpenQuestions();
     runModal(login);
+}
+
+// A question or input box left open would stand over the lock screen and
+// answer whoever comes next: it is closed as if refused before the lock.
+void TForm1::closeOpenQuestions()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (dialog && dialog->isVisible()
+            && (qobject_cast<TMsgDlgForm *>(dialog) || qobject_cast<InputDialogFrame *>(dialog)))
+            dialog->reject();
+    }
 }
 
 void TForm1::N_Up_1170200Click()

@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void closeOpenQuestions();
     void FormCreate();
     void buildUi();
     void buildMenu();
