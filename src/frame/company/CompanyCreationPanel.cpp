@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -107,6 +108,24 @@ CompanyCreationPanel::CompanyCreationPanel(QWidget *parent) : QFrame(parent)
     layout->addLayout(progressGrid);
     layout->addWidget(Label_CreateRersult);
     layout->addLayout(buttons);
+
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    for (QLineEdit *field : findChildren<QLineEdit *>())   // the server combo's edit too
+        field->installEventFilter(this);
+}
+
+bool CompanyCreationPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            focusNextPrevChild(true);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void CompanyCreationPanel::setFirstUserPassword(const QString &password)

@@ -58,4 +58,9 @@ public:
     std::array<QProgressBar *, 6> bars{};   // RzProgressBar11..13, RzProgressBar21..23
     QPushButton *BitBtn_CrCoRun;
     QPushButton *BitBtn_CrCoClose;
+
+protected:
+    // Enter in a field moves on to the next one, as Tab does; it never
+    // reaches a button of the form (which would start the panel over).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

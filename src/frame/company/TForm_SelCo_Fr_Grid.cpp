@@ -18,6 +18,9 @@
 #include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "platform/data/Database.h"
+#include "platform/text/DirectionalIsolate.h"
+#include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/ScreenFit.h"
 
 
 #include <QApplication>
@@ -232,7 +235,13 @@ void TForm_SelCo_Fr_Grid::wireUi()
 void TForm_SelCo_Fr_Grid::placePanel(QWidget *panel)
 {
     const QWidget *list = DBGridEh1->parentWidget();
-    panel->setGeometry(list->x(), list->y(), list->width(), qMax(list->height(), panel->sizeHint().height()));
+    // Never below the form's foot: a panel taller than the room scrolls, its
+    // buttons stay in view.
+    const int room = height() - list->y() - layout()->contentsMargins().bottom();
+    int panelHeight = qMax(list->height(), panel->sizeHint().height());
+    if (panelHeight > room && ScreenFit::scrollBody(panel))
+        panelHeight = room;
+    panel->setGeometry(list->x(), list->y(), list->width(), panelHeight);
     panel->raise();
     panel->show();
 }
@@ -290,7 +299,12 @@ void TForm_SelCo_Fr_Grid::FormShow()
     DBGridEh1->setFocus();
     restoreChoices();
     if (m_listOpen && m_list.holdsOnlyPlaceholder())
-        showHint(QStringLiteral("برای کار با نرم افزار، شرکت خود را بسازید"));
+        showHint(createCompanyHint());
+}
+
+QString TForm_SelCo_Fr_Grid::createCompanyHint()
+{
+    return QStringLiteral("برای کار با نرم افزار، شرکت خود را بسازید");
 }
 
 QString TForm_SelCo_Fr_Grid::damagedListText()
@@ -369,6 +383,7 @@ void TForm_SelCo_Fr_Grid::pickListFile()
     dialog.selectFile(QStringLiteral("CompConfig.cnf"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    DialogOwner::adopt(&dialog, this);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         changeListPath(dialog.selectedFiles().constFirst());
 }
@@ -400,11 +415,13 @@ void TForm_SelCo_Fr_Grid::setLoginMode(LoginMode::Mode mode)
 void TForm_SelCo_Fr_Grid::fillGrid()
 {
     m_fillingGrid = true;
-    DBGridEh1->setRowCount(m_list.RecordCount());
+    // The blank row a first start keeps in the list file is no company to enter.
+    DBGridEh1->setRowCount(m_list.holdsOnlyPlaceholder() ? 0 : m_list.RecordCount());
     const QStringList columns = {QStringLiteral("CompName"), QStringLiteral("CompID"), QStringLiteral("CompServer")};
-    for (int row = 0; row < m_list.RecordCount(); ++row)
+    for (int row = 0; row < DBGridEh1->rowCount(); ++row)
         for (int col = 0; col < columns.size(); ++col)
-            DBGridEh1->setItem(row, col, new QTableWidgetItem(m_list.text(row, columns.at(col))));
+            DBGridEh1->setItem(row, col,
+                               new QTableWidgetItem(DirectionalIsolate::forDisplay(m_list.text(row, columns.at(col)))));
     if (m_list.RecNo() > 0)
         DBGridEh1->setCurrentCell(m_list.RecNo() - 1, 0);
     m_fillingGrid = false;
@@ -447,8 +464,11 @@ void TForm_SelCo_Fr_Grid::Bit_EnterClick()
 {
     Label19->setText(QStringLiteral("--"));
     setLabelColour(Label19, Qt::red);
-    if (!currentRowUsable())
+    if (!currentRowUsable()) {
+        showHint(m_list.holdsOnlyPlaceholder() ? createCompanyHint()
+                                               : QStringLiteral("برای ورود، شرکتی از فهرست انتخاب کنید"));
         return;
+    }
     CompanyEntry::fill(currentRow(), cloudMode(), m_installation.HostedLogin, m_installation.HostedPassword,
                        m_pro.Detail4Sql, m_pro.DetailsApp);
     CompanyEntry::chooseProvider(RzCombo_DBType->currentIndex(), m_pro.Detail4Sql);
@@ -476,7 +496,7 @@ void TForm_SelCo_Fr_Grid::Bit_NewRowClick()
     }
     ed->showServerForm(postgresChosen());
     ed->offerServerCompanies({});
-    ed->Label_EdLocalPcName->setText(m_pro.DetailsApp.LocalCompName);
+    ed->Label_EdLocalPcName->setText(DirectionalIsolate::leftToRight(m_pro.DetailsApp.LocalCompName));
     ed->Label_EdTSDB->setText(kConnectionTestTitle);
     placePanel(ed);
     ed->move(ed->x(), qMin(200, qMax(0, height() - ed->height())));
@@ -497,7 +517,7 @@ void TForm_SelCo_Fr_Grid::Bit_EditRowClick()
     ed->Ed_EdSqlUserPass->setText(row.password.trimmed());
     ed->showServerForm(postgresChosen());
     ed->offerServerCompanies({});
-    ed->Label_EdLocalPcName->setText(m_pro.DetailsApp.LocalCompName);
+    ed->Label_EdLocalPcName->setText(DirectionalIsolate::leftToRight(m_pro.DetailsApp.LocalCompName));
     ed->Label_EdTSDB->setText(kConnectionTestTitle);
     placePanel(ed);
     ed->move(ed->x(), qMin(175, qMax(0, height() - ed->height())));
@@ -610,7 +630,7 @@ void TForm_SelCo_Fr_Grid::Bit_CreateCoClick()
     }
     CompanyCreationPanel *cr = Panel_CreateCompany;
     Label19->setText(kIdle);
-    cr->Label_LocalPcName->setText(m_pro.DetailsApp.LocalCompName);
+    cr->Label_LocalPcName->setText(DirectionalIsolate::leftToRight(m_pro.DetailsApp.LocalCompName));
     Ts4CanCloseCrDB = true;
     cr->setBusy(false);
     const int provider = RzCombo_DBType->currentIndex();

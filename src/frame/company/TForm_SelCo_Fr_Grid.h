@@ -130,6 +130,7 @@ private:
     void fillGrid();
     void gridRowChanged();
     void showHint(const QString &text);
+    static QString createCompanyHint();
     CompanyEntry::Row currentRow() const;
     bool currentRowUsable() const;
     CompanyEntry::Row editorRow();

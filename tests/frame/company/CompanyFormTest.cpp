@@ -11,6 +11,7 @@
 #include "platform/data/ProcedureRegistry.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -80,9 +81,29 @@ TEST_F(CompanyFormTest, FirstShowMakesAListWithThePlaceholderThatCannotBeEntered
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("CompSetting.cnf"))));
     EXPECT_TRUE(form->MemTableComp().holdsOnlyPlaceholder());
     EXPECT_EQ(form->Label013->text(), QStringLiteral("برای کار با نرم افزار، شرکت خود را بسازید"));
+    EXPECT_EQ(form->DBGridEh1->rowCount(), 0);   // the blank row is no company to show
+    form->Label013->clear();
     form->Bit_EnterClick();
     EXPECT_EQ(logins, 0);
     EXPECT_TRUE(pro.Detail4Sql.Initial_Catalog.isEmpty());
+    EXPECT_EQ(form->Label013->text(), QStringLiteral("برای کار با نرم افزار، شرکت خود را بسازید"));
+}
+
+TEST_F(CompanyFormTest, EnterInTheNewCompanyNameKeepsItAndMovesOn)
+{
+    auto form = makeForm();
+    form->show();
+    form->activateWindow();
+    form->Bit_CreateCoClick();
+    auto *panel = form->findChild<QWidget *>(QStringLiteral("Panel_CreateCompany"));
+    ASSERT_TRUE(panel && panel->isVisible()) << form->Label19->text().toStdString();
+    auto *name = form->findChild<QLineEdit *>(QStringLiteral("Ed_CrCompanyName"));
+    name->setFocus();
+    name->setText(QStringLiteral("بازرگانی نمونه"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(name->text(), QStringLiteral("بازرگانی نمونه"));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("Ed_CrCompanyID")));
 }
 
 TEST_F(CompanyFormTest, ADamagedOrEndlessListIsNamedOnTheFormAndNotRewritten)
