@@ -54,3 +54,14 @@ DataSet AccountChartQueries::sameName(const QString &name, qint64 parent, qint64
                                    {{QStringLiteral("@NameAcc_In"), name}, {QStringLiteral("@IdUp_In"), parent},
                                     {QStringLiteral("@Id_In"), self}, {QStringLiteral("@Work_In"), chartWide ? 2 : 1}});
 }
+
+QString AccountChartQueries::holderOfCode(qint64 code, qint64 self) const
+{
+    DataSet rows = list(0, 0, 0, 0, 2, 0);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (rows.value(QStringLiteral("CodeAcc")).toLongLong() == code
+            && rows.value(QStringLiteral("id")).toLongLong() != self)
+            return rows.value(QStringLiteral("nameacc")).toString();
+    }
+    return QString();
+}

@@ -22,6 +22,9 @@ public:
     // ledger accounts, 0 for the whole chart), except the account itself.
     DataSet sameName(const QString &name, qint64 parent, qint64 self, bool chartWide) const;
     DataSet list(qint64 id, int subAcc, int level, qint64 parent, int showGroups, int visible) const;
+    // The name of another account (not `self`) that holds the code; empty
+    // when the code is free.
+    QString holderOfCode(qint64 code, qint64 self) const;
 
 private:
     HubEnvironment &m_env;

@@ -37,7 +37,7 @@ int intOr(const QLineEdit *e, int fallback)
 } // namespace
 
 TForm_CreateAcc_Tree::TForm_CreateAcc_Tree(AccountHub &hub, QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_export(hub.environment()),
+    : QWidget(parent), m_hub(hub), m_export(hub.environment(), hub.prompts()),
       m_settings(hub.environment(), kFormNUpMenu, kLayoutTopic)
 {
     setObjectName(QStringLiteral("Form_CreateAcc_Tree"));
@@ -132,7 +132,7 @@ void TForm_CreateAcc_Tree::buildMenu()
     add(QStringLiteral("گزارش این حساب Ctrl+F5"), false, [this] { reportCurrent(); });
     add(QStringLiteral("بستن همه گره ها"), false, [this] { DBGrid_Main->dataModel()->collapseAll(); });
     add(QStringLiteral("باز کردن همه گره ها"), false, [this] { DBGrid_Main->dataModel()->expandAll(); });
-    add(QStringLiteral("نمایش همه حساب ها F5"), false, [this] { reload(); });
+    add(QStringLiteral("نمایش همه حساب ها F5"), false, [this] { showAll(); });
     add(QStringLiteral("انتقال ردیف های انتخاب شده به زیرگروه این ردیف انتخاب شده"), true, [this] { moveSelected(); });
     add(QStringLiteral("خروجی به اکسل"), false, [this] { exportGrid(); });
     // The index editor may be registered after the tree was made.
@@ -193,6 +193,24 @@ void TForm_CreateAcc_Tree::reportCurrent()
         m_route(kAccountReportCode, QStringLiteral("گزارش حساب"), int(id));
 }
 
+// Insert and F2 that cannot act say why, instead of doing nothing.
+void TForm_CreateAcc_Tree::explainRefusal(const QString &why)
+{
+    m_hub.prompts().tell(why, windowTitle(), QStringLiteral("بستن"), mtInformation);
+}
+
+QString TForm_CreateAcc_Tree::viewOnlyText()
+{
+    return QStringLiteral("این فهرست فقط برای دیدن حساب ها باز شده است؛ ساخت و ویرایش در آن نیست");
+}
+
+// F5: every account again, the search of F4 removed.
+void TForm_CreateAcc_Tree::showAll()
+{
+    DBGrid_Main->dataModel()->clearFilters();
+    reload();
+}
+
 void TForm_CreateAcc_Tree::reload()
 {
     m_table.Close();
@@ -228,8 +246,12 @@ void TForm_CreateAcc_Tree::PRO_Show_CreateEdit_1Acc(bool NewCreateAcc, bool Acc4
         id = quint32(qMax(0, intOr(Ed_IdUpAcc_In, 0)));
     } else {
         const int level = m_table.value(QStringLiteral("Lv_Acc")).toInt();
-        if (!Acc4DownSelect && level < 1)
+        if (!Acc4DownSelect && level < 1) {
+            explainRefusal(NewCreateAcc ? QStringLiteral("گروه حساب ها ثابت است و گروه تازه ساخته نمی شود؛\r"
+                                                         "برای ساخت حساب کل در این گروه Shift+Insert را بزنید")
+                                        : QStringLiteral("گروه حساب ها ثابت است و ویرایش نمی شود"));
             return;
+        }
         const qint64 key = m_table.value(QStringLiteral("IdNew")).toLongLong();
         if (NewCreateAcc && Acc4DownSelect && !isGroupRow(key)) {
             AccountRecord &record = m_hub.record();
@@ -246,8 +268,11 @@ void TForm_CreateAcc_Tree::PRO_Show_CreateEdit_1Acc(bool NewCreateAcc, bool Acc4
                 return;
             }
         }
-        if (!services.hasRight(right))
+        if (!services.hasRight(right)) {
+            explainRefusal(QStringLiteral("شما مجوز ") + (NewCreateAcc ? QStringLiteral("ساخت") : QStringLiteral("ویرایش"))
+                           + QStringLiteral(" حساب را ندارید"));
             return;
+        }
         if (!NewCreateAcc)
             id = quint32(m_table.value(QStringLiteral("id")).toLongLong());
         else if (Acc4DownSelect)
@@ -451,6 +476,8 @@ void TForm_CreateAcc_Tree::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Insert:
         if (edit)
             PRO_Show_CreateEdit_1Acc(true, shift);
+        else
+            explainRefusal(viewOnlyText());
         return;
     case Qt::Key_Delete:
         if (edit)
@@ -459,6 +486,8 @@ void TForm_CreateAcc_Tree::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F2:
         if (edit)
             PRO_Show_CreateEdit_1Acc(false, false);
+        else
+            explainRefusal(viewOnlyText());
         return;
     case Qt::Key_F4:
         search();
@@ -467,7 +496,7 @@ void TForm_CreateAcc_Tree::keyPressEvent(QKeyEvent *event)
         if (event->modifiers() & Qt::ControlModifier)
             reportCurrent();
         else
-            reload();
+            showAll();
         return;
     case Qt::Key_F11:
         printTree();

@@ -45,6 +45,7 @@ public:
     // Applies the mode and loads the rows; locates DetailsWorkAcc's account.
     void open();
     void reload();
+    void showAll();
     void PRO_Show_CreateEdit_1Acc(bool NewCreateAcc, bool Acc4DownSelect);
     void deleteCurrent(int work);
     void moveSelected();
@@ -76,6 +77,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void explainRefusal(const QString &why);
+    static QString viewOnlyText();
     void buildUi();
     QPushButton *addButton(const char *name, const QString &text, void (TForm_CreateAcc_Tree::*slot)());
     void buildMenu();

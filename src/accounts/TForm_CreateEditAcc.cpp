@@ -723,13 +723,30 @@ bool TForm_CreateEditAcc::PRO_InsertEditAcc_InDB()
                             [this](const TPhoneBookWrite &entry) { return m_links->writePhoneBook(entry); });
     const AccountEditorSave::Result saved = saver.save(values);
     if (saved.accountId == 0) {
-        tell(QStringLiteral("خطا در عملیات برای حساب"));
+        tell(QStringLiteral("خطا در عملیات برای حساب")
+             + refusalReason(values.account.value(QStringLiteral("@CodeAcc_In")).toLongLong(),
+                             values.account.value(QStringLiteral("@Id_In")).toLongLong()));
         return false;
     }
     DetailsWork.Exp_ID_4NewOrEdit = saved.accountId;
     if (saved.phoneBookId > 0)
         m_phoneBookId = saved.phoneBookId;
     return true;
+}
+
+// The procedure refuses without saying why; a code another account holds is
+// the refusal a user meets, so it is named after the message.
+QString TForm_CreateEditAcc::refusalReason(qint64 code, qint64 self) const
+{
+    try {
+        const QString holder = AccountChartQueries(m_hub.environment()).holderOfCode(code, self);
+        if (!holder.isEmpty())
+            return QStringLiteral("\rکد ") + QString::number(code) + QStringLiteral(" پیش از این برای حساب «") + holder
+                   + QStringLiteral("» ثبت شده است");
+    } catch (const std::exception &) {
+        // The plain message stands alone.
+    }
+    return QString();
 }
 
 ProcParams TForm_CreateEditAcc::accountParams() const

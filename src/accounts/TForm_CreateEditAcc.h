@@ -63,6 +63,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString refusalReason(qint64 code, qint64 self) const;
     // A sales agent, distributor or driver: its tick box, read-only name
     // edit, hidden id edit and the unit its lookup offers.
     struct LinkRow

@@ -391,6 +391,26 @@ TEST_P(AccountEditorLinkTest, ThePickerStartsItsSearchWithTheTypedCharacter)
     EXPECT_EQ(picker.rows().RecordCount(), 4);
 }
 
+// The procedure refuses a code another account holds; the message keeps its
+// text and names the holder after it.
+TEST_P(AccountEditorLinkTest, ADuplicateCodeIsNamedInTheRefusal)
+{
+    TForm_CreateEditAcc first(*hub);
+    createLevelThree(first, QStringLiteral("مشتری یک"));
+    const QString code = first.Ed_CreatAccAll_CodeLv02->text();
+    first.save();
+    ASSERT_GT(first.DetailsWork.Exp_ID_4NewOrEdit, 0u);
+
+    TForm_CreateEditAcc second(*hub);
+    createLevelThree(second, QStringLiteral("مشتری دو"));
+    second.Ed_CreatAccAll_CodeLv02->setText(code);
+    second.save();
+    EXPECT_EQ(second.DetailsWork.Exp_ID_4NewOrEdit, 0u);
+    ASSERT_FALSE(prompts.told.isEmpty());
+    EXPECT_EQ(prompts.told.last(), QStringLiteral("خطا در عملیات برای حساب\rکد ") + code
+                                       + QStringLiteral(" پیش از این برای حساب «مشتری یک» ثبت شده است"));
+}
+
 VARDA_ON_BOTH_ENGINES(AccountEditorLinkTest);
 VARDA_ON_BOTH_ENGINES(AccountEditorPhoneRuleTest);
 

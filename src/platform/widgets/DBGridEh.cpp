@@ -408,8 +408,48 @@ void DBGridEh::layoutExtras()
 
 // ---------------------------------------------------------------- keys, current row, editing
 
+bool DBGridEh::treeKey(const QKeyEvent *event)
+{
+    const int row = currentIndex().row();
+    Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)
+        mods &= ~Qt::ShiftModifier;   // "+" takes Shift on most keyboards
+    if (!m_model->isTree() || row < 0 || state() == EditingState || mods != Qt::NoModifier)
+        return false;
+    // Right to left, the tree opens toward the left, as Qt's tree views do.
+    const int inward = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const int outward = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+    const int key = event->key();
+    const bool open = key == Qt::Key_Plus || key == inward;
+    const bool close = key == Qt::Key_Minus || key == outward;
+    if (!open && !close)
+        return false;
+    const int column = currentIndex().column();
+    const bool node = m_model->hasChildren(row);
+    if (node && m_model->isExpanded(row) != open) {
+        const int recNo = m_model->recNoAt(row);
+        m_model->setExpanded(row, open);
+        selectRow(recNo > 0 ? m_model->rowOfRecNo(recNo) : row, column);
+    } else if (open && node && key == inward) {
+        selectRow(row + 1, column);
+    } else if (close && key == outward) {
+        selectRow(m_model->treeParentRow(row), column);
+    }
+    return true;
+}
+
+void DBGridEh::selectRow(int row, int column)
+{
+    if (row >= 0 && row < m_model->rowCount())
+        setCurrentIndex(m_model->index(row, column < 0 ? firstVisibleColumn() : column));
+}
+
 void DBGridEh::keyPressEvent(QKeyEvent *event)
 {
+    if (treeKey(event)) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState) {
         moveToNextCell();

@@ -94,6 +94,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // Tree keys: "+" or the arrow toward the reading end opens a node (or
+    // steps into it), "-" or the arrow back closes it (or steps up to its
+    // parent). Answers whether the key was a tree key.
+    bool treeKey(const QKeyEvent *event);
+    void selectRow(int row, int column);
     GridHeaderView *gridHeader() const;
     void applyColumnLayout(const QList<GridColumn> &columns);
     void applyRowHeight();

@@ -735,6 +735,24 @@ bool DataGridModel::isExpanded(int row) const
     return !m_collapsed.contains(m_rowMap.row(row).key);
 }
 
+bool DataGridModel::hasChildren(int row) const
+{
+    if (m_rowMap.mode() == GridRowMap::Mode::Plain || row < 0 || row >= rowCount())
+        return false;
+    return m_rowMap.row(row).hasChildren || isGroupHeader(row);
+}
+
+int DataGridModel::treeParentRow(int row) const
+{
+    if (!isTree() || row < 0 || row >= rowCount())
+        return -1;
+    const QString parent = m_rowMap.row(row).parentKey;
+    for (int r = row - 1; r >= 0; --r)
+        if (m_rowMap.row(r).key == parent)
+            return r;
+    return -1;
+}
+
 void DataGridModel::setExpanded(int row, bool expanded)
 {
     if (m_rowMap.mode() == GridRowMap::Mode::Plain || row < 0 || row >= rowCount()

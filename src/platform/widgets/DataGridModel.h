@@ -125,6 +125,8 @@ public:
     bool isTree() const { return m_rowMap.mode() == GridRowMap::Mode::Tree; }
     bool isExpanded(int row) const;
     void setExpanded(int row, bool expanded);
+    bool hasChildren(int row) const;     // a tree node or group header with rows under it
+    int treeParentRow(int row) const;    // the node a tree row hangs from; -1 at the top
     void expandAll();
     void collapseAll();
 
