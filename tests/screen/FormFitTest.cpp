@@ -2,7 +2,7 @@
 #include "app/ProgramStart.h"
 #include "app/SubsystemForms.h"
 #include "app/TestInstallation.h"
-#include "frame/accounts/TForm_CreateEditAcc.h"
+#include "accounts/TForm_CreateEditAcc.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
 #include "frame/main/TForm1.h"
