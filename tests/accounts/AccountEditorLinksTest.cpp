@@ -6,6 +6,7 @@
 #include "accounts/TForm_CreateEditAcc.h"
 #include "platform/data/Database.h"
 #include "support/NamedChild.h"
+#include "support/RefusedWrites.h"
 #include "support/QtPrinters.h"
 #include "support/TypePersian.h"
 
@@ -109,15 +110,7 @@ TEST_P(AccountEditorLinkTest, FailedParticularsLeaveNoAccountAndKeepTheDialog)
     namedChild<QLineEdit>(editor, "Ed_MelliCode")->setText(QStringLiteral("0012345678"));
     namedChild<QLineEdit>(editor, "Ed_Tel01")->setText(QStringLiteral("2188776655"));
     // The particulars are the step that fails: the name checks before it still read them.
-    if (GetParam() == QLatin1String("postgres")) {
-        db().execDdl(QStringLiteral("CREATE FUNCTION refuse_particulars() RETURNS trigger AS "
-                                    "'BEGIN RAISE EXCEPTION ''refused''; END' LANGUAGE plpgsql"));
-        db().execDdl(QStringLiteral("CREATE TRIGGER refuse_particulars BEFORE INSERT OR UPDATE ON DetailAcc "
-                                    "FOR EACH ROW EXECUTE FUNCTION refuse_particulars()"));
-    } else {
-        db().execDdl(QStringLiteral("CREATE TRIGGER refuse_particulars BEFORE INSERT ON DetailAcc "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    }
+    refuseWritesTo(db(), QStringLiteral("DetailAcc"));
     editor.save();
     EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     EXPECT_NE(editor.result(), int(QDialog::Accepted));
