@@ -4,6 +4,8 @@
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentHeaderParams.h"
+#include "hub/records/ChequeRowReader.h"
+#include "hub/records/WorkStuffHeaderReader.h"
 #include "platform/data/DbError.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
@@ -90,23 +92,11 @@ bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, T
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_ViewChek_4Lv01"),
-                                             {{p("@IDRow_In"), IDRow_In}, {p("@IDMain_In"), IdMain_In}});
+        DataSet ds = m_ctx.caller.call(p("AV_ViewChek_4Lv01"), {{p("@IDRow_In"), IDRow_In}, {p("@IDMain_In"), IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.Id_Main = ds.value(p("Id_Main")).toLongLong();
-        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
-        r.DocDate = ds.value(p("DocDate")).toString();
-        r.PaperNum = ds.value(p("PaperNum")).toString();
-        r.Mn_IdAcc = ds.value(p("Mn_IdAcc")).toLongLong();
-        r.Mn_IdTafsili = ds.value(p("Mn_IdTafsili")).toLongLong();
-        r.Mn_AccDesc = ds.value(p("Mn_AccDesc")).toString();
-        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
-        r.Mn_Name = ds.value(p("Mn_Name")).toString();
-        r.Mn_Shakhes = ds.value(p("Mn_Shakhes")).toLongLong();
-        r.Mn_ShakhesTafsili = ds.value(p("Mn_ShakhesTafsili")).toLongLong();
-        r.Mn_NameTafsili = ds.value(p("Mn_NameTafsili")).toString();
-        r.CommericalType = ds.value(p("CommericalType")).toInt();
+        ds.First();
+        r = ChequeRowReader::read(ds);
         return true;
     } catch (const std::exception &e) {
         report(e, p("PRO_Get_1MainRowChek"));
@@ -118,36 +108,11 @@ bool DocumentServices::PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff 
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_MainWorkOnStuff"), {{p("@IdMain_In"), IdMain_In}});
+        DataSet ds = m_ctx.caller.call(p("AV_MainWorkOnStuff"), {{p("@IdMain_In"), IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.IdMain = ds.value(p("IdMain")).toLongLong();
-        r.Id_WokInput = ds.value(p("Id_WokInput")).toLongLong();
-        r.DocDate = ds.value(p("DocDate")).toString();
-        r.PaperNum = ds.value(p("PaperNum")).toString();
-        r.Id_Acc = ds.value(p("Id_Acc")).toLongLong();
-        r.IDTafsili = ds.value(p("IDTafsili")).toLongLong();
-        r.AccDesc = ds.value(p("AccDesc")).toString();
-        r.WorkDate = ds.value(p("WorkDate")).toString();
-        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
-        r.Mn_Discount01 = ds.value(p("Mn_Discount01")).toLongLong();
-        r.Mn_Discount02 = ds.value(p("Mn_Discount02")).toDouble();
-        r.Mn_Tax02 = ds.value(p("Mn_Tax02")).toDouble();
-        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
-        r.CarNumber = ds.value(p("CarNumber")).toString();
-        r.Transferee = ds.value(p("Transferee")).toString();
-        r.IDSaller = ds.value(p("IDSaller")).toLongLong();
-        r.NameSaller = ds.value(p("NameSaller")).toString();
-        r.NameDistribution = ds.value(p("NameDistribution")).toString();
-        r.IdCostCentral = ds.value(p("IdCostCentral")).toLongLong();
-        r.NameCostCentral = ds.value(p("NameCostCentral")).toString();
-        r.IdProjectCentral = ds.value(p("IdProjectCentral")).toLongLong();
-        r.NameProjectCentral = ds.value(p("NameProjectCentral")).toString();
-        r.ID4Distribution = ds.value(p("ID4Distribution")).toLongLong();
-        r.ID4DriverCar = ds.value(p("ID4DriverCar")).toLongLong();
-        r.NameDriverCar = ds.value(p("NameDriverCar")).toString();
-        r.Ts4Print = ds.value(p("Ts4Print")).toInt();
-        r.Id_Status = ds.value(p("Id_Status")).toInt();
+        ds.First();
+        WorkStuffHeaderReader::readAll(ds, r);
         return true;
     } catch (const std::exception &e) {
         report(e, p("PRO_Get_1MainWorkStuff"));

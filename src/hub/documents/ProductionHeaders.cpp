@@ -32,10 +32,12 @@ TMain1MadeStuff madeHeaderOf(const DataSet &ds)
 } // namespace
 
 bool ProductionHeaders::firstRow(const QString &procedure, const ProcParams &params, const QString &location,
-                                 DataSet &answer)
+                                 DataSet &answer, bool *opened)
 {
     try {
         answer = m_ctx.caller.call(procedure, params);
+        if (opened)
+            *opened = true;
         answer.First();
         return !answer.IsEmpty();
     } catch (const std::exception &e) {
@@ -50,6 +52,8 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
 {
     Main1Material4Stuff = {};
     DataSet ds;
+    // The bill's read raises the hub's selection flag whenever its answer
+    // opened, also when no bill matched.
     if (!firstRow(p("AV_MainMaterial4Stuff"),
                   {{p("@IDMain_In"), qint64(IdMain_In)},
                    {p("@IDStuff_In"), qint64(IdStuff_In)},
@@ -58,7 +62,7 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
                    {p("@IDInput_In"), IDInput_In},
                    {p("@YearsID_In"), int(m_ctx.app.YearsID)},
                    {p("@TS4AvgFee_In"), TS4AvgFee ? 1 : 0}},
-                  p("PRO_Get_1MainMaterial4Stuff"), ds))
+                  p("PRO_Get_1MainMaterial4Stuff"), ds, m_ctx.selectFlag))
         return false;
     TMain1Material4Stuff &r = Main1Material4Stuff;
     r.Id = ds.value(p("Id")).toLongLong();

@@ -1,0 +1,132 @@
+#include "hub/records/DetailAccountRecords.h"
+
+#include "hub/HubEnvironment.h"
+#include "hub/accounts/AccountRecord.h"
+#include "hub/records/RowReader.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+#include "shared/TAppDetail.h"
+
+namespace {
+
+QString p(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+void DetailAccountRecords::PRO_Get_1Tafsili_Of_MainTafsili(int Id_In)
+{
+    m_selectFlag = false;
+    Main1Tafsili = TMain1Tafsili();
+    if (Id_In == 0)
+        return;
+    DataSet row;
+    try {
+        row = m_env.connection().call(p("Av_MainTafsili"),
+                                      {{p("@id_In"), Id_In},
+                                       {p("@IdGroup_In"), QString()},
+                                       {p("@SubAcc_In"), 0},
+                                       {p("@LvAcc_In"), 0},
+                                       {p("@IdUpAcc_In"), 0},
+                                       {p("@VisableRow_In"), 0},
+                                       {p("@IDYears_In"), m_env.details().YearsID}});
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, true, p("Reading the detail account failed"), p("PRO_Get_1Tafsili_Of_MainTafsili"));
+        return;
+    }
+    if (row.IsEmpty())
+        return;
+    row.First();
+    m_selectFlag = true;
+    fillTafsili(row);
+}
+
+void DetailAccountRecords::fillTafsili(const DataSet &row)
+{
+    const RowReader r(row);
+    TMain1Tafsili &t = Main1Tafsili;
+    t.IdAcc = quint32(r.whole("Id"));
+    t.Id_Up = quint32(r.whole("Id_Up"));
+    t.IdGroup = r.text("IdGroup");
+    t.ShakhesAcc = qint32(r.whole("shakhes"));
+    t.CodeAcc = r.whole("CodeAcc");
+    t.IDYears = r.text("IDYears");
+    t.VisableRow = qint16(r.whole("VisableRow"));
+    t.Lv4Acc = quint16(r.whole("Lv_Acc"));
+    t.SubAcc = quint16(r.whole("SubAcc"));
+    t.CostCentral = qint32(r.whole("CostCentral"));
+    t.ProjectCentral = qint32(r.whole("ProjectCentral"));
+    t.ID4RowDoc = qint32(r.whole("ID4RowDoc"));
+    t.NameFull = r.text("NameFull");
+    t.Nm4Acc = r.text("nameacc");
+    t.NameUpOnly = r.text("NameUpOnly");
+    t.StatusBedBes = m_balances.PRO_GetStr_StatusBedBesTafsili(t.IdAcc, p("1300/01/01"), p("1500/01/01"), 1, 0);
+    t.StatusBedBesInt = m_balances.RemainTafsili4Out;
+    t.MaxBed = r.whole("MaxBed");
+    t.MaxBes = r.whole("MaxBes");
+    t.MaxBedWithDoc = r.whole("MaxBedWithDoc");
+    t.MaxBesWithdoc = r.whole("MaxBesWithdoc");
+    t.MaxChekD = r.whole("MaxChekD");
+    t.MaxChekP = r.whole("MaxChekP");
+    t.AccStatusType = quint16(r.whole("AccStatusType"));
+    t.MelliCode = r.text("MelliCode");
+    t.EconomyID = r.text("EconomyID");
+    t.PostCode = r.text("PostCode");
+    t.CountryID = qint32(r.whole("CountryID"));
+    t.CityID = qint32(r.whole("CityID"));
+    t.CardBank01 = r.text("CardBank01");
+    t.CardBank02 = r.text("CardBank02");
+    t.CardBank03 = r.text("CardBank03");
+    t.CardBank04 = r.text("CardBank04");
+    t.DescAcc = r.text("DescAcc");
+    t.Seller_Name = r.text("Seller_Name");
+    t.Distribution_Name = r.text("Distribution_Name");
+    t.DriverCar_Name = r.text("DriverCar_Name");
+    t.DateCreate = r.text("CreateDate");
+    t.DateEdit = r.text("EditDate");
+    t.ID4Seller = qint32(r.whole("ID4Seller"));
+    t.ID4Distribution = qint32(r.whole("ID4Distribution"));
+    t.ID4DriverCar = qint32(r.whole("ID4DriverCar"));
+}
+
+void DetailAccountRecords::PRO_Get_1MainWorkCentral(int Id_In)
+{
+    m_selectFlag = false;
+    Main1WorkCentral = TMain1WorkCentral();
+    if (Id_In == 0)
+        return;
+    DataSet row;
+    try {
+        row = m_env.connection().call(p("AV_MainWorkCentral"),
+                                      {{p("@Id4_In"), Id_In},
+                                       {p("@IdGroup4_In"), 0},
+                                       {p("@Sub4_In"), 0},
+                                       {p("@Lv4_In"), 0},
+                                       {p("@IdUp4_In"), 0},
+                                       {p("@VisableRow4_In"), 0}});
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, true, p("Reading the cost centre failed"), p("PRO_Get_1MainWorkCentral"));
+        return;
+    }
+    if (row.IsEmpty())
+        return;
+    row.First();
+    m_selectFlag = true;
+    const RowReader r(row);
+    TMain1WorkCentral &w = Main1WorkCentral;
+    w.Id = quint32(r.whole("id"));
+    w.IdGroup = quint32(r.whole("IdGroup"));
+    w.shakhes = quint32(r.whole("shakhes"));
+    w.CodeAcc = quint32(r.whole("CodeAcc"));
+    w.NameAcc = r.text("NameAcc");
+    w.Lv_Acc = qint16(r.whole("Lv_Acc"));
+    w.SubAcc = qint16(r.whole("SubAcc"));
+    w.Id_Up = quint32(r.whole("ID_Up"));
+    w.ExpiryDate = r.text("ExpiryDate");
+    w.CreateDate = r.text("CreateDate");
+    w.EditDate = r.text("EditDate");
+    w.VisableRow = qint16(r.whole("VisableRow"));
+    w.NameUpOnly = r.text("NameUpOnly");
+}
