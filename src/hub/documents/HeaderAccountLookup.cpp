@@ -6,7 +6,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentTraceSink.h"
 #include "hub/documents/PhoneBookEntries.h"
-#include "hub/pickers/LookupEdits.h"
+#include "hub/documents/LookupEdits.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/pickers/LookupEdits.h"
+#include "hub/documents/LookupEdits.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/pickers/PickerSlot.h"
 

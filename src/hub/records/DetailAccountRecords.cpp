@@ -2,7 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountRecord.h"
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"

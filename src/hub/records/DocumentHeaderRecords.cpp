@@ -1,9 +1,9 @@
 #include "hub/records/DocumentHeaderRecords.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/records/ChequeRowReader.h"
-#include "hub/records/RowReader.h"
-#include "hub/records/WorkStuffHeaderReader.h"
+#include "hub/documents/ChequeRowReader.h"
+#include "hub/helpers/RowReader.h"
+#include "hub/documents/WorkStuffHeaderReader.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"

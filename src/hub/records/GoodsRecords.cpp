@@ -1,7 +1,7 @@
 #include "hub/records/GoodsRecords.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"

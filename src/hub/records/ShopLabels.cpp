@@ -1,7 +1,7 @@
 #include "hub/records/ShopLabels.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 #include "platform/data/ProcedureCaller.h"
 
 namespace {

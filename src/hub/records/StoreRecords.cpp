@@ -1,7 +1,7 @@
 #include "hub/records/StoreRecords.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TForm_Pro.h"

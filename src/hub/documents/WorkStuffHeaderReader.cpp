@@ -1,6 +1,6 @@
-#include "hub/records/WorkStuffHeaderReader.h"
+#include "hub/documents/WorkStuffHeaderReader.h"
 
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 
 void WorkStuffHeaderReader::readForPayment(const DataSet &row, TMain1WorkStuff &w)
 {

@@ -1,6 +1,6 @@
-#include "hub/records/ChequeRowReader.h"
+#include "hub/documents/ChequeRowReader.h"
 
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 
 TMainAndRow_ChekLv01 ChequeRowReader::read(const DataSet &row)
 {

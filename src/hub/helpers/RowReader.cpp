@@ -1,4 +1,4 @@
-#include "hub/records/RowReader.h"
+#include "hub/helpers/RowReader.h"
 
 #include "platform/data/DataSet.h"
 

@@ -1,4 +1,4 @@
-#include "hub/pickers/LookupEdits.h"
+#include "hub/documents/LookupEdits.h"
 
 #include "hub/documents/EntryControlTests.h"
 #include "hub/documents/HeaderGridHandOn.h"
