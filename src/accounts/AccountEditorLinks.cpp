@@ -18,6 +18,7 @@ AccountEditorLinks::AccountEditorLinks(AccountHub &hub) : m_hub(hub)
     m_ctx = std::make_unique<DocumentEngineContext>(company->db(), env.connection(), env.details());
     m_ctx->registry = &env.registry();
     m_ctx->accounts = &hub;
+    m_ctx->selectFlag = &hub.SelectNewRow_From_ViewForms;
     m_ctx->trace = &env.documentTrace();
     m_ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                         const QString &where) { env.reportError(error, showBox, english, where); };

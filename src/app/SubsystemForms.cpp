@@ -4,6 +4,8 @@
 #include "accounts/AccountForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 
 SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &rights, TForm_Pro &pro,
@@ -14,6 +16,12 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     // The account pickers leave their choice in the hub object's buffer.
     m_accounts = std::make_unique<AccountHub>(view.environment(), rights, view.SelectNewRow_From_ViewForms,
                                               view.IDArray_4SelecedRow, view.NameArray_4SelectedRow);
+    m_records = std::make_unique<HubRecords>(view.environment(), m_accounts->record(), view.SelectNewRow_From_ViewForms,
+                                             view.SelectTozinWorkFrom_ViewForms);
+    // The pickers of subsystems not built yet stay unregistered; opening one
+    // reports that instead of making a choice.
+    m_pickers = std::make_unique<HubPickers>(view.environment(), rights, *m_accounts, *m_records);
+    m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
 }

@@ -4,6 +4,8 @@
 
 class AccountForms;
 class AccountHub;
+class HubPickers;
+class HubRecords;
 class QWidget;
 class RightsSource;
 class Router;
@@ -21,8 +23,12 @@ public:
     ~SubsystemForms();
 
     AccountHub &accounts() { return *m_accounts; }
+    HubRecords &records() { return *m_records; }
+    HubPickers &pickers() { return *m_pickers; }
 
 private:
     std::unique_ptr<AccountHub> m_accounts;
+    std::unique_ptr<HubRecords> m_records;
+    std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<AccountForms> m_accountForms;
 };

@@ -44,6 +44,8 @@ public:
 
     // Picker buffer, used from index 1 to 1000.
     bool SelectNewRow_From_ViewForms = false;
+    // Raised when a scale label was found with goods lines to add.
+    bool SelectTozinWorkFrom_ViewForms = false;
     std::array<qint32, kSelectionSize + 1> IDArray_4SelecedRow{};
     std::array<QString, kSelectionSize + 1> NameArray_4SelectedRow;
 

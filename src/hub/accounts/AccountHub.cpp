@@ -3,7 +3,15 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/Setting4AccLoader.h"
 
+#include "shared/TAppDetail.h"
+
 #include <QWidget>
+
+namespace {
+
+constexpr int kDetailAccountMode = 11;
+
+} // namespace
 
 AccountHub::AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFlag, IdBuffer &ids, NameBuffer &names,
                        AccountPrompts *prompts)
@@ -15,6 +23,7 @@ AccountHub::AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFl
       m_record(env, *m_prompts),
       m_services(env, rights, m_record, *m_prompts)
 {
+    m_record.setSelectionFlag(&SelectNewRow_From_ViewForms);
 }
 
 void AccountHub::setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown)
@@ -32,29 +41,40 @@ void AccountHub::PRO_SetZero4_IDArraySelectRow()
 
 void AccountHub::PRO_Views_Acc(const PickRequest &request)
 {
-    // A request naming a role or an id list goes to the custom picker.
+    // A request naming a role or an id list goes to the custom picker, or in
+    // detail-account mode to the detail-account picker.
     if (request.role != 0 || !request.idList.isEmpty()) {
-        PRO_ViewsAcc_4Custom(request);
+        if (m_env.details().Employer2_Ts4UseTafsili == kDetailAccountMode)
+            openDetailAccountPicker(request);
+        else
+            PRO_ViewsAcc_4Custom(request);
         return;
     }
+    openPicker(m_accountPicker, request, QStringLiteral("The account picker is not registered"),
+               QStringLiteral("PRO_Views_Acc"));
+}
+
+void AccountHub::openPicker(const PickerOpener &opener, const PickRequest &request, const QString &missing,
+                            const QString &location)
+{
     PRO_SetZero4_IDArraySelectRow();
     SelectNewRow_From_ViewForms = false;
-    if (m_accountPicker)
-        m_accountPicker(request);
+    if (opener)
+        opener(request);
     else
-        m_env.reportError(nullptr, false, QStringLiteral("The account picker is not registered"),
-                          QStringLiteral("PRO_Views_Acc"));
+        m_env.reportError(nullptr, false, missing, location);
+}
+
+void AccountHub::openDetailAccountPicker(const PickRequest &request)
+{
+    openPicker(m_detailAccountPicker, request, QStringLiteral("The detail-account picker is not registered"),
+               QStringLiteral("PRO_Views_Acc"));
 }
 
 void AccountHub::PRO_ViewsAcc_4Custom(const PickRequest &request)
 {
-    PRO_SetZero4_IDArraySelectRow();
-    SelectNewRow_From_ViewForms = false;
-    if (m_customPicker)
-        m_customPicker(request);
-    else
-        m_env.reportError(nullptr, false, QStringLiteral("The custom account picker is not registered"),
-                          QStringLiteral("PRO_ViewsAcc_4Custom"));
+    openPicker(m_customPicker, request, QStringLiteral("The custom account picker is not registered"),
+               QStringLiteral("PRO_ViewsAcc_4Custom"));
 }
 
 void AccountHub::PRO_MainAcc_2_Variant(int Id_In)

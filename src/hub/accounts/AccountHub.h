@@ -62,6 +62,9 @@ public:
 
     // Pickers register how they are shown and closed.
     void setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown);
+    // In detail-account mode a restricted choice is made among the detail
+    // accounts; the hub's detail-account picker registers itself here.
+    void setDetailAccountPicker(PickerOpener detailAccountPicker) { m_detailAccountPicker = std::move(detailAccountPicker); }
 
     // Shows the account-index editor modally at a place for an account and
     // its index; the editor raises SelectNewRow_From_ViewForms when it
@@ -96,6 +99,12 @@ public:
     void PRO_MainAcc_2_Variant(int Id_In);
 
 private:
+    // Clears the buffer and the flag, then shows the picker or reports it
+    // missing.
+    void openPicker(const PickerOpener &opener, const PickRequest &request, const QString &missing,
+                    const QString &location);
+    void openDetailAccountPicker(const PickRequest &request);
+
     HubEnvironment &m_env;
     BoxAccountPrompts m_boxes;
     AccountPrompts *m_prompts;
@@ -104,6 +113,7 @@ private:
     PickerOpener m_accountPicker;
     PickerOpener m_customPicker;
     PickerCloser m_closeShown;
+    PickerOpener m_detailAccountPicker;
     IndexEditorOpener m_indexEditor;
     FormRouter m_formRouter;
 };

@@ -60,6 +60,8 @@ bool AccountRecord::PRO_Get_1AccAndDetails_Of_MainAcc(int Id_In, int Shakhes_In,
                           QStringLiteral("PRO_Get_1AccAndDetails_Of_MainAcc"));
         return false;
     }
+    if (m_selectFlag)
+        *m_selectFlag = true;
     row.First();
     fill(row);
     return true;
@@ -122,7 +124,7 @@ void AccountRecord::fill(const DataSet &d)
     t.ID4DriverCar = qint32(whole(d, "ID4DriverCar"));
 }
 
-qint64 AccountRecord::remain(quint32 id, const QString &start, const QString &end, qint16 sub, quint32 shakhes)
+qint64 AccountRecord::remain(quint32 id, const QString &start, const QString &end, qint16 sub, qint64 shakhes)
 {
     try {
         DataSet sums = m_env.connection().call(
@@ -151,7 +153,9 @@ QString AccountRecord::PRO_GetStr_StatusBedBesTafsili(quint32 IDTafsili_In, cons
                                                       const QString &EndDate, qint16 Ts4_SubAcc, quint32 IDAcc_In)
 {
     RemainTafsili4Out = 0;
-    RemainTafsili4Out = remain(IDTafsili_In, StartDate, EndDate, Ts4_SubAcc, IDAcc_In);
+    // Without a ledger account the balance counts every line of the detail
+    // account, whatever ledger account it stands beside.
+    RemainTafsili4Out = remain(IDTafsili_In, StartDate, EndDate, Ts4_SubAcc, IDAcc_In > 0 ? qint64(IDAcc_In) : -1);
     return balanceText(RemainTafsili4Out);
 }
 

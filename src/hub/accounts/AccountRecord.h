@@ -22,9 +22,13 @@ public:
     qint64 RemainAcc4Out = 0;
     qint64 RemainTafsili4Out = 0;
 
-    // Fetches one account into both records. Answers true when the list was
-    // opened (the caller then raises the picker's selection flag); an id of 0
-    // only resets the records.
+    // The hub's selection flag, which a fetch that opened its answer raises
+    // (also for an id that names no account). Unset in tests of the record
+    // alone.
+    void setSelectionFlag(bool *flag) { m_selectFlag = flag; }
+
+    // Fetches one account into both records. Answers true when the answer was
+    // opened; an id of 0 only resets the records and leaves the flag alone.
     // The common read: one account by its id, with its particulars.
     bool loadAccount(qint64 Id_In) { return PRO_Get_1AccAndDetails_Of_MainAcc(int(Id_In), 0, 0, 0, 0, 2, 0); }
     bool PRO_Get_1AccAndDetails_Of_MainAcc(int Id_In, int Shakhes_In, quint8 SubAcc_In, quint8 LvAcc_In, int IDUp_In,
@@ -41,9 +45,10 @@ public:
     static QString balanceText(qint64 remain);
 
 private:
-    qint64 remain(quint32 id, const QString &start, const QString &end, qint16 sub, quint32 shakhes);
+    qint64 remain(quint32 id, const QString &start, const QString &end, qint16 sub, qint64 shakhes);
     void fill(const DataSet &row);
 
     HubEnvironment &m_env;
     AccountPrompts &m_prompts;
+    bool *m_selectFlag = nullptr;
 };

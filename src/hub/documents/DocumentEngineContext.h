@@ -48,6 +48,9 @@ struct DocumentEngineContext
     // The hub's account side: the account picker and the account editor the
     // header keys open. Unset, those keys do nothing.
     AccountHub *accounts = nullptr;
+    // The hub's selection flag (SelectNewRow_From_ViewForms), which the
+    // fetchers that report a choice raise; unset where no picker listens.
+    bool *selectFlag = nullptr;
     // Lookups and editors of the goods and detail-account areas, wired by the
     // program once those areas exist; each unset hook leaves its key without
     // effect. The lookups take the key that was pressed so the picker starts

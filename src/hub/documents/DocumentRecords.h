@@ -29,10 +29,27 @@ struct TMainDocHeader
     int Work_ID = 1;
 };
 
-// TForm_1View.MainAndRow_ChekLv01: a cheque header with its first line.
+// TForm_1View.MainAndRow_ChekLv01: one line of a cheque, cash or bank
+// document (level 1) with its header (the Mn_ fields).
 struct TMainAndRow_ChekLv01
 {
+    qint64 ID_Row = 0;
     qint64 Id_Main = 0;
+    QString WorkDate;
+    qint64 Lv01_IdAcc = 0;
+    qint64 Lv01_IdTafsili = 0;
+    QString Lv01_AccDesc;
+    QString Lv01_Name;
+    QString Lv01_NameTafsili;
+    qint64 Lv01_Shakhes = 0;
+    qint64 Lv01_ShakhesTafsili = 0;
+    QString ChekNumber;
+    QString SayyadNum;
+    qint64 Fee = 0;
+    QString Lv01_Explanation;
+    quint16 Id_Status = 0;
+    qint32 ID_Input = 0;
+    QString Str_Status;
     qint64 ID_Doc = 0;
     QString DocDate;
     QString PaperNum;
@@ -44,22 +61,38 @@ struct TMainAndRow_ChekLv01
     qint64 Mn_Shakhes = 0;
     qint64 Mn_ShakhesTafsili = 0;
     QString Mn_NameTafsili;
+    qint64 Id_AccLast = 0;
+    qint64 Id_TafsiliLast = 0;
     int CommericalType = 0;
+    QString CommericalType_Str;
+    QString Name_AccLast;
+    QString Name_TafsiliLast;
+    qint16 Id_CreateUser = 0;
+    qint16 Id_EditUser = 0;
+    QString CreateDate;
+    QString EditDate;
 };
 
-// TForm_1View.Main1WorkStuff: an invoice or store-document header.
+// TForm_1View.Main1WorkStuff: an invoice or store-document header with the
+// totals of its rows.
 struct TMain1WorkStuff
 {
     qint64 IdMain = 0;
     qint64 Id_WokInput = 0;
+    qint64 DecisiveNum = 0;
     QString DocDate;
     QString PaperNum;
+    qint64 IdReference = 0;
+    qint16 OrderUse = 0;
     qint64 Id_Acc = 0;
+    qint64 ShakhesAcc = 0;
     qint64 IDTafsili = 0;
+    QString NameAcc;
     QString AccDesc;
     QString WorkDate;
     qint64 ID_Doc = 0;
     qint64 Mn_Discount01 = 0;
+    qint64 Mn_Tax01 = 0;
     double Mn_Discount02 = 0;
     double Mn_Tax02 = 0;
     QString Mn_Explanation;
@@ -71,12 +104,54 @@ struct TMain1WorkStuff
     QString NameDistribution;
     qint64 ID4DriverCar = 0;
     QString NameDriverCar;
+    qint64 IDTafsiliSaller = 0;
+    qint64 IDTafsiliDistribution = 0;
+    qint64 IDTafsiliDriverCar = 0;
+    QString NameTafsiliSaller;
+    QString NameTafsiliDistribution;
+    QString NameTafsiliDriverCar;
     qint64 IdCostCentral = 0;
     QString NameCostCentral;
     qint64 IdProjectCentral = 0;
     QString NameProjectCentral;
+    qint64 Id_CreateUser = 0;
+    qint64 Id_EditUser = 0;
+    QString UserNameCreate;
+    QString UserNameEdit;
+    QString CreateDate;
+    QString EditDate;
+    qint32 ID_Input = 0;
     int Ts4Print = 0;
     int Id_Status = 0;
+    qint64 FeePure = 0;
+    qint64 SumFeeTrueRow = 0;
+    qint64 FinalFee_GridWork = 0;
+    qint64 SumFeeDisCount = 0;
+    qint64 SumFeeTax = 0;
+    qint64 AllFeeMinus = 0;
+    qint64 AllFeePluss = 0;
+    qint64 FeeSallerCent = 0;
+    qint64 Sum_ProfitLosses_AVG_Fee = 0;
+    qint64 Sum_ProfitLosses_LastBuy_Fee = 0;
+    quint32 Id_Acc02 = 0;
+    quint32 shakhesAcc02 = 0;
+    QString NameAcc02;
+    QString AccDesc02;
+    QString WorkDate02 = QStringLiteral("1300/01/01");
+    quint32 DestinationCityID = 0;
+    QString DestinationCityName;
+    QString DestinationName;
+    QString DestinationTel;
+    QString DestinationEcoCode;
+    QString DestinationPostcode;
+    QString DestinationMelicode;
+    QString DestinationAddress;
+    quint32 PaymentTypeBuy = 0;
+    quint32 PaymentTypeSale = 0;
+    QString PaymentTypeBuyName;
+    QString PaymentTypeSaleName;
+    QString TaxReferenceNumber;
+    QString TaxID;
 };
 
 // TForm_1View.Main1Material4Stuff: a bill-of-material header and its product.

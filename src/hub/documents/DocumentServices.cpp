@@ -4,6 +4,8 @@
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentHeaderParams.h"
+#include "hub/documents/ChequeRowReader.h"
+#include "hub/documents/WorkStuffHeaderReader.h"
 #include "platform/data/DbError.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
@@ -87,23 +89,11 @@ bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, T
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(u"AV_ViewChek_4Lv01"_s,
-                                             {{u"@IDRow_In"_s, IDRow_In}, {u"@IDMain_In"_s, IdMain_In}});
+        DataSet ds = m_ctx.caller.call(u"AV_ViewChek_4Lv01"_s, {{u"@IDRow_In"_s, IDRow_In}, {u"@IDMain_In"_s, IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.Id_Main = ds.value(u"Id_Main"_s).toLongLong();
-        r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
-        r.DocDate = ds.value(u"DocDate"_s).toString();
-        r.PaperNum = ds.value(u"PaperNum"_s).toString();
-        r.Mn_IdAcc = ds.value(u"Mn_IdAcc"_s).toLongLong();
-        r.Mn_IdTafsili = ds.value(u"Mn_IdTafsili"_s).toLongLong();
-        r.Mn_AccDesc = ds.value(u"Mn_AccDesc"_s).toString();
-        r.Mn_Explanation = ds.value(u"Mn_Explanation"_s).toString();
-        r.Mn_Name = ds.value(u"Mn_Name"_s).toString();
-        r.Mn_Shakhes = ds.value(u"Mn_Shakhes"_s).toLongLong();
-        r.Mn_ShakhesTafsili = ds.value(u"Mn_ShakhesTafsili"_s).toLongLong();
-        r.Mn_NameTafsili = ds.value(u"Mn_NameTafsili"_s).toString();
-        r.CommericalType = ds.value(u"CommericalType"_s).toInt();
+        ds.First();
+        r = ChequeRowReader::read(ds);
         return true;
     } catch (const std::exception &e) {
         report(e, u"PRO_Get_1MainRowChek"_s);
@@ -115,36 +105,11 @@ bool DocumentServices::PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff 
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(u"AV_MainWorkOnStuff"_s, {{u"@IdMain_In"_s, IdMain_In}});
+        DataSet ds = m_ctx.caller.call(u"AV_MainWorkOnStuff"_s, {{u"@IdMain_In"_s, IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.IdMain = ds.value(u"IdMain"_s).toLongLong();
-        r.Id_WokInput = ds.value(u"Id_WokInput"_s).toLongLong();
-        r.DocDate = ds.value(u"DocDate"_s).toString();
-        r.PaperNum = ds.value(u"PaperNum"_s).toString();
-        r.Id_Acc = ds.value(u"Id_Acc"_s).toLongLong();
-        r.IDTafsili = ds.value(u"IDTafsili"_s).toLongLong();
-        r.AccDesc = ds.value(u"AccDesc"_s).toString();
-        r.WorkDate = ds.value(u"WorkDate"_s).toString();
-        r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
-        r.Mn_Discount01 = ds.value(u"Mn_Discount01"_s).toLongLong();
-        r.Mn_Discount02 = ds.value(u"Mn_Discount02"_s).toDouble();
-        r.Mn_Tax02 = ds.value(u"Mn_Tax02"_s).toDouble();
-        r.Mn_Explanation = ds.value(u"Mn_Explanation"_s).toString();
-        r.CarNumber = ds.value(u"CarNumber"_s).toString();
-        r.Transferee = ds.value(u"Transferee"_s).toString();
-        r.IDSaller = ds.value(u"IDSaller"_s).toLongLong();
-        r.NameSaller = ds.value(u"NameSaller"_s).toString();
-        r.NameDistribution = ds.value(u"NameDistribution"_s).toString();
-        r.IdCostCentral = ds.value(u"IdCostCentral"_s).toLongLong();
-        r.NameCostCentral = ds.value(u"NameCostCentral"_s).toString();
-        r.IdProjectCentral = ds.value(u"IdProjectCentral"_s).toLongLong();
-        r.NameProjectCentral = ds.value(u"NameProjectCentral"_s).toString();
-        r.ID4Distribution = ds.value(u"ID4Distribution"_s).toLongLong();
-        r.ID4DriverCar = ds.value(u"ID4DriverCar"_s).toLongLong();
-        r.NameDriverCar = ds.value(u"NameDriverCar"_s).toString();
-        r.Ts4Print = ds.value(u"Ts4Print"_s).toInt();
-        r.Id_Status = ds.value(u"Id_Status"_s).toInt();
+        ds.First();
+        WorkStuffHeaderReader::readAll(ds, r);
         return true;
     } catch (const std::exception &e) {
         report(e, u"PRO_Get_1MainWorkStuff"_s);

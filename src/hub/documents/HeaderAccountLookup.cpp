@@ -1,48 +1,19 @@
 #include "hub/documents/HeaderAccountLookup.h"
 
 #include "shared/TAppDetail.h"
-#include "shared/TForm_Pro.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/EntryControlTests.h"
-#include "hub/documents/HeaderGridHandOn.h"
+#include "hub/documents/DocumentTraceSink.h"
 #include "hub/documents/PhoneBookEntries.h"
+#include "hub/documents/LookupEdits.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTime>
 
-namespace {
-
-void setEditText(QWidget *w, const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-}
-
-void setLabelText(QWidget *w, const QString &text)
-{
-    if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
-}
-
-// Where the picker appears: beside the name edit, in the coordinates of the
-// window that holds the form.
-QPoint pickerPosition(QWidget *form, QWidget *nameEdit)
-{
-    if (!form || !nameEdit)
-        return {};
-    if (!form->parentWidget())
-        return form->pos() + nameEdit->pos();
-    QWidget *holder = form->parentWidget();
-    for (int up = 0; up < 3 && holder; ++up, holder = holder->parentWidget()) {
-        if (holder->isWindow())
-            return holder->pos() + nameEdit->pos() + QPoint(-100, 50);
-    }
-    return {};
-}
-
-} // namespace
+using LookupActions::setEditText;
+using LookupActions::setLabelText;
 
 int HeaderAccountLookup::roleCodeOf(int kind, const QString &customList)
 {
@@ -89,7 +60,7 @@ void HeaderAccountLookup::open(QWidget *FormObj, const HeaderLookupTarget &t, qu
 {
     AccountHub::PickRequest request;
     request.keyText = keyText;
-    const QPoint at = pickerPosition(FormObj, t.Ed_Name);
+    const QPoint at = LookupActions::pickerPlace(FormObj, t.Ed_Name);
     request.left = at.x();
     request.top = at.y();
     request.subAcc = subAccViewOf(subAcc);
@@ -97,6 +68,7 @@ void HeaderAccountLookup::open(QWidget *FormObj, const HeaderLookupTarget &t, qu
     request.documentKind = custom.IDInputIn_4Custome;
     request.idList = custom.IDAcc_StrIn_4Custome;
     request.source = custom.ID4SP_4InCustome;
+    request.multiSelect = custom.TS4MultiSelected_In;
     const int role = roleCodeOf(t.kindCode, custom.IDAcc_StrIn_4Custome);
     if (role > 0 && m_ctx.app.Employer2_Ts4UseTafsili != 11) {
         QString name;
@@ -141,15 +113,22 @@ void HeaderAccountLookup::PRO_ShowAcc(QWidget *FormObj, const HeaderLookupTarget
     if (!hub.services().hasRight(5))
         return;
     open(FormObj, t, SubAcc_Value, custom, keyText.isEmpty() ? textOfKey(Key_Inp) : keyText);
+    LookupEdits edits;
+    edits.FormObj = FormObj;
+    edits.Ed_Id = t.Ed_IdAcc;
+    edits.Ed_Shak = t.Ed_Shak;
+    edits.Ed_Name = t.Ed_Name;
+    edits.Edt_Desc = t.Edt_DescAcc;
+    edits.Label_ViewFee = t.Label_ViewAccFee;
+    edits.NextObj = t.NextObj;
     if (hub.SelectNewRow_From_ViewForms) {
         write(t);
         writePhoneBook(t, hub.record().Main1Acc.IdAcc);
-        if (EntryControlTests::isGrid(t.NextObj))
-            HeaderGridHandOn::enter(t.NextObj, Key_Inp, true, false);
-        else if (qobject_cast<QLineEdit *>(t.NextObj))
-            t.NextObj->setFocus();
-        else if (t.Ed_Name)
-            TForm_Pro::PRO_KeyDown_EnterSimulate(FormObj, t.Ed_Name, Qt::Key_Return, Qt::NoModifier);
+        LookupActions::moveOn(edits, Key_Inp, true, false);
+    } else if (custom.TS4MultiSelected_In == kMultipleChoice && qobject_cast<QLineEdit *>(t.Ed_IdAcc)) {
+        if (m_ctx.trace)
+            m_ctx.trace->traceLine(QStringLiteral("TS4MultiSelected_In:11 ") + QTime::currentTime().toString());
+        LookupActions::fillMultipleChoice(edits, hub.IDArray_4SelecedRow, hub.NameArray_4SelectedRow);
     }
     hub.SelectNewRow_From_ViewForms = false;
 }

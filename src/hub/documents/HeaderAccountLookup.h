@@ -19,7 +19,12 @@ public:
         quint16 ID4SP_4InCustome = 0;
         int IDInputIn_4Custome = 0;
         int YearsIDIn_4Custome = 0;
+        // 11: the picker allows a multiple choice, written into the id and
+        // name edits.
+        quint16 TS4MultiSelected_In = 0;
     };
+
+    static constexpr quint16 kMultipleChoice = 11;
 
     explicit HeaderAccountLookup(DocumentEngineContext &ctx) : m_ctx(ctx) {}
 

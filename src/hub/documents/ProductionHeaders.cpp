@@ -31,10 +31,12 @@ TMain1MadeStuff madeHeaderOf(const DataSet &ds)
 } // namespace
 
 bool ProductionHeaders::firstRow(const QString &procedure, const ProcParams &params, const QString &location,
-                                 DataSet &answer)
+                                 DataSet &answer, bool *opened)
 {
     try {
         answer = m_ctx.caller.call(procedure, params);
+        if (opened)
+            *opened = true;
         answer.First();
         return !answer.IsEmpty();
     } catch (const std::exception &e) {
@@ -49,6 +51,8 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
 {
     Main1Material4Stuff = {};
     DataSet ds;
+    // The bill's read raises the hub's selection flag whenever its answer
+    // opened, also when no bill matched.
     if (!firstRow(u"AV_MainMaterial4Stuff"_s,
                   {{u"@IDMain_In"_s, qint64(IdMain_In)},
                    {u"@IDStuff_In"_s, qint64(IdStuff_In)},
@@ -57,7 +61,7 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
                    {u"@IDInput_In"_s, IDInput_In},
                    {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
                    {u"@TS4AvgFee_In"_s, TS4AvgFee ? 1 : 0}},
-                  u"PRO_Get_1MainMaterial4Stuff"_s, ds))
+                  u"PRO_Get_1MainMaterial4Stuff"_s, ds, m_ctx.selectFlag))
         return false;
     TMain1Material4Stuff &r = Main1Material4Stuff;
     r.Id = ds.value(u"Id"_s).toLongLong();

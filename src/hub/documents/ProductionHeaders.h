@@ -30,8 +30,9 @@ public:
 
 private:
     // The first row of the procedure's answer; false when empty or failed.
+    // opened: set when the answer opened, empty or not.
     bool firstRow(const QString &procedure, const ProcParams &params, const QString &location,
-                  DataSet &answer);
+                  DataSet &answer, bool *opened = nullptr);
 
     DocumentEngineContext &m_ctx;
 };

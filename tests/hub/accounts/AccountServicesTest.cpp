@@ -18,6 +18,8 @@
 #include "support/QtPrinters.h"
 #include "support/TextRights.h"
 
+#include <limits>
+
 using namespace AccountCodes;
 
 namespace {
@@ -187,6 +189,26 @@ TEST_P(AccountServicesTest, TheEditorOpensOnlyWhenTheRuleAllows)
     EXPECT_EQ(opened, (QList<quint32>{quint32(rows), quint32(kGroupRowBase + 2)}));
 }
 
+TEST_P(AccountServicesTest, CreditTestAsksOnlyPastACeiling)
+{
+    record->Main1Acc.Nm4Acc = QStringLiteral("تامین کننده");
+    record->Details1Acc.MaxBes = 500000;
+    // A purchase for an account in debit: nothing to ask, the save goes on.
+    record->Main1Acc.StatusBedBesInt = 2000000;
+    EXPECT_TRUE(record->PRO_Ts4GoToNextWork_WithRemainAcc(0, 7, 300000, 0, 0));
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    // The same purchase from a credit balance passes the ceiling; the
+    // second button refuses the save.
+    record->Main1Acc.StatusBedBesInt = -400000;
+    prompts.answer = false;
+    EXPECT_FALSE(record->PRO_Ts4GoToNextWork_WithRemainAcc(0, 7, 300000, 0, 0));
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_EQ(prompts.asked.first(), QStringLiteral("حساب: تامین کننده\r\rبستانکاری با این عملیات از حدمجاز\r\r"
+                                                    "بستانکاری :  500,000  بیشتر میشود\r\rعملیات ذخیره شود"));
+    EXPECT_EQ(prompts.captions.last(), QStringLiteral("ذخیره عملیات با مانده"));
+    EXPECT_TRUE(AccountRecord::PRO_Ts4GoToNextWork_WithRemainTafsili(1, 7, 999999999, 0, 0));
+}
+
 VARDA_ON_BOTH_ENGINES(AccountServicesTest);
 
 TEST(CreditLimitCheck, AsksOnlyWhenACeilingIsPassed)
@@ -220,6 +242,53 @@ TEST(CreditLimitCheck, AsksOnlyWhenACeilingIsPassed)
         l.MaxBes = c.maxBes;
         l.MaxBesWithdoc = c.maxBesDoc;
         l.MaxChekP = c.maxChekP;
+        EXPECT_EQ(CreditLimitCheck::evaluate(QString(), c.balance, l, c.kind, c.fee, c.withDoc, c.cheque).exceeded,
+                  c.exceeded);
+    }
+}
+
+// The credit ceilings weigh what the account would be owed: a debit
+// balance never counts against them, however large.
+TEST(CreditLimitCheck, BalancesOnEachSideAgainstTheCeilingsOfEachKind)
+{
+    struct Case
+    {
+        const char *what;
+        int kind;
+        qint64 maxBed, maxBedDoc, maxBes, maxBesDoc;
+        qint64 balance, fee, withDoc, cheque;
+        bool exceeded;
+    };
+    const Case cases[] = {
+        {"sale from a debit balance past the debit ceiling", 6, 1000000, 0, 0, 0, 900000, 200000, 0, 0, true},
+        {"sale reaching the debit ceiling exactly", 62, 1000000, 0, 0, 0, 800000, 200000, 0, 0, false},
+        {"sale from a credit balance", 63, 1000000, 0, 0, 0, -900000, 1500000, 0, 0, false},
+        {"payments on the document settle the sale", 6, 1000000, 0, 0, 0, 900000, 200000, 150000, 0, false},
+        {"documents do not count for the ceiling with documents", 16, 0, 1000000, 0, 0, 900000, 200000, 500000, 0,
+         true},
+        {"sale from zero past the ceiling with documents", 6, 0, 100, 0, 0, 0, 101, 0, 0, true},
+        {"purchase for an account in debit against its credit ceiling", 7, 0, 0, 500000, 0, 2000000, 300000, 0, 0,
+         false},
+        {"purchase for an account deep in debit against both credit ceilings", 72, 0, 0, 1, 1, 900000000, 1, 0, 0,
+         false},
+        {"purchase from a credit balance past the credit ceiling", 7, 0, 0, 500000, 0, -400000, 200000, 0, 0, true},
+        {"purchase from zero reaching the credit ceiling exactly", 73, 0, 0, 500000, 0, 0, 500000, 0, 0, false},
+        {"sale return from zero past the ceiling with documents", 15, 0, 0, 0, 300, 0, 400, 0, 0, true},
+        {"cheques paid bring a purchase back under", 7, 0, 0, 0, 500, -400, 200, 0, 150, false},
+        {"purchase kinds ignore debit ceilings", 7, 1, 1, 0, 0, 999999, 0, 0, 0, false},
+        {"sale kinds ignore credit ceilings", 6, 0, 0, 1, 1, -999999, 0, 0, 0, false},
+        {"amounts at the 64-bit edge are past the ceiling, not wrapped", 6, 1, 0, 0, 0,
+         std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), 0, 0, true},
+        {"a credit at the 64-bit edge is past the credit ceiling", 7, 0, 0, 1, 0, std::numeric_limits<qint64>::min(),
+         std::numeric_limits<qint64>::max(), 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TDetail1Acc l;
+        l.MaxBed = c.maxBed;
+        l.MaxBedWithDoc = c.maxBedDoc;
+        l.MaxBes = c.maxBes;
+        l.MaxBesWithdoc = c.maxBesDoc;
         EXPECT_EQ(CreditLimitCheck::evaluate(QString(), c.balance, l, c.kind, c.fee, c.withDoc, c.cheque).exceeded,
                   c.exceeded);
     }

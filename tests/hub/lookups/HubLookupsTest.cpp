@@ -100,8 +100,7 @@ TEST_P(HubLookupsTest, BarcodesAndSerialsAnswerEmptyWithoutGoods)
 {
     pro().Detail4Sql.IDUnit_Co = QStringLiteral("12");
     EXPECT_EQ(lookups().PRO_GetMaxBarCode_4Stuff(6), QStringLiteral("120001"));
-    db().execDdl(QStringLiteral("CREATE TABLE DetailStuff (Id_Stuff INTEGER, Barcode VARCHAR(4000))"));
-    db().exec(QStringLiteral("INSERT INTO DetailStuff VALUES (1, '120007/5555')"));
+    db().exec(QStringLiteral("INSERT INTO DetailStuff (Id_Stuff, Barcode) VALUES (1, '120007/5555')"));
     EXPECT_EQ(lookups().PRO_GetMaxBarCode_4Stuff(6), QStringLiteral("120008"));
     EXPECT_TRUE(lookups().PRO_GetMinMax_SerialStuff(1).isEmpty());
     EXPECT_TRUE(reports.isEmpty());

@@ -6,6 +6,7 @@
 #include "database/procedures/accounts/AccountCustomList.h"
 #include "database/procedures/accounts/AccountListQuery.h"
 #include "database/procedures/accounts/AccountMaintenanceProcedures.h"
+#include "database/procedures/accounts/DetailAccountProcedures.h"
 #include "database/vocabulary/AccountPartyTypes.h"
 #include "database/procedures/accounts/AccountPeriods.h"
 #include "database/procedures/accounts/AccountUsage.h"
@@ -140,7 +141,8 @@ DataSet accAutoOfAcc(ProcedureContext &c)
 
 // Debit and credit sums of live vouchers in a date range. With @Ts4_SubAcc 1
 // an account with sub-accounts sums its whole branch. A @ShakhesAcc_In above
-// 0 asks for the floating detail account @IdAcc_In beside that ledger account.
+// 0 asks for the floating detail account @IdAcc_In beside that ledger account,
+// and -1 for that detail account beside any ledger account.
 DataSet remainOneAcc(ProcedureContext &c)
 {
     Database &db = c.db();
@@ -152,6 +154,8 @@ DataSet remainOneAcc(ProcedureContext &c)
     if (ledger > 0) {
         who = QStringLiteral("r.IDTafsili = :root AND r.Id_Acc = :ledger");
         params.insert(QStringLiteral("ledger"), ledger);
+    } else if (ledger < 0) {
+        who = QStringLiteral("r.IDTafsili = :root");
     } else if (c.integer(QStringLiteral("@Ts4_SubAcc")) == 1
                && db.scalar(QStringLiteral("SELECT SubAcc FROM MainAcc WHERE id = :root"), params).toInt() == kHasChildren) {
         with = AccountBranch::withClause(true);
@@ -335,4 +339,5 @@ void registerAccountsProcedures(ProcedureRegistry &registry)
                  names({"@IdAcc_In", "@StartDate", "@EndDate", "@Ts4_SubAcc", "@ShakhesAcc_In", "@YearsID_In"}),
                  remainOneAcc);
     registerAccountMaintenanceProcedures(registry);
+    registerDetailAccountProcedures(registry);
 }

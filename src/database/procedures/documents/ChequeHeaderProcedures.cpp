@@ -67,27 +67,51 @@ DataSet aaCreateEditMainChek(ProcedureContext &c)
     return DataSet::expr1(id <= 0 ? createChequeHeader(c) : editChequeHeader(c, id));
 }
 
-// A cheque, cash or bank header with its first line and its account's name
-// and index. Detail accounts have no table of their own yet, so their name
-// and index read empty.
+// One line of a cheque, cash or bank document with its header: the line
+// @IDRow_In, or the first line of the header @IDMain_In. Accounts and
+// detail accounts come with their names and index numbers, the line's last
+// holder too.
 DataSet avViewChek4Lv01(ProcedureContext &c)
 {
     return c.db().query(
-        u"SELECT m.id AS Id_Main, m.ID_Doc, m.DocDate, m.PaperNum, m.Id_Acc AS Mn_IdAcc, "
-          "m.IDTafsili AS Mn_IdTafsili, m.AccDesc AS Mn_AccDesc, m.Explanation AS Mn_Explanation, "
-          "COALESCE(a.nameacc, '') AS Mn_Name, '' AS Mn_NameTafsili, COALESCE(a.shakhes, 0) AS Mn_Shakhes, "
-          "0 AS Mn_ShakhesTafsili, m.CommericalType, "
-          "m.ID_Input, m.ID4_UnYr, r.ID AS IDRow, r.Fee, r.Id_Acc AS Rw_IdAcc FROM MainChek m "
-          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+        u"SELECT r.ID AS IDRow, m.id AS IDMain, r.WorkDate, r.Id_Acc AS IDAccRow, r.IDTafsili AS IDTafsiliRow, "
+          "r.AccDesc AS AccDescRow, COALESCE(ra.nameacc, '') AS AccRow, COALESCE(rt.nameacc, '') AS TafsiliRow, "
+          "COALESCE(ra.shakhes, 0) AS Lv01_Shakhes, COALESCE(rt.shakhes, 0) AS Lv01_ShakhesTafsili, r.ChekNumber, "
+          "r.SayyadNum, r.Fee, r.Explanation AS ExpRow, r.Id_Status, m.ID_Input, '' AS Str_Status, m.ID_Doc, "
+          "m.DocDate, m.PaperNum, m.Id_Acc AS IDAccMn, m.IDTafsili AS IDTafsiliMn, m.AccDesc AS AccDescMn, "
+          "m.Explanation AS ExpMn, COALESCE(a.nameacc, '') AS AccMn, COALESCE(mt.nameacc, '') AS TafsiliMn, "
+          "COALESCE(a.shakhes, 0) AS Mn_Shakhes, COALESCE(mt.shakhes, 0) AS Mn_ShakhesTafsili, r.Id_AccLast, "
+          "r.ID_AccLastTafsili AS Id_AccLastTafsili, m.CommericalType, '' AS CommericalType_Str, "
+          "COALESCE(la.nameacc, '') AS Name_AccLast, COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, "
+          "m.Id_CreateUser, m.Id_EditUser, m.CreateDate, m.EditDate, m.ID4_UnYr FROM MainChek m "
           "LEFT JOIN RowChekLv01 r ON r.Id_Main = m.id AND r.ID = (SELECT MIN(x.ID) FROM RowChekLv01 x "
           "WHERE x.Id_Main = m.id AND (:row = 0 OR x.ID = :row)) "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "LEFT JOIN MainTafsili mt ON mt.ID = m.IDTafsili AND m.IDTafsili > 0 "
+          "LEFT JOIN MainAcc ra ON ra.id = r.Id_Acc "
+          "LEFT JOIN MainTafsili rt ON rt.ID = r.IDTafsili AND r.IDTafsili > 0 "
+          "LEFT JOIN MainAcc la ON la.id = r.Id_AccLast AND r.Id_AccLast > 0 "
+          "LEFT JOIN MainTafsili lt ON lt.ID = r.ID_AccLastTafsili AND r.ID_AccLastTafsili > 0 "
           "WHERE (:main = 0 OR m.id = :main) AND (:row = 0 OR m.id = (SELECT y.Id_Main FROM RowChekLv01 y "
           "WHERE y.ID = :row)) ORDER BY m.id"_s,
         {{u"row"_s, c.int64(u"@IDRow_In"_s)}, {u"main"_s, c.int64(u"@IDMain_In"_s)}});
 }
 
-// With a header id the whole document goes (its postings, lines and header);
-// with a line id only that line.
+// A whole cheque, cash or bank document: its postings, lines and header.
+qint64 deleteChequeDocument(Database &db, qint64 header)
+{
+    const DataSet head = db.query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
+    if (head.IsEmpty())
+        return 0;
+    DocumentVoucherCleanup::removePostings(db, head.value(u"ID_Doc"_s).toLongLong(), head.value(u"ID_Input"_s).toInt(),
+                                           header);
+    db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
+    db.exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
+    db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
+    return 1;
+}
+
+// With a header id the whole document goes; with a line id only that line.
 DataSet adDel1ChekLv01(ProcedureContext &c)
 {
     const qint64 header = c.int64(u"@ID_MainChek"_s);
@@ -95,15 +119,29 @@ DataSet adDel1ChekLv01(ProcedureContext &c)
         return DataSet::expr1(c.db().exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s,
                                           {{u"id"_s, c.int64(u"@ID_RowChekLv01"_s)}}) > 0 ? 1 : 0);
     }
-    const DataSet head = c.db().query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
-    if (head.IsEmpty())
+    return DataSet::expr1(deleteChequeDocument(c.db(), header));
+}
+
+// The document a header id names, or the documents whose lines came from
+// the source another document names (its posting sub-code and id). The
+// voucher id only narrows a source to the documents posted on it.
+DataSet adDel1MainRowCheck(ProcedureContext &c)
+{
+    const qint64 header = c.int64(u"@IDMainCheck_In"_s);
+    if (header > 0)
+        return DataSet::expr1(deleteChequeDocument(c.db(), header));
+    const qint64 code = c.int64(u"@InpUnitCode_In"_s);
+    const qint64 source = c.int64(u"@IdInpUnit_In"_s);
+    if (code <= 0 && source <= 0)
         return DataSet::expr1(0);
-    DocumentVoucherCleanup::removePostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
-                                           head.value(u"ID_Input"_s).toInt(), header);
-    c.db().exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
-    c.db().exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
-    c.db().exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
-    return DataSet::expr1(1);
+    const DataSet headers = c.db().query(
+        u"SELECT DISTINCT m.id FROM MainChek m JOIN RowChekLv01 r ON r.Id_Main = m.id "
+          "WHERE r.InpUnit_Code = :code AND r.Id_InpUnit = :source AND (:doc = 0 OR m.ID_Doc = :doc)"_s,
+        {{u"code"_s, code}, {u"source"_s, source}, {u"doc"_s, c.int64(u"@IDMainDoc_In"_s)}});
+    qint64 removed = 0;
+    for (const QVariantList &row : headers.allRows())
+        removed += deleteChequeDocument(c.db(), row.value(0).toLongLong());
+    return DataSet::expr1(removed);
 }
 
 } // namespace
@@ -116,6 +154,9 @@ void registerChequeHeaderProcedures(ProcedureRegistry &registry)
                   u"@ProfitCent_In"_s, u"@YearsID_In"_s, u"@IdUser"_s, u"@Id_Work"_s},
                  aaCreateEditMainChek);
     registry.add(u"AV_ViewChek_4Lv01"_s, {u"@IDRow_In"_s, u"@IDMain_In"_s}, avViewChek4Lv01);
+    registry.add(u"AD_Del1MainRowCheck"_s,
+                 {u"@IDMainCheck_In"_s, u"@InpUnitCode_In"_s, u"@IdInpUnit_In"_s, u"@IDMainDoc_In"_s},
+                 adDel1MainRowCheck);
     registry.add(u"AD_Del1ChekLv01"_s, {u"@ID_RowChekLv01"_s, u"@ID_MainChek"_s, u"@Force2Del"_s, u"@Del_WhatPart"_s},
                  adDel1ChekLv01);
 }

@@ -159,20 +159,42 @@ DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
 // The seller, driver and distributor are accounts; their names come from the
 // chart. A driver name typed on the document wins over the account's. Cost
 // centres and projects have no table of names yet, so those names read empty.
+// The header with its counterparties' names and index numbers. The row
+// totals are the invoice area's arithmetic and come with it.
 DataSet avMainWorkOnStuff(ProcedureContext &c)
 {
     return c.db().query(
         u"SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
-          "w.Id_Acc, w.IDTafsili, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, w.Discount01 AS Mn_Discount01, "
-          "w.Discount02 AS Mn_Discount02, w.Tax01 AS Mn_Tax01, w.Tax02 AS Mn_Tax02, "
-          "w.Explanation AS Mn_Explanation, w.CarNumber, w.Transferee, w.IDSaller, w.ID4Distribution, "
-          "w.ID4DriverCar, COALESCE(s.nameacc, '') AS NameSaller, COALESCE(d.nameacc, '') AS NameDistribution, "
+          "w.IdReference, w.OrderUse, w.Id_Acc, COALESCE(a.shakhes, 0) AS shakhesAcc, w.IDTafsili, "
+          "COALESCE(a.nameacc, '') AS NameAcc, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, "
+          "w.Discount01 AS Mn_Discount01, w.Discount02 AS Mn_Discount02, w.Tax01 AS Mn_Tax01, "
+          "w.Tax02 AS Mn_Tax02, w.Explanation AS Mn_Explanation, w.CarNumber, w.Transferee, w.IDSaller, "
+          "w.ID4Distribution, w.ID4DriverCar, w.IDTafsiliSaller, w.IDTafsiliDistribution, w.IDTafsiliDriverCar, "
+          "COALESCE(s.nameacc, '') AS NameSaller, COALESCE(d.nameacc, '') AS NameDistribution, "
           "CASE WHEN w.DriverCarName <> '' THEN w.DriverCarName ELSE COALESCE(v.nameacc, '') END AS NameDriverCar, "
-          "w.IdCostCentral, w.IdProjectCentral, '' AS NameCostCentral, '' AS NameProjectCentral, w.Ts4Print, "
-          "w.Id_Status FROM MainWorkOnStuff w "
+          "COALESCE(ts.nameacc, '') AS NameTafsiliSaller, COALESCE(td.nameacc, '') AS NameTafsiliDistribution, "
+          "COALESCE(tv.nameacc, '') AS NameTafsiliDriverCar, w.IdCostCentral, w.IdProjectCentral, "
+          "COALESCE(cc.nameacc, '') AS NameCostCentral, COALESCE(pc.nameacc, '') AS NameProjectCentral, "
+          "w.Id_CreateUser, w.Id_EditUser, COALESCE(uc.UserName, '') AS UNameCreateUser, "
+          "COALESCE(ue.UserName, '') AS UNameEditUser, w.CreateDate, w.EditDate, w.Ts4Print, w.Id_Status, "
+          "w.Id_Acc02, COALESCE(a2.shakhes, 0) AS shakhesAcc02, COALESCE(a2.nameacc, '') AS NameAcc02, "
+          "w.AccDesc02, w.DestinationCityID, COALESCE(ct.CityName, '') AS DestinationCityName, w.DestinationName, "
+          "w.DestinationTel, w.DestinationEcoCode, w.DestinationPostcode, w.DestinationMelicode, "
+          "w.DestinationAddress, w.PaymentTypeBuy, w.PaymentTypeSale, w.TaxReferenceNumber, w.TaxID "
+          "FROM MainWorkOnStuff w "
+          "LEFT JOIN MainAcc a ON a.id = w.Id_Acc AND w.Id_Acc > 0 "
+          "LEFT JOIN MainAcc a2 ON a2.id = w.Id_Acc02 AND w.Id_Acc02 > 0 "
           "LEFT JOIN MainAcc s ON s.id = w.IDSaller AND w.IDSaller > 0 "
           "LEFT JOIN MainAcc d ON d.id = w.ID4Distribution AND w.ID4Distribution > 0 "
           "LEFT JOIN MainAcc v ON v.id = w.ID4DriverCar AND w.ID4DriverCar > 0 "
+          "LEFT JOIN MainTafsili ts ON ts.ID = w.IDTafsiliSaller AND w.IDTafsiliSaller > 0 "
+          "LEFT JOIN MainTafsili td ON td.ID = w.IDTafsiliDistribution AND w.IDTafsiliDistribution > 0 "
+          "LEFT JOIN MainTafsili tv ON tv.ID = w.IDTafsiliDriverCar AND w.IDTafsiliDriverCar > 0 "
+          "LEFT JOIN MainWorkCentral cc ON cc.ID = w.IdCostCentral AND w.IdCostCentral > 0 "
+          "LEFT JOIN MainWorkCentral pc ON pc.ID = w.IdProjectCentral AND w.IdProjectCentral > 0 "
+          "LEFT JOIN TableK uc ON uc.ID = w.Id_CreateUser AND w.Id_CreateUser > 0 "
+          "LEFT JOIN TableK ue ON ue.ID = w.Id_EditUser AND w.Id_EditUser > 0 "
+          "LEFT JOIN City ct ON ct.ID = w.DestinationCityID AND w.DestinationCityID > 0 "
           "WHERE w.id = :id"_s,
         {{u"id"_s, c.int64(u"@IdMain_In"_s)}});
 }

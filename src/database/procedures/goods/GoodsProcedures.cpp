@@ -1,0 +1,114 @@
+#include "database/procedures/goods/GoodsProcedures.h"
+
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/GoodsRowQuery.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const char *const kPostingAccounts =
+    "IdAcc4InpLv01_Buy, IdAcc4InpLv02_2Create, IdAcc4InpLv03_TrueCreated, IdAcc4Final_Sale, IDAcc4BesInSale, "
+    "IDAcc4DisCountSale, IDAcc4TaxSale, IDAcc4ReSale, IDAcc4DisCountBuy, IDAcc4TaxBuy, IDACC4ReBuy, "
+    "IDACC4CostSalary, IDACC4CostOverHead";
+
+// Stores by id, key number or creator kind; 0 leaves a filter open.
+DataSet avReportStore(ProcedureContext &c)
+{
+    return c.db().query(
+        u"SELECT id, KeyNum, name, CASE WHEN Creator = 2 THEN :made ELSE :plain END AS StrCreator, VisableRow, Creator, Ts4Doc2StoreWork, %1 FROM Store "
+          "WHERE (:id = 0 OR id = :id) AND (:key = 0 OR KeyNum = :key) AND (:creator = 0 OR Creator = :creator) "
+          "ORDER BY KeyNum"_s
+            .arg(QString::fromUtf8(kPostingAccounts)),
+        {{u"id"_s, c.int64(u"@ID_In"_s)}, {u"key"_s, c.int64(u"@KeyNum_In"_s)},
+         {u"creator"_s, c.int64(u"@Creator_In"_s)}, {u"made"_s, QStringLiteral("انبار کالای ساخته شده")},
+         {u"plain"_s, QStringLiteral("انبار عادی")}});
+}
+
+// Units of measure: @Id_In -1 every unit, otherwise that one; a name narrows
+// the list to the units of that name.
+DataSet avStuffUnit(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT id, name, WorkType, TaxCode, NtswCode, IranCode FROM StuffUnit "
+                          "WHERE (:id < 0 OR id = :id) AND (:name = '' OR name = :name) ORDER BY id"_s,
+                        {{u"id"_s, c.int64(u"@Id_In"_s)}, {u"name"_s, nonNullText(c.text(u"@Name_In"_s).trimmed())}});
+}
+
+DataSet avSetting4Stuff(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT ID, ID_TypeFee, ID_AvgFee, ID_User, PrintFileNameBarCode FROM Setting4_Stuff "
+                          "WHERE (:id = 0 OR ID = :id) AND ID_User = :user"_s,
+                        {{u"id"_s, c.int64(u"@ID_In"_s)}, {u"user"_s, c.int64(u"@IDUser_In"_s)}});
+}
+
+// One settings row a user: the first save makes it, later saves change it.
+DataSet aaCreateEditSetting4Stuff(ProcedureContext &c)
+{
+    const QVariantMap v{{u"fee"_s, c.int64(u"@IDTypeFee_In"_s)},
+                        {u"file"_s, nonNullText(c.text(u"@PrintFileNameBarCode_In"_s))},
+                        {u"avg"_s, c.int64(u"@IDAvgFee_In"_s)},
+                        {u"user"_s, c.int64(u"@IDUser_In"_s)}};
+    if (c.db().exec(u"UPDATE Setting4_Stuff SET ID_TypeFee = :fee, PrintFileNameBarCode = :file, "
+                      "ID_AvgFee = :avg WHERE ID_User = :user"_s,
+                    v)
+        > 0)
+        return DataSet::expr1(1);
+    c.db().insert(u"INSERT INTO Setting4_Stuff (ID_TypeFee, PrintFileNameBarCode, ID_AvgFee, ID_User) "
+                    "VALUES (:fee, :file, :avg, :user)"_s,
+                  v, u"ID"_s);
+    return DataSet::expr1(1);
+}
+
+DataSet avMainStuff(ProcedureContext &c)
+{
+    return GoodsRowQuery(c, GoodsRowQuery::Tree::OneStore).run();
+}
+
+DataSet avMainStuffNew(ProcedureContext &c)
+{
+    return GoodsRowQuery(c, GoodsRowQuery::Tree::MultiStore).run();
+}
+
+// The booth of a booth label and the goods item its code names.
+DataSet agStuffWithBoothCode(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT b.id AS BoothID, b.BoothName, s.id FROM MainBooth b "
+                          "JOIN MainStuff s ON s.code = :code AND s.SubStuff = 1 "
+                          "WHERE b.BoothCode = :booth ORDER BY b.id, s.id"_s,
+                        {{u"booth"_s, c.int64(u"@BoothCode_In"_s)}, {u"code"_s, c.int64(u"@Code_In"_s)}});
+}
+
+// The goods lines of a scale label, as the scale recorded them.
+DataSet riloTozinSadr4SadrDetail(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT t.StuffID, t.Weight, t.QTY, t.Uprice, t.IDBooth, COALESCE(b.BoothName, '') "
+                          "AS BoothName FROM TozinSadrDetail t LEFT JOIN MainBooth b ON b.id = t.IDBooth "
+                          "WHERE t.TotalBarcode = :label ORDER BY t.ID"_s,
+                        {{u"label"_s, nonNullText(c.text(u"@TotalBarcode_In"_s).trimmed())}});
+}
+
+QStringList goodsParameters(const char *storeParameter)
+{
+    return {u"@IdStuff"_s,       u"@ShakhesStuff"_s,   u"@SubStuff"_s,   u"@LvStuff"_s,    u"@IdUpStuff"_s,
+            QString::fromUtf8(storeParameter),   u"@VisableRow_In"_s,  u"@IDUser_In"_s,  u"@RemainStuff_In"_s,
+            u"@YearsID_In"_s,    u"@Ts4AVGFloat"_s,    u"@DateUse01"_s,  u"@DateUse02"_s};
+}
+
+} // namespace
+
+void registerGoodsProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ReportStore"_s, {u"@ID_In"_s, u"@KeyNum_In"_s, u"@Creator_In"_s}, avReportStore);
+    registry.add(u"AV_StuffUnit"_s, {u"@Id_In"_s, u"@Name_In"_s}, avStuffUnit);
+    registry.add(u"AV_Setting4_Stuff"_s, {u"@ID_In"_s, u"@IDTypeFee_In"_s, u"@IDUser_In"_s}, avSetting4Stuff);
+    registry.add(u"AA_CreateEdit_Setting4_Stuff"_s,
+                 {u"@IDTypeFee_In"_s, u"@PrintFileNameBarCode_In"_s, u"@IDAvgFee_In"_s, u"@IDUser_In"_s},
+                 aaCreateEditSetting4Stuff);
+    registry.add(u"AV_MainStuff"_s, goodsParameters("@ShowStore"), avMainStuff);
+    registry.add(u"AV_MainStuffNew"_s, goodsParameters("@IDStore_In"), avMainStuffNew);
+    registry.add(u"AG_Stuff_With_BoothCode"_s, {u"@BoothCode_In"_s, u"@Code_In"_s, u"@IDWork"_s},
+                 agStuffWithBoothCode);
+    registry.add(u"Rilo_TozinSadr4SADR_Detail"_s, {u"@TotalBarcode_In"_s}, riloTozinSadr4SadrDetail);
+}

@@ -1,0 +1,84 @@
+#include "database/procedures/goods/GoodsRowQuery.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureContext.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString feeLevel(int level)
+{
+    return u"COALESCE((SELECT f.Fee FROM Fee4Stuff f WHERE f.Id_Stuff = s.id AND f.LvFee = %1), 0) AS FeeLv0%1"_s
+        .arg(level);
+}
+
+} // namespace
+
+qint64 GoodsRowQuery::firstStoreOf(const QString &list)
+{
+    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 key = part.trimmed().toLongLong(&ok);
+        if (ok)
+            return key;
+    }
+    return 0;
+}
+
+DataSet GoodsRowQuery::run()
+{
+    const bool multi = m_tree == Tree::MultiStore;
+    QString sql = u"SELECT s.id AS Id, s.ID_Up AS Id_Up, s.shakhes, s.code, s.SubStuff, s.Lv_Stuff, "
+        "CASE WHEN g.name IS NULL THEN COALESCE(u.name, '') ELSE g.name || ' / ' || COALESCE(u.name, '') END "
+        "AS NameUpFull, s.name, COALESCE(u.name, st.name, '') AS NameUp, s.ID4FinalWorkedFee, s.ID_StuffService, "
+        "s.VisableRow, s.IDStore, s.Ts4UseInRowWorkStuff, s.Ts4Doc2StoreWork, "
+        "s.IdAcc4InpLv01_Buy, s.IdAcc4InpLv02_2Create, s.IdAcc4InpLv03_TrueCreated, s.IdAcc4Final_Sale, "
+        "s.IDAcc4BesInSale, s.IDAcc4DisCountSale, s.IDAcc4TaxSale, s.IDAcc4ReSale, s.IDAcc4DisCountBuy, "
+        "s.IDAcc4TaxBuy, s.IDACC4ReBuy, s.IDACC4CostSalary, s.IDACC4CostOverHead, "
+        "s.CodeAnbar4Stuff01 AS StoreKeyNum, 0 AS StoreKeyNumNew, s.Desc01, s.Desc02, s.Desc03, "
+        "COALESCE(d.id_stuffunit_01, 0) AS id_stuffunit_01, COALESCE(d.id_stuffunit_02, 0) AS id_stuffunit_02, "
+        "COALESCE(n1.name, '') AS NmUnit01, COALESCE(n2.name, '') AS NmUnit02, "
+        "COALESCE(d.RespectUnit, 0) AS RespectUnit, COALESCE(v.FirstFeeUnit01, 0) AS FirstFeeUnit01, "
+        "COALESCE(v.FirstStoreUnit01, 0) AS FirstStoreUnit01, COALESCE(v.FirstStoreUnit02, 0) AS FirstStoreUnit02, "
+        "COALESCE(v.NowStoreUnit01, 0) AS NowStoreUnit01, COALESCE(v.NowStoreUnit02, 0) AS NowStoreUnit02, "
+        "COALESCE(d.MaxStoreUnit01, 0) AS MaxStoreUnit01, COALESCE(d.MinStoreUnit01, 0) AS MinStoreUnit01, "
+        "%1, %2, %3, %4, COALESCE(v.AvgFee, 0) AS AvgFee, COALESCE(v.LastFeeSale, 0) AS LastFeeSale, "
+        "COALESCE(v.LastFeeBuy, 0) AS LastFeeBuy, COALESCE(d.Barcode, '') AS Barcode, "
+        "COALESCE(d.ProfitCent, 0) AS ProfitCent, COALESCE(d.DiscountCent, 0) AS DiscountCent, "
+        "COALESCE(d.TaxCent, 0) AS TaxCent, COALESCE(d.TollCent, 0) AS TollCent, "
+        "COALESCE(d.SellerCent, 0) AS SellerCent, COALESCE(d.Num4Tozin, 0) AS Num4Tozin, "
+        "COALESCE(d.ExpDate, '') AS ExpDate, COALESCE(d.CreateDate, '') AS CreateDate, "
+        "COALESCE(d.NtswStuffID, '') AS NtswStuffID, COALESCE(d.TaxStuffID, '') AS TaxStuffID, "
+        "COALESCE(d.IranCodeStuffID, '') AS IranCodeStuffID "
+        "FROM MainStuff s "
+        "LEFT JOIN MainStuff u ON u.id = s.ID_Up "
+        "LEFT JOIN MainStuff g ON g.id = u.ID_Up "
+        "LEFT JOIN Store st ON s.ID_Up >= 2000000000 AND st.KeyNum = s.ID_Up - 2000000000 "
+        "LEFT JOIN DetailStuff d ON d.Id_Stuff = s.id "
+        "LEFT JOIN StuffUnit n1 ON n1.id = d.id_stuffunit_01 "
+        "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
+        "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "
+        "WHERE (:id = 0 OR s.id = :id) AND (:shakhes = 0 OR s.shakhes = :shakhes) "
+        "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level) "
+        "AND (:sub = 0 OR s.SubStuff = :sub) AND (:visible = 0 OR s.VisableRow = :visible)"_s
+                      .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4));
+    QVariantMap params{{u"years"_s, m_c.int64(u"@YearsID_In"_s)},  {u"id"_s, m_c.int64(u"@IdStuff"_s)},
+                       {u"shakhes"_s, m_c.int64(u"@ShakhesStuff"_s)}, {u"up"_s, m_c.int64(u"@IdUpStuff"_s)},
+                       {u"level"_s, m_c.int64(u"@LvStuff"_s)},       {u"sub"_s, m_c.int64(u"@SubStuff"_s)},
+                       {u"visible"_s, m_c.int64(u"@VisableRow_In"_s)}};
+    // A store list keeps the nodes of the multi-store tree that stock the
+    // first store it names.
+    const qint64 store = multi ? firstStoreOf(m_c.text(u"@IDStore_In"_s)) : 0;
+    if (store > 0) {
+        sql += u" AND s.IDStore LIKE :store"_s;
+        params.insert(u"store"_s, u"%,"_s + QString::number(store) + u",%"_s);
+    }
+    DataSet rows = m_c.db().query(sql + u" ORDER BY s.id"_s, params);
+    if (multi) {
+        for (rows.First(); !rows.Eof(); rows.Next())
+            rows.setValue(u"StoreKeyNumNew"_s, firstStoreOf(rows.value(u"IDStore"_s).toString()));
+        rows.First();
+    }
+    return rows;
+}
