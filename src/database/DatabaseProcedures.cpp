@@ -7,6 +7,7 @@
 #include "database/procedures/lookups/LookupsProcedures.h"
 #include "database/procedures/documents/DocumentsProcedures.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
+#include "database/procedures/printing/PrintingProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -17,4 +18,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerLookupsProcedures(registry);
     registerDocumentsProcedures(registry);
     registerAccountsProcedures(registry);
+    registerPrintingProcedures(registry);
 }
