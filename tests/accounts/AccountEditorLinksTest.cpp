@@ -6,6 +6,7 @@
 #include "accounts/TForm_CreateEditAcc.h"
 #include "platform/data/Database.h"
 #include "support/NamedChild.h"
+#include "support/RefusedWrites.h"
 #include "support/QtPrinters.h"
 #include "support/TypePersian.h"
 
@@ -108,8 +109,8 @@ TEST_P(AccountEditorLinkTest, FailedParticularsLeaveNoAccountAndKeepTheDialog)
     createLevelThree(editor, name);
     namedChild<QLineEdit>(editor, "Ed_MelliCode")->setText(QStringLiteral("0012345678"));
     namedChild<QLineEdit>(editor, "Ed_Tel01")->setText(QStringLiteral("2188776655"));
-    db().execDdl(GetParam() == QLatin1String("postgres") ? QStringLiteral("DROP TABLE DetailAcc CASCADE")
-                                                         : QStringLiteral("DROP TABLE DetailAcc"));
+    // The particulars are the step that fails: the name checks before it still read them.
+    refuseWritesTo(db(), QStringLiteral("DetailAcc"));
     editor.save();
     EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     EXPECT_NE(editor.result(), int(QDialog::Accepted));
@@ -397,13 +398,13 @@ TEST_P(AccountEditorLinkTest, ADuplicateCodeIsNamedInTheRefusal)
 {
     TForm_CreateEditAcc first(*hub);
     createLevelThree(first, QStringLiteral("مشتری یک"));
-    const QString code = first.Ed_CreatAccAll_CodeLv02->text();
+    const QString code = namedChild<QLineEdit>(first, "Ed_CreatAccAll_CodeLv02")->text();
     first.save();
     ASSERT_GT(first.DetailsWork.Exp_ID_4NewOrEdit, 0u);
 
     TForm_CreateEditAcc second(*hub);
     createLevelThree(second, QStringLiteral("مشتری دو"));
-    second.Ed_CreatAccAll_CodeLv02->setText(code);
+    namedChild<QLineEdit>(second, "Ed_CreatAccAll_CodeLv02")->setText(code);
     second.save();
     EXPECT_EQ(second.DetailsWork.Exp_ID_4NewOrEdit, 0u);
     ASSERT_FALSE(prompts.told.isEmpty());

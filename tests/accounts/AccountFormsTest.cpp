@@ -10,12 +10,15 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "support/NamedChild.h"
+#include "support/RefusedWrites.h"
 #include "support/QtPrinters.h"
 #include "support/TypePersian.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace AccountCodes;
@@ -171,6 +174,24 @@ TEST_P(AccountForms, BulkEditsAreSavedOnlyWithTheEditRight)
     EXPECT_EQ(saver.save(form.rows()), AccountParticularsSaver::Result::Saved);
     hub->record().PRO_Get_1AccAndDetails_Of_MainAcc(int(cashTehran), 0, 0, 0, 0, 2, 0);
     EXPECT_EQ(hub->record().Details1Acc.MelliCode, QStringLiteral("123"));
+}
+
+// A save that fails keeps what the user typed on screen, still waiting to be
+// saved, and says why.
+TEST_P(AccountForms, AFailedBulkSaveKeepsTheEdits)
+{
+    TForm_ConfigDetailsAcc form(*hub);
+    form.chooseParent(cash, QStringLiteral("صندوق"));
+    form.rows().First();
+    const qint64 edited = form.rows().value(QStringLiteral("Id_Acc")).toLongLong();
+    form.rows().setValue(QStringLiteral("MelliCode"), QStringLiteral("0012345678"));
+    form.rows().Post();
+    refuseWritesTo(db(), QStringLiteral("DetailAcc"));
+    namedChild<QPushButton>(form, "Bit_Save")->click();
+    EXPECT_TRUE(namedChild<QLabel>(form, "Lab_Status")->text().startsWith(QStringLiteral("خطا: ")));
+    ASSERT_TRUE(form.rows().UpdatesPending());
+    ASSERT_TRUE(form.rows().Locate(QStringLiteral("Id_Acc"), edited));
+    EXPECT_EQ(form.rows().value(QStringLiteral("MelliCode")).toString(), QStringLiteral("0012345678"));
 }
 
 VARDA_ON_BOTH_ENGINES(AccountForms);

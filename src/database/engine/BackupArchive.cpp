@@ -1,5 +1,7 @@
 #include "BackupArchive.h"
 
+#include "platform/files/ZipErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +18,6 @@ namespace {
 [[noreturn]] void fail(const QString &what)
 {
     throw BackupArchive::Error(what.toStdString());
-}
-
-QString zipErrorText(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
 }
 
 struct ArchiveCloser

@@ -4,25 +4,22 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/ProcedureCaller.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 void configureAccAuto(DataSet &ds, ProcedureCaller &caller, quint32 id, quint32 acc, quint32 unit, quint32 user)
 {
     ds.Close();
     ds.clearFilter();
-    ds.setProcedure(p("AV_AccAuto"));
+    ds.setProcedure(u"AV_AccAuto"_s);
     ds.setCaller(&caller);
     ds.Parameters().clear();
     ds.Parameters()
-        .add(p("@ID_In"), id)
-        .add(p("@IdAcc_In"), acc)
-        .add(p("@IdUnit_In"), unit)
-        .add(p("@IdUser_In"), user);
+        .add(u"@ID_In"_s, id)
+        .add(u"@IdAcc_In"_s, acc)
+        .add(u"@IdUnit_In"_s, unit)
+        .add(u"@IdUser_In"_s, user);
 }
 
 } // namespace
@@ -50,9 +47,9 @@ quint32 AccAutoLookup::PRO_GetAccAuto(quint32 Id_In, quint32 IDAcc_In, quint32 I
         DataSP_AV_AccAuto.Open();
         DataSP_AV_AccAuto.First();
         if (!DataSP_AV_AccAuto.IsEmpty())
-            account = DataSP_AV_AccAuto.value(p("Id_Acc")).toUInt();
+            account = DataSP_AV_AccAuto.value(u"Id_Acc"_s).toUInt();
     } catch (const std::exception &e) {
-        report(e, p("PRO_GetAccAuto"));
+        report(e, u"PRO_GetAccAuto"_s);
         account = 0;
     }
     if (Ts4CloseDataSP)
@@ -70,17 +67,17 @@ qint32 AccAutoLookup::PRO_GetAccAutoNew(qint32 IdUnit_In, qint32 IdUser_In, qint
     const qint32 user = IdUser_In == 0 ? m_ctx.app.UserID : IdUser_In;
     try {
         const DataSet ds =
-            m_ctx.caller.call(p("ACAv_AccAutoNew"), {{p("@IdUnit_In"), IdUnit_In}, {p("@IdUser_In"), user}});
+            m_ctx.caller.call(u"ACAv_AccAutoNew"_s, {{u"@IdUnit_In"_s, IdUnit_In}, {u"@IdUser_In"_s, user}});
         if (ds.IsEmpty())
             return 0;
-        Id_Acc = ds.value(p("Id_Acc")).toInt();
-        IDTafsili = ds.value(p("IDTafsili")).toInt();
-        NameAcc = ds.value(p("NameAcc")).toString();
-        NameTafsili = ds.value(p("NameTafsili")).toString();
-        Ts4Tafsili = ds.value(p("Ts4Tafsili")).toInt();
+        Id_Acc = ds.value(u"Id_Acc"_s).toInt();
+        IDTafsili = ds.value(u"IDTafsili"_s).toInt();
+        NameAcc = ds.value(u"NameAcc"_s).toString();
+        NameTafsili = ds.value(u"NameTafsili"_s).toString();
+        Ts4Tafsili = ds.value(u"Ts4Tafsili"_s).toInt();
         return Id_Acc;
     } catch (const std::exception &e) {
-        report(e, p("PRO_GetAccAutoNew"));
+        report(e, u"PRO_GetAccAutoNew"_s);
         Id_Acc = 0;
         IDTafsili = 0;
         NameAcc.clear();
@@ -92,15 +89,15 @@ qint32 AccAutoLookup::PRO_GetAccAutoNew(qint32 IdUnit_In, qint32 IdUser_In, qint
 quint32 AccAutoLookup::PRO_GetAcc4User_InUnit(quint32 InpUnit_Code, QString &NameAcc4_Exp, qint32 &ShakhesAcc4_Exp)
 {
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_Acc4User_InUnit"),
-                                             {{p("@IdUser_In"), m_ctx.app.UserID}, {p("@InpUnitCode_In"), InpUnit_Code}});
+        const DataSet ds = m_ctx.caller.call(u"AV_Acc4User_InUnit"_s,
+                                             {{u"@IdUser_In"_s, m_ctx.app.UserID}, {u"@InpUnitCode_In"_s, InpUnit_Code}});
         if (ds.IsEmpty())
             return 0;
-        NameAcc4_Exp = ds.value(p("AccName")).toString();
-        ShakhesAcc4_Exp = ds.value(p("Accshakhes")).toInt();
-        return ds.value(p("Id_Acc")).toUInt();
+        NameAcc4_Exp = ds.value(u"AccName"_s).toString();
+        ShakhesAcc4_Exp = ds.value(u"Accshakhes"_s).toInt();
+        return ds.value(u"Id_Acc"_s).toUInt();
     } catch (const std::exception &e) {
-        report(e, p("PRO_GetAcc4User_InUnit"));
+        report(e, u"PRO_GetAcc4User_InUnit"_s);
         return 0;
     }
 }

@@ -4,20 +4,17 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 constexpr int kReadOne = 601;
 
 TDetails1_Car4Sale carOf(const DataSet &ds)
 {
-    auto text = [&ds](const char *name) { return ds.value(p(name)).toString(); };
-    auto whole = [&ds](const char *name) { return ds.value(p(name)).toLongLong(); };
-    auto real = [&ds](const char *name) { return ds.value(p(name)).toDouble(); };
+    auto text = [&ds](const char *name) { return ds.value(QString::fromUtf8(name)).toString(); };
+    auto whole = [&ds](const char *name) { return ds.value(QString::fromUtf8(name)).toLongLong(); };
+    auto real = [&ds](const char *name) { return ds.value(QString::fromUtf8(name)).toDouble(); };
     TDetails1_Car4Sale r;
     r.Id = qint32(whole("Id"));
     r.ID4_UnYr = qint32(whole("ID4_UnYr"));
@@ -66,13 +63,13 @@ bool CarSaleDetails::PRO_GetDetails1_Car4Sale(quint32 IdMain_In)
     if (IdMain_In == 0)
         return false;
     try {
-        DataSet ds = m_ctx.caller.call(p("AvAc_Car4Sale"), {{p("@ID_In"), qint64(IdMain_In)},
-                                                            {p("@IDCarWorkType_In"), 0},
-                                                            {p("@IDWork_In"), 0},
-                                                            {p("@DocDate_01"), QString()},
-                                                            {p("@DocDate_02"), QString()},
-                                                            {p("@IDCarType_In"), 0},
-                                                            {p("@IDWhatWork"), kReadOne}});
+        DataSet ds = m_ctx.caller.call(u"AvAc_Car4Sale"_s, {{u"@ID_In"_s, qint64(IdMain_In)},
+                                                            {u"@IDCarWorkType_In"_s, 0},
+                                                            {u"@IDWork_In"_s, 0},
+                                                            {u"@DocDate_01"_s, QString()},
+                                                            {u"@DocDate_02"_s, QString()},
+                                                            {u"@IDCarType_In"_s, 0},
+                                                            {u"@IDWhatWork"_s, kReadOne}});
         ds.First();
         if (ds.IsEmpty())
             return false;
@@ -80,7 +77,7 @@ bool CarSaleDetails::PRO_GetDetails1_Car4Sale(quint32 IdMain_In)
         return true;
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("PRO_GetDetails1_Car4Sale"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_GetDetails1_Car4Sale"_s);
         return false;
     }
 }

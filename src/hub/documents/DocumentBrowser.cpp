@@ -8,12 +8,9 @@
 
 #include <QTime>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 } // namespace
 
@@ -23,21 +20,21 @@ qint64 DocumentBrowser::PRO_ReviewDoc(const QString &TableName, int ID_DocInput,
     qint64 found = 0;
     try {
         found = m_ctx.caller
-                    .call(p("AV_ReviewDoc"), {{p("@TableName"), TableName},
-                                              {p("@ID_DocInput"), ID_DocInput},
-                                              {p("@YearsID"), int(m_ctx.app.YearsID)},
-                                              {p("@IDDoc_4Work"), IDDoc_4Work},
-                                              {p("@MaskDate"), MaskDate},
-                                              {p("@Key"), Key}})
+                    .call(u"AV_ReviewDoc"_s, {{u"@TableName"_s, TableName},
+                                              {u"@ID_DocInput"_s, ID_DocInput},
+                                              {u"@YearsID"_s, int(m_ctx.app.YearsID)},
+                                              {u"@IDDoc_4Work"_s, IDDoc_4Work},
+                                              {u"@MaskDate"_s, MaskDate},
+                                              {u"@Key"_s, Key}})
                     .Expr1();
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("PRO_ReviewDoc"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_ReviewDoc"_s);
         return 0;
     }
     if (Key != kPgUp && Key != kPgDn)
         return 0;
-    SaveTrace(m_ctx.trace).line(QString::number(Key) + p(": PRO_ReviewDoc: ")
-                                + QTime::currentTime().toString(p("hh:mm:ss")) + p(" -ID: ") + QString::number(found));
+    SaveTrace(m_ctx.trace).line(QString::number(Key) + u": PRO_ReviewDoc: "_s
+                                + QTime::currentTime().toString(u"hh:mm:ss"_s) + u" -ID: "_s + QString::number(found));
     return found;
 }

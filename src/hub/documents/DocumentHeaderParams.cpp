@@ -2,14 +2,11 @@
 
 #include "platform/data/MemoryTable.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using W = DocumentKindProfile::HeaderWriter;
-
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 // 1 creates the header, 2 edits it.
 int workOf(const DocumentHeader &h)
@@ -19,9 +16,9 @@ int workOf(const DocumentHeader &h)
 
 QVariant firstRowValue(const MemoryTable *rows, const char *field, const QVariant &none)
 {
-    if (!rows || !rows->Active() || rows->IsEmpty() || !rows->hasField(p(field)))
+    if (!rows || !rows->Active() || rows->IsEmpty() || !rows->hasField(QString::fromUtf8(field)))
         return none;
-    return rows->valueAt(0, rows->fieldIndex(p(field)));
+    return rows->valueAt(0, rows->fieldIndex(QString::fromUtf8(field)));
 }
 
 } // namespace
@@ -30,15 +27,15 @@ QString DocumentHeaderParams::procedureOf(W writer)
 {
     switch (writer) {
     case W::MainChek:
-        return p("AA_CreateEdit_MainChek");
+        return u"AA_CreateEdit_MainChek"_s;
     case W::MainWorkOnStuff:
-        return p("AA_CreateEdit_MainWork_OnStuff");
+        return u"AA_CreateEdit_MainWork_OnStuff"_s;
     case W::Payment4Sale:
-        return p("AA_CreateEdit_OnePayment4Sale");
+        return u"AA_CreateEdit_OnePayment4Sale"_s;
     case W::MainMaterial4Stuff:
-        return p("AA_CreateEdit_MainMaterial4Stuff");
+        return u"AA_CreateEdit_MainMaterial4Stuff"_s;
     case W::MainMadeStuff:
-        return p("AA_CreateEdit_MainMadeStuff");
+        return u"AA_CreateEdit_MainMadeStuff"_s;
     case W::None:
         break;
     }
@@ -67,109 +64,109 @@ ProcParams DocumentHeaderParams::of(W writer, const DocumentHeader &header, cons
 
 ProcParams DocumentHeaderParams::mainChek(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
 {
-    return {{p("@id"), h.IdMain_4Work},
-            {p("@ID_Doc"), h.IDMnDoc_UseInSave},
-            {p("@DocDate"), h.MaskDate},
-            {p("@PaperNum"), h.Edt_PaperNum},
-            {p("@Id_Acc"), ids.account},
-            {p("@IDTafsili_In"), h.IDTafsili_In},
-            {p("@AccDesc"), h.Edt_DescName},
-            {p("@Explanation"), h.Edt_Explan},
-            {p("@CommericalType"), h.CommericalTypeCheck},
-            {p("@Id_WorkUser"), s.user},
-            {p("@ID_Input"), h.ID_Input},
-            {p("@ProfitCent_In"), 0.0},
-            {p("@YearsID_In"), s.years},
-            {p("@IdUser"), s.user},
-            {p("@Id_Work"), h.IdMain_4Work <= 0 ? 1 : 2}};
+    return {{u"@id"_s, h.IdMain_4Work},
+            {u"@ID_Doc"_s, h.IDMnDoc_UseInSave},
+            {u"@DocDate"_s, h.MaskDate},
+            {u"@PaperNum"_s, h.Edt_PaperNum},
+            {u"@Id_Acc"_s, ids.account},
+            {u"@IDTafsili_In"_s, h.IDTafsili_In},
+            {u"@AccDesc"_s, h.Edt_DescName},
+            {u"@Explanation"_s, h.Edt_Explan},
+            {u"@CommericalType"_s, h.CommericalTypeCheck},
+            {u"@Id_WorkUser"_s, s.user},
+            {u"@ID_Input"_s, h.ID_Input},
+            {u"@ProfitCent_In"_s, 0.0},
+            {u"@YearsID_In"_s, s.years},
+            {u"@IdUser"_s, s.user},
+            {u"@Id_Work"_s, h.IdMain_4Work <= 0 ? 1 : 2}};
 }
 
 ProcParams DocumentHeaderParams::mainWorkOnStuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
 {
-    ProcParams params{{p("@ID_In"), h.IdMain_4Work},
-                      {p("@IdWokInput_In"), 0},
-                      {p("@DecisiveNum_In"), 0},
-                      {p("@DocDate_In"), h.MaskDate},
-                      {p("@PaperNum_In"), h.Edt_PaperNum},
-                      {p("@IdReference_In"), h.IdReference_4In},
-                      {p("@OrderUse_In"), h.OrderUse4_In},
-                      {p("@IDTafsili_In"), h.IDTafsili_In},
-                      {p("@IdAcc_In"), ids.account},
-                      {p("@AccDesc_In"), h.Edt_DescName},
-                      {p("@IdAcc02_In"), h.IdAcc02_4In},
-                      {p("@AccDesc02_In"), h.AccDesc02_4In},
-                      {p("@WorkDate_In"), h.DatePayment_4WorkStuff},
-                      {p("@WorkDate02_In"), h.WorkDate02_4In},
-                      {p("@IDDoc_In"), h.IDMnDoc_UseInSave},
-                      {p("@Discount01_In"), h.Fee_DiscountDown01},
-                      {p("@Discount02_In"), h.Cent_DiscountDown02},
-                      {p("@Tax01_In"), h.Tax01},
-                      {p("@Tax02_In"), h.Tax02},
-                      {p("@Explanation_In"), h.Edt_Explan},
-                      {p("@CarNumber_In"), h.Edt_CarNum},
-                      {p("@Transferee_In"), h.Edt_Trans},
-                      {p("@IDSaller_In"), ids.seller},
-                      {p("@ID4Distribution_In"), ids.distributor},
-                      {p("@ID4DriverCar_In"), ids.driver},
-                      {p("@DriverCarName_In"), h.DriverCarNameInWorkStuff},
-                      {p("@IDInput_In"), h.ID_Input},
-                      {p("@Ts4Print_In"), h.Ts4Print_4In},
-                      {p("@IdStatus_In"), h.IdStatus_4In},
-                      {p("@YearsID_In"), s.years}};
-    params.add(p("@DestinationCityID_In"), h.DestinationCityID_4In)
-        .add(p("@DestinationName_In"), h.DestinationName_4In)
-        .add(p("@DestinationTel_In"), h.DestinationTel_4In)
-        .add(p("@DestinationEcoCode_In"), h.DestinationEcoCode_4In)
-        .add(p("@DestinationPostcode_In"), h.DestinationPostcode_4In)
-        .add(p("@DestinationMelicode_In"), h.DestinationMelicode_4In)
-        .add(p("@DestinationAddress_In"), h.DestinationAddress_4In)
-        .add(p("@ItemLang_In"), 0)
-        .add(p("@Id_WorkUser"), s.user)
-        .add(p("@IdCostCentral_In"), h.IdCostCentral_In)
-        .add(p("@IdProjectCentral_In"), h.IdProjectCentral_In)
-        .add(p("@IDTafsiliSaller_In"), h.IDTafsiliSaller_In)
-        .add(p("@IDTafsiliDistribution_In"), h.IDTafsiliDistribution_In)
-        .add(p("@IDTafsiliDriverCar_In"), h.IDTafsiliDriverCar_In)
-        .add(p("@FlyType_In"), h.FlyType_In)
-        .add(p("@Id_Work"), 1)
-        .add(p("@ID4Cous"), 0);
+    ProcParams params{{u"@ID_In"_s, h.IdMain_4Work},
+                      {u"@IdWokInput_In"_s, 0},
+                      {u"@DecisiveNum_In"_s, 0},
+                      {u"@DocDate_In"_s, h.MaskDate},
+                      {u"@PaperNum_In"_s, h.Edt_PaperNum},
+                      {u"@IdReference_In"_s, h.IdReference_4In},
+                      {u"@OrderUse_In"_s, h.OrderUse4_In},
+                      {u"@IDTafsili_In"_s, h.IDTafsili_In},
+                      {u"@IdAcc_In"_s, ids.account},
+                      {u"@AccDesc_In"_s, h.Edt_DescName},
+                      {u"@IdAcc02_In"_s, h.IdAcc02_4In},
+                      {u"@AccDesc02_In"_s, h.AccDesc02_4In},
+                      {u"@WorkDate_In"_s, h.DatePayment_4WorkStuff},
+                      {u"@WorkDate02_In"_s, h.WorkDate02_4In},
+                      {u"@IDDoc_In"_s, h.IDMnDoc_UseInSave},
+                      {u"@Discount01_In"_s, h.Fee_DiscountDown01},
+                      {u"@Discount02_In"_s, h.Cent_DiscountDown02},
+                      {u"@Tax01_In"_s, h.Tax01},
+                      {u"@Tax02_In"_s, h.Tax02},
+                      {u"@Explanation_In"_s, h.Edt_Explan},
+                      {u"@CarNumber_In"_s, h.Edt_CarNum},
+                      {u"@Transferee_In"_s, h.Edt_Trans},
+                      {u"@IDSaller_In"_s, ids.seller},
+                      {u"@ID4Distribution_In"_s, ids.distributor},
+                      {u"@ID4DriverCar_In"_s, ids.driver},
+                      {u"@DriverCarName_In"_s, h.DriverCarNameInWorkStuff},
+                      {u"@IDInput_In"_s, h.ID_Input},
+                      {u"@Ts4Print_In"_s, h.Ts4Print_4In},
+                      {u"@IdStatus_In"_s, h.IdStatus_4In},
+                      {u"@YearsID_In"_s, s.years}};
+    params.add(u"@DestinationCityID_In"_s, h.DestinationCityID_4In)
+        .add(u"@DestinationName_In"_s, h.DestinationName_4In)
+        .add(u"@DestinationTel_In"_s, h.DestinationTel_4In)
+        .add(u"@DestinationEcoCode_In"_s, h.DestinationEcoCode_4In)
+        .add(u"@DestinationPostcode_In"_s, h.DestinationPostcode_4In)
+        .add(u"@DestinationMelicode_In"_s, h.DestinationMelicode_4In)
+        .add(u"@DestinationAddress_In"_s, h.DestinationAddress_4In)
+        .add(u"@ItemLang_In"_s, 0)
+        .add(u"@Id_WorkUser"_s, s.user)
+        .add(u"@IdCostCentral_In"_s, h.IdCostCentral_In)
+        .add(u"@IdProjectCentral_In"_s, h.IdProjectCentral_In)
+        .add(u"@IDTafsiliSaller_In"_s, h.IDTafsiliSaller_In)
+        .add(u"@IDTafsiliDistribution_In"_s, h.IDTafsiliDistribution_In)
+        .add(u"@IDTafsiliDriverCar_In"_s, h.IDTafsiliDriverCar_In)
+        .add(u"@FlyType_In"_s, h.FlyType_In)
+        .add(u"@Id_Work"_s, 1)
+        .add(u"@ID4Cous"_s, 0);
     return params;
 }
 
 // A settlement is always a new record of the pre-invoice its first row names.
 ProcParams DocumentHeaderParams::payment4Sale(const MemoryTable *rows, Session s)
 {
-    return {{p("@Id_In"), 0},
-            {p("@IdMain_In"), 0},
-            {p("@IDMainWorkStuff_In"), firstRowValue(rows, "IDMainWorkStuff", 0)},
-            {p("@WordDate_In"), firstRowValue(rows, "WorkDate", QString())},
-            {p("@Id_CreateUser_In"), s.user},
-            {p("@Id_EditUser_In"), s.user},
-            {p("@IDWork"), 1}};
+    return {{u"@Id_In"_s, 0},
+            {u"@IdMain_In"_s, 0},
+            {u"@IDMainWorkStuff_In"_s, firstRowValue(rows, "IDMainWorkStuff", 0)},
+            {u"@WordDate_In"_s, firstRowValue(rows, "WorkDate", QString())},
+            {u"@Id_CreateUser_In"_s, s.user},
+            {u"@Id_EditUser_In"_s, s.user},
+            {u"@IDWork"_s, 1}};
 }
 
 ProcParams DocumentHeaderParams::mainMaterial4Stuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
 {
-    return {{p("@Id_In"), h.IdMain_4Work},       {p("@Id_Stuff_In"), ids.account},
-            {p("@StuffDesc_In"), h.Edt_DescName}, {p("@DocDate_In"), h.MaskDate},
-            {p("@Fee_In"), h.Fee4_MaterialStuff}, {p("@CostTime_In"), h.CostTime_In},
-            {p("@ID_Input_In"), h.ID_Input},      {p("@Id_CreateUser_In"), s.user},
-            {p("@Id_EditUser_In"), s.user},       {p("@Explanation_In"), h.Edt_Explan},
-            {p("@ID4_Work"), workOf(h)},          {p("@IDStore_In"), 0}};
+    return {{u"@Id_In"_s, h.IdMain_4Work},       {u"@Id_Stuff_In"_s, ids.account},
+            {u"@StuffDesc_In"_s, h.Edt_DescName}, {u"@DocDate_In"_s, h.MaskDate},
+            {u"@Fee_In"_s, h.Fee4_MaterialStuff}, {u"@CostTime_In"_s, h.CostTime_In},
+            {u"@ID_Input_In"_s, h.ID_Input},      {u"@Id_CreateUser_In"_s, s.user},
+            {u"@Id_EditUser_In"_s, s.user},       {u"@Explanation_In"_s, h.Edt_Explan},
+            {u"@ID4_Work"_s, workOf(h)},          {u"@IDStore_In"_s, 0}};
 }
 
 ProcParams DocumentHeaderParams::mainMadeStuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
 {
-    return {{p("@Id_In"), h.IdMain_4Work},
-            {p("@IDInput_In"), h.ID_Input},
-            {p("@Id_Acc_In"), ids.account},
-            {p("@AccDesc_In"), h.Edt_DescName},
-            {p("@IDTafsili_In"), h.IDTafsili_In},
-            {p("@IDDoc_In"), h.IDMnDoc_UseInSave},
-            {p("@DocDate_In"), h.MaskDate},
-            {p("@PaperNum_In"), h.Edt_PaperNum.trimmed().toLongLong()},
-            {p("@Id_CreateUser_In"), s.user},
-            {p("@Id_EditUser_In"), s.user},
-            {p("@Explanation_In"), h.Edt_Explan},
-            {p("@ID4_Work"), workOf(h)}};
+    return {{u"@Id_In"_s, h.IdMain_4Work},
+            {u"@IDInput_In"_s, h.ID_Input},
+            {u"@Id_Acc_In"_s, ids.account},
+            {u"@AccDesc_In"_s, h.Edt_DescName},
+            {u"@IDTafsili_In"_s, h.IDTafsili_In},
+            {u"@IDDoc_In"_s, h.IDMnDoc_UseInSave},
+            {u"@DocDate_In"_s, h.MaskDate},
+            {u"@PaperNum_In"_s, h.Edt_PaperNum.trimmed().toLongLong()},
+            {u"@Id_CreateUser_In"_s, s.user},
+            {u"@Id_EditUser_In"_s, s.user},
+            {u"@Explanation_In"_s, h.Edt_Explan},
+            {u"@ID4_Work"_s, workOf(h)}};
 }

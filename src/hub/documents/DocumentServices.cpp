@@ -13,12 +13,9 @@
 
 #include <QSet>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 } // namespace
 
@@ -47,27 +44,27 @@ qint64 DocumentServices::expr1Of(const QString &procedure, const ProcParams &par
 // The user and the fiscal period are always the logged-in ones.
 qint64 DocumentServices::PRO_CreateEdit_MainDoc(const TMainDocHeader &h)
 {
-    const ProcParams params{{p("@id_In"), h.Id_In},
-                            {p("@ID4_UnYr_In"), h.ID4_UnYr_In},
-                            {p("@DecisiveNum_In"), h.DecisiveNum_In},
-                            {p("@IdReference_In"), h.IdReference_In},
-                            {p("@DayNum_In"), h.DayNum_In},
-                            {p("@DocDayNum_In"), h.DocDayNum_In},
-                            {p("@DocDate_In"), h.DocDate_In},
-                            {p("@Explanation_In"), h.Explanation_In},
-                            {p("@Decisive_In"), h.Decisive_In},
-                            {p("@DocType_In"), h.DocType_In},
-                            {p("@GroupNum_In"), h.GroupNum_In},
-                            {p("@Id_WorkUser_In"), m_ctx.app.UserID},
-                            {p("@Ts4StatusDoc_In"), h.Ts4StatusDoc_In},
-                            {p("@Ts4Print_In"), h.Ts4Print_In},
-                            {p("@Date4Print_In"), h.Date4Print_In},
-                            {p("@Time4Print_In"), h.Time4Print_In},
-                            {p("@IDUser4Print_In"), h.IDUser4Print_In},
-                            {p("@YearsID_In"), int(m_ctx.app.YearsID)},
-                            {p("@InpUnit_Code_In"), h.InpUnit_Code_In},
-                            {p("@Work_ID"), h.Work_ID}};
-    return expr1Of(p("AA_CreateEdit_MainDoc"), params, p("PRO_CreateEdit_MainDoc"));
+    const ProcParams params{{u"@id_In"_s, h.Id_In},
+                            {u"@ID4_UnYr_In"_s, h.ID4_UnYr_In},
+                            {u"@DecisiveNum_In"_s, h.DecisiveNum_In},
+                            {u"@IdReference_In"_s, h.IdReference_In},
+                            {u"@DayNum_In"_s, h.DayNum_In},
+                            {u"@DocDayNum_In"_s, h.DocDayNum_In},
+                            {u"@DocDate_In"_s, h.DocDate_In},
+                            {u"@Explanation_In"_s, h.Explanation_In},
+                            {u"@Decisive_In"_s, h.Decisive_In},
+                            {u"@DocType_In"_s, h.DocType_In},
+                            {u"@GroupNum_In"_s, h.GroupNum_In},
+                            {u"@Id_WorkUser_In"_s, m_ctx.app.UserID},
+                            {u"@Ts4StatusDoc_In"_s, h.Ts4StatusDoc_In},
+                            {u"@Ts4Print_In"_s, h.Ts4Print_In},
+                            {u"@Date4Print_In"_s, h.Date4Print_In},
+                            {u"@Time4Print_In"_s, h.Time4Print_In},
+                            {u"@IDUser4Print_In"_s, h.IDUser4Print_In},
+                            {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
+                            {u"@InpUnit_Code_In"_s, h.InpUnit_Code_In},
+                            {u"@Work_ID"_s, h.Work_ID}};
+    return expr1Of(u"AA_CreateEdit_MainDoc"_s, params, u"PRO_CreateEdit_MainDoc"_s);
 }
 
 qint64 DocumentServices::writeHeader(DocumentKindProfile::HeaderWriter writer, const DocumentHeader &header,
@@ -90,26 +87,26 @@ bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, T
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_ViewChek_4Lv01"),
-                                             {{p("@IDRow_In"), IDRow_In}, {p("@IDMain_In"), IdMain_In}});
+        const DataSet ds = m_ctx.caller.call(u"AV_ViewChek_4Lv01"_s,
+                                             {{u"@IDRow_In"_s, IDRow_In}, {u"@IDMain_In"_s, IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.Id_Main = ds.value(p("Id_Main")).toLongLong();
-        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
-        r.DocDate = ds.value(p("DocDate")).toString();
-        r.PaperNum = ds.value(p("PaperNum")).toString();
-        r.Mn_IdAcc = ds.value(p("Mn_IdAcc")).toLongLong();
-        r.Mn_IdTafsili = ds.value(p("Mn_IdTafsili")).toLongLong();
-        r.Mn_AccDesc = ds.value(p("Mn_AccDesc")).toString();
-        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
-        r.Mn_Name = ds.value(p("Mn_Name")).toString();
-        r.Mn_Shakhes = ds.value(p("Mn_Shakhes")).toLongLong();
-        r.Mn_ShakhesTafsili = ds.value(p("Mn_ShakhesTafsili")).toLongLong();
-        r.Mn_NameTafsili = ds.value(p("Mn_NameTafsili")).toString();
-        r.CommericalType = ds.value(p("CommericalType")).toInt();
+        r.Id_Main = ds.value(u"Id_Main"_s).toLongLong();
+        r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
+        r.DocDate = ds.value(u"DocDate"_s).toString();
+        r.PaperNum = ds.value(u"PaperNum"_s).toString();
+        r.Mn_IdAcc = ds.value(u"Mn_IdAcc"_s).toLongLong();
+        r.Mn_IdTafsili = ds.value(u"Mn_IdTafsili"_s).toLongLong();
+        r.Mn_AccDesc = ds.value(u"Mn_AccDesc"_s).toString();
+        r.Mn_Explanation = ds.value(u"Mn_Explanation"_s).toString();
+        r.Mn_Name = ds.value(u"Mn_Name"_s).toString();
+        r.Mn_Shakhes = ds.value(u"Mn_Shakhes"_s).toLongLong();
+        r.Mn_ShakhesTafsili = ds.value(u"Mn_ShakhesTafsili"_s).toLongLong();
+        r.Mn_NameTafsili = ds.value(u"Mn_NameTafsili"_s).toString();
+        r.CommericalType = ds.value(u"CommericalType"_s).toInt();
         return true;
     } catch (const std::exception &e) {
-        report(e, p("PRO_Get_1MainRowChek"));
+        report(e, u"PRO_Get_1MainRowChek"_s);
         return false;
     }
 }
@@ -118,39 +115,39 @@ bool DocumentServices::PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff 
 {
     r = {};
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_MainWorkOnStuff"), {{p("@IdMain_In"), IdMain_In}});
+        const DataSet ds = m_ctx.caller.call(u"AV_MainWorkOnStuff"_s, {{u"@IdMain_In"_s, IdMain_In}});
         if (ds.IsEmpty())
             return false;
-        r.IdMain = ds.value(p("IdMain")).toLongLong();
-        r.Id_WokInput = ds.value(p("Id_WokInput")).toLongLong();
-        r.DocDate = ds.value(p("DocDate")).toString();
-        r.PaperNum = ds.value(p("PaperNum")).toString();
-        r.Id_Acc = ds.value(p("Id_Acc")).toLongLong();
-        r.IDTafsili = ds.value(p("IDTafsili")).toLongLong();
-        r.AccDesc = ds.value(p("AccDesc")).toString();
-        r.WorkDate = ds.value(p("WorkDate")).toString();
-        r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
-        r.Mn_Discount01 = ds.value(p("Mn_Discount01")).toLongLong();
-        r.Mn_Discount02 = ds.value(p("Mn_Discount02")).toDouble();
-        r.Mn_Tax02 = ds.value(p("Mn_Tax02")).toDouble();
-        r.Mn_Explanation = ds.value(p("Mn_Explanation")).toString();
-        r.CarNumber = ds.value(p("CarNumber")).toString();
-        r.Transferee = ds.value(p("Transferee")).toString();
-        r.IDSaller = ds.value(p("IDSaller")).toLongLong();
-        r.NameSaller = ds.value(p("NameSaller")).toString();
-        r.NameDistribution = ds.value(p("NameDistribution")).toString();
-        r.IdCostCentral = ds.value(p("IdCostCentral")).toLongLong();
-        r.NameCostCentral = ds.value(p("NameCostCentral")).toString();
-        r.IdProjectCentral = ds.value(p("IdProjectCentral")).toLongLong();
-        r.NameProjectCentral = ds.value(p("NameProjectCentral")).toString();
-        r.ID4Distribution = ds.value(p("ID4Distribution")).toLongLong();
-        r.ID4DriverCar = ds.value(p("ID4DriverCar")).toLongLong();
-        r.NameDriverCar = ds.value(p("NameDriverCar")).toString();
-        r.Ts4Print = ds.value(p("Ts4Print")).toInt();
-        r.Id_Status = ds.value(p("Id_Status")).toInt();
+        r.IdMain = ds.value(u"IdMain"_s).toLongLong();
+        r.Id_WokInput = ds.value(u"Id_WokInput"_s).toLongLong();
+        r.DocDate = ds.value(u"DocDate"_s).toString();
+        r.PaperNum = ds.value(u"PaperNum"_s).toString();
+        r.Id_Acc = ds.value(u"Id_Acc"_s).toLongLong();
+        r.IDTafsili = ds.value(u"IDTafsili"_s).toLongLong();
+        r.AccDesc = ds.value(u"AccDesc"_s).toString();
+        r.WorkDate = ds.value(u"WorkDate"_s).toString();
+        r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
+        r.Mn_Discount01 = ds.value(u"Mn_Discount01"_s).toLongLong();
+        r.Mn_Discount02 = ds.value(u"Mn_Discount02"_s).toDouble();
+        r.Mn_Tax02 = ds.value(u"Mn_Tax02"_s).toDouble();
+        r.Mn_Explanation = ds.value(u"Mn_Explanation"_s).toString();
+        r.CarNumber = ds.value(u"CarNumber"_s).toString();
+        r.Transferee = ds.value(u"Transferee"_s).toString();
+        r.IDSaller = ds.value(u"IDSaller"_s).toLongLong();
+        r.NameSaller = ds.value(u"NameSaller"_s).toString();
+        r.NameDistribution = ds.value(u"NameDistribution"_s).toString();
+        r.IdCostCentral = ds.value(u"IdCostCentral"_s).toLongLong();
+        r.NameCostCentral = ds.value(u"NameCostCentral"_s).toString();
+        r.IdProjectCentral = ds.value(u"IdProjectCentral"_s).toLongLong();
+        r.NameProjectCentral = ds.value(u"NameProjectCentral"_s).toString();
+        r.ID4Distribution = ds.value(u"ID4Distribution"_s).toLongLong();
+        r.ID4DriverCar = ds.value(u"ID4DriverCar"_s).toLongLong();
+        r.NameDriverCar = ds.value(u"NameDriverCar"_s).toString();
+        r.Ts4Print = ds.value(u"Ts4Print"_s).toInt();
+        r.Id_Status = ds.value(u"Id_Status"_s).toInt();
         return true;
     } catch (const std::exception &e) {
-        report(e, p("PRO_Get_1MainWorkStuff"));
+        report(e, u"PRO_Get_1MainWorkStuff"_s);
         return false;
     }
 }
@@ -175,19 +172,19 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
         return true;
     try {
         QSet<qint64> own;
-        if (MemTableEh_Work && MemTableEh_Work->Active() && MemTableEh_Work->hasField(p("Id_Main"))) {
-            const int field = MemTableEh_Work->fieldIndex(p("Id_Main"));
+        if (MemTableEh_Work && MemTableEh_Work->Active() && MemTableEh_Work->hasField(u"Id_Main"_s)) {
+            const int field = MemTableEh_Work->fieldIndex(u"Id_Main"_s);
             for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
                 own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
         }
-        DataSet ds = m_ctx.caller.call(p("AV_InpUnitsOfVoucher"),
-                                       {{p("@Id_Main"), Id_MainDoc}, {p("@InpUnit_Code"), ID_Input}});
+        DataSet ds = m_ctx.caller.call(u"AV_InpUnitsOfVoucher"_s,
+                                       {{u"@Id_Main"_s, Id_MainDoc}, {u"@InpUnit_Code"_s, ID_Input}});
         for (ds.First(); !ds.Eof(); ds.Next())
-            if (!own.contains(ds.value(p("Id_InpUnit")).toLongLong()))
+            if (!own.contains(ds.value(u"Id_InpUnit"_s).toLongLong()))
                 return false;
         return true;
     } catch (const std::exception &e) {
-        report(e, p("PRO_TsRowDoc_4OneImpUnit"));
+        report(e, u"PRO_TsRowDoc_4OneImpUnit"_s);
         return false;
     }
 }
@@ -198,36 +195,36 @@ bool DocumentServices::PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainT
     Q_UNUSED(Where_Tx)
     try {
         return m_ctx.caller
-                   .call(p("AG_CountRowsOfMain"), {{p("@ID_Input"), ID_Input}, {p("@ID_InMainTable"), ID_InMainTable}})
+                   .call(u"AG_CountRowsOfMain"_s, {{u"@ID_Input"_s, ID_Input}, {u"@ID_InMainTable"_s, ID_InMainTable}})
                    .Expr1()
                > 0;
     } catch (const std::exception &e) {
-        report(e, p("PRO_TsExist_RowInSubTable_FromMainTable"));
+        report(e, u"PRO_TsExist_RowInSubTable_FromMainTable"_s);
         return false;
     }
 }
 
 qint64 DocumentServices::PRO_GetDecisiveNum_4MainDoc(qint64 IdMain_4Work, int InpUnitCode_In)
 {
-    return expr1Of(p("AG_GetDecisiveNum_4MainDoc"), {{p("@IdMain_4Work"), IdMain_4Work}, {p("@InpUnitCode_In"), InpUnitCode_In}},
-                   p("PRO_GetDecisiveNum_4MainDoc"));
+    return expr1Of(u"AG_GetDecisiveNum_4MainDoc"_s, {{u"@IdMain_4Work"_s, IdMain_4Work}, {u"@InpUnitCode_In"_s, InpUnitCode_In}},
+                   u"PRO_GetDecisiveNum_4MainDoc"_s);
 }
 
 qint64 DocumentServices::PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qint64 Id_InpUnit)
 {
-    return expr1Of(p("AA_DelSome_RowDoc"),
-                   {{p("@Id_Main"), Id_Main}, {p("@InpUnit_Code"), InpUnit_Code}, {p("@Id_InpUnit"), Id_InpUnit}},
-                   p("PRO_DelSome_RowDoc"));
+    return expr1Of(u"AA_DelSome_RowDoc"_s,
+                   {{u"@Id_Main"_s, Id_Main}, {u"@InpUnit_Code"_s, InpUnit_Code}, {u"@Id_InpUnit"_s, Id_InpUnit}},
+                   u"PRO_DelSome_RowDoc"_s);
 }
 
 qint64 DocumentServices::voucherOfDocType(int DocType_In)
 {
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_ViewMainDoc"), {{p("@DocType_In"), DocType_In},
-                                                                   {p("@YearsID_In"), int(m_ctx.app.YearsID)}});
-        return ds.IsEmpty() ? 0 : ds.value(p("Id")).toLongLong();
+        const DataSet ds = m_ctx.caller.call(u"AV_ViewMainDoc"_s, {{u"@DocType_In"_s, DocType_In},
+                                                                   {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+        return ds.IsEmpty() ? 0 : ds.value(u"Id"_s).toLongLong();
     } catch (const std::exception &e) {
-        report(e, p("PRO_Get_1Doc_Of_MainDoc"));
+        report(e, u"PRO_Get_1Doc_Of_MainDoc"_s);
         return 0;
     }
 }
@@ -235,42 +232,42 @@ qint64 DocumentServices::voucherOfDocType(int DocType_In)
 void DocumentServices::PRO_UpDateRemainStuff(qint64 IDStuff, const QString &StartDate, const QString &EndDate,
                                              qint64 IdWorkStuff, int WhatUnit, int TS4_AVGFee)
 {
-    requireProcedure(p("AU_UpDateRemainStuff"));
-    m_ctx.caller.call(p("AU_UpDateRemainStuff"), {{p("@IdStuff"), IDStuff},
-                                                  {p("@StartDate"), StartDate},
-                                                  {p("@EndDate"), EndDate},
-                                                  {p("@IdWorkStuff"), IdWorkStuff},
-                                                  {p("@WhatUnit"), WhatUnit},
-                                                  {p("@TS4_AVGFee"), TS4_AVGFee},
-                                                  {p("@YearsID"), int(m_ctx.app.YearsID)}});
+    requireProcedure(u"AU_UpDateRemainStuff"_s);
+    m_ctx.caller.call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, IDStuff},
+                                                  {u"@StartDate"_s, StartDate},
+                                                  {u"@EndDate"_s, EndDate},
+                                                  {u"@IdWorkStuff"_s, IdWorkStuff},
+                                                  {u"@WhatUnit"_s, WhatUnit},
+                                                  {u"@TS4_AVGFee"_s, TS4_AVGFee},
+                                                  {u"@YearsID"_s, int(m_ctx.app.YearsID)}});
 }
 
 void DocumentServices::PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
                                                      int TS4_AVGFee)
 {
-    requireProcedure(p("AU_UpDateRemainStuff_4Custom"));
-    m_ctx.caller.call(p("AU_UpDateRemainStuff_4Custom"), {{p("@IdStuff"), IdStuff_4Edit},
-                                                          {p("@IdWorkStuff"), IdWorkStuff},
-                                                          {p("@WhatUnit"), WhatUnit},
-                                                          {p("@TS4_AVGFee"), TS4_AVGFee},
-                                                          {p("@YearsID"), int(m_ctx.app.YearsID)}});
+    requireProcedure(u"AU_UpDateRemainStuff_4Custom"_s);
+    m_ctx.caller.call(u"AU_UpDateRemainStuff_4Custom"_s, {{u"@IdStuff"_s, IdStuff_4Edit},
+                                                          {u"@IdWorkStuff"_s, IdWorkStuff},
+                                                          {u"@WhatUnit"_s, WhatUnit},
+                                                          {u"@TS4_AVGFee"_s, TS4_AVGFee},
+                                                          {u"@YearsID"_s, int(m_ctx.app.YearsID)}});
 }
 
 qint64 DocumentServices::PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In)
 {
-    requireProcedure(p("AU_UpDateRemainStuff_PreSell2SaleBuy"));
+    requireProcedure(u"AU_UpDateRemainStuff_PreSell2SaleBuy"_s);
     return m_ctx.caller
-        .call(p("AU_UpDateRemainStuff_PreSell2SaleBuy"), {{p("@IDMain_Payment4Sale_In"), IDMain_Payment4Sale_In}})
+        .call(u"AU_UpDateRemainStuff_PreSell2SaleBuy"_s, {{u"@IDMain_Payment4Sale_In"_s, IDMain_Payment4Sale_In}})
         .Expr1();
 }
 
 void DocumentServices::PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, int ID4_TypeFee, int ID_Work)
 {
-    requireProcedure(p("AA_CreateEdit_RowSubMadeStuff"));
-    m_ctx.caller.call(p("AA_CreateEdit_RowSubMadeStuff"), {{p("@IDMain_MadeStuff"), IDMain_MadeStuff},
-                                                           {p("@ID4_TypeFee"), ID4_TypeFee},
-                                                           {p("@Id_Work"), ID_Work},
-                                                           {p("@YearsID_In"), int(m_ctx.app.YearsID)}});
+    requireProcedure(u"AA_CreateEdit_RowSubMadeStuff"_s);
+    m_ctx.caller.call(u"AA_CreateEdit_RowSubMadeStuff"_s, {{u"@IDMain_MadeStuff"_s, IDMain_MadeStuff},
+                                                           {u"@ID4_TypeFee"_s, ID4_TypeFee},
+                                                           {u"@Id_Work"_s, ID_Work},
+                                                           {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
 }
 
 qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
@@ -278,11 +275,11 @@ qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QS
 {
     if (IdMain_In == 0)
         return 0;
-    requireProcedure(p("AA_PreSellOrBuy_2_SellOrBuy"));
+    requireProcedure(u"AA_PreSellOrBuy_2_SellOrBuy"_s);
     return m_ctx.caller
-        .call(p("AA_PreSellOrBuy_2_SellOrBuy"), {{p("@IDMain_In"), IdMain_In},
-                                                 {p("@DocDate_In"), DocDate_In},
-                                                 {p("@IDInput_Work"), IDInput_Work},
-                                                 {p("@IDCreateUser_In"), IDCreateUser_In}})
+        .call(u"AA_PreSellOrBuy_2_SellOrBuy"_s, {{u"@IDMain_In"_s, IdMain_In},
+                                                 {u"@DocDate_In"_s, DocDate_In},
+                                                 {u"@IDInput_Work"_s, IDInput_Work},
+                                                 {u"@IDCreateUser_In"_s, IDCreateUser_In}})
         .Expr1();
 }

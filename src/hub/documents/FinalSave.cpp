@@ -17,12 +17,9 @@
 #include "platform/data/TransactionScope.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 QString number(qint64 n)
 {
@@ -117,7 +114,7 @@ qint64 FinalSave::idOf(const QString &text, const char *what)
         return id;
     if (m_ctx.prompts.reportError) {
         const DbError error(QStringLiteral("'%1' is not a valid integer value").arg(text));
-        m_ctx.prompts.reportError(&error, true, QString(), p(what));
+        m_ctx.prompts.reportError(&error, true, QString(), QString::fromUtf8(what));
     }
     return 0;
 }
@@ -140,7 +137,7 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
     } catch (const SaveStepFailed &) {
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("PRO_SaveFinalLV_OtherSaveDoc"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
     }
     if (!written) {
         // Nothing was written, so the form keeps the ids and rows it had.
@@ -157,7 +154,7 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
     SaveTrace(m_ctx.trace).step(503);
     if (r.TS4GoTo_StatusObject_AfterSaveDoc && r.PRO_StatusObject_AfterSaveDoc)
         r.PRO_StatusObject_AfterSaveDoc();
-    SaveTrace(m_ctx.trace).step(504, p(" -Final"));
+    SaveTrace(m_ctx.trace).step(504, u" -Final"_s);
     return true;
 }
 
@@ -174,14 +171,14 @@ void FinalSave::showFailure()
 void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
 {
     const SaveTrace trace(m_ctx.trace);
-    enter(100, twin ? QString() : p(" -ID_Input: ") + number(r.ID_Input));
+    enter(100, twin ? QString() : u" -ID_Input: "_s + number(r.ID_Input));
     m_ids = {};
     m_ids.seller = idOf(r.Edt_IDSaller, "Edt_IDSaller");
-    enter(101, twin ? QString() : p(" -MmTbRc: ") + rowCount(r));
+    enter(101, twin ? QString() : u" -MmTbRc: "_s + rowCount(r));
     m_ids.distributor = idOf(r.Edt_DistributionID, "Edt_DistributionID");
     enter(102);
     m_ids.driver = idOf(r.Edt_DriverCarID, "Edt_DriverCarID");
-    enter(103, twin ? QString() : (r.Ts_NewDoc ? p(" -NewDoc") : p(" -EditDoc")));
+    enter(103, twin ? QString() : (r.Ts_NewDoc ? u" -NewDoc"_s : u" -EditDoc"_s));
     bool postsVoucher = false;
     writeVoucherHeader(r, twin, postsVoucher);
 
@@ -198,18 +195,18 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     // seam is called inside its own guard.
     m_step = 301;
     trace.step(301);
-    enter(302, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
+    enter(302, twin ? QString() : u" -MmTbRc:"_s + rowCount(r));
     r.shown.Edt_IdMain = number(r.IdMain_4Work);
-    enter(303, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
+    enter(303, twin ? QString() : u" -MmTbRc:"_s + rowCount(r));
     if (r.TS4_WorkOn_MemTable && r.MemTableEh_Work && r.MemTableEh_Work->Active())
         RowCheck::stampHeaderId(*r.MemTableEh_Work, r.IdMain_4Work);
-    enter(304, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
+    enter(304, twin ? QString() : u" -MmTbRc:"_s + rowCount(r));
     if (m_kind->settlement && r.MemTableEh_Work && r.MemTableEh_Work->Active() && !r.MemTableEh_Work->IsEmpty()) {
         r.MemTableEh_Work->First();
         r.MemTableEh_Work->Delete();
     }
-    enter(305, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
-    trace.errorCaption(p("305"));
+    enter(305, twin ? QString() : u" -MmTbRc:"_s + rowCount(r));
+    trace.errorCaption(u"305"_s);
     const int applied = storeRows(r, twin);
 
     trace.errorCaption(number(m_step));
@@ -228,9 +225,9 @@ void FinalSave::writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVo
     if (!m_kind->postsVoucher)
         save = full = false;
     if (!twin) {
-        trace.line(p("IdMn_4W: ") + number(r.IdMain_4Work));
-        trace.line(p("IDInp: ") + number(r.ID_Input));
-        trace.line(p("DocTp: ") + number(r.DocType_Doc));
+        trace.line(u"IdMn_4W: "_s + number(r.IdMain_4Work));
+        trace.line(u"IDInp: "_s + number(r.ID_Input));
+        trace.line(u"DocTp: "_s + number(r.DocType_Doc));
     }
     postsVoucher = save || full;
     if (postsVoucher)
@@ -239,8 +236,8 @@ void FinalSave::writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVo
     else if (!r.TS4_MultiSave)
         r.IDMnDoc_UseInSave = 0;
     enter(104);
-    const QString summary = p("IDInp: ") + number(r.ID_Input) + p(" -MT: ") + rowCount(r) + p(" -IdMn: ")
-                            + number(r.IdMain_4Work) + p(" -IdDc: ") + number(r.IDMnDoc_UseInSave);
+    const QString summary = u"IDInp: "_s + number(r.ID_Input) + u" -MT: "_s + rowCount(r) + u" -IdMn: "_s
+                            + number(r.IdMain_4Work) + u" -IdDc: "_s + number(r.IDMnDoc_UseInSave);
     twin ? trace.gr04Caption(summary) : trace.line(summary);
     if (save && full && r.IDMnDoc_UseInSave == 0)
         failAt(104);
@@ -309,25 +306,25 @@ int FinalSave::storeRows(FinalSaveRequest &r, bool twin)
     if (!r.TS4_WorkOn_MemTable || !t || !t->Active() || t->IsEmpty())
         return 0;
     const SaveTrace trace(m_ctx.trace);
-    enter(306, twin ? QString() : p(" -MmTbRc:") + rowCount(r));
+    enter(306, twin ? QString() : u" -MmTbRc:"_s + rowCount(r));
     int applied = 0;
     try {
         if (!twin) {
             t->Edit();
             t->Post();
-            trace.line(p("SvFn- Bef_MemTbRowUpDate: ") + rowCount(r));
+            trace.line(u"SvFn- Bef_MemTbRowUpDate: "_s + rowCount(r));
         }
         applied = writeChanges(*t, r.RowWriter, !r.Ts_NewDoc);
         if (twin)
-            trace.line(p("SvFn- Ts4_MemTbRowUpDate_2NextLv: ") + number(applied));
+            trace.line(u"SvFn- Ts4_MemTbRowUpDate_2NextLv: "_s + number(applied));
         else
-            trace.line(p("SvFn- Aft_MemTbRowUpDate: ") + number(applied) + p(" -RcCn:") + rowCount(r));
+            trace.line(u"SvFn- Aft_MemTbRowUpDate: "_s + number(applied) + u" -RcCn:"_s + rowCount(r));
         tieSubRows(r);
     } catch (const SaveStepFailed &) {
         throw;
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("MemTableEh_Work.ApplyUpdates"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"MemTableEh_Work.ApplyUpdates"_s);
         failAt(306);
     }
     enter(307);
@@ -344,46 +341,46 @@ void FinalSave::tieSubRows(FinalSaveRequest &r)
         || t->RecordCount() != 1)
         return;
     t->First();
-    const QVariant rowId = t->value(p("id"));
-    SaveTrace(m_ctx.trace).line(p("SvFn- IDTb: ") + rowId.toString());
+    const QVariant rowId = t->value(u"id"_s);
+    SaveTrace(m_ctx.trace).line(u"SvFn- IDTb: "_s + rowId.toString());
     for (sub->First(); !sub->Eof(); sub->Next()) {
         sub->Edit();
-        sub->setValue(p("Id_RowMadeStuff"), rowId);
-        sub->setValue(p("ID_MainMadeStuff"), r.IdMain_4Work);
-        sub->setValue(p("Id_MainMaterial4Stuff"), 2000000000);
+        sub->setValue(u"Id_RowMadeStuff"_s, rowId);
+        sub->setValue(u"ID_MainMadeStuff"_s, r.IdMain_4Work);
+        sub->setValue(u"Id_MainMaterial4Stuff"_s, 2000000000);
         sub->Post();
     }
-    SaveTrace(m_ctx.trace).line(p("MemSubRow: ") + number(writeChanges(*sub, r.SubRowWriter)));
+    SaveTrace(m_ctx.trace).line(u"MemSubRow: "_s + number(writeChanges(*sub, r.SubRowWriter)));
 }
 
 void FinalSave::writeVoucherRows(FinalSaveRequest &r, bool twin, int applied)
 {
     const SaveTrace trace(m_ctx.trace);
     enter(401);
-    trace.errorCaption(p("401"));
+    trace.errorCaption(u"401"_s);
     if (m_kind->settlement)
         applied = int(DocumentServices(m_ctx).PRO_PreSellOrBuy_2_SellOrBuy(r.IdMain_4Work, r.MaskDate, 6,
                                                                            m_ctx.app.UserID));
-    r.shown.Edt_DecisiveNum = p("0");
-    trace.errorCaption(p("Id: ") + number(r.ID_Input) + p(" -T: ") + number(applied));
+    r.shown.Edt_DecisiveNum = u"0"_s;
+    trace.errorCaption(u"Id: "_s + number(r.ID_Input) + u" -T: "_s + number(applied));
     enter(402);
     if (!m_kind->settlement && applied <= 0 && r.TS4_WorkOn_MemTable) {
         r.IDMnDoc_UseInSave = 0;
         failAt(402);
     }
-    trace.errorCaption(p("402"));
+    trace.errorCaption(u"402"_s);
     enter(403);
     if (r.PRO_SaveRowDoc) {
         // A writer that cannot post the voucher fails the save rather than
         // leave a document without its voucher rows.
         if (!r.PRO_SaveRowDoc())
             failAt(403);
-        trace.errorCaption(twin ? p("403") : p("40303"));
+        trace.errorCaption(twin ? u"403"_s : u"40303"_s);
     } else {
-        trace.errorCaption(p("403"));
+        trace.errorCaption(u"403"_s);
     }
     enter(404);
-    trace.errorCaption(p("404"));
+    trace.errorCaption(u"404"_s);
 }
 
 void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
@@ -408,10 +405,10 @@ void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
         break;
     case A::ProductionByAnalysis:
         services.PRO_CreateEdit_RowSubMadeStuff(r.IdMain_4Work, 1, 1);
-        services.PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
+        services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::ProductionByReceipt:
-        services.PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
+        services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::Separation:
         storeParts(r);
@@ -424,7 +421,7 @@ void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
 void FinalSave::recomputeStock(FinalSaveRequest &r, int averageCost)
 {
     DocumentServices services(m_ctx);
-    services.PRO_UpDateRemainStuff(0, p("1300/01/01"), p("1500/01/01"), r.IdMain_4Work, 0, averageCost);
+    services.PRO_UpDateRemainStuff(0, u"1300/01/01"_s, u"1500/01/01"_s, r.IdMain_4Work, 0, averageCost);
     if (!r.IDStuff_4UpDateRemain.isEmpty())
         services.PRO_UpDateRemainStuff_4Custom(r.IDStuff_4UpDateRemain, r.IdMain_4Work, 0, averageCost);
 }
@@ -437,7 +434,7 @@ void FinalSave::storeDetailRows(FinalSaveRequest &r)
         return;
     for (d->First(); !d->Eof(); d->Next()) {
         d->Edit();
-        d->setValue(p("Id_Main"), r.IdMain_4Work);
+        d->setValue(u"Id_Main"_s, r.IdMain_4Work);
         d->Post();
     }
     if (d->UpdatesPending())
@@ -458,14 +455,14 @@ void FinalSave::storeParts(FinalSaveRequest &r)
     if (d->Active()) {
         for (d->First(); !d->Eof(); d->Next()) {
             d->Edit();
-            d->setValue(p("ID_MainMadeStuff"), r.IdMain_4Work);
-            d->setValue(p("Id_RowMadeStuff"), madeRow);
+            d->setValue(u"ID_MainMadeStuff"_s, r.IdMain_4Work);
+            d->setValue(u"Id_RowMadeStuff"_s, madeRow);
             d->Post();
         }
         if (d->UpdatesPending())
             writeChanges(*d, r.DetailWriter);
     }
-    DocumentServices(m_ctx).PRO_UpDateRemainStuff_4Custom(p("MadeStuff"), r.IdMain_4Work, 0, 1);
+    DocumentServices(m_ctx).PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
 }
 
 void FinalSave::keepStoredRows(FinalSaveRequest &r)

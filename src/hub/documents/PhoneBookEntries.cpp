@@ -4,60 +4,57 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 } // namespace
 
 qint32 PhoneBookEntries::PRO_SaveUpDateInPhoneBook(const TPhoneBookWrite &e)
 {
-    const ProcParams params{{p("@id_In"), e.Id_In},
-                            {p("@IDGroup_In"), e.IdGroup_In.isEmpty() ? p("1") : e.IdGroup_In},
-                            {p("@MelliCode_In"), e.MelliCode_In},
-                            {p("@EconomyID_In"), e.EconomyID_In},
-                            {p("@Id_Acc_In"), e.Id_Acc_In},
-                            {p("@FName_In"), e.FName_In},
-                            {p("@LName_In"), e.LName_In},
-                            {p("@BirthDate_In"), e.BirthDate_In},
-                            {p("@WorkName_In"), e.WorkName_In},
-                            {p("@PostCode_In"), e.PostCode_In},
-                            {p("@CountryID_In"), e.CountryID_In},
-                            {p("@CityID_In"), e.CityID_In},
-                            {p("@Tel01_In"), e.Tel01_In},
-                            {p("@Tel02_In"), e.Tel02_In},
-                            {p("@Fax01_In"), e.Fax01_In},
-                            {p("@Fax02_In"), e.Fax02_In},
-                            {p("@Mobile01_In"), e.Mobile01_In},
-                            {p("@Mobile02_In"), e.Mobile02_In},
-                            {p("@Address01_In"), e.Address01_In},
-                            {p("@Address02_In"), e.Address02_In},
-                            {p("@web01_In"), e.web01_In},
-                            {p("@web02_In"), e.web02_In},
-                            {p("@email01_In"), e.email01_In},
-                            {p("@email02_In"), e.email02_In},
-                            {p("@Descr_In"), e.Descr_In},
-                            {p("@Num4BankAcc01_In"), e.Num4BankAcc01_In},
-                            {p("@Num4BankAcc02_In"), e.Num4BankAcc02_In},
-                            {p("@DelimiterChar"), e.DelimiterChar},
-                            {p("@VisableRow_In"), e.VisableRow},
-                            {p("@Work_ID"), e.Work_ID}};
+    const ProcParams params{{u"@id_In"_s, e.Id_In},
+                            {u"@IDGroup_In"_s, e.IdGroup_In.isEmpty() ? u"1"_s : e.IdGroup_In},
+                            {u"@MelliCode_In"_s, e.MelliCode_In},
+                            {u"@EconomyID_In"_s, e.EconomyID_In},
+                            {u"@Id_Acc_In"_s, e.Id_Acc_In},
+                            {u"@FName_In"_s, e.FName_In},
+                            {u"@LName_In"_s, e.LName_In},
+                            {u"@BirthDate_In"_s, e.BirthDate_In},
+                            {u"@WorkName_In"_s, e.WorkName_In},
+                            {u"@PostCode_In"_s, e.PostCode_In},
+                            {u"@CountryID_In"_s, e.CountryID_In},
+                            {u"@CityID_In"_s, e.CityID_In},
+                            {u"@Tel01_In"_s, e.Tel01_In},
+                            {u"@Tel02_In"_s, e.Tel02_In},
+                            {u"@Fax01_In"_s, e.Fax01_In},
+                            {u"@Fax02_In"_s, e.Fax02_In},
+                            {u"@Mobile01_In"_s, e.Mobile01_In},
+                            {u"@Mobile02_In"_s, e.Mobile02_In},
+                            {u"@Address01_In"_s, e.Address01_In},
+                            {u"@Address02_In"_s, e.Address02_In},
+                            {u"@web01_In"_s, e.web01_In},
+                            {u"@web02_In"_s, e.web02_In},
+                            {u"@email01_In"_s, e.email01_In},
+                            {u"@email02_In"_s, e.email02_In},
+                            {u"@Descr_In"_s, e.Descr_In},
+                            {u"@Num4BankAcc01_In"_s, e.Num4BankAcc01_In},
+                            {u"@Num4BankAcc02_In"_s, e.Num4BankAcc02_In},
+                            {u"@DelimiterChar"_s, e.DelimiterChar},
+                            {u"@VisableRow_In"_s, e.VisableRow},
+                            {u"@Work_ID"_s, e.Work_ID}};
     try {
-        return qint32(m_ctx.caller.call(p("AA_Create_PhoneBook"), params).Expr1());
+        return qint32(m_ctx.caller.call(u"AA_Create_PhoneBook"_s, params).Expr1());
     } catch (const std::exception &ex) {
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&ex, false, QString(), p("PRO_SaveUpDateInPhoneBook"));
+            m_ctx.prompts.reportError(&ex, false, QString(), u"PRO_SaveUpDateInPhoneBook"_s);
         return 0;
     }
 }
 
 void PhoneBookEntries::readEntry(const DataSet &ds)
 {
-    auto text = [&ds](const char *name) { return ds.hasField(p(name)) ? ds.value(p(name)).toString() : QString(); };
-    auto whole = [&ds](const char *name) { return ds.hasField(p(name)) ? ds.value(p(name)).toLongLong() : 0; };
+    auto text = [&ds](const char *name) { return ds.hasField(QString::fromUtf8(name)) ? ds.value(QString::fromUtf8(name)).toString() : QString(); };
+    auto whole = [&ds](const char *name) { return ds.hasField(QString::fromUtf8(name)) ? ds.value(QString::fromUtf8(name)).toLongLong() : 0; };
     TPhoneDetailsAcc &r = PhoneDetAcc;
     r.Id = qint32(whole("Id"));
     r.PhoneBookID = qint32(whole("PhoneBookID"));
@@ -93,13 +90,13 @@ void PhoneBookEntries::PRO_GetDetailsOfPhoneBook(qint32 Id_In, qint32 IDAcc_In, 
     PhoneDetAcc = {};
     try {
         const DataSet ds = m_ctx.caller.call(
-            p("AV_PhoneBook"), {{p("@id_In"), Id_In}, {p("@Id_Acc_In"), IDAcc_In}, {p("@Group_In"), IdGroup_In}});
+            u"AV_PhoneBook"_s, {{u"@id_In"_s, Id_In}, {u"@Id_Acc_In"_s, IDAcc_In}, {u"@Group_In"_s, IdGroup_In}});
         if (!ds.IsEmpty())
             readEntry(ds);
     } catch (const std::exception &e) {
         PhoneDetAcc = {};
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("PRO_GetDetailsOfPhoneBook"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_GetDetailsOfPhoneBook"_s);
     }
 }
 
@@ -107,13 +104,13 @@ qint32 PhoneBookEntries::PRO_GetPhoneBookWithPhoneNum(const QString &PhoneNumber
 {
     PhoneDetAcc = {};
     try {
-        const DataSet ds = m_ctx.caller.call(p("AV_PhoneBookWithPhoneNum"), {{p("@PhoneNumber_In"), PhoneNumberInp}});
+        const DataSet ds = m_ctx.caller.call(u"AV_PhoneBookWithPhoneNum"_s, {{u"@PhoneNumber_In"_s, PhoneNumberInp}});
         if (!ds.IsEmpty())
             readEntry(ds);
     } catch (const std::exception &e) {
         PhoneDetAcc = {};
         if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), p("PRO_GetPhoneBookWithPhoneNum"));
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_GetPhoneBookWithPhoneNum"_s);
     }
     return PhoneDetAcc.Id;
 }
@@ -127,13 +124,13 @@ QString PhoneBookEntries::descriptionOf(const TPhoneDetailsAcc &e, const QString
         name = e.LName;
     else if (e.FName.size() > 2)
         name = e.FName;
-    return name + p(" -") + (e.Mobile01.size() >= 10 ? e.Mobile01 : e.Tel01);
+    return name + u" -"_s + (e.Mobile01.size() >= 10 ? e.Mobile01 : e.Tel01);
 }
 
 QString PhoneBookEntries::telephoneCaptionOf(const TPhoneDetailsAcc &e)
 {
     QString caption = e.Tel01;
     if (e.Mobile01.size() >= 10 && caption.size() >= 8)
-        caption += p("- ");
+        caption += u"- "_s;
     return caption + e.Mobile01;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/documents/EntryHeaderControls.h"
+
 #include <QString>
 
 class QWidget;
@@ -11,18 +13,10 @@ struct DocumentEngineContext;
 class PhoneBookFormFiller
 {
 public:
-    struct Controls
+    // The lookup's edits and the controls around them, on the given form.
+    struct Controls : HeaderLookupTarget
     {
         QWidget *FormObj = nullptr;
-        QWidget *Ed_IdAcc = nullptr;
-        QWidget *Ed_Shak = nullptr;
-        QWidget *Ed_Name = nullptr;
-        QWidget *Edt_DescAcc = nullptr;
-        QWidget *Label_ViewAccFee = nullptr;
-        QWidget *PriorObj = nullptr;
-        QWidget *NextObj = nullptr;
-        QWidget *Lab_Tel = nullptr;
-        QWidget *Lab_Address = nullptr;
     };
 
     explicit PhoneBookFormFiller(DocumentEngineContext &ctx) : m_ctx(ctx) {}

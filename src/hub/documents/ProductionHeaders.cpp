@@ -1,31 +1,30 @@
 #include "hub/documents/ProductionHeaders.h"
 
+#include "platform/money/Rounding.h"
+
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+namespace {
 
 TMain1MadeStuff madeHeaderOf(const DataSet &ds)
 {
     TMain1MadeStuff r;
-    r.IdMain = ds.value(p("IdMain")).toLongLong();
-    r.ID_Input = ds.value(p("ID_Input")).toInt();
-    r.PaperNum = ds.value(p("PaperNum")).toLongLong();
-    r.Id_WorkInput = ds.value(p("Id_WorkInput")).toLongLong();
-    r.Id_Acc = ds.value(p("Id_Acc")).toLongLong();
-    r.ShakhesAcc = ds.value(p("ShakhesAcc")).toLongLong();
-    r.NameAcc = ds.value(p("NameAcc")).toString();
-    r.AccDesc = ds.value(p("AccDesc")).toString();
-    r.ID_Doc = ds.value(p("ID_Doc")).toLongLong();
-    r.DocDate = ds.value(p("DocDate")).toString();
-    r.Explanation = ds.value(p("Explanation")).toString();
+    r.IdMain = ds.value(u"IdMain"_s).toLongLong();
+    r.ID_Input = ds.value(u"ID_Input"_s).toInt();
+    r.PaperNum = ds.value(u"PaperNum"_s).toLongLong();
+    r.Id_WorkInput = ds.value(u"Id_WorkInput"_s).toLongLong();
+    r.Id_Acc = ds.value(u"Id_Acc"_s).toLongLong();
+    r.ShakhesAcc = ds.value(u"ShakhesAcc"_s).toLongLong();
+    r.NameAcc = ds.value(u"NameAcc"_s).toString();
+    r.AccDesc = ds.value(u"AccDesc"_s).toString();
+    r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
+    r.DocDate = ds.value(u"DocDate"_s).toString();
+    r.Explanation = ds.value(u"Explanation"_s).toString();
     return r;
 }
 
@@ -50,27 +49,27 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
 {
     Main1Material4Stuff = {};
     DataSet ds;
-    if (!firstRow(p("AV_MainMaterial4Stuff"),
-                  {{p("@IDMain_In"), qint64(IdMain_In)},
-                   {p("@IDStuff_In"), qint64(IdStuff_In)},
-                   {p("@DocDate01"), DocDate01},
-                   {p("@DocDate02"), DocDate02},
-                   {p("@IDInput_In"), IDInput_In},
-                   {p("@YearsID_In"), int(m_ctx.app.YearsID)},
-                   {p("@TS4AvgFee_In"), TS4AvgFee ? 1 : 0}},
-                  p("PRO_Get_1MainMaterial4Stuff"), ds))
+    if (!firstRow(u"AV_MainMaterial4Stuff"_s,
+                  {{u"@IDMain_In"_s, qint64(IdMain_In)},
+                   {u"@IDStuff_In"_s, qint64(IdStuff_In)},
+                   {u"@DocDate01"_s, DocDate01},
+                   {u"@DocDate02"_s, DocDate02},
+                   {u"@IDInput_In"_s, IDInput_In},
+                   {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
+                   {u"@TS4AvgFee_In"_s, TS4AvgFee ? 1 : 0}},
+                  u"PRO_Get_1MainMaterial4Stuff"_s, ds))
         return false;
     TMain1Material4Stuff &r = Main1Material4Stuff;
-    r.Id = ds.value(p("Id")).toLongLong();
-    r.Id_Stuff = ds.value(p("Id_Stuff")).toLongLong();
-    r.shakhes = ds.value(p("shakhes")).toLongLong();
-    r.NameStuff = ds.value(p("NameStuff")).toString();
-    r.StuffDesc = ds.value(p("StuffDesc")).toString();
-    r.DocDate = ds.value(p("DocDate")).toString();
-    r.Fee = qRound64(ds.value(p("Fee")).toDouble());
-    r.CostTime = ds.value(p("CostTime")).toLongLong();
-    r.ID_Input = ds.value(p("ID_Input")).toInt();
-    r.Explanation = ds.value(p("Explanation")).toString();
+    r.Id = ds.value(u"Id"_s).toLongLong();
+    r.Id_Stuff = ds.value(u"Id_Stuff"_s).toLongLong();
+    r.shakhes = ds.value(u"shakhes"_s).toLongLong();
+    r.NameStuff = ds.value(u"NameStuff"_s).toString();
+    r.StuffDesc = ds.value(u"StuffDesc"_s).toString();
+    r.DocDate = ds.value(u"DocDate"_s).toString();
+    r.Fee = Rounding::toRials(ds.value(u"Fee"_s), Rounding::Rule::HalfAwayFromZero);
+    r.CostTime = ds.value(u"CostTime"_s).toLongLong();
+    r.ID_Input = ds.value(u"ID_Input"_s).toInt();
+    r.Explanation = ds.value(u"Explanation"_s).toString();
     return true;
 }
 
@@ -79,12 +78,12 @@ bool ProductionHeaders::PRO_Get_1MainMadeStuff(quint32 IdMain_In, quint32 IDInpu
 {
     Main1MadeStuff = {};
     DataSet ds;
-    if (!firstRow(p("AV_MainMadeStuff"),
-                  {{p("@IdMain_In"), qint64(IdMain_In)},
-                   {p("@IDInput_In"), qint64(IDInput_In)},
-                   {p("@DocDate01"), DocDate01},
-                   {p("@DocDate02"), DocDate02}},
-                  p("PRO_Get_1MainMadeStuff"), ds))
+    if (!firstRow(u"AV_MainMadeStuff"_s,
+                  {{u"@IdMain_In"_s, qint64(IdMain_In)},
+                   {u"@IDInput_In"_s, qint64(IDInput_In)},
+                   {u"@DocDate01"_s, DocDate01},
+                   {u"@DocDate02"_s, DocDate02}},
+                  u"PRO_Get_1MainMadeStuff"_s, ds))
         return false;
     Main1MadeStuff = madeHeaderOf(ds);
     return true;
@@ -96,17 +95,17 @@ bool ProductionHeaders::PRO_Get_1RowMadeStuff(quint32 IdMain_In, quint32 IDInput
     Main1MadeStuff = {};
     RowMade1Stuff = {};
     DataSet ds;
-    if (!firstRow(p("AV_MainRow_MadeStuff"),
-                  {{p("@IDMain_In"), qint64(IdMain_In)},
-                   {p("@IDInput_In"), qint64(IDInput_In)},
-                   {p("@DocDate01"), DocDate01},
-                   {p("@DocDate02"), DocDate02}},
-                  p("PRO_Get_1RowMadeStuff"), ds))
+    if (!firstRow(u"AV_MainRow_MadeStuff"_s,
+                  {{u"@IDMain_In"_s, qint64(IdMain_In)},
+                   {u"@IDInput_In"_s, qint64(IDInput_In)},
+                   {u"@DocDate01"_s, DocDate01},
+                   {u"@DocDate02"_s, DocDate02}},
+                  u"PRO_Get_1RowMadeStuff"_s, ds))
         return false;
     Main1MadeStuff = madeHeaderOf(ds);
-    RowMade1Stuff.IDRow = ds.value(p("IDRow")).toLongLong();
-    RowMade1Stuff.Id_Stuff = ds.value(p("Id_Stuff")).toLongLong();
-    RowMade1Stuff.shakhes = ds.value(p("shakhes")).toLongLong();
-    RowMade1Stuff.StuffDesc = ds.value(p("StuffDesc")).toString();
+    RowMade1Stuff.IDRow = ds.value(u"IDRow"_s).toLongLong();
+    RowMade1Stuff.Id_Stuff = ds.value(u"Id_Stuff"_s).toLongLong();
+    RowMade1Stuff.shakhes = ds.value(u"shakhes"_s).toLongLong();
+    RowMade1Stuff.StuffDesc = ds.value(u"StuffDesc"_s).toString();
     return true;
 }

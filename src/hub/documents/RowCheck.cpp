@@ -8,19 +8,16 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr int kYes = 11;
 
-QString p(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 // Reads a column the form's table may lack as empty.
 QVariant valueOf(const MemoryTable &t, const char *field)
 {
-    return t.hasField(p(field)) ? t.value(p(field)) : QVariant();
+    return t.hasField(QString::fromUtf8(field)) ? t.value(QString::fromUtf8(field)) : QVariant();
 }
 
 bool blank(const MemoryTable &t)
@@ -64,10 +61,10 @@ bool RowCheck::tafsiliMissing(const MemoryTable &t) const
 
 void RowCheck::stampPassingRow(MemoryTable &t, qint64 headerId) const
 {
-    if (t.hasField(p("ID_EditUser")))
-        t.setValue(p("ID_EditUser"), m_settings.UserID);
-    if (headerId != 0 && t.hasField(p("Id_Main")))
-        t.setValue(p("Id_Main"), headerId);
+    if (t.hasField(u"ID_EditUser"_s))
+        t.setValue(u"ID_EditUser"_s, m_settings.UserID);
+    if (headerId != 0 && t.hasField(u"Id_Main"_s))
+        t.setValue(u"Id_Main"_s, headerId);
     t.Post();
 }
 
@@ -214,13 +211,13 @@ bool RowCheck::PRO_RowUpdate_SaveDoc(MemoryTable *MemTable_Doc, qint64 IDDoc_4Wo
 
 void RowCheck::stampHeaderId(MemoryTable &table, qint64 IDDoc_4Work)
 {
-    if (!table.hasField(p("Id_Main")))
+    if (!table.hasField(u"Id_Main"_s))
         return;
     table.First();
     const int count = table.RecordCount();
     for (int i = 0; i < count; ++i) {
         table.Edit();
-        table.setValue(p("Id_Main"), IDDoc_4Work);
+        table.setValue(u"Id_Main"_s, IDDoc_4Work);
         table.Post();
         table.Next();
     }

@@ -1,20 +1,9 @@
 #include "XlsxPackage.h"
 
+#include "platform/files/ZipErrorText.h"
+
 #include <QFile>
 #include <zip.h>
-
-namespace {
-
-QString zipErrorText(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-} // namespace
 
 XlsxPackage::~XlsxPackage()
 {

@@ -4,6 +4,8 @@
 #include "platform/money/Decimal.h"
 #include "platform/money/WideInteger.h"
 
+#include <QVariant>
+
 #include <limits>
 
 namespace WideInteger {
@@ -66,6 +68,24 @@ qint64 toRials(double value, Rule rule)
     if (!rials)
         throw AmountOutOfRange();
     return *rials;
+}
+
+qint64 toRials(const QVariant &stored, Rule rule)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return stored.toLongLong();
+    case QMetaType::ULongLong:
+        if (stored.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            throw AmountOutOfRange();
+        return stored.toLongLong();
+    default:
+        return toRials(stored.toDouble(), rule);
+    }
 }
 
 qint64 toMultiple(qint64 value, qint64 step, Rule rule)

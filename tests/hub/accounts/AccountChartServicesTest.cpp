@@ -1,6 +1,8 @@
 #include "hub/accounts/AccountHubFixture.h"
 
 #include "database/procedures/company/CompanyProcedures.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/RowCheck.h"
 #include "support/QtPrinters.h"
 
 #include <QWidget>
@@ -122,6 +124,21 @@ TEST_P(AccountChartServices, SettingsReadTheStoredRowsAndKeepDefaultsForMissingO
     hub->PRO_GetSetting4_Acc(1, 0);
     EXPECT_EQ(hub->Setting4_Acc, defaults);
     EXPECT_EQ(reports, QStringList{QStringLiteral("log:Can Not Read The Account Settings")});
+}
+
+// The document row checks ask for cost centres and projects as the settings
+// read for the user say, not by defaults of their own.
+TEST_P(AccountChartServices, RowChecksFollowTheSettingsReadForTheUser)
+{
+    db().exec(QStringLiteral("UPDATE ConfigSetting4_Acc SET Ts4ForceUseInAccDoc = 12 WHERE IdGroup = 6"));
+    db().exec(QStringLiteral("UPDATE ConfigSetting4_Acc SET Ts4ForceUseInAccDoc = 11 WHERE IdGroup = 7"));
+    hub->PRO_GetSetting4_Acc(1, 0);
+    DocumentEngineContext ctx(db(), *connection, env->details());
+    ctx.accounts = hub.get();
+    const RowCheck::Settings read = RowCheck::settingsOf(ctx);
+    EXPECT_EQ(read.IdGroup6_Ts4ForceUseInAccDoc, 12);
+    EXPECT_EQ(read.IdGroup7_Ts4ForceUseInAccDoc, 11);
+    EXPECT_EQ(read.UserID, 1);
 }
 
 TEST_P(AccountChartServices, IndexEditorOpensBesideTheFormWithTheEditRight)

@@ -25,6 +25,7 @@ protected:
             return;
         bindAccount(6, kSales);
         bindAccount(1, kCashBox);
+        addStockStandIns(registry(), &standInCalls);
     }
 
     struct Line

@@ -165,6 +165,29 @@ protected:
         });
     }
 
+    // The stock recomputation belongs to the goods area; here it only
+    // records that the save asked for it.
+    static void addStockStandIns(ProcedureRegistry &procedures, QStringList *calls)
+    {
+        const auto record = [calls](const char *name) {
+            return [calls, name](ProcedureContext &c) {
+                if (calls)
+                    *calls << QLatin1String(name) + QLatin1Char('|') + c.param(QStringLiteral("@IdWorkStuff")).toString()
+                                  + QLatin1Char('|') + c.param(QStringLiteral("@TS4_AVGFee")).toString();
+                return DataSet({QStringLiteral("Expr1")}, {{1}});
+            };
+        };
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
+                        QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
+                        QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff"));
+        procedures.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
+                       {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
+                        QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
+                       record("AU_UpDateRemainStuff_4Custom"));
+    }
+
     TAppDetail app;
     std::unique_ptr<BreakableProcedures> procedures;
     QStringList standInCalls;

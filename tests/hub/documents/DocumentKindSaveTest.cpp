@@ -28,29 +28,6 @@ protected:
         addStockStandIns(registry(), &standInCalls);
     }
 
-    // The stock recomputation belongs to the goods area; here it only
-    // records that the save asked for it.
-    static void addStockStandIns(ProcedureRegistry &procedures, QStringList *calls)
-    {
-        const auto record = [calls](const char *name) {
-            return [calls, name](ProcedureContext &c) {
-                if (calls)
-                    *calls << QLatin1String(name) + QLatin1Char('|') + c.param(QStringLiteral("@IdWorkStuff")).toString()
-                                  + QLatin1Char('|') + c.param(QStringLiteral("@TS4_AVGFee")).toString();
-                return DataSet({QStringLiteral("Expr1")}, {{1}});
-            };
-        };
-        procedures.add(QStringLiteral("AU_UpDateRemainStuff"),
-                       {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
-                        QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
-                        QStringLiteral("@YearsID")},
-                       record("AU_UpDateRemainStuff"));
-        procedures.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
-                       {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
-                        QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
-                       record("AU_UpDateRemainStuff_4Custom"));
-    }
-
     bool saveInvoice(int kind, FinalSaveRequest **out = nullptr)
     {
         invoice = std::make_unique<InvoiceRows>(db(), *ctx);
@@ -190,6 +167,7 @@ TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
         own.open();
         ProcedureRegistry registry;
         registerDatabaseProcedures(registry);
+        addStockStandIns(registry, nullptr);
         CompanyConnection connection(registry, own);
         DocumentEngineContext c(own, connection, app);
         c.registry = &registry;

@@ -231,4 +231,17 @@ TEST(RoundingTest, RealValuesRoundOnceByTheirRule)
     EXPECT_EQ(Rounding::divide(kMax, kMax - 1, Rule::Up), 2);
 }
 
+// Stored figures: whole numbers exactly (past what a double holds), reals by
+// the rule, nothing as 0, an unsigned figure past 64 bits refused.
+TEST(RoundingTest, StoredFiguresKeepWholeNumbersExact)
+{
+    const Rule away = Rule::HalfAwayFromZero;
+    EXPECT_EQ(Rounding::toRials(QVariant(kMax), away), kMax);
+    EXPECT_EQ(Rounding::toRials(QVariant(qint64(9007199254740993)), away), 9007199254740993);
+    EXPECT_EQ(Rounding::toRials(QVariant(2.5), away), 3);
+    EXPECT_EQ(Rounding::toRials(QVariant(QStringLiteral("12.5")), away), 13);
+    EXPECT_EQ(Rounding::toRials(QVariant(), away), 0);
+    EXPECT_THROW(Rounding::toRials(QVariant(quint64(kMax) + 1), away), AmountOutOfRange);
+}
+
 } // namespace

@@ -3,12 +3,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 constexpr int kReadOne = 601;
 
@@ -22,17 +19,17 @@ const char *const kColumns =
 // the columns without rows.
 DataSet avAcCar4Sale(ProcedureContext &c)
 {
-    const bool readOne = c.integer(p("@IDWhatWork")) == kReadOne;
-    return c.db().query(p("SELECT %1 FROM Car4Sale WHERE Id = :id AND :readOne = 1").arg(p(kColumns)),
-                        {{p("id"), c.int64(p("@ID_In"))}, {p("readOne"), readOne ? 1 : 0}});
+    const bool readOne = c.integer(u"@IDWhatWork"_s) == kReadOne;
+    return c.db().query(u"SELECT %1 FROM Car4Sale WHERE Id = :id AND :readOne = 1"_s.arg(QString::fromUtf8(kColumns)),
+                        {{u"id"_s, c.int64(u"@ID_In"_s)}, {u"readOne"_s, readOne ? 1 : 0}});
 }
 
 } // namespace
 
 void registerCarSaleProcedures(ProcedureRegistry &registry)
 {
-    registry.add(p("AvAc_Car4Sale"),
-                 {p("@ID_In"), p("@IDCarWorkType_In"), p("@IDWork_In"), p("@DocDate_01"), p("@DocDate_02"),
-                  p("@IDCarType_In"), p("@IDWhatWork")},
+    registry.add(u"AvAc_Car4Sale"_s,
+                 {u"@ID_In"_s, u"@IDCarWorkType_In"_s, u"@IDWork_In"_s, u"@DocDate_01"_s, u"@DocDate_02"_s,
+                  u"@IDCarType_In"_s, u"@IDWhatWork"_s},
                  avAcCar4Sale);
 }

@@ -5,12 +5,9 @@
 
 #include <vector>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 struct Column
 {
@@ -43,10 +40,10 @@ const std::vector<Column> &entryColumns()
 QString storedGroups(const QString &list, const QString &delimiter)
 {
     QString out;
-    const QString sep = delimiter.isEmpty() ? p(",") : delimiter;
+    const QString sep = delimiter.isEmpty() ? u","_s : delimiter;
     for (const QString &id : list.split(sep, Qt::SkipEmptyParts))
         if (!id.trimmed().isEmpty())
-            out += id.trimmed() + p(", ");
+            out += id.trimmed() + u", "_s;
     return out;
 }
 
@@ -54,18 +51,18 @@ QVariantMap entryValues(ProcedureContext &c)
 {
     QVariantMap v;
     for (const Column &col : entryColumns())
-        v.insert(p(col.column), col.number ? QVariant(c.int64(p(col.param))) : QVariant(nonNullText(c.text(p(col.param)))));
-    if (v.value(p("BirthDate")).toString().trimmed().isEmpty())
-        v.insert(p("BirthDate"), p("1300/01/01"));
-    v.insert(p("IDGroup"), storedGroups(c.text(p("@IDGroup_In")), c.text(p("@DelimiterChar"))));
+        v.insert(QString::fromUtf8(col.column), col.number ? QVariant(c.int64(QString::fromUtf8(col.param))) : QVariant(nonNullText(c.text(QString::fromUtf8(col.param)))));
+    if (v.value(u"BirthDate"_s).toString().trimmed().isEmpty())
+        v.insert(u"BirthDate"_s, u"1300/01/01"_s);
+    v.insert(u"IDGroup"_s, storedGroups(c.text(u"@IDGroup_In"_s), c.text(u"@DelimiterChar"_s)));
     return v;
 }
 
 QStringList entryColumnNames()
 {
-    QStringList names{p("IDGroup")};
+    QStringList names{u"IDGroup"_s};
     for (const Column &col : entryColumns())
-        names << p(col.column);
+        names << QString::fromUtf8(col.column);
     return names;
 }
 
@@ -76,31 +73,31 @@ qint64 createEntry(ProcedureContext &c)
     for (const QString &n : names)
         values << QLatin1Char(':') + n;
     return c.db().insert(
-        p("INSERT INTO PhoneBook (%1) VALUES (%2)").arg(names.join(p(", ")), values.join(p(", "))), entryValues(c),
-        p("Id"));
+        u"INSERT INTO PhoneBook (%1) VALUES (%2)"_s.arg(names.join(u", "_s), values.join(u", "_s)), entryValues(c),
+        u"Id"_s);
 }
 
 qint64 updateEntry(ProcedureContext &c, qint64 id)
 {
     QStringList sets;
     for (const QString &n : entryColumnNames())
-        sets << n + p(" = :") + n;
+        sets << n + u" = :"_s + n;
     QVariantMap v = entryValues(c);
-    v.insert(p("id"), id);
-    return c.db().exec(p("UPDATE PhoneBook SET %1 WHERE Id = :id").arg(sets.join(p(", "))), v) > 0 ? id : 0;
+    v.insert(u"id"_s, id);
+    return c.db().exec(u"UPDATE PhoneBook SET %1 WHERE Id = :id"_s.arg(sets.join(u", "_s)), v) > 0 ? id : 0;
 }
 
 // Work 1 creates, 2 updates and 3 removes the entry; the answer is its id.
 DataSet aaCreatePhoneBook(ProcedureContext &c)
 {
-    const qint64 id = c.int64(p("@id_In"));
-    switch (c.integer(p("@Work_ID"))) {
+    const qint64 id = c.int64(u"@id_In"_s);
+    switch (c.integer(u"@Work_ID"_s)) {
     case 1:
         return DataSet::expr1(createEntry(c));
     case 2:
         return DataSet::expr1(updateEntry(c, id));
     case 3:
-        return DataSet::expr1(c.db().exec(p("DELETE FROM PhoneBook WHERE Id = :id"), {{p("id"), id}}) > 0 ? id : 0);
+        return DataSet::expr1(c.db().exec(u"DELETE FROM PhoneBook WHERE Id = :id"_s, {{u"id"_s, id}}) > 0 ? id : 0);
     default:
         return DataSet::expr1(0);
     }
@@ -109,37 +106,37 @@ DataSet aaCreatePhoneBook(ProcedureContext &c)
 // One entry by its id, or the first one tied to the account.
 DataSet avPhoneBook(ProcedureContext &c)
 {
-    return c.db().query(p("SELECT Id, PhoneBookID, IDGroup AS IdGroup, MelliCode, EconomyID, Id_Acc, FName, LName, "
+    return c.db().query(u"SELECT Id, PhoneBookID, IDGroup AS IdGroup, MelliCode, EconomyID, Id_Acc, FName, LName, "
                           "WorkName, BirthDate, PostCode, CountryID, CityID, Tel01, Tel02, Fax01, Fax02, Mobile01, "
                           "Mobile02, Address01, Address02, web01 AS Web01, web02 AS Web02, email01 AS Email01, "
                           "email02 AS Email02, Descr, Num4BankAcc01, Num4BankAcc02, VisableRow FROM PhoneBook "
-                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) ORDER BY Id"),
-                        {{p("id"), c.int64(p("@id_In"))}, {p("acc"), c.int64(p("@Id_Acc_In"))}});
+                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) ORDER BY Id"_s,
+                        {{u"id"_s, c.int64(u"@id_In"_s)}, {u"acc"_s, c.int64(u"@Id_Acc_In"_s)}});
 }
 
 // The entry with the telephone or mobile number, with its account's name,
 // index number and balance.
 DataSet avPhoneBookWithPhoneNum(ProcedureContext &c)
 {
-    return c.db().query(p("SELECT b.Id, b.PhoneBookID, b.IDGroup AS IdGroup, b.Id_Acc, COALESCE(m.nameacc, '') AS NameAcc, "
+    return c.db().query(u"SELECT b.Id, b.PhoneBookID, b.IDGroup AS IdGroup, b.Id_Acc, COALESCE(m.nameacc, '') AS NameAcc, "
                           "COALESCE(m.shakhes, 0) AS ShakhesAcc, COALESCE((SELECT SUM(r.RialBed - r.RialBes) FROM RowDoc r "
                           "WHERE r.Id_Acc = b.Id_Acc AND b.Id_Acc > 0), 0) AS RemainFee_Acc, b.FName, b.LName, b.WorkName, "
                           "b.Tel01, b.Tel02, b.Mobile01, b.Mobile02, b.Address01, b.Address02 FROM PhoneBook b "
                           "LEFT JOIN MainAcc m ON m.id = b.Id_Acc WHERE :num <> '' AND (b.Tel01 = :num OR b.Tel02 = :num "
-                          "OR b.Mobile01 = :num OR b.Mobile02 = :num) ORDER BY b.Id"),
-                        {{p("num"), nonNullText(c.text(p("@PhoneNumber_In")).trimmed())}});
+                          "OR b.Mobile01 = :num OR b.Mobile02 = :num) ORDER BY b.Id"_s,
+                        {{u"num"_s, nonNullText(c.text(u"@PhoneNumber_In"_s).trimmed())}});
 }
 
 } // namespace
 
 void registerPhoneBookProcedures(ProcedureRegistry &registry)
 {
-    QStringList params{p("@id_In"), p("@IDGroup_In")};
+    QStringList params{u"@id_In"_s, u"@IDGroup_In"_s};
     for (const Column &col : entryColumns())
         if (QLatin1String(col.column) != QLatin1String("VisableRow"))
-            params << p(col.param);
-    params << p("@DelimiterChar") << p("@VisableRow_In") << p("@Work_ID");
-    registry.add(p("AA_Create_PhoneBook"), params, aaCreatePhoneBook);
-    registry.add(p("AV_PhoneBookWithPhoneNum"), {p("@PhoneNumber_In")}, avPhoneBookWithPhoneNum);
-    registry.add(p("AV_PhoneBook"), {p("@id_In"), p("@Id_Acc_In"), p("@Group_In")}, avPhoneBook);
+            params << QString::fromUtf8(col.param);
+    params << u"@DelimiterChar"_s << u"@VisableRow_In"_s << u"@Work_ID"_s;
+    registry.add(u"AA_Create_PhoneBook"_s, params, aaCreatePhoneBook);
+    registry.add(u"AV_PhoneBookWithPhoneNum"_s, {u"@PhoneNumber_In"_s}, avPhoneBookWithPhoneNum);
+    registry.add(u"AV_PhoneBook"_s, {u"@id_In"_s, u"@Id_Acc_In"_s, u"@Group_In"_s}, avPhoneBook);
 }

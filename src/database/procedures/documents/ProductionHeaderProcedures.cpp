@@ -4,12 +4,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 // Production by receipt is stored as production.
 int storedKindOf(int kind)
@@ -20,8 +17,8 @@ int storedKindOf(int kind)
 // Every filter is optional: 0 or an empty date leaves it out.
 QVariantMap dateRange(ProcedureContext &c)
 {
-    return {{p("date1"), nonNullText(c.text(p("@DocDate01")).trimmed())},
-            {p("date2"), nonNullText(c.text(p("@DocDate02")).trimmed())}};
+    return {{u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+            {u"date2"_s, nonNullText(c.text(u"@DocDate02"_s).trimmed())}};
 }
 
 const char *const kDateFilter = " AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2)";
@@ -31,16 +28,16 @@ const char *const kDateFilter = " AND (:date1 = '' OR m.DocDate >= :date1) AND (
 DataSet avMainMaterial4Stuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
-    v.insert(p("id"), c.int64(p("@IDMain_In")));
-    v.insert(p("stuff"), c.int64(p("@IDStuff_In")));
-    v.insert(p("kind"), c.integer(p("@IDInput_In")));
-    v.insert(p("years"), c.integer(p("@YearsID_In")));
+    v.insert(u"id"_s, c.int64(u"@IDMain_In"_s));
+    v.insert(u"stuff"_s, c.int64(u"@IDStuff_In"_s));
+    v.insert(u"kind"_s, c.integer(u"@IDInput_In"_s));
+    v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
     return c.db().query(
-        p("SELECT m.Id, m.Id_Stuff, 0 AS shakhes, '' AS NameStuff, m.StuffDesc, m.IDStore, m.DocDate, m.Fee, "
+        u"SELECT m.Id, m.Id_Stuff, 0 AS shakhes, '' AS NameStuff, m.StuffDesc, m.IDStore, m.DocDate, m.Fee, "
           "m.CostTime, m.ID_Input, m.Explanation, m.YearsID, m.Id_CreateUser, m.Id_EditUser FROM MainMaterial4Stuff m "
           "WHERE m.Ts4StatusDoc = 11 AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
-          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)")
-            + p(kDateFilter) + p(" ORDER BY m.Id"),
+          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
+            + QString::fromUtf8(kDateFilter) + u" ORDER BY m.Id"_s,
         v);
 }
 
@@ -52,12 +49,12 @@ const char *const kMadeHeaderColumns =
 DataSet avMainMadeStuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
-    v.insert(p("id"), c.int64(p("@IdMain_In")));
-    v.insert(p("kind"), storedKindOf(c.integer(p("@IDInput_In"))));
-    return c.db().query(p("SELECT %1 FROM MainMadeStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
-                          "WHERE (:id = 0 OR m.id = :id) AND (:kind = 0 OR m.ID_Input = :kind)")
-                                .arg(p(kMadeHeaderColumns))
-                            + p(kDateFilter) + p(" ORDER BY m.id"),
+    v.insert(u"id"_s, c.int64(u"@IdMain_In"_s));
+    v.insert(u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s)));
+    return c.db().query(u"SELECT %1 FROM MainMadeStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+                          "WHERE (:id = 0 OR m.id = :id) AND (:kind = 0 OR m.ID_Input = :kind)"_s
+                                .arg(QString::fromUtf8(kMadeHeaderColumns))
+                            + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id"_s,
                         v);
 }
 
@@ -65,14 +62,14 @@ DataSet avMainMadeStuff(ProcedureContext &c)
 DataSet avMainRowMadeStuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
-    v.insert(p("id"), c.int64(p("@IDMain_In")));
-    v.insert(p("paper"), c.int64(p("@PaperNum_In")));
-    v.insert(p("bill"), c.int64(p("@IdMainMaterial4Stuff_In")));
-    v.insert(p("stuff"), c.int64(p("@IdStuff_In")));
-    v.insert(p("kind"), storedKindOf(c.integer(p("@IDInput_In"))));
-    v.insert(p("years"), c.integer(p("@YearsID_In")));
+    v.insert(u"id"_s, c.int64(u"@IDMain_In"_s));
+    v.insert(u"paper"_s, c.int64(u"@PaperNum_In"_s));
+    v.insert(u"bill"_s, c.int64(u"@IdMainMaterial4Stuff_In"_s));
+    v.insert(u"stuff"_s, c.int64(u"@IdStuff_In"_s));
+    v.insert(u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s)));
+    v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
     return c.db().query(
-        p("SELECT %1, COALESCE(r.id, 0) AS IDRow, COALESCE(r.Id_Stuff, 0) AS Id_Stuff, "
+        u"SELECT %1, COALESCE(r.id, 0) AS IDRow, COALESCE(r.Id_Stuff, 0) AS Id_Stuff, "
           "COALESCE(r.Shakhes, 0) AS shakhes, COALESCE(r.StuffDesc, '') AS StuffDesc, "
           "COALESCE(r.Id_MainMaterial4Stuff, 0) AS Id_MainMaterial4Stuff, COALESCE(r.NameUnit01, '') AS NameUnit01, "
           "COALESCE(r.ValueUnit01, 0) AS ValueUnit01, COALESCE(r.Fee, 0) AS Fee, COALESCE(r.Fee4Row, 0) AS Fee4Row, "
@@ -80,9 +77,9 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
           "LEFT JOIN RowMadeStuff r ON r.Id_Main = m.id "
           "WHERE (:id = 0 OR m.id = :id) AND (:paper = 0 OR m.PaperNum = :paper) "
           "AND (:bill = 0 OR r.Id_MainMaterial4Stuff = :bill) AND (:stuff = 0 OR r.Id_Stuff = :stuff) "
-          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)")
-                .arg(p(kMadeHeaderColumns))
-            + p(kDateFilter) + p(" ORDER BY m.id, r.id"),
+          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
+                .arg(QString::fromUtf8(kMadeHeaderColumns))
+            + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id, r.id"_s,
         v);
 }
 
@@ -90,14 +87,14 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
 
 void registerProductionHeaderProcedures(ProcedureRegistry &registry)
 {
-    registry.add(p("AV_MainMaterial4Stuff"),
-                 {p("@IDMain_In"), p("@IDStuff_In"), p("@DocDate01"), p("@DocDate02"), p("@IDInput_In"),
-                  p("@YearsID_In"), p("@TS4AvgFee_In")},
+    registry.add(u"AV_MainMaterial4Stuff"_s,
+                 {u"@IDMain_In"_s, u"@IDStuff_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_In"_s,
+                  u"@YearsID_In"_s, u"@TS4AvgFee_In"_s},
                  avMainMaterial4Stuff);
-    registry.add(p("AV_MainMadeStuff"), {p("@IdMain_In"), p("@IDInput_In"), p("@DocDate01"), p("@DocDate02")},
+    registry.add(u"AV_MainMadeStuff"_s, {u"@IdMain_In"_s, u"@IDInput_In"_s, u"@DocDate01"_s, u"@DocDate02"_s},
                  avMainMadeStuff);
-    registry.add(p("AV_MainRow_MadeStuff"),
-                 {p("@IDMain_In"), p("@PaperNum_In"), p("@IdMainMaterial4Stuff_In"), p("@IdStuff_In"), p("@DocDate01"),
-                  p("@DocDate02"), p("@ID4_TypeFee"), p("@IDInput_In"), p("@YearsID_In")},
+    registry.add(u"AV_MainRow_MadeStuff"_s,
+                 {u"@IDMain_In"_s, u"@PaperNum_In"_s, u"@IdMainMaterial4Stuff_In"_s, u"@IdStuff_In"_s, u"@DocDate01"_s,
+                  u"@DocDate02"_s, u"@ID4_TypeFee"_s, u"@IDInput_In"_s, u"@YearsID_In"_s},
                  avMainRowMadeStuff);
 }

@@ -5,19 +5,16 @@
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/Money.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr int kNo = 10;
 constexpr int kYes = 11;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
 AutoPosting::Account accountOf(const DataSet &row, const char *acc, const char *tafsili)
 {
-    return {row.value(p(acc)).toLongLong(), row.value(p(tafsili)).toLongLong()};
+    return {row.value(QString::fromUtf8(acc)).toLongLong(), row.value(QString::fromUtf8(tafsili)).toLongLong()};
 }
 
 bool isReceipt(int kind)
@@ -40,19 +37,19 @@ int ownRoleOf(int kind)
 QString rowDesc(int kind, const QString &explanation)
 {
     const QString title = DocumentKinds::voucherTitleOf(kind);
-    return explanation.trimmed().isEmpty() ? title : title + p(" - ") + explanation.trimmed();
+    return explanation.trimmed().isEmpty() ? title : title + u" - "_s + explanation.trimmed();
 }
 
 DataSet chequeHeader(Database &db, qint64 id)
 {
-    return db.query(p("SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_WorkUser FROM MainChek WHERE id = :id"),
-                    {{p("id"), id}});
+    return db.query(u"SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_WorkUser FROM MainChek WHERE id = :id"_s,
+                    {{u"id"_s, id}});
 }
 
 AutoPosting postingFor(Database &db, const DataSet &head)
 {
-    return AutoPosting(db, {head.value(p("ID_Doc")).toLongLong(), head.value(p("ID_Input")).toInt(),
-                            head.value(p("id")).toLongLong(), head.value(p("Id_WorkUser")).toInt()});
+    return AutoPosting(db, {head.value(u"ID_Doc"_s).toLongLong(), head.value(u"ID_Input"_s).toInt(),
+                            head.value(u"id"_s).toLongLong(), head.value(u"Id_WorkUser"_s).toInt()});
 }
 
 // The cheque header a builder posts for, with the voucher rows it posted
@@ -60,11 +57,11 @@ AutoPosting postingFor(Database &db, const DataSet &head)
 // voucher, or the user keeps this kind off the voucher.
 bool startChequePosting(ProcedureContext &c, DataSet &head)
 {
-    head = chequeHeader(c.db(), c.int64(p("@IdMain_In")));
-    if (head.IsEmpty() || head.value(p("ID_Doc")).toLongLong() <= 0)
+    head = chequeHeader(c.db(), c.int64(u"@IdMain_In"_s));
+    if (head.IsEmpty() || head.value(u"ID_Doc"_s).toLongLong() <= 0)
         return false;
     postingFor(c.db(), head).clear();
-    return c.integer(p("@SaveDoc4Work")) != kNo;
+    return c.integer(u"@SaveDoc4Work"_s) != kNo;
 }
 
 // One pair of rows per line: our side (the cheques' account, the cash box or
@@ -72,10 +69,10 @@ bool startChequePosting(ProcedureContext &c, DataSet &head)
 void postChequeLine(AutoPosting &post, int kind, const AutoPosting::Account &own,
                     const AutoPosting::Account &counter, const DataSet &line, bool onlyOwnSide)
 {
-    const qint64 fee = line.value(p("Fee")).toLongLong();
+    const qint64 fee = line.value(u"Fee"_s).toLongLong();
     if (fee == 0)
         return;
-    const QString desc = rowDesc(kind, line.value(p("Explanation")).toString());
+    const QString desc = rowDesc(kind, line.value(u"Explanation"_s).toString());
     if (isReceipt(kind)) {
         post.debit(own, fee, desc);
         if (!onlyOwnSide)
@@ -93,16 +90,16 @@ DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
     if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    const int kind = head.value(p("ID_Input")).toInt();
-    const int user = head.value(p("Id_WorkUser")).toInt();
+    const int kind = head.value(u"ID_Input"_s).toInt();
+    const int user = head.value(u"Id_WorkUser"_s).toInt();
     const bool cheque = kind == 2 || kind == 3;
     const AutoPosting::Account header = accountOf(head, "Id_Acc", "IDTafsili");
     const AutoPosting::Account own =
         (cheque || header.acc <= 0) ? AutoPosting::boundAccount(c.db(), user, ownRoleOf(kind)) : header;
-    DataSet lines = c.db().query(p("SELECT ID, Id_Acc, IDTafsili, Fee, Explanation FROM RowChekLv01 "
-                                   "WHERE Id_Main = :id ORDER BY ID"),
-                                 {{p("id"), head.value(p("id"))}});
-    const bool onlyOwn = c.integer(p("@OnlyAutoAcc2Doc")) == kYes;
+    DataSet lines = c.db().query(u"SELECT ID, Id_Acc, IDTafsili, Fee, Explanation FROM RowChekLv01 "
+                                   "WHERE Id_Main = :id ORDER BY ID"_s,
+                                 {{u"id"_s, head.value(u"id"_s)}});
+    const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
     for (lines.First(); !lines.Eof(); lines.Next())
         postChequeLine(post, kind, own, cheque ? header : accountOf(lines, "Id_Acc", "IDTafsili"), lines, onlyOwn);
     return DataSet::expr1(0);
@@ -116,20 +113,20 @@ DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
     if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    const int kind = head.value(p("ID_Input")).toInt();
+    const int kind = head.value(u"ID_Input"_s).toInt();
     const AutoPosting::Account target = accountOf(head, "Id_Acc", "IDTafsili");
-    const AutoPosting::Account received = AutoPosting::boundAccount(c.db(), head.value(p("Id_WorkUser")).toInt(), 3);
-    for (const QString &item : c.text(p("@IDRowCheck_Lv01")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const DataSet cheque = c.db().query(p("SELECT Fee, Id_AccLast, ID_AccLastTafsili, Explanation FROM "
-                                              "RowChekLv01 WHERE ID = :id"),
-                                            {{p("id"), item.trimmed().toLongLong()}});
+    const AutoPosting::Account received = AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), 3);
+    for (const QString &item : c.text(u"@IDRowCheck_Lv01"_s).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const DataSet cheque = c.db().query(u"SELECT Fee, Id_AccLast, ID_AccLastTafsili, Explanation FROM "
+                                              "RowChekLv01 WHERE ID = :id"_s,
+                                            {{u"id"_s, item.trimmed().toLongLong()}});
         if (cheque.IsEmpty())
             continue;
         const AutoPosting::Account holder = accountOf(cheque, "Id_AccLast", "ID_AccLastTafsili");
-        const qint64 fee = cheque.value(p("Fee")).toLongLong();
-        const QString desc = rowDesc(kind, cheque.value(p("Explanation")).toString());
+        const qint64 fee = cheque.value(u"Fee"_s).toLongLong();
+        const QString desc = rowDesc(kind, cheque.value(u"Explanation"_s).toString());
         post.debit(target, fee, desc);
-        if (c.integer(p("@OnlyAutoAcc2Doc")) != kYes)
+        if (c.integer(u"@OnlyAutoAcc2Doc"_s) != kYes)
             post.credit(holder.acc > 0 ? holder : received, fee, desc);
     }
     return DataSet::expr1(0);
@@ -144,10 +141,10 @@ QString invoiceTooLarge()
 // invoice arithmetic does.
 qint64 rowAmount(const DataSet &row)
 {
-    const auto quantity = Decimal::fromDouble(row.value(p("ValueUnit01")).toDouble());
-    const auto gross = quantity ? Money::times(*quantity, row.value(p("Fee")).toLongLong(), Rounding::Rule::TowardZero)
+    const auto quantity = Decimal::fromDouble(row.value(u"ValueUnit01"_s).toDouble());
+    const auto gross = quantity ? Money::times(*quantity, row.value(u"Fee"_s).toLongLong(), Rounding::Rule::TowardZero)
                                 : std::nullopt;
-    return Money::require(gross ? Money::subtract(*gross, row.value(p("DisCount03")).toLongLong()) : std::nullopt,
+    return Money::require(gross ? Money::subtract(*gross, row.value(u"DisCount03"_s).toLongLong()) : std::nullopt,
                           invoiceTooLarge());
 }
 
@@ -155,13 +152,13 @@ qint64 rowAmount(const DataSet &row)
 // discounts, plus the header tax. A figure past 64 bits refuses the invoice.
 qint64 invoiceAmount(Database &db, const DataSet &head)
 {
-    DataSet rows = db.query(p("SELECT ValueUnit01, Fee, DisCount03 FROM RowWorkOnStuff WHERE Id_Main = :id"),
-                            {{p("id"), head.value(p("id"))}});
+    DataSet rows = db.query(u"SELECT ValueUnit01, Fee, DisCount03 FROM RowWorkOnStuff WHERE Id_Main = :id"_s,
+                            {{u"id"_s, head.value(u"id"_s)}});
     Money::Sum amount;
     for (rows.First(); !rows.Eof(); rows.Next())
         amount.add(rowAmount(rows));
-    amount.add(Money::require(Money::subtract(0, head.value(p("Discount01")).toLongLong()), invoiceTooLarge()));
-    amount.add(head.value(p("Tax01")).toLongLong());
+    amount.add(Money::require(Money::subtract(0, head.value(u"Discount01"_s).toLongLong()), invoiceTooLarge()));
+    amount.add(head.value(u"Tax01"_s).toLongLong());
     return Money::require(amount.value(), invoiceTooLarge());
 }
 
@@ -179,14 +176,14 @@ bool isPurchaseKind(int kind)
 // purchase the reverse; returns (15, 16) turn their invoice round.
 DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
 {
-    const DataSet head = c.db().query(p("SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_EditUser, Discount01, "
-                                        "Tax01, Explanation FROM MainWorkOnStuff WHERE id = :id"),
-                                      {{p("id"), c.int64(p("@IdMain_In"))}});
-    if (head.IsEmpty() || head.value(p("ID_Doc")).toLongLong() <= 0)
+    const DataSet head = c.db().query(u"SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_EditUser, Discount01, "
+                                        "Tax01, Explanation FROM MainWorkOnStuff WHERE id = :id"_s,
+                                      {{u"id"_s, c.int64(u"@IdMain_In"_s)}});
+    if (head.IsEmpty() || head.value(u"ID_Doc"_s).toLongLong() <= 0)
         return DataSet::expr1(0);
-    const int kind = head.value(p("ID_Input")).toInt();
-    const int user = head.value(p("Id_EditUser")).toInt();
-    AutoPosting post(c.db(), {head.value(p("ID_Doc")).toLongLong(), kind, head.value(p("id")).toLongLong(), user});
+    const int kind = head.value(u"ID_Input"_s).toInt();
+    const int user = head.value(u"Id_EditUser"_s).toInt();
+    AutoPosting post(c.db(), {head.value(u"ID_Doc"_s).toLongLong(), kind, head.value(u"id"_s).toLongLong(), user});
     post.clear();
     const qint64 amount = invoiceAmount(c.db(), head);
     if ((!isSaleKind(kind) && !isPurchaseKind(kind)) || amount <= 0)
@@ -195,7 +192,7 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
     if (party.acc <= 0)
         party = AutoPosting::boundAccount(c.db(), user, isSaleKind(kind) ? 157 : 156);
     const AutoPosting::Account own = AutoPosting::boundAccount(c.db(), user, kind);
-    const QString desc = rowDesc(kind, head.value(p("Explanation")).toString());
+    const QString desc = rowDesc(kind, head.value(u"Explanation"_s).toString());
     const bool partyDebit = kind == 6 || kind == 16 || (kind >= 60 && kind <= 65);
     post.debit(partyDebit ? party : own, amount, desc);
     post.credit(partyDebit ? own : party, amount, desc);
@@ -206,12 +203,12 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
 
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry)
 {
-    registry.add(p("AA_CreateDocFromMainCheck"),
-                 {p("@IdMain_In"), p("@SaveDoc4Work"), p("@OnlyAutoAcc2Doc"), p("@OnlyWorkAcc2Doc")},
+    registry.add(u"AA_CreateDocFromMainCheck"_s,
+                 {u"@IdMain_In"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s, u"@OnlyWorkAcc2Doc"_s},
                  aaCreateDocFromMainCheck);
-    registry.add(p("AA_CreateDocFromMainCheck_Lv02"),
-                 {p("@IdMain_In"), p("@IDRowCheck_Lv01"), p("@SaveDoc4Work"), p("@OnlyAutoAcc2Doc"),
-                  p("@OnlyWorkAcc2Doc")},
+    registry.add(u"AA_CreateDocFromMainCheck_Lv02"_s,
+                 {u"@IdMain_In"_s, u"@IDRowCheck_Lv01"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s,
+                  u"@OnlyWorkAcc2Doc"_s},
                  aaCreateDocFromMainCheckLv02);
-    registry.add(p("AA_CreateDocFromWorkStuff"), {p("@IdMain_In")}, aaCreateDocFromWorkStuff);
+    registry.add(u"AA_CreateDocFromWorkStuff"_s, {u"@IdMain_In"_s}, aaCreateDocFromWorkStuff);
 }

@@ -4,51 +4,48 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 QVariantMap headerValues(ProcedureContext &c)
 {
-    return {{p("day"), c.integer(p("@DayNum_In"))},
-            {p("dayNum"), c.integer(p("@DocDayNum_In"))},
-            {p("date"), nonNullText(c.text(p("@DocDate_In")))},
-            {p("explan"), nonNullText(c.text(p("@Explanation_In")))},
-            {p("docType"), c.integer(p("@DocType_In"))},
-            {p("user"), c.integer(p("@Id_WorkUser_In"))},
-            {p("status"), c.integer(p("@Ts4StatusDoc_In"))},
-            {p("kind"), c.integer(p("@InpUnit_Code_In"))}};
+    return {{u"day"_s, c.integer(u"@DayNum_In"_s)},
+            {u"dayNum"_s, c.integer(u"@DocDayNum_In"_s)},
+            {u"date"_s, nonNullText(c.text(u"@DocDate_In"_s))},
+            {u"explan"_s, nonNullText(c.text(u"@Explanation_In"_s))},
+            {u"docType"_s, c.integer(u"@DocType_In"_s)},
+            {u"user"_s, c.integer(u"@Id_WorkUser_In"_s)},
+            {u"status"_s, c.integer(u"@Ts4StatusDoc_In"_s)},
+            {u"kind"_s, c.integer(u"@InpUnit_Code_In"_s)}};
 }
 
 // A voucher without a number of its own gets the next one of the year when
 // the save commits; until then it holds 0.
 qint64 createVoucher(ProcedureContext &c)
 {
-    const int years = c.integer(p("@YearsID_In"));
-    const int number = c.integer(p("@ID4_UnYr_In"));
+    const int years = c.integer(u"@YearsID_In"_s);
+    const int number = c.integer(u"@ID4_UnYr_In"_s);
     QVariantMap v = headerValues(c);
-    v.insert(p("number"), qMax(number, 0));
-    v.insert(p("decisive"), c.integer(p("@DecisiveNum_In")));
-    v.insert(p("reference"), c.integer(p("@IdReference_In")));
-    v.insert(p("decisiveFlag"), c.integer(p("@Decisive_In")));
-    v.insert(p("groupNum"), c.integer(p("@GroupNum_In")));
-    v.insert(p("years"), years);
+    v.insert(u"number"_s, qMax(number, 0));
+    v.insert(u"decisive"_s, c.integer(u"@DecisiveNum_In"_s));
+    v.insert(u"reference"_s, c.integer(u"@IdReference_In"_s));
+    v.insert(u"decisiveFlag"_s, c.integer(u"@Decisive_In"_s));
+    v.insert(u"groupNum"_s, c.integer(u"@GroupNum_In"_s));
+    v.insert(u"years"_s, years);
     const qint64 id = c.db().insert(
-        p("INSERT INTO MainDoc (ID4_UnYr, DecisiveNum, IdReference, DayNum, DocDayNum, DocDate, Explanation, "
+        u"INSERT INTO MainDoc (ID4_UnYr, DecisiveNum, IdReference, DayNum, DocDayNum, DocDate, Explanation, "
           "Decisive, DocType, GroupNum, Id_CreateUser, Id_EditUser, Ts4StatusDoc, YearsID, InpUnit_Code) "
           "VALUES (:number, :decisive, :reference, :day, :dayNum, :date, :explan, :decisiveFlag, :docType, "
-          ":groupNum, :user, :user, :status, :years, :kind)"),
-        v, p("id"));
+          ":groupNum, :user, :user, :status, :years, :kind)"_s,
+        v, u"id"_s);
     if (number <= 0) {
         Database &db = c.db();
-        DocumentNumbers::nextAtCommit(db, p("MainDoc"), years,
-                                      p("SELECT MAX(ID4_UnYr) FROM MainDoc WHERE YearsID = :years"), {},
+        DocumentNumbers::nextAtCommit(db, u"MainDoc"_s, years,
+                                      u"SELECT MAX(ID4_UnYr) FROM MainDoc WHERE YearsID = :years"_s, {},
                                       [&db, id](int assigned) {
-                                          db.exec(p("UPDATE MainDoc SET ID4_UnYr = :number WHERE id = :id"),
-                                                  {{p("number"), assigned}, {p("id"), id}});
+                                          db.exec(u"UPDATE MainDoc SET ID4_UnYr = :number WHERE id = :id"_s,
+                                                  {{u"number"_s, assigned}, {u"id"_s, id}});
                                       });
     }
     return id;
@@ -58,20 +55,20 @@ qint64 createVoucher(ProcedureContext &c)
 // voucher: the engine passes 0 for them and must not wipe them.
 qint64 editVoucher(ProcedureContext &c)
 {
-    const qint64 id = c.int64(p("@id_In"));
+    const qint64 id = c.int64(u"@id_In"_s);
     QVariantMap v = headerValues(c);
-    v.insert(p("id"), id);
+    v.insert(u"id"_s, id);
     const qint64 changed = c.db().exec(
-        p("UPDATE MainDoc SET DayNum = :day, DocDayNum = :dayNum, DocDate = :date, Explanation = :explan, "
+        u"UPDATE MainDoc SET DayNum = :day, DocDayNum = :dayNum, DocDate = :date, Explanation = :explan, "
           "DocType = :docType, Id_EditUser = :user, Ts4StatusDoc = :status, InpUnit_Code = :kind, "
-          "EditDate = CURRENT_TIMESTAMP WHERE id = :id"),
+          "EditDate = CURRENT_TIMESTAMP WHERE id = :id"_s,
         v);
     return changed > 0 ? id : 0;
 }
 
 DataSet aaCreateEditMainDoc(ProcedureContext &c)
 {
-    const int work = c.integer(p("@Work_ID"));
+    const int work = c.integer(u"@Work_ID"_s);
     if (work == 1)
         return DataSet::expr1(createVoucher(c));
     if (work == 2)
@@ -81,23 +78,23 @@ DataSet aaCreateEditMainDoc(ProcedureContext &c)
 
 DataSet aaDelSomeRowDoc(ProcedureContext &c)
 {
-    return DataSet::expr1(c.db().exec(p("DELETE FROM RowDoc WHERE Id_Main = :main AND InpUnit_Code = :kind "
-                                        "AND (:unit = 0 OR Id_InpUnit = :unit)"),
-                                      {{p("main"), c.int64(p("@Id_Main"))},
-                                       {p("kind"), c.int64(p("@InpUnit_Code"))},
-                                       {p("unit"), c.int64(p("@Id_InpUnit"))}}));
+    return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND InpUnit_Code = :kind "
+                                        "AND (:unit = 0 OR Id_InpUnit = :unit)"_s,
+                                      {{u"main"_s, c.int64(u"@Id_Main"_s)},
+                                       {u"kind"_s, c.int64(u"@InpUnit_Code"_s)},
+                                       {u"unit"_s, c.int64(u"@Id_InpUnit"_s)}}));
 }
 
 // A voucher with a final number goes only when forced (151).
 DataSet aaDel1Doc(ProcedureContext &c)
 {
-    const qint64 id = c.int64(p("@ID_MainDoc"));
+    const qint64 id = c.int64(u"@ID_MainDoc"_s);
     const qint64 decisive =
-        c.db().scalar(p("SELECT DecisiveNum FROM MainDoc WHERE id = :id"), {{p("id"), id}}).toLongLong();
-    if (decisive > 0 && c.integer(p("@Force2Del")) != 151)
+        c.db().scalar(u"SELECT DecisiveNum FROM MainDoc WHERE id = :id"_s, {{u"id"_s, id}}).toLongLong();
+    if (decisive > 0 && c.integer(u"@Force2Del"_s) != 151)
         return DataSet::expr1(0);
-    c.db().exec(p("DELETE FROM RowDoc WHERE Id_Main = :id"), {{p("id"), id}});
-    return DataSet::expr1(c.db().exec(p("DELETE FROM MainDoc WHERE id = :id"), {{p("id"), id}}) > 0 ? 1 : 0);
+    c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :id"_s, {{u"id"_s, id}});
+    return DataSet::expr1(c.db().exec(u"DELETE FROM MainDoc WHERE id = :id"_s, {{u"id"_s, id}}) > 0 ? 1 : 0);
 }
 
 // Voucher headers of the period by the given filters; 0 or an empty text
@@ -105,45 +102,45 @@ DataSet aaDel1Doc(ProcedureContext &c)
 DataSet avViewMainDoc(ProcedureContext &c)
 {
     return c.db().query(
-        p("SELECT id AS Id, ID4_UnYr, DecisiveNum, DayNum, DocDayNum, DocDate, Explanation, Decisive, DocType, "
+        u"SELECT id AS Id, ID4_UnYr, DecisiveNum, DayNum, DocDayNum, DocDate, Explanation, Decisive, DocType, "
           "GroupNum, Id_CreateUser, Id_EditUser, Ts4Print, Ts4StatusDoc, InpUnit_Code FROM MainDoc "
           "WHERE YearsID = :years AND (:id1 = 0 OR id >= :id1) AND (:id2 = 0 OR id <= :id2) "
           "AND (:dn1 = 0 OR DecisiveNum >= :dn1) AND (:dn2 = 0 OR DecisiveNum <= :dn2) "
           "AND (:day1 = 0 OR DayNum >= :day1) AND (:day2 = 0 OR DayNum <= :day2) "
           "AND (:date1 = '' OR DocDate >= :date1) AND (:date2 = '' OR DocDate <= :date2) "
           "AND (:docType = 0 OR DocType = :docType) AND (:creator = 0 OR Id_CreateUser = :creator) "
-          "AND (:editor = 0 OR Id_EditUser = :editor) AND (:printed = 0 OR Ts4Print = :printed) ORDER BY id"),
-        {{p("years"), c.int64(p("@YearsID_In"))},
-         {p("id1"), c.int64(p("@IDDoc01"))},
-         {p("id2"), c.int64(p("@IDDoc02"))},
-         {p("dn1"), c.int64(p("@DecesiveNum_Doc01"))},
-         {p("dn2"), c.int64(p("@DecesiveNum_Doc02"))},
-         {p("day1"), c.int64(p("@DayNum01"))},
-         {p("day2"), c.int64(p("@DayNum02"))},
-         {p("date1"), nonNullText(c.text(p("@DocDate01")).trimmed())},
-         {p("date2"), nonNullText(c.text(p("@DocDate02")).trimmed())},
-         {p("docType"), c.int64(p("@DocType_In"))},
-         {p("creator"), c.int64(p("@IdCreate_User"))},
-         {p("editor"), c.int64(p("@IdEdit_User"))},
-         {p("printed"), c.int64(p("@Ts4Print_In"))}});
+          "AND (:editor = 0 OR Id_EditUser = :editor) AND (:printed = 0 OR Ts4Print = :printed) ORDER BY id"_s,
+        {{u"years"_s, c.int64(u"@YearsID_In"_s)},
+         {u"id1"_s, c.int64(u"@IDDoc01"_s)},
+         {u"id2"_s, c.int64(u"@IDDoc02"_s)},
+         {u"dn1"_s, c.int64(u"@DecesiveNum_Doc01"_s)},
+         {u"dn2"_s, c.int64(u"@DecesiveNum_Doc02"_s)},
+         {u"day1"_s, c.int64(u"@DayNum01"_s)},
+         {u"day2"_s, c.int64(u"@DayNum02"_s)},
+         {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+         {u"date2"_s, nonNullText(c.text(u"@DocDate02"_s).trimmed())},
+         {u"docType"_s, c.int64(u"@DocType_In"_s)},
+         {u"creator"_s, c.int64(u"@IdCreate_User"_s)},
+         {u"editor"_s, c.int64(u"@IdEdit_User"_s)},
+         {u"printed"_s, c.int64(u"@Ts4Print_In"_s)}});
 }
 
 } // namespace
 
 void registerVoucherHeaderProcedures(ProcedureRegistry &registry)
 {
-    registry.add(p("AA_CreateEdit_MainDoc"),
-                 {p("@id_In"), p("@ID4_UnYr_In"), p("@DecisiveNum_In"), p("@IdReference_In"), p("@DayNum_In"),
-                  p("@DocDayNum_In"), p("@DocDate_In"), p("@Explanation_In"), p("@Decisive_In"), p("@DocType_In"),
-                  p("@GroupNum_In"), p("@Id_WorkUser_In"), p("@Ts4StatusDoc_In"), p("@Ts4Print_In"),
-                  p("@Date4Print_In"), p("@Time4Print_In"), p("@IDUser4Print_In"), p("@YearsID_In"),
-                  p("@InpUnit_Code_In"), p("@Work_ID")},
+    registry.add(u"AA_CreateEdit_MainDoc"_s,
+                 {u"@id_In"_s, u"@ID4_UnYr_In"_s, u"@DecisiveNum_In"_s, u"@IdReference_In"_s, u"@DayNum_In"_s,
+                  u"@DocDayNum_In"_s, u"@DocDate_In"_s, u"@Explanation_In"_s, u"@Decisive_In"_s, u"@DocType_In"_s,
+                  u"@GroupNum_In"_s, u"@Id_WorkUser_In"_s, u"@Ts4StatusDoc_In"_s, u"@Ts4Print_In"_s,
+                  u"@Date4Print_In"_s, u"@Time4Print_In"_s, u"@IDUser4Print_In"_s, u"@YearsID_In"_s,
+                  u"@InpUnit_Code_In"_s, u"@Work_ID"_s},
                  aaCreateEditMainDoc);
-    registry.add(p("AA_DelSome_RowDoc"), {p("@Id_Main"), p("@InpUnit_Code"), p("@Id_InpUnit")}, aaDelSomeRowDoc);
-    registry.add(p("AA_Del1Doc"), {p("@ID_MainDoc"), p("@Force2Del"), p("@Del_WhatPart"), p("@IDWork")}, aaDel1Doc);
-    registry.add(p("AV_ViewMainDoc"),
-                 {p("@IDDoc01"), p("@IDDoc02"), p("@DecesiveNum_Doc01"), p("@DecesiveNum_Doc02"), p("@DayNum01"),
-                  p("@DayNum02"), p("@DocDate01"), p("@DocDate02"), p("@DocType_In"), p("@IdCreate_User"),
-                  p("@IdEdit_User"), p("@Ts4Print_In"), p("@YearsID_In")},
+    registry.add(u"AA_DelSome_RowDoc"_s, {u"@Id_Main"_s, u"@InpUnit_Code"_s, u"@Id_InpUnit"_s}, aaDelSomeRowDoc);
+    registry.add(u"AA_Del1Doc"_s, {u"@ID_MainDoc"_s, u"@Force2Del"_s, u"@Del_WhatPart"_s, u"@IDWork"_s}, aaDel1Doc);
+    registry.add(u"AV_ViewMainDoc"_s,
+                 {u"@IDDoc01"_s, u"@IDDoc02"_s, u"@DecesiveNum_Doc01"_s, u"@DecesiveNum_Doc02"_s, u"@DayNum01"_s,
+                  u"@DayNum02"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@DocType_In"_s, u"@IdCreate_User"_s,
+                  u"@IdEdit_User"_s, u"@Ts4Print_In"_s, u"@YearsID_In"_s},
                  avViewMainDoc);
 }

@@ -7,12 +7,9 @@
 
 #include <vector>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-QString p(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 enum class Kind { Text, Whole, Real };
 
@@ -75,13 +72,13 @@ QVariant valueOf(ProcedureContext &c, const Column &col)
 {
     switch (col.kind) {
     case Kind::Text:
-        return nonNullText(c.text(p(col.param)));
+        return nonNullText(c.text(QString::fromUtf8(col.param)));
     case Kind::Real:
-        return c.real(p(col.param));
+        return c.real(QString::fromUtf8(col.param));
     case Kind::Whole:
         break;
     }
-    return c.int64(p(col.param));
+    return c.int64(QString::fromUtf8(col.param));
 }
 
 // Due dates left empty read as "no date".
@@ -89,12 +86,12 @@ QVariantMap headerValues(ProcedureContext &c)
 {
     QVariantMap v;
     for (const Column &col : headerColumns())
-        v.insert(p(col.column), valueOf(c, col));
+        v.insert(QString::fromUtf8(col.column), valueOf(c, col));
     for (const char *date : {"WorkDate", "WorkDate02"})
-        if (v.value(p(date)).toString().trimmed().isEmpty())
-            v.insert(p(date), p("1300/01/01"));
-    v.insert(p("user"), c.int64(p("@Id_WorkUser")));
-    v.insert(p("years"), c.integer(p("@YearsID_In")));
+        if (v.value(QString::fromUtf8(date)).toString().trimmed().isEmpty())
+            v.insert(QString::fromUtf8(date), u"1300/01/01"_s);
+    v.insert(u"user"_s, c.int64(u"@Id_WorkUser"_s));
+    v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
     return v;
 }
 
@@ -102,7 +99,7 @@ QStringList columnNames()
 {
     QStringList names;
     for (const Column &col : headerColumns())
-        names << p(col.column);
+        names << QString::fromUtf8(col.column);
     return names;
 }
 
@@ -112,27 +109,27 @@ QStringList columnNames()
 qint64 createHeader(ProcedureContext &c)
 {
     QVariantMap v = headerValues(c);
-    const int kind = v.value(p("ID_Input")).toInt();
-    const int years = v.value(p("years")).toInt();
-    v.insert(p("number"), 0);
-    v.insert(p("decisive"), c.int64(p("@DecisiveNum_In")));
+    const int kind = v.value(u"ID_Input"_s).toInt();
+    const int years = v.value(u"years"_s).toInt();
+    v.insert(u"number"_s, 0);
+    v.insert(u"decisive"_s, c.int64(u"@DecisiveNum_In"_s));
     const QStringList names = columnNames();
     QStringList values;
     for (const QString &n : names)
         values << QLatin1Char(':') + n;
-    const qint64 id = c.db().insert(p("INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, "
+    const qint64 id = c.db().insert(u"INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, "
                                       "Id_CreateUser, Id_EditUser) VALUES (%2, :number, :decisive, :years, :user, "
-                                      ":user)")
-                                        .arg(names.join(p(", ")), values.join(p(", "))),
-                                    v, p("id"));
+                                      ":user)"_s
+                                        .arg(names.join(u", "_s), values.join(u", "_s)),
+                                    v, u"id"_s);
     Database &db = c.db();
     DocumentNumbers::nextAtCommit(
-        db, p("MainWorkOnStuff:%1").arg(kind), years,
-        p("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"),
-        {{p("kind"), kind}}, [&db, id](int number) {
-            db.exec(p("UPDATE MainWorkOnStuff SET Id_WokInput = :number, PaperNum = CASE WHEN TRIM(PaperNum) = '' "
-                      "THEN :paper ELSE PaperNum END WHERE id = :id"),
-                    {{p("number"), number}, {p("paper"), QString::number(number)}, {p("id"), id}});
+        db, u"MainWorkOnStuff:%1"_s.arg(kind), years,
+        u"SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"_s,
+        {{u"kind"_s, kind}}, [&db, id](int number) {
+            db.exec(u"UPDATE MainWorkOnStuff SET Id_WokInput = :number, PaperNum = CASE WHEN TRIM(PaperNum) = '' "
+                      "THEN :paper ELSE PaperNum END WHERE id = :id"_s,
+                    {{u"number"_s, number}, {u"paper"_s, QString::number(number)}, {u"id"_s, id}});
         });
     return id;
 }
@@ -142,20 +139,20 @@ qint64 createHeader(ProcedureContext &c)
 qint64 editHeader(ProcedureContext &c, qint64 id)
 {
     QVariantMap v = headerValues(c);
-    v.insert(p("id"), id);
+    v.insert(u"id"_s, id);
     QStringList sets;
     for (const QString &n : columnNames())
         if (n != QLatin1String("PaperNum"))
-            sets << n + p(" = :") + n;
-    sets << p("PaperNum = CASE WHEN :PaperNum = '' THEN PaperNum ELSE :PaperNum END");
+            sets << n + u" = :"_s + n;
+    sets << u"PaperNum = CASE WHEN :PaperNum = '' THEN PaperNum ELSE :PaperNum END"_s;
     const qint64 changed = c.db().exec(
-        p("UPDATE MainWorkOnStuff SET %1, Id_EditUser = :user WHERE id = :id").arg(sets.join(p(", "))), v);
+        u"UPDATE MainWorkOnStuff SET %1, Id_EditUser = :user WHERE id = :id"_s.arg(sets.join(u", "_s)), v);
     return changed > 0 ? id : 0;
 }
 
 DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
 {
-    const qint64 id = c.int64(p("@ID_In"));
+    const qint64 id = c.int64(u"@ID_In"_s);
     return DataSet::expr1(id <= 0 ? createHeader(c) : editHeader(c, id));
 }
 
@@ -165,7 +162,7 @@ DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
 DataSet avMainWorkOnStuff(ProcedureContext &c)
 {
     return c.db().query(
-        p("SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
+        u"SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
           "w.Id_Acc, w.IDTafsili, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, w.Discount01 AS Mn_Discount01, "
           "w.Discount02 AS Mn_Discount02, w.Tax01 AS Mn_Tax01, w.Tax02 AS Mn_Tax02, "
           "w.Explanation AS Mn_Explanation, w.CarNumber, w.Transferee, w.IDSaller, w.ID4Distribution, "
@@ -176,30 +173,30 @@ DataSet avMainWorkOnStuff(ProcedureContext &c)
           "LEFT JOIN MainAcc s ON s.id = w.IDSaller AND w.IDSaller > 0 "
           "LEFT JOIN MainAcc d ON d.id = w.ID4Distribution AND w.ID4Distribution > 0 "
           "LEFT JOIN MainAcc v ON v.id = w.ID4DriverCar AND w.ID4DriverCar > 0 "
-          "WHERE w.id = :id"),
-        {{p("id"), c.int64(p("@IdMain_In"))}});
+          "WHERE w.id = :id"_s,
+        {{u"id"_s, c.int64(u"@IdMain_In"_s)}});
 }
 
 DataSet aaDel1WorkOnStuff(ProcedureContext &c)
 {
-    const qint64 id = c.int64(p("@ID_MainSale"));
-    const DataSet head = c.db().query(p("SELECT ID_Doc, ID_Input FROM MainWorkOnStuff WHERE id = :id"), {{p("id"), id}});
+    const qint64 id = c.int64(u"@ID_MainSale"_s);
+    const DataSet head = c.db().query(u"SELECT ID_Doc, ID_Input FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
     if (head.IsEmpty())
         return DataSet::expr1(0);
-    DocumentVoucherCleanup::removePostings(c.db(), head.value(p("ID_Doc")).toLongLong(),
-                                           head.value(p("ID_Input")).toInt(), id);
+    DocumentVoucherCleanup::removePostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
+                                           head.value(u"ID_Input"_s).toInt(), id);
     for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff"})
-        c.db().exec(p("DELETE FROM %1 WHERE Id_Main = :id").arg(p(table)), {{p("id"), id}});
-    c.db().exec(p("DELETE FROM MainWorkOnStuff WHERE id = :id"), {{p("id"), id}});
+        c.db().exec(u"DELETE FROM %1 WHERE Id_Main = :id"_s.arg(QString::fromUtf8(table)), {{u"id"_s, id}});
+    c.db().exec(u"DELETE FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
     return DataSet::expr1(1);
 }
 
 QStringList writerParameters()
 {
-    QStringList params{p("@ID_In"), p("@IdWokInput_In"), p("@DecisiveNum_In")};
+    QStringList params{u"@ID_In"_s, u"@IdWokInput_In"_s, u"@DecisiveNum_In"_s};
     for (const Column &col : headerColumns())
-        params << p(col.param);
-    params << p("@YearsID_In") << p("@Id_WorkUser") << p("@Id_Work") << p("@ID4Cous");
+        params << QString::fromUtf8(col.param);
+    params << u"@YearsID_In"_s << u"@Id_WorkUser"_s << u"@Id_Work"_s << u"@ID4Cous"_s;
     return params;
 }
 
@@ -207,7 +204,7 @@ QStringList writerParameters()
 
 void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry)
 {
-    registry.add(p("AA_CreateEdit_MainWork_OnStuff"), writerParameters(), aaCreateEditMainWorkOnStuff);
-    registry.add(p("AV_MainWorkOnStuff"), {p("@IdMain_In")}, avMainWorkOnStuff);
-    registry.add(p("AA_Del1WorkOnStuff"), {p("@ID_MainSale"), p("@Force2Del"), p("@Del_WhatPart")}, aaDel1WorkOnStuff);
+    registry.add(u"AA_CreateEdit_MainWork_OnStuff"_s, writerParameters(), aaCreateEditMainWorkOnStuff);
+    registry.add(u"AV_MainWorkOnStuff"_s, {u"@IdMain_In"_s}, avMainWorkOnStuff);
+    registry.add(u"AA_Del1WorkOnStuff"_s, {u"@ID_MainSale"_s, u"@Force2Del"_s, u"@Del_WhatPart"_s}, aaDel1WorkOnStuff);
 }
