@@ -8,6 +8,7 @@
 #include "database/procedures/documents/DocumentsProcedures.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
 #include "database/procedures/goods/GoodsProcedures.h"
+#include "database/procedures/printing/PrintingProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -19,4 +20,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerDocumentsProcedures(registry);
     registerAccountsProcedures(registry);
     registerGoodsProcedures(registry);
+    registerPrintingProcedures(registry);
 }

@@ -4,6 +4,7 @@
 #include "hub/documents/EditingChain.h"
 #include "hub/company/CompanyDetailsLoader.h"
 #include "hub/company/FiscalPeriodLookup.h"
+#include "hub/printing/PrintHub.h"
 
 #include "shared/TForm_Pro.h"
 
@@ -15,6 +16,59 @@ TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
       m_central(con.ADOConnectionMovadian, pro, [this](const QString &line) { emit traceLine(line); })
 {
     setObjectName(QStringLiteral("Form_1View"));
+}
+
+TForm_1View::~TForm_1View() = default;
+
+PrintHub &TForm_1View::printing()
+{
+    if (!m_printing)
+        m_printing = std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc);
+    return *m_printing;
+}
+
+void TForm_1View::usePrintDevices(RightsSource *rights, const PrintDevices &devices)
+{
+    m_printing = std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc, rights, devices);
+}
+
+void TForm_1View::PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In)
+{
+    printing().PRO_GetSettingWorkStuff(IDInput_In, IdUser_In);
+}
+
+void TForm_1View::PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In)
+{
+    printing().PRO_GetSettingWorkDoc(IDInput_In, IdUser_In);
+}
+
+void TForm_1View::PRO_PrintOneDoc(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
+                                  qint16 PrintCount, bool TS4_Go2DesignWork)
+{
+    printing().vouchers().PRO_PrintOneDoc(DecisiveNum, IdMain_Doc, ShowPreview, TS4_AnswerDecisiveNum, PrintCount,
+                                          TS4_Go2DesignWork);
+}
+
+void TForm_1View::PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview,
+                                       bool TS4_AnswerDecisiveNum, qint16 PrintCount, bool TS4_Go2DesignWork,
+                                       bool Ts4Export2PDF, const QString &Folder4PDFExport)
+{
+    printing().vouchers().PRO_PrintOneDocMulti(DecisiveNum, IdMain_Doc, ShowPreview, TS4_AnswerDecisiveNum,
+                                               PrintCount, TS4_Go2DesignWork, Ts4Export2PDF, Folder4PDFExport);
+}
+
+void TForm_1View::PRO_ACAv_UserViewRowDoc(int IdUser_In, int IDInput_In, int IDWork,
+                                          MemoryTable *MemTable4_UserViewRowDoc,
+                                          QObject *DataSetDriver4_UserViewRowDoc,
+                                          QObject *DataSource4_UserViewRowDoc, DataSet *DataSP4_UserViewRowDoc)
+{
+    Q_UNUSED(IdUser_In);
+    Q_UNUSED(IDInput_In);
+    Q_UNUSED(IDWork);
+    Q_UNUSED(MemTable4_UserViewRowDoc);
+    Q_UNUSED(DataSetDriver4_UserViewRowDoc);
+    Q_UNUSED(DataSource4_UserViewRowDoc);
+    Q_UNUSED(DataSP4_UserViewRowDoc);
 }
 
 const QStringList &TForm_1View::sharedFormClasses()

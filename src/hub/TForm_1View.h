@@ -3,6 +3,9 @@
 #include "hub/HubEnvironment.h"
 #include "hub/central/CentralServerLink.h"
 #include "hub/documents/EventProcedureEdit.h"
+#include "hub/printing/PrintDevices.h"
+#include "hub/printing/TSettingWorkDoc.h"
+#include "hub/printing/TSettingWorkStuff.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,11 +14,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class DataSet;
 class DBGridEh;
 class MemoryTable;
+class PrintHub;
 class QProgressBar;
+class RightsSource;
 class TForm_1Con;
 class TForm_Pro;
 
@@ -39,6 +45,7 @@ public:
     using FormFactory = std::function<QWidget *()>;
 
     TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent = nullptr);
+    ~TForm_1View() override;
 
     HubEnvironment &environment() { return m_env; }
 
@@ -106,6 +113,27 @@ public:
                        QString &EndDate4_ThisYears, DataSet &DataSet4_ViewYears);
     int PRO_AV_YearsUser(int IdUser_In, int YearsID_In, int WorkID);
 
+    // Print and document settings, as the last load left them.
+    TSettingWorkStuff SettingWorkStuff;
+    TSettingWorkDoc SettingWorkDoc;
+
+    // Printing: the binding components, the settings loaders and the document
+    // prints. Made on first use with Qt's preview, printers and boxes; tests
+    // and headless runs put their own devices in.
+    PrintHub &printing();
+    void usePrintDevices(RightsSource *rights, const PrintDevices &devices);
+    void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
+    void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
+    void PRO_PrintOneDoc(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
+                         qint16 PrintCount, bool TS4_Go2DesignWork);
+    void PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
+                              qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF,
+                              const QString &Folder4PDFExport);
+    // Declared by the hub and never called; it does nothing.
+    void PRO_ACAv_UserViewRowDoc(int IdUser_In, int IDInput_In, int IDWork, MemoryTable *MemTable4_UserViewRowDoc,
+                                 QObject *DataSetDriver4_UserViewRowDoc, QObject *DataSource4_UserViewRowDoc,
+                                 DataSet *DataSP4_UserViewRowDoc);
+
 signals:
     // A line for the main form's trace list.
     void traceLine(const QString &line);
@@ -119,5 +147,6 @@ private:
     CentralServerLink m_central;
     QHash<QString, FormFactory> m_factories;
     QHash<QString, QPointer<QWidget>> m_sharedForms;
+    std::unique_ptr<PrintHub> m_printing;
 };
 

@@ -1,0 +1,60 @@
+#include "PrintHub.h"
+
+#include "hub/printing/PrintPrompts.h"
+#include "hub/users/TableKUsers.h"
+
+#include "platform/report/QtPrinterList.h"
+#include "platform/report/QtReportOutput.h"
+
+namespace {
+
+RightsSource &rightsOf(RightsSource *given, std::unique_ptr<TableKUsers> &own, HubEnvironment &env)
+{
+    if (given)
+        return *given;
+    own = std::make_unique<TableKUsers>(env);
+    return *own;
+}
+
+} // namespace
+
+PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSettingWorkDoc &settingWorkDoc,
+                   RightsSource *rights, PrintDevices devices)
+    : m_settingWorkStuff(settingWorkStuff), m_settingWorkDoc(settingWorkDoc),
+      m_devices(withDefaults(devices, m_qtOutput, m_qtPrinters, m_boxPrompts)),
+      m_loader(env, *m_devices.printers),
+      m_routine(env, m_bindings, rightsOf(rights, m_users, env), m_devices),
+      m_vouchers(m_routine, m_loader, m_settingWorkDoc)
+{
+}
+
+PrintHub::~PrintHub() = default;
+
+PrintDevices PrintHub::withDefaults(PrintDevices devices, std::unique_ptr<QtReportOutput> &output,
+                                    std::unique_ptr<QtPrinterList> &printers,
+                                    std::unique_ptr<BoxPrintPrompts> &prompts)
+{
+    if (!devices.output) {
+        output = std::make_unique<QtReportOutput>();
+        devices.output = output.get();
+    }
+    if (!devices.printers) {
+        printers = std::make_unique<QtPrinterList>();
+        devices.printers = printers.get();
+    }
+    if (!devices.prompts) {
+        prompts = std::make_unique<BoxPrintPrompts>();
+        devices.prompts = prompts.get();
+    }
+    return devices;
+}
+
+void PrintHub::PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In)
+{
+    m_loader.PRO_GetSettingWorkStuff(IDInput_In, IdUser_In, m_settingWorkStuff, m_printerListText);
+}
+
+void PrintHub::PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In)
+{
+    m_loader.PRO_GetSettingWorkDoc(IDInput_In, IdUser_In, m_settingWorkDoc);
+}

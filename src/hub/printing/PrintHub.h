@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hub/printing/PrintDevices.h"
+#include "hub/printing/PrintRoutine.h"
+#include "hub/printing/PrintSettingsLoader.h"
+#include "hub/printing/ReportBindings.h"
+#include "hub/printing/VoucherPrints.h"
+
+#include <QString>
+#include <memory>
+
+class BoxPrintPrompts;
+class HubEnvironment;
+class QtPrinterList;
+class QtReportOutput;
+class RightsSource;
+class TableKUsers;
+
+// The hub's printing side in one object: the binding components, the print
+// and document settings records and their loaders, the common print steps
+// and the document prints built on them.
+class PrintHub
+{
+public:
+    // rights: nullptr tests the users table. Devices left empty are Qt's.
+    PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSettingWorkDoc &settingWorkDoc,
+             RightsSource *rights = nullptr, PrintDevices devices = {});
+    ~PrintHub();
+
+    ReportBindings &bindings() { return m_bindings; }
+    PrintRoutine &routine() { return m_routine; }
+    VoucherPrints &vouchers() { return m_vouchers; }
+
+    void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
+    void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
+    // The installed printers as the last invoice-settings load listed them,
+    // one a line.
+    QString printerListText() const { return m_printerListText; }
+
+private:
+    static PrintDevices withDefaults(PrintDevices devices, std::unique_ptr<QtReportOutput> &output,
+                                     std::unique_ptr<QtPrinterList> &printers,
+                                     std::unique_ptr<BoxPrintPrompts> &prompts);
+
+    TSettingWorkStuff &m_settingWorkStuff;
+    TSettingWorkDoc &m_settingWorkDoc;
+    std::unique_ptr<TableKUsers> m_users;
+    std::unique_ptr<QtReportOutput> m_qtOutput;
+    std::unique_ptr<QtPrinterList> m_qtPrinters;
+    std::unique_ptr<BoxPrintPrompts> m_boxPrompts;
+    PrintDevices m_devices;
+    ReportBindings m_bindings;
+    PrintSettingsLoader m_loader;
+    PrintRoutine m_routine;
+    VoucherPrints m_vouchers;
+    QString m_printerListText;
+};

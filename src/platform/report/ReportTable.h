@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class DataSet;
+
+// The rows a binding hands to a report: a copy taken when the routine binds,
+// so a binding stays readable after the routine's own data sets are gone.
+class ReportTable
+{
+public:
+    ReportTable() = default;
+    ReportTable(QStringList columns, QVector<QVariantList> rows);
+    // The rows that pass the data set's filter, in its order.
+    static ReportTable fromDataSet(const DataSet &dataSet);
+
+    const QStringList &columns() const { return m_columns; }
+    int rowCount() const { return int(m_rows.size()); }
+    int columnIndex(const QString &name) const;   // case-insensitive; -1 when absent
+    // Null for a row or column that is not there.
+    QVariant value(int row, int column) const;
+
+private:
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "hub/printing/PrintPrompts.h"
+#include "platform/report/PrinterList.h"
+#include "platform/report/QtReportOutput.h"
+#include "platform/report/Report.h"
+
+#include <QStringList>
+
+// Two installed printers, the second the default.
+struct FakePrinters : PrinterList
+{
+    QStringList installed{QStringLiteral("HP LaserJet 400 M401"), QStringLiteral("Canon LBP2900")};
+    int defaultPosition = 1;
+    QStringList names() const override { return installed; }
+    int defaultIndex() const override { return defaultPosition; }
+};
+
+// Shows nothing: counts previews, printed copies (by printer) and designer
+// openings, each prepared first so a broken template still fails; PDF
+// files are written for real.
+struct RecordingOutput : QtReportOutput
+{
+    int previews = 0;
+    int designs = 0;
+    QStringList printed;
+    QStringList pdfs;
+    void preview(const Report &report, QWidget *) override
+    {
+        report.prepare();
+        ++previews;
+    }
+    void print(const Report &report, const QString &printer, bool, QWidget *) override
+    {
+        report.prepare();
+        printed << printer;
+    }
+    void exportPdf(const Report &report, const QString &path, const ReportPdfInfo &info) override
+    {
+        QtReportOutput::exportPdf(report, path, info);
+        pdfs << path;
+    }
+    void design(const Report &, QWidget *) override { ++designs; }
+};
+
+struct RecordingPrompts : PrintPrompts
+{
+    QStringList told;   // "caption|text"
+    void tell(const QString &text, const QString &caption, const QString &, int) override
+    {
+        told << caption + QLatin1Char('|') + text;
+    }
+};
