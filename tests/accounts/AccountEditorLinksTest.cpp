@@ -198,7 +198,7 @@ TEST_P(AccountEditorLinkTest, KeysThatOpenTheLookupAndWhatTheySearchFor)
         {Qt::Key_Left, Qt::NoModifier, QString(), false, QString()},
     };
     for (const auto &k : keys) {
-        SCOPED_TRACE(QTest::toString(k.text));
+        SCOPED_TRACE(k.text.toStdString());
         SCOPED_TRACE(int(k.key));
         requests.clear();
         namedChild<QLineEdit>(editor, "Ed_DistributionName")->setFocus();

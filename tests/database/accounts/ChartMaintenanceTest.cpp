@@ -35,7 +35,8 @@ protected:
     QMap<qint64, qint64> codes()
     {
         QMap<qint64, qint64> out;
-        for (const QVariantList &row : db().query(QStringLiteral("SELECT id, CodeAcc FROM MainAcc")).allRows())
+        const DataSet accounts = db().query(QStringLiteral("SELECT id, CodeAcc FROM MainAcc"));
+        for (const QVariantList &row : accounts.allRows())
             out.insert(row.at(0).toLongLong(), row.at(1).toLongLong());
         return out;
     }

@@ -202,7 +202,8 @@ TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
     EXPECT_TRUE(firstSaved);
     const auto numbers = [this](const QString &sql) {
         QList<int> out;
-        for (const QVariantList &row : db().query(sql).allRows())
+        const DataSet answer = db().query(sql);
+        for (const QVariantList &row : answer.allRows())
             out << row.value(0).toInt();
         return out;
     };

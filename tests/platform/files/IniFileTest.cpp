@@ -146,7 +146,7 @@ TEST_F(IniFileTest, AFileThatIsNoTextIsNeitherReadNorWritten)
 {
     QByteArray binary(1024 * 1024, '\0');
     for (int i = 0; i < binary.size(); ++i)
-        binary[i] = char((i * 7919) % 251);
+        binary[i] = char(qint64(i) * 7919 % 251);
     const QByteArray cases[] = {raw("[S]\r\nFormHeight=4\0" "80\r\n"), binary,
                                 raw("\xFF\xFE[\x00S\x00]")};   // UTF-16 cut in half a unit
     for (const QByteArray &bytes : cases) {
