@@ -13,12 +13,13 @@ constexpr int kCountValue = 9;
 constexpr int kWeightValue = 7;
 constexpr double kGramsPerKilogram = 1000.0;
 
-// Positions counted from 1, as printed on the label.
-std::optional<int> digitsAt(const QString &label, int first, int last)
+// Positions counted from 1, as printed on the label. Eleven digits pass
+// what an int holds, so the figure is read in 64 bits.
+std::optional<qint64> digitsAt(const QString &label, int first, int last)
 {
     if (label.size() < last)
         return std::nullopt;
-    int value = 0;
+    qint64 value = 0;
     for (int i = first - 1; i < last; ++i) {
         const QChar c = label.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -37,10 +38,10 @@ std::optional<TDetailsBarCode_2WorkStuff> ShopLabels::decodeBoothLabel(const QSt
     TDetailsBarCode_2WorkStuff d;
     d.ValueType = quint16(*digitsAt(BarCodeIn, 2, 2));
     d.BoothNum = quint16(*digitsAt(BarCodeIn, 3, 3));
-    d.CodeStuff = *digitsAt(BarCodeIn, 3, 7);
-    const int amount = *digitsAt(BarCodeIn, 8, 12);
+    d.CodeStuff = qint32(*digitsAt(BarCodeIn, 3, 7));
+    const qint64 amount = *digitsAt(BarCodeIn, 8, 12);
     if (d.ValueType == kCountValue)
-        d.CountOrWeight_Inp = amount;
+        d.CountOrWeight_Inp = double(amount);
     else if (d.ValueType == kWeightValue)
         d.CountOrWeight_Inp = amount / kGramsPerKilogram;
     return d;
