@@ -113,7 +113,7 @@ private:
     QString m_parentText;
     bool m_hasVoucherRows = false;
 
-    // Controls, named as the spec names them; tests find them by object name.
+    // Controls; each carries its object name, by which layouts and tests find it.
     QTabWidget *Pages = nullptr;
     QComboBox *RzCombo_AccGroup = nullptr;
     QLineEdit *Ed_CreatAccCodeLv01 = nullptr;

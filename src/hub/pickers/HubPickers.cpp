@@ -34,7 +34,7 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
-// A label, or an edit where the Part allows one, shows the text.
+// A label, or an edit where the form allows one, shows the text.
 void setLabelOrEditText(QWidget *w, const QString &text)
 {
     setLabelText(w, text);
