@@ -10,3 +10,4 @@ void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
 void registerPhoneBookProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);
+void registerDocumentServiceProcedures(ProcedureRegistry &registry);

@@ -15,4 +15,5 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerProductionHeaderProcedures(registry);
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
+    registerDocumentServiceProcedures(registry);
 }

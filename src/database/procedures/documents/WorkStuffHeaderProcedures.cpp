@@ -150,9 +150,64 @@ qint64 editHeader(ProcedureContext &c, qint64 id)
     return changed > 0 ? id : 0;
 }
 
+// The tax list's cancelling invoice of sale invoice `source`: a header of
+// kind 666 dated as asked, numbered in its own series, for the same
+// counterparty, referring to the invoice; the invoice is marked cancelled.
+qint64 createCancelling(ProcedureContext &c, qint64 source)
+{
+    Database &db = c.db();
+    const DataSet head = db.query(u"SELECT Id_Acc, IDTafsili, AccDesc, YearsID FROM MainWorkOnStuff WHERE id = :id"_s,
+                                  {{u"id"_s, source}});
+    if (head.IsEmpty())
+        return 0;
+    const int years = c.integer(u"@YearsID_In"_s);
+    const qint64 user = c.int64(u"@Id_WorkUser"_s);
+    const qint64 id = db.insert(
+        u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, IdReference, Id_Acc, IDTafsili, AccDesc, YearsID, "
+          "Id_CreateUser, Id_EditUser) VALUES (666, :date, :source, :acc, :tafsili, :desc, :years, :user, :user)"_s,
+        {{u"date"_s, nonNullText(c.text(u"@DocDate_In"_s))},
+         {u"source"_s, source},
+         {u"acc"_s, head.value(u"Id_Acc"_s)},
+         {u"tafsili"_s, head.value(u"IDTafsili"_s)},
+         {u"desc"_s, nonNullText(head.value(u"AccDesc"_s).toString())},
+         {u"years"_s, years},
+         {u"user"_s, user}},
+        u"id"_s);
+    db.exec(u"UPDATE MainWorkOnStuff SET TaxReferenceStatus = 666 WHERE id = :id"_s, {{u"id"_s, source}});
+    DocumentNumbers::nextAtCommit(
+        db, u"MainWorkOnStuff:666"_s, years,
+        u"SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = 666"_s, {},
+        [&db, id](int number) {
+            db.exec(u"UPDATE MainWorkOnStuff SET Id_WokInput = :number, PaperNum = :paper WHERE id = :id"_s,
+                    {{u"number"_s, number}, {u"paper"_s, QString::number(number)}, {u"id"_s, id}});
+        });
+    return id;
+}
+
+// A correction sent to the tax system: the invoice refuses further sends.
+qint64 markCorrected(ProcedureContext &c, qint64 id)
+{
+    return c.db().exec(u"UPDATE MainWorkOnStuff SET TaxReferenceStatus = 6661 WHERE id = :id"_s, {{u"id"_s, id}}) > 0
+               ? id
+               : 0;
+}
+
+// Operation codes: 1 create or edit by the id (the engine sends 1 for both),
+// 2 edit, 8888 a header of the spreadsheet import (created like 1), 666666 the
+// cancelling invoice of the id, 6666661 the correction record of the id.
 DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@ID_In"_s);
+    switch (c.integer(u"@Id_Work"_s)) {
+    case 666666:
+        return DataSet::expr1(createCancelling(c, id));
+    case 6666661:
+        return DataSet::expr1(markCorrected(c, id));
+    case 2:
+        return DataSet::expr1(id <= 0 ? 0 : editHeader(c, id));
+    default:
+        break;
+    }
     return DataSet::expr1(id <= 0 ? createHeader(c) : editHeader(c, id));
 }
 
