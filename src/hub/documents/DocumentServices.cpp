@@ -182,6 +182,17 @@ qint64 DocumentServices::PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qi
                    u"PRO_DelSome_RowDoc"_s);
 }
 
+qint64 DocumentServices::PRO_DeleteRowDoc_WithIDAcc(qint64 IdMain_In, qint64 IDAcc_In, int InpUnitCode_In,
+                                                    qint64 IdInpUnit_In)
+{
+    return expr1Of(u"AA_DeleteRowDoc_WithIDAcc"_s,
+                   {{u"@IDMain_In"_s, IdMain_In},
+                    {u"@IdAcc_In"_s, IDAcc_In},
+                    {u"@InpUnitCode_In"_s, InpUnitCode_In},
+                    {u"@IdInpUnit_In"_s, IdInpUnit_In}},
+                   u"PRO_DeleteRowDoc_WithIDAcc"_s);
+}
+
 qint64 DocumentServices::voucherOfDocType(int DocType_In)
 {
     try {

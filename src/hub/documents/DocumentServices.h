@@ -40,6 +40,8 @@ public:
     bool PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainTable, const QString &Where_Tx, int ID_Input);
     qint64 PRO_GetDecisiveNum_4MainDoc(qint64 IdMain_4Work, int InpUnitCode_In);
     qint64 PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qint64 Id_InpUnit);
+    // The rows of one account that one source wrote into one voucher.
+    qint64 PRO_DeleteRowDoc_WithIDAcc(qint64 IdMain_In, qint64 IDAcc_In, int InpUnitCode_In, qint64 IdInpUnit_In);
     // The id of the first voucher of the period with the document type; 0 when none.
     qint64 voucherOfDocType(int DocType_In);
 
