@@ -1,0 +1,82 @@
+#include "hub/documents/EntryUtilities.h"
+
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/router/NamedControls.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/MsgDlgTypes.h"
+#include "shared/TAppDetail.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString textOf(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return QString();
+}
+
+void emptyEdit(QObject *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->clear();
+}
+
+void setText(QObject *control, const QString &text)
+{
+    if (control)
+        NamedControls::setControlText(control, text);
+}
+
+} // namespace
+
+bool EntryUtilities::PRO_TsNoRepeat_PaperNum(QWidget *, QWidget *Edt_IdMain, QWidget *Edt_PaperNum,
+                                             const QString &MainTable_Name, int ID_InputDoc, bool Ts_NewChek)
+{
+    const QString paper = textOf(Edt_PaperNum);
+    if (paper.isEmpty())
+        return true;
+    DataSet found;
+    try {
+        found = m_ctx.caller.call(u"AG_FindPaperNum"_s, {{u"@TableName"_s, MainTable_Name},
+                                                         {u"@PaperNum_In"_s, paper},
+                                                         {u"@ID_Input"_s, ID_InputDoc},
+                                                         {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    } catch (const std::exception &e) {
+        if (m_ctx.prompts.reportError)
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_TsNoRepeat_PaperNum"_s);
+        return false;
+    }
+    if (found.IsEmpty())
+        return true;
+    found.First();
+    const qint64 id = found.value(u"id"_s).toLongLong();
+    if (!Ts_NewChek && id == textOf(Edt_IdMain).trimmed().toLongLong())
+        return true;
+    if (m_ctx.prompts.message)
+        m_ctx.prompts.message(u"شماره حواله تکراری است"_s + u"\r\r"_s + u"این حواله برای برگه به"_s + u"\r"_s
+                                  + u"شناسه  :  "_s + QString::number(id) + u"\r"_s + u"ذخیره شده است"_s,
+                              u"پیام"_s, u"ادامه"_s, mtWarning);
+    return false;
+}
+
+void EntryUtilities::PRO_Clean_MainObject_SaveDoc(QObject *Edt_PaperNum, QObject *MaskDate, QObject *Edt_Id_Acc,
+                                                  QObject *Edt_Shakh, QObject *Edt_Name, QObject *Lab_ViewAccFee,
+                                                  QObject *Edt_DescAcc, QObject *Edt_Explan, QObject *Object4DocId,
+                                                  QObject *Lab_4Tel, QObject *Lab_4Address)
+{
+    for (QObject *edit : {Edt_PaperNum, Edt_Id_Acc, Edt_Shakh, Edt_Name, Edt_DescAcc, Edt_Explan})
+        emptyEdit(edit);
+    setText(MaskDate, m_ctx.app.Tarikh_Main);
+    setText(Lab_ViewAccFee, u"0"_s);
+    setText(Object4DocId, u"0"_s);
+    setText(Lab_4Tel, u"---"_s);
+    setText(Lab_4Address, u"---"_s);
+}
