@@ -16,6 +16,8 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/router/ReportOpener.h"
 #include "hub/router/HubForms.h"
+#include "hub/router/NumberedDocumentOpeners.h"
+#include "hub/router/WindowStyle.h"
 #include "hub/router/Router.h"
 #include "hub/users/TableKUsers.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -46,6 +48,14 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     m_reports = std::make_unique<ReportOpener>(*m_forms);
     m_router = std::make_unique<Router>(m_view->environment(), *m_users, *m_forms, *m_reports);
     m_subsystems = std::make_unique<SubsystemForms>(*m_router, *m_view, *m_users, *m_pro, m_main.get());
+    // The numbered document windows the router opens; cash and bank windows
+    // take the caption of their main-menu item.
+    m_openers = std::make_unique<NumberedDocumentOpeners>(m_view->environment(), *m_forms);
+    m_openers->setMenuCaption([main = QPointer<TForm1>(m_main.get())](const QString &item) {
+        QObject *menuItem = main ? main->findChild<QObject *>(item) : nullptr;
+        return menuItem ? WindowStyle::senderCaption(menuItem) : QString();
+    });
+    m_openers->registerWith(*m_router);
 
     m_company = std::make_unique<TForm_SelCo_Fr_Grid>(*m_pro, *m_con);
     m_login = std::make_unique<TForm25_K>(*m_pro, *m_con, *m_view, *m_users);

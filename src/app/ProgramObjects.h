@@ -5,6 +5,7 @@
 
 class HubForms;
 class MainFormPanels;
+class NumberedDocumentOpeners;
 class SubsystemForms;
 class ProcedureRegistry;
 class ReportOpener;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<HubForms> m_forms;
     std::unique_ptr<ReportOpener> m_reports;
     std::unique_ptr<Router> m_router;
+    std::unique_ptr<NumberedDocumentOpeners> m_openers;
     std::unique_ptr<SubsystemForms> m_subsystems;
     std::unique_ptr<TForm_SelCo_Fr_Grid> m_company;
     std::unique_ptr<TForm25_K> m_login;
