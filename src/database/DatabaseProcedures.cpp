@@ -9,6 +9,7 @@
 #include "database/procedures/accounts/AccountsProcedures.h"
 #include "database/procedures/goods/GoodsProcedures.h"
 #include "database/procedures/printing/PrintingProcedures.h"
+#include "database/procedures/vouchers/VouchersProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -21,4 +22,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerAccountsProcedures(registry);
     registerGoodsProcedures(registry);
     registerPrintingProcedures(registry);
+    registerVouchersProcedures(registry);
 }

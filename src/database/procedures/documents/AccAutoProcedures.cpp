@@ -1,4 +1,5 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/vouchers/AccAutoSettingsRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -23,9 +24,12 @@ DataSet avAccAuto(ProcedureContext &c)
                          {u"user"_s, c.int64(u"@IdUser_In"_s)}});
 }
 
-// Detail-account mode: the account and the floating detail account of a role.
+// Detail-account mode: the account and the floating detail account of a role;
+// role 0 gives the settings form's rows of every role.
 DataSet acavAccAutoNew(ProcedureContext &c)
 {
+    if (c.int64(u"@IdUnit_In"_s) == 0)
+        return accAutoSettingsRows(c.db(), c.integer(u"@IdUser_In"_s), 0, kDetailMode);
     return c.db().query(u"SELECT a.ID, a.Id_Unit, a.Id_Acc, a.IDTafsili, COALESCE(m.nameacc, '') AS NameAcc, "
                           "'' AS NameTafsili, COALESCE(m.Ts4Tafsili, 0) AS Ts4Tafsili FROM AccAuto a "
                           "LEFT JOIN MainAcc m ON m.id = a.Id_Acc WHERE a.ID_Input = :mode AND a.Id_Unit = :unit "
