@@ -10,3 +10,6 @@ void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
 void registerPhoneBookProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);
+void registerProductionWriterProcedures(ProcedureRegistry &registry);
+void registerSettlementProcedures(ProcedureRegistry &registry);
+void registerChequeStatusProcedures(ProcedureRegistry &registry);

@@ -15,4 +15,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerProductionHeaderProcedures(registry);
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
+    registerProductionWriterProcedures(registry);
+    registerSettlementProcedures(registry);
+    registerChequeStatusProcedures(registry);
 }
