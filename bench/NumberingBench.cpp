@@ -14,7 +14,6 @@
 #include "hub/documents/InvoiceRows.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/Database.h"
-#include "platform/data/ProcedureContext.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "support/ScratchDatabase.h"
 
@@ -42,22 +41,6 @@ void prepareCompany(Database &db)
                 {{QStringLiteral("u"), kUser}, {QStringLiteral("r"), role}, {QStringLiteral("a"), kSales}});
 }
 
-// The stock recomputation belongs to the goods area, which is not built
-// yet; the save asks for it by name, so it answers here and does nothing.
-void addStockStandIns(ProcedureRegistry &registry)
-{
-    const auto done = [](ProcedureContext &) { return DataSet({QStringLiteral("Expr1")}, {{1}}); };
-    registry.add(QStringLiteral("AU_UpDateRemainStuff"),
-                 {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
-                  QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
-                  QStringLiteral("@YearsID")},
-                 done);
-    registry.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
-                 {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
-                  QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
-                 done);
-}
-
 struct Outcome
 {
     std::atomic<int> saved{0};
@@ -72,7 +55,6 @@ void workstation(const ConnectionSettings &settings, int seat, QDeadlineTimer de
     db.open();
     ProcedureRegistry registry;
     registerDatabaseProcedures(registry);
-    addStockStandIns(registry);
     CompanyConnection connection(registry, db);
     TAppDetail app;
     app.UserID = kUser;

@@ -418,11 +418,11 @@ bool DocumentDispatchers::deleteBillOfMaterial(int kind, quint32 id)
         DocumentServices(m_ctx).requireProcedure(u"AA_CreateEdit_MainMaterial4Stuff"_s);
         answer = m_ctx.caller
                      .call(u"AA_CreateEdit_MainMaterial4Stuff"_s,
-                           {{u"@Id_In"_s, qint64(id)}, {u"@Id_Stuff_In"_s, 0}, {u"@StuffDesc_In"_s, QString()},
+                           {{u"@ID_In"_s, qint64(id)}, {u"@Id_Stuff_In"_s, 0}, {u"@StuffDesc_In"_s, QString()},
                             {u"@DocDate_In"_s, QString()}, {u"@Fee_In"_s, 0}, {u"@CostTime_In"_s, 0},
                             {u"@ID_Input_In"_s, kind}, {u"@Id_CreateUser_In"_s, m_ctx.app.UserID},
                             {u"@Id_EditUser_In"_s, m_ctx.app.UserID}, {u"@Explanation_In"_s, QString()},
-                            {u"@ID4_Work"_s, 3}, {u"@IDStore_In"_s, 0}})
+                            {u"@IDStore_In"_s, 0}, {u"@YearsID_In"_s, m_ctx.app.YearsID}, {u"@Id_Work"_s, 3}})
                      .Expr1();
     } catch (const std::exception &e) {
         report(e, true, u"PRO_CreateEdit_MainMaterial4Stuff"_s);
@@ -451,11 +451,11 @@ bool DocumentDispatchers::deleteProduction(int kind, quint32 id, qint64 voucherI
         const qint64 deleted =
             m_ctx.caller
                 .call(u"AA_CreateEdit_MainMadeStuff"_s,
-                      {{u"@Id_In"_s, qint64(id)}, {u"@IDInput_In"_s, kind}, {u"@Id_Acc_In"_s, 0},
+                      {{u"@ID_In"_s, qint64(id)}, {u"@IDInput_In"_s, kind}, {u"@Id_Acc_In"_s, 0},
                        {u"@AccDesc_In"_s, QString()}, {u"@IDTafsili_In"_s, 0}, {u"@IDDoc_In"_s, 0},
                        {u"@DocDate_In"_s, QString()}, {u"@PaperNum_In"_s, 0},
                        {u"@Id_CreateUser_In"_s, m_ctx.app.UserID}, {u"@Id_EditUser_In"_s, m_ctx.app.UserID},
-                       {u"@Explanation_In"_s, QString()}, {u"@ID4_Work"_s, 3}})
+                       {u"@Explanation_In"_s, QString()}, {u"@YearsID_In"_s, m_ctx.app.YearsID}, {u"@Id_Work"_s, 3}})
                 .Expr1();
         if (deleted <= 0)
             return false;

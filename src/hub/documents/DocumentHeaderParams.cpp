@@ -31,7 +31,7 @@ QString DocumentHeaderParams::procedureOf(W writer)
     case W::MainWorkOnStuff:
         return u"AA_CreateEdit_MainWork_OnStuff"_s;
     case W::Payment4Sale:
-        return u"AA_CreateEdit_OnePayment4Sale"_s;
+        return u"AA_CreateEdit_Payment4Sale"_s;
     case W::MainMaterial4Stuff:
         return u"AA_CreateEdit_MainMaterial4Stuff"_s;
     case W::MainMadeStuff:
@@ -136,13 +136,13 @@ ProcParams DocumentHeaderParams::mainWorkOnStuff(const DocumentHeader &h, const 
 // A settlement is always a new record of the pre-invoice its first row names.
 ProcParams DocumentHeaderParams::payment4Sale(const MemoryTable *rows, Session s)
 {
-    return {{u"@Id_In"_s, 0},
-            {u"@IdMain_In"_s, 0},
+    return {{u"@ID_In"_s, 0},
+            {u"@IDMain_In"_s, 0},
             {u"@IDMainWorkStuff_In"_s, firstRowValue(rows, "IDMainWorkStuff", 0)},
-            {u"@WordDate_In"_s, firstRowValue(rows, "WorkDate", QString())},
+            {u"@WorkDate_In"_s, firstRowValue(rows, "WorkDate", QString())},
             {u"@Id_CreateUser_In"_s, s.user},
             {u"@Id_EditUser_In"_s, s.user},
-            {u"@IDWork"_s, 1}};
+            {u"@IdWork"_s, 1}};
 }
 
 ProcParams DocumentHeaderParams::mainMaterial4Stuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
@@ -152,7 +152,8 @@ ProcParams DocumentHeaderParams::mainMaterial4Stuff(const DocumentHeader &h, con
             {u"@Fee_In"_s, h.Fee4_MaterialStuff}, {u"@CostTime_In"_s, h.CostTime_In},
             {u"@ID_Input_In"_s, h.ID_Input},      {u"@Id_CreateUser_In"_s, s.user},
             {u"@Id_EditUser_In"_s, s.user},       {u"@Explanation_In"_s, h.Edt_Explan},
-            {u"@ID4_Work"_s, workOf(h)},          {u"@IDStore_In"_s, 0}};
+            {u"@YearsID_In"_s, s.years},          {u"@Id_Work"_s, workOf(h)},
+            {u"@IDStore_In"_s, 0}};
 }
 
 ProcParams DocumentHeaderParams::mainMadeStuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
@@ -168,5 +169,6 @@ ProcParams DocumentHeaderParams::mainMadeStuff(const DocumentHeader &h, const Do
             {u"@Id_CreateUser_In"_s, s.user},
             {u"@Id_EditUser_In"_s, s.user},
             {u"@Explanation_In"_s, h.Edt_Explan},
-            {u"@ID4_Work"_s, workOf(h)}};
+            {u"@YearsID_In"_s, s.years},
+            {u"@Id_Work"_s, workOf(h)}};
 }

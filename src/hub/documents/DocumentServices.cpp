@@ -215,7 +215,7 @@ void DocumentServices::PRO_UpDateRemainStuff(qint64 IDStuff, const QString &Star
                                                   {u"@IdWorkStuff"_s, IdWorkStuff},
                                                   {u"@WhatUnit"_s, WhatUnit},
                                                   {u"@TS4_AVGFee"_s, TS4_AVGFee},
-                                                  {u"@YearsID"_s, int(m_ctx.app.YearsID)}});
+                                                  {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
 }
 
 void DocumentServices::PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edit, qint64 IdWorkStuff, int WhatUnit,
@@ -226,7 +226,7 @@ void DocumentServices::PRO_UpDateRemainStuff_4Custom(const QString &IdStuff_4Edi
                                                           {u"@IdWorkStuff"_s, IdWorkStuff},
                                                           {u"@WhatUnit"_s, WhatUnit},
                                                           {u"@TS4_AVGFee"_s, TS4_AVGFee},
-                                                          {u"@YearsID"_s, int(m_ctx.app.YearsID)}});
+                                                          {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
 }
 
 qint64 DocumentServices::PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In)

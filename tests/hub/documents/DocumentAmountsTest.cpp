@@ -25,7 +25,7 @@ protected:
             return;
         bindAccount(6, kSales);
         bindAccount(1, kCashBox);
-        addStockStandIns(registry(), &standInCalls);
+        recordStockCalls();
     }
 
     struct Line

@@ -30,7 +30,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ctx->rights = &listed;
-        addStockStandIns(registry(), &stockCalls);
+        recordStockCalls(&stockCalls);
         DocumentDispatchOpeners doors;
         doors.ensureForm = [this](const QString &cls) { ensured << cls; };
         doors.editWorkDoc = [this](int id, int kind, quint32 row) {

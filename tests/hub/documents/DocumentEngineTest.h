@@ -39,6 +39,16 @@ public:
 
     DataSet call(const QString &name, const ProcParams &params) override
     {
+        if (observe)
+            observe(name, params);
+        const auto standIn = m_standIns.constFind(name.trimmed().toLower());
+        if (standIn != m_standIns.cend()) {
+            ProcedureContext c(m_db, name, standIn->parameters, params);
+            TransactionScope level(m_db);
+            DataSet answer = standIn->body(c);
+            level.commit();
+            return answer;
+        }
         if (name.compare(breaking, Qt::CaseInsensitive) != 0)
             return m_procedures.call(name, params);
         ++breaks;
@@ -50,11 +60,25 @@ public:
         return DataSet();
     }
 
+    // Answers the procedure here in place of the company's own body.
+    void standInFor(const QString &name, const QStringList &parameters, ProcedureRegistry::Body body)
+    {
+        m_standIns.insert(name.trimmed().toLower(), StandIn{parameters, std::move(body)});
+    }
+
     QString breaking;    // the procedure that fails
     QString halfWrite;   // what it writes before it fails
     int breaks = 0;
+    // Sees every call before it runs.
+    std::function<void(const QString &name, const ProcParams &params)> observe;
 
 private:
+    struct StandIn
+    {
+        QStringList parameters;
+        ProcedureRegistry::Body body;
+    };
+    QHash<QString, StandIn> m_standIns;
     ProcedureCaller &m_procedures;
     Database &m_db;
 };
@@ -152,40 +176,36 @@ protected:
         return out;
     }
 
-    // A recording stand-in for a procedure of an area not built yet: every
-    // call is kept as its parameters, and the answer is Expr1 = 1.
+    // A recording stand-in for a procedure whose real body the test does not
+    // want: every call is kept as its parameters, and the answer is
+    // Expr1 = 1. A procedure the company does not have is also made known,
+    // so that the engine finds it.
     void standIn(const QString &name, const QStringList &parameters)
     {
-        registry().add(name, parameters, [this, name, parameters](ProcedureContext &c) {
+        const ProcedureRegistry::Body body = [this, name, parameters](ProcedureContext &c) {
             QStringList call{name};
             for (const QString &parameter : parameters)
                 call << c.param(parameter).toString();
             standInCalls << call.join(QLatin1Char('|'));
             return DataSet({QStringLiteral("Expr1")}, {{1}});
-        });
+        };
+        procedures->standInFor(name, parameters, body);
+        if (!registry().contains(name))
+            registry().add(name, parameters, body);
     }
 
-    // The stock recomputation belongs to the goods area; here it only
-    // records that the save asked for it.
-    static void addStockStandIns(ProcedureRegistry &procedures, QStringList *calls)
+    // Records the stock recomputations the save asks for (into the stand-in
+    // calls unless told otherwise); they then run.
+    void recordStockCalls(QStringList *into = nullptr)
     {
-        const auto record = [calls](const char *name) {
-            return [calls, name](ProcedureContext &c) {
-                if (calls)
-                    *calls << QLatin1String(name) + QLatin1Char('|') + c.param(QStringLiteral("@IdWorkStuff")).toString()
-                                  + QLatin1Char('|') + c.param(QStringLiteral("@TS4_AVGFee")).toString();
-                return DataSet({QStringLiteral("Expr1")}, {{1}});
-            };
+        QStringList *calls = into ? into : &standInCalls;
+        procedures->observe = [calls](const QString &name, const ProcParams &params) {
+            if (!name.startsWith(QStringLiteral("AU_UpDateRemainStuff"), Qt::CaseInsensitive)
+                || name.endsWith(QStringLiteral("PreSell2SaleBuy"), Qt::CaseInsensitive))
+                return;
+            *calls << name + QLatin1Char('|') + params.value(QStringLiteral("@IdWorkStuff")).toString()
+                                + QLatin1Char('|') + params.value(QStringLiteral("@TS4_AVGFee")).toString();
         };
-        procedures.add(QStringLiteral("AU_UpDateRemainStuff"),
-                       {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
-                        QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
-                        QStringLiteral("@YearsID")},
-                       record("AU_UpDateRemainStuff"));
-        procedures.add(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
-                       {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
-                        QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")},
-                       record("AU_UpDateRemainStuff_4Custom"));
     }
 
     TAppDetail app;

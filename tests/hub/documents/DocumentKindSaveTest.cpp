@@ -25,7 +25,7 @@ protected:
             return;
         for (int role : {6, 62, 63, 7, 72, 73})
             bindAccount(role, role == 6 || role == 62 || role == 63 ? kSales : kPurchases);
-        addStockStandIns(registry(), &standInCalls);
+        recordStockCalls();
     }
 
     bool saveInvoice(int kind, FinalSaveRequest **out = nullptr)
@@ -123,7 +123,6 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
         own.open();
         ProcedureRegistry registry;
         registerDatabaseProcedures(registry);
-        addStockStandIns(registry, nullptr);
         CompanyConnection connection(registry, own);
         DocumentEngineContext c(own, connection, app);
         c.registry = &registry;
@@ -167,7 +166,6 @@ TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
         own.open();
         ProcedureRegistry registry;
         registerDatabaseProcedures(registry);
-        addStockStandIns(registry, nullptr);
         CompanyConnection connection(registry, own);
         DocumentEngineContext c(own, connection, app);
         c.registry = &registry;

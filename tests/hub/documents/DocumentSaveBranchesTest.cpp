@@ -22,7 +22,7 @@ protected:
         bindAccount(6, 4001);
         standIn(QStringLiteral("AU_UpDateRemainStuff_4Custom"),
                 {QStringLiteral("@IdStuff"), QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"),
-                 QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID")});
+                 QStringLiteral("@TS4_AVGFee"), QStringLiteral("@YearsID_In")});
         standIn(QStringLiteral("AA_CreateEdit_RowSubMadeStuff"),
                 {QStringLiteral("@IDMain_MadeStuff"), QStringLiteral("@ID4_TypeFee"), QStringLiteral("@Id_Work"),
                  QStringLiteral("@YearsID_In")});
@@ -36,14 +36,15 @@ protected:
                                      QStringLiteral("@IDTafsili_In"),    QStringLiteral("@IDDoc_In"),
                                      QStringLiteral("@DocDate_In"),      QStringLiteral("@PaperNum_In"),
                                      QStringLiteral("@Id_CreateUser_In"), QStringLiteral("@Id_EditUser_In"),
-                                     QStringLiteral("@Explanation_In"),  QStringLiteral("@ID4_Work")};
-        registry().add(QStringLiteral("AA_CreateEdit_MainMadeStuff"), parameters, [](ProcedureContext &c) {
+                                     QStringLiteral("@Explanation_In"),  QStringLiteral("@YearsID_In"),
+                                     QStringLiteral("@Id_Work")};
+        procedures->standInFor(QStringLiteral("AA_CreateEdit_MainMadeStuff"), parameters, [](ProcedureContext &c) {
             QVariantMap v{{QStringLiteral("acc"), c.int64(QStringLiteral("@Id_Acc_In"))},
                           {QStringLiteral("doc"), c.int64(QStringLiteral("@IDDoc_In"))},
                           {QStringLiteral("date"), c.text(QStringLiteral("@DocDate_In"))},
                           {QStringLiteral("ex"), c.text(QStringLiteral("@Explanation_In"))}};
             qint64 id = c.int64(QStringLiteral("@Id_In"));
-            if (c.integer(QStringLiteral("@ID4_Work")) == 1) {
+            if (c.integer(QStringLiteral("@Id_Work")) == 1) {
                 v.insert(QStringLiteral("kind"), c.integer(QStringLiteral("@IDInput_In")));
                 id = c.db().insert(QStringLiteral("INSERT INTO MainMadeStuff (ID_Input, Id_WorkInput, Id_Acc, ID_Doc, "
                                                   "DocDate, PaperNum, Explanation, YearsID) VALUES (:kind, 7, :acc, "
@@ -141,7 +142,7 @@ TEST_P(DocumentSaveBranchesTest, RealFailureInTheToleratedReadBackUndoesOnlyThat
     standIn(QStringLiteral("AU_UpDateRemainStuff"),
             {QStringLiteral("@IdStuff"), QStringLiteral("@StartDate"), QStringLiteral("@EndDate"),
              QStringLiteral("@IdWorkStuff"), QStringLiteral("@WhatUnit"), QStringLiteral("@TS4_AVGFee"),
-             QStringLiteral("@YearsID")});
+             QStringLiteral("@YearsID_In")});
     procedures->breaking = QStringLiteral("AV_MainWorkOnStuff");
     procedures->halfWrite = QStringLiteral("UPDATE MainWorkOnStuff SET Explanation = 'half'");
     InvoiceRows rows(db(), *ctx);
@@ -155,11 +156,16 @@ TEST_P(DocumentSaveBranchesTest, RealFailureInTheToleratedReadBackUndoesOnlyThat
     EXPECT_EQ(count(QStringLiteral("MainDoc")), 1);
 }
 
-// A stock kind needs the stock recomputation of the goods area; while the
-// program has none, its save fails with a message naming it, and nothing
-// of the document remains.
+// A stock kind needs the stock recomputation of the goods area; a program
+// without it fails the save with a message naming it, and nothing of the
+// document remains.
 TEST_P(DocumentSaveBranchesTest, MissingProcedureOfAnotherAreaFailsTheSaveWithItsName)
 {
+    ProcedureRegistry withoutStock;
+    for (const QString &name : registry().names())
+        if (name.compare(QStringLiteral("AU_UpDateRemainStuff"), Qt::CaseInsensitive) != 0)
+            withoutStock.add(name, registry().parameters(name), [](ProcedureContext &) { return DataSet(); });
+    ctx->registry = &withoutStock;
     InvoiceRows rows(db(), *ctx);
     rows.addLine(11, 2, 150000);
     FinalSave save(*ctx);
@@ -175,10 +181,10 @@ TEST_P(DocumentSaveBranchesTest, MissingProcedureOfAnotherAreaFailsTheSaveWithIt
 // gives it back, so a retry stores the same rows as a first attempt would.
 TEST_P(DocumentSaveBranchesTest, SettlementRowsSurviveAFailedSaveAndTheRetry)
 {
-    standIn(QStringLiteral("AA_CreateEdit_OnePayment4Sale"),
-            {QStringLiteral("@Id_In"), QStringLiteral("@IdMain_In"), QStringLiteral("@IDMainWorkStuff_In"),
-             QStringLiteral("@WordDate_In"), QStringLiteral("@Id_CreateUser_In"), QStringLiteral("@Id_EditUser_In"),
-             QStringLiteral("@IDWork")});
+    standIn(QStringLiteral("AA_CreateEdit_Payment4Sale"),
+            {QStringLiteral("@ID_In"), QStringLiteral("@IDMain_In"), QStringLiteral("@IDMainWorkStuff_In"),
+             QStringLiteral("@WorkDate_In"), QStringLiteral("@Id_CreateUser_In"), QStringLiteral("@Id_EditUser_In"),
+             QStringLiteral("@IdWork")});
     standIn(QStringLiteral("AA_PreSellOrBuy_2_SellOrBuy"),
             {QStringLiteral("@IDMain_In"), QStringLiteral("@DocDate_In"), QStringLiteral("@IDInput_Work"),
              QStringLiteral("@IDCreateUser_In")});

@@ -11,3 +11,6 @@ void registerPhoneBookProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);
 void registerDocumentServiceProcedures(ProcedureRegistry &registry);
+void registerProductionWriterProcedures(ProcedureRegistry &registry);
+void registerSettlementProcedures(ProcedureRegistry &registry);
+void registerChequeStatusProcedures(ProcedureRegistry &registry);

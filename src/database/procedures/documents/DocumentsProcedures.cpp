@@ -16,4 +16,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
     registerDocumentServiceProcedures(registry);
+    registerProductionWriterProcedures(registry);
+    registerSettlementProcedures(registry);
+    registerChequeStatusProcedures(registry);
 }

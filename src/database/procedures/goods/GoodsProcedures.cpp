@@ -2,6 +2,8 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
+#include "database/procedures/goods/StockProcedures.h"
+#include "database/procedures/goods/StoreGoodsWriterProcedures.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -111,4 +113,6 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registry.add(u"AG_Stuff_With_BoothCode"_s, {u"@BoothCode_In"_s, u"@Code_In"_s, u"@IDWork"_s},
                  agStuffWithBoothCode);
     registry.add(u"Rilo_TozinSadr4SADR_Detail"_s, {u"@TotalBarcode_In"_s}, riloTozinSadr4SadrDetail);
+    registerStockProcedures(registry);
+    registerStoreGoodsWriterProcedures(registry);
 }

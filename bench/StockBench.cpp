@@ -1,0 +1,210 @@
+// The stock recomputation in a company of 1,000,000 stock movements (1,000
+// goods items, 10,000 purchase and sale documents of 100 rows): a full
+// re-post of every goods item with its kardex written back (aim: under 5 s),
+// then the recomputation a save of a 100-row goods document asks for, for a
+// document of the last day and for one back-dated into the middle of the
+// year (aim: under 50 ms; the cost follows the document's goods and what
+// lies after its date, not the company). On SQLite and, with VARDA_TEST_PG
+// set, on PostgreSQL.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
+//   cmake --build build-bench --target bench_stock
+//   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_stock
+#include "database/CompanySchema.h"
+#include "database/DatabaseProcedures.h"
+#include "platform/data/CompanyConnection.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kGoods = 1000;
+constexpr int kDocuments = 10000;
+constexpr int kRowsPerDocument = 100;
+constexpr int kSaves = 20;
+
+// A company on one engine with the goods documents made in bulk by the
+// engine itself: document d is a purchase (odd) or a sale (even) dated into
+// the first ten months, row i moves goods item i mod 1,000.
+class BenchCompany
+{
+public:
+    explicit BenchCompany(bool postgres)
+    {
+        if (postgres) {
+            const ConnectionSettings admin =
+                ConnectionSettings::fromPostgresKeywords(QString::fromLocal8Bit(qgetenv("VARDA_TEST_PG")));
+            m_pgName = QStringLiteral("varda_bench_stock_%1").arg(QCoreApplication::applicationPid());
+            Database server(admin);
+            server.open();
+            server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
+            m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
+        } else {
+            m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
+        }
+        m_db->open();
+        CompanySchema::upgrade(*m_db);
+        registerDatabaseProcedures(m_registry);
+        m_connection = std::make_unique<CompanyConnection>(m_registry, *m_db);
+        QElapsedTimer timer;
+        timer.start();
+        fill();
+        std::printf("  company of %d stock movements built in %lld ms\n", kDocuments * kRowsPerDocument,
+                    timer.elapsed());
+    }
+
+    ~BenchCompany()
+    {
+        const ConnectionSettings settings = m_db->settings();
+        m_connection.reset();
+        m_db.reset();
+        if (m_pgName.isEmpty())
+            return;
+        Database server(settings.withDatabase(QStringLiteral("postgres")));
+        server.open();
+        server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
+    }
+
+    Database &db() { return *m_db; }
+    CompanyConnection &connection() { return *m_connection; }
+    bool postgres() const { return !m_pgName.isEmpty(); }
+
+    QString series(const QString &n) const
+    {
+        return postgres() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS g(i)").arg(n)
+                          : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
+                                           "WHERE i < %1) SELECT i FROM g")
+                                .arg(n);
+    }
+
+    // Solar date of day index i (0 to 299) of the year.
+    QString dateOf(const QString &i) const
+    {
+        const QString month = QStringLiteral("(%1) / 30 + 1").arg(i);
+        const QString day = QStringLiteral("(%1) %% 30 + 1").arg(i);
+        const auto two = [this](const QString &e) {
+            return postgres() ? QStringLiteral("lpad(CAST(%1 AS TEXT), 2, '0')").arg(e)
+                              : QStringLiteral("substr('0' || (%1), -2)").arg(e);
+        };
+        return QStringLiteral("'1403/' || %1 || '/' || %2").arg(two(month), two(day)).replace(QStringLiteral("%%"),
+                                                                                               QStringLiteral("%"));
+    }
+
+    // A 100-row goods document of the date, each row another goods item.
+    qint64 document(int kind, const QString &date, int firstGoods)
+    {
+        const qint64 id = m_db->insert(QStringLiteral("INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
+                                                      "VALUES (:k, :d, 1)"),
+                                       {{QStringLiteral("k"), kind}, {QStringLiteral("d"), date}}, QStringLiteral("id"));
+        m_db->exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
+                                  "SELECT :m, (:first + i * 7) %% %1 + 1, 1 + i %% 3, 2000 + i FROM (%2) AS n")
+                       .arg(kGoods)
+                       .arg(series(QString::number(kRowsPerDocument)))
+                       .replace(QStringLiteral("%%"), QStringLiteral("%")),
+                   {{QStringLiteral("m"), id}, {QStringLiteral("first"), firstGoods}});
+        return id;
+    }
+
+    double recompute(qint64 document)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_connection->call(QStringLiteral("AU_UpDateRemainStuff"), params(document));
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    double repostAll() { return recompute(0); }
+
+private:
+    static ProcParams params(qint64 document)
+    {
+        return {{QStringLiteral("@IdStuff"), 0},
+                {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
+                {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
+                {QStringLiteral("@IdWorkStuff"), document},
+                {QStringLiteral("@WhatUnit"), 0},
+                {QStringLiteral("@TS4_AVGFee"), 1},
+                {QStringLiteral("@YearsID_In"), 1}};
+    }
+
+    void fill()
+    {
+        m_db->beginTransaction();
+        m_db->exec(QStringLiteral("INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
+                                  "SELECT CASE WHEN i %% 2 = 1 THEN 7 ELSE 6 END, %1, 1 FROM (%2) AS n")
+                       .arg(dateOf(QStringLiteral("(i - 1) * 300 / %1").arg(kDocuments)))
+                       .arg(series(QString::number(kDocuments)))
+                       .replace(QStringLiteral("%%"), QStringLiteral("%")));
+        m_db->exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
+                                  "SELECT (i - 1) / %1 + 1, i %% %2 + 1, 1 + i %% 3, 1000 + i %% 500 FROM (%3) AS n")
+                       .arg(kRowsPerDocument)
+                       .arg(kGoods)
+                       .arg(series(QString::number(kDocuments * kRowsPerDocument)))
+                       .replace(QStringLiteral("%%"), QStringLiteral("%")));
+        m_db->commit();
+        m_db->execDdl(QStringLiteral("ANALYZE"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_pgName;
+    std::unique_ptr<Database> m_db;
+    ProcedureRegistry m_registry;
+    std::unique_ptr<CompanyConnection> m_connection;
+};
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double worstOf(const std::vector<double> &v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
+
+// Saves of 100-row documents dated on the date; the recomputation of each.
+void measureSaves(BenchCompany &company, const char *what, const QString &date)
+{
+    std::vector<double> times;
+    for (int n = 0; n < kSaves; ++n)
+        times.push_back(company.recompute(company.document(n % 2 ? 7 : 6, date, n * 13)));
+    std::printf("  %-10s save of a %d-row document %s: recomputation median %6.2f ms, worst %6.2f ms "
+                "(aim < 50 ms)\n",
+                company.postgres() ? "PostgreSQL" : "SQLite", kRowsPerDocument, what, medianOf(times),
+                worstOf(times));
+}
+
+void measure(bool postgres)
+{
+    BenchCompany company(postgres);
+    const double full = company.repostAll();
+    const qint64 rows = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex")).toLongLong();
+    std::printf("  %-10s full re-post of %lld movements: %7.0f ms (aim < 5000 ms)\n", postgres ? "PostgreSQL" : "SQLite",
+                rows, full);
+    measureSaves(company, "of the last day", QStringLiteral("1403/11/01"));
+    measureSaves(company, "back-dated 30 days", QStringLiteral("1403/09/15"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<bool> engines{false};
+    if (!qEnvironmentVariableIsEmpty("VARDA_TEST_PG"))
+        engines.push_back(true);
+    else
+        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
+    for (bool postgres : engines)
+        measure(postgres);
+    return 0;
+}

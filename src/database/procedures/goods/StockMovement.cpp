@@ -1,0 +1,72 @@
+#include "database/procedures/goods/StockMovement.h"
+
+#include "database/vocabulary/MovingAverageCost.h"
+#include "platform/money/Rounding.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+using Cost = StockMovement::Cost;
+using Source = StockMovement::Source;
+
+constexpr double kTransferDestination = 99;
+
+bool between(int kind, int low, int high)
+{
+    return kind >= low && kind <= high;
+}
+
+Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
+{
+    if (kind == 7 || kind == 601702 || between(kind, 601720, 601729))
+        return Cost::ReceiptAtOwnFee;
+    if (kind == 15)
+        return Cost::ReceiptAtAverage;
+    if (kind == 16)
+        return Cost::IssueAtOwnFee;
+    if (kind == 601701)
+        return quantity01 >= 0 ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+    if (kind == 607706)
+        return sellerCent == kTransferDestination ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+    return Cost::IssueAtAverage;   // 6, 602701, 602720-602729
+}
+
+Cost productionCost(int kind, Source source)
+{
+    const bool made = source == Source::MadeRow;
+    if (kind == 67022)
+        return made ? Cost::IssueAtAverage : Cost::ReceiptAtOwnFee;
+    return made ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+}
+
+} // namespace
+
+bool StockMovement::operator<(const StockMovement &o) const
+{
+    return std::tie(docDate, idMain, source, workRowId) < std::tie(o.docDate, o.idMain, o.source, o.workRowId);
+}
+
+StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
+                                     qint64 workRowId, int kind, int store, double quantity01, double quantity02,
+                                     const QVariant &fee, double sellerCent)
+{
+    StockMovement m;
+    m.goods = goods;
+    m.docDate = docDate;
+    m.idMain = idMain;
+    m.source = source;
+    m.workRowId = workRowId;
+    m.kind = kind;
+    m.store = store;
+    m.cost = source == Source::GoodsDocument ? goodsDocumentCost(kind, quantity01, sellerCent)
+                                             : productionCost(kind, source);
+    // A count's shortage carries negative quantities; its direction says it.
+    const bool counted = kind == 601701;
+    m.quantity = MovingAverageCost::quantityOf(counted ? std::fabs(quantity01) : quantity01);
+    const qint64 second = MovingAverageCost::quantityOf(counted ? std::fabs(quantity02) : quantity02);
+    m.quantity02 = m.isReceipt() ? second : -second;
+    m.ownFee = Rounding::toRials(fee, Rounding::Rule::HalfAwayFromZero);
+    return m;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// One stock movement of a goods item as the kardex walks it, and the facts
+// it is derived from. Quantities are ten-thousandths of the unit, fees and
+// values rials (see MovingAverageCost).
+struct StockMovement
+{
+    enum class Source { GoodsDocument = 1, MadeRow = 2, Component = 3 };
+    enum class Cost { ReceiptAtOwnFee = 1, ReceiptAtAverage = 2, IssueAtAverage = 3, IssueAtOwnFee = 4 };
+
+    qint64 goods = 0;
+    QString docDate;
+    qint64 idMain = 0;
+    Source source = Source::GoodsDocument;
+    qint64 workRowId = 0;
+    int kind = 0;
+    int store = 0;
+    Cost cost = Cost::ReceiptAtOwnFee;
+    qint64 quantity = 0;     // unit 1, positive
+    qint64 quantity02 = 0;   // unit 2, signed: + in, − out
+    qint64 ownFee = 0;       // the fee of a movement that carries its own
+
+    bool isReceipt() const { return cost == Cost::ReceiptAtOwnFee || cost == Cost::ReceiptAtAverage; }
+    bool isProduction() const { return source != Source::GoodsDocument; }
+
+    // Walking order: date, then header id, source and row id.
+    bool operator<(const StockMovement &o) const;
+
+    // A movement from one row of a document, by the rules of the kinds:
+    // purchases (7) and store receipts (601702, 601720-601729) come in at
+    // their fee; sales returns (15) come back at the average; sales (6) and
+    // store issues (602701, 602720-602729) go out at the average; purchase
+    // returns (16) go out at their own fee; a stock count (601701) brings a
+    // surplus in at its fee and takes a shortage out at the average; a
+    // transfer (607706) takes its source row out at the average and brings
+    // its destination row (SellerCent 99) in at its fee. A production
+    // (67002) brings its made row in at the row's fee and takes its
+    // components out at the average; a separation (67022) the other way
+    // round. Raises AmountOutOfRange for a quantity past 64 bits.
+    static StockMovement fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
+                                 qint64 workRowId, int kind, int store, double quantity01, double quantity02,
+                                 const QVariant &fee, double sellerCent);
+};

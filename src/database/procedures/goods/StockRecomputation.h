@@ -1,0 +1,43 @@
+#pragma once
+
+#include "database/procedures/goods/StockMovementSource.h"
+#include "database/procedures/goods/StuffKardexTable.h"
+
+#include <QList>
+
+class Database;
+
+// Recomputes the stock and moving-average cost of goods items in one fiscal
+// period: it walks each item's movements in date and entry order from its
+// first changed date, carrying the running quantity and value by the rule of
+// MovingAverageCost, rewrites the kardex rows from that date and the item's
+// current stock and average. A document's save touches only its own goods
+// from their first changed date, never the rest of the company.
+class StockRecomputation
+{
+public:
+    StockRecomputation(Database &db, int years);
+
+    // One goods item from the date (empty: from the period's start), read
+    // from the documents.
+    void goodsFrom(qint64 goods, const QString &fromDate);
+    // The goods a document moves now or moved before its change, each from
+    // the first date it changed. production: a production or separation.
+    void document(qint64 idMain, bool production);
+    // The listed goods, each from the first date the document changed it;
+    // without a document (0), each from the period's start.
+    void listedGoods(QList<qint64> goods, qint64 idMain, bool production);
+    // Every goods item of the period from the date: the full re-post.
+    void everything(const QString &fromDate);
+
+    // The goods ids of a comma list; blanks and anything not a positive
+    // number are left out.
+    static QList<qint64> idsOf(const QString &list);
+
+private:
+    void walk(qint64 goods, StuffKardexTable::Standing start, const QList<StockMovement> &movements);
+    void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
+
+    StockMovementSource m_source;
+    StuffKardexTable m_kardex;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The moving-average cost of one goods item, carried movement by movement in
+// date and entry order. The goods kardex and the stock recomputation both
+// walk a goods item's movements through this one rule:
+//
+// - Quantities are held exactly in ten-thousandths of the first unit (the
+//   four decimals the kardex shows); values in whole rials.
+// - The average is remaining value ÷ remaining quantity while the remaining
+//   quantity is above 0; at zero or negative stock it is 0.
+// - A receipt (purchase, store receipt, made goods, a surplus in a count)
+//   comes in at its own unit fee: value += quantity × fee.
+// - A receipt at the average (a sales return) comes back at the running
+//   average, so it leaves the average as it was; at zero or negative stock
+//   it comes back at 0.
+// - An issue (sale, store issue, consumed material, a shortage in a count)
+//   goes out at the running average: value −= remaining value × quantity ÷
+//   remaining quantity. Issuing the whole stock leaves exactly 0 rials. At
+//   zero or negative stock the issue is costed at 0.
+// - A purchase return goes out at its own fee (the row's OutedFee), never at
+//   the average, and so changes the average of the stock that remains.
+// - Stock may go negative; a later receipt then restarts the average from
+//   the remaining value, which may be non-zero at zero quantity.
+// - Each movement's value is rounded once, half away from zero, to whole
+//   rials; a value that leaves 64 bits raises AmountOutOfRange.
+class MovingAverageCost
+{
+public:
+    static constexpr qint64 kQuantityScale = 10000;
+
+    struct Position
+    {
+        qint64 quantity = 0;   // ten-thousandths of the first unit
+        qint64 value = 0;      // rials
+    };
+
+    MovingAverageCost() = default;
+    explicit MovingAverageCost(Position start) : m_position(start) {}
+
+    // Each applies one movement and answers its value in rials (positive).
+    qint64 receive(qint64 quantity, qint64 unitFee);
+    qint64 receiveAtAverage(qint64 quantity);
+    qint64 issue(qint64 quantity);
+    qint64 issueAt(qint64 quantity, qint64 unitFee);
+
+    Position position() const { return m_position; }
+    // The average unit cost, to four decimals; 0 at zero or negative stock.
+    double average() const;
+
+    // A stored quantity (a real number of the first unit) in ten-thousandths,
+    // half away from zero; AmountOutOfRange for NaN and figures past 64 bits.
+    static qint64 quantityOf(double stored);
+    static double quantityText(qint64 quantity) { return double(quantity) / double(kQuantityScale); }
+
+private:
+    qint64 valueAtAverage(qint64 quantity) const;
+    static qint64 valueAtFee(qint64 quantity, qint64 unitFee);
+    void add(qint64 quantity, qint64 value);
+
+    Position m_position;
+};

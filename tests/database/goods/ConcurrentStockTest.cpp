@@ -1,0 +1,68 @@
+#include "database/goods/StockLedger.h"
+
+#include "database/CompanyEngineTest.h"
+#include "database/DatabaseProcedures.h"
+#include "support/QtPrinters.h"
+
+#include <future>
+
+namespace {
+
+constexpr qint64 kTea = 501;
+
+// Two workstations on one PostgreSQL company save documents of the same
+// goods item at the same moment.
+class ConcurrentStockTest : public CompanyEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!openCompany(registerDatabaseProcedures))
+            return;
+        ledger = std::make_unique<StockLedger>(db(), *connection);
+    }
+    std::unique_ptr<StockLedger> ledger;
+};
+
+TEST_P(ConcurrentStockTest, TheSecondSaveWalksTheGoodsAfterTheFirstHasCommitted)
+{
+    ledger->document(7, QStringLiteral("1403/01/01"), {{kTea, 10, 1000}});
+    ledger->repostAll();
+
+    // The first workstation has saved a later purchase and not yet committed.
+    db().beginTransaction();
+    ledger->recomputeDocument(ledger->document(7, QStringLiteral("1403/01/05"), {{kTea, 10, 2000}}));
+
+    // The second saves an earlier sale of the same goods meanwhile; its walk
+    // must see the first one's purchase, so it waits for that commit.
+    const ConnectionSettings settings = db().settings();
+    const ProcedureRegistry &procedures = registry;
+    auto second = std::async(std::launch::async, [settings, &procedures]() -> QString {
+        Database other(settings);
+        other.open();
+        CompanyConnection desk(procedures, other);
+        StockLedger ledger(other, desk);
+        try {
+            other.beginTransaction();
+            ledger.recomputeDocument(ledger.document(6, QStringLiteral("1403/01/03"), {{kTea, 4, 9000}}));
+            other.commit();
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    ASSERT_EQ(second.wait_for(std::chrono::milliseconds(700)), std::future_status::timeout);
+    db().commit();
+    EXPECT_EQ(second.get(), QString());
+
+    // 10 at 1,000; 4 out at 1,000; 10 in at 2,000: 16 worth 26,000.
+    EXPECT_EQ(ledger->now(kTea), qMakePair(16.0, 1625.0));
+    const QStringList saved = ledger->kardex();
+    ledger->repostAll();
+    EXPECT_EQ(saved, ledger->kardex());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConcurrentStockTest, ::testing::Values(QStringLiteral("postgres")),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "database/goods/StockLedger.h"
+
+#include "database/CompanyEngineTest.h"
+#include "database/DatabaseProcedures.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using Line = StockLedger::Line;
+
+constexpr qint64 kTea = 501;
+constexpr qint64 kRice = 502;
+constexpr qint64 kOil = 503;
+
+class StockRecomputationTest : public CompanyEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!openCompany(registerDatabaseProcedures))
+            return;
+        ledger = std::make_unique<StockLedger>(db(), *connection);
+    }
+
+    // What the kardex and the stock figures hold after a save, and what a
+    // full re-post from scratch makes of the same documents, must agree.
+    void expectSameAsAFullRepost(const char *when)
+    {
+        SCOPED_TRACE(when);
+        const QStringList saved = ledger->kardex();
+        const auto tea = ledger->now(kTea), rice = ledger->now(kRice), oil = ledger->now(kOil);
+        db().exec(QStringLiteral("DELETE FROM StuffKardex"));
+        db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET NowStoreUnit01 = -99, AvgFee = -99"));
+        ledger->repostAll();
+        EXPECT_EQ(saved, ledger->kardex());
+        EXPECT_EQ(tea, ledger->now(kTea));
+        EXPECT_EQ(rice, ledger->now(kRice));
+        EXPECT_EQ(oil, ledger->now(kOil));
+    }
+
+    qint64 kardexRows(const QString &where)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex WHERE ") + where).toLongLong();
+    }
+
+    std::unique_ptr<StockLedger> ledger;
+};
+
+// The hand-worked table of the moving-average rule, as documents: each
+// kind moves stock the way the rule says.
+TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
+{
+    ledger->document(7, QStringLiteral("1403/01/05"), {{kTea, 10, 1000}});
+    ledger->document(7, QStringLiteral("1403/01/06"), {{kTea, 5, 1300}});
+    ledger->document(6, QStringLiteral("1403/01/07"), {{kTea, 6, 99999}});      // a sale's price is no cost
+    ledger->document(16, QStringLiteral("1403/01/08"), {{kTea, 2, 1300}});
+    ledger->document(15, QStringLiteral("1403/01/09"), {{kTea, 1, 99999}});     // comes back at the average
+    ledger->document(602722, QStringLiteral("1403/01/10"), {{kTea, 8, 0}});     // a store issue
+    ledger->document(6, QStringLiteral("1403/01/11"), {{kTea, 2, 5000}});
+    ledger->document(16, QStringLiteral("1403/01/12"), {{kTea, 1, 900}});
+    ledger->document(601722, QStringLiteral("1403/01/13"), {{kTea, 5, 1000}});  // a store receipt
+    ledger->document(62, QStringLiteral("1403/01/13"), {{kTea, 40, 1000}});     // a pre-invoice moves nothing
+    ledger->document(6, QStringLiteral("1403/01/14"), {{kTea, 1, 100}});
+    ledger->repostAll();
+
+    const DataSet rows = db().query(QStringLiteral(
+        "SELECT InpRowFee, OutRowFee, RemainQty, RemainRowFee, AvgFee FROM StuffKardex WHERE Id_Stuff = :g "
+        "ORDER BY DocDate, IdMain"),
+        {{QStringLiteral("g"), kTea}});
+    const QList<QList<double>> expected{
+        {10000, 0, 100000, 10000, 1000}, {6500, 0, 150000, 16500, 1100},   {0, 6600, 90000, 9900, 1100},
+        {0, 2600, 70000, 7300, 1042.8571}, {1043, 0, 80000, 8343, 1042.875}, {0, 8343, 0, 0, 0},
+        {0, 0, -20000, 0, 0},              {0, 900, -30000, -900, 0},        {5000, 0, 20000, 4100, 2050},
+        {0, 2050, 10000, 2050, 2050}};
+    ASSERT_EQ(rows.RecordCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_DOUBLE_EQ(rows.allRows().at(i).at(c).toDouble(), expected.at(i).at(c)) << "row " << i << " column " << c;
+    EXPECT_EQ(ledger->now(kTea), qMakePair(1.0, 2050.0));
+}
+
+// A count brings a surplus in at its fee and takes a shortage out at the
+// average; a transfer takes its source row out and brings its destination
+// row (SellerCent 99) in.
+TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
+{
+    ledger->document(7, QStringLiteral("1403/02/01"), {{kRice, 4, 2500}});
+    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 9999}, {kOil, 3, 700}});
+    ledger->document(607706, QStringLiteral("1403/02/03"), {{kRice, 2, 2500}, {kOil, 2, 2500, 99}});
+    ledger->repostAll();
+    EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2500.0));
+    EXPECT_EQ(ledger->now(kOil).first, 5.0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RemainRowFee FROM StuffKardex WHERE Id_Stuff = :g AND "
+                                         "DocDate = '1403/02/03'"),
+                          {{QStringLiteral("g"), kOil}})
+                  .toLongLong(),
+              2100 + 5000);
+}
+
+// Saving, editing and deleting a document back-dated into a busy history
+// rewrites only its goods from its first changed date, and leaves exactly
+// what a full re-post would.
+TEST_P(StockRecomputationTest, ASavedEditedOrDeletedDocumentLeavesWhatAFullRepostLeaves)
+{
+    for (int day = 1; day <= 20; ++day) {
+        const QString date = QStringLiteral("1403/03/%1").arg(day, 2, 10, QLatin1Char('0'));
+        ledger->document(7, date, {{kTea, 3, 1000 + day * 10}, {kRice, 2, 400 + day}});
+        ledger->document(6, date, {{kTea, 2, 9000}, {kRice, 1, 9000}, {kOil, 1, 9000}});
+    }
+    ledger->repostAll();
+
+    const qint64 doc = ledger->document(7, QStringLiteral("1403/03/10"), {{kTea, 4, 2000}, {kOil, 6, 300}});
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("saved");
+
+    // An edit moves it earlier and trades the oil for rice.
+    db().exec(QStringLiteral("UPDATE MainWorkOnStuff SET DocDate = '1403/03/04' WHERE id = :d"), {{QStringLiteral("d"), doc}});
+    db().exec(QStringLiteral("UPDATE RowWorkOnStuff SET Id_Stuff = :r WHERE Id_Main = :d AND Id_Stuff = :o"),
+              {{QStringLiteral("r"), kRice}, {QStringLiteral("d"), doc}, {QStringLiteral("o"), kOil}});
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("edited");
+
+    ledger->remove(doc);
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("deleted");
+}
+
+// The opening stock of the period starts every walk.
+TEST_P(StockRecomputationTest, TheOpeningStockStartsTheWalk)
+{
+    db().exec(QStringLiteral("INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, FirstStoreUnit01, FirstFeeUnit01) "
+                             "VALUES (:g, 1, 10, 500)"),
+              {{QStringLiteral("g"), kOil}});
+    const qint64 doc = ledger->document(6, QStringLiteral("1403/04/01"), {{kOil, 4, 9000}});
+    ledger->recomputeDocument(doc);
+    EXPECT_EQ(ledger->now(kOil), qMakePair(6.0, 500.0));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OutRowFee FROM StuffKardex")).toLongLong(), 2000);
+    ledger->remove(doc);
+    ledger->recomputeDocument(doc);
+    EXPECT_EQ(ledger->now(kOil), qMakePair(10.0, 500.0));
+}
+
+// Deleting a document of 300 goods: the list of its goods, far longer than
+// a thousand characters, reaches the procedure whole and every one of them
+// is recomputed; what is not a goods id in it is left out, never run.
+TEST_P(StockRecomputationTest, ALongListOfGoodsIsRecomputedWhole)
+{
+    QList<Line> lines;
+    QStringList ids;
+    for (qint64 g = 1000001; g <= 1000300; ++g) {
+        lines << Line{g, 2, 100};
+        ids << QString::number(g);
+    }
+    const qint64 doc = ledger->document(7, QStringLiteral("1403/05/01"), lines);
+    ledger->recomputeDocument(doc);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM DetailStuff4Variable WHERE NowStoreUnit01 = 2")).toInt(),
+              300);
+
+    ledger->remove(doc);
+    const QString list = ids.join(QLatin1String(" , ")) + QStringLiteral(",,abc,'); DELETE FROM Store; --");
+    ASSERT_GT(list.size(), 1000);
+    ledger->recomputeList(list, doc);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM DetailStuff4Variable WHERE NowStoreUnit01 = 0")).toInt(),
+              300);
+    EXPECT_EQ(kardexRows(QStringLiteral("1 = 1")), 0);
+}
+
+// A production brings its made goods in at the row's cost and takes its
+// components out at their average; its own save recomputes both.
+TEST_P(StockRecomputationTest, AProductionMovesItsMadeGoodsAndComponents)
+{
+    ledger->document(7, QStringLiteral("1403/06/01"), {{kRice, 10, 300}});
+    ledger->repostAll();
+    const qint64 made = db().insert(QStringLiteral("INSERT INTO MainMadeStuff (ID_Input, DocDate, YearsID) "
+                                                   "VALUES (67002, '1403/06/02', 1)"),
+                                    {}, QStringLiteral("id"));
+    const qint64 row = db().insert(QStringLiteral("INSERT INTO RowMadeStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
+                                                  "VALUES (:m, :g, 2, 1650)"),
+                                   {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}}, QStringLiteral("id"));
+    db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, ValueUnit01) "
+                             "VALUES (:r, :m, :g, 4)"),
+              {{QStringLiteral("r"), row}, {QStringLiteral("m"), made}, {QStringLiteral("g"), kRice}});
+    ledger->recomputeList(QStringLiteral("MadeStuff"), made);
+    EXPECT_EQ(ledger->now(kRice), qMakePair(6.0, 300.0));
+    EXPECT_EQ(ledger->now(kOil), qMakePair(2.0, 1650.0));
+    expectSameAsAFullRepost("production");
+}
+
+VARDA_ON_BOTH_ENGINES(StockRecomputationTest);
+
+} // namespace
