@@ -22,6 +22,7 @@ AccountEditorLinks::AccountEditorLinks(AccountHub &hub) : m_hub(hub)
     m_ctx->trace = &env.documentTrace();
     m_ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                         const QString &where) { env.reportError(error, showBox, english, where); };
+    env.prepareDocumentContext(*m_ctx);
 }
 
 AccountEditorLinks::~AccountEditorLinks() = default;

@@ -2,14 +2,17 @@
 
 #include "frame/about/AboutForms.h"
 #include "accounts/AccountForms.h"
+#include "hub/HubEnvironment.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 
 SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &rights, TForm_Pro &pro,
                                QWidget *mainForm)
+    : m_env(view.environment())
 {
     AboutForms::registerForms(router, pro, mainForm);
 
@@ -22,8 +25,14 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     // reports that instead of making a choice.
     m_pickers = std::make_unique<HubPickers>(view.environment(), rights, *m_accounts, *m_records);
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
+    view.environment().setDocumentContextHooks(
+        [this](DocumentEngineContext &ctx) { DocumentLookupHooks::wire(ctx, *m_pickers, *m_records); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
 }
 
-SubsystemForms::~SubsystemForms() = default;
+SubsystemForms::~SubsystemForms()
+{
+    // The hooks reach the pickers and records that go with this object.
+    m_env.setDocumentContextHooks({});
+}

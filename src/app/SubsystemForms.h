@@ -4,6 +4,7 @@
 
 class AccountForms;
 class AccountHub;
+class HubEnvironment;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -27,6 +28,7 @@ public:
     HubPickers &pickers() { return *m_pickers; }
 
 private:
+    HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+struct DocumentEngineContext;
 class ProcedureCaller;
 class ProcedureRegistry;
 class TForm_Pro;
@@ -45,6 +46,18 @@ public:
     // the main form shows it.
     DocumentTraceRelay &documentTrace() const { return m_documentTrace; }
 
+    // Connects a document engine's context to the hub's lookups and records
+    // (goods and detail-account pickers, goods settings); the program sets
+    // it once the pickers exist, and every context built over the hub asks
+    // for it.
+    using DocumentContextHooks = std::function<void(DocumentEngineContext &ctx)>;
+    void setDocumentContextHooks(DocumentContextHooks hooks) { m_documentHooks = std::move(hooks); }
+    void prepareDocumentContext(DocumentEngineContext &ctx) const
+    {
+        if (m_documentHooks)
+            m_documentHooks(ctx);
+    }
+
 private:
     ProcedureCaller &m_connection;
     const ProcedureRegistry &m_registry;
@@ -52,4 +65,5 @@ private:
     int m_itemCaptionSet = 1;
     ErrorReporter m_reporter;
     mutable DocumentTraceRelay m_documentTrace;
+    DocumentContextHooks m_documentHooks;
 };

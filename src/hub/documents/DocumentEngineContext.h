@@ -60,6 +60,13 @@ struct DocumentEngineContext
         detailAccountLookup;                                                       // PRO_ShowTafsili
     std::function<void(bool create, quint32 id)> editGoods;                       // PRO_CreateEditStuff_From_WorkStuff
     std::function<void(bool create, quint32 id)> editDetailAccount;               // PRO_ShowFrm4_InsertEdit1MainTafsili
+    // The fee type of the goods settings loaded at start (Setting4_Stuff);
+    // unset reads 1, as after a failed read of the settings.
+    std::function<int()> goodsFeeType;
+    // In detail-account mode the account lookup writes the detail account
+    // the hub's detail-account record holds; unset leaves the edits as they
+    // are.
+    std::function<void(const HeaderLookupTarget &target)> writeDetailAccount;
     // Opens a form of the router for an id over the fiscal period up to today
     // (PRO_ShowForm_FromOtherForm); the turnover and kardex reports and the
     // detail-account tree.

@@ -157,41 +157,65 @@ struct TMain1WorkStuff
 // TForm_1View.Main1Material4Stuff: a bill-of-material header and its product.
 struct TMain1Material4Stuff
 {
-    qint64 Id = 0;
-    qint64 Id_Stuff = 0;
-    qint64 shakhes = 0;
+    quint32 IdMain = 0;
+    quint32 Id_Stuff = 0;
+    quint32 shakhes = 0;
+    quint32 IDStore = 0;
     QString NameStuff;
+    QString NameUnit01;
     QString StuffDesc;
     QString DocDate;
+    qint32 ID_Input = 0;
+    // The product's cost by the bill, in rials (at average cost when asked).
     qint64 Fee = 0;
-    qint64 CostTime = 0;   // seconds
-    int ID_Input = 0;
+    qint32 CostTime = 0;   // seconds
+    QString CreateDate;
+    QString EditDate;
+    quint32 Id_CreateUser = 0;
+    quint32 Id_EditUser = 0;
     QString Explanation;
+    qint32 StoreKeyNum = 0;
 };
 
-// TForm_1View.Main1MadeStuff: a production header with its account.
-struct TMain1MadeStuff
+// TForm_1View.Main1MadeStuff: a made-goods header with its account and
+// detail account.
+struct TMainMade1Stuff
 {
-    qint64 IdMain = 0;
-    int ID_Input = 0;
-    qint64 PaperNum = 0;
-    qint64 Id_WorkInput = 0;
-    qint64 Id_Acc = 0;
-    qint64 ShakhesAcc = 0;
+    quint32 IdMain = 0;
+    quint32 PaperNum = 0;
+    quint32 ID_Input = 0;
+    quint32 Id_WorkInput = 0;
+    qint32 Id_Acc = 0;
+    qint32 ShakhesAcc = 0;
     QString NameAcc;
+    QString NameTafsili;
     QString AccDesc;
-    qint64 ID_Doc = 0;
+    qint32 IDTafsili = 0;
+    qint32 ShakhesTafsili = 0;
+    qint32 ID_Doc = 0;
     QString DocDate;
     QString Explanation;
+    QString CreateDate;
+    QString EditDate;
+    quint32 Id_CreateUser = 0;
+    quint32 Id_EditUser = 0;
 };
 
-// TForm_1View.RowMade1Stuff: the made row of a production.
+// TForm_1View.RowMade1Stuff: the first made row of a made-goods document.
 struct TRowMade1Stuff
 {
-    qint64 IDRow = 0;
-    qint64 Id_Stuff = 0;
-    qint64 shakhes = 0;
+    qint32 Id_Main = 0;
+    qint32 Id_MainMaterial4Stuff = 0;
+    qint32 shakhes = 0;
+    qint32 Id_Stuff = 0;
     QString StuffDesc;
+    double ValueUnit01 = 0;
+    QString NameUnit01;
+    double AvgFee = 0;
+    double Fee = 0;
+    double SumFeeAVG = 0;
+    // The row's own id, which the parts of a production point back to.
+    qint64 IDRow = 0;
 };
 
 // TForm_1View.Details1_Car4Sale: a car offered for sale and who asks for it.

@@ -223,7 +223,7 @@ void EntryFormFiller::fillMade(const Controls &c, qint64 id, int kind, bool notC
 {
     ProductionHeaders headers(m_ctx);
     headers.PRO_Get_1MainMadeStuff(quint32(id), quint32(kind), QString(), QString());
-    const TMain1MadeStuff &r = headers.Main1MadeStuff;
+    const TMainMade1Stuff &r = headers.Main1MadeStuff;
     fillMadeHeader(c, r, id, notCopy);
     setEdit(c.Edt_IDAcc, n(r.Id_Acc));
     setEdit(c.Edt_Shakhes, n(r.ShakhesAcc));
@@ -244,7 +244,7 @@ void EntryFormFiller::fillMadeByReceipt(const Controls &c, qint64 id, bool notCo
     setEdit(c.Edt_DescAcc, row.StuffDesc);
 }
 
-void EntryFormFiller::fillMadeHeader(const Controls &c, const TMain1MadeStuff &r, qint64 id, bool notCopy)
+void EntryFormFiller::fillMadeHeader(const Controls &c, const TMainMade1Stuff &r, qint64 id, bool notCopy)
 {
     fillProductionIds(c, id, notCopy);
     setEdit(c.Edt_PaperNum, n(r.PaperNum));

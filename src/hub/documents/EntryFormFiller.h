@@ -5,7 +5,7 @@
 
 class QWidget;
 struct DocumentEngineContext;
-struct TMain1MadeStuff;
+struct TMainMade1Stuff;
 struct TMain1WorkStuff;
 struct TMainAndRow_ChekLv01;
 
@@ -80,7 +80,7 @@ private:
     void fillMaterial(const Controls &c, qint64 id, bool notCopy);
     void fillMade(const Controls &c, qint64 id, int kind, bool notCopy);
     void fillMadeByReceipt(const Controls &c, qint64 id, bool notCopy);
-    static void fillMadeHeader(const Controls &c, const TMain1MadeStuff &r, qint64 id, bool notCopy);
+    static void fillMadeHeader(const Controls &c, const TMainMade1Stuff &r, qint64 id, bool notCopy);
     void fillContact(const Controls &c, qint64 account);
 
     DocumentEngineContext &m_ctx;

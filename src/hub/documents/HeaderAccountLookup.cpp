@@ -81,8 +81,25 @@ void HeaderAccountLookup::open(QWidget *FormObj, const HeaderLookupTarget &t, qu
     m_ctx.accounts->PRO_Views_Acc(request);
 }
 
+bool HeaderAccountLookup::writesDetailAccount(int kind, int ts4UseTafsili)
+{
+    if (ts4UseTafsili != 11)
+        return false;
+    switch (kind) {
+    case 2: case 3: case 6: case 7: case 15: case 16: case 1151: case 1152:
+        return true;
+    default:
+        return (kind >= 60 && kind <= 65) || (kind >= 70 && kind <= 75);
+    }
+}
+
 void HeaderAccountLookup::write(const HeaderLookupTarget &t)
 {
+    if (writesDetailAccount(t.kindCode, m_ctx.app.Employer2_Ts4UseTafsili)) {
+        if (m_ctx.writeDetailAccount)
+            m_ctx.writeDetailAccount(t);
+        return;
+    }
     const AccountRecord &record = m_ctx.accounts->record();
     const TMain1Acc &acc = record.Main1Acc;
     setEditText(t.Ed_IdAcc, QString::number(acc.IdAcc));

@@ -42,6 +42,11 @@ public:
     // sub-accounts, 2 every account.
     static quint16 subAccViewOf(quint16 SubAcc_Value);
 
+    // In detail-account mode (ts4UseTafsili 11) the lookups of the cash,
+    // cheque, invoice and store kinds write the chosen detail account instead
+    // of the ledger account.
+    static bool writesDetailAccount(int kind, int ts4UseTafsili);
+
     // The automatic-account role whose accounts a kind's lookup offers first.
     static int roleCodeOf(int kind, const QString &customList);
 

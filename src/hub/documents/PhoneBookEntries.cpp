@@ -1,14 +1,14 @@
 #include "hub/documents/PhoneBookEntries.h"
 
+#include "database/vocabulary/PhoneNumBlockWork.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/DocumentTraceSink.h"
+#include "hub/helpers/RowReader.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-} // namespace
 
 qint32 PhoneBookEntries::PRO_SaveUpDateInPhoneBook(const TPhoneBookWrite &e)
 {
@@ -53,66 +53,145 @@ qint32 PhoneBookEntries::PRO_SaveUpDateInPhoneBook(const TPhoneBookWrite &e)
 
 void PhoneBookEntries::readEntry(const DataSet &ds)
 {
-    auto text = [&ds](const char *name) { return ds.hasField(QString::fromUtf8(name)) ? ds.value(QString::fromUtf8(name)).toString() : QString(); };
-    auto whole = [&ds](const char *name) { return ds.hasField(QString::fromUtf8(name)) ? ds.value(QString::fromUtf8(name)).toLongLong() : 0; };
-    TPhoneDetailsAcc &r = PhoneDetAcc;
-    r.Id = qint32(whole("Id"));
-    r.PhoneBookID = qint32(whole("PhoneBookID"));
-    r.IdGroup = text("IdGroup");
-    r.MelliCode = text("MelliCode");
-    r.EconomyID = text("EconomyID");
-    r.Id_Acc = qint32(whole("Id_Acc"));
-    r.NameAcc = text("NameAcc");
-    r.ShakhesAcc = qint32(whole("ShakhesAcc"));
-    r.RemainFee_Acc = whole("RemainFee_Acc");
-    r.RemainStr_Acc = text("RemainStr_Acc");
-    r.FName = text("FName");
-    r.LName = text("LName");
-    r.WorkName = text("WorkName");
-    r.BirthDate = text("BirthDate");
-    r.PostCode = text("PostCode");
-    r.Tel01 = text("Tel01");
-    r.Tel02 = text("Tel02");
-    r.Fax01 = text("Fax01");
-    r.Fax02 = text("Fax02");
-    r.Mobile01 = text("Mobile01");
-    r.Mobile02 = text("Mobile02");
-    r.Address01 = text("Address01");
-    r.Address02 = text("Address02");
-    r.Web01 = text("Web01");
-    r.Web02 = text("Web02");
-    r.Email01 = text("Email01");
-    r.Email02 = text("Email02");
+    const RowReader r(ds);
+    TPhoneDetailsAcc &e = PhoneDetAcc;
+    e.Id = qint32(r.whole("Id"));
+    e.PhoneBookID = qint32(r.whole("PhoneBookID"));
+    e.IdGroup = r.text("IDGroup");
+    e.MelliCode = r.text("MelliCode");
+    e.EconomyID = r.text("EconomyID");
+    e.Id_Acc = qint32(r.whole("Id_Acc"));
+    e.FName = r.text("FName");
+    e.LName = r.text("LName");
+    e.WorkName = r.text("WorkName");
+    e.BirthDate = r.text("BirthDate");
+    e.PostCode = r.text("PostCode");
+    e.CountryID = qint32(r.whole("CountryID"));
+    e.CityID = qint32(r.whole("CityID"));
+    e.Tel01 = r.text("Tel01");
+    e.Tel02 = r.text("Tel02");
+    e.Fax01 = r.text("Fax01");
+    e.Fax02 = r.text("Fax02");
+    e.Mobile01 = r.text("Mobile01");
+    e.Mobile02 = r.text("Mobile02");
+    e.Address01 = r.text("Address01");
+    e.Address02 = r.text("Address02");
+    e.Web01 = r.text("Web01");
+    e.Web02 = r.text("Web02");
+    e.Email01 = r.text("Email01");
+    e.Email02 = r.text("Email02");
+    e.Descr = r.text("Descr");
+    e.Num4BankAcc01 = r.text("Num4BankAcc01");
+    e.Num4BankAcc02 = r.text("Num4BankAcc02");
+    e.VisableRow = qint16(r.whole("VisableRow"));
+    e.VisableRowStr = r.text("VisableRowStr");
+}
+
+void PhoneBookEntries::readAccountOfNumber(const DataSet &ds)
+{
+    const RowReader r(ds);
+    TPhoneDetailsAcc &e = PhoneDetAcc;
+    e.NameAcc = r.text("NameAcc");
+    e.ShakhesAcc = qint32(r.whole("shakhesAcc"));
+    e.StatusAcc = qint16(r.whole("StatusAcc"));
+    e.StatusStrAcc = r.text("StatusStrAcc");
+    e.RemainFee_Acc = r.whole("RemainFee_Acc");
+    e.RemainStr_Acc = r.text("RemainStr_Acc");
+    e.Ts4PhoneNumBlock = qint32(r.whole("PhoneBlock"));
+}
+
+void PhoneBookEntries::reportError(const std::exception &e, bool showBox, const QString &location) const
+{
+    if (m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(&e, showBox, QString(), location);
 }
 
 void PhoneBookEntries::PRO_GetDetailsOfPhoneBook(qint32 Id_In, qint32 IDAcc_In, qint32 IdGroup_In)
 {
+    // The blocked-list mark belongs to the number lookup and outlives this one.
+    const qint32 blocked = PhoneDetAcc.Ts4PhoneNumBlock;
     PhoneDetAcc = {};
+    PhoneDetAcc.Ts4PhoneNumBlock = blocked;
     try {
         const DataSet ds = m_ctx.caller.call(
             u"AV_PhoneBook"_s, {{u"@id_In"_s, Id_In}, {u"@Id_Acc_In"_s, IDAcc_In}, {u"@Group_In"_s, IdGroup_In}});
         if (!ds.IsEmpty())
             readEntry(ds);
     } catch (const std::exception &e) {
-        PhoneDetAcc = {};
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_GetDetailsOfPhoneBook"_s);
+        reportError(e, true, u"PRO_GetDetailsOfPhoneBook"_s);
     }
 }
 
 qint32 PhoneBookEntries::PRO_GetPhoneBookWithPhoneNum(const QString &PhoneNumberInp)
 {
     PhoneDetAcc = {};
+    const QString number = PhoneNumberInp.trimmed();
+    bool isNumber = false;
+    const qint64 value = number.toLongLong(&isNumber);
+    if (number.size() < 8 || !isNumber || value == 0)
+        return 0;
     try {
-        const DataSet ds = m_ctx.caller.call(u"AV_PhoneBookWithPhoneNum"_s, {{u"@PhoneNumber_In"_s, PhoneNumberInp}});
-        if (!ds.IsEmpty())
-            readEntry(ds);
+        const DataSet ds = m_ctx.caller.call(
+            u"AV_PhoneBookWithPhoneNum"_s, {{u"@PhoneNumberInp"_s, number}, {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+        if (ds.IsEmpty())
+            return 0;
+        readEntry(ds);
+        readAccountOfNumber(ds);
     } catch (const std::exception &e) {
         PhoneDetAcc = {};
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_GetPhoneBookWithPhoneNum"_s);
+        reportError(e, true, u"PRO_GetPhoneBookWithPhoneNum"_s);
+        return 0;
     }
     return PhoneDetAcc.Id;
+}
+
+void PhoneBookEntries::PRO_AddOrDelPhoneNumBlock(const QString &PhoneNumberInp, quint16 ID4Work)
+{
+    const QString number = PhoneNumBlockWork::normalised(PhoneNumberInp);
+    if (number.size() <= 6)
+        return;
+    const bool add = ID4Work == kAddToBlockedList;
+    try {
+        if (!add) {
+            blockedListCall(number, PhoneNumBlockWork::Remove);
+            return;
+        }
+        trace(u" -4"_s);
+        // A number already listed is not added again.
+        if (!blockedListCall(number, PhoneNumBlockWork::Read).IsEmpty())
+            return;
+        blockedListCall(number, PhoneNumBlockWork::Add);
+        trace(u" -5"_s);
+    } catch (const std::exception &e) {
+        // A failed add is shown; a failed removal only goes to the log.
+        reportError(e, add, u"PRO_AddOrDelPhoneNumBlock"_s);
+    }
+}
+
+qint32 PhoneBookEntries::PRO_TS4Av_PhoneNumBlock(const QString &PhoneNumber_In)
+{
+    const QString number = PhoneNumBlockWork::normalised(PhoneNumber_In);
+    if (number.size() <= 6)
+        return 0;
+    try {
+        const DataSet ds = blockedListCall(number, PhoneNumBlockWork::Read);
+        return ds.IsEmpty() ? 0 : qint32(RowReader(ds).whole("ID"));
+    } catch (const std::exception &e) {
+        reportError(e, false, u"PRO_TS4Av_PhoneNumBlock"_s);
+        return 0;
+    }
+}
+
+DataSet PhoneBookEntries::blockedListCall(const QString &number, int work)
+{
+    return m_ctx.caller.call(u"ACAv_PhoneNumBlock"_s,
+                             {{u"@ID_In"_s, 0}, {u"@PhoneNumber_In"_s, number}, {u"@IDWork"_s, work}});
+}
+
+void PhoneBookEntries::trace(const QString &text) const
+{
+    if (m_ctx.trace)
+        m_ctx.trace->traceLine(text);
 }
 
 QString PhoneBookEntries::descriptionOf(const TPhoneDetailsAcc &e, const QString &current)

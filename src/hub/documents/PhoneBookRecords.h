@@ -12,8 +12,12 @@ struct TPhoneDetailsAcc
     QString MelliCode;
     QString EconomyID;
     qint32 Id_Acc = 0;
+    // The account's name, index number, balance state and remaining
+    // balance: filled by the number lookup only.
     QString NameAcc;
     qint32 ShakhesAcc = 0;
+    qint16 StatusAcc = 0;
+    QString StatusStrAcc;
     qint64 RemainFee_Acc = 0;
     QString RemainStr_Acc;
     QString FName;
@@ -29,6 +33,10 @@ struct TPhoneDetailsAcc
     QString Descr;
     QString Num4BankAcc01, Num4BankAcc02;
     qint16 VisableRow = 0;
+    QString VisableRowStr;
+    // The number's row on the blocked list, 0 when it is not blocked; filled
+    // by the number lookup only.
+    qint32 Ts4PhoneNumBlock = 0;
 };
 
 // The arguments of PRO_SaveUpDateInPhoneBook, by name.

@@ -4,6 +4,7 @@
 
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/helpers/RowReader.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
@@ -11,20 +12,46 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TMain1MadeStuff madeHeaderOf(const DataSet &ds)
+TMainMade1Stuff madeHeaderOf(const DataSet &ds)
 {
-    TMain1MadeStuff r;
-    r.IdMain = ds.value(u"IdMain"_s).toLongLong();
-    r.ID_Input = ds.value(u"ID_Input"_s).toInt();
-    r.PaperNum = ds.value(u"PaperNum"_s).toLongLong();
-    r.Id_WorkInput = ds.value(u"Id_WorkInput"_s).toLongLong();
-    r.Id_Acc = ds.value(u"Id_Acc"_s).toLongLong();
-    r.ShakhesAcc = ds.value(u"ShakhesAcc"_s).toLongLong();
-    r.NameAcc = ds.value(u"NameAcc"_s).toString();
-    r.AccDesc = ds.value(u"AccDesc"_s).toString();
-    r.ID_Doc = ds.value(u"ID_Doc"_s).toLongLong();
-    r.DocDate = ds.value(u"DocDate"_s).toString();
-    r.Explanation = ds.value(u"Explanation"_s).toString();
+    const RowReader c(ds);
+    TMainMade1Stuff r;
+    r.IdMain = quint32(c.whole("IdMain"));
+    r.ID_Input = quint32(c.whole("ID_Input"));
+    r.PaperNum = quint32(c.whole("PaperNum"));
+    r.Id_WorkInput = quint32(c.whole("Id_WorkInput"));
+    r.Id_Acc = qint32(c.whole("Id_Acc"));
+    r.ShakhesAcc = qint32(c.whole("ShakhesAcc"));
+    r.NameAcc = c.text("NameAcc");
+    r.NameTafsili = c.text("NameTafsili");
+    r.AccDesc = c.text("AccDesc");
+    r.IDTafsili = qint32(c.whole("IDTafsili"));
+    r.ShakhesTafsili = qint32(c.whole("ShakhesTafsili"));
+    r.ID_Doc = qint32(c.whole("ID_Doc"));
+    r.DocDate = c.text("DocDate");
+    r.Explanation = c.text("Explanation");
+    r.CreateDate = c.text("CreateDate");
+    r.EditDate = c.text("EditDate");
+    r.Id_CreateUser = quint32(c.whole("Id_CreateUser"));
+    r.Id_EditUser = quint32(c.whole("Id_EditUser"));
+    return r;
+}
+
+TRowMade1Stuff madeRowOf(const DataSet &ds)
+{
+    const RowReader c(ds);
+    TRowMade1Stuff r;
+    r.Id_Main = qint32(c.whole("IdMain"));
+    r.Id_MainMaterial4Stuff = qint32(c.whole("Id_MainMaterial4Stuff"));
+    r.shakhes = qint32(c.whole("shakhes"));
+    r.Id_Stuff = qint32(c.whole("Id_Stuff"));
+    r.StuffDesc = c.text("NameStuff");
+    r.ValueUnit01 = c.real("ValueUnit01");
+    r.NameUnit01 = c.text("NameUnit01");
+    r.AvgFee = c.real("FeeAVG");
+    r.Fee = r.AvgFee;
+    r.SumFeeAVG = c.real("SumFeeAVG");
+    r.IDRow = c.whole("IDRow");
     return r;
 }
 
@@ -63,17 +90,25 @@ bool ProductionHeaders::PRO_Get_1MainMaterial4Stuff(quint32 IdMain_In, quint32 I
                    {u"@TS4AvgFee_In"_s, TS4AvgFee ? 1 : 0}},
                   u"PRO_Get_1MainMaterial4Stuff"_s, ds, m_ctx.selectFlag))
         return false;
+    const RowReader c(ds);
     TMain1Material4Stuff &r = Main1Material4Stuff;
-    r.Id = ds.value(u"Id"_s).toLongLong();
-    r.Id_Stuff = ds.value(u"Id_Stuff"_s).toLongLong();
-    r.shakhes = ds.value(u"shakhes"_s).toLongLong();
-    r.NameStuff = ds.value(u"NameStuff"_s).toString();
-    r.StuffDesc = ds.value(u"StuffDesc"_s).toString();
-    r.DocDate = ds.value(u"DocDate"_s).toString();
+    r.IdMain = quint32(c.whole("id"));
+    r.Id_Stuff = quint32(c.whole("Id_Stuff"));
+    r.shakhes = quint32(c.whole("Shakhes"));
+    r.IDStore = quint32(c.whole("IDStore"));
+    r.NameStuff = c.text("NameStuff");
+    r.NameUnit01 = c.text("NameUnit01");
+    r.StuffDesc = c.text("StuffDesc");
+    r.DocDate = c.text("DocDate");
+    r.ID_Input = qint32(c.whole("ID_Input"));
     r.Fee = Rounding::toRials(ds.value(u"Fee"_s), Rounding::Rule::HalfAwayFromZero);
-    r.CostTime = ds.value(u"CostTime"_s).toLongLong();
-    r.ID_Input = ds.value(u"ID_Input"_s).toInt();
-    r.Explanation = ds.value(u"Explanation"_s).toString();
+    r.CostTime = qint32(c.whole("CostTime"));
+    r.CreateDate = c.text("CreateDate");
+    r.EditDate = c.text("EditDate");
+    r.Id_CreateUser = quint32(c.whole("Id_CreateUser"));
+    r.Id_EditUser = quint32(c.whole("Id_EditUser"));
+    r.Explanation = c.text("Explanation");
+    r.StoreKeyNum = qint32(c.whole("StoreKeyNum"));
     return true;
 }
 
@@ -93,23 +128,28 @@ bool ProductionHeaders::PRO_Get_1MainMadeStuff(quint32 IdMain_In, quint32 IDInpu
     return true;
 }
 
-bool ProductionHeaders::PRO_Get_1RowMadeStuff(quint32 IdMain_In, quint32 IDInput_In, const QString &DocDate01,
-                                              const QString &DocDate02)
+bool ProductionHeaders::PRO_Get_1RowMadeStuff(quint32 IdMain_In, quint32 IDInput_In, const QString & /*DocDate01*/,
+                                              const QString & /*DocDate02*/)
 {
     Main1MadeStuff = {};
     RowMade1Stuff = {};
     DataSet ds;
+    // The row's fee follows the goods settings' fee type; the dates are not
+    // passed on.
+    const int feeType = m_ctx.goodsFeeType ? m_ctx.goodsFeeType() : 1;
     if (!firstRow(u"AV_MainRow_MadeStuff"_s,
                   {{u"@IDMain_In"_s, qint64(IdMain_In)},
+                   {u"@PaperNum_In"_s, 0},
+                   {u"@IdMainMaterial4Stuff_In"_s, 0},
+                   {u"@IdStuff_In"_s, 0},
+                   {u"@DocDate01"_s, QString()},
+                   {u"@DocDate02"_s, QString()},
+                   {u"@ID4_TypeFee"_s, feeType},
                    {u"@IDInput_In"_s, qint64(IDInput_In)},
-                   {u"@DocDate01"_s, DocDate01},
-                   {u"@DocDate02"_s, DocDate02}},
+                   {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}},
                   u"PRO_Get_1RowMadeStuff"_s, ds))
         return false;
     Main1MadeStuff = madeHeaderOf(ds);
-    RowMade1Stuff.IDRow = ds.value(u"IDRow"_s).toLongLong();
-    RowMade1Stuff.Id_Stuff = ds.value(u"Id_Stuff"_s).toLongLong();
-    RowMade1Stuff.shakhes = ds.value(u"shakhes"_s).toLongLong();
-    RowMade1Stuff.StuffDesc = ds.value(u"StuffDesc"_s).toString();
+    RowMade1Stuff = madeRowOf(ds);
     return true;
 }

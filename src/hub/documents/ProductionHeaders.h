@@ -25,7 +25,7 @@ public:
                                const QString &DocDate02);
 
     TMain1Material4Stuff Main1Material4Stuff;
-    TMain1MadeStuff Main1MadeStuff;
+    TMainMade1Stuff Main1MadeStuff;
     TRowMade1Stuff RowMade1Stuff;
 
 private:

@@ -44,7 +44,12 @@ void setLabelOrEditText(QWidget *w, const QString &text)
 } // namespace
 
 HubPickers::HubPickers(HubEnvironment &env, RightsSource &rights, AccountHub &accounts, HubRecords &records)
-    : m_env(env), m_rights(rights), m_accounts(accounts), m_records(records)
+    : cheques(env, accounts, records.documents),
+      dueDates(env, accounts),
+      m_env(env),
+      m_rights(rights),
+      m_accounts(accounts),
+      m_records(records)
 {
     // In detail-account mode the account lookups choose among the detail
     // accounts, without the caller's list.
@@ -280,15 +285,36 @@ void HubPickers::PRO_ShowStuff(const LookupEdits &edits, const StuffLookup &l)
     if (!hasRight(kGoodsRights, kShowRight))
         return;
     StuffPickerShow r;
+    placeAtNameEdit(edits, r);
+    r.SubStuff_4View = l.SubStuff_Value;
+    r.VisableRow_4View = 1;
+    r.RemainStuff_4View = 2;
+    PRO_Views_Stuff(r);
+    writeChosenStuff(edits, l);
+}
+
+void HubPickers::PRO_ShowStuffNew(const LookupEdits &edits, const StuffLookup &l, const StuffPickerShow &request)
+{
+    if (!hasRight(kGoodsRights, kShowRight))
+        return;
+    StuffPickerShow r = request;
+    r.SubStuff_4View = l.SubStuff_Value;
+    placeAtNameEdit(edits, r);
+    PRO_Views_StuffNew(r);
+    writeChosenStuff(edits, l);
+}
+
+void HubPickers::placeAtNameEdit(const LookupEdits &edits, StuffPickerShow &r)
+{
     const QWidget *name = edits.Ed_Name;
     if (edits.FormObj && name) {
         r.Left_In = edits.FormObj->x() + name->x();
         r.Top_In = edits.FormObj->y() + name->y();
     }
-    r.SubStuff_4View = l.SubStuff_Value;
-    r.VisableRow_4View = 1;
-    r.RemainStuff_4View = 2;
-    PRO_Views_Stuff(r);
+}
+
+void HubPickers::writeChosenStuff(const LookupEdits &edits, const StuffLookup &l)
+{
     if (!m_accounts.SelectNewRow_From_ViewForms)
         return;
     const TMain1Stuff &m = m_records.goods.Main1Stuff;

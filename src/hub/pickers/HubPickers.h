@@ -1,6 +1,8 @@
 #pragma once
 
 #include "hub/documents/LookupEdits.h"
+#include "hub/pickers/ChequeDueDateSelection.h"
+#include "hub/pickers/ChequePicker.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/pickers/PickerSlot.h"
 
@@ -36,6 +38,11 @@ public:
     PickerSlot<WorkStuffPickerShow> TForm_1Grid_4MainWorkStuff;
     PickerSlot<PaymentPickerShow> TForm_1GridMainStufInPayment;
     PickerSlot<IndexEditorShow> TForm_1GridStuff_4Shakhes;
+
+    // The cheque picker and the due-date selection of the cheque and amount
+    // lists.
+    ChequePicker cheques;
+    ChequeDueDateSelection dueDates;
 
     // Where the trace lines of the pickers go (the main form's trace list).
     void setTrace(std::function<void(const QString &line)> trace) { m_trace = std::move(trace); }
@@ -104,6 +111,9 @@ public:
         bool TS4_RunOnKeyDown_NextGrid = false;
     };
     void PRO_ShowStuff(const LookupEdits &edits, const StuffLookup &lookup);
+    // The same over the multi-store picker, with the caller's own level,
+    // stores, parent, rows, stock mode, average, dates and choice mode.
+    void PRO_ShowStuffNew(const LookupEdits &edits, const StuffLookup &lookup, const StuffPickerShow &request);
 
     void PRO_View_MainDoc(const MainDocPickerShow &request);
     void PRO_View_MadeStuff(int Left_ViewFrm, int Top_ViewFrm, int IDInput_In, const QString &Data4AvgFee,
@@ -128,6 +138,8 @@ public:
 
 private:
     void beginChoice();
+    static void placeAtNameEdit(const LookupEdits &edits, StuffPickerShow &request);
+    void writeChosenStuff(const LookupEdits &edits, const StuffLookup &lookup);
     bool hasRight(const QString &column, quint16 right) const;
     template <typename Show>
     void show(PickerSlot<Show> &slot, const Show &record, const char *className);

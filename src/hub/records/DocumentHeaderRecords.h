@@ -34,6 +34,17 @@ public:
     // The invoice picker's chosen row: raises the flag when the header
     // exists, takes the fields a payment needs and closes FormSender.
     void PRO_WorkStuffInPayment_2Variant(QWidget *FormSender, quint32 IdMain_In);
+    // Kept for the payment forms that call it; it does nothing.
+    void PRO_ViewsPayment4WorkStuff(int IdAcc, int IDMainWorkStuff2Payment, int IDMnDoc4UseInSave, int Id4WorkStuff,
+                                    int InpUnitCode4WorkStuff2Payment, const QString &Work2AccName,
+                                    const QString &Work2PaperNumber, const QString &DocDate4WorkStuff,
+                                    qint64 Work2FeeFinal, qint64 Work2FinalRemain4Acc, bool Work2Ts4NewDoc,
+                                    const QString &Work2AccCaption, const QString &Work2SellerCaption,
+                                    const QString &Work2PaperNumCaption, const QString &Work2Transferee,
+                                    const QString &Work2CarNumber, const QString &Work2Caption,
+                                    const QString &Work2TaxGet, const QString &Work2CentGet)
+    {
+    }
 
 private:
     HubEnvironment &m_env;

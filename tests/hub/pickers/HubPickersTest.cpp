@@ -1,6 +1,10 @@
 #include "hub/HubDatabaseTest.h"
 
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryHeaderControls.h"
+#include "hub/documents/HeaderAccountLookup.h"
+#include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/users/RightsSource.h"
@@ -266,6 +270,57 @@ TEST_P(HubPickersTest, StoreAndGoodsChosenRowsCloseTheirPickers)
 }
 
 VARDA_ON_BOTH_ENGINES(HubPickersTest);
+
+TEST_P(HubPickersTest, DocumentEngineLookupsReachTheHubPickersAndRecords)
+{
+    const qint64 id = db().insert(QStringLiteral("INSERT INTO MainTafsili (IdGroup, shakhes, nameacc, DescAcc) "
+                                                 "VALUES (',5,', 17, 'رضا', 'شرح')"),
+                                  {}, QStringLiteral("ID"));
+    pickers->TForm_1GridTafsili.showModal = [&](const TafsiliPickerShow &) {
+        runModal([&] { records->detailAccounts.PRO_Get_1Tafsili_Of_MainTafsili(int(id)); });
+    };
+    DocumentEngineContext ctx(db(), env().connection(), env().details());
+    DocumentLookupHooks::wire(ctx, *pickers, *records);
+
+    LookupForm form;
+    EntryHeaderControls header;
+    header.FormObj = &form.form;
+    header.Edt_IDAcc = form.id;
+    header.Edt_Shakh = form.shakhes;
+    header.Edt_Name = form.name;
+    header.Edt_DescAcc = form.desc;
+    header.Lab_ViewAccFee = form.fee;
+    ASSERT_TRUE(ctx.detailAccountLookup);
+    ctx.detailAccountLookup(header, nullptr, form.next, 0);
+    EXPECT_EQ(form.id->text(), QString::number(id));
+    EXPECT_EQ(form.name->text(), s("رضا"));
+
+    // In detail-account mode the account lookup of a cash kind writes the
+    // detail account the hub holds.
+    records->detailAccounts.PRO_Get_1Tafsili_Of_MainTafsili(int(id));
+    LookupForm other;
+    HeaderLookupTarget target;
+    target.Ed_IdAcc = other.id;
+    target.Ed_Shak = other.shakhes;
+    target.Ed_Name = other.name;
+    target.Edt_DescAcc = other.desc;
+    ctx.writeDetailAccount(target);
+    EXPECT_EQ(other.shakhes->text(), s("17"));
+    EXPECT_EQ(other.desc->text(), s("شرح"));
+
+    records->goods.Setting4_Stuff.ID_TypeFee = 3;
+    EXPECT_EQ(ctx.goodsFeeType(), 3);
+    EXPECT_TRUE(ctx.goodsLookup);
+}
+
+TEST(HubPickerRules, DetailAccountModeKinds)
+{
+    for (int kind : {2, 3, 6, 7, 15, 16, 60, 65, 70, 75, 1151, 1152})
+        EXPECT_TRUE(HeaderAccountLookup::writesDetailAccount(kind, 11)) << kind;
+    for (int kind : {1, 8, 59, 66, 69, 76, 1101})
+        EXPECT_FALSE(HeaderAccountLookup::writesDetailAccount(kind, 11)) << kind;
+    EXPECT_FALSE(HeaderAccountLookup::writesDetailAccount(2, 0));
+}
 
 TEST(HubPickerRules, CostObjectSubValue)
 {

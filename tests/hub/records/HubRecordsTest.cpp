@@ -356,7 +356,47 @@ TEST_P(HubRecordsTest, OnlyTheBillOfMaterialReadRaisesTheFlag)
     headers.PRO_Get_1MainMadeStuff(999, 67002, QString(), QString());
     headers.PRO_Get_1RowMadeStuff(999, 67002, QString(), QString());
     EXPECT_FALSE(selectFlag);
-    EXPECT_EQ(headers.Main1Material4Stuff.Id, 0);
+    EXPECT_EQ(headers.Main1Material4Stuff.IdMain, 0u);
+}
+
+TEST_P(HubRecordsTest, ProductionRecordsCarryTheirStoreDetailAccountAndAverageFees)
+{
+    const qint64 store = add("INSERT INTO Store (KeyNum, name) VALUES (4, 'main')", {}, "id");
+    const qint64 stuff = add("INSERT INTO MainStuff (shakhes, name) VALUES (88, 'chair')", {}, "id");
+    const qint64 bill = add("INSERT INTO MainMaterial4Stuff (Id_Stuff, IDStore, DocDate, Fee, ID_Input, YearsID) "
+                            "VALUES (:stuff, :store, '1403/01/05', 1200, 67001, 1)",
+                            {{s("stuff"), stuff}, {s("store"), store}}, "Id");
+    const qint64 detail = addDetailAccount(s("کارگاه"));
+    const qint64 made = add("INSERT INTO MainMadeStuff (ID_Input, IDTafsili, DocDate, PaperNum, YearsID) "
+                            "VALUES (67002, :detail, '1403/01/06', 12, 1)",
+                            {{s("detail"), detail}}, "id");
+    add("INSERT INTO RowMadeStuff (Id_Main, Id_MainMaterial4Stuff, Id_Stuff, Shakhes, StuffDesc, ValueUnit01, FeeAVG) "
+        "VALUES (:made, :bill, :stuff, 88, 'chair', 2.5, 400)",
+        {{s("made"), made}, {s("bill"), bill}, {s("stuff"), stuff}}, "id");
+
+    DocumentEngineContext ctx(db(), *caller, hubEnv->details());
+    ProductionHeaders headers(ctx);
+    ASSERT_TRUE(headers.PRO_Get_1MainMaterial4Stuff(quint32(bill), 0, QString(), QString(), 0, false));
+    EXPECT_EQ(headers.Main1Material4Stuff.IdMain, quint32(bill));
+    EXPECT_EQ(headers.Main1Material4Stuff.StoreKeyNum, 4);
+    EXPECT_EQ(headers.Main1Material4Stuff.NameStuff, s("chair"));
+    EXPECT_EQ(headers.Main1Material4Stuff.shakhes, 88u);
+    EXPECT_EQ(headers.Main1Material4Stuff.Fee, 1200);
+    EXPECT_FALSE(headers.Main1Material4Stuff.CreateDate.isEmpty());
+
+    ASSERT_TRUE(headers.PRO_Get_1MainMadeStuff(quint32(made), 67002, QString(), QString()));
+    EXPECT_EQ(headers.Main1MadeStuff.NameTafsili, s("کارگاه"));
+    EXPECT_EQ(headers.Main1MadeStuff.ShakhesTafsili, 41);
+    EXPECT_EQ(headers.Main1MadeStuff.PaperNum, 12u);
+
+    ASSERT_TRUE(headers.PRO_Get_1RowMadeStuff(quint32(made), 67002, QString(), QString()));
+    EXPECT_EQ(headers.RowMade1Stuff.Id_Main, made);
+    EXPECT_EQ(headers.RowMade1Stuff.Id_MainMaterial4Stuff, bill);
+    EXPECT_EQ(headers.RowMade1Stuff.StuffDesc, s("chair"));
+    EXPECT_DOUBLE_EQ(headers.RowMade1Stuff.Fee, 400);
+    EXPECT_DOUBLE_EQ(headers.RowMade1Stuff.AvgFee, 400);
+    EXPECT_DOUBLE_EQ(headers.RowMade1Stuff.SumFeeAVG, 1000);
+    EXPECT_EQ(headers.Main1MadeStuff.IdMain, quint32(made));
 }
 
 TEST(ShopLabels, BoothLabelFigures)

@@ -3,6 +3,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "platform/data/Database.h"
+#include "platform/dates/SolarCalendar.h"
 #include "platform/data/ProcedureRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,11 +34,12 @@ qint64 createChequeHeader(ProcedureContext &c)
     QVariantMap v = chequeHeaderValues(c);
     v.insert(u"years"_s, years);
     v.insert(u"number"_s, 0);
+    v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const qint64 id = c.db().insert(
         u"INSERT INTO MainChek (ID_Input, ID_Doc, DocDate, PaperNum, Id_Acc, IDTafsili, AccDesc, Explanation, "
-          "CommericalType, Id_WorkUser, ProfitCent, YearsID, ID4_UnYr, Id_CreateUser, Id_EditUser) VALUES (:kind, "
-          ":doc, :date, :paper, :acc, :tafsili, :desc, :explan, :commercial, :workUser, :profit, :years, :number, "
-          ":user, :user)"_s,
+          "CommericalType, Id_WorkUser, ProfitCent, YearsID, ID4_UnYr, Id_CreateUser, Id_EditUser, CreateDate, "
+          "EditDate) VALUES (:kind, :doc, :date, :paper, :acc, :tafsili, :desc, :explan, :commercial, :workUser, "
+          ":profit, :years, :number, :user, :user, :today, :today)"_s,
         v, u"id"_s);
     Database &db = c.db();
     DocumentNumbers::nextAtCommit(db, u"MainChek:%1"_s.arg(kind), years,
@@ -53,10 +55,11 @@ qint64 editChequeHeader(ProcedureContext &c, qint64 id)
 {
     QVariantMap v = chequeHeaderValues(c);
     v.insert(u"id"_s, id);
+    v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const qint64 changed = c.db().exec(
         u"UPDATE MainChek SET ID_Input = :kind, ID_Doc = :doc, DocDate = :date, PaperNum = :paper, Id_Acc = :acc, "
           "IDTafsili = :tafsili, AccDesc = :desc, Explanation = :explan, CommericalType = :commercial, "
-          "Id_WorkUser = :workUser, ProfitCent = :profit, Id_EditUser = :user WHERE id = :id"_s,
+          "Id_WorkUser = :workUser, ProfitCent = :profit, Id_EditUser = :user, EditDate = :today WHERE id = :id"_s,
         v);
     return changed > 0 ? id : 0;
 }

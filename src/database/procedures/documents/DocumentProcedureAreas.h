@@ -8,6 +8,8 @@ void registerChequeHeaderProcedures(ProcedureRegistry &registry);
 void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry);
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
 void registerPhoneBookProcedures(ProcedureRegistry &registry);
+void registerPhoneNumBlockProcedures(ProcedureRegistry &registry);
+void registerChequeListProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);
 void registerDocumentServiceProcedures(ProcedureRegistry &registry);

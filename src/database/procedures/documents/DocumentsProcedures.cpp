@@ -11,6 +11,8 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerWorkStuffHeaderProcedures(registry);
     registerVoucherBuilderProcedures(registry);
     registerPhoneBookProcedures(registry);
+    registerPhoneNumBlockProcedures(registry);
+    registerChequeListProcedures(registry);
     registerAccAutoProcedures(registry);
     registerProductionHeaderProcedures(registry);
     registerCarSaleProcedures(registry);

@@ -1,5 +1,6 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/vocabulary/PhoneNumBlockWork.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -103,28 +104,49 @@ DataSet aaCreatePhoneBook(ProcedureContext &c)
     }
 }
 
-// One entry by its id, or the first one tied to the account.
+// The entries of an id, else of an account, else of a group (the stored
+// group list reads "5, 6, ").
 DataSet avPhoneBook(ProcedureContext &c)
 {
+    const qint64 group = c.int64(u"@Group_In"_s);
     return c.db().query(u"SELECT Id, PhoneBookID, IDGroup AS IdGroup, MelliCode, EconomyID, Id_Acc, FName, LName, "
                           "WorkName, BirthDate, PostCode, CountryID, CityID, Tel01, Tel02, Fax01, Fax02, Mobile01, "
                           "Mobile02, Address01, Address02, web01 AS Web01, web02 AS Web02, email01 AS Email01, "
-                          "email02 AS Email02, Descr, Num4BankAcc01, Num4BankAcc02, VisableRow FROM PhoneBook "
-                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) ORDER BY Id"_s,
-                        {{u"id"_s, c.int64(u"@id_In"_s)}, {u"acc"_s, c.int64(u"@Id_Acc_In"_s)}});
+                          "email02 AS Email02, Descr, Num4BankAcc01, Num4BankAcc02, VisableRow, "
+                          "CASE WHEN VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr FROM PhoneBook "
+                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) "
+                          "OR (:id <= 0 AND :acc <= 0 AND :grp > 0 AND (',' || REPLACE(IDGroup, ' ', '')) LIKE :pattern) "
+                          "ORDER BY Id"_s,
+                        {{u"id"_s, c.int64(u"@id_In"_s)},
+                         {u"acc"_s, c.int64(u"@Id_Acc_In"_s)},
+                         {u"grp"_s, group},
+                         {u"pattern"_s, u"%,"_s + QString::number(group) + u",%"_s}});
 }
 
 // The entry with the telephone or mobile number, with its account's name,
-// index number and balance.
+// index number and remaining balance over the fiscal period, and whether the
+// number is on the blocked list.
 DataSet avPhoneBookWithPhoneNum(ProcedureContext &c)
 {
-    return c.db().query(u"SELECT b.Id, b.PhoneBookID, b.IDGroup AS IdGroup, b.Id_Acc, COALESCE(m.nameacc, '') AS NameAcc, "
-                          "COALESCE(m.shakhes, 0) AS ShakhesAcc, COALESCE((SELECT SUM(r.RialBed - r.RialBes) FROM RowDoc r "
-                          "WHERE r.Id_Acc = b.Id_Acc AND b.Id_Acc > 0), 0) AS RemainFee_Acc, b.FName, b.LName, b.WorkName, "
-                          "b.Tel01, b.Tel02, b.Mobile01, b.Mobile02, b.Address01, b.Address02 FROM PhoneBook b "
-                          "LEFT JOIN MainAcc m ON m.id = b.Id_Acc WHERE :num <> '' AND (b.Tel01 = :num OR b.Tel02 = :num "
-                          "OR b.Mobile01 = :num OR b.Mobile02 = :num) ORDER BY b.Id"_s,
-                        {{u"num"_s, nonNullText(c.text(u"@PhoneNumber_In"_s).trimmed())}});
+    return c.db().query(
+        u"SELECT b.Id, b.PhoneBookID, b.IDGroup, b.MelliCode, b.EconomyID, b.Id_Acc, "
+          "COALESCE(m.nameacc, '') AS NameAcc, COALESCE(m.shakhes, 0) AS shakhesAcc, "
+          "CASE WHEN b.remain > 0 THEN 1 WHEN b.remain < 0 THEN 2 ELSE 0 END AS StatusAcc, "
+          "CASE WHEN b.remain > 0 THEN 'بدهکار' WHEN b.remain < 0 THEN 'بستانکار' ELSE 'بی حساب' END "
+          "AS StatusStrAcc, b.remain AS RemainFee_Acc, CAST(b.remain AS VARCHAR(30)) AS RemainStr_Acc, b.FName, b.LName, b.WorkName, b.BirthDate, b.PostCode, "
+          "b.CountryID, b.CityID, b.Tel01, b.Tel02, b.Fax01, b.Fax02, b.Mobile01, b.Mobile02, b.Address01, "
+          "b.Address02, b.web01 AS Web01, b.web02 AS Web02, b.email01 AS Email01, b.email02 AS Email02, b.Descr, "
+          "b.Num4BankAcc01, b.Num4BankAcc02, b.VisableRow, "
+          "CASE WHEN b.VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr, "
+          "COALESCE((SELECT MIN(k.ID) FROM PhoneNumBlock k WHERE k.PhoneNumber = :normal), 0) AS PhoneBlock "
+          "FROM (SELECT p.*, COALESCE((SELECT SUM(r.RialBed - r.RialBes) FROM RowDoc r "
+          "JOIN MainDoc h ON h.id = r.Id_Main WHERE p.Id_Acc > 0 AND r.Id_Acc = p.Id_Acc "
+          "AND (:years = 0 OR h.YearsID = :years)), 0) AS remain FROM PhoneBook p "
+          "WHERE :num <> '' AND (p.Tel01 = :num OR p.Tel02 = :num OR p.Mobile01 = :num OR p.Mobile02 = :num)) b "
+          "LEFT JOIN MainAcc m ON m.id = b.Id_Acc ORDER BY b.Id"_s,
+        {{u"num"_s, nonNullText(c.text(u"@PhoneNumberInp"_s).trimmed())},
+         {u"normal"_s, PhoneNumBlockWork::normalised(c.text(u"@PhoneNumberInp"_s))},
+         {u"years"_s, c.int64(u"@YearsID_In"_s)}});
 }
 
 } // namespace
@@ -137,6 +159,6 @@ void registerPhoneBookProcedures(ProcedureRegistry &registry)
             params << QString::fromUtf8(col.param);
     params << u"@DelimiterChar"_s << u"@VisableRow_In"_s << u"@Work_ID"_s;
     registry.add(u"AA_Create_PhoneBook"_s, params, aaCreatePhoneBook);
-    registry.add(u"AV_PhoneBookWithPhoneNum"_s, {u"@PhoneNumber_In"_s}, avPhoneBookWithPhoneNum);
+    registry.add(u"AV_PhoneBookWithPhoneNum"_s, {u"@PhoneNumberInp"_s, u"@YearsID_In"_s}, avPhoneBookWithPhoneNum);
     registry.add(u"AV_PhoneBook"_s, {u"@id_In"_s, u"@Id_Acc_In"_s, u"@Group_In"_s}, avPhoneBook);
 }

@@ -23,8 +23,8 @@ QVariantMap dateRange(ProcedureContext &c)
 
 const char *const kDateFilter = " AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2)";
 
-// The product's index code and name belong to the goods list, which this
-// company database does not keep yet; they read as 0 and empty.
+// The product's index number, name and first unit come from the goods list,
+// the store's key number from the stores.
 DataSet avMainMaterial4Stuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
@@ -33,8 +33,13 @@ DataSet avMainMaterial4Stuff(ProcedureContext &c)
     v.insert(u"kind"_s, c.integer(u"@IDInput_In"_s));
     v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
     return c.db().query(
-        u"SELECT m.Id, m.Id_Stuff, 0 AS shakhes, '' AS NameStuff, m.StuffDesc, m.IDStore, m.DocDate, m.Fee, "
-          "m.CostTime, m.ID_Input, m.Explanation, m.YearsID, m.Id_CreateUser, m.Id_EditUser FROM MainMaterial4Stuff m "
+        u"SELECT m.Id, m.Id_Stuff, COALESCE(s.shakhes, 0) AS shakhes, COALESCE(s.name, '') AS NameStuff, "
+          "COALESCE(u.name, '') AS NameUnit01, m.StuffDesc, m.IDStore, COALESCE(st.KeyNum, 0) AS StoreKeyNum, "
+          "m.DocDate, m.Fee, m.CostTime, m.ID_Input, m.Explanation, m.YearsID, m.Id_CreateUser, m.Id_EditUser, "
+          "CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, CAST(m.EditDate AS VARCHAR(30)) AS EditDate "
+          "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
+          "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
+          "LEFT JOIN Store st ON st.id = m.IDStore "
           "WHERE m.Ts4StatusDoc = 11 AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
           "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
             + QString::fromUtf8(kDateFilter) + u" ORDER BY m.Id"_s,
@@ -42,18 +47,23 @@ DataSet avMainMaterial4Stuff(ProcedureContext &c)
 }
 
 const char *const kMadeHeaderColumns =
-    "m.id AS IdMain, m.ID_Input, m.Id_WorkInput, m.PaperNum, m.Id_Acc, COALESCE(a.shakhes, 0) AS ShakhesAcc, "
-    "COALESCE(a.nameacc, '') AS NameAcc, m.AccDesc, m.IDTafsili, m.ID_Doc, m.DocDate, m.Explanation, m.YearsID, "
-    "m.Id_CreateUser, m.Id_EditUser";
+    "m.id AS IdMain, m.ID_Input, m.Id_WorkInput, m.PaperNum, m.Id_Acc, "
+    "COALESCE(a.shakhes, 0) AS ShakhesAcc, COALESCE(a.nameacc, '') AS NameAcc, m.AccDesc, m.IDTafsili, "
+    "COALESCE(t.shakhes, 0) AS ShakhesTafsili, COALESCE(t.nameacc, '') AS NameTafsili, m.ID_Doc, m.DocDate, "
+    "m.Explanation, m.YearsID, m.Id_CreateUser, m.Id_EditUser, CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, "
+    "CAST(m.EditDate AS VARCHAR(30)) AS EditDate";
+
+const char *const kMadeHeaderJoins =
+    "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN MainTafsili t ON t.ID = m.IDTafsili";
 
 DataSet avMainMadeStuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
     v.insert(u"id"_s, c.int64(u"@IdMain_In"_s));
     v.insert(u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s)));
-    return c.db().query(u"SELECT %1 FROM MainMadeStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+    return c.db().query(u"SELECT %1 FROM MainMadeStuff m %2 "
                           "WHERE (:id = 0 OR m.id = :id) AND (:kind = 0 OR m.ID_Input = :kind)"_s
-                                .arg(QString::fromUtf8(kMadeHeaderColumns))
+                                .arg(QString::fromUtf8(kMadeHeaderColumns), QString::fromUtf8(kMadeHeaderJoins))
                             + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id"_s,
                         v);
 }
@@ -71,14 +81,16 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
     return c.db().query(
         u"SELECT %1, COALESCE(r.id, 0) AS IDRow, COALESCE(r.Id_Stuff, 0) AS Id_Stuff, "
           "COALESCE(r.Shakhes, 0) AS shakhes, COALESCE(r.StuffDesc, '') AS StuffDesc, "
+          "COALESCE(r.StuffDesc, '') AS NameStuff, COALESCE(r.FeeAVG, 0) AS FeeAVG, "
+          "COALESCE(r.ValueUnit01 * r.FeeAVG, 0) AS SumFeeAVG, "
           "COALESCE(r.Id_MainMaterial4Stuff, 0) AS Id_MainMaterial4Stuff, COALESCE(r.NameUnit01, '') AS NameUnit01, "
           "COALESCE(r.ValueUnit01, 0) AS ValueUnit01, COALESCE(r.Fee, 0) AS Fee, COALESCE(r.Fee4Row, 0) AS Fee4Row, "
-          "COALESCE(r.IDStore, 0) AS IDStore FROM MainMadeStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "COALESCE(r.IDStore, 0) AS IDStore FROM MainMadeStuff m %2 "
           "LEFT JOIN RowMadeStuff r ON r.Id_Main = m.id "
           "WHERE (:id = 0 OR m.id = :id) AND (:paper = 0 OR m.PaperNum = :paper) "
           "AND (:bill = 0 OR r.Id_MainMaterial4Stuff = :bill) AND (:stuff = 0 OR r.Id_Stuff = :stuff) "
           "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
-                .arg(QString::fromUtf8(kMadeHeaderColumns))
+                .arg(QString::fromUtf8(kMadeHeaderColumns), QString::fromUtf8(kMadeHeaderJoins))
             + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id, r.id"_s,
         v);
 }

@@ -3,6 +3,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "platform/data/Database.h"
+#include "platform/dates/SolarCalendar.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <vector>
@@ -113,13 +114,14 @@ qint64 createHeader(ProcedureContext &c)
     const int years = v.value(u"years"_s).toInt();
     v.insert(u"number"_s, 0);
     v.insert(u"decisive"_s, c.int64(u"@DecisiveNum_In"_s));
+    v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const QStringList names = columnNames();
     QStringList values;
     for (const QString &n : names)
         values << QLatin1Char(':') + n;
     const qint64 id = c.db().insert(u"INSERT INTO MainWorkOnStuff (%1, Id_WokInput, DecisiveNum, YearsID, "
-                                      "Id_CreateUser, Id_EditUser) VALUES (%2, :number, :decisive, :years, :user, "
-                                      ":user)"_s
+                                      "Id_CreateUser, Id_EditUser, CreateDate, EditDate) VALUES (%2, :number, "
+                                      ":decisive, :years, :user, :user, :today, :today)"_s
                                         .arg(names.join(u", "_s), values.join(u", "_s)),
                                     v, u"id"_s);
     Database &db = c.db();
@@ -145,8 +147,10 @@ qint64 editHeader(ProcedureContext &c, qint64 id)
         if (n != QLatin1String("PaperNum"))
             sets << n + u" = :"_s + n;
     sets << u"PaperNum = CASE WHEN :PaperNum = '' THEN PaperNum ELSE :PaperNum END"_s;
+    v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const qint64 changed = c.db().exec(
-        u"UPDATE MainWorkOnStuff SET %1, Id_EditUser = :user WHERE id = :id"_s.arg(sets.join(u", "_s)), v);
+        u"UPDATE MainWorkOnStuff SET %1, Id_EditUser = :user, EditDate = :today WHERE id = :id"_s.arg(sets.join(u", "_s)),
+        v);
     return changed > 0 ? id : 0;
 }
 

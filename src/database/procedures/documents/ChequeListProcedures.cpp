@@ -1,0 +1,151 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// One line a cheque (or cash and bank line) with its document and the names
+// of the accounts it names.
+const char *const kChequeLines =
+    "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
+    "COALESCE(ma.nameacc, '') AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, COALESCE(mt.nameacc, '') AS Mn_NameTafsili, "
+    "Mn.AccDesc AS Mn_AccDesc, Mn.Explanation AS Mn_Explanation, Lv01.WorkDate, Lv01.Id_Acc AS Lv01_IdAcc, "
+    "COALESCE(ra.nameacc, '') AS Lv01_Name, Lv01.IDTafsili AS Lv01_IdTafsili, "
+    "COALESCE(rt.nameacc, '') AS Lv01_NameTafsili, Lv01.AccDesc AS Lv01_AccDesc, Lv01.ChekNumber, "
+    "Lv01.ChekAccNumber, Lv01.SayyadNum, Lv01.Fee, Lv01.Explanation, Lv01.CommericalType, Lv01.Id_Status, "
+    "Lv01.Id_AccLast, COALESCE(la.nameacc, '') AS NameAccLast, Lv01.ID_AccLastTafsili, Lv01.DateLastWork, "
+    "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID "
+    "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
+    "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
+    "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
+    "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast ";
+
+// A date range is a filter only when its start is a whole date.
+bool isDateRange(const QString &start)
+{
+    return start.trimmed().size() > 9;
+}
+
+class Conditions
+{
+public:
+    void add(const QString &clause, const QString &name, const QVariant &value)
+    {
+        m_sql += u" AND ("_s + clause + u")"_s;
+        m_values.insert(name, value);
+    }
+    void addRange(const QString &column, const QString &name, const QString &start, const QString &end)
+    {
+        if (!isDateRange(start))
+            return;
+        m_sql += u" AND (%1 BETWEEN :%2_1 AND :%2_2)"_s.arg(column, name);
+        m_values.insert(name + u"_1"_s, start);
+        m_values.insert(name + u"_2"_s, nonNullText(end));
+    }
+    void addStatus(int status)
+    {
+        if (status >= 1 && status <= 9)
+            add(u"Lv01.Id_Status = :status"_s, u"status"_s, status);
+        else if (status == 111)
+            add(u"Lv01.Id_Status <> :status"_s, u"status"_s, 1);
+    }
+    DataSet run(Database &db, const QString &order) const
+    {
+        return db.query(QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + m_sql + order, m_values);
+    }
+
+private:
+    QString m_sql;
+    QVariantMap m_values;
+};
+
+// The cheque picker's list of one kind (2 paid, 3 received), filtered as the
+// picker was asked: 0 or a date shorter than 10 characters is no filter;
+// state 1 to 9 one state, 111 every state but 1. Received cheques asked for
+// by both their last-work account and a bank account keep only the first.
+DataSet avViewChekLv01(ProcedureContext &c)
+{
+    const int kind = c.integer(u"@InpOrOut"_s);
+    Conditions w;
+    w.add(u"Mn.ID_Input = :kind"_s, u"kind"_s, kind);
+    if (const qint64 id = c.int64(u"@Id_Main"_s))
+        w.add(u"Mn.id = :main"_s, u"main"_s, id);
+    w.addStatus(c.integer(u"@Id_Status"_s));
+    const qint64 lastAcc = c.int64(u"@IdAcc_LastWorkChek"_s);
+    const qint64 bankAcc = c.int64(u"@IdAcc_Bank4OutChek"_s);
+    if (lastAcc != 0)
+        w.add(u"Lv01.Id_AccLast = :lastAcc"_s, u"lastAcc"_s, lastAcc);
+    if (!(kind == 3 && lastAcc != 0 && bankAcc != 0)) {
+        if (bankAcc != 0)
+            w.add(u"Mn.Id_Acc = :bankAcc"_s, u"bankAcc"_s, bankAcc);
+        if (const qint64 v = c.int64(u"@Id_TafsiliLastWorkChek"_s))
+            w.add(u"Lv01.ID_AccLastTafsili = :lastTafsili"_s, u"lastTafsili"_s, v);
+        if (const qint64 v = c.int64(u"@IdTafsili4OutChek"_s))
+            w.add(u"Mn.IDTafsili = :bankTafsili"_s, u"bankTafsili"_s, v);
+    }
+    w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
+    w.addRange(u"Mn.DocDate"_s, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
+    w.addRange(u"Lv01.DateLastWork"_s, u"last"_s, c.text(u"@DateLastWork01"_s), c.text(u"@DateLastWork02"_s));
+    if (const qint64 v = c.int64(u"@Lv01_IdAcc"_s); v > 0)
+        w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
+    if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
+        w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
+    return w.run(c.db(), u" ORDER BY Lv01.Id_Main DESC, Lv01.ID DESC"_s);
+}
+
+// The cheque report: every filter 0 or empty is left out.
+DataSet avViewAllDetailOfChek(ProcedureContext &c)
+{
+    Conditions w;
+    const auto optional = [&c, &w](const char *param, const QString &clause, const QString &name) {
+        if (const qint64 v = c.int64(QString::fromUtf8(param)); v > 0)
+            w.add(clause, name, v);
+    };
+    optional("@IDInput", u"Mn.ID_Input = :kind"_s, u"kind"_s);
+    optional("@Mn_IdAcc", u"Mn.Id_Acc = :mnAcc"_s, u"mnAcc"_s);
+    optional("@Row_IdAcc", u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s);
+    optional("@Mn_IdTafsili", u"Mn.IDTafsili = :mnTafsili"_s, u"mnTafsili"_s);
+    optional("@Row_IdTafsili", u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s);
+    optional("@InpUnit_Code_In", u"Lv01.InpUnit_Code = :unitCode"_s, u"unitCode"_s);
+    optional("@Id_InpUnit_In", u"Lv01.Id_InpUnit = :unitId"_s, u"unitId"_s);
+    optional("@YearsID_In", u"Mn.YearsID = :years"_s, u"years"_s);
+    optional("@CommericalType_In", u"Lv01.CommericalType = :commercial"_s, u"commercial"_s);
+    w.addStatus(c.integer(u"@IdStatus"_s));
+    w.addRange(u"Mn.DocDate"_s, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
+    w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
+    return w.run(c.db(), u" ORDER BY Lv01.WorkDate, Lv01.ID"_s);
+}
+
+// The editable set of cheque lines the due-date averaging works on: the lines
+// of one document, none for document 0 (the usual call, which fills the set
+// from a list's selection).
+DataSet acConfigChekLv01(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT Id_Main, Id_Acc, 0 AS Shakhes, 0 AS IDAcc_Main, Id_Status, InpUnit_Code, Id_InpUnit, "
+                          "Id_RowDoc AS Free4_IntCol02, WorkDate, Fee FROM RowChekLv01 "
+                          "WHERE :id > 0 AND Id_Main = :id ORDER BY ID"_s,
+                        {{u"id"_s, c.int64(u"@IdMain"_s)}});
+}
+
+} // namespace
+
+void registerChequeListProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ViewChekLv01"_s,
+                 {u"@InpOrOut"_s, u"@Id_Status"_s, u"@Id_Main"_s, u"@IdAcc_LastWorkChek"_s, u"@IdAcc_Bank4OutChek"_s,
+                  u"@WorkDate01"_s, u"@WorkDate02"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@Lv01_IdAcc"_s,
+                  u"@DateLastWork01"_s, u"@DateLastWork02"_s, u"@Id_TafsiliLastWorkChek"_s, u"@IdTafsili4OutChek"_s,
+                  u"@Lv01_IdTafsili"_s},
+                 avViewChekLv01);
+    registry.add(u"AV_ViewAllDetailOfChek"_s,
+                 {u"@Mn_IdAcc"_s, u"@Row_IdAcc"_s, u"@Mn_IdTafsili"_s, u"@Row_IdTafsili"_s, u"@DocDate01"_s,
+                  u"@DocDate02"_s, u"@WorkDate01"_s, u"@WorkDate02"_s, u"@IdStatus"_s, u"@IDInput"_s,
+                  u"@InpUnit_Code_In"_s, u"@Id_InpUnit_In"_s, u"@YearsID_In"_s, u"@CommericalType_In"_s},
+                 avViewAllDetailOfChek);
+    registry.add(u"AC_ConfigChekLv01"_s,
+                 {u"@IdMain"_s, u"@InpUnitCode"_s, u"@IdInpUnit"_s, u"@IDRow_4Sel"_s, u"@YearsID_In"_s},
+                 acConfigChekLv01);
+}
