@@ -6,8 +6,8 @@
 // document, not the company).
 //
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_document_save
-#include "database/CompanySchema.h"
-#include "database/DatabaseProcedures.h"
+#include "BenchCompany.h"
+
 #include "shared/TAppDetail.h"
 #include "hub/documents/DatabaseVoucherBuilders.h"
 #include "hub/documents/DocumentEngineContext.h"
@@ -28,87 +28,11 @@
 
 namespace {
 
-constexpr int kUser = 7;
-constexpr qint64 kCashBox = 1001;
+using namespace bench;
+
 constexpr int kRowsPerDocument = 50;
-constexpr int kRowsPerVoucher = 10;
 constexpr int kSaves = 200;
 constexpr int kWarmUp = 10;
-
-// A company database on one engine, filled in bulk with vouchers of ten rows.
-class BenchCompany
-{
-public:
-    BenchCompany(bool postgres, qint64 voucherRows)
-    {
-        if (postgres) {
-            const ConnectionSettings admin =
-                ConnectionSettings::fromPostgresKeywords(QString::fromLocal8Bit(qgetenv("VARDA_TEST_PG")));
-            m_pgName = QStringLiteral("varda_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(voucherRows);
-            Database server(admin);
-            server.open();
-            server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
-            m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
-        } else {
-            m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
-        }
-        m_db->open();
-        CompanySchema::upgrade(*m_db);
-        registerDatabaseProcedures(m_registry);
-        m_connection = std::make_unique<CompanyConnection>(m_registry, *m_db);
-        QElapsedTimer timer;
-        timer.start();
-        fill(voucherRows / kRowsPerVoucher);
-        std::printf("  company of %lld voucher rows built in %lld ms\n", voucherRows, timer.elapsed());
-    }
-
-    ~BenchCompany()
-    {
-        const ConnectionSettings settings = m_db->settings();
-        m_connection.reset();
-        m_db.reset();
-        if (m_pgName.isEmpty())
-            return;
-        Database server(settings.withDatabase(QStringLiteral("postgres")));
-        server.open();
-        server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
-    }
-
-    Database &db() { return *m_db; }
-    CompanyConnection &connection() { return *m_connection; }
-    const ProcedureRegistry &registry() const { return m_registry; }
-
-private:
-    // One statement per table, the numbers made by the engine itself.
-    void fill(qint64 vouchers)
-    {
-        const bool pg = m_db->dialect().isPostgres();
-        const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                                   : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                    "WHERE i < :n) SELECT i FROM g");
-        m_db->beginTransaction();
-        m_db->exec(QStringLiteral("INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, 1, :a, 11)"),
-                   {{QStringLiteral("u"), kUser}, {QStringLiteral("a"), kCashBox}});
-        m_db->exec(QStringLiteral("INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc, InpUnit_Code) "
-                                  "SELECT '1403/05/01', 1, 11, 1101 FROM (%1) AS n").arg(numbers),
-                   {{QStringLiteral("n"), vouchers}});
-        const QString rows = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)") : numbers;
-        m_db->exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit) "
-                                  "SELECT (i - 1) / %1 + 1, 2000 + i % 997, CASE WHEN i % 2 = 0 THEN 1000 ELSE 0 END, "
-                                  "CASE WHEN i % 2 = 1 THEN 1000 ELSE 0 END, 1101, (i - 1) / %1 + 1 FROM (%2) AS n")
-                       .arg(kRowsPerVoucher)
-                       .arg(rows),
-                   {{QStringLiteral("n"), vouchers * kRowsPerVoucher}});
-        m_db->commit();
-        m_db->execDdl(QStringLiteral("ANALYZE"));
-    }
-
-    QTemporaryDir m_dir;
-    QString m_pgName;
-    std::unique_ptr<Database> m_db;
-    ProcedureRegistry m_registry;
-    std::unique_ptr<CompanyConnection> m_connection;
-};
 
 // The rows of a cash receipt as its form keeps them, and their writer.
 MemoryTable::Writer lineWriter(Database &db)
@@ -149,18 +73,6 @@ double saveOnce(BenchCompany &company, DocumentEngineContext &ctx, int n)
     if (!saved)
         std::printf("  save %d failed\n", n);
     return ms;
-}
-
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double percentile95Of(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(std::min(v.size() - 1, size_t(double(v.size()) * 0.95)));
 }
 
 double measure(bool postgres, qint64 voucherRows)

@@ -3,6 +3,7 @@
 #include "frame/about/AboutForms.h"
 #include "accounts/AccountForms.h"
 #include "hub/HubEnvironment.h"
+#include "accounts/VoucherForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/DocumentLookupHooks.h"
@@ -29,6 +30,8 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
         [this](DocumentEngineContext &ctx) { DocumentLookupHooks::wire(ctx, *m_pickers, *m_records); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
+    m_voucherForms = std::make_unique<VoucherForms>(view, pro, rights, *m_accounts, *m_pickers, *m_records, &router);
+    m_voucherForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

@@ -3,6 +3,7 @@
 #include <memory>
 
 class AccountForms;
+class VoucherForms;
 class AccountHub;
 class HubEnvironment;
 class HubPickers;
@@ -33,4 +34,5 @@ private:
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<AccountForms> m_accountForms;
+    std::unique_ptr<VoucherForms> m_voucherForms;
 };

@@ -4,6 +4,7 @@ class ProcedureRegistry;
 
 // The groups of procedures of the document area, each in its own file.
 void registerVoucherHeaderProcedures(ProcedureRegistry &registry);
+void registerVoucherRowProcedures(ProcedureRegistry &registry);
 void registerChequeHeaderProcedures(ProcedureRegistry &registry);
 void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry);
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry);

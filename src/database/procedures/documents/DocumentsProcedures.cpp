@@ -7,6 +7,7 @@
 void registerDocumentsProcedures(ProcedureRegistry &registry)
 {
     registerVoucherHeaderProcedures(registry);
+    registerVoucherRowProcedures(registry);
     registerChequeHeaderProcedures(registry);
     registerWorkStuffHeaderProcedures(registry);
     registerVoucherBuilderProcedures(registry);

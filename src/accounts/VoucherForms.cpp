@@ -1,0 +1,82 @@
+#include "accounts/VoucherForms.h"
+
+#include "accounts/TForm_CreateDoc.h"
+#include "accounts/TForm_CreateDocNew.h"
+#include "accounts/VoucherFormServices.h"
+#include "hub/TForm_1View.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/router/Router.h"
+#include "platform/data/CompanyConnection.h"
+#include "platform/data/DbError.h"
+#include "shared/TAppDetail.h"
+#include "shared/TForm_Pro.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+VoucherForms::VoucherForms(TForm_1View &view, TForm_Pro &pro, RightsSource &rights, AccountHub &accounts,
+                           HubPickers &pickers, HubRecords &records, Router *router)
+    : m_view(view), m_pro(pro), m_rights(rights), m_accounts(accounts), m_pickers(pickers), m_records(records),
+      m_router(router)
+{
+}
+
+VoucherForms::~VoucherForms() = default;
+
+QStringList VoucherForms::formClasses()
+{
+    return {u"TForm_CreateDoc"_s, u"TForm_CreateDocNew"_s};
+}
+
+// Made when the first voucher form is: by then a company is open.
+VoucherFormServices &VoucherForms::services()
+{
+    if (m_services)
+        return *m_services;
+    HubEnvironment &env = m_view.environment();
+    auto *connection = dynamic_cast<CompanyConnection *>(&env.connection());
+    if (!connection)
+        throw DbError(u"The company connection is not open"_s);
+    m_ctx = std::make_unique<DocumentEngineContext>(connection->db(), env.connection(), env.details());
+    m_ctx->registry = &env.registry();
+    m_ctx->prompts = ServicePrompts::of(m_pro);
+    m_ctx->trace = &env.documentTrace();
+    m_ctx->rights = &m_rights;
+    m_ctx->accounts = &m_accounts;
+    m_ctx->selectFlag = &m_accounts.SelectNewRow_From_ViewForms;
+    m_ctx->dateCheck = [this](const QString &date) {
+        return m_pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
+    env.prepareDocumentContext(*m_ctx);
+    m_services = std::make_unique<VoucherFormServices>(*m_ctx);
+    VoucherFormServices &s = *m_services;
+    s.accounts = &m_accounts;
+    s.pickers = &m_pickers;
+    s.records = &m_records;
+    s.env = &env;
+    s.settings = [this](int user) {
+        m_view.PRO_GetSettingWorkDoc(1, user);
+        return m_view.SettingWorkDoc;
+    };
+    s.print = [this](int decisive, int id, qint16 preview, qint16 count) {
+        m_view.PRO_PrintOneDoc(decisive, id, preview, false, count, false);
+    };
+    s.editAccount = [this](bool create, quint32 id) {
+        m_accounts.services().PRO_CreateEditAcc_From_WorkAcc(create, id);
+        return quint32(0);
+    };
+    s.showForm = [this](int code, const QString &caption, int objectId) {
+        if (m_router && m_router->isAvailable(code))
+            m_router->PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
+                                                 QString(), QString(), QString(), QString(), QString(), QString(),
+                                                 QString(), QString(), QString(), QString(), QString(), QString(),
+                                                 QString());
+    };
+    return s;
+}
+
+void VoucherForms::registerForms(Router &router)
+{
+    router.registerForm(u"TForm_CreateDoc"_s, [this]() -> QWidget * { return new TForm_CreateDoc(services()); });
+    router.registerForm(u"TForm_CreateDocNew"_s, [this]() -> QWidget * { return new TForm_CreateDocNew(services()); });
+}

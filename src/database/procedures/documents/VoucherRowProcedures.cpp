@@ -1,0 +1,121 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The rows of one voucher as the entry forms edit them: each row with its
+// account, detail account, cost centre and project spelled out, and the
+// balance of its account over the live vouchers of the period. Voucher 0
+// answers the columns without rows.
+DataSet acConfigRowDoc(ProcedureContext &c)
+{
+    return c.db().query(
+        u"WITH accs AS (SELECT DISTINCT Id_Acc FROM RowDoc WHERE Id_Main = :main), "
+          "bal AS (SELECT x.Id_Acc AS IdAcc, SUM(x.RialBed) - SUM(x.RialBes) AS b FROM RowDoc x "
+          "JOIN accs ON accs.Id_Acc = x.Id_Acc JOIN MainDoc m ON m.id = x.Id_Main "
+          "WHERE m.Ts4StatusDoc = 11 AND m.YearsID = :years GROUP BY x.Id_Acc) "
+          "SELECT r.id AS Id, r.Id_Main, r.Id_Acc, COALESCE(a.shakhes, 0) AS Shakhes, "
+          "COALESCE(a.nameacc, '') AS NameAcc, COALESCE(a.CodeAcc, 0) AS codeacc, "
+          "COALESCE(a.Ts4Tafsili, 0) AS Ts4Tafsili, "
+          "COALESCE(up.nameacc || ' / ', '') || COALESCE(a.nameacc, '') AS AccRoot, "
+          "r.RowDesc, r.RialBed, r.RialBes, r.InpUnit_Code, r.Id_InpUnit, r.Id_CreateUser, r.ID_EditUser, "
+          "COALESCE(a.CostCentral, 0) AS CostCentral, COALESCE(a.ProjectCentral, 0) AS ProjectCentral, "
+          "r.IdCostCentral, COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
+          "COALESCE(cc.shakhes, 0) AS shakhesCostCentral, "
+          "r.IdProjectCentral, COALESCE(pc.CodeAcc, 0) AS CodeProjectCentral, "
+          "COALESCE(pc.nameacc, '') AS NameProjectCentral, COALESCE(pc.shakhes, 0) AS shakhesProjectCentral, "
+          "r.IDTafsili AS IdTafsili, COALESCE(t.CodeAcc, 0) AS CodeTafsili, COALESCE(t.nameacc, '') AS NameTafsili, "
+          "CASE WHEN COALESCE(bal.b, 0) < 0 THEN -bal.b ELSE COALESCE(bal.b, 0) END AS RemainFee, "
+          "CASE WHEN COALESCE(bal.b, 0) > 0 THEN 'بد' WHEN COALESCE(bal.b, 0) < 0 THEN 'بس' ELSE '--' END "
+          "AS RemainStr, "
+          "r.IDUser4RowViewSel, r.Date4RowViewSel, r.Time4RowViewSel "
+          "FROM RowDoc r LEFT JOIN MainAcc a ON a.id = r.Id_Acc LEFT JOIN MainAcc up ON up.id = a.ID_Up "
+          "LEFT JOIN MainWorkCentral cc ON cc.ID = r.IdCostCentral "
+          "LEFT JOIN MainWorkCentral pc ON pc.ID = r.IdProjectCentral "
+          "LEFT JOIN MainTafsili t ON t.ID = r.IDTafsili LEFT JOIN bal ON bal.IdAcc = r.Id_Acc "
+          "WHERE r.Id_Main = :main ORDER BY r.id"_s,
+        {{u"main"_s, c.int64(u"@IdMain_Doc"_s)}, {u"years"_s, c.int64(u"@YearsID_In"_s)}});
+}
+
+QVariantMap rowValues(ProcedureContext &c)
+{
+    return {{u"main"_s, c.int64(u"@Id_Main"_s)},
+            {u"acc"_s, c.int64(u"@Id_Acc"_s)},
+            {u"tafsili"_s, c.int64(u"@IDTafsili"_s)},
+            {u"desc"_s, nonNullText(c.text(u"@RowDesc"_s))},
+            {u"bed"_s, c.int64(u"@RialBed"_s)},
+            {u"bes"_s, c.int64(u"@RialBes"_s)},
+            {u"unit"_s, c.int64(u"@InpUnit_Code"_s)},
+            {u"idUnit"_s, c.int64(u"@Id_InpUnit"_s)},
+            {u"cost"_s, c.int64(u"@IdCostCentral"_s)},
+            {u"project"_s, c.int64(u"@IdProjectCentral"_s)},
+            {u"creator"_s, c.int64(u"@Id_CreateUser"_s)},
+            {u"editor"_s, c.int64(u"@ID_EditUser"_s)},
+            {u"seenBy"_s, c.int64(u"@IDUser4RowViewSel"_s)},
+            {u"seenDate"_s, nonNullText(c.text(u"@Date4RowViewSel"_s))},
+            {u"seenTime"_s, nonNullText(c.text(u"@Time4RowViewSel"_s))}};
+}
+
+// A voucher row never holds a negative amount: a sign would turn a debit
+// into a credit behind the balance rule's back.
+void refuseNegative(const QVariantMap &v)
+{
+    if (v.value(u"bed"_s).toLongLong() < 0 || v.value(u"bes"_s).toLongLong() < 0)
+        throw DbError(u"A voucher row amount is negative"_s);
+}
+
+DataSet insertRow(ProcedureContext &c)
+{
+    const QVariantMap v = rowValues(c);
+    refuseNegative(v);
+    return DataSet::expr1(c.db().insert(
+        u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, "
+          "IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser, IDUser4RowViewSel, Date4RowViewSel, "
+          "Time4RowViewSel) VALUES (:main, :acc, :tafsili, :desc, :bed, :bes, :unit, :idUnit, :cost, :project, "
+          ":creator, :editor, :seenBy, :seenDate, :seenTime)"_s,
+        v, u"id"_s));
+}
+
+// Optimistic locking: a row that another workstation removed meanwhile is
+// not written again, and the save stops.
+DataSet updateRow(ProcedureContext &c)
+{
+    QVariantMap v = rowValues(c);
+    refuseNegative(v);
+    v.insert(u"id"_s, c.int64(u"@Id"_s));
+    const qint64 changed = c.db().exec(
+        u"UPDATE RowDoc SET Id_Main = :main, Id_Acc = :acc, IDTafsili = :tafsili, RowDesc = :desc, RialBed = :bed, "
+          "RialBes = :bes, InpUnit_Code = :unit, Id_InpUnit = :idUnit, IdCostCentral = :cost, "
+          "IdProjectCentral = :project, Id_CreateUser = :creator, ID_EditUser = :editor, "
+          "IDUser4RowViewSel = :seenBy, Date4RowViewSel = :seenDate, Time4RowViewSel = :seenTime WHERE id = :id"_s,
+        v);
+    if (changed == 0)
+        throw DbError(u"The voucher row was changed or removed by another user"_s);
+    return DataSet::expr1(changed);
+}
+
+DataSet deleteRow(ProcedureContext &c)
+{
+    return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE id = :id"_s, {{u"id"_s, c.int64(u"@Id"_s)}}));
+}
+
+} // namespace
+
+void registerVoucherRowProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AC_ConfigRowDoc"_s, {u"@IdMain_Doc"_s, u"@YearsID_In"_s}, acConfigRowDoc);
+    const QStringList rowParams{u"@Id_Main"_s,       u"@Id_Acc"_s,           u"@IDTafsili"_s,
+                                u"@RowDesc"_s,       u"@RialBed"_s,          u"@RialBes"_s,
+                                u"@InpUnit_Code"_s,  u"@Id_InpUnit"_s,       u"@IdCostCentral"_s,
+                                u"@IdProjectCentral"_s, u"@Id_CreateUser"_s, u"@ID_EditUser"_s,
+                                u"@IDUser4RowViewSel"_s, u"@Date4RowViewSel"_s, u"@Time4RowViewSel"_s};
+    // The writes of the editable row set, one call a changed row.
+    registry.add(u"AC_ConfigRowDoc_Insert"_s, rowParams, insertRow);
+    registry.add(u"AC_ConfigRowDoc_Update"_s, QStringList(rowParams) << u"@Id"_s, updateRow);
+    registry.add(u"AC_ConfigRowDoc_Delete"_s, {u"@Id"_s}, deleteRow);
+}
