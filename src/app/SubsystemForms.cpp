@@ -2,6 +2,7 @@
 
 #include "frame/about/AboutForms.h"
 #include "accounts/AccountForms.h"
+#include "accounts/AnalysisTreeForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
@@ -24,6 +25,8 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
+    m_analysisForms = std::make_unique<AnalysisTreeForms>(*m_accounts, m_records->detailAccounts, m_pickers.get());
+    m_analysisForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms() = default;

@@ -4,6 +4,7 @@
 
 class AccountForms;
 class AccountHub;
+class AnalysisTreeForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -31,4 +32,5 @@ private:
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<AccountForms> m_accountForms;
+    std::unique_ptr<AnalysisTreeForms> m_analysisForms;
 };
