@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HeaderAccountLookup.h"
 #include "hub/documents/PhoneBookEntries.h"
@@ -53,4 +54,17 @@ TPhoneDetailsAcc AccountEditorLinks::readPhoneBook(quint32 accountId)
 qint32 AccountEditorLinks::writePhoneBook(const TPhoneBookWrite &entry)
 {
     return ready() ? PhoneBookEntries(*m_ctx).PRO_SaveUpDateInPhoneBook(entry) : 0;
+}
+
+qint32 AccountEditorLinks::autoAccount(qint32 unit)
+{
+    if (!ready())
+        return 0;
+    qint32 account = 0;
+    qint32 detail = 0;
+    qint32 tafsili = 0;
+    QString accountName;
+    QString detailName;
+    AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(unit, 0, account, detail, accountName, detailName, tafsili, true);
+    return account;
 }

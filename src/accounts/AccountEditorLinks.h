@@ -28,6 +28,9 @@ public:
     TPhoneDetailsAcc readPhoneBook(quint32 accountId);
     // The entry id the database answered, 0 after a failure.
     qint32 writePhoneBook(const TPhoneBookWrite &entry);
+    // The ledger account bound to an automatic-voucher role for the user;
+    // 0 when none is bound or the lookup failed.
+    qint32 autoAccount(qint32 unit);
 
 private:
     bool ready() const;

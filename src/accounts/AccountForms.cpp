@@ -1,5 +1,6 @@
 #include "accounts/AccountForms.h"
 
+#include "accounts/AccountRouteThrough.h"
 #include "accounts/TForm_1GridAcc.h"
 #include "accounts/TForm_1GridAccCustom.h"
 #include "accounts/TForm_ConfigDetailsAcc.h"
@@ -64,34 +65,19 @@ void AccountForms::installHubOpeners()
     });
 }
 
-namespace {
-
-// Codes whose forms are not registered open nothing, without a log line.
-AccountFormRoute routeThrough(Router &router)
-{
-    return [&router](int code, const QString &caption, int objectId) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
-    };
-}
-
-} // namespace
 
 void AccountForms::registerForms(Router &router)
 {
     AccountHub &hub = m_hub;
     router.registerForm(QStringLiteral("TForm_CreateAcc_Tree"), [&hub, &router] {
         auto *tree = new TForm_CreateAcc_Tree(hub);
-        tree->setRoute(routeThrough(router));
+        tree->setRoute(accountRouteThrough(router));
         return tree;
     });
     router.registerForm(QStringLiteral("TForm_CreateAcc_Step"), [&hub] { return new TForm_CreateAcc_Step(hub); });
     router.registerForm(QStringLiteral("TForm_ConfigDetailsAcc"), [&hub, &router] {
         auto *bulk = new TForm_ConfigDetailsAcc(hub);
-        bulk->setRoute(routeThrough(router));
+        bulk->setRoute(accountRouteThrough(router));
         return bulk;
     });
     router.registerForm(QStringLiteral("TForm_1GridAcc"), [&hub] { return new TForm_1GridAcc(hub); });

@@ -305,9 +305,19 @@ void AccountPickerBase::selectCurrent()
     const qint64 id = m_table.value(selectIdField()).toLongLong();
     if (id < 1)
         return;
-    m_hub.PRO_MainAcc_2_Variant(int(id));
+    pickRow(int(id));
     if (isVisible())
         close();
+}
+
+void AccountPickerBase::editRow(qint64 id)
+{
+    m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(id));
+}
+
+void AccountPickerBase::pickRow(int id)
+{
+    m_hub.PRO_MainAcc_2_Variant(id);
 }
 
 void AccountPickerBase::returnGroup()
@@ -366,7 +376,7 @@ bool AccountPickerBase::handleSearchKey(QKeyEvent *key)
         if (!ctrl)
             return false;
         if (m_table.RecNo() > 0 && m_table.value(QStringLiteral("ID")).toLongLong() > 0)
-            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(m_table.value(QStringLiteral("ID")).toLongLong()));
+            editRow(m_table.value(QStringLiteral("ID")).toLongLong());
         return true;
     default:
         return false;

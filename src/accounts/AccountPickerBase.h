@@ -52,6 +52,11 @@ protected:
     virtual void readSettings(int &column, bool &allDetails, bool &smart) const = 0;
     virtual void writeSettings(int column, bool allDetails, bool smart) = 0;
     virtual void onUpKey() {}
+    // Reads the row picked with Enter into the hub's record and raises the
+    // selection flag when it is there; the ledger account by default.
+    virtual void pickRow(int id);
+    // Ctrl+F2 on a row: the ledger-account editor by default.
+    virtual void editRow(qint64 id);
 
     // Builds the widgets; subclasses add their grid columns.
     void buildUi(const QList<struct GridColumn> &columns, const QString &labelQ);

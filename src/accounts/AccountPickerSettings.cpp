@@ -17,6 +17,8 @@ PickerSearchSettings fromState(const HubEnvironment &env)
     s.ID4SearchItem_AccCustom = d.ID4SearchItem_AccCustom;
     s.ID4GroupSearch_AllAccCustom = d.ID4GroupSearch_AllAccCustom;
     s.ID4_AISearchAllAccCustom = d.ID4_AISearchAllAccCustom;
+    s.ID4SearchItem_MainWorkCentral = d.ID4SearchItem_MainWorkCentral;
+    s.ID4_AISearchMainWorkCentral = d.ID4_AISearchMainWorkCentral;
     return s;
 }
 
@@ -29,6 +31,8 @@ void store(HubEnvironment &env, const PickerSearchSettings &s, int pickerCode)
     d.ID4SearchItem_AccCustom = s.ID4SearchItem_AccCustom;
     d.ID4GroupSearch_AllAccCustom = s.ID4GroupSearch_AllAccCustom;
     d.ID4_AISearchAllAccCustom = s.ID4_AISearchAllAccCustom;
+    d.ID4SearchItem_MainWorkCentral = s.ID4SearchItem_MainWorkCentral;
+    d.ID4_AISearchMainWorkCentral = s.ID4_AISearchMainWorkCentral;
     try {
         PickerSearchFile::write(pickerCode, PickerSearchFile::filePath(d.AppOptionFolder, d.DataBaseName), s);
     } catch (const std::exception &e) {

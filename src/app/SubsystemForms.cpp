@@ -4,6 +4,7 @@
 #include "accounts/AccountForms.h"
 #include "hub/HubEnvironment.h"
 #include "accounts/VoucherForms.h"
+#include "accounts/AnalysisTreeForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/DocumentLookupHooks.h"
@@ -32,6 +33,8 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_accountForms->registerForms(router);
     m_voucherForms = std::make_unique<VoucherForms>(view, pro, rights, *m_accounts, *m_pickers, *m_records, &router);
     m_voucherForms->registerForms(router);
+    m_analysisForms = std::make_unique<AnalysisTreeForms>(*m_accounts, m_records->detailAccounts, m_pickers.get());
+    m_analysisForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

@@ -6,6 +6,7 @@ class AccountForms;
 class VoucherForms;
 class AccountHub;
 class HubEnvironment;
+class AnalysisTreeForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -35,4 +36,5 @@ private:
     std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<AccountForms> m_accountForms;
     std::unique_ptr<VoucherForms> m_voucherForms;
+    std::unique_ptr<AnalysisTreeForms> m_analysisForms;
 };

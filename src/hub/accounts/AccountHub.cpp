@@ -21,7 +21,8 @@ AccountHub::AccountHub(HubEnvironment &env, RightsSource &rights, bool &selectFl
       m_env(env),
       m_prompts(prompts ? prompts : &m_boxes),
       m_record(env, *m_prompts),
-      m_services(env, rights, m_record, *m_prompts)
+      m_services(env, rights, m_record, *m_prompts),
+      m_analysisTrees(env, rights, *m_prompts)
 {
     m_record.setSelectionFlag(&SelectNewRow_From_ViewForms);
 }

@@ -4,6 +4,7 @@
 #include "hub/accounts/AccountRecord.h"
 #include "hub/accounts/AccountServices.h"
 #include "hub/accounts/TSetting4_Acc.h"
+#include "hub/records/AnalysisTreeServices.h"
 #include "hub/router/FormRequest.h"
 
 #include <QString>
@@ -59,6 +60,8 @@ public:
     AccountRecord &record() { return m_record; }
     AccountServices &services() { return m_services; }
     AccountPrompts &prompts() { return *m_prompts; }
+    // Floating detail accounts and cost objects.
+    AnalysisTreeServices &analysisTrees() { return m_analysisTrees; }
 
     // Pickers register how they are shown and closed.
     void setPickers(PickerOpener accountPicker, PickerOpener customPicker, PickerCloser closeShown);
@@ -110,6 +113,7 @@ private:
     AccountPrompts *m_prompts;
     AccountRecord m_record;
     AccountServices m_services;
+    AnalysisTreeServices m_analysisTrees;
     PickerOpener m_accountPicker;
     PickerOpener m_customPicker;
     PickerCloser m_closeShown;

@@ -70,8 +70,10 @@ protected:
     qint64 addDetailAccount(const QString &name, qint64 up = 0)
     {
         return add("INSERT INTO MainTafsili (Id_Up, IdGroup, shakhes, CodeAcc, nameacc, MaxBes, DescAcc) "
-                   "VALUES (:up, ',5,', 41, 1041, :name, 700, 'desc')",
-                   {{QStringLiteral("up"), up}, {QStringLiteral("name"), name}}, "ID");
+                   "VALUES (:up, ',5,', 41, :code, :name, 700, 'desc')",
+                   // Codes are unique within the tree.
+                   {{QStringLiteral("up"), up}, {QStringLiteral("code"), 1041 + up}, {QStringLiteral("name"), name}},
+                   "ID");
     }
 
     NoPrompts prompts;
