@@ -67,13 +67,18 @@ struct TAppDetail
     quint16 Years4_ThisDate = 0;   // year and month of Tarikh_Main, set at login
     quint16 Month4_ThisDate = 0;
 
-    // Company-wide settings by position (ListBasicSetting4Use[23]: the
-    // caption set of the label prints, 0..6, or 9 for the label form).
-    // Positions not loaded read as 0.
+    // Company-wide settings by position. Positions not loaded read as 0.
+    static constexpr int kCaptionSetSetting = 23;   // caption set 0..6, 9: the label form
     QVector<int> ListBasicSetting4Use;
-    int basicSetting(int index) const
+    bool hasBasicSetting(int index) const { return index >= 0 && index < ListBasicSetting4Use.size(); }
+    int basicSetting(int index) const { return hasBasicSetting(index) ? ListBasicSetting4Use.at(index) : 0; }
+    void setBasicSetting(int index, int value)
     {
-        return index >= 0 && index < ListBasicSetting4Use.size() ? ListBasicSetting4Use.at(index) : 0;
+        if (index < 0)
+            return;
+        if (index >= ListBasicSetting4Use.size())
+            ListBasicSetting4Use.resize(index + 1);
+        ListBasicSetting4Use[index] = value;
     }
 
     // Picker search settings

@@ -25,6 +25,8 @@ const QChar CR(u'\r');
 TForm_Pro::TForm_Pro(QObject *parent)
     : QObject(parent)
 {
+    DataSet_TS_Db.setCaller(&Connection4_LocalWork);
+    DataSet_TS_Db.setLockType(DataSet::LockType::ReadOnly);
 }
 
 TForm_Pro::~TForm_Pro() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shared/IniProcedures.h"
+#include "shared/LocalWorkConnection.h"
+#include "platform/data/DataSet.h"
 #include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
@@ -45,6 +47,12 @@ public:
     qint32 CallerID_IDPhone = 0;
     // What the last save of the contact card answered; 0 before it shows.
     qint32 IdPhone_ExpPhoneAdd = 0;
+
+    // The auxiliary connection and its read-only data set: callers name a
+    // procedure, set its parameters and open it to run it in the database
+    // the last PRO_TS4Connection2DB named.
+    LocalWorkConnection Connection4_LocalWork;
+    DataSet DataSet_TS_Db;
 
     // The hidden memo that holds the installed printers, one a line, after
     // the printer list was read into it. Made on first use, as it needs

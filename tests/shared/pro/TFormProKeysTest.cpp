@@ -41,8 +41,8 @@ TEST(TFormProKeys, PrinterMemoIsOneHiddenMemoPerProcedureObject)
     EXPECT_EQ(pro.IdPhone_ExpPhoneAdd, 0);
     EXPECT_EQ(pro.CallerID_IDAcc, 0);
     EXPECT_EQ(pro.DetailsApp.basicSetting(23), 0);
-    pro.DetailsApp.ListBasicSetting4Use = QVector<int>(24, 0);
-    pro.DetailsApp.ListBasicSetting4Use[23] = 9;
+    pro.DetailsApp.setBasicSetting(TAppDetail::kCaptionSetSetting, 9);
+    EXPECT_EQ(pro.DetailsApp.ListBasicSetting4Use.size(), 24);
     EXPECT_EQ(pro.DetailsApp.basicSetting(23), 9);
     EXPECT_EQ(pro.DetailsApp.basicSetting(-1), 0);
 }
