@@ -12,6 +12,17 @@ TAppDetail &HubEnvironment::details() const
     return m_pro.DetailsApp;
 }
 
+int HubEnvironment::itemCaptionSet() const
+{
+    const TAppDetail &app = details();
+    return app.hasBasicSetting(TAppDetail::kCaptionSetSetting) ? app.basicSetting(TAppDetail::kCaptionSetSetting) : 1;
+}
+
+void HubEnvironment::setItemCaptionSet(int set)
+{
+    details().setBasicSetting(TAppDetail::kCaptionSetSetting, set);
+}
+
 TDetails4Sql &HubEnvironment::sqlDetails() const
 {
     return m_pro.Detail4Sql;

@@ -33,8 +33,9 @@ public:
     // The installation's item-caption set: 1 to 6 choose the caption column
     // of SettingItem rows, any other value keeps designed captions, and 9
     // also chooses the label form of the router.
-    int itemCaptionSet() const { return m_itemCaptionSet; }
-    void setItemCaptionSet(int set) { m_itemCaptionSet = set; }
+    // It is element 23 of the company's basic settings; 1 until they are read.
+    int itemCaptionSet() const;
+    void setItemCaptionSet(int set);
 
     // Every failure of a hub service ends here: the daily log, and a box
     // when asked. Headless runs and tests put their own reporter in.
@@ -62,7 +63,6 @@ private:
     ProcedureCaller &m_connection;
     const ProcedureRegistry &m_registry;
     TForm_Pro &m_pro;
-    int m_itemCaptionSet = 1;
     ErrorReporter m_reporter;
     mutable DocumentTraceRelay m_documentTrace;
     DocumentContextHooks m_documentHooks;

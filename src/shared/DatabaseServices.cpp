@@ -55,14 +55,15 @@ DatabaseServices::~DatabaseServices() = default;
 
 bool DatabaseServices::PRO_TS4Connection2DB(const QString &DBName_In)
 {
-    Connection4_LocalWork.reset();
     try {
-        Connection4_LocalWork = CompanyServer::ofCurrentCompany(m_pro.Detail4Sql, m_pro.DetailsApp).openExisting(DBName_In);
-        Connection4_LocalWork.reset();
+        // The auxiliary connection keeps pointing here, also when the test
+        // fails, so its data set reopens against this database.
+        const DatabaseServer server = CompanyServer::ofCurrentCompany(m_pro.Detail4Sql, m_pro.DetailsApp);
+        m_pro.Connection4_LocalWork.point(server, DBName_In);
+        server.openExisting(DBName_In);   // opened and closed again
         return true;
     } catch (const std::exception &e) {
         prompts.reportError(&e, false, QStringLiteral("Can Not Connect"), QStringLiteral("PRO_TS4Connection2DB"));
-        Connection4_LocalWork.reset();
         return false;
     }
 }

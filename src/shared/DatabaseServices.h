@@ -37,7 +37,8 @@ public:
     explicit DatabaseServices(TForm_Pro &pro);
     ~DatabaseServices();
 
-    // Opens and closes the database on the current server and login.
+    // Opens and closes the database on the current server and login, and
+    // points the auxiliary connection of the procedure object at it.
     bool PRO_TS4Connection2DB(const QString &DBName_In);
 
     // Fills the combo with the company databases of the server (AV_AllDBInSql
@@ -83,6 +84,5 @@ private:
     QString backupFailed(const std::exception *error, bool notify, const QString &number);
 
     TForm_Pro &m_pro;
-    std::unique_ptr<Database> Connection4_LocalWork;
     QString m_failure;
 };

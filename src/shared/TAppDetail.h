@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // Run-time state of the installation, the company, the logged-in user and the
@@ -40,6 +41,7 @@ struct TAppDetail
     QString Employer2_EconomyID;
     QString Employer2_TaxMemID;
     QString Employer2_TaxURLBase;
+    qint32 Employer2_TaxURLMainOrSanBox = 0; // 1 production, 2 sandbox
     QString Employer2_TaxPrivateKey; // in memory only
     int Employer2_Ts4NewCodeAcc = 0;  // 11: new account-code scheme
     int Employer2_Ts4UseTafsili = 0;  // 11: floating detail accounts
@@ -62,7 +64,22 @@ struct TAppDetail
     QString Date4_StartThisYears;
     QString Date4_EndThisYears;
     QString Date4_StartMinDoc;
-    quint16 Years4_ThisDate = 0;
+    quint16 Years4_ThisDate = 0;   // year and month of Tarikh_Main, set at login
+    quint16 Month4_ThisDate = 0;
+
+    // Company-wide settings by position. Positions not loaded read as 0.
+    static constexpr int kCaptionSetSetting = 23;   // caption set 0..6, 9: the label form
+    QVector<int> ListBasicSetting4Use;
+    bool hasBasicSetting(int index) const { return index >= 0 && index < ListBasicSetting4Use.size(); }
+    int basicSetting(int index) const { return hasBasicSetting(index) ? ListBasicSetting4Use.at(index) : 0; }
+    void setBasicSetting(int index, int value)
+    {
+        if (index < 0)
+            return;
+        if (index >= ListBasicSetting4Use.size())
+            ListBasicSetting4Use.resize(index + 1);
+        ListBasicSetting4Use[index] = value;
+    }
 
     // Picker search settings
     int ID4SearchItem_AllAcc = 0;

@@ -2,7 +2,9 @@
 
 #include "shared/DailyLog.h"
 #include "platform/data/DbError.h"
+#include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/FAMessageDlg.h"
+#include "platform/widgets/MessageLoopDelay.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QTime>
 #include <QWidget>
 
@@ -22,6 +25,41 @@ const QChar CR(u'\r');
 TForm_Pro::TForm_Pro(QObject *parent)
     : QObject(parent)
 {
+    DataSet_TS_Db.setCaller(&Connection4_LocalWork);
+    DataSet_TS_Db.setLockType(DataSet::LockType::ReadOnly);
+}
+
+TForm_Pro::~TForm_Pro() = default;
+
+QPlainTextEdit *TForm_Pro::Memo4English()
+{
+    if (!m_memo4English) {
+        m_memo4English = std::make_unique<QPlainTextEdit>();
+        m_memo4English->setObjectName(QStringLiteral("Memo4English"));
+        m_memo4English->setLayoutDirection(Qt::LeftToRight);
+        m_memo4English->hide();
+    }
+    return m_memo4English.get();
+}
+
+void TForm_Pro::PRO_KeyDownInEdit_Swich(QObject *Sender, int InpKeyPost, Qt::KeyboardModifiers ShiftKey)
+{
+    ControlKeys::pressKey(Sender, InpKeyPost, ShiftKey);
+}
+
+void TForm_Pro::PRO_KeyDownInGrid_Swich(QObject *Sender, int InpKeyPost, Qt::KeyboardModifiers ShiftKey)
+{
+    ControlKeys::pressKey(Sender, InpKeyPost, ShiftKey);
+}
+
+void TForm_Pro::PRO_SendString2OtherObject(const QString &StrInp)
+{
+    ControlKeys::sendText(QApplication::focusWidget(), StrInp);
+}
+
+void TForm_Pro::PRO_Delay(quint32 dwMilliseconds)
+{
+    MessageLoopDelay::wait(dwMilliseconds);
 }
 
 int TForm_Pro::PRO_FarsiMsg_Ok(const QString &Matn_Ms, const QString &Capt_Ms,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shared/IniProcedures.h"
+#include "shared/LocalWorkConnection.h"
+#include "platform/data/DataSet.h"
 #include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
@@ -11,8 +13,10 @@
 #include <QObject>
 #include <QString>
 #include <exception>
+#include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // The shared procedure object: one instance for the whole run, never shown.
@@ -30,9 +34,30 @@ class TForm_Pro : public QObject,
 
 public:
     explicit TForm_Pro(QObject *parent = nullptr);
+    ~TForm_Pro() override;
 
     TAppDetail DetailsApp;
     TDetails4Sql Detail4Sql;
+
+    // The last caller the caller-identification window took (its number,
+    // the account and the phone-book row it matched); the contact card and
+    // the sale invoices read them.
+    QString CallerID_PhoneNum;
+    qint32 CallerID_IDAcc = 0;
+    qint32 CallerID_IDPhone = 0;
+    // What the last save of the contact card answered; 0 before it shows.
+    qint32 IdPhone_ExpPhoneAdd = 0;
+
+    // The auxiliary connection and its read-only data set: callers name a
+    // procedure, set its parameters and open it to run it in the database
+    // the last PRO_TS4Connection2DB named.
+    LocalWorkConnection Connection4_LocalWork;
+    DataSet DataSet_TS_Db;
+
+    // The hidden memo that holds the installed printers, one a line, after
+    // the printer list was read into it. Made on first use, as it needs
+    // the widget application.
+    QPlainTextEdit *Memo4English();
 
     // One-button box; answers mrOk when OK closed it, otherwise mrNo. Needs no
     // state of this object, so it can be used before the object exists.
@@ -67,6 +92,16 @@ public:
     static void PRO_NumberText_InEnterExit_Edit(QLineEdit *ObjEnter, bool TsEnter, bool SelectAllTx);
     // The control takes back the window colour, on entry and on exit alike.
     static void PRO_Color_InExitOrEnter_Edit(QObject *ObjEnter, bool TsEnter);
+    // Runs the control's own key-down handling with that key and modifiers:
+    // a click opens an edit's picker, a menu deletes a grid's row. The key
+    // is Qt's key code (wider than 16 bits); 0 stands for the key "0".
+    static void PRO_KeyDownInEdit_Swich(QObject *Sender, int InpKeyPost, Qt::KeyboardModifiers ShiftKey);
+    static void PRO_KeyDownInGrid_Swich(QObject *Sender, int InpKeyPost, Qt::KeyboardModifiers ShiftKey);
+    // Passes a typed key on to the edit that has the focus (a picker's
+    // search edit); an edit named for numbers takes a single digit only.
+    static void PRO_SendString2OtherObject(const QString &StrInp);
+    // Returns after that many milliseconds, handling events meanwhile.
+    static void PRO_Delay(quint32 dwMilliseconds);
     // This platform offers no keyboard-layout switch: a hook that does nothing.
     static void PRO_ChangLanguage(quint16 IDLanguage) { Q_UNUSED(IDLanguage); }
     // Lets this object apply the conventions above to an edit of a form (an
@@ -95,5 +130,7 @@ private:
     static QString exceptionReport(const std::exception &error);
     static QString failureReport(const QString &englishError, const QString &location);
     void writeLog(const QString &reportText, const QString &description, const QString &location) const;
+
+    std::unique_ptr<QPlainTextEdit> m_memo4English;
 };
 

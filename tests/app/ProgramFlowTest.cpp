@@ -131,6 +131,8 @@ TEST_F(ProgramFlowTest, CompanyFormThenLoginOpensTheMainFormForTheUserAndPeriod)
     EXPECT_EQ(main.Label_DateDay->text(), QStringLiteral("یکشنبه"));
     EXPECT_EQ(main.Ed_Years->text(), QStringLiteral("دوره مالی شماره 1 از 1403/01/01 تا 1403/12/29"));
     EXPECT_EQ(app().Date4_StartMinDoc, QStringLiteral("1403/01/01"));
+    EXPECT_EQ(app().Years4_ThisDate, 1403);
+    EXPECT_EQ(app().Month4_ThisDate, 7);
     for (const char *folder : {"Data", "AppOption", "LogApp", "BackUp", "ExportFile"})
         EXPECT_TRUE(QDir(installation.folder() + QString::fromLatin1(folder)).exists()) << folder;
 }

@@ -391,7 +391,8 @@ void TForm25_K::takeSuccess()
     Can2Main = LoginStatus::Success;
     app.Date4_StartMinDoc = (firstDate > QStringLiteral("1310/01/01") ? yearOf(firstDate) : yearOf(app.Tarikh_Main))
         + QStringLiteral("/01/01");
-    app.Years4_ThisDate = quint16(yearOf(app.Tarikh_Main).toUInt());
+    app.Years4_ThisDate = m_pro.PRO_GetDetails_OneDate(app.Tarikh_Main, 1);
+    app.Month4_ThisDate = m_pro.PRO_GetDetails_OneDate(app.Tarikh_Main, 2);
     app.ItemFromUser = kSuccessItemFromUser;
 }
 

@@ -12,6 +12,7 @@ void CompanyDetailsLoader::clearDetails()
     app.Employer2_EconomyID.clear();
     app.Employer2_TaxMemID.clear();
     app.Employer2_TaxURLBase.clear();
+    app.Employer2_TaxURLMainOrSanBox = 0;
     app.Employer2_TaxPrivateKey.clear();
     app.Employer2_Ts4NewCodeAcc = 0;
     app.Employer2_Ts4UseTafsili = 0;
@@ -37,6 +38,7 @@ bool CompanyDetailsLoader::PRO_GetDetailsAV_Employer(int Id_In, const QString &E
         app.Employer2_EconomyID = ds.FieldByName(QStringLiteral("EconomyID")).AsString();
         app.Employer2_TaxMemID = ds.FieldByName(QStringLiteral("TaxMemID")).AsString();
         app.Employer2_TaxURLBase = ds.FieldByName(QStringLiteral("TaxURLBase")).AsString();
+        app.Employer2_TaxURLMainOrSanBox = ds.FieldByName(QStringLiteral("TaxURLMainOrSanBox")).AsInteger();
         app.Employer2_TaxPrivateKey = ds.FieldByName(QStringLiteral("TaxPrivateKey")).AsString();
         app.Employer2_Ts4NewCodeAcc = ds.FieldByName(QStringLiteral("Ts4NewCodeAcc")).AsInteger();
         app.Employer2_Ts4UseTafsili = ds.FieldByName(QStringLiteral("Ts4UseTafsili")).AsInteger();

@@ -1,10 +1,14 @@
 #include "PrintHub.h"
 
+#include "hub/HubEnvironment.h"
 #include "hub/printing/PrintPrompts.h"
 #include "hub/users/TableKUsers.h"
 
 #include "platform/report/QtPrinterList.h"
 #include "platform/report/QtReportOutput.h"
+#include "shared/TForm_Pro.h"
+
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -36,6 +40,7 @@ PrintDevices PrintHub::withDefaults(PrintDevices devices, std::unique_ptr<QtRepo
 {
     if (!devices.output) {
         output = std::make_unique<QtReportOutput>();
+        output->setPreviewPdfInfo(PrintRoutine::frxPDFExport01());
         devices.output = output.get();
     }
     if (!devices.printers) {
@@ -52,6 +57,7 @@ PrintDevices PrintHub::withDefaults(PrintDevices devices, std::unique_ptr<QtRepo
 void PrintHub::PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In)
 {
     m_loader.PRO_GetSettingWorkStuff(IDInput_In, IdUser_In, m_settingWorkStuff, m_printerListText);
+    m_routine.environment().pro().Memo4English()->setPlainText(m_printerListText);
 }
 
 void PrintHub::PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In)

@@ -34,7 +34,8 @@ public:
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
     // The installed printers as the last invoice-settings load listed them,
-    // one a line.
+    // one a line; the load also puts them into the procedure object's
+    // printer memo.
     QString printerListText() const { return m_printerListText; }
 
 private:

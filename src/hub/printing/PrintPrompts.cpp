@@ -6,3 +6,8 @@ void BoxPrintPrompts::tell(const QString &text, const QString &caption, const QS
 {
     TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, msgType);
 }
+
+bool BoxPrintPrompts::ask(const QString &question, const QString &caption, const QString &yes, const QString &no)
+{
+    return TForm_Pro::PRO_FarsiMsg_OkNo(question, caption, no, yes, mtConfirmation, 1) == mrOk;
+}

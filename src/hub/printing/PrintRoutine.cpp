@@ -181,12 +181,9 @@ void PrintRoutine::printCopy(Report &report, const QString &printerName) const
 void PrintRoutine::exportPdf(Report &report, const QString &path, const QString &subject) const
 {
     report.setSources(m_bindings.sources());
-    ReportPdfInfo info;
+    ReportPdfInfo info = frxPDFExport01();
     info.title = QFileInfo(report.fileName()).completeBaseName();
-    info.author = pdfAuthor();
     info.subject = subject;
-    info.creator = QStringLiteral("Varda Acc");
-    info.producer = QStringLiteral("Varda Acc");
     m_devices.output->exportPdf(report, path, info);
 }
 
@@ -196,9 +193,28 @@ void PrintRoutine::design(Report &report) const
     m_devices.output->design(report, m_devices.dialogParent);
 }
 
+ReportPdfInfo PrintRoutine::frxPDFExport01()
+{
+    ReportPdfInfo info;
+    info.author = pdfAuthor();
+    info.subject = QStringLiteral("گزارش با ساختار PDF");
+    info.creator = QStringLiteral("Varda Acc");
+    info.producer = QStringLiteral("Varda Acc");
+    return info;
+}
+
 QString PrintRoutine::defaultPrinter() const
 {
+    const QStringList installed = m_devices.printers->names();
+    if (PrinterIndex >= 0 && PrinterIndex < installed.size())
+        return installed.at(PrinterIndex);
     return m_devices.printers->defaultName();
+}
+
+bool PrintRoutine::printQuestion(bool noQuestion, const QString &question) const
+{
+    return noQuestion
+        || m_devices.prompts->ask(question, QStringLiteral("چاپ"), QStringLiteral("بله"), QStringLiteral("خير"));
 }
 
 QString PrintRoutine::installedOrDefault(const QString &name) const

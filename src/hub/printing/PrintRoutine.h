@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/printing/PrintDevices.h"
+#include "platform/report/ReportPdfInfo.h"
 
 #include <QString>
 #include <QVariantList>
@@ -11,7 +12,6 @@ class HubEnvironment;
 class Report;
 class ReportBindings;
 class RightsSource;
-struct ReportPdfInfo;
 
 // The steps every print routine shares, in the order a routine takes them:
 // the row guard, its own data sets, the company header, the template and
@@ -26,6 +26,15 @@ public:
     static QString notFoundText() { return QStringLiteral("پيدا نشد"); }
     static QString templateMissingText() { return QStringLiteral("فایل چاپ پيدا نشد"); }
     static QString pdfAuthor() { return QStringLiteral("گزارش ساز وردا حسابگر"); }
+    static QString printQuestionText() { return QStringLiteral("برگه چاپ شود"); }
+    // The standing settings of the PDF export (author and subject); the
+    // export step puts in the title, the routine's subject and the creator.
+    static ReportPdfInfo frxPDFExport01();
+
+    // The current printer, as a position in the installed list; -1 (the
+    // start) follows the workstation's default printer. Routines that print
+    // on the default printer set it back to -1 first where their steps say.
+    int PrinterIndex = -1;
 
     PrintRoutine(HubEnvironment &env, ReportBindings &bindings, RightsSource &rights, const PrintDevices &devices);
 
@@ -65,7 +74,8 @@ public:
     void exportPdf(Report &report, const QString &path, const QString &subject) const;
     void design(Report &report) const;
 
-    // Printer choice: the default printer, or a named one when installed.
+    // Printer choice: the current printer (PrinterIndex, else the default),
+    // or a named one when installed.
     QString defaultPrinter() const;
     QString installedOrDefault(const QString &name) const;
     // The PDF file of a routine: folder (the export folder when the given one
@@ -73,6 +83,11 @@ public:
     // the period shown, the routine's part and ".pdf".
     QString pdfFileName(const QString &folder, const QString &routinePart) const;
     void tell(const QString &text, const QString &caption, const QString &button, int msgType) const;
+    // The print question of the slips and sheets ("برگه چاپ شود" unless the
+    // routine has its own), caption "چاپ", yes focused. A no-question switch
+    // (Ts_NoQues4Print, Ts4_NoQues4Print, Ts4_NoQuesInPrint,
+    // TS4_PrintNoAnswer) skips it; true when the print goes on.
+    bool printQuestion(bool noQuestion, const QString &question = printQuestionText()) const;
 
 private:
     HubEnvironment &m_env;

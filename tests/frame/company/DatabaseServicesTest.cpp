@@ -6,6 +6,9 @@
 #include "shared/DatabaseServices.h"
 #include "shared/TForm_Pro.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureContext.h"
+#include "platform/data/ProcedureRegistry.h"
 #include "support/QtPrinters.h"
 #include "platform/data/EngineTest.h"
 
@@ -189,6 +192,35 @@ TEST_P(DatabaseServicesTest, ConnectionTestOpensOnlyExistingCompanies)
     const QString missing = CompanyTestServer::catalog(place->freshId());
     EXPECT_FALSE(services->PRO_TS4Connection2DB(missing));
     EXPECT_FALSE(place->server().databaseExists(missing));   // a test never makes one
+}
+
+// The auxiliary data set runs its procedure in the database the last
+// connection test named, and only there.
+TEST_P(DatabaseServicesTest, AuxiliaryDataSetRunsWhereTheLastTestPointed)
+{
+    ProcedureRegistry registry;
+    registry.add(QStringLiteral("AV_SampleNames"), {QStringLiteral("@FromId")}, [](ProcedureContext &c) {
+        return c.db().query(QStringLiteral("SELECT Name FROM Sample WHERE ID >= :f ORDER BY ID"),
+                            {{QStringLiteral("f"), c.integer(QStringLiteral("@FromId"))}});
+    });
+    pro.Connection4_LocalWork.setRegistry(&registry);
+    DataSet &aux = pro.DataSet_TS_Db;
+    aux.setProcedure(QStringLiteral("AV_SampleNames"));
+    aux.Parameters().set(QStringLiteral("@FromId"), 2);
+    EXPECT_EQ(aux.lockType(), DataSet::LockType::ReadOnly);
+    EXPECT_THROW(aux.Open(), DbError);   // pointed nowhere yet
+
+    ASSERT_TRUE(services->PRO_TS4Connection2DB(catalog()));
+    aux.Open();
+    ASSERT_EQ(aux.RecordCount(), 2);
+    EXPECT_EQ(aux.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("ردیف 2"));
+    aux.Close();
+
+    const QString missing = CompanyTestServer::catalog(place->freshId());
+    EXPECT_FALSE(services->PRO_TS4Connection2DB(missing));
+    EXPECT_EQ(pro.Connection4_LocalWork.database(), missing);
+    EXPECT_ANY_THROW(aux.Open());
+    EXPECT_FALSE(place->server().databaseExists(missing));
 }
 
 VARDA_ON_BOTH_ENGINES(DatabaseServicesTest);

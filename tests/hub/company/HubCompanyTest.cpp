@@ -134,10 +134,12 @@ TEST_P(HubCompanyData, CompanyDetailsReplaceTheDefaults)
     ProcParams p{{QStringLiteral("@Id_In"), 0}, {QStringLiteral("@Name_In"), QStringLiteral("نمونه")},
                  {QStringLiteral("@MelliCode_In"), QStringLiteral("0012345678")},
                  {QStringLiteral("@TaxMemID_In"), QStringLiteral("A1B2C3")},
+                 {QStringLiteral("@TaxURLMainOrSanBox_In"), 2},
                  {QStringLiteral("@Ts4NewCodeAcc_In"), 11}, {QStringLiteral("@Ts4UseTafsili_In"), 11},
                  {QStringLiteral("@IDWork"), 85213}};
     call(QStringLiteral("AA_CreateEdit_Employer"), p);
     hub->view->PRO_GetDetailsAV_Employer(1, QString());
+    EXPECT_EQ(app.Employer2_TaxURLMainOrSanBox, 2);
     EXPECT_EQ(app.Employer2_MelliCode, QStringLiteral("0012345678"));
     EXPECT_EQ(app.Employer2_TaxMemID, QStringLiteral("A1B2C3"));
     EXPECT_EQ(app.Employer2_Ts4NewCodeAcc, 11);
@@ -149,6 +151,7 @@ TEST_P(HubCompanyData, CompanyDetailsReplaceTheDefaults)
     hub->view->PRO_GetDetailsAV_Employer(1, QString());
     EXPECT_TRUE(app.Employer2_MelliCode.isEmpty());
     EXPECT_EQ(app.Employer2_Ts4UseTafsili, 0);
+    EXPECT_EQ(app.Employer2_TaxURLMainOrSanBox, 0);
     EXPECT_EQ(hub->boxed, 1);
     EXPECT_EQ(identityLoads, 1);
 }

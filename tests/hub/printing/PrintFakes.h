@@ -46,8 +46,15 @@ struct RecordingOutput : QtReportOutput
 struct RecordingPrompts : PrintPrompts
 {
     QStringList told;   // "caption|text"
+    QStringList asked;  // "caption|question|yes|no"
+    bool answer = true;
     void tell(const QString &text, const QString &caption, const QString &, int) override
     {
         told << caption + QLatin1Char('|') + text;
+    }
+    bool ask(const QString &question, const QString &caption, const QString &yes, const QString &no) override
+    {
+        asked << QStringList{caption, question, yes, no}.join(QLatin1Char('|'));
+        return answer;
     }
 };

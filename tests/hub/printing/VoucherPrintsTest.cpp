@@ -6,12 +6,16 @@
 #include "hub/printing/TSettingWorkStuff.h"
 #include "platform/data/Database.h"
 #include "platform/report/ReportTemplateReader.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
+#include "platform/report/ReportPreviewDialog.h"
 #include "hub/users/RightsSource.h"
 #include "hub/users/RightsString.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,6 +30,22 @@ struct ColumnRights : RightsSource
     quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
     {
         return (onlyColumn.isEmpty() || column == onlyColumn) ? RightsString::grants(text, right) : 0;
+    }
+};
+
+// Qt's own output, except that a named printer is a PDF file of that name
+// and copy number in the folder (the test machine has no printer).
+struct PdfFilePrinterOutput : QtReportOutput
+{
+    QString folder;
+    QStringList files;
+    void print(const Report &report, const QString &printerName, bool, QWidget *) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("%1/%2-%3.pdf").arg(folder, printerName).arg(files.size() + 1));
+        printOn(printer, report.prepare());
+        files << printer.outputFileName();
     }
 };
 
@@ -278,3 +298,72 @@ TEST(VoucherTemplates, ShippedTemplatesRead)
 VARDA_ON_BOTH_ENGINES(VoucherPrintsTest);
 
 } // namespace
+
+TEST_P(VoucherPrintsTest, PrintQuestionCurrentPrinterAndPrinterMemo)
+{
+    const struct
+    {
+        bool noQuestion, answer, goesOn;
+        int asked;
+    } questions[] = {{true, false, true, 0}, {false, true, true, 1}, {false, false, false, 1}};
+    for (const auto &c : questions) {
+        prompts.asked.clear();
+        prompts.answer = c.answer;
+        EXPECT_EQ(hub->routine().printQuestion(c.noQuestion), c.goesOn) << c.noQuestion << c.answer;
+        EXPECT_EQ(prompts.asked.size(), c.asked);
+    }
+    EXPECT_EQ(prompts.asked.value(0), u"چاپ|برگه چاپ شود|بله|خير"_qs);
+
+    const struct
+    {
+        int index;
+        const char *printer;
+    } printersByIndex[] = {{-1, "Canon LBP2900"}, {0, "HP LaserJet 400 M401"}, {2, "Canon LBP2900"}};
+    for (const auto &c : printersByIndex) {
+        hub->routine().PrinterIndex = c.index;
+        output = RecordingOutput();
+        vouchers().PRO_PrintOneDoc(12, 40, 10, false, 1, false);
+        EXPECT_EQ(output.printed, QStringList{QString::fromLatin1(c.printer)}) << c.index;
+    }
+
+    hub->PRO_GetSettingWorkStuff(6, 3);
+    EXPECT_EQ(pro().Memo4English()->toPlainText(), QStringLiteral("HP LaserJet 400 M401\nCanon LBP2900"));
+}
+
+// The program's own preview and printing, offscreen: the preview window
+// shows the voucher and saves it as pictures; two printed copies reach the
+// printer (a PDF file standing in for it) whole, each with its log row.
+TEST_P(VoucherPrintsTest, RealPreviewAndPrinterPaths)
+{
+    PdfFilePrinterOutput qtOutput;
+    qtOutput.folder = m_dir.path();
+    PrintHub real(env(), stuffSettings, docSettings, &rights, PrintDevices{&qtOutput, &printers, &prompts, nullptr});
+
+    QString previewName;
+    ModalDriver driver([&](QDialog *dialog) {
+        previewName = dialog->objectName();
+        if (auto *preview = qobject_cast<ReportPreviewDialog *>(dialog)) {
+            preview->setFileChooser([this](ReportPreviewDialog::Export, const QString &) {
+                return m_dir.filePath(QStringLiteral("voucher.bmp"));
+            });
+            preview->exportTo(ReportPreviewDialog::Export::Bmp);
+        }
+        dialog->reject();
+    });
+    real.vouchers().PRO_PrintOneDoc(12, 40, 11, false, 1, false);
+    ASSERT_TRUE(driver.shown());
+    EXPECT_EQ(previewName, QStringLiteral("ReportPreview"));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("voucher.bmp"))));
+    EXPECT_EQ(printLog().size(), 1);
+
+    real.vouchers().PRO_PrintOneDoc(12, 40, 10, false, 2, false);
+    ASSERT_EQ(qtOutput.files.size(), 2);
+    EXPECT_TRUE(qtOutput.files.at(0).endsWith(QStringLiteral("Canon LBP2900-1.pdf")));
+    for (const QString &file : qtOutput.files) {
+        const QString text = compact(PdfText::text(file));
+        EXPECT_TRUE(text.contains(QStringLiteral("1,500,000"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1403/05/18")));
+    }
+    EXPECT_EQ(printLog().size(), 3);
+    EXPECT_TRUE(reports.isEmpty());
+}
