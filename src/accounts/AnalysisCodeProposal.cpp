@@ -2,7 +2,7 @@
 
 #include "database/vocabulary/AnalysisCodeRules.h"
 #include "hub/accounts/AccountPrompts.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 using namespace Qt::Literals::StringLiterals;

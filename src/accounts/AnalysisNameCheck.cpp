@@ -1,7 +1,7 @@
 #include "accounts/AnalysisNameCheck.h"
 
 #include "hub/accounts/AccountPrompts.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 using namespace Qt::Literals::StringLiterals;

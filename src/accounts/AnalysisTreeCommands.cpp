@@ -1,7 +1,7 @@
 #include "accounts/AnalysisTreeCommands.h"
 
 #include "database/vocabulary/AnalysisTreeCodes.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 
 using namespace AnalysisTreeCodes;
 

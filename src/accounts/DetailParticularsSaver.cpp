@@ -1,7 +1,7 @@
 #include "accounts/DetailParticularsSaver.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/MemoryTable.h"
 

@@ -4,7 +4,7 @@
 #include "accounts/AnalysisNameCheck.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "hub/accounts/AccountPrompts.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "hub/records/DetailAccountRecords.h"
 #include "platform/widgets/MsgDlgTypes.h"
 

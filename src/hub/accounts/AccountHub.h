@@ -4,7 +4,7 @@
 #include "hub/accounts/AccountRecord.h"
 #include "hub/accounts/AccountServices.h"
 #include "hub/accounts/TSetting4_Acc.h"
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "hub/router/FormRequest.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/records/TMainTafsiliWrite.h"
+#include "hub/accounts/TMainTafsiliWrite.h"
 #include "platform/data/DataSet.h"
 
 #include <QString>

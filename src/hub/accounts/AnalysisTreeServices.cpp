@@ -1,4 +1,4 @@
-#include "hub/records/AnalysisTreeServices.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
