@@ -3,6 +3,7 @@
 #include "accounts/TForm_CreateDoc.h"
 #include "accounts/TForm_CreateDocNew.h"
 #include "accounts/VoucherFormServices.h"
+#include "hub/CompanyDatabase.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
@@ -34,10 +35,10 @@ VoucherFormServices &VoucherForms::services()
     if (m_services)
         return *m_services;
     HubEnvironment &env = m_view.environment();
-    auto *connection = dynamic_cast<CompanyConnection *>(&env.connection());
-    if (!connection)
+    Database *db = companyDatabase(env.connection());
+    if (!db)
         throw DbError(u"The company connection is not open"_s);
-    m_ctx = std::make_unique<DocumentEngineContext>(connection->db(), env.connection(), env.details());
+    m_ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
     m_ctx->registry = &env.registry();
     m_ctx->prompts = ServicePrompts::of(m_pro);
     m_ctx->trace = &env.documentTrace();
