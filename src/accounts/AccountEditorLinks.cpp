@@ -6,17 +6,17 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HeaderAccountLookup.h"
 #include "hub/documents/PhoneBookEntries.h"
-#include "platform/data/CompanyConnection.h"
+#include "hub/CompanyDatabase.h"
 
 AccountEditorLinks::AccountEditorLinks(AccountHub &hub) : m_hub(hub)
 {
     HubEnvironment &env = hub.environment();
-    // The entry forms' context wants the database itself; only a company
-    // connection has one.
-    auto *company = dynamic_cast<CompanyConnection *>(&env.connection());
-    if (!company)
+    // The entry forms' context wants the database itself, which only an
+    // open company has.
+    Database *db = companyDatabase(env.connection());
+    if (!db)
         return;
-    m_ctx = std::make_unique<DocumentEngineContext>(company->db(), env.connection(), env.details());
+    m_ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
     m_ctx->registry = &env.registry();
     m_ctx->accounts = &hub;
     m_ctx->selectFlag = &hub.SelectNewRow_From_ViewForms;

@@ -1,6 +1,7 @@
 #include "accounts/AccountEditorSave.h"
 
 #include "hub/HubEnvironment.h"
+#include "hub/CompanyDatabase.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
@@ -18,7 +19,8 @@ AccountEditorSave::Result AccountEditorSave::save(const AccountEditorValues &val
 
 AccountEditorSave::Result AccountEditorSave::write(const AccountEditorValues &values)
 {
-    auto *company = dynamic_cast<CompanyConnection *>(&m_env.connection());
+    const std::unique_ptr<CompanyConnection> open = companyConnection(m_env);
+    CompanyConnection *company = open.get();
     if (!company)
         throw DbError(QStringLiteral("The account editor has no company connection"));
     TransactionScope tx(company->db());

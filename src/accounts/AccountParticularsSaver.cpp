@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountServices.h"
+#include "hub/CompanyDatabase.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
 #include "platform/data/MemoryTable.h"
@@ -10,7 +11,8 @@ AccountParticularsSaver::Result AccountParticularsSaver::save(MemoryTable &rows,
 {
     if (!m_services.hasRight(2))
         return Result::NoRight;
-    auto *connection = dynamic_cast<CompanyConnection *>(&m_env.connection());
+    const std::unique_ptr<CompanyConnection> open = companyConnection(m_env);
+    CompanyConnection *connection = open.get();
     try {
         if (!connection)
             throw std::runtime_error("the company connection is not open");

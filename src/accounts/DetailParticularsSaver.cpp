@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AnalysisTreeServices.h"
+#include "hub/CompanyDatabase.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/MemoryTable.h"
 
@@ -26,7 +27,8 @@ DetailParticularsSaver::Result DetailParticularsSaver::save(MemoryTable &rows, Q
 {
     if (!m_services.hasRight(kEditRight))
         return Result::NoRight;
-    auto *connection = dynamic_cast<CompanyConnection *>(&m_env.connection());
+    const std::unique_ptr<CompanyConnection> open = companyConnection(m_env);
+    CompanyConnection *connection = open.get();
     try {
         if (!connection)
             throw std::runtime_error("the company connection is not open");

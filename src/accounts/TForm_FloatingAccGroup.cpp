@@ -3,6 +3,7 @@
 #include "accounts/AccountGridColumn.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/CompanyDatabase.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -176,7 +177,8 @@ void TForm_FloatingAccGroup::saveEdits()
         return;
     if (!m_hub.prompts().ask(u"ویرایش ها ذخیره شود"_s, u"ذخیره"_s, u"بله"_s, u"خیر"_s, mtWarning, true))
         return;
-    auto *connection = dynamic_cast<CompanyConnection *>(&m_hub.environment().connection());
+    const std::unique_ptr<CompanyConnection> open = companyConnection(m_hub.environment());
+    CompanyConnection *connection = open.get();
     const MemoryTable::Snapshot before = m_table.snapshot();
     try {
         if (!connection)
