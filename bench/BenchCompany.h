@@ -3,15 +3,9 @@
 // A company database for the save benchmarks, on SQLite or (with
 // VARDA_TEST_PG) on PostgreSQL, filled in bulk with live vouchers of ten
 // rows, and the figures the benchmarks print.
-#include "database/CompanySchema.h"
-#include "database/DatabaseProcedures.h"
-#include "platform/data/CompanyConnection.h"
-#include "platform/data/Database.h"
-#include "platform/data/ProcedureRegistry.h"
+#include "BenchDatabase.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -24,47 +18,17 @@ constexpr qint64 kCashBox = 1001;
 constexpr int kRowsPerVoucher = 10;
 
 // A company database on one engine, filled in bulk with vouchers of ten rows.
-class BenchCompany
+class BenchCompany : public BenchDatabase
 {
 public:
     BenchCompany(bool postgres, qint64 voucherRows)
+        : BenchDatabase(postgres, QString::number(voucherRows))
     {
-        if (postgres) {
-            const ConnectionSettings admin =
-                ConnectionSettings::fromPostgresKeywords(QString::fromLocal8Bit(qgetenv("VARDA_TEST_PG")));
-            m_pgName = QStringLiteral("varda_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(voucherRows);
-            Database server(admin);
-            server.open();
-            server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
-            m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
-        } else {
-            m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
-        }
-        m_db->open();
-        CompanySchema::upgrade(*m_db);
-        registerDatabaseProcedures(m_registry);
-        m_connection = std::make_unique<CompanyConnection>(m_registry, *m_db);
         QElapsedTimer timer;
         timer.start();
         fill(voucherRows / kRowsPerVoucher);
         std::printf("  company of %lld voucher rows built in %lld ms\n", voucherRows, timer.elapsed());
     }
-
-    ~BenchCompany()
-    {
-        const ConnectionSettings settings = m_db->settings();
-        m_connection.reset();
-        m_db.reset();
-        if (m_pgName.isEmpty())
-            return;
-        Database server(settings.withDatabase(QStringLiteral("postgres")));
-        server.open();
-        server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
-    }
-
-    Database &db() { return *m_db; }
-    CompanyConnection &connection() { return *m_connection; }
-    const ProcedureRegistry &registry() const { return m_registry; }
 
 private:
     // One statement per table, the numbers made by the engine itself.
@@ -90,12 +54,6 @@ private:
         m_db->commit();
         m_db->execDdl(QStringLiteral("ANALYZE"));
     }
-
-    QTemporaryDir m_dir;
-    QString m_pgName;
-    std::unique_ptr<Database> m_db;
-    ProcedureRegistry m_registry;
-    std::unique_ptr<CompanyConnection> m_connection;
 };
 
 inline double medianOf(std::vector<double> v)

@@ -10,15 +10,10 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_stock
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_stock
-#include "database/CompanySchema.h"
-#include "database/DatabaseProcedures.h"
-#include "platform/data/CompanyConnection.h"
-#include "platform/data/Database.h"
-#include "platform/data/ProcedureRegistry.h"
+#include "BenchDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -34,48 +29,17 @@ constexpr int kSaves = 20;
 // A company on one engine with the goods documents made in bulk by the
 // engine itself: document d is a purchase (odd) or a sale (even) dated into
 // the first ten months, row i moves goods item i mod 1,000.
-class BenchCompany
+class BenchCompany : public bench::BenchDatabase
 {
 public:
-    explicit BenchCompany(bool postgres)
+    explicit BenchCompany(bool postgres) : BenchDatabase(postgres, QStringLiteral("stock"))
     {
-        if (postgres) {
-            const ConnectionSettings admin =
-                ConnectionSettings::fromPostgresKeywords(QString::fromLocal8Bit(qgetenv("VARDA_TEST_PG")));
-            m_pgName = QStringLiteral("varda_bench_stock_%1").arg(QCoreApplication::applicationPid());
-            Database server(admin);
-            server.open();
-            server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
-            m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
-        } else {
-            m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
-        }
-        m_db->open();
-        CompanySchema::upgrade(*m_db);
-        registerDatabaseProcedures(m_registry);
-        m_connection = std::make_unique<CompanyConnection>(m_registry, *m_db);
         QElapsedTimer timer;
         timer.start();
         fill();
         std::printf("  company of %d stock movements built in %lld ms\n", kDocuments * kRowsPerDocument,
                     timer.elapsed());
     }
-
-    ~BenchCompany()
-    {
-        const ConnectionSettings settings = m_db->settings();
-        m_connection.reset();
-        m_db.reset();
-        if (m_pgName.isEmpty())
-            return;
-        Database server(settings.withDatabase(QStringLiteral("postgres")));
-        server.open();
-        server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
-    }
-
-    Database &db() { return *m_db; }
-    CompanyConnection &connection() { return *m_connection; }
-    bool postgres() const { return !m_pgName.isEmpty(); }
 
     QString series(const QString &n) const
     {
@@ -152,12 +116,6 @@ private:
         m_db->commit();
         m_db->execDdl(QStringLiteral("ANALYZE"));
     }
-
-    QTemporaryDir m_dir;
-    QString m_pgName;
-    std::unique_ptr<Database> m_db;
-    ProcedureRegistry m_registry;
-    std::unique_ptr<CompanyConnection> m_connection;
 };
 
 double medianOf(std::vector<double> v)

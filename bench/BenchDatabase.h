@@ -1,0 +1,71 @@
+#pragma once
+
+// A scratch company database for the benchmarks: on SQLite in a temporary
+// folder or, with VARDA_TEST_PG set, a PostgreSQL database of its own that is
+// dropped again at the end; the schema made and the procedures registered.
+#include "database/CompanySchema.h"
+#include "database/DatabaseProcedures.h"
+#include "platform/data/CompanyConnection.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace bench {
+
+class BenchDatabase
+{
+public:
+    // The tag tells apart the PostgreSQL databases of one run.
+    BenchDatabase(bool postgres, const QString &tag)
+    {
+        if (postgres) {
+            const ConnectionSettings admin =
+                ConnectionSettings::fromPostgresKeywords(QString::fromLocal8Bit(qgetenv("VARDA_TEST_PG")));
+            m_pgName = QStringLiteral("varda_bench_%1_%2").arg(tag).arg(QCoreApplication::applicationPid());
+            Database server(admin);
+            server.open();
+            server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
+            m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
+        } else {
+            m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
+        }
+        m_db->open();
+        CompanySchema::upgrade(*m_db);
+        registerDatabaseProcedures(m_registry);
+        m_connection = std::make_unique<CompanyConnection>(m_registry, *m_db);
+    }
+
+    ~BenchDatabase()
+    {
+        const ConnectionSettings settings = m_db->settings();
+        m_connection.reset();
+        m_db.reset();
+        if (m_pgName.isEmpty())
+            return;
+        Database server(settings.withDatabase(QStringLiteral("postgres")));
+        server.open();
+        server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
+    }
+
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    Database &db() { return *m_db; }
+    CompanyConnection &connection() { return *m_connection; }
+    const ProcedureRegistry &registry() const { return m_registry; }
+    bool postgres() const { return !m_pgName.isEmpty(); }
+
+protected:
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<CompanyConnection> m_connection;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_pgName;
+    ProcedureRegistry m_registry;
+};
+
+} // namespace bench
