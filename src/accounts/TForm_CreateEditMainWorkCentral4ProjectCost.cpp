@@ -1,5 +1,6 @@
 #include "accounts/TForm_CreateEditMainWorkCentral4ProjectCost.h"
 
+#include "accounts/EditorDialogKeys.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "hub/accounts/AccountHub.h"
 #include "platform/dates/SolarCalendar.h"
@@ -147,24 +148,6 @@ void TForm_CreateEditMainWorkCentral4ProjectCost::save()
 
 void TForm_CreateEditMainWorkCentral4ProjectCost::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return QDialog::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_F5:
-        save();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
+    if (!EditorDialogKeys::handle(*this, *event, [this] { save(); }))
         QDialog::keyPressEvent(event);
-    }
 }

@@ -3,6 +3,7 @@
 #include "accounts/AccountEditorLinks.h"
 #include "accounts/AccountPlaceLists.h"
 #include "accounts/AnalysisCodeProposal.h"
+#include "accounts/EditorDialogKeys.h"
 #include "database/vocabulary/AccountCodes.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -593,24 +594,6 @@ void TForm_CreateEditTafsili::writePhoneBook(quint32 accountId)
 
 void TForm_CreateEditTafsili::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return QDialog::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_F5:
-        save();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
+    if (!EditorDialogKeys::handle(*this, *event, [this] { save(); }))
         QDialog::keyPressEvent(event);
-    }
 }

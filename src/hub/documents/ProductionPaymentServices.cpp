@@ -2,6 +2,7 @@
 
 #include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
+#include "hub/ReportedCall.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
@@ -20,12 +21,7 @@ int ProductionPaymentServices::user() const
 qint64 ProductionPaymentServices::call(const QString &procedure, const ProcParams &params, const QString &location,
                                        qint64 onFailure)
 {
-    try {
-        return m_env.connection().call(procedure, params).Expr1();
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, true, u"The call of %1 failed"_s.arg(procedure), location);
-        return onFailure;
-    }
+    return reportedExpr1(m_env, procedure, params, location, true, onFailure);
 }
 
 quint32 ProductionPaymentServices::PRO_CreateEdit_MainMaterial4Stuff(

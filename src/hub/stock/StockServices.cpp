@@ -2,6 +2,7 @@
 
 #include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
+#include "hub/ReportedCall.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/records/GoodsRecords.h"
 #include "hub/records/StoreRecords.h"
@@ -62,12 +63,7 @@ bool StockServices::hasRight(quint16 right) const
 
 qint64 StockServices::expr1Of(const QString &procedure, const ProcParams &params, const QString &location, bool box)
 {
-    try {
-        return m_env.connection().call(procedure, params).Expr1();
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, box, u"The call of %1 failed"_s.arg(procedure), location);
-        return 0;
-    }
+    return reportedExpr1(m_env, procedure, params, location, box);
 }
 
 int StockServices::PRO_CreateEdit_Store(int Id_In, int KeyNum_In, const QString &Name_In, int Creator_In,
