@@ -2,6 +2,7 @@
 
 #include "frame/about/AboutForms.h"
 #include "accounts/AccountForms.h"
+#include "accounts/VoucherToolForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
@@ -24,6 +25,9 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
+    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view);
+    m_voucherTools->registerForms(router);
+    m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
 }
 
 SubsystemForms::~SubsystemForms() = default;

@@ -11,6 +11,7 @@ class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_Pro;
+class VoucherToolForms;
 
 // The one place where each subsystem's forms are made known to the router
 // (form classes by name) and where the hub sides of the subsystems live for
@@ -31,4 +32,5 @@ private:
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<AccountForms> m_accountForms;
+    std::unique_ptr<VoucherToolForms> m_voucherTools;
 };
