@@ -6,12 +6,17 @@
 #include "accounts/TForm_DocManage.h"
 #include "accounts/TForm_DocNoBalance.h"
 #include "accounts/TForm_Ed_Doc.h"
+#include "hub/ConnectionSlot.h"
+#include "hub/HubEnvironment.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatchers.h"
+#include "hub/documents/DocumentEngineContext.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
+#include "platform/data/CompanyConnection.h"
 #include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,6 +33,34 @@ void open(Router &router, int code, int objectId, const QString &caption, const 
                                       QString(), QString(), QString(), QString(), QString());
 }
 
+// The open company database behind the hub's connection; none before a
+// company is opened.
+Database *companyDatabase(ProcedureCaller &connection)
+{
+    if (auto *slot = dynamic_cast<ConnectionSlot *>(&connection))
+        return slot->Connected() ? &slot->db() : nullptr;
+    if (auto *company = dynamic_cast<CompanyConnection *>(&connection))
+        return &company->db();
+    return nullptr;
+}
+
+// A voucher goes through the hub's combined delete as kind 250, forced, the
+// whole voucher, with the hub's own rights test, final-voucher rule and
+// confirmations.
+bool deleteThroughHub(HubEnvironment &env, RightsSource &rights, int voucherId)
+{
+    Database *db = companyDatabase(env.connection());
+    if (!db)
+        return false;
+    DocumentEngineContext ctx(*db, env.connection(), env.details());
+    ctx.registry = &env.registry();
+    ctx.prompts = ServicePrompts::of(env.pro());
+    ctx.rights = &rights;
+    DocumentDispatchers dispatchers(ctx, DocumentDispatchOpeners());
+    return dispatchers.PRO_Del_ComboAllDoc_WithCase(DocumentDispatchers::kVoucherKind, quint32(voucherId), true, 1,
+                                                    true, QString());
+}
+
 } // namespace
 
 int VoucherToolForms::formCodeOf(int kind)
@@ -39,7 +72,7 @@ int VoucherToolForms::formCodeOf(int kind)
     return ownForm ? kind : kVoucherHost;
 }
 
-VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view)
+VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, RightsSource &rights)
 {
     HubEnvironment &env = accounts.environment();
     m_env = &env;
@@ -56,6 +89,7 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
             open(router, code, object, QString(), code == kVoucherHost ? u"Ed_IdMain"_s : QString(),
                  code == kVoucherHost ? QString::number(voucherId) : QString(), true);
     };
+    m_services.deleteVoucher = [&env, &rights](int voucherId) { return deleteThroughHub(env, rights, voucherId); };
     m_services.printVoucher = [&view](int decisiveNum, int voucherId, bool composite) {
         if (composite)
             view.PRO_PrintOneDocMulti(decisiveNum, voucherId, 11, false, 1, false, false, QString());

@@ -8,6 +8,7 @@ class AccountHub;
 class HubEnvironment;
 class HubPickers;
 class HubRecords;
+class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_1Grid_4MainDoc;
@@ -19,7 +20,7 @@ class TForm_1Grid_4MainDoc;
 class VoucherToolForms
 {
 public:
-    VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view);
+    VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, RightsSource &rights);
     ~VoucherToolForms();
 
     void registerForms(Router &router);

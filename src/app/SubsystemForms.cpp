@@ -25,7 +25,7 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
-    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view);
+    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, rights);
     m_voucherTools->registerForms(router);
     m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
 }
