@@ -5,6 +5,7 @@
 #include "hub/HubEnvironment.h"
 #include "accounts/VoucherForms.h"
 #include "accounts/AnalysisTreeForms.h"
+#include "accounts/VoucherToolForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/DocumentLookupHooks.h"
@@ -35,6 +36,9 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_voucherForms->registerForms(router);
     m_analysisForms = std::make_unique<AnalysisTreeForms>(*m_accounts, m_records->detailAccounts, m_pickers.get());
     m_analysisForms->registerForms(router);
+    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, rights);
+    m_voucherTools->registerForms(router);
+    m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
 }
 
 SubsystemForms::~SubsystemForms()

@@ -14,6 +14,7 @@ class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_Pro;
+class VoucherToolForms;
 
 // The one place where each subsystem's forms are made known to the router
 // (form classes by name) and where the hub sides of the subsystems live for
@@ -37,4 +38,5 @@ private:
     std::unique_ptr<AccountForms> m_accountForms;
     std::unique_ptr<VoucherForms> m_voucherForms;
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;
+    std::unique_ptr<VoucherToolForms> m_voucherTools;
 };

@@ -378,6 +378,43 @@ bool DocumentDispatchers::deleteVoucher(qint64 voucherId, bool force, quint16 pa
     }
 }
 
+// True when the voucher holds rows of another document as well, as a merged
+// voucher does.
+bool DocumentDispatchers::sharesVoucher(qint64 voucherId, int kind, quint32 id)
+{
+    DataSet rows = m_ctx.caller.call(u"AV_ViewRowMainDoc"_s, {{u"@IdMain"_s, voucherId},
+                                                              {u"@Decisive_Num"_s, 0},
+                                                              {u"@DocDate01"_s, QString()},
+                                                              {u"@RowDesc"_s, QString()},
+                                                              {u"@FeeBed"_s, 0},
+                                                              {u"@FeeBes"_s, 0},
+                                                              {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (rows.value(u"InpUnit_Code"_s).toInt() != kind || rows.value(u"Id_InpUnit"_s).toLongLong() != qint64(id))
+            return true;
+    return false;
+}
+
+// The document's part of its voucher: the whole voucher, through the same
+// delete as kind 250, or only the document's own rows when the voucher is
+// shared with other documents. Nothing without a voucher id.
+bool DocumentDispatchers::deleteVoucherPart(int kind, quint32 id, qint64 voucherId)
+{
+    if (voucherId <= 0)
+        return true;
+    try {
+        if (sharesVoucher(voucherId, kind, id)) {
+            m_ctx.caller.call(u"AA_DelSome_RowDoc"_s,
+                              {{u"@Id_Main"_s, voucherId}, {u"@InpUnit_Code"_s, kind}, {u"@Id_InpUnit"_s, qint64(id)}});
+            return true;
+        }
+    } catch (const std::exception &e) {
+        report(e, false, u"AA_DelSome_RowDoc"_s);
+        return false;
+    }
+    return PRO_Del_ComboAllDoc_WithCase(kVoucherKind, quint32(voucherId), true, 1, false, QString());
+}
+
 void DocumentDispatchers::recomputeStock(const QString &goods, qint64 document, int averageCost)
 {
     if (averageCost < 0 || goods.trimmed().isEmpty())
@@ -385,15 +422,15 @@ void DocumentDispatchers::recomputeStock(const QString &goods, qint64 document, 
     DocumentServices(m_ctx).PRO_UpDateRemainStuff_4Custom(goods, document, 0, averageCost);
 }
 
-// The voucher first, through the same delete as kind 250; the document only
-// when the voucher went. Voucher, document and stock land together or not at
+// The voucher first (or the document's rows of a shared voucher); the
+// document only when that went. Voucher, document and stock land together or not at
 // all. Without a voucher id (no question asked, or a kind posting none) the
 // caller has dealt with the voucher.
 bool DocumentDispatchers::deleteGoodsDocument(int kind, quint32 id, qint64 voucherId, bool force, quint16 part,
                                               const QString &goods)
 {
     SavepointScope step(m_ctx.db);
-    if (voucherId > 0 && !PRO_Del_ComboAllDoc_WithCase(kVoucherKind, quint32(voucherId), true, 1, false, QString()))
+    if (!deleteVoucherPart(kind, id, voucherId))
         return false;
     try {
         const qint64 deleted = m_ctx.caller
@@ -444,7 +481,7 @@ bool DocumentDispatchers::deleteProduction(int kind, quint32 id, qint64 voucherI
     Q_UNUSED(force)
     Q_UNUSED(part)
     SavepointScope step(m_ctx.db);
-    if (voucherId > 0 && !PRO_Del_ComboAllDoc_WithCase(kVoucherKind, quint32(voucherId), true, 1, false, QString()))
+    if (!deleteVoucherPart(kind, id, voucherId))
         return false;
     try {
         DocumentServices(m_ctx).requireProcedure(u"AA_CreateEdit_MainMadeStuff"_s);

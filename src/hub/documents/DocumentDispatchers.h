@@ -15,7 +15,9 @@ struct TMainAndRow_ChekLv01;
 // without a rights column of its own is handled as a voucher.
 //
 // Deleting a document with its voucher is one transaction: when the
-// document cannot be deleted, its voucher stays and the user is told.
+// document cannot be deleted, its voucher stays and the user is told. A
+// voucher merged with other documents' rows loses only the document's own
+// rows.
 class DocumentDispatchers
 {
 public:
@@ -57,6 +59,8 @@ private:
     void openForEdit(int kind, quint32 source, quint32 voucher, quint32 row);
     Confirmation confirmationOf(int kind, quint32 id);
     bool deleteVoucher(qint64 voucherId, bool force, quint16 part);
+    bool sharesVoucher(qint64 voucherId, int kind, quint32 id);
+    bool deleteVoucherPart(int kind, quint32 id, qint64 voucherId);
     bool deleteGoodsDocument(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
     bool deleteProduction(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
     bool deleteBillOfMaterial(int kind, quint32 id);

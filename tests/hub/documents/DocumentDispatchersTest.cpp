@@ -216,6 +216,26 @@ TEST_P(DocumentDispatchersTest, DeletingAnInvoiceAsksTwiceThenRemovesVoucherDocu
     EXPECT_EQ(stockCalls, QStringList{QStringLiteral("AU_UpDateRemainStuff_4Custom|%1|0").arg(doc)});
 }
 
+// A merged voucher holds the rows of several documents: deleting one
+// document takes only its own rows and leaves the voucher to the others.
+TEST_P(DocumentDispatchersTest, DeletingADocumentOfAMergedVoucherKeepsTheOtherDocumentsRows)
+{
+    const qint64 v = voucher();
+    const qint64 doc = goodsDocument(6, v);
+    const qint64 sameKind = goodsDocument(6, v);
+    const qint64 purchase = goodsDocument(7, v);
+    EXPECT_TRUE(dispatchers->PRO_Del_ComboAllDoc_WithCase(6, quint32(doc), true, 1, true, QString()));
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff"), QStringLiteral("id = %1").arg(doc)), 0);
+    EXPECT_EQ(count(QStringLiteral("MainDoc"), QStringLiteral("id = %1").arg(v)), 1);
+    EXPECT_EQ(count(QStringLiteral("RowDoc"), QStringLiteral("Id_Main = %1 AND Id_InpUnit = %2").arg(v).arg(doc)), 0);
+    EXPECT_EQ(count(QStringLiteral("RowDoc"), QStringLiteral("Id_Main = %1").arg(v)), 2);
+
+    // The last document of the voucher takes the voucher with it.
+    EXPECT_TRUE(dispatchers->PRO_Del_ComboAllDoc_WithCase(6, quint32(sameKind), true, 1, true, QString()));
+    EXPECT_TRUE(dispatchers->PRO_Del_ComboAllDoc_WithCase(7, quint32(purchase), true, 1, true, QString()));
+    EXPECT_EQ(count(QStringLiteral("MainDoc"), QStringLiteral("id = %1").arg(v)), 0);
+}
+
 TEST_P(DocumentDispatchersTest, StockRecomputationFollowsTheKind)
 {
     struct Case

@@ -1,0 +1,129 @@
+#include "accounts/VoucherToolForms.h"
+
+#include "accounts/TForm_1Grid_4MainDoc.h"
+#include "accounts/TForm_ClosedDoc4Years.h"
+#include "accounts/TForm_DecisiveNum4Doc.h"
+#include "accounts/TForm_DocManage.h"
+#include "accounts/TForm_DocNoBalance.h"
+#include "accounts/TForm_Ed_Doc.h"
+#include "hub/CompanyDatabase.h"
+#include "hub/HubEnvironment.h"
+#include "hub/TForm_1View.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatchers.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/lookups/HubLookups.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
+#include "hub/router/Router.h"
+#include "shared/TForm_Pro.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kVoucherHost = 0;
+
+void open(Router &router, int code, int objectId, const QString &caption, const QString &name, const QString &value,
+          bool runAtOnce)
+{
+    router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, runAtOnce, 0, name,
+                                      value, QString(), QString(), QString(), QString(), QString(), QString(),
+                                      QString(), QString(), QString(), QString(), QString());
+}
+
+// A voucher goes through the hub's combined delete as kind 250, forced, the
+// whole voucher, with the hub's own rights test, final-voucher rule and
+// confirmations.
+bool deleteThroughHub(HubEnvironment &env, RightsSource &rights, int voucherId)
+{
+    Database *db = companyDatabase(env.connection());
+    if (!db)
+        return false;
+    DocumentEngineContext ctx(*db, env.connection(), env.details());
+    ctx.registry = &env.registry();
+    ctx.prompts = ServicePrompts::of(env.pro());
+    ctx.trace = &env.documentTrace();
+    ctx.rights = &rights;
+    env.prepareDocumentContext(ctx);
+    DocumentDispatchers dispatchers(ctx, DocumentDispatchOpeners());
+    return dispatchers.PRO_Del_ComboAllDoc_WithCase(DocumentDispatchers::kVoucherKind, quint32(voucherId), true, 1,
+                                                    true, QString());
+}
+
+} // namespace
+
+int VoucherToolForms::formCodeOf(int kind)
+{
+    const bool ownForm = kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 15 || kind == 16
+                         || (kind >= 60 && kind <= 79) || kind == 1101 || kind == 1102 || kind == 1151
+                         || kind == 1152 || kind == 67001 || kind == 67002 || kind == 67021 || kind == 67022
+                         || (kind >= 601701 && kind <= 607706);
+    return ownForm ? kind : kVoucherHost;
+}
+
+VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, RightsSource &rights)
+{
+    HubEnvironment &env = accounts.environment();
+    m_env = &env;
+    m_services.connection = &env.connection();
+    m_services.prompts = &accounts.prompts();
+    m_services.details = &env.details();
+    m_services.checkDate = [&env](const QString &date, bool insidePeriod) {
+        return env.pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, insidePeriod);
+    };
+    m_services.editDocument = [&router](int kind, int sourceId, int voucherId, int) {
+        const int code = formCodeOf(kind);
+        const int object = code == kVoucherHost ? voucherId : sourceId;
+        if (object > 0 && router.isAvailable(code))
+            open(router, code, object, QString(), code == kVoucherHost ? u"Ed_IdMain"_s : QString(),
+                 code == kVoucherHost ? QString::number(voucherId) : QString(), true);
+    };
+    m_services.deleteVoucher = [&env, &rights](int voucherId) { return deleteThroughHub(env, rights, voucherId); };
+    m_services.printVoucher = [&view](int decisiveNum, int voucherId, bool composite) {
+        if (composite)
+            view.PRO_PrintOneDocMulti(decisiveNum, voucherId, 11, false, 1, false, false, QString());
+        else
+            view.PRO_PrintOneDoc(decisiveNum, voucherId, 11, false, 1, false);
+    };
+    m_services.openForm = [&router](int code, int objectId, const QString &caption, const QString &name,
+                                    const QString &value) {
+        if (router.isAvailable(code))
+            open(router, code, objectId, caption, name, value, name.isEmpty());
+    };
+    m_services.firstLastDate = [&env](int firstOrLast) {
+        return HubLookups(env).PRO_GetMinMax_DocDate(0, quint16(firstOrLast), 0);
+    };
+    m_services.logError = [&env](const QString &text, const QString &location) {
+        env.reportError(nullptr, false, text, location);
+    };
+}
+
+void VoucherToolForms::registerForms(Router &router)
+{
+    const VoucherToolServices s = m_services;
+    router.registerForm(u"TForm_Ed_Doc"_s, [s] { return new TForm_Ed_Doc(s); });
+    router.registerForm(u"TForm_DocManage"_s, [s] { return new TForm_DocManage(s); });
+    router.registerForm(u"TForm_DecisiveNum4Doc"_s, [s] { return new TForm_DecisiveNum4Doc(s); });
+    router.registerForm(u"TForm_DocNoBalance"_s, [s] { return new TForm_DocNoBalance(s); });
+    router.registerForm(u"TForm_ClosedDoc4Years"_s, [s] { return new TForm_ClosedDoc4Years(s); });
+}
+
+VoucherToolForms::~VoucherToolForms()
+{
+    delete m_picker;
+}
+
+void VoucherToolForms::registerPicker(HubPickers &pickers, HubRecords &records, bool &selectFlag)
+{
+    pickers.TForm_1Grid_4MainDoc.showModal = [this, &records, &selectFlag](const MainDocPickerShow &request) {
+        if (!m_picker)
+            m_picker = new TForm_1Grid_4MainDoc(*m_env, selectFlag,
+                                                [&records](int id) { records.documents.loadVoucher(id); });
+        m_picker->showFor(request);
+    };
+    pickers.TForm_1Grid_4MainDoc.closeIfShowing = [this] {
+        if (m_picker && m_picker->isVisible())
+            m_picker->reject();
+    };
+}
