@@ -5,25 +5,18 @@
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HeaderAccountLookup.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/PhoneBookEntries.h"
-#include "hub/CompanyDatabase.h"
 
 AccountEditorLinks::AccountEditorLinks(AccountHub &hub) : m_hub(hub)
 {
-    HubEnvironment &env = hub.environment();
     // The entry forms' context wants the database itself, which only an
     // open company has.
-    Database *db = companyDatabase(env.connection());
-    if (!db)
+    m_ctx = HubDocumentContext::make(hub.environment());
+    if (!m_ctx)
         return;
-    m_ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
-    m_ctx->registry = &env.registry();
     m_ctx->accounts = &hub;
     m_ctx->selectFlag = &hub.SelectNewRow_From_ViewForms;
-    m_ctx->trace = &env.documentTrace();
-    m_ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
-                                        const QString &where) { env.reportError(error, showBox, english, where); };
-    env.prepareDocumentContext(*m_ctx);
 }
 
 AccountEditorLinks::~AccountEditorLinks() = default;

@@ -3,10 +3,10 @@
 #include "accounts/TForm_CreateDoc.h"
 #include "accounts/TForm_CreateDocNew.h"
 #include "accounts/VoucherFormServices.h"
-#include "hub/CompanyDatabase.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/router/Router.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
@@ -35,20 +35,15 @@ VoucherFormServices &VoucherForms::services()
     if (m_services)
         return *m_services;
     HubEnvironment &env = m_view.environment();
-    Database *db = companyDatabase(env.connection());
-    if (!db)
+    m_ctx = HubDocumentContext::make(env);
+    if (!m_ctx)
         throw DbError(u"The company connection is not open"_s);
-    m_ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
-    m_ctx->registry = &env.registry();
-    m_ctx->prompts = ServicePrompts::of(m_pro);
-    m_ctx->trace = &env.documentTrace();
     m_ctx->rights = &m_rights;
     m_ctx->accounts = &m_accounts;
     m_ctx->selectFlag = &m_accounts.SelectNewRow_From_ViewForms;
     m_ctx->dateCheck = [this](const QString &date) {
         return m_pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
     };
-    env.prepareDocumentContext(*m_ctx);
     m_services = std::make_unique<VoucherFormServices>(*m_ctx);
     VoucherFormServices &s = *m_services;
     s.accounts = &m_accounts;

@@ -6,12 +6,11 @@
 #include "accounts/TForm_DocManage.h"
 #include "accounts/TForm_DocNoBalance.h"
 #include "accounts/TForm_Ed_Doc.h"
-#include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatch.h"
 #include "hub/documents/DocumentDispatchers.h"
-#include "hub/documents/DocumentEngineContext.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
@@ -22,8 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kVoucherHost = 0;
-
 void open(Router &router, int code, int objectId, const QString &caption, const QString &name, const QString &value,
           bool runAtOnce)
 {
@@ -32,37 +29,10 @@ void open(Router &router, int code, int objectId, const QString &caption, const 
                                       QString(), QString(), QString(), QString(), QString());
 }
 
-// A voucher goes through the hub's combined delete as kind 250, forced, the
-// whole voucher, with the hub's own rights test, final-voucher rule and
-// confirmations.
-bool deleteThroughHub(HubEnvironment &env, RightsSource &rights, int voucherId)
-{
-    Database *db = companyDatabase(env.connection());
-    if (!db)
-        return false;
-    DocumentEngineContext ctx(*db, env.connection(), env.details());
-    ctx.registry = &env.registry();
-    ctx.prompts = ServicePrompts::of(env.pro());
-    ctx.trace = &env.documentTrace();
-    ctx.rights = &rights;
-    env.prepareDocumentContext(ctx);
-    DocumentDispatchers dispatchers(ctx, DocumentDispatchOpeners());
-    return dispatchers.PRO_Del_ComboAllDoc_WithCase(DocumentDispatchers::kVoucherKind, quint32(voucherId), true, 1,
-                                                    true, QString());
-}
-
 } // namespace
 
-int VoucherToolForms::formCodeOf(int kind)
-{
-    const bool ownForm = kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 15 || kind == 16
-                         || (kind >= 60 && kind <= 79) || kind == 1101 || kind == 1102 || kind == 1151
-                         || kind == 1152 || kind == 67001 || kind == 67002 || kind == 67021 || kind == 67022
-                         || (kind >= 601701 && kind <= 607706);
-    return ownForm ? kind : kVoucherHost;
-}
-
-VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, RightsSource &rights)
+VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view,
+                                   DocumentDispatch &dispatch)
 {
     HubEnvironment &env = accounts.environment();
     m_env = &env;
@@ -72,14 +42,15 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
     m_services.checkDate = [&env](const QString &date, bool insidePeriod) {
         return env.pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, insidePeriod);
     };
-    m_services.editDocument = [&router](int kind, int sourceId, int voucherId, int) {
-        const int code = formCodeOf(kind);
-        const int object = code == kVoucherHost ? voucherId : sourceId;
-        if (object > 0 && router.isAvailable(code))
-            open(router, code, object, QString(), code == kVoucherHost ? u"Ed_IdMain"_s : QString(),
-                 code == kVoucherHost ? QString::number(voucherId) : QString(), true);
+    // A row's document opens in the form that owns its kind, a manual row's
+    // voucher in the voucher form; a voucher is deleted as kind 250, forced,
+    // whole, under the hub's rights test, final-voucher rule and questions.
+    m_services.editDocument = [&dispatch](int kind, int sourceId, int voucherId, int rowId) {
+        dispatch.editDocument(kind, quint32(qMax(0, sourceId)), quint32(qMax(0, voucherId)), quint32(qMax(0, rowId)));
     };
-    m_services.deleteVoucher = [&env, &rights](int voucherId) { return deleteThroughHub(env, rights, voucherId); };
+    m_services.deleteVoucher = [&dispatch](int voucherId) {
+        return dispatch.deleteDocument(DocumentDispatchers::kVoucherKind, quint32(voucherId), true, 1, true, QString());
+    };
     m_services.printVoucher = [&view](int decisiveNum, int voucherId, bool composite) {
         if (composite)
             view.PRO_PrintOneDocMulti(decisiveNum, voucherId, 11, false, 1, false, false, QString());

@@ -5,10 +5,10 @@
 #include <QPointer>
 
 class AccountHub;
+class DocumentDispatch;
 class HubEnvironment;
 class HubPickers;
 class HubRecords;
-class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_1Grid_4MainDoc;
@@ -20,18 +20,13 @@ class TForm_1Grid_4MainDoc;
 class VoucherToolForms
 {
 public:
-    VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, RightsSource &rights);
+    VoucherToolForms(AccountHub &accounts, Router &router, TForm_1View &view, DocumentDispatch &dispatch);
     ~VoucherToolForms();
 
     void registerForms(Router &router);
     // The voucher picker, shown by the hub's PRO_View_MainDoc.
     void registerPicker(HubPickers &pickers, HubRecords &records, bool &selectFlag);
     const VoucherToolServices &services() const { return m_services; }
-
-    // Edits a document from one of its voucher rows by the router code of
-    // the form that owns the row's kind; the voucher itself opens in the
-    // voucher form host. Codes whose forms are not registered open nothing.
-    static int formCodeOf(int kind);
 
 private:
     VoucherToolServices m_services;

@@ -14,6 +14,8 @@
 #include "hub/TForm_1LabBasCon.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatch.h"
+#include "hub/router/FormRequest.h"
 #include "hub/router/ReportOpener.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/NumberedDocumentOpeners.h"
@@ -56,6 +58,7 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
         return menuItem ? WindowStyle::senderCaption(menuItem) : QString();
     });
     m_openers->registerWith(*m_router);
+    wireDocumentDispatch();
 
     m_company = std::make_unique<TForm_SelCo_Fr_Grid>(*m_pro, *m_con);
     m_login = std::make_unique<TForm25_K>(*m_pro, *m_con, *m_view, *m_users);
@@ -83,6 +86,47 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     QObject::connect(m_view.get(), &TForm_1View::companyIdentityLoaded, m_main.get(),
                      [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
+}
+
+// The doors through which editing a document from any form reaches the
+// entry form that owns it: the shared form instances, the numbered document
+// windows and the router with the main-menu item of the document's area as
+// sender.
+void ProgramObjects::wireDocumentDispatch()
+{
+    DocumentDispatchOpeners doors;
+    doors.ensureForm = [forms = m_forms.get()](const QString &className) {
+        forms->registry().sharedInstance(className);
+    };
+    doors.editWorkDoc = [openers = m_openers.get()](int id, int kind, quint32 row) {
+        openers->PRO_Master_EditWorkDoc(id, kind, row);
+    };
+    doors.editCopyWorkStuff = [openers = m_openers.get()](int id, int kind, quint32 row, quint16 copy, quint16 rowOnly) {
+        openers->PRO_Master_EditCopyWorkStuff(id, kind, row, copy, rowOnly);
+    };
+    doors.route = [router = m_router.get(), main = QPointer<TForm1>(m_main.get())](
+                      const QString &menuItem, int code, const QString &caption, int objectId,
+                      const NamedValues &pairs) {
+        FormRequest request;
+        request.SenderObj = main ? main->findChild<QObject *>(menuItem) : nullptr;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = objectId;
+        request.pairs = pairs;
+        router->show(request);
+    };
+    // The voucher form of either company mode keeps the document it works on
+    // in properties its registration names.
+    doors.currentVoucher = [forms = m_forms.get()](qint64 id, bool isNew, int kind) {
+        for (const char *name : {"TForm_CreateDoc", "TForm_CreateDocNew"}) {
+            if (QWidget *form = forms->registry().existingShared(QString::fromLatin1(name))) {
+                form->setProperty("Ts_NewDoc", isNew);
+                form->setProperty("IDDoc_4Work_OnIt", int(id));
+                form->setProperty("ID_InputDoc", kind);
+            }
+        }
+    };
+    m_subsystems->documentDispatch().setOpeners(std::move(doors));
 }
 
 ProgramObjects::~ProgramObjects()

@@ -43,6 +43,8 @@ public:
     SubsystemForms &subsystems() { return *m_subsystems; }
 
 private:
+    void wireDocumentDispatch();
+
     std::unique_ptr<ProcedureRegistry> m_registry;
     std::unique_ptr<TForm1> m_main;
     std::unique_ptr<TForm_Pro> m_pro;

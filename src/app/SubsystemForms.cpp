@@ -8,6 +8,7 @@
 #include "accounts/VoucherToolForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatch.h"
 #include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
@@ -30,13 +31,14 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     view.environment().setDocumentContextHooks(
         [this](DocumentEngineContext &ctx) { DocumentLookupHooks::wire(ctx, *m_pickers, *m_records); });
+    m_dispatch = std::make_unique<DocumentDispatch>(view.environment(), rights);
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
     m_voucherForms = std::make_unique<VoucherForms>(view, pro, rights, *m_accounts, *m_pickers, *m_records, &router);
     m_voucherForms->registerForms(router);
     m_analysisForms = std::make_unique<AnalysisTreeForms>(*m_accounts, m_records->detailAccounts, m_pickers.get());
     m_analysisForms->registerForms(router);
-    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, rights);
+    m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, *m_dispatch);
     m_voucherTools->registerForms(router);
     m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
 }

@@ -7,6 +7,7 @@ class VoucherForms;
 class AccountHub;
 class HubEnvironment;
 class AnalysisTreeForms;
+class DocumentDispatch;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -29,12 +30,15 @@ public:
     AccountHub &accounts() { return *m_accounts; }
     HubRecords &records() { return *m_records; }
     HubPickers &pickers() { return *m_pickers; }
+    // Edit and delete of any document; the program wires its doors to the forms.
+    DocumentDispatch &documentDispatch() { return *m_dispatch; }
 
 private:
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;
+    std::unique_ptr<DocumentDispatch> m_dispatch;
     std::unique_ptr<AccountForms> m_accountForms;
     std::unique_ptr<VoucherForms> m_voucherForms;
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;

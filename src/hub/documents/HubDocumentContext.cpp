@@ -1,0 +1,24 @@
+#include "hub/documents/HubDocumentContext.h"
+
+#include "hub/CompanyDatabase.h"
+#include "hub/HubEnvironment.h"
+#include "hub/documents/DocumentEngineContext.h"
+
+namespace HubDocumentContext {
+
+std::unique_ptr<DocumentEngineContext> make(HubEnvironment &env)
+{
+    Database *db = companyDatabase(env.connection());
+    if (!db)
+        return nullptr;
+    auto ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
+    ctx->registry = &env.registry();
+    ctx->trace = &env.documentTrace();
+    ctx->prompts = ServicePrompts::of(env.pro());
+    ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
+                                      const QString &where) { env.reportError(error, showBox, english, where); };
+    env.prepareDocumentContext(*ctx);
+    return ctx;
+}
+
+} // namespace HubDocumentContext
