@@ -1,11 +1,13 @@
 #include "accounts/AccountPickerBase.h"
 
+#include "accounts/PickerPlacement.h"
 #include "accounts/PickerSearch.h"
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridColumn.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -133,6 +135,7 @@ void AccountPickerBase::showFor(const AccountHub::PickRequest &request)
 void AccountPickerBase::prepareFor(const AccountHub::PickRequest &request)
 {
     m_request = request;
+    TS4_CanView = 22;
     TS4WorkGridSelect = 0;
     Counter4MultiSelect = 0;
     Bit_GroupSelect->setEnabled(false);
@@ -151,7 +154,20 @@ void AccountPickerBase::prepareFor(const AccountHub::PickRequest &request)
     }
     applySearchColumn(column);
     startSearch(request.keyText);
+    placeNearCaller();
+    TS4_CanView = 11;
     TS4WorkGridSelect = 11;
+}
+
+// The program's main form (Form1) bounds the place; without one (tests, a
+// picker opened before it) the picker stays where it is.
+void AccountPickerBase::placeNearCaller()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form1") && w != this) {
+            move(PickerPlacement::place(m_request.left, m_request.top, size(), w->size()));
+            return;
+        }
 }
 
 // The key that opened the lookup is the first character of the search. A

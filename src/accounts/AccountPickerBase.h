@@ -38,6 +38,7 @@ public:
     int searchColumn() const { return m_searchColumn; }
     quint16 Counter4MultiSelect = 0;
     quint16 TS4WorkGridSelect = 0;
+    quint16 TS4_CanView = 11;   // 22 while the picker is being shown
 
     // Applies a request, loads the rows and shows the picker modally.
     void showFor(const AccountHub::PickRequest &request);
@@ -89,6 +90,7 @@ protected:
 
 private:
     void startSearch(const QString &keyText);
+    void placeNearCaller();
     QLineEdit *searchEditOf(int code) const;
     static bool accepts(const QLineEdit *edit, const QString &text);
     void filterFrom(QLineEdit *edit);

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountColumnSearch.h"
 #include "accounts/AccountGridColumn.h"
+#include "accounts/AnalysisRowDelegate.h"
 #include "database/vocabulary/AccountCodes.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "hub/HubEnvironment.h"
@@ -81,6 +82,10 @@ void AnalysisTreeFormBase::buildUi()
     DBGrid_Main->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid_Main->setContextMenuPolicy(Qt::CustomContextMenu);
     DBGrid_Main->installEventFilter(this);
+    // The detail tree starts at level 1, the cost objects at level 0.
+    DBGrid_Main->setItemDelegate(new AnalysisRowDelegate(
+        [this](int level, int visible) { return AnalysisRowLook::treeRow(level, group() == 0 ? 1 : 0, visible); },
+        DBGrid_Main));
     layout->addWidget(DBGrid_Main, 1);
     m_extra = new QWidget(this);
     m_extra->setObjectName(u"Panel_Settings"_s);

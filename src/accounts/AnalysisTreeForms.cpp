@@ -42,12 +42,12 @@ TForm_1GridMainWorkCentral *AnalysisTreeForms::centrePicker()
     return m_centrePicker;
 }
 
-// Active detail accounts that have sub-accounts, one at a time.
-std::pair<qint64, QString> AnalysisTreeForms::pickParentAccount()
+// One active detail account of the tree procedure, of any ledger account.
+std::pair<qint64, QString> AnalysisTreeForms::pickDetailAccount(int subAcc, const QString &keyText)
 {
     if (!m_pickers)
         return {0, QString()};
-    m_pickers->PRO_Views_MainTafsili(0, 0, QString(), 2, 0, 0, 1, 0, 0, 0, 10, QString(), 0);
+    m_pickers->PRO_Views_MainTafsili(0, 0, QString(), subAcc, 0, 0, 1, 0, 0, 0, 10, QString(), 0, keyText);
     if (!m_hub.SelectNewRow_From_ViewForms)
         return {0, QString()};
     return {qint64(m_records.Main1Tafsili.IdAcc), m_records.Main1Tafsili.Nm4Acc};
@@ -77,8 +77,11 @@ TForm_CreateEditMainWorkCentral4ProjectCost *AnalysisTreeForms::centreEditor()
 
 TForm_CreateEditTafsili *AnalysisTreeForms::detailEditor()
 {
-    if (!m_detailEditor)
+    if (!m_detailEditor) {
         m_detailEditor = new TForm_CreateEditTafsili(m_hub, m_records);
+        // Marketers, distributors and drivers are final detail accounts.
+        m_detailEditor->setLinkPicker([this](const QString &keyText) { return pickDetailAccount(1, keyText); });
+    }
     return m_detailEditor;
 }
 
@@ -114,7 +117,8 @@ void AnalysisTreeForms::registerForms(Router &router)
     router.registerForm(u"TForm_ConfigTafsili"_s, [this, routeThrough] {
         auto *bulk = new TForm_ConfigTafsili(m_hub);
         bulk->setRoute(routeThrough);
-        bulk->setParentPicker([this] { return pickParentAccount(); });
+        // Parents are detail accounts with sub-accounts.
+        bulk->setParentPicker([this](const QString &keyText) { return pickDetailAccount(2, keyText); });
         return bulk;
     });
     router.registerForm(u"TForm_FloatingAccGroup"_s, [&hub, routeThrough] {

@@ -36,7 +36,8 @@ public:
 private:
     void installHubOpeners();
     void installPickers(HubPickers &pickers);
-    std::pair<qint64, QString> pickParentAccount();
+    // subAcc 1: final accounts; 2: accounts with sub-accounts.
+    std::pair<qint64, QString> pickDetailAccount(int subAcc, const QString &keyText);
 
     AccountHub &m_hub;
     DetailAccountRecords &m_records;

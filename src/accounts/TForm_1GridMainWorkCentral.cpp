@@ -2,11 +2,13 @@
 
 #include "accounts/AccountGridColumn.h"
 #include "accounts/AccountPickerSettings.h"
+#include "accounts/AnalysisRowDelegate.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "hub/HubEnvironment.h"
 #include "hub/records/DetailAccountRecords.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/PickerSearchSettings.h"
+#include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
 
 #include <QCheckBox>
@@ -24,6 +26,8 @@ TForm_1GridMainWorkCentral::TForm_1GridMainWorkCentral(AccountHub &hub, DetailAc
             u"جابجابی بین شاخص، نام و شماره = Ctrl+Q"_s);
     // Names are always sought among all the particulars.
     RzCheck_GroupSearch->hide();
+    DBGridEh_View->setItemDelegate(
+        new AnalysisRowDelegate([](int, int visible) { return AnalysisRowLook::pickerRow(visible); }, DBGridEh_View));
     resize(980, 725);
 }
 

@@ -1,8 +1,10 @@
 #include "accounts/TForm_1GridTafsili.h"
 
+#include "accounts/AnalysisRowDelegate.h"
 #include "hub/HubEnvironment.h"
 #include "hub/records/DetailAccountRecords.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
 
 #include <QLineEdit>
@@ -14,6 +16,8 @@ TForm_1GridTafsili::TForm_1GridTafsili(AccountHub &hub, DetailAccountRecords &re
 {
     setObjectName(u"Form_1GridTafsili"_s);
     setWindowTitle(u"انتخاب تفصیلی"_s);
+    DBGridEh_View->setItemDelegate(
+        new AnalysisRowDelegate([](int, int visible) { return AnalysisRowLook::pickerRow(visible); }, DBGridEh_View));
 }
 
 AccountHub::PickRequest TForm_1GridTafsili::asPickRequest(const TafsiliPickerShow &show)
@@ -26,6 +30,7 @@ AccountHub::PickRequest TForm_1GridTafsili::asPickRequest(const TafsiliPickerSho
     r.parent = quint32(show.IdUpAcc_4View);
     r.visible = show.VisableRow_4View;
     r.multiSelect = show.TS4MultiSelected_4View;
+    r.keyText = show.keyText;
     return r;
 }
 

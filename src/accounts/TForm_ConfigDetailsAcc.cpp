@@ -10,6 +10,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "accounts/AccountGridColumn.h"
+#include "accounts/EditedRowPost.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/widgets/SameValueDialog.h"
@@ -323,19 +324,9 @@ void TForm_ConfigDetailsAcc::reportAccount()
     m_route(kAccountReportCode, QStringLiteral("گزارش حساب"), int(currentAccount()));
 }
 
-// An edit the table refuses stays open so that the user can mend it.
 bool TForm_ConfigDetailsAcc::postCurrent()
 {
-    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
-        return true;
-    try {
-        m_table.Post();
-        return true;
-    } catch (const std::exception &) {
-        m_hub.prompts().tell(QStringLiteral("داده ورودی نادرست است"), QStringLiteral("خطا"), QStringLiteral("بازگشت"),
-                             mtError);
-        return false;
-    }
+    return EditedRowPost::post(m_table, m_hub.prompts());
 }
 
 bool TForm_ConfigDetailsAcc::gridKey(const QKeyEvent *event)

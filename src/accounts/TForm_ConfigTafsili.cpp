@@ -1,15 +1,20 @@
 #include "accounts/TForm_ConfigTafsili.h"
 
 #include "accounts/AccountGridColumn.h"
+#include "accounts/EditedRowPost.h"
+#include "accounts/AccountLinkKeys.h"
 #include "accounts/DetailParticularsSaver.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
+#include "shared/TAppDetail.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,11 +86,8 @@ void TForm_ConfigTafsili::buildUi()
     for (const char *type : kPartyTypes)
         RzCombo_AccStatusType->addItem(QString::fromUtf8(type));
     RzCombo_AccStatusType->hide();
-    connect(RzCombo_AccStatusType, &QComboBox::activated, this, [this](int index) {
-        setPartyType(index + 1);
-        RzCombo_AccStatusType->hide();
-        DBGrid_Main->setFocus();
-    });
+    RzCombo_AccStatusType->installEventFilter(this);
+    connect(RzCombo_AccStatusType, &QComboBox::activated, this, [this] { closePartyTypes(); });
     Label1 = new QLabel(u"---"_s, this);
     Label1->setObjectName(u"Label1"_s);
     layout->addWidget(Label1);
@@ -98,6 +100,7 @@ void TForm_ConfigTafsili::buildUi()
         buttons->addWidget(b);
     };
     addButton("Bit_Save", u"ذخیره F5"_s, [this] { saveEdits(); });
+    addButton("Bit_Print", u"چاپ F11"_s, [this] { printRows(); });
     addButton("Bit_Close", u"بستن Esc"_s, [this] { close(); });
     layout->addLayout(buttons);
     buildMenu();
@@ -147,11 +150,11 @@ void TForm_ConfigTafsili::chooseParent(qint64 id, const QString &name)
         load();
 }
 
-void TForm_ConfigTafsili::pickParent()
+void TForm_ConfigTafsili::pickParent(const QString &keyText)
 {
     if (!m_parentPicker)
         return;
-    const auto [id, name] = m_parentPicker();
+    const auto [id, name] = m_parentPicker(keyText);
     if (id > 0) {
         chooseParent(id, name);
         DBGrid_Main->setFocus();
@@ -209,6 +212,40 @@ void TForm_ConfigTafsili::showPartyTypes()
     RzCombo_AccStatusType->showPopup();
 }
 
+// Leaving the list writes the chosen type into the row.
+void TForm_ConfigTafsili::closePartyTypes()
+{
+    if (!RzCombo_AccStatusType->isVisible())
+        return;
+    RzCombo_AccStatusType->hidePopup();
+    RzCombo_AccStatusType->hide();
+    setPartyType(RzCombo_AccStatusType->currentIndex() + 1);
+    DBGrid_Main->setFocus();
+}
+
+QString TForm_ConfigTafsili::printTitle() const
+{
+    QString title = u"گزارش مشخصات تفصیلی "_s;
+    if (RzCheck_Acc->isChecked())
+        title += u"حساب : "_s + Ed_AccName->text();
+    return title + u"\n"_s + u"تاریخ گزارش: "_s + m_hub.environment().details().Tarikh_Main;
+}
+
+void TForm_ConfigTafsili::printRows()
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return;
+    if (!m_hub.prompts().ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
+        return;
+    GridPrinter printer(DBGrid_Main);
+    printer.setTitle(printTitle());
+    printer.setPageHeader(QString());
+    printer.setPageFooter(QString());
+    if (!printer.preview(this))
+        m_hub.prompts().tell(u"خطا در فراخوانی چاپگر\rدرست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s, u"بازگشت"_s,
+                             mtError);
+}
+
 void TForm_ConfigTafsili::afterEditor(quint32 answer)
 {
     if (answer == 0)
@@ -245,25 +282,111 @@ QString TForm_ConfigTafsili::exportGrid()
         return {};
     const bool withParent = RzCheck_Acc->isChecked();
     return m_export.toXlsx(this, DBGrid_Main, withParent ? u"ConfigAcc_Acc"_s : u"ConfigAcc_"_s,
-                           withParent ? u"سرگروه: "_s + Ed_AccID->text() : QString(), QString());
+                           withParent ? u"سرگروه: "_s + Ed_AccID->text() : QString(),
+                           u"تاریخ: "_s + m_hub.environment().details().Tarikh_Main);
+}
+
+// The parent box opens the detail lookup on the keys that type, delete or
+// ask for it; Enter goes on to the grid once a parent is chosen.
+bool TForm_ConfigTafsili::parentBoxKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (parentId() > 0) {
+            DBGrid_Main->setFocus();
+            DBGrid_Main->setCurrentField(u"MelliCode"_s);
+        } else {
+            pickParent(QString());
+        }
+        return true;
+    }
+    if (!AccountLinkKeys::opensLookup(event->key(), event->modifiers(), event->text()))
+        return false;
+    pickParent(AccountLinkKeys::searchText(event->text()));
+    return true;
+}
+
+bool TForm_ConfigTafsili::postCurrent()
+{
+    return EditedRowPost::post(m_table, m_hub.prompts());
+}
+
+bool TForm_ConfigTafsili::gridKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_F2: editAccount(); return true;
+        case Qt::Key_Insert: createAccount(); return true;
+        case Qt::Key_F5: reportAccount(); return true;
+        default: return false;
+        }
+    }
+    if (mods != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (postCurrent())
+            DBGrid_Main->moveToNextCell();
+        return true;
+    case Qt::Key_Down:
+        if (postCurrent() && m_table.Active() && m_table.RecNo() < m_table.RecordCount())
+            m_table.setRecNo(m_table.RecNo() + 1);
+        return true;
+    case Qt::Key_Insert:
+        return true;
+    default:
+        break;
+    }
+    // Typing a letter or digit on the type opens its list.
+    const QString text = event->text();
+    if (DBGrid_Main->currentFieldName() == u"AccStatusType_Str"_s && text.size() == 1
+        && text.at(0).isLetterOrNumber()) {
+        showPartyTypes();
+        return true;
+    }
+    return false;
 }
 
 bool TForm_ConfigTafsili::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Ed_AccName && event->type() == QEvent::MouseButtonPress) {
-        pickParent();
-        return true;
+    if (watched == Ed_AccName) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pickParent(QString());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && parentBoxKey(static_cast<QKeyEvent *>(event)))
+            return true;
     }
-    if (watched == DBGrid_Main && event->type() == QEvent::MouseButtonDblClick
-        && DBGrid_Main->currentFieldName() == u"AccStatusType_Str"_s) {
-        showPartyTypes();
-        return true;
+    if (watched == DBGrid_Main) {
+        if (event->type() == QEvent::MouseButtonDblClick && DBGrid_Main->currentFieldName() == u"AccStatusType_Str"_s) {
+            showPartyTypes();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && gridKey(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    if (watched == RzCombo_AccStatusType) {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            closePartyTypes();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                closePartyTypes();
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm_ConfigTafsili::keyPressEvent(QKeyEvent *event)
 {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F11)
+        return printRows();
     const bool ctrl = event->modifiers() == Qt::ControlModifier;
     if (ctrl && event->key() == Qt::Key_F2)
         return editAccount();
@@ -290,6 +413,7 @@ void TForm_ConfigTafsili::showEvent(QShowEvent *event)
 
 void TForm_ConfigTafsili::closeEvent(QCloseEvent *event)
 {
+    DBGrid_Main->clearSelection();
     m_settings.save(this, DBGrid_Main);
     m_table.Close();
     m_source.Close();

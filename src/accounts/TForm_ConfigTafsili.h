@@ -28,8 +28,9 @@ public:
     static constexpr int kFormNUpMenu = 2010500;
     static constexpr int kReportCode = 4021100;
 
-    // Answers the id and name of a parent the user picks; id 0 when none.
-    using ParentPicker = std::function<std::pair<qint64, QString>()>;
+    // Answers the id and name of a parent the user picks (id 0 when none),
+    // the picker's search starting with keyText.
+    using ParentPicker = std::function<std::pair<qint64, QString>(const QString &keyText)>;
 
     explicit TForm_ConfigTafsili(AccountHub &hub, QWidget *parent = nullptr);
 
@@ -43,6 +44,10 @@ public:
     void saveEdits();
     // Party type 1..6 of the current row.
     void setPartyType(int type);
+    // The party-type list over the type cell, on the row's current type.
+    void showPartyTypes();
+    void printRows();
+    QString printTitle() const;
     void editAccount();
     void createAccount();
     void reportAccount();
@@ -64,8 +69,11 @@ protected:
 private:
     void buildUi();
     void buildMenu();
-    void pickParent();
-    void showPartyTypes();
+    void pickParent(const QString &keyText);
+    bool parentBoxKey(const QKeyEvent *event);
+    bool gridKey(const QKeyEvent *event);
+    bool postCurrent();
+    void closePartyTypes();
     void afterEditor(quint32 answer);
     qint64 parentId() const;
 

@@ -32,6 +32,7 @@ TForm_CreateCostCentral_Tree::TForm_CreateCostCentral_Tree(AccountHub &hub, QWid
     setObjectName(u"Form_CreateCostCentral_Tree"_s);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     buildUi();
+    grid()->setObjectName(u"DBGridEh_Tree"_s);
     Ed_FormNUpMenu->setText(QString::number(kCostCentreForm));
     buildSettings();
     buildMenu();

@@ -1,6 +1,7 @@
 #include "accounts/TForm_CreateEditTafsili.h"
 
 #include "accounts/AccountEditorLinks.h"
+#include "accounts/AccountLinkKeys.h"
 #include "accounts/AccountPlaceLists.h"
 #include "accounts/AnalysisCodeProposal.h"
 #include "accounts/EditorDialogKeys.h"
@@ -9,6 +10,8 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/records/DetailAccountRecords.h"
 #include "platform/data/ProcedureCaller.h"
+#include "shared/TForm_Pro.h"
+#include "shared/TextNumberProcedures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +35,8 @@ using namespace AccountCodes;
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
+constexpr quint16 kLatinKeyboard = 1;
+constexpr quint16 kPersianKeyboard = 2;
 
 const char *const kPartyTypes[] = {"حقیقی", "حقوقی دولتی", "حقوقی غیر دولتی", "مشارکت مدنی", "اتباع غیرایرانی",
                                    "مصرف کننده نهایی"};
@@ -138,6 +143,8 @@ QWidget *TForm_CreateEditTafsili::buildAccountPage()
     Ed_MaxBes = edit("Ed_MaxBes", 15, true);
     Ed_MaxCheckP = edit("Ed_MaxCheckP", 15, true);
     Ed_MaxChekD = edit("Ed_MaxChekD", 15, true);
+    for (QLineEdit *e : limitEdits())
+        e->installEventFilter(this);
     limits->addRow(u"سقف بدهکاري :"_s, Ed_MaxBed);
     limits->addRow(u"بدهکاري با اسناد :"_s, Ed_MaxBedWithDoc);
     limits->addRow(u"بستانکاري با سند :"_s, Ed_MaxBesWithDoc);
@@ -257,10 +264,16 @@ QWidget *TForm_CreateEditTafsili::buildIdentityPage()
         m_linkBoxes[i]->setObjectName(QString::fromLatin1(boxNames[i]));
         m_linkNames[i] = edit(nameEdits[i], 0);
         m_linkNames[i]->setReadOnly(true);
+        m_linkNames[i]->installEventFilter(this);
         m_linkIds[i] = edit(idEdits[i], 0);
         m_linkIds[i]->hide();
         linkForm->addRow(m_linkBoxes[i], m_linkNames[i]);
-        // Unticking forgets the account.
+        // The id is the truth: an id other than "0" ticks the box, and
+        // unticking the box forgets the account.
+        connect(m_linkIds[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            const QString id = text.trimmed();
+            m_linkBoxes[i]->setChecked(!id.isEmpty() && id != u"0"_s);
+        });
         connect(m_linkBoxes[i], &QCheckBox::toggled, this, [this, i](bool on) {
             if (!on) {
                 m_linkIds[i]->setText(u"0"_s);
@@ -304,6 +317,7 @@ QWidget *TForm_CreateEditTafsili::buildPhonePage()
     for (size_t i = 0; i < m_webMail.size(); ++i) {
         m_webMail[i] = edit(webNames[i], 50);
         m_webMail[i]->setLayoutDirection(Qt::LeftToRight);
+        m_webMail[i]->installEventFilter(this);
         form->addRow(QString::fromUtf8(webCaptions[i]), m_webMail[i]);
     }
     return m_phonePage;
@@ -452,7 +466,7 @@ void TForm_CreateEditTafsili::fillFromAccount()
                                                      {Ed_MaxBedWithDoc, a.MaxBedWithDoc}, {Ed_MaxBesWithDoc, a.MaxBesWithdoc},
                                                      {Ed_MaxChekD, a.MaxChekD},     {Ed_MaxCheckP, a.MaxChekP}};
     for (const auto &[box, value] : limits)
-        box->setText(QString::number(value));
+        box->setText(TextNumberProcedures::PRO_Bakhsh_Text(QString::number(value)));
     Ed_MelliCode->setText(a.MelliCode);
     Ed_EconomyCode->setText(a.EconomyID);
     RzCombo_StatusType->setCurrentIndex(a.AccStatusType >= 1 && a.AccStatusType <= 6 ? a.AccStatusType - 1 : -1);
@@ -590,6 +604,56 @@ void TForm_CreateEditTafsili::writePhoneBook(quint32 accountId)
     entry.Num4BankAcc01_In = m_cards[0]->text().trimmed();
     entry.Num4BankAcc02_In = m_cards[1]->text().trimmed();
     m_links->writePhoneBook(entry);
+}
+
+std::array<QLineEdit *, 6> TForm_CreateEditTafsili::limitEdits() const
+{
+    return {Ed_MaxBed, Ed_MaxBedWithDoc, Ed_MaxBesWithDoc, Ed_MaxBes, Ed_MaxCheckP, Ed_MaxChekD};
+}
+
+void TForm_CreateEditTafsili::pickLink(size_t row, const QString &keyText)
+{
+    if (!m_linkPicker)
+        return;
+    const auto [id, name] = m_linkPicker(keyText);
+    if (id <= 0)
+        return;
+    m_linkIds[row]->setText(QString::number(id));
+    m_linkNames[row]->setText(name);
+}
+
+bool TForm_CreateEditTafsili::linkEvent(size_t row, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        pickLink(row, QString());
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
+        || !AccountLinkKeys::opensLookup(key->key(), key->modifiers(), key->text()))
+        return false;
+    pickLink(row, AccountLinkKeys::searchText(key->text()));
+    return true;
+}
+
+bool TForm_CreateEditTafsili::eventFilter(QObject *watched, QEvent *event)
+{
+    for (size_t i = 0; i < m_linkNames.size(); ++i)
+        if (watched == m_linkNames[i] && linkEvent(i, event))
+            return true;
+    const bool in = event->type() == QEvent::FocusIn;
+    if (in || event->type() == QEvent::FocusOut) {
+        for (QLineEdit *e : limitEdits())
+            if (watched == e)
+                TForm_Pro::PRO_NumberText_InEnterExit_Edit(e, in, in);
+        // Web sites and e-mail addresses are typed in Latin.
+        for (QLineEdit *e : m_webMail)
+            if (watched == e)
+                TForm_Pro::PRO_ChangLanguage(in ? kLatinKeyboard : kPersianKeyboard);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_CreateEditTafsili::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class AccountEditorLinks;
@@ -44,6 +45,11 @@ public:
     static constexpr int kUnitCapital = 11012;
     static constexpr int kUnitBank = 1150;
 
+    // Answers the id and name of the detail account the user picks for the
+    // marketer, distributor or driver (id 0 when none), the picker's search
+    // starting with keyText.
+    using LinkPicker = std::function<std::pair<qint64, QString>(const QString &keyText)>;
+
     TForm_CreateEditTafsili(AccountHub &hub, DetailAccountRecords &records, QWidget *parent = nullptr);
     ~TForm_CreateEditTafsili() override;
 
@@ -56,6 +62,7 @@ public:
     void open(bool NewAcc, quint32 id, const QString &ShowGroupAcc_In);
     void prepare();
     void save();
+    void setLinkPicker(LinkPicker picker) { m_linkPicker = std::move(picker); }
 
     QLineEdit *Ed_ShowGroupAcc_In = nullptr;
     QLineEdit *Ed_IDAccTafsili = nullptr;
@@ -64,6 +71,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Role
@@ -89,11 +97,16 @@ private:
     void fillPhoneBook();
     DetailAccountEditorFlow::Values gather() const;
     void writePhoneBook(quint32 accountId);
+    std::array<QLineEdit *, 6> limitEdits() const;
+    // The marketer, distributor and driver rows (0, 1, 2).
+    void pickLink(size_t row, const QString &keyText);
+    bool linkEvent(size_t row, QEvent *event);
 
     AccountHub &m_hub;
     DetailAccountRecords &m_records;
     DetailAccountEditorFlow m_flow;
     std::unique_ptr<AccountEditorLinks> m_links;
+    LinkPicker m_linkPicker;
 
     QTabWidget *m_pages = nullptr;
     QLineEdit *Ed_Detail_UpAccLv02 = nullptr;

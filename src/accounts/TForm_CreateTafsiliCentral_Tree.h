@@ -15,9 +15,18 @@ public:
     static constexpr int kReportCode = 4021100;
     static constexpr int kMaxLevel = 5;
 
+    // Only IDTafsili_4Create is read, and it stays 0; the rest says what a
+    // caller may one day ask of the tree.
     struct TDetailsWorkTafsili
     {
         quint32 IDTafsili_4Create = 0;
+        quint32 IdUpTafsili_In = 0;
+        qint32 Shakhes_In = 0;
+        quint16 ShowAllCol = 0;
+        quint16 SubTafsili_In = 0;
+        quint16 LvTafsili_In = 0;
+        QString ShowGroupTafsili_In;
+        quint16 VisableRowIn = 0;
     };
 
     explicit TForm_CreateTafsiliCentral_Tree(AccountHub &hub, QWidget *parent = nullptr);

@@ -1,6 +1,8 @@
 #include "accounts/TForm_FloatingAccGroup.h"
 
 #include "accounts/AccountGridColumn.h"
+#include "accounts/EditedRowPost.h"
+#include "accounts/AccountLinkKeys.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/CompanyDatabase.h"
@@ -74,20 +76,30 @@ void TForm_FloatingAccGroup::buildUi()
     addButton("Bit_Close", u"بستن Esc"_s, [this] { close(); });
     layout->addLayout(buttons);
     m_menu = new QMenu(this);
-    connect(m_menu->addAction(u"ویرایش حساب Ctrl+F2"_s), &QAction::triggered, this, [this] {
-        if (currentAccount() > 0 && m_hub.services().hasRight(2))
-            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(currentAccount()));
-    });
-    connect(m_menu->addAction(u"ساخت حساب Ctrl+Insert"_s), &QAction::triggered, this, [this] {
-        if (m_route && m_hub.services().hasRight(1))
-            m_route(kCreateAccountCode, u"ساخت حساب"_s, int(qMax<qint64>(0, currentAccount())));
-    });
-    connect(m_menu->addAction(u"گزارش این حساب Ctrl+F5"_s), &QAction::triggered, this, [this] {
-        if (m_route && currentAccount() >= 1)
-            m_route(kAccountReportCode, u"گزارش حساب"_s, int(currentAccount()));
-    });
+    connect(m_menu->addAction(u"ویرایش حساب Ctrl+F2"_s), &QAction::triggered, this, [this] { editAccount(); });
+    connect(m_menu->addAction(u"ساخت حساب Ctrl+Insert"_s), &QAction::triggered, this, [this] { createAccount(); });
+    connect(m_menu->addAction(u"گزارش این حساب Ctrl+F5"_s), &QAction::triggered, this,
+            [this] { reportAccount(); });
     connect(DBGrid_Main, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_menu->popup(DBGrid_Main->viewport()->mapToGlobal(p)); });
+}
+
+void TForm_FloatingAccGroup::editAccount()
+{
+    if (currentAccount() > 0 && m_hub.services().hasRight(2))
+        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(currentAccount()));
+}
+
+void TForm_FloatingAccGroup::createAccount()
+{
+    if (m_route && m_hub.services().hasRight(1))
+        m_route(kCreateAccountCode, u"ساخت حساب"_s, int(qMax<qint64>(0, currentAccount())));
+}
+
+void TForm_FloatingAccGroup::reportAccount()
+{
+    if (m_route && currentAccount() >= 1)
+        m_route(kAccountReportCode, u"گزارش حساب"_s, int(currentAccount()));
 }
 
 qint64 TForm_FloatingAccGroup::currentAccount() const
@@ -115,6 +127,7 @@ void TForm_FloatingAccGroup::load()
         if (m_table.IsEmpty())
             addEmptyRow();
         m_table.First();
+        DBGrid_Main->setCurrentField(u"NameAcc"_s);
     } catch (const std::exception &e) {
         m_hub.environment().reportError(&e, true, u"Loading the floating detail group failed"_s,
                                         u"TForm_FloatingAccGroup"_s);
@@ -144,11 +157,15 @@ bool TForm_FloatingAccGroup::putAccount(qint64 id, qint64 shakhes, const QString
     return true;
 }
 
-void TForm_FloatingAccGroup::pick()
+void TForm_FloatingAccGroup::pick(const QString &keyText)
 {
     AccountHub::PickRequest request;
     request.subAcc = 2;
     request.visible = 1;
+    request.keyText = keyText;
+    const QPoint near = DBGrid_Main->mapToGlobal(QPoint(DBGrid_Main->width() / 2, 0));
+    request.left = near.x();
+    request.top = near.y();
     m_hub.PRO_Views_Acc(request);
     if (!m_hub.SelectNewRow_From_ViewForms)
         return;
@@ -214,31 +231,111 @@ void TForm_FloatingAccGroup::saveEdits()
     Label_01->setText(u"ویرایش ها ذخیره شد"_s);
 }
 
+// The list's columns by the place the keys give them: 0 index, 1 name,
+// 2 code, 3 parent; -1 for any other.
+int TForm_FloatingAccGroup::currentColumn() const
+{
+    const QString current = DBGrid_Main->currentFieldName();
+    const QString fields[] = {u"Shakhes"_s, u"NameAcc"_s, u"CodeAcc"_s, u"NameKol"_s};
+    for (int i = 0; i < 4; ++i)
+        if (current.compare(fields[i], Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool TForm_FloatingAccGroup::postCurrent()
+{
+    return EditedRowPost::post(m_table, m_hub.prompts());
+}
+
+void TForm_FloatingAccGroup::enterKey()
+{
+    if (!postCurrent() || !m_table.Active())
+        return;
+    const QString cell =
+        currentColumn() >= 0 ? m_table.value(DBGrid_Main->currentFieldName()).toString().trimmed() : QString();
+    if (cell.isEmpty() || cell == u"0"_s)
+        pick();
+    else if (currentColumn() >= 0)
+        addEmptyRow();
+}
+
+void TForm_FloatingAccGroup::downKey()
+{
+    if (!postCurrent() || !m_table.Active())
+        return;
+    const int column = currentColumn();
+    if (m_table.value(u"Shakhes"_s).toLongLong() <= 0) {
+        // A row without an index is filled before the list grows.
+        if (column == 0 || column == 1) {
+            DBGrid_Main->setCurrentField(u"NameAcc"_s);
+            pick();
+        }
+        return;
+    }
+    if (m_table.RecNo() >= m_table.RecordCount())
+        addEmptyRow();
+    else
+        m_table.Next();
+    DBGrid_Main->setCurrentField(u"NameAcc"_s);
+}
+
+bool TForm_FloatingAccGroup::typesIntoPicker(const QKeyEvent *event)
+{
+    if (event->modifiers() & Qt::KeypadModifier)
+        return true;
+    const int key = event->key();
+    if (key == Qt::Key_Slash || (key >= 130 && key <= 200))
+        return true;
+    const QString text = event->text();
+    return text.size() == 1 && (text.at(0).isLetterOrNumber() || text.at(0) == u'/');
+}
+
 bool TForm_FloatingAccGroup::gridKey(const QKeyEvent *event)
 {
-    if (event->modifiers() != Qt::NoModifier)
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_F2: editAccount(); return true;
+        case Qt::Key_Insert: createAccount(); return true;
+        case Qt::Key_F5: reportAccount(); return true;
+        default: return false;
+        }
+    }
+    if (mods != Qt::NoModifier)
         return false;
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         pick();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enterKey();
+        return true;
+    case Qt::Key_Down:
+        downKey();
+        return true;
     case Qt::Key_F8:
         removeCurrent();
         return true;
     case Qt::Key_Left:
         return true;
-    case Qt::Key_Down:
-        if (m_table.RecNo() >= m_table.RecordCount() && currentAccount() > 0)
-            addEmptyRow();
-        else if (currentAccount() <= 0)
-            pick();
-        else
-            m_table.Next();
+    case Qt::Key_Insert:
+        if (m_route)
+            m_route(kCreateAccountCode, u"ساخت حساب"_s, 0);
         return true;
     default:
-        return false;
+        break;
     }
+    if (!typesIntoPicker(event))
+        return false;
+    // Typing on the index, name or code starts the picker's search with
+    // the key; on the parent column it does nothing.
+    const int column = currentColumn();
+    if (column >= 0 && column <= 2)
+        pick(AccountLinkKeys::searchText(event->text()));
+    return true;
 }
 
 bool TForm_FloatingAccGroup::eventFilter(QObject *watched, QEvent *event)
@@ -246,7 +343,9 @@ bool TForm_FloatingAccGroup::eventFilter(QObject *watched, QEvent *event)
     if (watched == DBGrid_Main && event->type() == QEvent::KeyPress && gridKey(static_cast<QKeyEvent *>(event)))
         return true;
     if (watched == DBGrid_Main && event->type() == QEvent::MouseButtonDblClick) {
-        pick();
+        const int column = currentColumn();
+        if (column >= 0 && column <= 2)
+            pick();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -28,8 +28,9 @@ public:
     void setRoute(AccountFormRoute route) { m_route = std::move(route); }
 
     void load();
-    // The account picker; a picked account not yet listed fills the current row.
-    void pick();
+    // The account picker, its search starting with keyText; a picked
+    // account not yet listed fills the current row.
+    void pick(const QString &keyText = QString());
     // Puts an account into the current row unless it is listed already.
     bool putAccount(qint64 id, qint64 shakhes, const QString &name, qint64 code, const QString &parentName);
     void removeCurrent();
@@ -48,6 +49,14 @@ private:
     void buildUi();
     void addEmptyRow();
     bool gridKey(const QKeyEvent *event);
+    static bool typesIntoPicker(const QKeyEvent *event);
+    void enterKey();
+    void downKey();
+    bool postCurrent();
+    int currentColumn() const;
+    void editAccount();
+    void createAccount();
+    void reportAccount();
     qint64 currentAccount() const;
 
     AccountHub &m_hub;

@@ -61,6 +61,9 @@ VoucherFormServices &VoucherForms::services()
         m_accounts.services().PRO_CreateEditAcc_From_WorkAcc(create, id);
         return quint32(0);
     };
+    s.editDetailAccount = [this](bool create, quint32 id, const QString &group) {
+        return m_accounts.analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(create, id, group);
+    };
     s.showForm = [this](int code, const QString &caption, int objectId) {
         if (m_router && m_router->isAvailable(code))
             m_router->PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,

@@ -3,12 +3,17 @@
 #include "accounts/TForm_ConfigTafsili.h"
 #include "accounts/TForm_CreateCostCentral_Tree.h"
 #include "accounts/TForm_CreateEditMainWorkCentral4ProjectCost.h"
+#include "accounts/TForm_CreateEditTafsili.h"
 #include "accounts/TForm_CreateTafsiliCentral_Tree.h"
 #include "accounts/TForm_FloatingAccGroup.h"
 #include "platform/widgets/DBGridEh.h"
 #include "support/QtPrinters.h"
+#include "support/TypePersian.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -190,10 +195,10 @@ TEST_P(AnalysisTreeForms, FloatingGroupKeepsTheListWhenTheSaveFails)
     TForm_FloatingAccGroup form(*hub);
     form.show();
     EXPECT_EQ(form.rows().RecordCount(), 1);   // the one empty row
-    EXPECT_TRUE(form.putAccount(cash, 0, QStringLiteral("صندوق"), 101, QString()));
-    EXPECT_FALSE(form.putAccount(cash, 0, QStringLiteral("صندوق"), 101, QString()));
+    EXPECT_TRUE(form.putAccount(cash, 1, QStringLiteral("صندوق"), 101, QString()));
+    EXPECT_FALSE(form.putAccount(cash, 1, QStringLiteral("صندوق"), 101, QString()));
     QTest::keyClick(form.DBGrid_Main, Qt::Key_Down);   // a new empty row at the end
-    EXPECT_TRUE(form.putAccount(bank, 0, QStringLiteral("بانک"), 102, QString()));
+    EXPECT_TRUE(form.putAccount(bank, 2, QStringLiteral("بانک"), 102, QString()));
     QTest::keyClick(form.DBGrid_Main, Qt::Key_Down);
     EXPECT_EQ(form.rows().RecordCount(), 3);
 
@@ -212,6 +217,140 @@ TEST_P(AnalysisTreeForms, FloatingGroupKeepsTheListWhenTheSaveFails)
     EXPECT_EQ(form.Label_01->text(), QStringLiteral("ویرایش ها ذخیره شد"));
     EXPECT_EQ(form.rows().RecordCount(), 1);
     form.close();
+}
+
+TEST_P(AnalysisTreeForms, FloatingGroupKeysPickAddRowsAndStartTheSearchWithTheTypedKey)
+{
+    const qint64 cash = chart->ledger(1, 101, QStringLiteral("صندوق"));
+    const qint64 bank = chart->ledger(1, 102, QStringLiteral("بانک"));
+    QStringList searched;
+    qint64 next = cash;
+    hub->setPickers(
+        [&](const AccountHub::PickRequest &r) {
+            searched << r.keyText;
+            EXPECT_EQ(r.subAcc, 2);
+            hub->PRO_MainAcc_2_Variant(int(next));
+        },
+        {}, {});
+    QList<int> routed;
+    TForm_FloatingAccGroup form(*hub);
+    form.setRoute([&](int code, const QString &, int) { routed << code; });
+    form.show();
+    DBGridEh *grid = form.DBGrid_Main;
+    ASSERT_EQ(grid->currentFieldName(), QStringLiteral("NameAcc"));
+
+    // Enter on an empty cell picks; on a filled one it adds an empty row.
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(form.rows().value(QStringLiteral("ID_Acc")).toLongLong(), cash);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(form.rows().RecordCount(), 2);
+    EXPECT_EQ(form.rows().value(QStringLiteral("ID_Acc")).toLongLong(), 0);
+    // A typed letter picks, the picker's search starting with it.
+    next = bank;
+    grid->setCurrentField(QStringLiteral("NameAcc"));
+    typePersian(grid, QStringLiteral("ب"));
+    EXPECT_EQ(searched, (QStringList{QString(), QStringLiteral("ب")}));
+    EXPECT_EQ(form.rows().value(QStringLiteral("ID_Acc")).toLongLong(), bank);
+    // Down on a row without an index picks again: a listed account is not
+    // added twice.
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(searched.size(), 3);
+    EXPECT_EQ(form.rows().RecordCount(), 2);
+    // On the parent column typing does nothing; Insert creates an account.
+    grid->setCurrentField(QStringLiteral("NameKol"));
+    typePersian(grid, QStringLiteral("ب"));
+    EXPECT_EQ(searched.size(), 3);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(routed, QList<int>{TForm_FloatingAccGroup::kCreateAccountCode});
+    form.close();
+}
+
+TEST_P(AnalysisTreeForms, BulkEditKeysOpenTheParentLookupAndTheTypeListAndPrint)
+{
+    env->details().Tarikh_Main = QStringLiteral("1403/07/15");
+    const qint64 parent = tree->newDetail(QStringLiteral("اشخاص"), 101);
+    const qint64 child = tree->newDetail(QStringLiteral("علی"), 101001, parent);
+    tree->newDetail(QStringLiteral("شرکت"), 102);
+    TForm_ConfigTafsili form(*hub);
+    QStringList keys;
+    form.setParentPicker([&](const QString &key) {
+        keys << key;
+        return std::pair<qint64, QString>(parent, QStringLiteral("اشخاص"));
+    });
+    form.show();
+    EXPECT_EQ(form.rows().RecordCount(), 2);
+    typePersian(form.Ed_AccName, QStringLiteral("ا"));
+    EXPECT_EQ(keys, QStringList{QStringLiteral("ا")});
+    EXPECT_TRUE(form.RzCheck_Acc->isChecked());
+    ASSERT_EQ(form.rows().RecordCount(), 1);
+    EXPECT_EQ(form.rows().value(QStringLiteral("id")).toLongLong(), child);
+    // Enter with a parent chosen goes on to the grid's national id.
+    QTest::keyClick(form.Ed_AccName, Qt::Key_Return);
+    EXPECT_EQ(keys.size(), 1);
+    EXPECT_EQ(form.DBGrid_Main->currentFieldName(), QStringLiteral("MelliCode"));
+
+    // A letter typed on the type opens its list on the row's type; Enter
+    // writes the chosen one.
+    form.DBGrid_Main->setCurrentField(QStringLiteral("AccStatusType_Str"));
+    typePersian(form.DBGrid_Main, QStringLiteral("ح"));
+    ASSERT_TRUE(form.RzCombo_AccStatusType->isVisible());
+    EXPECT_EQ(form.RzCombo_AccStatusType->currentIndex(), 0);
+    form.RzCombo_AccStatusType->setCurrentIndex(2);
+    QTest::keyClick(form.RzCombo_AccStatusType, Qt::Key_Return);
+    EXPECT_FALSE(form.RzCombo_AccStatusType->isVisible());
+    EXPECT_EQ(form.rows().value(QStringLiteral("AccStatusType")).toInt(), 3);
+    EXPECT_EQ(form.rows().value(QStringLiteral("AccStatusType_Str")).toString(), QStringLiteral("حقوقی غیر دولتی"));
+
+    EXPECT_EQ(form.printTitle(), QStringLiteral("گزارش مشخصات تفصیلی حساب : اشخاص\nتاریخ گزارش: 1403/07/15"));
+    prompts.answer = false;
+    form.printRows();
+    EXPECT_EQ(prompts.asked.last(), QStringLiteral("گزارش چاپ شود"));
+    form.close();
+}
+
+TEST_P(AnalysisTreeForms, DetailEditorPicksItsMarketerAndShowsLimitsWithSeparators)
+{
+    const qint64 customer = tree->newDetail(QStringLiteral("مشتری"), 101);
+    const qint64 seller = tree->newDetail(QStringLiteral("بازاریاب"), 102);
+    db().exec(QStringLiteral("UPDATE MainTafsili SET MaxBed = 1250000 WHERE ID = :id"), {{QStringLiteral("id"), customer}});
+    TForm_CreateEditTafsili editor(*hub, *records);
+    QStringList keys;
+    editor.setLinkPicker([&](const QString &key) {
+        keys << key;
+        return std::pair<qint64, QString>(seller, QStringLiteral("بازاریاب"));
+    });
+    editor.open(false, quint32(customer), QString());
+    const auto edit = [&editor](const char *name) { return editor.findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    const auto box = [&editor](const char *name) { return editor.findChild<QCheckBox *>(QString::fromLatin1(name)); };
+
+    // An amount drops its separators while it is being typed.
+    QLineEdit *maxBed = edit("Ed_MaxBed");
+    EXPECT_EQ(maxBed->text(), QStringLiteral("1,250,000"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(maxBed, &in);
+    EXPECT_EQ(maxBed->text(), QStringLiteral("1250000"));
+    maxBed->setText(QStringLiteral("2000000"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(maxBed, &out);
+    EXPECT_EQ(maxBed->text(), QStringLiteral("2,000,000"));
+
+    // A typed letter opens the picker with it; a click opens it empty.
+    typePersian(edit("Ed_SellerName"), QStringLiteral("ب"));
+    QTest::mouseClick(edit("Ed_DriverCarName"), Qt::LeftButton);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("ب"), QString()}));
+    EXPECT_EQ(edit("Ed_SellerID")->text(), QString::number(seller));
+    EXPECT_EQ(edit("Ed_SellerName")->text(), QStringLiteral("بازاریاب"));
+    EXPECT_TRUE(box("RzCheck_Seller")->isChecked());
+    EXPECT_TRUE(box("RzCheck_DriverCar")->isChecked());
+    box("RzCheck_DriverCar")->setChecked(false);
+    EXPECT_EQ(edit("Ed_DriverCarID")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(edit("Ed_DriverCarName")->text().isEmpty());
+
+    editor.save();
+    EXPECT_EQ(editor.DetailsWork.Exp_ID_4NewOrEdit, quint32(customer));
+    EXPECT_EQ(tree->detailValue(customer, "ID4Seller").toLongLong(), seller);
+    EXPECT_EQ(tree->detailValue(customer, "ID4DriverCar").toLongLong(), 0);
+    EXPECT_EQ(tree->detailValue(customer, "MaxBed").toLongLong(), 2000000);
 }
 
 VARDA_ON_BOTH_ENGINES(AnalysisTreeForms);

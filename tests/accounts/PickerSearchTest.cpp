@@ -1,4 +1,5 @@
 #include "accounts/PickerGroupSelection.h"
+#include "accounts/PickerPlacement.h"
 #include "accounts/PickerSearch.h"
 #include "support/QtPrinters.h"
 
@@ -62,6 +63,30 @@ TEST(PickerGroupSelection, CollectsFromTheLastTickAndStopsAtAThousand)
     EXPECT_TRUE(PickerGroupSelection::collect(many).isEmpty());
     many.removeLast();
     EXPECT_EQ(PickerGroupSelection::collect(many).size(), 999);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PickerPlacement, CentresOnTheCallerInsideTheMainForm)
+{
+    const QSize main(1366, 740);
+    const struct
+    {
+        int left, top;
+        QSize form;
+        QPoint expected;
+    } cases[] = {
+        {600, 100, {980, 500}, {110, 100}},    // centred on the point, below it
+        {300, 100, {980, 500}, {5, 100}},      // never closer than 5 to the left
+        {1200, 100, {980, 500}, {376, 100}},   // the right edge kept 10 inside
+        {600, 300, {980, 500}, {110, 120}},    // too low: centred on the main form
+        {600, 100, {981, 500}, {110, 100}},    // 490.5 rounds to the even 490
+        {600, 100, {983, 500}, {108, 100}},    // 491.5 rounds to the even 492
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PickerPlacement::place(c.left, c.top, c.form, main), c.expected) << c.left << "," << c.top;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "hub/pickers/DocumentLookupHooks.h"
 
+#include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/EntryHeaderControls.h"
 #include "hub/documents/LookupEdits.h"
@@ -72,4 +73,10 @@ void DocumentLookupHooks::wire(DocumentEngineContext &ctx, HubPickers &pickers, 
     ctx.writeDetailAccount = [&records](const HeaderLookupTarget &t) {
         writeDetailAccount(records.detailAccounts.Main1Tafsili, t);
     };
+    // The detail-account editor, with its right test, for the header's
+    // edit and create keys; a context without the account side has none.
+    if (AccountHub *hub = ctx.accounts)
+        ctx.editDetailAccount = [hub](bool create, quint32 id) {
+            hub->analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(create, id, QString());
+        };
 }

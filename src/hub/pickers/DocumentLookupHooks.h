@@ -8,7 +8,8 @@ struct DocumentEngineContext;
 // detail-account lookups and records: the header keys open the goods and
 // detail-account pickers through them, production rows read the goods
 // settings' fee type, and the account lookup in detail-account mode writes
-// the chosen detail account.
+// the chosen detail account. The header's edit keys open the detail-account
+// editor over the context's account side.
 class DocumentLookupHooks
 {
 public:

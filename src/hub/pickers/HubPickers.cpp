@@ -93,9 +93,10 @@ void HubPickers::PRO_Views_MainTafsili(int Left_ViewFrm, int Top_ViewFrm, const 
                                        qint16 Lv4_In, int IdUp4_In, qint16 VisableRow4_In,
                                        quint16 TS4MultiSelected_In, quint16, int ID4_InpUnit_Code,
                                        quint16 ID4SP_4InCustome, const QString &IDAcc_StrIn_4Custome,
-                                       int IDInputIn_4Custome)
+                                       int IDInputIn_4Custome, const QString &keyText)
 {
     TafsiliPickerShow r;
+    r.keyText = keyText;
     r.IdGroup_4View = IdGroup4_In;
     if (!r.IdGroup_4View.isEmpty() && !r.IdGroup_4View.contains(QLatin1Char(',')))
         r.IdGroup_4View = QLatin1Char(',') + r.IdGroup_4View + QLatin1Char(',');

@@ -47,11 +47,13 @@ public:
     // Where the trace lines of the pickers go (the main form's trace list).
     void setTrace(std::function<void(const QString &line)> trace) { m_trace = std::move(trace); }
 
-    // Detail accounts (group list ",5," or "5") and cost objects.
+    // Detail accounts (group list ",5," or "5") and cost objects. keyText:
+    // the key typed in the caller's box, where the picker's search starts.
     void PRO_Views_MainTafsili(int Left_ViewFrm, int Top_ViewFrm, const QString &IdGroup4_In, int Sub4_In,
                                qint16 Lv4_In, int IdUp4_In, qint16 VisableRow4_In, quint16 TS4MultiSelected_In,
                                quint16 Ts4_UseInDoc, int ID4_InpUnit_Code, quint16 ID4SP_4InCustome,
-                               const QString &IDAcc_StrIn_4Custome, int IDInputIn_4Custome);
+                               const QString &IDAcc_StrIn_4Custome, int IDInputIn_4Custome,
+                               const QString &keyText = QString());
     void PRO_Views_MainWorkCentral(int Left_ViewFrm, int Top_ViewFrm, int IdGroup4_In, int Sub4_In, qint16 Lv4_In,
                                    int IdUp4_In, qint16 VisableRow4_In, quint16 TS4MultiSelected_In,
                                    quint16 Ts4_UseInDoc);

@@ -22,6 +22,7 @@ struct TafsiliPickerShow
     qint32 IDUnit_AccAuto_4View = 0;   // role code
     qint32 IDInput_4In = 0;
     QString IDAcc_4View;   // custom id list
+    QString keyText;       // the typed key the search starts with
 };
 
 // TForm_1GridMainWorkCentral

@@ -311,6 +311,23 @@ TEST_P(HubPickersTest, DocumentEngineLookupsReachTheHubPickersAndRecords)
     records->goods.Setting4_Stuff.ID_TypeFee = 3;
     EXPECT_EQ(ctx.goodsFeeType(), 3);
     EXPECT_TRUE(ctx.goodsLookup);
+
+    // Without the account side the header's edit keys have no detail editor;
+    // with it they open the editor through the hub's right test.
+    EXPECT_FALSE(ctx.editDetailAccount);
+    QList<QPair<bool, quint32>> edited;
+    accounts->analysisTrees().setDetailEditorOpener([&](bool create, quint32 forId, const QString &) {
+        edited << qMakePair(create, forId);
+        return forId;
+    });
+    ctx.accounts = accounts.get();
+    DocumentLookupHooks::wire(ctx, *pickers, *records);
+    ASSERT_TRUE(ctx.editDetailAccount);
+    ctx.editDetailAccount(false, quint32(id));
+    rights.shown.remove(QStringLiteral("StrWorkAcc"));
+    ctx.editDetailAccount(true, 0);
+    const QList<QPair<bool, quint32>> expected{{false, quint32(id)}};
+    EXPECT_EQ(edited, expected);
 }
 
 TEST(HubPickerRules, DetailAccountModeKinds)
