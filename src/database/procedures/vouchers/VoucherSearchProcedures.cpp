@@ -3,6 +3,7 @@
 #include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/TrigramSearch.h"
 
 #include <QHash>
 
@@ -96,6 +97,13 @@ DataSet avViewRowMainDoc(ProcedureContext &c)
         p.insert(u"date"_s, date);
     }
     if (!desc.isEmpty()) {
+        // The trigram index narrows the rows to read; LIKE alone decides.
+        if (const QString candidates =
+                TrigramSearch::candidates(c.db().dialect(), u"r.id"_s, u"RowDocDescSearch"_s, desc, u"phrase"_s);
+            !candidates.isEmpty()) {
+            where += u" AND "_s + candidates;
+            p.insert(u"phrase"_s, TrigramSearch::phrase(desc));
+        }
         where += u" AND r.RowDesc LIKE :desc ESCAPE '\\'"_s;
         p.insert(u"desc"_s, containsPattern(desc));
     }
