@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     filling.start();
     fill(db, years);
     if (engine == QStringLiteral("postgres"))
-        db.exec(QStringLiteral("ANALYZE"));
+        db.execDdl(QStringLiteral("ANALYZE"));
     std::printf("%s: %d vouchers, %d rows written in %.1f s\n", qPrintable(engine), kVouchers,
                 kVouchers * kRowsPerVoucher, double(filling.elapsed()) / 1000.0);
 

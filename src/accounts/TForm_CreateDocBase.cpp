@@ -1,27 +1,39 @@
 #include "accounts/TForm_CreateDocBase.h"
 
+#include "accounts/AccountFormSettings.h"
+#include "accounts/AccountGridExport.h"
 #include "accounts/VoucherBalance.h"
+#include "accounts/VoucherRowDelegate.h"
 #include "accounts/VoucherRowStore.h"
 #include "accounts/VoucherSave.h"
+#include "hub/HubEnvironment.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/RowCheck.h"
+#include "hub/documents/SaveTrace.h"
+#include "hub/documents/TemplateGridControls.h"
+#include "hub/documents/TemplateGridKeys.h"
+#include "hub/helpers/TmpDescriptions.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/users/RightsColumn.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/files/GridExportError.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,6 +97,29 @@ QPushButton *namedButton(const char *name, const QString &caption, QWidget *pare
 constexpr int kCostCentre = 7;
 constexpr int kProject = 6;
 
+// The description lists' keys, as the engine knows them (Windows codes).
+int listKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_F8: return 119;
+    default: return 0;
+    }
+}
+
+// The keys after which the number box shows a typed amount.
+bool isAmountKey(const QKeyEvent *event)
+{
+    const int k = event->key();
+    return k == Qt::Key_Backspace || k == Qt::Key_Delete || (k >= Qt::Key_0 && k <= Qt::Key_9)
+           || (k == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier));
+}
+
 } // namespace
 
 TForm_CreateDocBase::TForm_CreateDocBase(VoucherFormServices &services, QWidget *parent)
@@ -95,7 +130,8 @@ TForm_CreateDocBase::TForm_CreateDocBase(VoucherFormServices &services, QWidget 
     resize(Panel_Work2FixedWidth + 15, Panel_Work2FixedHeight + 15);
     m_ownRows = std::make_unique<MemoryTable>();
     MemTable4_Work = m_ownRows.get();
-    MemTable4_TmpDesc = std::make_unique<MemoryTable>();
+    MemTable4_TmpThisDoc = std::make_unique<MemoryTable>();
+    MemTable4_TmpConstDoc = std::make_unique<MemoryTable>();
     buildUi();
     connectButtons();
 }
@@ -113,6 +149,11 @@ void TForm_CreateDocBase::buildUi()
     work->addWidget(buildHeader());
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
+    DBGrid_Work->setItemDelegate(new VoucherRowDelegate(DBGrid_Work));
+    // A cell click or leaving a column hides the number box.
+    connect(DBGrid_Work, &QAbstractItemView::clicked, this, [this] { showNumberBox(false); });
+    connect(DBGrid_Work->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this] { showNumberBox(false); });
     DBGrid_Work->installEventFilter(this);
     DBGrid_Work->viewport()->installEventFilter(this);
     work->addWidget(DBGrid_Work, 1);
@@ -266,13 +307,6 @@ void TForm_CreateDocBase::buildDescriptionPanel()
     DBGrid_TmpDesc = new DBGridEh(Panel_TmpDesc);
     DBGrid_TmpDesc->setObjectName(u"DBGrid_TmpDesc"_s);
     DBGrid_TmpDesc->installEventFilter(this);
-    GridColumn c;
-    c.FieldName = u"RowDesc"_s;
-    c.Title = u"شرح"_s;
-    c.Width = 365;
-    c.ReadOnly = true;
-    DBGrid_TmpDesc->setGridColumns({c});
-    DBGrid_TmpDesc->setTable(MemTable4_TmpDesc.get());
     d->addWidget(DBGrid_TmpDesc);
     auto *help = new QHBoxLayout();
     for (const QString &text : {u"ردیف جديد = Insert"_s, u"بازگشت = Esc"_s, u"پاک کردن پيش شرح = F8"_s,
@@ -298,6 +332,7 @@ void TForm_CreateDocBase::buildPopupMenu()
     item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, &TForm_CreateDocBase::N_CreateAccClick);
     item("N_ReportAcc", u"گزارش این حساب Ctrl+F5"_s, &TForm_CreateDocBase::N_ReportAccClick);
     PopupMenu_Grid->addSeparator();
+    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, &TForm_CreateDocBase::N_ExportEhGrid2ExcelClick);
     DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu_Grid->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
@@ -422,32 +457,55 @@ void TForm_CreateDocBase::applySettings()
 void TForm_CreateDocBase::FormShow()
 {
     Panel4Object->hide();
+    const QString kind = QString::number(numberIn(Ed_Id_InputDoc));
+    trace(u"ED2- IDInp: "_s + kind);
     Panel_TmpDesc->hide();
     DBNumberEdit->hide();
     Group_DocNum->setEnabled(false);
     Group_SubDoc->setEnabled(false);
+    trace(u"ED3"_s);
     Bit_Exit->setVisible(parentWidget() == nullptr);
-    readParameters();
+    trace(u"ED4"_s);
     applySettings();
+    readParameters();
     DataSP4_WorkThisForm = DataSet();
     DBGrid_Work->setGridColumns(workColumns());
     DBGrid_Work->setTable(MemTable4_Work);
+    trace(u"ED6- IDInp: "_s + kind);
     toEngine();
     m_engine.PRO_OnShow_InForm_SaveDoc(engineControls(), m_state, DetailsThisDoc.Ts_NewDoc, false, 10, false);
     fromEngine();
+    trace(u"ED61"_s);
+    trace(u"ED7"_s);
+    trace(u"ED8"_s);
+    MemTable4_TmpThisDoc->Close();
+    trace(u"ED9"_s);
+    MemTable4_TmpConstDoc->Close();
+    trace(u"ED10"_s);
     bindColumns();
     if (!DetailsThisDoc.Ts_NewDoc) {
         DBGrid_Work->setFocus();
     } else if (DetailsThisDoc.DocType_4Doc == 11 && Bit_New->isEnabled() && Setting4_ThisWorkDoc.AutoNewDoc == 11) {
         Bit_NewClick();
     }
+    if (m_services.env)
+        AccountFormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).restore(this, DBGrid_Work);
     TS4_CanReSize = 11;
 }
 
+// The progress of showing and loading, on the main form's trace caption.
+void TForm_CreateDocBase::trace(const QString &caption) const
+{
+    SaveTrace(m_services.ctx.trace).gr04Caption(caption);
+}
+
+// Binding again keeps what the user made of the columns (widths, order,
+// hidden ones).
 void TForm_CreateDocBase::bindColumns()
 {
     DBGrid_Work->setFooterVisible(false);
-    DBGrid_Work->setGridColumns(workColumns());
+    const QList<GridColumn> current = DBGrid_Work->gridColumns();
+    DBGrid_Work->setGridColumns(current.isEmpty() ? workColumns() : current);
     DBGrid_Work->setFooterVisible(true);
 }
 
@@ -507,6 +565,7 @@ void TForm_CreateDocBase::Bit_AddNullRowClick()
 void TForm_CreateDocBase::Bit_ConfigClick()
 {
     PRO_CleanAll();
+    trace(u"ED62"_s);
     if (DetailsThisDoc.Ts_NewDoc) {
         DetailsThisDoc.IDDoc_4Work_OnIt = 0;
         Ed_IDRow_4EditDoc->setText(u"0"_s);
@@ -520,13 +579,18 @@ void TForm_CreateDocBase::Bit_ConfigClick()
             m_services.ctx.prompts.reportError(&e, true, QString(), u"TForm_CreateDoc.Bit_ConfigClick"_s);
         return;
     }
+    trace(u"ED63"_s);
     if (!DetailsThisDoc.Ts_NewDoc)
         PRO_FillForm_FromEditMain();
+    trace(u"ED64"_s);
+    trace(u"ED65"_s);
     PRO_SumList();
+    trace(u"ED66"_s);
     bindColumns();
     const qint64 row = numberIn(Ed_IDRow_4EditDoc);
     if (row != 0)
         MemTable4_Work->Locate(u"Id"_s, row);
+    trace(u"ED67"_s);
     showBalanceOfRow();
 }
 
@@ -820,6 +884,32 @@ void TForm_CreateDocBase::N_ReportAccClick()
         m_services.showForm(255, u"گزارش حساب"_s, int(id));
 }
 
+// The rows as a formatted sheet: "Doc_ID" and the id names the sheet, the
+// voucher's id and date head it.
+void TForm_CreateDocBase::N_ExportEhGrid2ExcelClick()
+{
+    if (!m_services.env)
+        return;
+    const HubEnvironment &env = *m_services.env;
+    GridExporter exporter(GridExportContext{env.sqlDetails().IDUnit_Co, env.details().NameComany,
+                                            env.details().Tarikh_Main, env.details().Folder4Export},
+                          this);
+    if (m_services.exportTarget)
+        exporter.setFileChooser(m_services.exportTarget);
+    exporter.setWrittenNotice([this](const QString &path) {
+        message(GridExporter::writtenText(path), GridExporter::writtenCaption(), u"بستن"_s, mtInformation);
+    });
+    const QString id = Ed_IDDoc->text();
+    try {
+        exporter.exportFormattedXlsx(*DBGrid_Work->dataModel(), DBGrid_Work->gridColumns(), u"Doc_ID"_s + id,
+                                     AccountGridExport::firstLine(windowTitle(), u"سند حسابداری: "_s + id),
+                                     u"تاریخ : "_s + MaskDate->text(), true);
+    } catch (const GridExportError &e) {
+        if (m_services.ctx.prompts.reportError)
+            m_services.ctx.prompts.reportError(&e, true, QString(), u"TForm_CreateDoc.N_ExportEhGrid2ExcelClick"_s);
+    }
+}
+
 void TForm_CreateDocBase::N_DelRowClick()
 {
     deleteRow();
@@ -834,6 +924,9 @@ void TForm_CreateDocBase::N_InsRowClick()
 
 void TForm_CreateDocBase::closeEvent(QCloseEvent *event)
 {
+    // The size and the grid layout are kept also when the close is refused.
+    if (m_services.env)
+        AccountFormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).save(this, DBGrid_Work);
     if (parentWidget() == nullptr) {
         toEngine();
         if (!m_engine.PRO_OnExit_InForm_SaveDoc(engineControls(), true)) {
@@ -842,6 +935,7 @@ void TForm_CreateDocBase::closeEvent(QCloseEvent *event)
         }
     }
     DBGrid_Work->clearSelectedRows();
+    DBGrid_Work->setFooterVisible(false);
     QWidget::closeEvent(event);
 }
 
@@ -933,22 +1027,19 @@ bool TForm_CreateDocBase::eventFilter(QObject *watched, QEvent *event)
         return gridDoubleClick();
     if (watched == DBGrid_Work && event->type() == QEvent::FocusOut)
         leaveGrid();
+    if (watched == Ed_Explan && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        colourExplanation(event->type() == QEvent::FocusIn);
+    if (watched == DBGrid_TmpDesc && event->type() == QEvent::FocusOut)
+        leaveDescriptionGrid(static_cast<QFocusEvent *>(event)->reason());
+    if (watched == DBGrid_Work && event->type() == QEvent::KeyRelease)
+        gridKeyUp(static_cast<QKeyEvent *>(event));
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == DBGrid_Work)
         return gridKeyDown(key);
-    if (watched == DBGrid_TmpDesc) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            takeDescription();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            hideDescriptions();
-            return true;
-        }
-        return false;
-    }
+    if (watched == DBGrid_TmpDesc)
+        return descriptionKey(key);
     if (watched == Ed_Explan) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Bit_SaveClick();
@@ -988,6 +1079,60 @@ bool TForm_CreateDocBase::gridDoubleClick()
     }
     plainGridKey(Qt::Key_0, u"0"_s);
     return true;
+}
+
+// The explanation box takes the info colour while it has the focus.
+void TForm_CreateDocBase::colourExplanation(bool focused)
+{
+    QPalette p = Ed_Explan->palette();
+    p.setColor(QPalette::Base, palette().color(focused ? QPalette::ToolTipBase : QPalette::Base));
+    Ed_Explan->setPalette(p);
+}
+
+// Focus leaving the list for another window (a box, a menu) is no leave.
+void TForm_CreateDocBase::leaveDescriptionGrid(Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (QWidget *now = QApplication::focusWidget(); now && Panel_TmpDesc->isAncestorOf(now))
+        return;
+    leaveDescriptions();
+}
+
+// After a key that types an amount the number box shows the cell's amount
+// with separators over the cell; any other key hides it.
+void TForm_CreateDocBase::gridKeyUp(QKeyEvent *event)
+{
+    const bool held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int at = DBGrid_Work->dataModel()->columnOf(DBGrid_Work->currentFieldName());
+    const bool amountColumn = at >= 0 && DBGrid_Work->dataModel()->column(at).DisplayFormat == u"###,"_s;
+    // A row locked for typing (source kind 2 and above) takes no amount.
+    if (held || !amountColumn || !isAmountKey(event) || !rowsOpen() || MemTable4_Work->IsEmpty()
+        || VoucherRowRules::sourceKind(*MemTable4_Work) >= 2) {
+        showNumberBox(false);
+        return;
+    }
+    try {
+        editRow();
+        postRow();
+    } catch (const std::exception &e) {
+        if (m_services.ctx.prompts.reportError)
+            m_services.ctx.prompts.reportError(&e, false, QString(), u"TForm_CreateDoc.DBGrid_WorkKeyUp"_s);
+        return;
+    }
+    showNumberBox(true);
+}
+
+// Whether the cost-centre (6) and project (8) columns show: a restored
+// layout may hide them, and the walk then passes them by.
+VoucherRowRules::Shown TForm_CreateDocBase::shownColumns() const
+{
+    const QList<GridColumn> columns = workColumns();
+    const auto shown = [this, &columns](int column) {
+        const int at = DBGrid_Work->dataModel()->columnOf(columns.at(column - 1).FieldName);
+        return at >= 0 && !DBGrid_Work->isColumnHidden(at);
+    };
+    return {shown(6), shown(8)};
 }
 
 void TForm_CreateDocBase::leaveGrid()
@@ -1140,7 +1285,6 @@ bool TForm_CreateDocBase::amountKey(int column, int key, const QString &text)
     MemTable4_Work->setValue(field, *next);
     MemTable4_Work->Post();
     m_freshAmount = false;
-    showNumberBox(true);
     return true;
 }
 
@@ -1177,7 +1321,7 @@ void TForm_CreateDocBase::enterWalk()
         return;
     const QString value = MemTable4_Work->value(columns.at(column - 1).FieldName).toString().trimmed();
     const bool filled = !value.isEmpty() && value != u"0"_s;
-    applyStep(VoucherRowRules::afterEnter(*MemTable4_Work, column, filled, {true, true}));
+    applyStep(VoucherRowRules::afterEnter(*MemTable4_Work, column, filled, shownColumns()));
 }
 
 void TForm_CreateDocBase::applyStep(VoucherRowRules::Step step)
@@ -1240,7 +1384,6 @@ void TForm_CreateDocBase::deleteKey(int column)
         MemTable4_Work->setValue(field, MemTable4_Work->value(field).toLongLong() / 10);
         MemTable4_Work->Post();
         m_freshAmount = false;
-        showNumberBox(true);
         break;
     }
     case 6:
@@ -1416,14 +1559,13 @@ void TForm_CreateDocBase::PRO_ShowMainWorkCentral(int IdGroup4_In, const QString
     if (IdGroup4_In == kProject)
         applyStep({VoucherRowRules::Go::NextRow, 0});
     else
-        applyStep(VoucherRowRules::afterCostCentre({true, true}));
+        applyStep(VoucherRowRules::afterCostCentre(shownColumns()));
 }
 
 // ---------------------------------------------------------------- descriptions
 
 void TForm_CreateDocBase::showThisDocDescriptions()
 {
-    QVariantList texts;
     QStringList seen;
     for (int pos = 0; pos < MemTable4_Work->RecordCount(); ++pos) {
         const QString text = MemTable4_Work->valueAt(pos, MemTable4_Work->fieldIndex(u"RowDesc"_s)).toString();
@@ -1435,45 +1577,113 @@ void TForm_CreateDocBase::showThisDocDescriptions()
     QList<QVariantList> list;
     for (const QString &text : seen)
         list.append(QVariantList{text});
-    MemTable4_TmpDesc->load(DataSet({u"RowDesc"_s}, list));
-    Panel_TmpDesc->show();
-    DBGrid_TmpDesc->setFocus();
+    MemTable4_TmpConstDoc->Close();
+    MemTable4_TmpThisDoc->load(DataSet({u"RowDesc"_s}, list));
+    showDescriptionList(MemTable4_TmpThisDoc.get(), u"RowDesc"_s, false);
 }
 
-// The user's ready-made voucher descriptions (AV_TmpDesc of work unit 1).
+// The user's ready-made voucher descriptions, which the list may add to,
+// change and remove.
 void TForm_CreateDocBase::showFixedDescriptions()
 {
-    DataSet fixed;
-    try {
-        fixed = m_services.ctx.caller.call(u"AV_TmpDesc"_s, {{u"@InpUnitCode_In"_s, 1}, {u"@Decisive_In"_s, 1}});
-    } catch (const std::exception &e) {
-        if (m_services.ctx.prompts.reportError)
-            m_services.ctx.prompts.reportError(&e, true, QString(), u"PRO_ConfigTmpDesc_ShowPanel"_s);
+    if (!m_services.env)
         return;
-    }
-    QList<QVariantList> list;
-    for (fixed.First(); !fixed.Eof(); fixed.Next())
-        list.append(QVariantList{fixed.FieldByName(u"name"_s).AsString()});
-    MemTable4_TmpDesc->load(DataSet({u"RowDesc"_s}, list));
+    DataSet fixed;
+    if (!TmpDescriptions(*m_services.env)
+             .PRO_ConfigTmpDesc_ShowPanel(this, DBGrid_Work, DBGrid_TmpDesc, fixed, Panel_TmpDesc,
+                                          DetailsThisDoc.ID_InputDoc, 1, true, false, nullptr))
+        return;
+    MemTable4_TmpThisDoc->Close();
+    MemTable4_TmpConstDoc->load(fixed);
+    showDescriptionList(MemTable4_TmpConstDoc.get(), u"name"_s, true);
+}
+
+void TForm_CreateDocBase::showDescriptionList(MemoryTable *list, const QString &field, bool editable)
+{
+    GridColumn c;
+    c.FieldName = field;
+    c.Title = u"شرح"_s;
+    c.Width = 365;
+    c.ReadOnly = !editable;
+    DBGrid_TmpDesc->setGridColumns({c});
+    DBGrid_TmpDesc->setTable(list);
+    DBGrid_TmpDesc->setCurrentField(field);
     Panel_TmpDesc->show();
     DBGrid_TmpDesc->setFocus();
 }
 
-void TForm_CreateDocBase::takeDescription()
+// Keys of the shown list go to the engine: Enter takes the text into the
+// row, Esc returns, Up and Down walk, and in the fixed list Insert adds a
+// description and F8 removes one.
+bool TForm_CreateDocBase::descriptionKey(QKeyEvent *event)
 {
-    if (MemTable4_TmpDesc->Active() && !MemTable4_TmpDesc->IsEmpty() && !MemTable4_Work->IsEmpty()) {
-        const QString text = MemTable4_TmpDesc->value(u"RowDesc"_s).toString();
-        editRow();
-        MemTable4_Work->setValue(u"RowDesc"_s, text);
-        MemTable4_Work->Post();
+    int key = listKeyOf(event->key());
+    if (key == 0)
+        return false;
+    const bool fixed = MemTable4_TmpConstDoc->Active();
+    MemoryTable *list = fixed ? MemTable4_TmpConstDoc.get() : MemTable4_TmpThisDoc.get();
+    if (key == 45 && fixed && list->IsEmpty() && event->modifiers() == Qt::NoModifier) {
+        // An empty list has no current column for the engine to add under.
+        list->Append();
+        list->setValue(u"InpUnit_Code"_s, TemplateGridKeys::inpUnitCodeOf(DetailsThisDoc.ID_InputDoc));
+        list->setValue(u"Decisive"_s, 1);
+        list->Post();
+        DBGrid_TmpDesc->setCurrentField(u"name"_s);
+        return true;
     }
-    hideDescriptions();
-    goToColumn(4);
+    TemplateGridControls t;
+    t.DBGrid4_MainWork = DBGrid_Work;
+    t.DBGrid4_TmpWork = DBGrid_TmpDesc;
+    t.MemTable4_MainWork = MemTable4_Work;
+    t.MemTable4_TmpWork = list;
+    t.FieldName4_MainWork = u"RowDesc"_s;
+    t.ID4_InputDoc = DetailsThisDoc.ID_InputDoc;
+    t.TS4_ConstTmpTb = fixed ? 1 : 2;
+    t.TS4_StateThisCol4EditRowDesc = true;
+    m_engine.PRO_KeyDown_InDBGridTmp_SaveDoc(t, key, event->modifiers());
+    if (QWidget *now = QApplication::focusWidget(); !now || !Panel_TmpDesc->isAncestorOf(now))
+        leaveDescriptions();
+    return true;
 }
 
-void TForm_CreateDocBase::hideDescriptions()
+// Leaving the list: the fixed list stores what the user added, changed or
+// removed in it, whatever becomes of the voucher.
+void TForm_CreateDocBase::leaveDescriptions()
 {
-    MemTable4_TmpDesc->Close();
+    if (Panel_TmpDesc->isHidden())
+        return;
+    if (MemTable4_TmpConstDoc->Active())
+        storeFixedDescriptions();
+    MemTable4_TmpConstDoc->Close();
+    MemTable4_TmpThisDoc->Close();
     Panel_TmpDesc->hide();
-    DBGrid_Work->setFocus();
+}
+
+void TForm_CreateDocBase::storeFixedDescriptions()
+{
+    MemoryTable &list = *MemTable4_TmpConstDoc;
+    ProcedureCaller &caller = m_services.ctx.caller;
+    try {
+        if (list.state() != MemoryTable::State::Browse)
+            list.Post();
+        for (list.First(); !list.Eof(); list.Next()) {
+            list.Edit();
+            list.setValue(u"InpUnit_Code"_s, 1);
+            list.setValue(u"Decisive"_s, 1);
+            list.Post();
+        }
+        list.ApplyUpdates(m_services.ctx.db, [&caller](const MemoryTable::Change &change) {
+            const bool removed = change.state == MemoryTable::RowState::Deleted;
+            const bool added = change.state == MemoryTable::RowState::Inserted;
+            caller.call(u"AU_TmpDesc"_s,
+                        {{u"@Id_In"_s, added ? QVariant(0) : change.oldValue(u"id"_s)},
+                         {u"@Name_In"_s, change.newValue(u"name"_s)},
+                         {u"@InpUnit_Code_In"_s, change.newValue(u"InpUnit_Code"_s)},
+                         {u"@Decisive_In"_s, change.newValue(u"Decisive"_s)},
+                         {u"@Work_In"_s, removed ? 3 : added ? 1 : 2}});
+        });
+    } catch (const std::exception &e) {
+        if (m_services.ctx.prompts.reportError)
+            m_services.ctx.prompts.reportError(&e, true, QString(), u"TForm_CreateDoc.DBGrid_TmpDescExit"_s);
+    }
 }

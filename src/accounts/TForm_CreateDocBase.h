@@ -85,6 +85,7 @@ public:
     void N_EditAccClick();
     void N_CreateAccClick();
     void N_ReportAccClick();
+    void N_ExportEhGrid2ExcelClick();
     void N_DelRowClick();
     void N_InsRowClick();
 
@@ -158,9 +159,16 @@ private:
     void deleteRow();
     void showThisDocDescriptions();
     void showFixedDescriptions();
-    void takeDescription();
-    void hideDescriptions();
+    void showDescriptionList(MemoryTable *list, const QString &field, bool editable);
+    bool descriptionKey(QKeyEvent *event);
+    void leaveDescriptions();
+    void leaveDescriptionGrid(Qt::FocusReason reason);
+    void colourExplanation(bool focused);
+    void storeFixedDescriptions();
+    void gridKeyUp(QKeyEvent *event);
     void showNumberBox(bool shown);
+    VoucherRowRules::Shown shownColumns() const;
+    void trace(const QString &caption) const;
     void saveSucceeded();
     void printAfterSave();
     int chooseVoucher();
@@ -173,7 +181,8 @@ private:
     EntryDocumentState m_state;
     DataSet DataSP4_WorkThisForm;
     std::unique_ptr<MemoryTable> m_ownRows;
-    std::unique_ptr<MemoryTable> MemTable4_TmpDesc;
+    std::unique_ptr<MemoryTable> MemTable4_TmpThisDoc;
+    std::unique_ptr<MemoryTable> MemTable4_TmpConstDoc;
     bool m_shown = false;
     bool m_lastSaveOk = false;
     bool m_freshAmount = true;

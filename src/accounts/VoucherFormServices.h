@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/printing/TSettingWorkDoc.h"
+#include "platform/files/GridExporter.h"
 
 #include <QString>
 #include <functional>
@@ -36,6 +37,8 @@ struct VoucherFormServices
     // the editor's saved id, or 0.
     std::function<quint32(bool create, quint32 id)> editAccount;
     std::function<quint32(bool create, quint32 id, const QString &group)> editDetailAccount;
+    // Where the rows' export is written; unset, the save dialog asks.
+    GridExporter::FileChooser exportTarget;
     // The caption of the main form's voucher menu item (N_Up_1010100).
     QString menuCaption = QStringLiteral("سند حسابداری");
 };

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A company with a small chart (cash 101 and land 201, and a customers
@@ -31,6 +32,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         app.Employer2_Ts4UseTafsili = 12;   // plain ledger accounts
+        // The forms keep their size and grid layout in the option folder.
+        ASSERT_TRUE(options.isValid());
+        env().details().AppOptionFolder = options.path() + QLatin1Char('/');
+        env().details().DataBaseName = QStringLiteral("DBVarda1");
         env().details().UserID = kUser;
         env().details().YearsID = kYears;
         hub = std::make_unique<AccountHub>(env(), rights, flag, ids, names);
@@ -189,4 +194,5 @@ protected:
     QStringList tafsiliGroups;
     QStringList prints;
     qint64 cash = 0, land = 0, customers = 0, customerAli = 0;
+    QTemporaryDir options;
 };

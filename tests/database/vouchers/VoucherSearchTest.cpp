@@ -62,6 +62,40 @@ TEST_P(VoucherSearch, EachFilterFindsItsRowsAndEmptyFiltersRestrictNothing)
     EXPECT_TRUE(find(first, 0, {}, QStringLiteral("فاکتور"), 0, 0).isEmpty());
 }
 
+// The description index must follow every write of the rows and never
+// change what a search finds: short texts, wildcard characters, quotes and
+// rows written, changed or removed after the index was built.
+TEST_P(VoucherSearch, DescriptionSearchFollowsWritesAndKeepsItsMeaning)
+{
+    const qint64 third = books->voucher(years, {QStringLiteral("1403/04/01")});
+    const qint64 quoted = books->row(third, cash, 10, 0, QStringLiteral("کالای \"ویژه\" a_b"));
+    const qint64 renamed = books->row(third, sales, 0, 10, QStringLiteral("هزینه حمل"));
+    const qint64 removed = books->row(third, cash, 5, 0, QStringLiteral("پیش پرداخت اجاره"));
+    db().exec(QStringLiteral("UPDATE RowDoc SET RowDesc = :d WHERE id = :id"),
+              {{QStringLiteral("d"), QStringLiteral("هزینه بیمه")}, {QStringLiteral("id"), renamed}});
+    db().exec(QStringLiteral("DELETE FROM RowDoc WHERE id = :id"), {{QStringLiteral("id"), removed}});
+    Q_UNUSED(quoted)
+
+    const struct
+    {
+        const char *text;
+        QList<qint64> vouchers;
+    } cases[] = {
+        {"\"ویژه\"", {third}},              // quotes are characters
+        {"a_b", {third}},                     // "_" is a character
+        {"a%b", {}},                          // "%" is a character
+        {"ab", {}},                           // too short for trigrams, still no wildcard
+        {"_", {third}},
+        {"ش", {first, first, second, second}},   // one letter: any row holding it
+        {"هزینه بیمه", {third}},             // the changed text
+        {"هزینه حمل", {}},                   // the text it replaced
+        {"اجاره", {}},                        // a removed row
+        {"فروش نقدی", {first, first}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(find(0, 0, {}, QString::fromUtf8(c.text), 0, 0), c.vouchers) << c.text;
+}
+
 TEST_P(VoucherSearch, RowsCarryTheSourceAndItsTitleForEditAndDelete)
 {
     const DataSet rows = call(QStringLiteral("AV_ViewRowMainDoc"),

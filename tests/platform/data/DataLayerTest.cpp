@@ -234,6 +234,18 @@ TEST_P(DataLayerTest, SchemaRunnerAppliesInOrderOnceAndStopsAtABadScript)
     EXPECT_EQ(runner.apply(late), 2);
     EXPECT_TRUE(db().tableExists(QStringLiteral("Fixed4")));
     EXPECT_EQ(runner.apply(late), 0);
+
+    // A block marked for one engine runs only there; the rest runs on both.
+    const QList<SchemaRunner::Script> engines = {
+        {6, QStringLiteral("0006_engines.sql"),
+         QStringLiteral("{{SQLITE}}\nCREATE TABLE OnSqlite6 (ID INTEGER);\n{{END}}\n"
+                        "{{POSTGRES}}\nCREATE TABLE OnPostgres6 (ID INTEGER);\n{{END}}\n"
+                        "CREATE TABLE Both6 (ID INTEGER);")}};
+    EXPECT_EQ(runner.apply(engines), 1);
+    const bool postgres = db().dialect().isPostgres();
+    EXPECT_EQ(db().tableExists(QStringLiteral("OnSqlite6")), !postgres);
+    EXPECT_EQ(db().tableExists(QStringLiteral("OnPostgres6")), postgres);
+    EXPECT_TRUE(db().tableExists(QStringLiteral("Both6")));
 }
 
 TEST_P(DataLayerTest, BoundValuesAreNeverSqlText)

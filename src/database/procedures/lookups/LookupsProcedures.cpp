@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/lookups/NextBarcode.h"
+#include "database/procedures/lookups/TmpDescProcedures.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -148,6 +149,7 @@ QStringList names(std::initializer_list<const char *> list)
 
 void registerLookupsProcedures(ProcedureRegistry &registry)
 {
+    registerTmpDescProcedures(registry);
     registry.add(QStringLiteral("AV_State"), names({"@Id_In", "@StateCode_In", "@StateName_In"}), avState);
     registry.add(QStringLiteral("AV_City"), names({"@ID_In", "@CityCode_In", "@CityName_In", "@StateID_In"}), avCity);
     registry.add(QStringLiteral("ACAv_PcPosType"), names({"@Id_In", "@PosName_In"}), acavPcPosType);

@@ -3,6 +3,7 @@
 #include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/TrigramSearch.h"
 
 #include <QHash>
 
@@ -81,7 +82,12 @@ DataSet avViewRowMainDoc(ProcedureContext &c)
     const qint64 bed = c.int64(u"@FeeBed"_s);
     const qint64 bes = c.int64(u"@FeeBes"_s);
     const QString desc = nonNullText(c.text(u"@RowDesc"_s)).trimmed();
-    QString where = u"WHERE d.YearsID = :years"_s;
+    const QString candidates =
+        desc.isEmpty() ? QString()
+                       : TrigramSearch::candidates(c.db().dialect(), u"r.id"_s, u"RowDocDescSearch"_s, desc, u"phrase"_s);
+    // With trigram candidates the rows are read from them; the period's index
+    // on the headers ("+" keeps SQLite from choosing it) would read them all.
+    QString where = candidates.isEmpty() ? u"WHERE d.YearsID = :years"_s : u"WHERE +d.YearsID = :years"_s;
     QVariantMap p{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
     if (const qint64 id = c.int64(u"@IdMain"_s); id != 0) {
         where += u" AND d.id = :id"_s;
@@ -96,6 +102,11 @@ DataSet avViewRowMainDoc(ProcedureContext &c)
         p.insert(u"date"_s, date);
     }
     if (!desc.isEmpty()) {
+        // The trigram index narrows the rows to read; LIKE alone decides.
+        if (!candidates.isEmpty()) {
+            where += u" AND "_s + candidates;
+            p.insert(u"phrase"_s, TrigramSearch::phrase(desc));
+        }
         where += u" AND r.RowDesc LIKE :desc ESCAPE '\\'"_s;
         p.insert(u"desc"_s, containsPattern(desc));
     }
