@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kDetailAccountCompany = 11;
 
-GridColumn column(const QString &field, const QString &title, int width)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    return c;
-}
-
 } // namespace
 
 TForm_SettingAccAuto::TForm_SettingAccAuto(AccAutoSettingServices services, QWidget *parent)
@@ -43,8 +33,8 @@ DataSet TForm_SettingAccAuto::readRows(int user)
 
 QList<GridColumn> TForm_SettingAccAuto::columns() const
 {
-    return {column(u"UserName"_s, u"کاربر"_s, 120), column(u"UnitName"_s, u"بخش"_s, 220),
-            column(u"NameAcc"_s, u"حساب"_s, 260), column(u"UserCreateName"_s, u"ایجاد کننده"_s, 120)};
+    return {readOnlyColumn(u"UserName"_s, u"کاربر"_s, 120), readOnlyColumn(u"UnitName"_s, u"بخش"_s, 220),
+            readOnlyColumn(u"NameAcc"_s, u"حساب"_s, 260), readOnlyColumn(u"UserCreateName"_s, u"ایجاد کننده"_s, 120)};
 }
 
 bool TForm_SettingAccAuto::accountMayChange()

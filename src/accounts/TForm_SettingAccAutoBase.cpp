@@ -74,9 +74,7 @@ void TForm_SettingAccAutoBase::buildUi()
     Panel_Work = new QWidget(this);
     Panel_Work->setObjectName(u"Panel_Work"_s);
     auto *work = new QVBoxLayout(Panel_Work);
-    Label_Attention = new QLabel(u"توجه : فقط یکبار میتوانید حساب برای هر بخش انتخاب کنید، و اگر برای این حساب سند ثبت شود"_s
-                                     + u"\n"_s + u"دیگر نمیتوانید حساب را حذف یا ویرایش نمایید"_s,
-                                 Panel_Work);
+    Label_Attention = new QLabel(attention(false), Panel_Work);
     Label_Attention->setObjectName(u"Label_Attention"_s);
     work->addWidget(Label_Attention);
     DBGrid_Work = new DBGridEh(Panel_Work);
@@ -253,6 +251,23 @@ void TForm_SettingAccAutoBase::writeRow(const QList<QPair<QString, QVariant>> &v
     m_rows.setValue(u"Id_EditUser"_s, m_services.details ? m_services.details->UserID : 0);
     m_rows.Post();
     DBGrid_Work->setFocus();
+}
+
+QString TForm_SettingAccAutoBase::attention(bool starred)
+{
+    const QString second = u"دیگر نمیتوانید حساب را حذف یا ویرایش نمایید"_s;
+    return u"توجه : فقط یکبار میتوانید حساب برای هر بخش انتخاب کنید، و اگر برای این حساب سند ثبت شود"_s + u"\n"_s
+           + (starred ? u"*"_s + second + u"*"_s : second);
+}
+
+GridColumn TForm_SettingAccAutoBase::readOnlyColumn(const QString &field, const QString &title, int width)
+{
+    GridColumn c;
+    c.FieldName = field;
+    c.Title = title;
+    c.Width = width;
+    c.ReadOnly = true;
+    return c;
 }
 
 QPoint TForm_SettingAccAutoBase::pickerPlace() const

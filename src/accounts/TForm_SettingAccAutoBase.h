@@ -66,6 +66,10 @@ protected:
     virtual void reportSaveFailure(const QString &error);
     // The popup's captions follow the current column.
     virtual void updatePopup() {}
+    // The notice over the grid; the detail-account form stars its second line.
+    static QString attention(bool starred);
+    // A grid column the pickers fill: never typed into.
+    static GridColumn readOnlyColumn(const QString &field, const QString &title, int width);
     // Where the pickers open: the grid's top-left corner on screen.
     QPoint pickerPlace() const;
     void showRefusal(const QString &text, const QString &caption, const QString &button);

@@ -11,27 +11,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &title, int width)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    return c;
-}
-
-} // namespace
-
 TForm_SettingAccAutoNew::TForm_SettingAccAutoNew(AccAutoSettingServices services, QWidget *parent)
     : TForm_SettingAccAutoBase(std::move(services), FormNUpMenu, parent)
 {
     setObjectName(u"Form_SettingAccAutoNew"_s);
     setMinimumSize(975, 600);
-    Label_Attention->setText(u"توجه : فقط یکبار میتوانید حساب برای هر بخش انتخاب کنید، و اگر برای این حساب سند ثبت شود"_s
-                             + u"\n*"_s + u"دیگر نمیتوانید حساب را حذف یا ویرایش نمایید"_s + u"*"_s);
+    Label_Attention->setText(attention(true));
     auto *hints = new QLabel(u"انتخاب حساب سرفصل یا تفصیل برروی سلول (خانه) جدول مورد نظر در همان ردیف دوبار کلیک نمایید"_s
                                  + u"\n"_s + u"حذف حساب سرفصل و یا حساب تفصیل = F8"_s,
                              Panel_Button);
@@ -49,8 +34,8 @@ DataSet TForm_SettingAccAutoNew::readRows(int user)
 
 QList<GridColumn> TForm_SettingAccAutoNew::columns() const
 {
-    return {column(u"UnitName"_s, u"بخش"_s, 260), column(u"NameAcc"_s, u"حساب سرفصل"_s, 300),
-            column(u"NameTafsili"_s, u"حساب تفصیل"_s, 300)};
+    return {readOnlyColumn(u"UnitName"_s, u"بخش"_s, 260), readOnlyColumn(u"NameAcc"_s, u"حساب سرفصل"_s, 300),
+            readOnlyColumn(u"NameTafsili"_s, u"حساب تفصیل"_s, 300)};
 }
 
 void TForm_SettingAccAutoNew::showEvent(QShowEvent *event)
