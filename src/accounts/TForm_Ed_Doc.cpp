@@ -1,5 +1,6 @@
 #include "accounts/TForm_Ed_Doc.h"
 
+#include "accounts/AccountColumnSearch.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -26,6 +29,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr int kAccountTurnover = 255;
+constexpr int kCostObjectTurnover = 4030100;
 
 QLineEdit *edit(QWidget *parent, const QString &name, int maxLength)
 {
@@ -79,6 +85,7 @@ void TForm_Ed_Doc::buildUi()
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setTable(&m_rows);
     configureGrid();
+    buildPopupMenu();
     layout->addWidget(m_grid, 1);
     m_selection = new QLabel(this);
     m_selection->setObjectName(u"Lab_SelectionSums"_s);
@@ -151,6 +158,7 @@ QWidget *TForm_Ed_Doc::buildButtons()
     button(u"Bit_Del"_s, u"پاک F8"_s, [this] { deleteCurrent(); });
     button(u"Bit_Print"_s, u"چاپ سندسادهF11"_s, [this] { printCurrent(false); });
     button(u"Bit_PrintMulti"_s, u"چاپ سند مرکب"_s, [this] { printCurrent(true); });
+    button(u"Bit_PrintGrid"_s, u"چاپ گزارش"_s, [this] { printGrid(); });
     button(u"Bit_Exit"_s, u"بستن Esc"_s, [this] { close(); });
     return panel;
 }
@@ -454,8 +462,7 @@ bool TForm_Ed_Doc::eventFilter(QObject *watched, QEvent *event)
 void TForm_Ed_Doc::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_F5) {
-        if (m_rows.Active() && !m_rows.IsEmpty() && m_services.openForm)
-            m_services.openForm(255, m_rows.value(u"Id_Acc"_s).toInt(), u"گزارش حساب"_s, QString(), QString());
+        showTurnover(kAccountTurnover, u"Id_Acc"_s);
         return;
     }
     if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
@@ -467,6 +474,8 @@ void TForm_Ed_Doc::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F2: editCurrent(); return;
     case Qt::Key_F8: deleteCurrent(); return;
     case Qt::Key_F11: printCurrent(false); return;
+    case Qt::Key_F3:
+    case Qt::Key_F4: AccountColumnSearch::run(m_grid, this); return;
     case Qt::Key_Escape: close(); return;
     default: QWidget::keyPressEvent(event);
     }
@@ -477,4 +486,75 @@ void TForm_Ed_Doc::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         prepare();
+}
+
+// ---- Grid report, export and turnovers ---------------------------------------------
+
+void TForm_Ed_Doc::buildPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"PopupMenu_Work"_s);
+    auto item = [&](const QString &name, const QString &caption, auto slot) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+    };
+    item(u"N_EdDoc"_s, u"ویرایش سند F2"_s, [this] { editCurrent(); });
+    item(u"N_DelDoc"_s, u"پاک کردن سند F8"_s, [this] { deleteCurrent(); });
+    item(u"N_PrintDoc"_s, u"چاپ کردن سند F11"_s, [this] { printCurrent(false); });
+    item(u"N_Export2Excel"_s, u"خروجی به اکسل"_s, [this] { exportGrid(); });
+    item(u"N_ReportAcc"_s, u"گزارش این حساب Ctrl+F5"_s, [this] { showTurnover(kAccountTurnover, u"Id_Acc"_s); });
+    item(u"N_ReportCostCentral"_s, u"گزارش گردش مرکز هزینه"_s,
+         [this] { showTurnover(kCostObjectTurnover, u"IdCostCentral"_s); });
+    item(u"N_ReportProjectCentral"_s, u"گزارش گردش پروژه"_s,
+         [this] { showTurnover(kCostObjectTurnover, u"IdProjectCentral"_s); });
+    item(u"N_SearchInCol"_s, u"جستجوی درون ستونی F4"_s, [this] { AccountColumnSearch::run(m_grid, this); });
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(m_grid->viewport()->mapToGlobal(at)); });
+}
+
+void TForm_Ed_Doc::printGrid()
+{
+    if (!m_rows.Active() || m_rows.IsEmpty() || !m_services.printGrid)
+        return;
+    const QString title = u"گزارش سند ها"_s + u"\n"_s + u"تاریخ سند : "_s + m_rows.value(u"DocDate"_s).toString()
+                          + u"\n"_s + u"تاریخ گزارش : "_s + m_services.details->Tarikh_Main;
+    const bool print = m_services.prompts->ask(u"گزارش چاپ شود یا یک پیش نمایش، نشان داده شود"_s, u"ادامه"_s,
+                                               u"چاپ"_s, u"پیش نمایش"_s, mtConfirmation, true);
+    if (!m_services.printGrid(m_grid, title, !print))
+        m_services.prompts->tell(u"خطا در فراخوانی چاپگر"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+}
+
+void TForm_Ed_Doc::exportGrid()
+{
+    if (!m_services.exportGrid)
+        return;
+    struct Naming
+    {
+        QString key;
+        QString caption;
+        QLineEdit *field;
+    };
+    Naming naming{u"ID"_s, u"شناسه: "_s, m_id};
+    switch (m_criteria.code) {
+    case VoucherSearchCriteria::ByFinalNumber: naming = {u"DocID"_s, u"شماره: "_s, m_finalNumber}; break;
+    case VoucherSearchCriteria::ByDate: naming = {u"Date"_s, u"تاریخ: "_s, m_date}; break;
+    case VoucherSearchCriteria::ByDescription: naming = {u"RowDesc"_s, u"شرح: "_s, m_description}; break;
+    case VoucherSearchCriteria::ByAmount: naming = {u"Fee"_s, u"مبلغ: "_s, m_amount}; break;
+    default: break;
+    }
+    const QString text = naming.field->text();
+    m_services.exportGrid(this, m_grid, u"Doc_"_s + naming.key + text, naming.caption + text);
+}
+
+void TForm_Ed_Doc::showTurnover(int code, const QString &idField)
+{
+    if (!m_rows.Active() || m_rows.IsEmpty() || !m_services.openForm || !m_rows.hasField(idField))
+        return;
+    const int id = m_rows.value(idField).toInt();
+    if (code == kAccountTurnover)
+        m_services.openForm(code, id, u"گزارش حساب"_s, QString(), QString());
+    else
+        m_services.openForm(code, id, QString(), u"Ed_FormNUpMenu"_s, QString::number(code));
 }

@@ -31,6 +31,13 @@ public:
     void editCurrent();
     void deleteCurrent();
     void printCurrent(bool composite);
+    // "چاپ گزارش": the grid printed or previewed, as the user answers.
+    void printGrid();
+    // "خروجی به اکسل": the grid as a sheet named after the search.
+    void exportGrid();
+    // The turnover report of the current row's account (255), cost centre
+    // or project (4030100).
+    void showTurnover(int code, const QString &idField);
     // PgUp (up) or PgDn in the id, final-number or date field.
     void browse(QLineEdit *field, bool up);
     void setSearchCode(int code);
@@ -47,6 +54,7 @@ private:
     void buildUi();
     QWidget *buildSearchPanel();
     QWidget *buildButtons();
+    void buildPopupMenu();
     void configureGrid();
     void load(const ProcParams &params);
     void showDetails();

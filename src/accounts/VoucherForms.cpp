@@ -1,5 +1,7 @@
 #include "accounts/VoucherForms.h"
 
+#include "accounts/TForm_BasicWorkDoc.h"
+#include "accounts/TForm_BasicWorkDocNew.h"
 #include "accounts/TForm_CreateDoc.h"
 #include "accounts/TForm_CreateDocNew.h"
 #include "accounts/VoucherFormServices.h"
@@ -7,6 +9,9 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/DocumentTabHost.h"
+#include "hub/records/HubRecords.h"
+#include "hub/router/FormRegistry.h"
 #include "hub/router/Router.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
@@ -14,6 +19,12 @@
 #include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint16 kOpeningVoucherType = 11;
+
+} // namespace
 
 VoucherForms::VoucherForms(TForm_1View &view, TForm_Pro &pro, RightsSource &rights, AccountHub &accounts,
                            HubPickers &pickers, HubRecords &records, Router *router)
@@ -78,4 +89,24 @@ void VoucherForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_CreateDoc"_s, [this]() -> QWidget * { return new TForm_CreateDoc(services()); });
     router.registerForm(u"TForm_CreateDocNew"_s, [this]() -> QWidget * { return new TForm_CreateDocNew(services()); });
+    router.registerForm(u"TForm_BasicWorkDoc"_s, [this]() -> QWidget * { return new TForm_BasicWorkDoc(services()); });
+    router.registerForm(u"TForm_BasicWorkDocNew"_s,
+                        [this]() -> QWidget * { return new TForm_BasicWorkDocNew(services()); });
+    // Code 11 opens the period's opening voucher (document type 11), or a
+    // new one when the period has none.
+    router.setOpeningVoucherLookup([this] {
+        m_records.documents.PRO_Get_1Doc_Of_MainDoc(0, 0, 0, 0, 0, 0, QString(), QString(), kOpeningVoucherType, 0,
+                                                    0, 0);
+        return int(m_records.documents.Main1Doc.Id);
+    });
+    // The voucher tab host: its tabs hold the child voucher forms above.
+    if (!m_forms)
+        return;
+    router.registerForm(u"TForm_MasterDoc"_s, [this]() -> QWidget * {
+        DocumentTabHost *host = DocumentTabHost::create(m_view.environment(), *m_forms, u"TForm_MasterDoc"_s);
+        host->setPrompts(ServicePrompts::of(m_pro));
+        if (m_mainForm)
+            host->setMainFormSize([main = m_mainForm] { return main ? main->size() : QSize(); });
+        return host;
+    });
 }

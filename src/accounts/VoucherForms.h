@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <memory>
 
 class AccountHub;
+class FormRegistry;
 class HubPickers;
 class HubRecords;
 class RightsSource;
@@ -15,8 +18,9 @@ struct DocumentEngineContext;
 struct VoucherFormServices;
 
 // The voucher entry forms as the program wires them: the router learns the
-// two classes by name (the hub's code 11 and the voucher tab host pick one
-// by the company's detail-account mode), and every instance shares one
+// two entry classes, their child twins (the hub's code 11 and the voucher
+// tab host pick one by the company's detail-account mode) and the tab host
+// itself (codes 0 and 1010100), and every entry form shares one
 // document-engine context over the company connection, the hub's pickers
 // and records, and the hub's settings and voucher print.
 class VoucherForms
@@ -26,8 +30,15 @@ public:
                  HubRecords &records, Router *router);
     ~VoucherForms();
 
-    // The form classes this subsystem registers for vouchers.
+    // The voucher entry form classes; registerForms() adds their child
+    // twins (TForm_BasicWorkDoc, TForm_BasicWorkDocNew) and the tab host
+    // TForm_MasterDoc.
     static QStringList formClasses();
+    // The main form bounds the voucher tab host's size.
+    void setMainForm(QWidget *mainForm) { m_mainForm = mainForm; }
+    // The router's form classes, from which the tab host makes its voucher
+    // forms; without them the host is not registered.
+    void setFormRegistry(FormRegistry *forms) { m_forms = forms; }
     void registerForms(Router &router);
 
 private:
@@ -40,6 +51,8 @@ private:
     HubPickers &m_pickers;
     HubRecords &m_records;
     Router *m_router;
+    QPointer<QWidget> m_mainForm;
+    FormRegistry *m_forms = nullptr;
     std::unique_ptr<DocumentEngineContext> m_ctx;
     std::unique_ptr<VoucherFormServices> m_services;
 };

@@ -1,5 +1,6 @@
 #include "accounts/VoucherToolForms.h"
 
+#include "accounts/AccountGridExport.h"
 #include "accounts/TForm_1Grid_4MainDoc.h"
 #include "accounts/TForm_ClosedDoc4Years.h"
 #include "accounts/TForm_DecisiveNum4Doc.h"
@@ -15,7 +16,12 @@
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridPrinter.h"
 #include "shared/TForm_Pro.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +33,20 @@ void open(Router &router, int code, int objectId, const QString &caption, const 
     router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, runAtOnce, 0, name,
                                       value, QString(), QString(), QString(), QString(), QString(), QString(),
                                       QString(), QString(), QString(), QString(), QString());
+}
+
+// The grid report: the preview, or the printer set-up and the print.
+bool printGrid(DBGridEh *grid, const QString &title, bool preview)
+{
+    GridPrinter printer(grid);
+    printer.setTitle(title);
+    if (preview)
+        return printer.preview(grid->window());
+    QPrinter device;
+    QPrintDialog setup(&device, grid->window());
+    if (setup.exec() != QDialog::Accepted)
+        return true;
+    return printer.print(&device) > 0;
 }
 
 } // namespace
@@ -64,6 +84,11 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
     };
     m_services.firstLastDate = [&env](int firstOrLast) {
         return HubLookups(env).PRO_GetMinMax_DocDate(0, quint16(firstOrLast), 0);
+    };
+    m_services.printGrid = printGrid;
+    m_services.exportGrid = [&env, &accounts](QWidget *form, DBGridEh *grid, const QString &sheet,
+                                              const QString &line1) {
+        AccountGridExport(env, accounts.prompts()).toXlsx(form, grid, sheet, line1, QString());
     };
     m_services.logError = [&env](const QString &text, const QString &location) {
         env.reportError(nullptr, false, text, location);

@@ -4,6 +4,8 @@
 #include <functional>
 
 class AccountPrompts;
+class DBGridEh;
+class QWidget;
 class ProcedureCaller;
 struct TAppDetail;
 
@@ -33,6 +35,11 @@ struct VoucherToolServices
         openForm;
     // The first (1) or last (2) voucher date of the period.
     std::function<QString(int firstOrLast)> firstLastDate;
+    // The grid report under its title lines: printed after the printer
+    // set-up, or previewed; false when the printer could not be used.
+    std::function<bool(DBGridEh *grid, const QString &title, bool preview)> printGrid;
+    // The grid as a formatted sheet in the export folder.
+    std::function<void(QWidget *form, DBGridEh *grid, const QString &sheetName, const QString &line1)> exportGrid;
     // A failure reported without a box (the daily log).
     std::function<void(const QString &englishError, const QString &location)> logError;
 };

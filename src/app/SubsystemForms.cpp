@@ -1,6 +1,7 @@
 #include "app/SubsystemForms.h"
 
 #include "frame/about/AboutForms.h"
+#include "accounts/AccAutoSettingForms.h"
 #include "accounts/AccountForms.h"
 #include "hub/HubEnvironment.h"
 #include "accounts/VoucherForms.h"
@@ -14,8 +15,8 @@
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 
-SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &rights, TForm_Pro &pro,
-                               QWidget *mainForm)
+SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
+                               TForm_Pro &pro, QWidget *mainForm)
     : m_env(view.environment())
 {
     AboutForms::registerForms(router, pro, mainForm);
@@ -35,12 +36,16 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);
     m_voucherForms = std::make_unique<VoucherForms>(view, pro, rights, *m_accounts, *m_pickers, *m_records, &router);
+    m_voucherForms->setMainForm(mainForm);
+    m_voucherForms->setFormRegistry(&forms);
     m_voucherForms->registerForms(router);
     m_analysisForms = std::make_unique<AnalysisTreeForms>(*m_accounts, m_records->detailAccounts, m_pickers.get());
     m_analysisForms->registerForms(router);
     m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, *m_dispatch);
     m_voucherTools->registerForms(router);
     m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
+    m_accAutoSettings = std::make_unique<AccAutoSettingForms>(*m_accounts, *m_pickers, *m_records, router);
+    m_accAutoSettings->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

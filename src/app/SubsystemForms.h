@@ -2,12 +2,14 @@
 
 #include <memory>
 
+class AccAutoSettingForms;
 class AccountForms;
 class VoucherForms;
 class AccountHub;
 class HubEnvironment;
 class AnalysisTreeForms;
 class DocumentDispatch;
+class FormRegistry;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -24,7 +26,9 @@ class VoucherToolForms;
 class SubsystemForms
 {
 public:
-    SubsystemForms(Router &router, TForm_1View &view, RightsSource &rights, TForm_Pro &pro, QWidget *mainForm);
+    // forms: the router's form classes (the voucher tab host makes its tabs' forms from them).
+    SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights, TForm_Pro &pro,
+                   QWidget *mainForm);
     ~SubsystemForms();
 
     AccountHub &accounts() { return *m_accounts; }
@@ -43,4 +47,5 @@ private:
     std::unique_ptr<VoucherForms> m_voucherForms;
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;
     std::unique_ptr<VoucherToolForms> m_voucherTools;
+    std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
 };

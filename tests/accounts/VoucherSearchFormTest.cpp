@@ -2,6 +2,7 @@
 #include "accounts/VoucherToolsFormFixture.h"
 #include "support/QtPrinters.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,6 +175,45 @@ TEST_F(VoucherSearchForm, EditOpensTheRowsOwnerAndADoubleClickPrints)
     form->printCurrent(false);
     EXPECT_EQ(printed, QList<int>{int(voucher)});
     EXPECT_EQ(edited.size(), 1);
+}
+
+// The grid report, the sheet and the turnover reports follow the search
+// and the row under the cursor.
+TEST_F(VoucherSearchForm, GridReportSheetAndTurnoversFollowTheSearch)
+{
+    QStringList calls;
+    bool printerWorks = true;
+    services.printGrid = [&](DBGridEh *, const QString &title, bool preview) {
+        calls << (preview ? QStringLiteral("preview ") : QStringLiteral("print ")) + title;
+        return printerWorks;
+    };
+    services.exportGrid = [&](QWidget *, DBGridEh *, const QString &sheet, const QString &line1) {
+        calls << QStringLiteral("sheet ") + sheet + QLatin1Char('|') + line1;
+    };
+    services.openForm = [&](int code, int id, const QString &caption, const QString &name, const QString &value) {
+        calls << QStringLiteral("form %1 %2 %3 %4=%5").arg(code).arg(id).arg(caption, name, value);
+    };
+    form = std::make_unique<TForm_Ed_Doc>(services);
+    voucherFrom({0});
+    field("Ed_Desc")->setText(QStringLiteral("ردیف"));
+    form->setSearchCode(5);
+    ASSERT_TRUE(form->runSearch());
+
+    form->exportGrid();
+    prompts.answer = false;
+    click("Bit_PrintGrid");
+    printerWorks = false;
+    prompts.answer = true;
+    click("Bit_PrintGrid");
+    QTest::keyClick(form.get(), Qt::Key_F5, Qt::ControlModifier);
+    form->findChild<QAction *>(QStringLiteral("N_ReportProjectCentral"))->trigger();
+    const QString title = QStringLiteral("گزارش سند ها\nتاریخ سند : 1403/04/04\nتاریخ گزارش : 1403/06/15");
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("sheet Doc_RowDescردیف|شرح: ردیف"), QStringLiteral("preview ") + title,
+                                  QStringLiteral("print ") + title,
+                                  QStringLiteral("form 255 %1 گزارش حساب =").arg(cash),
+                                  QStringLiteral("form 4030100 0  Ed_FormNUpMenu=4030100")}));
+    EXPECT_EQ(prompts.told, QStringList{QStringLiteral("خطا در فراخوانی چاپگر")});
+    EXPECT_EQ(prompts.asked.value(0), QStringLiteral("گزارش چاپ شود یا یک پیش نمایش، نشان داده شود"));
 }
 
 } // namespace

@@ -1,19 +1,15 @@
 #include "hub/router/FormRegistry.h"
 
-#include <QSet>
 
 FormRegistry::~FormRegistry()
 {
-    // Forms have no parent (they belong to the application); the ones still
-    // alive go with the registry that made them.
-    QSet<QWidget *> alive;
-    for (const QPointer<QWidget> &form : std::as_const(m_shared))
-        if (form)
-            alive.insert(form);
-    for (const QPointer<QWidget> &form : std::as_const(m_instances))
-        if (form)
-            alive.insert(form);
-    qDeleteAll(alive);
+    // Forms belong to the application; the ones still alive go with the
+    // registry that made them. A form may own another (a tab host the forms
+    // of its tabs), so each is deleted only while it is still alive.
+    QList<QPointer<QWidget>> alive = m_shared.values();
+    alive += m_instances;
+    for (const QPointer<QWidget> &form : std::as_const(alive))
+        delete form.data();
 }
 
 void FormRegistry::add(const QString &className, Factory factory)
