@@ -220,10 +220,12 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
     return out;
 }
 
+// The document's index answers; the unary plus keeps SQLite from walking
+// the whole walk index for its order of goods.
 QHash<qint64, QString> StuffKardexTable::goodsOfDocument(qint64 idMain, bool production)
 {
     const DataSet rows = m_db.query(
-        u"SELECT Id_Stuff, MIN(DocDate) FROM StuffKardex WHERE IdMain = :doc AND YearsID = :years AND "
+        u"SELECT Id_Stuff, MIN(DocDate) FROM StuffKardex WHERE IdMain = :doc AND +YearsID = :years AND "
         "SourceKind %1 GROUP BY Id_Stuff"_s.arg(production ? u"IN (2, 3)"_s : u"= 1"_s),
         {{u"doc"_s, idMain}, {u"years"_s, m_years}});
     QHash<qint64, QString> out;
@@ -278,10 +280,13 @@ void StuffKardexTable::flush()
 {
     if (m_pendingRows == 0)
         return;
-    if (m_pendingRows == kBatchRows)
+    if (m_pendingRows == kBatchRows) {
         prepared(m_fullBatch, insertOf(kBatchRows)).run(m_pending);
-    else
-        PreparedStatement(m_db, insertOf(m_pendingRows)).run(m_pending);
+    } else {
+        PreparedStatement &one = prepared(m_oneRow, insertOf(1));
+        for (qsizetype at = 0; at < m_pending.size(); at += kColumns.size())
+            one.run(m_pending.mid(at, kColumns.size()));
+    }
     m_pending.clear();
     m_pendingRows = 0;
 }

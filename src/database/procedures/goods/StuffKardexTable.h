@@ -88,6 +88,7 @@ private:
     QVariantList m_pending;
     int m_pendingRows = 0;
     std::unique_ptr<PreparedStatement> m_fullBatch;
+    std::unique_ptr<PreparedStatement> m_oneRow;
     std::unique_ptr<PreparedStatement> m_update;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_removeFrom;
