@@ -120,12 +120,15 @@ void Database::openDriver(bool pg)
 
 // SQLite opens a file lazily: a file that is no database shows itself only
 // at the first statement, so the settings of the connection are the test.
+// The page cache is 64 MiB rather than SQLite's 2 MiB: a company of a
+// million stock movements keeps the indexes its walks seek in memory.
 void Database::checkEmbeddedFile()
 {
     QString refusal;
     {
         QSqlQuery q(handle());
         if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
+            || !q.exec(QStringLiteral("PRAGMA cache_size = -65536"))
             || !q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
             refusal = errorText(q.lastError());
     }

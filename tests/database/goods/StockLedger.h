@@ -62,6 +62,14 @@ public:
     // Every goods item from the period's start.
     void repostAll() { m_procedures.call(QStringLiteral("AU_UpDateRemainStuff"), params(0, 0)); }
 
+    // Every goods item from the date.
+    void repostFrom(const QString &date)
+    {
+        ProcParams p = params(0, 0);
+        p.set(QStringLiteral("@StartDate"), date);
+        m_procedures.call(QStringLiteral("AU_UpDateRemainStuff"), p);
+    }
+
     void recomputeList(const QString &list, qint64 document)
     {
         m_procedures.call(QStringLiteral("AU_UpDateRemainStuff_4Custom"),

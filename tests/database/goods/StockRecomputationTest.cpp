@@ -186,6 +186,57 @@ TEST_P(StockRecomputationTest, AProductionMovesItsMadeGoodsAndComponents)
     expectSameAsAFullRepost("production");
 }
 
+// A re-post from a date walks every item its kardex holds from that date,
+// so an item whose only later movements were deleted comes back to where
+// it stood before the date, and nothing earlier is touched.
+TEST_P(StockRecomputationTest, ARepostFromADateBringsBackGoodsWhoseLaterMovementsWereDeleted)
+{
+    ledger->document(7, QStringLiteral("1403/02/01"), {{kTea, 10, 1000}, {kRice, 4, 500}});
+    const qint64 teaSale = ledger->document(6, QStringLiteral("1403/02/10"), {{kTea, 3, 9000}});
+    const qint64 riceSale = ledger->document(6, QStringLiteral("1403/02/12"), {{kRice, 1, 9000}});
+    ledger->document(6, QStringLiteral("1403/02/14"), {{kOil, 1, 9000}});
+    ledger->repostAll();
+    ASSERT_EQ(ledger->now(kTea), qMakePair(7.0, 1000.0));
+
+    ledger->remove(teaSale);
+    ledger->remove(riceSale);
+    ledger->repostFrom(QStringLiteral("1403/02/05"));
+    EXPECT_EQ(ledger->now(kTea), qMakePair(10.0, 1000.0));
+    EXPECT_EQ(ledger->now(kRice), qMakePair(4.0, 500.0));
+    EXPECT_EQ(ledger->now(kOil).first, -1.0);
+    EXPECT_EQ(kardexRows(QStringLiteral("DocDate >= '1403/02/05' AND Id_Stuff <> %1").arg(kOil)), 0);
+    EXPECT_EQ(kardexRows(QStringLiteral("DocDate < '1403/02/05'")), 2);
+    expectSameAsAFullRepost("re-posted from a date");
+}
+
+// Two components of one goods item under one made row cannot be told apart
+// by their kardex key; both are still walked, and an edit of one is seen.
+TEST_P(StockRecomputationTest, TwoComponentsOfOneGoodsUnderOneMadeRowAreBothWalked)
+{
+    ledger->document(7, QStringLiteral("1403/06/01"), {{kRice, 10, 300}});
+    ledger->document(6, QStringLiteral("1403/06/05"), {{kRice, 1, 9000}});
+    ledger->repostAll();
+    const qint64 made = db().insert(QStringLiteral("INSERT INTO MainMadeStuff (ID_Input, DocDate, YearsID) "
+                                                   "VALUES (67002, '1403/06/02', 1)"),
+                                    {}, QStringLiteral("id"));
+    const qint64 row = db().insert(QStringLiteral("INSERT INTO RowMadeStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
+                                                  "VALUES (:m, :g, 1, 1000)"),
+                                   {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}}, QStringLiteral("id"));
+    for (int quantity : {4, 2})
+        db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, "
+                                 "ValueUnit01) VALUES (:r, :m, :g, :q)"),
+                  {{QStringLiteral("r"), row}, {QStringLiteral("m"), made}, {QStringLiteral("g"), kRice},
+                   {QStringLiteral("q"), quantity}});
+    ledger->recomputeList(QStringLiteral("MadeStuff"), made);
+    EXPECT_EQ(ledger->now(kRice), qMakePair(3.0, 300.0));
+    EXPECT_EQ(kardexRows(QStringLiteral("SourceKind = 3")), 2);
+
+    db().exec(QStringLiteral("UPDATE RowSubMadeStuff SET ValueUnit01 = 5 WHERE ValueUnit01 = 2"));
+    ledger->recomputeList(QStringLiteral("MadeStuff"), made);
+    EXPECT_EQ(ledger->now(kRice), qMakePair(0.0, 0.0));
+    expectSameAsAFullRepost("components edited");
+}
+
 VARDA_ON_BOTH_ENGINES(StockRecomputationTest);
 
 } // namespace

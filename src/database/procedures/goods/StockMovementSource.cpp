@@ -3,7 +3,6 @@
 #include "database/procedures/NonNullText.h"
 
 #include "platform/data/Database.h"
-#include "platform/data/PreparedStatement.h"
 
 #include <algorithm>
 
@@ -14,6 +13,9 @@ namespace {
 // Columns of every part of the union, in this order.
 enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quantity01, Quantity02, Fee, SellerCent,
               ColumnCount };
+
+// Goods items one read asks for.
+constexpr int kGoodsPerRead = 200;
 
 const char *const kStockKinds =
     "(h.ID_Input IN (6, 7, 15, 16, 601701, 601702, 602701, 607706) OR h.ID_Input BETWEEN 601720 AND 601729 "
@@ -47,16 +49,28 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
                                   row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble());
 }
 
-QList<StockMovement> StockMovementSource::ofGoods(qint64 goods, const QString &fromDate)
+QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qint64> &goods,
+                                                                const QString &fromDate)
 {
-    const DataSet rows = m_db.query(unionOf(u"r.Id_Stuff = :goods AND h.DocDate >= :from"_s,
-                                            u"r.Id_Stuff = :goods AND h.DocDate >= :from"_s,
-                                            u"s.Id_Stuff = :goods AND h.DocDate >= :from"_s),
-                                    {{u"years"_s, m_years}, {u"goods"_s, goods}, {u"from"_s, nonNullText(fromDate)}});
-    QList<StockMovement> out;
-    for (const QVariantList &row : rows.allRows())
-        out << movementOf(row);
-    std::sort(out.begin(), out.end());
+    QHash<qint64, QList<StockMovement>> out;
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
+        const QList<qint64> part = goods.mid(at, kGoodsPerRead);
+        QVariantMap params{{u"years"_s, m_years}, {u"from"_s, nonNullText(fromDate)}};
+        QStringList ids;
+        for (int i = 0; i < part.size(); ++i) {
+            params.insert(u"g%1"_s.arg(i), part.at(i));
+            ids << u":g%1"_s.arg(i);
+        }
+        const QString in = u" IN (%1) AND h.DocDate >= :from"_s.arg(ids.join(u", "_s));
+        const DataSet rows = m_db.query(unionOf(u"r.Id_Stuff"_s + in, u"r.Id_Stuff"_s + in, u"s.Id_Stuff"_s + in),
+                                        params);
+        for (const QVariantList &row : rows.allRows()) {
+            const StockMovement m = movementOf(row);
+            out[m.goods] << m;
+        }
+    }
+    for (QList<StockMovement> &movements : out)
+        std::sort(movements.begin(), movements.end());
     return out;
 }
 
@@ -72,20 +86,13 @@ QList<StockMovement> StockMovementSource::ofDocument(qint64 idMain, bool product
     return out;
 }
 
-void StockMovementSource::each(const QString &fromDate, const std::function<void(const StockMovement &)> &take)
+QList<qint64> StockMovementSource::goodsFrom(const QString &fromDate)
 {
-    // Positional values: the statement runs once over the whole period.
-    QString sql = unionOf(u"h.DocDate >= :from"_s, u"h.DocDate >= :from"_s, u"h.DocDate >= :from"_s)
-                  + u" ORDER BY 1, 2, 3, 4, 5"_s;
-    sql.replace(u":years"_s, u"?"_s).replace(u":from"_s, u"?"_s);
-    PreparedStatement all(m_db, sql);
-    const QString from = nonNullText(fromDate);
-    all.run({m_years, from, m_years, from, m_years, from});
-    QVariantList row;
-    row.resize(ColumnCount);
-    while (all.next()) {
-        for (int c = 0; c < ColumnCount; ++c)
-            row[c] = all.value(c);
-        take(movementOf(row));
-    }
+    const QString from = u"h.DocDate >= :from"_s;
+    const DataSet rows = m_db.query(u"SELECT DISTINCT m.Id_Stuff FROM ("_s + unionOf(from, from, from) + u") AS m"_s,
+                                    {{u"years"_s, m_years}, {u"from"_s, nonNullText(fromDate)}});
+    QList<qint64> out;
+    for (const QVariantList &row : rows.allRows())
+        out << row.at(0).toLongLong();
+    return out;
 }

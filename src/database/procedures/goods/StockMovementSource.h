@@ -2,8 +2,8 @@
 
 #include "database/procedures/goods/StockMovement.h"
 
+#include <QHash>
 #include <QList>
-#include <functional>
 
 class Database;
 
@@ -16,14 +16,14 @@ class StockMovementSource
 public:
     StockMovementSource(Database &db, int years) : m_db(db), m_years(years) {}
 
-    // The movements of one goods item on or after the date, in walking order.
-    QList<StockMovement> ofGoods(qint64 goods, const QString &fromDate);
+    // The movements of the goods items on or after the date, goods by goods
+    // in walking order.
+    QHash<qint64, QList<StockMovement>> ofGoods(const QList<qint64> &goods, const QString &fromDate);
     // The movements one document makes now (a goods document, or with
     // production a production or separation).
     QList<StockMovement> ofDocument(qint64 idMain, bool production);
-    // Every movement on or after the date, goods by goods in walking order,
-    // handed over one at a time (a company may hold millions).
-    void each(const QString &fromDate, const std::function<void(const StockMovement &)> &take);
+    // The goods items moved on or after the date.
+    QList<qint64> goodsFrom(const QString &fromDate);
 
 private:
     QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter) const;

@@ -33,6 +33,53 @@ StuffKardexTable::Row step(MovingAverageCost &cost, qint64 &quantity02, const St
     return row;
 }
 
+using Row = StuffKardexTable::Row;
+
+struct Walked
+{
+    QList<Row> rows;
+    StuffKardexTable::Standing end;
+    double average = 0;
+};
+
+Walked walk(StuffKardexTable::Standing start, const QList<StockMovement> &movements)
+{
+    Walked out;
+    MovingAverageCost cost(start.position);
+    qint64 quantity02 = start.quantity02;
+    out.rows.reserve(movements.size());
+    for (const StockMovement &m : movements)
+        out.rows << step(cost, quantity02, m);
+    out.end = {cost.position(), quantity02};
+    out.average = cost.average();
+    return out;
+}
+
+bool sameKey(const StockMovement &a, const StockMovement &b)
+{
+    return !(a < b) && !(b < a);
+}
+
+// Two components of one goods item under one made row share their key:
+// such rows cannot be told apart for an update.
+bool keysRepeat(const QList<Row> &rows)
+{
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        if (sameKey(rows.at(i - 1).movement, rows.at(i).movement))
+            return true;
+    return false;
+}
+
+QList<qint64> sortedUnique(QList<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+// Goods items a full re-post reads at once.
+constexpr int kGoodsPerPass = 200;
+
 } // namespace
 
 StockRecomputation::StockRecomputation(Database &db, int years) : m_source(db, years), m_kardex(db, years) {}
@@ -49,23 +96,57 @@ QList<qint64> StockRecomputation::idsOf(const QString &list)
     return out;
 }
 
-void StockRecomputation::walk(qint64 goods, StuffKardexTable::Standing start, const QList<StockMovement> &movements)
+// Both lists are in walking order: a merge of the two by key updates the
+// rows whose facts or figures differ, adds the new ones and removes the
+// ones gone.
+void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTable::Standing start,
+                               const QList<Row> &stored, const QList<StockMovement> &movements)
 {
-    MovingAverageCost cost(start.position);
-    qint64 quantity02 = start.quantity02;
-    for (const StockMovement &m : movements)
-        m_kardex.append(step(cost, quantity02, m));
+    const Walked walked = walk(start, movements);
+    if (keysRepeat(stored) || keysRepeat(walked.rows)) {
+        m_kardex.removeFrom(goods, from);
+        for (const Row &row : walked.rows)
+            m_kardex.insert(row);
+    } else {
+        qsizetype s = 0;
+        for (const Row &row : walked.rows) {
+            while (s < stored.size() && stored.at(s).movement < row.movement)
+                m_kardex.remove(stored.at(s++).movement);
+            if (s < stored.size() && sameKey(stored.at(s).movement, row.movement)) {
+                if (!stored.at(s).sameAs(row))
+                    m_kardex.update(row);
+                ++s;
+            } else {
+                m_kardex.insert(row);
+            }
+        }
+        for (; s < stored.size(); ++s)
+            m_kardex.remove(stored.at(s).movement);
+    }
+    m_kardex.setNow(goods, walked.end, walked.average);
+}
+
+void StockRecomputation::fromDocuments(const QList<qint64> &goods, const QString &fromDate)
+{
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass) {
+        const QList<qint64> part = goods.mid(at, kGoodsPerPass);
+        StuffKardexTable::Starts starts;
+        for (qint64 g : part)
+            starts.insert(g, fromDate);
+        const auto standings = m_kardex.before(starts);
+        const auto stored = m_kardex.rowsFrom(starts);
+        const auto movements = m_source.ofGoods(part, fromDate);
+        for (qint64 g : part)
+            write(g, fromDate, standings.value(g), stored.value(g), movements.value(g));
+    }
     m_kardex.flush();
-    m_kardex.setNow(goods, {cost.position(), quantity02}, cost.average());
 }
 
 void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
 {
-    m_kardex.lock(goods);
-    m_kardex.removeFrom(goods, fromDate);
-    walk(goods, m_kardex.before(goods, fromDate), m_source.ofGoods(goods, fromDate));
+    m_kardex.lock({goods});
+    fromDocuments({goods}, fromDate);
 }
-
 void StockRecomputation::document(qint64 idMain, bool production)
 {
     QSet<qint64> goods;
@@ -80,10 +161,9 @@ void StockRecomputation::document(qint64 idMain, bool production)
 void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool production)
 {
     if (idMain <= 0) {
-        std::sort(goods.begin(), goods.end());
-        goods.erase(std::unique(goods.begin(), goods.end()), goods.end());
-        for (qint64 g : goods)
-            goodsFrom(g, QString());
+        goods = sortedUnique(goods);
+        m_kardex.lock(goods);
+        fromDocuments(goods, QString());
         return;
     }
     recomputeDocumentGoods(goods, idMain, production);
@@ -94,67 +174,49 @@ void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool pr
 // from the kardex, which holds them as their documents last left them.
 void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, qint64 idMain, bool production)
 {
-    QList<qint64> goods = goodsList;
-    std::sort(goods.begin(), goods.end());
-    goods.erase(std::unique(goods.begin(), goods.end()), goods.end());
-    // Locks first, in id order, so that two saves never wait on each other
-    // crosswise.
-    for (qint64 g : goods)
-        m_kardex.lock(g);
+    const QList<qint64> goods = sortedUnique(goodsList);
+    m_kardex.lock(goods);
     QHash<qint64, QList<StockMovement>> current;
     for (const StockMovement &m : m_source.ofDocument(idMain, production))
         current[m.goods] << m;
     const QHash<qint64, QString> before = m_kardex.goodsOfDocument(idMain, production);
+    StuffKardexTable::Starts starts;
+    QList<qint64> whole;
     for (qint64 g : goods) {
         QString from = before.value(g);
         for (const StockMovement &m : current.value(g))
             if (from.isEmpty() || m.docDate < from)
                 from = m.docDate;
-        if (from.isEmpty()) {
-            // Neither now nor before in the document: the whole period.
-            goodsFrom(g, QString());
-            continue;
-        }
-        QList<StockMovement> movements = current.value(g);
-        for (const StockMovement &m : m_kardex.movementsFrom(g, from))
-            if (m.idMain != idMain || m.isProduction() != production)
-                movements << m;
-        std::sort(movements.begin(), movements.end());
-        const StuffKardexTable::Standing start = m_kardex.before(g, from);
-        m_kardex.removeFrom(g, from);
-        walk(g, start, movements);
+        // Neither now nor before in the document: the whole period.
+        if (from.isEmpty())
+            whole << g;
+        else
+            starts.insert(g, from);
     }
+    const auto standings = m_kardex.before(starts);
+    const auto stored = m_kardex.rowsFrom(starts);
+    for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
+        const qint64 g = it.key();
+        QList<StockMovement> movements = current.value(g);
+        for (const Row &row : stored.value(g))
+            if (row.movement.idMain != idMain || row.movement.isProduction() != production)
+                movements << row.movement;
+        std::sort(movements.begin(), movements.end());
+        write(g, it.value(), standings.value(g), stored.value(g), movements);
+    }
+    m_kardex.flush();
+    fromDocuments(whole, QString());
 }
 
+// A date nothing lies before is the period's start. Every item moved from
+// the date is walked, and so is every item whose kardex still holds rows
+// from it: an item whose later movements were all deleted comes back to its
+// standing before the date.
 void StockRecomputation::everything(const QString &from)
 {
     m_kardex.lockAll();
-    // A date nothing lies before is the period's start.
     const QString fromDate = !from.isEmpty() && m_kardex.anyBefore(from) ? from : QString();
-    m_kardex.removeAllFrom(fromDate);
-    const QHash<qint64, StuffKardexTable::Standing> openings =
-        fromDate.isEmpty() ? m_kardex.openings() : QHash<qint64, StuffKardexTable::Standing>();
-    qint64 goods = 0;
-    MovingAverageCost cost;
-    qint64 quantity02 = 0;
-    const auto finish = [&]() {
-        m_kardex.flush();
-        m_kardex.setNow(goods, {cost.position(), quantity02}, cost.average());
-    };
-    m_source.each(fromDate, [&](const StockMovement &m) {
-        if (m.goods != goods) {
-            if (goods != 0)
-                finish();
-            goods = m.goods;
-            const StuffKardexTable::Standing start =
-                fromDate.isEmpty() ? openings.value(goods) : m_kardex.before(goods, fromDate);
-            cost = MovingAverageCost(start.position);
-            quantity02 = start.quantity02;
-        }
-        m_kardex.append(step(cost, quantity02, m));
-    });
-    if (goods != 0)
-        finish();
+    fromDocuments(sortedUnique(m_source.goodsFrom(fromDate) + m_kardex.goodsFrom(fromDate)), fromDate);
     if (fromDate.isEmpty())
         m_kardex.resetUnmoved();
 }

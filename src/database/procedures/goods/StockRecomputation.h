@@ -10,9 +10,12 @@ class Database;
 // Recomputes the stock and moving-average cost of goods items in one fiscal
 // period: it walks each item's movements in date and entry order from its
 // first changed date, carrying the running quantity and value by the rule of
-// MovingAverageCost, rewrites the kardex rows from that date and the item's
-// current stock and average. A document's save touches only its own goods
-// from their first changed date, never the rest of the company.
+// MovingAverageCost from the item's stored figures before that date, and
+// writes back the kardex rows whose figures changed and the item's current
+// stock and average. A document's save touches only its own goods from
+// their first changed date, never the rest of the company. The movements
+// of many goods are read in one query and the writes reuse prepared
+// statements, so the cost follows the rows walked, not the statements run.
 class StockRecomputation
 {
 public:
@@ -35,7 +38,12 @@ public:
     static QList<qint64> idsOf(const QString &list);
 
 private:
-    void walk(qint64 goods, StuffKardexTable::Standing start, const QList<StockMovement> &movements);
+    // Brings the item's stored kardex rows from the date to the walked ones,
+    // writing only what differs, and sets its current stock.
+    void write(qint64 goods, const QString &from, StuffKardexTable::Standing start,
+               const QList<StuffKardexTable::Row> &stored, const QList<StockMovement> &movements);
+    // The goods items, all from one date, walked from their documents.
+    void fromDocuments(const QList<qint64> &goods, const QString &fromDate);
     void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
 
     StockMovementSource m_source;

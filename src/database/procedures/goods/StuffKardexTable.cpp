@@ -5,6 +5,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -14,9 +17,18 @@ const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
                            u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s};
 
+// The columns that name a kardex row; the rest are set by an update.
+constexpr int kKeyColumns = 6;
+
 // Rows a bulk insert carries: well inside both engines' limits on bound
 // values.
 constexpr int kBatchRows = 250;
+
+// Goods items one read asks for.
+constexpr int kGoodsPerRead = 200;
+
+const char *const kWalkKey = "YearsID = ? AND Id_Stuff = ? AND DocDate = ? AND IdMain = ? AND SourceKind = ? "
+                             "AND WorkRowid = ?";
 
 QString insertOf(int rows)
 {
@@ -26,23 +38,129 @@ QString insertOf(int rows)
     return u"INSERT INTO StuffKardex (%1) VALUES %2"_s.arg(kColumns.join(u", "_s), values.join(u", "_s));
 }
 
+QString updateText()
+{
+    QStringList sets;
+    for (int c = kKeyColumns; c < kColumns.size(); ++c)
+        sets << kColumns.at(c) + u" = ?"_s;
+    return u"UPDATE StuffKardex SET %1 WHERE %2"_s.arg(sets.join(u", "_s), QString::fromUtf8(kWalkKey));
+}
+
+QVariantList keyOf(int years, const StockMovement &m)
+{
+    return {years, m.goods, m.docDate, m.idMain, int(m.source), m.workRowId};
+}
+
+// The figures of a row after its key, in column order.
+QVariantList figuresOf(const StuffKardexTable::Row &r)
+{
+    const StockMovement &m = r.movement;
+    return {m.kind,        m.store,      int(m.cost), m.isReceipt() ? m.quantity : 0, m.isReceipt() ? 0 : m.quantity,
+            m.quantity02,  m.ownFee,     r.inValue,   r.outValue,                      r.after.position.quantity,
+            r.after.quantity02, r.after.position.value, r.average};
+}
+
+// The goods and dates of a read as a table w(g, d) of bound values, for a
+// WITH clause.
+QString startsTable(const QList<std::pair<qint64, QString>> &starts, QVariantMap &params)
+{
+    QStringList rows;
+    for (int i = 0; i < starts.size(); ++i) {
+        const QString g = u"g%1"_s.arg(i), d = u"d%1"_s.arg(i);
+        params.insert(g, starts.at(i).first);
+        params.insert(d, nonNullText(starts.at(i).second));
+        rows << u"(CAST(:%1 AS BIGINT), CAST(:%2 AS VARCHAR(16)))"_s.arg(g, d);
+    }
+    return u"WITH w(g, d) AS (VALUES %1) "_s.arg(rows.join(u", "_s));
+}
+
+// The starts in reads of kGoodsPerRead items.
+QList<QList<std::pair<qint64, QString>>> chunksOf(const StuffKardexTable::Starts &starts)
+{
+    QList<QList<std::pair<qint64, QString>>> out;
+    for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
+        if (out.isEmpty() || out.last().size() == kGoodsPerRead)
+            out.append(QList<std::pair<qint64, QString>>());
+        out.last().append({it.key(), it.value()});
+    }
+    return out;
+}
+
+StuffKardexTable::Standing openingOf(const QVariant &quantity01, const QVariant &quantity02, const QVariant &fee)
+{
+    MovingAverageCost walk;
+    walk.receive(MovingAverageCost::quantityOf(quantity01.toDouble()), fee.toLongLong());
+    return {walk.position(), MovingAverageCost::quantityOf(quantity02.toDouble())};
+}
+
+StuffKardexTable::Row rowOf(const QVariantList &v)
+{
+    StuffKardexTable::Row r;
+    StockMovement &m = r.movement;
+    m.goods = v.at(0).toLongLong();
+    m.docDate = v.at(1).toString();
+    m.idMain = v.at(2).toLongLong();
+    m.source = StockMovement::Source(v.at(3).toInt());
+    m.workRowId = v.at(4).toLongLong();
+    m.kind = v.at(5).toInt();
+    m.store = v.at(6).toInt();
+    m.cost = StockMovement::Cost(v.at(7).toInt());
+    m.quantity = m.isReceipt() ? v.at(8).toLongLong() : v.at(9).toLongLong();
+    m.quantity02 = v.at(10).toLongLong();
+    m.ownFee = v.at(11).toLongLong();
+    r.inValue = v.at(12).toLongLong();
+    r.outValue = v.at(13).toLongLong();
+    r.after = {{v.at(14).toLongLong(), v.at(16).toLongLong()}, v.at(15).toLongLong()};
+    r.average = v.at(17).toDouble();
+    return r;
+}
+
 } // namespace
+
+bool StuffKardexTable::Row::sameAs(const Row &o) const
+{
+    const StockMovement &m = movement, &n = o.movement;
+    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, inValue, outValue,
+                    after.position.quantity, after.position.value, after.quantity02, average)
+        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, o.inValue, o.outValue,
+                    o.after.position.quantity, o.after.position.value, o.after.quantity02, o.average);
+}
 
 StuffKardexTable::StuffKardexTable(Database &db, int years) : m_db(db), m_years(years) {}
 
 StuffKardexTable::~StuffKardexTable() = default;
 
-void StuffKardexTable::lock(qint64 goods)
+PreparedStatement &StuffKardexTable::prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql)
 {
-    const QVariantMap key{{u"goods"_s, goods}, {u"years"_s, m_years}};
-    m_db.exec(m_db.dialect().upsert(u"DetailStuff4Variable"_s, {u"Id_Stuff"_s, u"YearsID"_s},
-                                    {u"Id_Stuff"_s, u"YearsID"_s}),
-              {{u"Id_Stuff"_s, goods}, {u"YearsID"_s, m_years}});
-    // An update takes the row lock on PostgreSQL and the writer lock on
-    // SQLite.
-    m_db.exec(u"UPDATE DetailStuff4Variable SET NowStoreUnit01 = NowStoreUnit01 "
-              "WHERE Id_Stuff = :goods AND YearsID = :years"_s,
-              key);
+    if (!slot)
+        slot = std::make_unique<PreparedStatement>(m_db, sql);
+    return *slot;
+}
+
+void StuffKardexTable::lock(const QList<qint64> &goods)
+{
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
+        const QList<qint64> part = goods.mid(at, kGoodsPerRead);
+        QVariantMap params{{u"years"_s, m_years}};
+        QStringList rows, ids;
+        for (int i = 0; i < part.size(); ++i) {
+            params.insert(u"g%1"_s.arg(i), part.at(i));
+            rows << u"(:g%1, :years)"_s.arg(i);
+            ids << u":g%1"_s.arg(i);
+        }
+        m_db.exec(u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID) VALUES %1 "
+                  "ON CONFLICT (Id_Stuff, YearsID) DO NOTHING"_s.arg(rows.join(u", "_s)),
+                  params);
+        const QString where = u"YearsID = :years AND Id_Stuff IN (%1)"_s.arg(ids.join(u", "_s));
+        // PostgreSQL locks the rows as the sorted read hands them over; on
+        // SQLite the update takes the writer lock.
+        if (m_db.dialect().isPostgres())
+            m_db.query(u"SELECT Id_Stuff FROM DetailStuff4Variable WHERE %1 ORDER BY Id_Stuff FOR UPDATE"_s.arg(where),
+                       params);
+        else
+            m_db.exec(u"UPDATE DetailStuff4Variable SET NowStoreUnit01 = NowStoreUnit01 WHERE %1"_s.arg(where),
+                      params);
+    }
 }
 
 void StuffKardexTable::lockAll()
@@ -51,80 +169,79 @@ void StuffKardexTable::lockAll()
               {{u"years"_s, m_years}});
 }
 
-StuffKardexTable::Standing StuffKardexTable::opening(qint64 goods)
+QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts &starts)
 {
-    const DataSet row = m_db.query(u"SELECT FirstStoreUnit01, FirstStoreUnit02, FirstFeeUnit01 "
-                                   "FROM DetailStuff4Variable WHERE Id_Stuff = :goods AND YearsID = :years"_s,
-                                   {{u"goods"_s, goods}, {u"years"_s, m_years}});
-    if (row.IsEmpty())
-        return {};
-    MovingAverageCost walk;
-    walk.receive(MovingAverageCost::quantityOf(row.value(u"FirstStoreUnit01"_s).toDouble()),
-                 row.value(u"FirstFeeUnit01"_s).toLongLong());
-    return {walk.position(), MovingAverageCost::quantityOf(row.value(u"FirstStoreUnit02"_s).toDouble())};
-}
-
-QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::openings()
-{
-    const DataSet rows = m_db.query(u"SELECT Id_Stuff, FirstStoreUnit01, FirstStoreUnit02, FirstFeeUnit01 "
-                                    "FROM DetailStuff4Variable WHERE YearsID = :years"_s,
-                                    {{u"years"_s, m_years}});
     QHash<qint64, Standing> out;
-    for (const QVariantList &row : rows.allRows()) {
-        MovingAverageCost walk;
-        walk.receive(MovingAverageCost::quantityOf(row.at(1).toDouble()), row.at(3).toLongLong());
-        out.insert(row.at(0).toLongLong(), {walk.position(), MovingAverageCost::quantityOf(row.at(2).toDouble())});
+    const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = w.g AND "
+                         "k.DocDate < w.d ORDER BY k.DocDate DESC, k.IdMain DESC, k.SourceKind DESC, "
+                         "k.WorkRowid DESC"_s
+                         + m_db.dialect().limit(1) + u")"_s;
+    for (const auto &chunk : chunksOf(starts)) {
+        QVariantMap params{{u"years"_s, m_years}};
+        const QString with = startsTable(chunk, params);
+        const DataSet rows = m_db.query(
+            with
+                + u"SELECT w.g, s.FirstStoreUnit01, s.FirstStoreUnit02, s.FirstFeeUnit01, %1, %2, %3 FROM w "
+                  "LEFT JOIN DetailStuff4Variable s ON s.Id_Stuff = w.g AND s.YearsID = :years"_s.arg(
+                      last.arg(u"RemainQty"_s), last.arg(u"RemainRowFee"_s), last.arg(u"RemainQty02"_s)),
+            params);
+        for (const QVariantList &row : rows.allRows()) {
+            const Standing standing = row.at(4).isNull()
+                                          ? openingOf(row.at(1), row.at(2), row.at(3))
+                                          : Standing{{row.at(4).toLongLong(), row.at(5).toLongLong()},
+                                                     row.at(6).toLongLong()};
+            out.insert(row.at(0).toLongLong(), standing);
+        }
     }
     return out;
 }
 
-StuffKardexTable::Standing StuffKardexTable::before(qint64 goods, const QString &date)
+QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Starts &starts)
 {
-    const DataSet row = m_db.query(u"SELECT RemainQty, RemainRowFee, RemainQty02 FROM StuffKardex "
-                                   "WHERE YearsID = :years AND Id_Stuff = :goods AND DocDate < :date "
-                                   "ORDER BY DocDate DESC, IdMain DESC, SourceKind DESC, WorkRowid DESC"_s
-                                       + m_db.dialect().limit(1),
-                                   {{u"years"_s, m_years}, {u"goods"_s, goods}, {u"date"_s, nonNullText(date)}});
-    if (row.IsEmpty())
-        return opening(goods);
-    return {{row.value(u"RemainQty"_s).toLongLong(), row.value(u"RemainRowFee"_s).toLongLong()},
-            row.value(u"RemainQty02"_s).toLongLong()};
-}
-
-QList<StockMovement> StuffKardexTable::movementsFrom(qint64 goods, const QString &date)
-{
-    const DataSet rows = m_db.query(
-        u"SELECT DocDate, IdMain, SourceKind, WorkRowid, ID_Input, IDStore, CostRule, InpQty, OutQty, Qty02, OwnFee "
-        "FROM StuffKardex WHERE YearsID = :years AND Id_Stuff = :goods AND DocDate >= :date"_s,
-        {{u"years"_s, m_years}, {u"goods"_s, goods}, {u"date"_s, nonNullText(date)}});
-    QList<StockMovement> out;
-    for (const QVariantList &row : rows.allRows()) {
-        StockMovement m;
-        m.goods = goods;
-        m.docDate = row.at(0).toString();
-        m.idMain = row.at(1).toLongLong();
-        m.source = StockMovement::Source(row.at(2).toInt());
-        m.workRowId = row.at(3).toLongLong();
-        m.kind = row.at(4).toInt();
-        m.store = row.at(5).toInt();
-        m.cost = StockMovement::Cost(row.at(6).toInt());
-        m.quantity = m.isReceipt() ? row.at(7).toLongLong() : row.at(8).toLongLong();
-        m.quantity02 = row.at(9).toLongLong();
-        m.ownFee = row.at(10).toLongLong();
-        out << m;
+    QHash<qint64, QList<Row>> out;
+    QStringList columns;
+    for (int c = 1; c < kColumns.size(); ++c)
+        columns << u"k."_s + kColumns.at(c);
+    for (const auto &chunk : chunksOf(starts)) {
+        QVariantMap params{{u"years"_s, m_years}};
+        const QString with = startsTable(chunk, params);
+        const DataSet rows = m_db.query(
+            with
+                + u"SELECT %1 FROM w CROSS JOIN StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = w.g "
+                  "AND k.DocDate >= w.d"_s.arg(columns.join(u", "_s)),
+            params);
+        for (const QVariantList &row : rows.allRows()) {
+            Row r = rowOf(row);
+            out[r.movement.goods] << r;
+        }
     }
+    for (QList<Row> &rows : out)
+        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.movement < b.movement; });
     return out;
 }
 
+// The document's index answers; the unary plus keeps SQLite from walking
+// the whole walk index for its order of goods.
 QHash<qint64, QString> StuffKardexTable::goodsOfDocument(qint64 idMain, bool production)
 {
     const DataSet rows = m_db.query(
-        u"SELECT Id_Stuff, MIN(DocDate) FROM StuffKardex WHERE IdMain = :doc AND YearsID = :years AND "
+        u"SELECT Id_Stuff, MIN(DocDate) FROM StuffKardex WHERE IdMain = :doc AND +YearsID = :years AND "
         "SourceKind %1 GROUP BY Id_Stuff"_s.arg(production ? u"IN (2, 3)"_s : u"= 1"_s),
         {{u"doc"_s, idMain}, {u"years"_s, m_years}});
     QHash<qint64, QString> out;
     for (const QVariantList &row : rows.allRows())
         out.insert(row.at(0).toLongLong(), row.at(1).toString());
+    return out;
+}
+
+QList<qint64> StuffKardexTable::goodsFrom(const QString &date)
+{
+    const DataSet rows = m_db.query(u"SELECT DISTINCT Id_Stuff FROM StuffKardex WHERE YearsID = :years AND "
+                                    "DocDate >= :date"_s,
+                                    {{u"years"_s, m_years}, {u"date"_s, nonNullText(date)}});
+    QList<qint64> out;
+    for (const QVariantList &row : rows.allRows())
+        out << row.at(0).toLongLong();
     return out;
 }
 
@@ -136,27 +253,27 @@ bool StuffKardexTable::anyBefore(const QString &date)
                 .IsEmpty();
 }
 
-void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
+void StuffKardexTable::insert(const Row &r)
 {
-    m_db.exec(u"DELETE FROM StuffKardex WHERE YearsID = :years AND Id_Stuff = :goods AND DocDate >= :date"_s,
-              {{u"years"_s, m_years}, {u"goods"_s, goods}, {u"date"_s, nonNullText(date)}});
-}
-
-void StuffKardexTable::removeAllFrom(const QString &date)
-{
-    m_db.exec(u"DELETE FROM StuffKardex WHERE YearsID = :years AND DocDate >= :date"_s,
-              {{u"years"_s, m_years}, {u"date"_s, nonNullText(date)}});
-}
-
-void StuffKardexTable::append(const Row &r)
-{
-    const StockMovement &m = r.movement;
-    m_pending << m_years << m.goods << m.docDate << m.idMain << int(m.source) << m.workRowId << m.kind << m.store
-              << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity) << m.quantity02
-              << m.ownFee << r.inValue << r.outValue << r.after.position.quantity << r.after.quantity02
-              << r.after.position.value << r.average;
+    m_pending << keyOf(m_years, r.movement) << figuresOf(r);
     if (++m_pendingRows == kBatchRows)
         flush();
+}
+
+void StuffKardexTable::update(const Row &r)
+{
+    prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
+}
+
+void StuffKardexTable::remove(const StockMovement &m)
+{
+    prepared(m_remove, u"DELETE FROM StuffKardex WHERE "_s + QString::fromUtf8(kWalkKey)).run(keyOf(m_years, m));
+}
+
+void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
+{
+    prepared(m_removeFrom, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff = ? AND DocDate >= ?"_s)
+        .run({m_years, goods, nonNullText(date)});
 }
 
 void StuffKardexTable::flush()
@@ -164,11 +281,11 @@ void StuffKardexTable::flush()
     if (m_pendingRows == 0)
         return;
     if (m_pendingRows == kBatchRows) {
-        if (!m_fullBatch)
-            m_fullBatch = std::make_unique<PreparedStatement>(m_db, insertOf(kBatchRows));
-        m_fullBatch->run(m_pending);
+        prepared(m_fullBatch, insertOf(kBatchRows)).run(m_pending);
     } else {
-        PreparedStatement(m_db, insertOf(m_pendingRows)).run(m_pending);
+        PreparedStatement &one = prepared(m_oneRow, insertOf(1));
+        for (qsizetype at = 0; at < m_pending.size(); at += kColumns.size())
+            one.run(m_pending.mid(at, kColumns.size()));
     }
     m_pending.clear();
     m_pendingRows = 0;
@@ -176,15 +293,12 @@ void StuffKardexTable::flush()
 
 void StuffKardexTable::setNow(qint64 goods, const Standing &standing, double average)
 {
-    m_db.exec(m_db.dialect().upsert(u"DetailStuff4Variable"_s,
-                                    {u"Id_Stuff"_s, u"YearsID"_s, u"NowStoreUnit01"_s, u"NowStoreUnit02"_s,
-                                     u"AvgFee"_s},
-                                    {u"Id_Stuff"_s, u"YearsID"_s}),
-              {{u"Id_Stuff"_s, goods},
-               {u"YearsID"_s, m_years},
-               {u"NowStoreUnit01"_s, MovingAverageCost::quantityText(standing.position.quantity)},
-               {u"NowStoreUnit02"_s, MovingAverageCost::quantityText(standing.quantity02)},
-               {u"AvgFee"_s, average}});
+    prepared(m_setNow, u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, NowStoreUnit01, NowStoreUnit02, AvgFee) "
+                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT (Id_Stuff, YearsID) DO UPDATE SET "
+                       "NowStoreUnit01 = excluded.NowStoreUnit01, NowStoreUnit02 = excluded.NowStoreUnit02, "
+                       "AvgFee = excluded.AvgFee"_s)
+        .run({goods, m_years, MovingAverageCost::quantityText(standing.position.quantity),
+              MovingAverageCost::quantityText(standing.quantity02), average});
 }
 
 void StuffKardexTable::resetUnmoved()

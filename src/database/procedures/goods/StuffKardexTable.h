@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <memory>
 
 class Database;
@@ -12,6 +13,8 @@ class PreparedStatement;
 
 // The kardex rows the stock recomputation keeps (table StuffKardex) and the
 // stock figures of each goods item in the period (DetailStuff4Variable).
+// Reads serve many goods items at once, each from its own date; writes go
+// through statements prepared once and reused.
 class StuffKardexTable
 {
 public:
@@ -31,50 +34,63 @@ public:
         qint64 outValue = 0;
         Standing after;
         double average = 0;
+
+        // Same movement facts and same figures.
+        bool sameAs(const Row &other) const;
     };
+
+    // Goods items, each with the date it is walked from (empty: the
+    // period's start).
+    using Starts = QMap<qint64, QString>;
 
     StuffKardexTable(Database &db, int years);
     ~StuffKardexTable();
 
-    // Holds the goods item's stock row until the transaction ends, so that
-    // two workstations saving the same goods recompute it one after the
-    // other; makes the row when the item has none yet.
-    void lock(qint64 goods);
+    // Holds the stock rows of the goods items until the transaction ends, in
+    // id order, so that two workstations saving the same goods recompute
+    // them one after the other and never wait on each other crosswise;
+    // makes the rows the items have not got yet.
+    void lock(const QList<qint64> &goods);
     // Locks every stock row of the period.
     void lockAll();
 
-    // The standing after the last kardex row before the date, or the
-    // period's opening stock when there is none.
-    Standing before(qint64 goods, const QString &date);
-    Standing opening(qint64 goods);
-    // Every opening stock of the period, by goods id.
-    QHash<qint64, Standing> openings();
-
-    // The kardex movements of one goods item on or after the date.
-    QList<StockMovement> movementsFrom(qint64 goods, const QString &date);
+    // For each goods item the standing after its last kardex row before its
+    // date, or the period's opening stock when there is none.
+    QHash<qint64, Standing> before(const Starts &starts);
+    // The kardex rows of each goods item on or after its date, goods by
+    // goods in walking order.
+    QHash<qint64, QList<Row>> rowsFrom(const Starts &starts);
     // The goods a document moved when it was last recomputed, each with its
     // earliest date.
     QHash<qint64, QString> goodsOfDocument(qint64 idMain, bool production);
+    // The goods items with a kardex row on or after the date.
+    QList<qint64> goodsFrom(const QString &date);
 
     // Whether any kardex row of the period lies before the date.
     bool anyBefore(const QString &date);
+
+    // Writes. insert() queues its row; flush() writes what is queued.
+    void insert(const Row &row);
+    void update(const Row &row);
+    void remove(const StockMovement &movement);
     void removeFrom(qint64 goods, const QString &date);
-    void removeAllFrom(const QString &date);
-    // Queues a row; flush() writes what is queued.
-    void append(const Row &row);
     void flush();
     // The item's current stock and average cost after its last movement.
     void setNow(qint64 goods, const Standing &standing, double average);
-    // Items without a movement on or after the period's start stand at
-    // their opening stock.
+    // Items without a kardex row stand at their opening stock.
     void resetUnmoved();
 
 private:
-    void writeBatch(int rows);
+    PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
 
     Database &m_db;
     int m_years;
     QVariantList m_pending;
     int m_pendingRows = 0;
     std::unique_ptr<PreparedStatement> m_fullBatch;
+    std::unique_ptr<PreparedStatement> m_oneRow;
+    std::unique_ptr<PreparedStatement> m_update;
+    std::unique_ptr<PreparedStatement> m_remove;
+    std::unique_ptr<PreparedStatement> m_removeFrom;
+    std::unique_ptr<PreparedStatement> m_setNow;
 };
