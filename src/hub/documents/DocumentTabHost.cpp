@@ -218,6 +218,12 @@ void DocumentTabHost::PRO_MasterWork_Bit_AddClick(int Id_InputDoc_4Work)
     wireRenames(child);
     trace(u"LV15_1060100: Bit_New"_s);
     NamedControls::clickButtons(child, u"Bit_New"_s);
+    // The child's exit button keeps its own behaviour; the trace only tells
+    // it was met.
+    if (child->findChild<QAbstractButton *>(u"Bit_Exit"_s)) {
+        trace(u"LV15_1060100: Bit_Exit 01"_s);
+        trace(u"LV15_1060100: Bit_Exit 02"_s);
+    }
     traceTimed(u"LV16_1060100: "_s);
 }
 

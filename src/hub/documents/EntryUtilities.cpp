@@ -80,3 +80,88 @@ void EntryUtilities::PRO_Clean_MainObject_SaveDoc(QObject *Edt_PaperNum, QObject
     setText(Lab_4Tel, u"---"_s);
     setText(Lab_4Address, u"---"_s);
 }
+
+QVariant EntryUtilities::firstValue(const QString &procedure, const QString &where,
+                                    const QList<QPair<QString, QVariant>> &params)
+{
+    ProcParams p;
+    for (const auto &param : params)
+        p.set(param.first, param.second);
+    p.set(u"@YearsID_In"_s, int(m_ctx.app.YearsID));
+    try {
+        const DataSet found = m_ctx.caller.call(procedure, p);
+        if (found.IsEmpty())
+            return QVariant();
+        return found.allRows().first().value(0);
+    } catch (const std::exception &e) {
+        if (m_ctx.prompts.reportError)
+            m_ctx.prompts.reportError(&e, true, QString(), where);
+        throw;
+    }
+}
+
+quint32 EntryUtilities::PRO_Find_1Col_FromMainDoc(const QString &ColName, const QString &WhereTX,
+                                                  quint16 Result4ErrorWork, const QVariant &value1,
+                                                  const QVariant &value2)
+{
+    try {
+        return quint32(firstValue(u"AG_Find1Col_FromMainDoc"_s, u"PRO_Find_1Col_FromMainDoc"_s,
+                                  {{u"@ColName"_s, ColName}, {u"@WhereTX"_s, WhereTX}, {u"@Value1_In"_s, value1},
+                                   {u"@Value2_In"_s, value2}})
+                           .toLongLong());
+    } catch (const std::exception &) {
+        return Result4ErrorWork;
+    }
+}
+
+QString EntryUtilities::PRO_Find_1StrCol_FromMainDoc(const QString &ColName)
+{
+    const QString none = u"1300/01/01"_s;
+    try {
+        const QVariant v = firstValue(u"AG_Find1Col_FromMainDoc"_s, u"PRO_Find_1StrCol_FromMainDoc"_s,
+                                      {{u"@ColName"_s, ColName}, {u"@WhereTX"_s, QString()}});
+        return v.isNull() ? none : v.toString();
+    } catch (const std::exception &) {
+        return none;
+    }
+}
+
+QVariant EntryUtilities::fromMainTable(const QString &where, const QString &ColName, const QString &TableName,
+                                       const QString &Where_Tx, const QString &Order_Tx, const QVariant &value1,
+                                       const QVariant &value2)
+{
+    return firstValue(u"AG_Find1Col_FromMainTable"_s, where,
+                      {{u"@ColName"_s, ColName},
+                       {u"@TableName"_s, TableName},
+                       {u"@Where_Tx"_s, Where_Tx.trimmed()},
+                       {u"@Order_Tx"_s, Order_Tx.trimmed()},
+                       {u"@Value1_In"_s, value1},
+                       {u"@Value2_In"_s, value2}});
+}
+
+quint32 EntryUtilities::PRO_Find_1Col_FromMainTable(const QString &ColName, const QString &TableName,
+                                                    const QString &Where_Tx, const QString &Order_Tx,
+                                                    quint16 Result4ErrorWork, const QVariant &value1,
+                                                    const QVariant &value2)
+{
+    try {
+        return quint32(
+            fromMainTable(u"PRO_Find_1Col_FromMainTable"_s, ColName, TableName, Where_Tx, Order_Tx, value1, value2)
+                .toLongLong());
+    } catch (const std::exception &) {
+        return Result4ErrorWork;
+    }
+}
+
+QString EntryUtilities::PRO_Find_1StrCol_FromMainTable(const QString &ColName, const QString &TableName,
+                                                       const QString &Where_Tx, const QString &Order_Tx,
+                                                       const QVariant &value1, const QVariant &value2)
+{
+    try {
+        const QVariant v = fromMainTable(u"PRO_Find_1StrCol_FromMainTable"_s, ColName, TableName, Where_Tx, Order_Tx,
+                                         value1, value2);
+        return v.isNull() ? u"0"_s : v.toString();
+    } catch (const std::exception &) {
+        return u"A"_s;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 class QObject;
@@ -8,7 +9,8 @@ class QWidget;
 struct DocumentEngineContext;
 
 // Small services of document entry that forms and the engine share: the
-// uniqueness test of paper numbers and the reset of a header after a save.
+// uniqueness test of paper numbers, single values of the fiscal period and
+// the reset of a header after a save.
 class EntryUtilities
 {
 public:
@@ -30,6 +32,36 @@ public:
                                       QObject *Edt_DescAcc, QObject *Edt_Explan, QObject *Object4DocId,
                                       QObject *Lab_4Tel, QObject *Lab_4Address);
 
+    // Single values of the fiscal period. The column, table, condition and
+    // order texts are the program's own: names, numbers and operators; a
+    // value typed by the user goes in value1 and value2, named :value1 and
+    // :value2 in the condition. A failed read is reported with a box.
+    //
+    // The expression over the live vouchers, null as 0, the condition taken
+    // when longer than 2 characters; Result4ErrorWork when the read fails.
+    quint32 PRO_Find_1Col_FromMainDoc(const QString &ColName, const QString &WhereTX, quint16 Result4ErrorWork,
+                                      const QVariant &value1 = {}, const QVariant &value2 = {});
+    // The text expression over all live vouchers, null and failure as
+    // "1300/01/01".
+    QString PRO_Find_1StrCol_FromMainDoc(const QString &ColName);
+    // The first row's column in the table (live vouchers only in MainDoc),
+    // narrowed and ordered when the texts are not empty; null as 0,
+    // Result4ErrorWork when the read fails.
+    quint32 PRO_Find_1Col_FromMainTable(const QString &ColName, const QString &TableName, const QString &Where_Tx,
+                                        const QString &Order_Tx, quint16 Result4ErrorWork,
+                                        const QVariant &value1 = {}, const QVariant &value2 = {});
+    // The text twin: null as "0", "A" when the read fails.
+    QString PRO_Find_1StrCol_FromMainTable(const QString &ColName, const QString &TableName, const QString &Where_Tx,
+                                           const QString &Order_Tx, const QVariant &value1 = {},
+                                           const QVariant &value2 = {});
+
 private:
+    // The first value the procedure answers; a null one when there is no
+    // row. Throws what the call throws, after reporting it.
+    QVariant firstValue(const QString &procedure, const QString &where, const QList<QPair<QString, QVariant>> &params);
+    QVariant fromMainTable(const QString &where, const QString &ColName, const QString &TableName,
+                           const QString &Where_Tx, const QString &Order_Tx, const QVariant &value1,
+                           const QVariant &value2);
+
     DocumentEngineContext &m_ctx;
 };

@@ -37,6 +37,9 @@ public:
         save = new QPushButton(this);
         save->setObjectName(QStringLiteral("Bit_Save"));
         save->setEnabled(false);
+        auto *exit = new QPushButton(this);
+        exit->setObjectName(QStringLiteral("Bit_Exit"));
+        layout->addWidget(exit);
         layout->addWidget(create);
         layout->addWidget(save);
     }
@@ -119,7 +122,12 @@ TEST_F(DocumentTabHostTest, ShowOpensOneNewDocumentAndTheSixthTabIsRefused)
     EXPECT_EQ(sale->pageControl()->count(), DocumentTabHost::kMaxTabs);
     EXPECT_EQ(sale->tabCounter(), 5);
     EXPECT_EQ(sale->pageControl()->currentIndex(), 4);
-    EXPECT_TRUE(traced.contains(QStringLiteral("LV15_1060100: Bit_New")));
+    const qsizetype pressed = traced.lastIndexOf(QStringLiteral("LV15_1060100: Bit_New"));
+    ASSERT_GE(pressed, 0);
+    ASSERT_GT(traced.size(), pressed + 3);
+    EXPECT_EQ(traced.at(pressed + 1), QStringLiteral("LV15_1060100: Bit_Exit 01"));
+    EXPECT_EQ(traced.at(pressed + 2), QStringLiteral("LV15_1060100: Bit_Exit 02"));
+    EXPECT_TRUE(traced.at(pressed + 3).startsWith(QStringLiteral("LV16_1060100: ")));
 }
 
 TEST_F(DocumentTabHostTest, NumbersKeepCountingAfterClosingUntilTheNextShow)

@@ -78,6 +78,62 @@ TEST_P(EntryUtilitiesTest, HeaderResetAfterSave)
     EXPECT_EQ(tel.text(), QStringLiteral("---"));
 }
 
+// Single values read from the live vouchers or a header table of the
+// period; a user's value travels bound, and a fragment holding a quoted
+// text or a second statement is refused and answers the failure value.
+TEST_P(EntryUtilitiesTest, SingleValuesOfThePeriod)
+{
+    const auto voucher = [this](int number, const char *date, int status, int years) {
+        db().exec(QStringLiteral("INSERT INTO MainDoc (DecisiveNum, DocDate, Ts4StatusDoc, YearsID) "
+                                 "VALUES (:n, :d, :s, :y)"),
+                  {{QStringLiteral("n"), number}, {QStringLiteral("d"), QString::fromLatin1(date)},
+                   {QStringLiteral("s"), status}, {QStringLiteral("y"), years}});
+    };
+    voucher(5, "1403/02/01", 11, kYears);
+    voucher(9, "1403/03/01", 11, kYears);
+    voucher(50, "1403/04/01", 12, kYears);
+    voucher(70, "1403/05/01", 11, kYears + 1);
+    EntryUtilities u(*ctx);
+    const QString highest = QStringLiteral("MAX(DecisiveNum)");
+
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainDoc(highest, QString(), 77), 9u);
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainDoc(highest, QStringLiteral("id"), 77), 9u);   // two characters: ignored
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainDoc(highest, QStringLiteral("DocDate < :value1"), 77,
+                                          QStringLiteral("1403/03' OR '1'='1")),
+              5u);
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainDoc(highest, QStringLiteral("DecisiveNum > 100"), 77), 0u);
+    EXPECT_EQ(u.PRO_Find_1StrCol_FromMainDoc(QStringLiteral("MAX(DocDate)")), QStringLiteral("1403/03/01"));
+    EXPECT_TRUE(errors.isEmpty());
+
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainTable(QStringLiteral("DecisiveNum"), QStringLiteral("[MainDoc]"),
+                                            QStringLiteral(" DecisiveNum > 1 "), QStringLiteral(" DecisiveNum DESC "),
+                                            77),
+              9u);
+    EXPECT_EQ(u.PRO_Find_1StrCol_FromMainTable(QStringLiteral("DocDate"), QStringLiteral("MainDoc"),
+                                               QStringLiteral("DecisiveNum = :value1"), QString(), 5),
+              QStringLiteral("1403/02/01"));
+    EXPECT_EQ(u.PRO_Find_1StrCol_FromMainTable(QStringLiteral("DocDate"), QStringLiteral("MainDoc"),
+                                               QStringLiteral("DecisiveNum > 100"), QString()),
+              QStringLiteral("0"));
+    EXPECT_TRUE(errors.isEmpty());
+
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainDoc(highest, QStringLiteral("DocDate > '1403'"), 77), 77u);
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainTable(QStringLiteral("id"), QStringLiteral("MainDoc; DELETE FROM MainDoc"),
+                                            QString(), QString(), 78),
+              78u);
+    EXPECT_EQ(u.PRO_Find_1Col_FromMainTable(QStringLiteral("id"), QStringLiteral("MainDoc"),
+                                            QStringLiteral("1 = 1; DELETE FROM MainDoc"), QString(), 79),
+              79u);
+    EXPECT_EQ(u.PRO_Find_1StrCol_FromMainTable(QStringLiteral("DocDate"), QStringLiteral("MainDoc"),
+                                               QStringLiteral("id > 0 -- "), QString()),
+              QStringLiteral("A"));
+    EXPECT_EQ(u.PRO_Find_1StrCol_FromMainDoc(QStringLiteral("no_such_column")), QStringLiteral("1300/01/01"));
+    EXPECT_EQ(errors.size(), 5);
+    for (const QString &e : errors)
+        EXPECT_TRUE(e.startsWith(QStringLiteral("box|PRO_Find_1"))) << e.toStdString();
+    EXPECT_EQ(count(QStringLiteral("MainDoc")), 4);
+}
+
 VARDA_ON_BOTH_ENGINES(EntryUtilitiesTest);
 
 } // namespace

@@ -14,6 +14,7 @@ void registerChequeListProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);
 void registerDocumentServiceProcedures(ProcedureRegistry &registry);
+void registerSingleValueProcedures(ProcedureRegistry &registry);
 void registerProductionWriterProcedures(ProcedureRegistry &registry);
 void registerSettlementProcedures(ProcedureRegistry &registry);
 void registerChequeStatusProcedures(ProcedureRegistry &registry);

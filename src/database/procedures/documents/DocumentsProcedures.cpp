@@ -19,6 +19,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
     registerDocumentServiceProcedures(registry);
+    registerSingleValueProcedures(registry);
     registerProductionWriterProcedures(registry);
     registerSettlementProcedures(registry);
     registerChequeStatusProcedures(registry);
