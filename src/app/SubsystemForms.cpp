@@ -6,6 +6,7 @@
 #include "accounts/VoucherForms.h"
 #include "accounts/AnalysisTreeForms.h"
 #include "accounts/VoucherToolForms.h"
+#include "goods/StoreForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -41,6 +42,8 @@ SubsystemForms::SubsystemForms(Router &router, TForm_1View &view, RightsSource &
     m_voucherTools = std::make_unique<VoucherToolForms>(*m_accounts, router, view, *m_dispatch);
     m_voucherTools->registerForms(router);
     m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
+    m_storeForms = std::make_unique<StoreForms>(*m_accounts, *m_records, rights, m_pickers.get(), mainForm);
+    m_storeForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

@@ -15,6 +15,7 @@ class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_Pro;
+class StoreForms;
 class VoucherToolForms;
 
 // The one place where each subsystem's forms are made known to the router
@@ -43,4 +44,5 @@ private:
     std::unique_ptr<VoucherForms> m_voucherForms;
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;
     std::unique_ptr<VoucherToolForms> m_voucherTools;
+    std::unique_ptr<StoreForms> m_storeForms;
 };
