@@ -7,6 +7,7 @@
 #include "accounts/VoucherForms.h"
 #include "accounts/AnalysisTreeForms.h"
 #include "accounts/VoucherToolForms.h"
+#include "goods/StoreForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -46,6 +47,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_voucherTools->registerPicker(*m_pickers, *m_records, view.SelectNewRow_From_ViewForms);
     m_accAutoSettings = std::make_unique<AccAutoSettingForms>(*m_accounts, *m_pickers, *m_records, router);
     m_accAutoSettings->registerForms(router);
+    m_storeForms = std::make_unique<StoreForms>(*m_accounts, *m_records, rights, m_pickers.get(), mainForm);
+    m_storeForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

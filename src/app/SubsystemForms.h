@@ -17,6 +17,7 @@ class RightsSource;
 class Router;
 class TForm_1View;
 class TForm_Pro;
+class StoreForms;
 class VoucherToolForms;
 
 // The one place where each subsystem's forms are made known to the router
@@ -48,4 +49,5 @@ private:
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;
     std::unique_ptr<VoucherToolForms> m_voucherTools;
     std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
+    std::unique_ptr<StoreForms> m_storeForms;
 };

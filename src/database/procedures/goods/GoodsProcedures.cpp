@@ -1,6 +1,7 @@
 #include "database/procedures/goods/GoodsProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/CostAccGroupProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
@@ -16,11 +17,13 @@ const char *const kPostingAccounts =
     "IDAcc4DisCountSale, IDAcc4TaxSale, IDAcc4ReSale, IDAcc4DisCountBuy, IDAcc4TaxBuy, IDACC4ReBuy, "
     "IDACC4CostSalary, IDACC4CostOverHead";
 
-// Stores by id, key number or creator kind; 0 leaves a filter open.
+// Stores by id, key number or creator kind; 0 leaves a filter open. IdNew is
+// the id the store is addressed by among goods (2,000,000,000 + key), the one
+// the activation of AA_CreateEdit_Stuff takes.
 DataSet avReportStore(ProcedureContext &c)
 {
     return c.db().query(
-        u"SELECT id, KeyNum, name, CASE WHEN Creator = 2 THEN :made ELSE :plain END AS StrCreator, VisableRow, Creator, Ts4Doc2StoreWork, %1 FROM Store "
+        u"SELECT id, KeyNum, name, CASE WHEN Creator = 2 THEN :made ELSE :plain END AS StrCreator, VisableRow, Creator, Ts4Doc2StoreWork, %1, 2000000000 + KeyNum AS IdNew FROM Store "
           "WHERE (:id = 0 OR id = :id) AND (:key = 0 OR KeyNum = :key) AND (:creator = 0 OR Creator = :creator) "
           "ORDER BY KeyNum"_s
             .arg(QString::fromUtf8(kPostingAccounts)),
@@ -115,4 +118,5 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registry.add(u"Rilo_TozinSadr4SADR_Detail"_s, {u"@TotalBarcode_In"_s}, riloTozinSadr4SadrDetail);
     registerStockProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
+    registerCostAccGroupProcedures(registry);
 }

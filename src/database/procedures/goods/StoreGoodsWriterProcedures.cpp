@@ -13,6 +13,9 @@ namespace {
 // store root in the goods tree.
 constexpr qint64 kStoreBase = 2000000000;
 
+// Store keys travel as one byte.
+constexpr qint64 kLastKey = 255;
+
 // The thirteen roles: the column of a store or goods item, the parameter
 // of its account and the one of its floating detail account.
 struct Role
@@ -43,29 +46,33 @@ const Role kRoles[] = {
 // ---- stores
 
 // @Work_ID 1 creates a store (the next free key when @KeyNum_In is 0), 2
-// edits store @ID_In. Answers ExprID, the store's id; 0 when nothing was
-// done.
+// edits store @ID_In. Answers ExprID, the store's key number; 0 when nothing
+// was done: an empty name, or a key another store holds.
 DataSet aaCreateEditStore(ProcedureContext &c)
 {
     Database &db = c.db();
     QVariantMap v{{u"name"_s, nonNullText(c.text(u"@Name_In"_s).trimmed())},
                   {u"creator"_s, c.integer(u"@Creator_In"_s) == 2 ? 2 : 1},
-                  {u"key"_s, c.int64(u"@KeyNum_In"_s)}};
-    qint64 id = 0;
+                  {u"key"_s, c.int64(u"@KeyNum_In"_s)},
+                  {u"id"_s, c.integer(u"@Work_ID"_s) == 1 ? 0 : c.int64(u"@ID_In"_s)}};
+    if (v.value(u"name"_s).toString().isEmpty())
+        return DataSet({u"ExprID"_s}, {{0}});
+    if (v.value(u"key"_s).toLongLong() <= 0 && c.integer(u"@Work_ID"_s) == 1)
+        v.insert(u"key"_s, db.scalar(u"SELECT COALESCE(MAX(KeyNum), 0) + 1 FROM Store"_s).toLongLong());
+    if (v.value(u"key"_s).toLongLong() > kLastKey
+        || db.scalar(u"SELECT COUNT(*) FROM Store WHERE KeyNum = :key AND id <> :id"_s, v).toLongLong() > 0)
+        return DataSet({u"ExprID"_s}, {{0}});
+    qint64 key = 0;
     if (c.integer(u"@Work_ID"_s) == 1) {
-        if (v.value(u"key"_s).toLongLong() <= 0)
-            v.insert(u"key"_s, db.scalar(u"SELECT COALESCE(MAX(KeyNum), 0) + 1 FROM Store"_s).toLongLong());
-        id = db.insert(u"INSERT INTO Store (KeyNum, name, Creator) VALUES (:key, :name, :creator)"_s, v, u"id"_s);
-    } else {
-        v.insert(u"id"_s, c.int64(u"@ID_In"_s));
-        id = db.exec(u"UPDATE Store SET KeyNum = CASE WHEN :key > 0 THEN :key ELSE KeyNum END, name = :name, "
-                     "Creator = :creator WHERE id = :id"_s,
-                     v)
-                     > 0
-                 ? v.value(u"id"_s).toLongLong()
-                 : 0;
+        db.insert(u"INSERT INTO Store (KeyNum, name, Creator) VALUES (:key, :name, :creator)"_s, v, u"id"_s);
+        key = v.value(u"key"_s).toLongLong();
+    } else if (db.exec(u"UPDATE Store SET KeyNum = CASE WHEN :key > 0 THEN :key ELSE KeyNum END, name = :name, "
+                       "Creator = :creator WHERE id = :id"_s,
+                       v)
+               > 0) {
+        key = db.scalar(u"SELECT KeyNum FROM Store WHERE id = :id"_s, v).toLongLong();
     }
-    return DataSet({u"ExprID"_s}, {{id}});
+    return DataSet({u"ExprID"_s}, {{key}});
 }
 
 // 1 deleted; 11 goods still lie under the store; 22 document rows name it;
@@ -152,6 +159,7 @@ DataSet aaCreateEditIDAcc4StoreStuff(ProcedureContext &c)
 // ---- goods items
 
 constexpr int kDeleteGoods = 30053;
+constexpr int kActivation = 50055;
 
 // The refusal of a goods item's delete, 0 when it may go: 11 it has
 // sub-items; 22 goods documents name it; 33 it is the made goods of a bill
@@ -189,8 +197,24 @@ DataSet deleteGoods(Database &db, qint64 id)
     return DataSet::expr1(db.exec(u"DELETE FROM MainStuff WHERE id = :id"_s, v) > 0 ? 1 : 0);
 }
 
+// Makes a goods node, or the store addressed by 2,000,000,000 + key, active
+// (1) or inactive (2). Answers 1, 0 when nothing matched or the state is
+// neither.
+DataSet setActivity(Database &db, qint64 id, int visible)
+{
+    if (visible != 1 && visible != 2)
+        return DataSet::expr1(0);
+    QVariantMap v{{u"visible"_s, visible}, {u"id"_s, id}};
+    if (id >= kStoreBase) {
+        v.insert(u"id"_s, id - kStoreBase);
+        return DataSet::expr1(db.exec(u"UPDATE Store SET VisableRow = :visible WHERE KeyNum = :id"_s, v) > 0 ? 1 : 0);
+    }
+    return DataSet::expr1(db.exec(u"UPDATE MainStuff SET VisableRow = :visible WHERE id = :id"_s, v) > 0 ? 1 : 0);
+}
+
 // One goods item or group of either goods tree: @Work_ID 1 creates it, 2
-// edits @Id_In, 30053 deletes it (see refusalOfDelete). storeColumn is the
+// edits @Id_In, 30053 deletes it (see refusalOfDelete), 50055 sets its
+// @VisableRow_In (see setActivity). storeColumn is the
 // store of the ordinary tree (a key) or the store list of the multi-store
 // tree. Answers the item's id, or the delete's answer.
 DataSet createEditGoods(ProcedureContext &c, const QString &storeParameter, const QString &storeColumn)
@@ -200,6 +224,8 @@ DataSet createEditGoods(ProcedureContext &c, const QString &storeParameter, cons
     const int work = c.integer(u"@Work_ID"_s);
     if (work == kDeleteGoods)
         return deleteGoods(db, id);
+    if (work == kActivation)
+        return setActivity(db, id, c.integer(u"@VisableRow_In"_s));
     QVariantMap v{{u"shakhes"_s, c.int64(u"@Shakhes_In"_s)},
                   {u"code"_s, c.int64(u"@Code_In"_s)},
                   {u"level"_s, c.integer(u"@LvStuff_In"_s)},

@@ -1,0 +1,86 @@
+#include "goods/StoreForms.h"
+
+#include "goods/StoreListCommands.h"
+#include "goods/TForm_CreateEdit_Store.h"
+#include "goods/TForm_CreateStore_TreeNew.h"
+#include "goods/TFrm_1GridStore.h"
+#include "hub/HubEnvironment.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
+#include "hub/router/Router.h"
+#include "hub/stock/StockServices.h"
+#include "shared/TAppDetail.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &rights, HubPickers *pickers,
+                       QWidget *mainForm, QObject *parent)
+    : QObject(parent), m_accounts(accounts), m_records(records), m_rights(rights), m_pickers(pickers),
+      m_mainForm(mainForm),
+      m_stock(std::make_unique<StockServices>(accounts.environment(), rights, records.goods, records.stores,
+                                              accounts.prompts()))
+{
+    m_stock->setStoreEditor([this](bool, quint32 key) {
+        TForm_CreateEdit_Store *form = storeEditor();
+        form->CreateEditStuff.KeyNum_4Save = qint32(key);
+        form->prepare();
+        form->exec();
+        return quint32(qMax(0, form->CreateEditStuff.KeyNum_4Save));
+    });
+    if (pickers)
+        installPicker(*pickers);
+}
+
+StoreForms::~StoreForms()
+{
+    delete m_editor;
+    delete m_picker;
+}
+
+TForm_CreateEdit_Store *StoreForms::storeEditor()
+{
+    if (!m_editor)
+        m_editor = new TForm_CreateEdit_Store(m_accounts, m_records.stores, m_mainForm);
+    return m_editor;
+}
+
+TFrm_1GridStore *StoreForms::storePicker()
+{
+    if (!m_picker) {
+        m_picker = new TFrm_1GridStore(
+            m_accounts.environment(), [this] { m_accounts.SelectNewRow_From_ViewForms = false; },
+            [this](int key) {
+                if (m_pickers)
+                    m_pickers->PRO_MainStore_2_Variant(key);
+            },
+            m_mainForm, m_mainForm);
+    }
+    return m_picker;
+}
+
+void StoreForms::installPicker(HubPickers &pickers)
+{
+    pickers.TFrm_1GridStore.showModal = [this](const StorePickerShow &r) { storePicker()->showFor(r); };
+    pickers.TFrm_1GridStore.closeIfShowing = [this] {
+        if (m_picker && m_picker->isVisible())
+            m_picker->accept();
+    };
+}
+
+void StoreForms::registerForms(Router &router)
+{
+    router.registerForm(u"TForm_CreateStore_TreeNew"_s, [this, &router] {
+        HubEnvironment &env = m_accounts.environment();
+        StoreListCommands commands(m_rights, *m_stock, m_accounts.prompts(),
+                                   [&env] { return qint32(env.details().UserID); });
+        auto *list = new TForm_CreateStore_TreeNew(env, std::move(commands));
+        list->setRoute([&router](int code, int objectId, const QString &caption) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+        });
+        return list;
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AccountHub;
+class HubPickers;
+class HubRecords;
+class RightsSource;
+class Router;
+class StockServices;
+class TFrm_1GridStore;
+class TForm_CreateEdit_Store;
+
+// The store forms as the program wires them at start: the router learns the
+// store list by class name, the hub learns how to show the store editor and
+// the store picker, each made once on first use and kept for the run. The
+// hub's store and goods services live here while no other subsystem holds
+// them.
+class StoreForms : public QObject
+{
+    Q_OBJECT
+public:
+    // pickers and mainForm may be null (tests that drive the forms directly).
+    StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &rights, HubPickers *pickers,
+               QWidget *mainForm = nullptr, QObject *parent = nullptr);
+    ~StoreForms() override;
+
+    void registerForms(Router &router);
+    StockServices &stock() { return *m_stock; }
+    TForm_CreateEdit_Store *storeEditor();
+    TFrm_1GridStore *storePicker();
+
+private:
+    void installPicker(HubPickers &pickers);
+
+    AccountHub &m_accounts;
+    HubRecords &m_records;
+    RightsSource &m_rights;
+    HubPickers *m_pickers;
+    QWidget *m_mainForm;
+    std::unique_ptr<StockServices> m_stock;
+    QPointer<TForm_CreateEdit_Store> m_editor;
+    QPointer<TFrm_1GridStore> m_picker;
+};
