@@ -1,4 +1,5 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/documents/PeriodHeaderTables.h"
 
 #include "database/vocabulary/DocumentKinds.h"
 
@@ -12,21 +13,6 @@ namespace {
 constexpr int kPgUp = 33;
 constexpr int kPgDn = 34;
 
-// Tables an entry form may browse; the name never reaches the SQL unless it
-// is one of these.
-QString browsableTable(QString name)
-{
-    name = name.trimmed();
-    if (name.startsWith(u'[') && name.endsWith(u']'))
-        name = name.mid(1, name.size() - 2);
-    static const QStringList tables{u"MainDoc"_s, u"MainChek"_s, u"MainWorkOnStuff"_s, u"MainMaterial4Stuff"_s,
-                                    u"MainMadeStuff"_s};
-    for (const QString &t : tables)
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return t;
-    return {};
-}
-
 struct BrowseFilter
 {
     QString table;
@@ -37,7 +23,7 @@ struct BrowseFilter
 
 bool browseFilterOf(const ProcedureContext &c, BrowseFilter &f)
 {
-    f.table = browsableTable(c.text(u"@TableName"_s));
+    f.table = periodHeaderTable(c.text(u"@TableName"_s));
     if (f.table.isEmpty())
         return false;
     f.idColumn = f.table == QLatin1String("MainMaterial4Stuff") ? u"Id"_s : u"id"_s;

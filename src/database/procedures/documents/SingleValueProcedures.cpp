@@ -1,4 +1,5 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/documents/PeriodHeaderTables.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -10,19 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Header tables of a fiscal period whose single values the entry forms
-// read; a name reaches the SQL only when it is one of these.
-QString periodTable(QString name)
+// A header table of the period, or a refusal.
+QString periodTable(const QString &name)
 {
-    name = name.trimmed();
-    if (name.startsWith(u'[') && name.endsWith(u']'))
-        name = name.mid(1, name.size() - 2);
-    static const QStringList tables{u"MainDoc"_s, u"MainChek"_s, u"MainWorkOnStuff"_s, u"MainMaterial4Stuff"_s,
-                                    u"MainMadeStuff"_s};
-    for (const QString &t : tables)
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return t;
-    throw DbError(u"جدول %1 خوانده نمی‌شود"_s.arg(name));
+    const QString table = periodHeaderTable(name);
+    if (table.isEmpty())
+        throw DbError(u"جدول %1 خوانده نمی‌شود"_s.arg(name.trimmed()));
+    return table;
 }
 
 // A column, condition or order fragment is program text: names, numbers,
