@@ -1,5 +1,6 @@
 #include "accounts/AccountPickerBase.h"
 
+#include "accounts/AccountFormSettings.h"
 #include "accounts/PickerPlacement.h"
 #include "accounts/PickerSearch.h"
 #include "hub/HubEnvironment.h"
@@ -146,6 +147,9 @@ void AccountPickerBase::prepareFor(const AccountHub::PickRequest &request)
     RzCheck_GroupSearch->setChecked(allDetails);
     RzCheck_SearchAI->setChecked(smart);
     reload();
+    if (layoutMenuCode() != 0)
+        AccountFormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).restore(this, DBGridEh_View);
+    followColumnVisibility();
     Memo_AccGroup->clear();
     Bit_GroupSelect->setEnabled(request.multiSelect == 11);
     for (QLineEdit *edit : {Ed_ShakhNum, Ed_Name, Ed_CodeNum}) {
@@ -184,6 +188,24 @@ void AccountPickerBase::startSearch(const QString &keyText)
     }
     edit->setText(keyText.left(edit->maxLength()));
     edit->deselect();
+}
+
+// A column hidden through the grid's layout takes its search edit and its
+// radio button with it.
+void AccountPickerBase::followColumnVisibility()
+{
+    const struct
+    {
+        const char *field;
+        QLineEdit *edit;
+        QRadioButton *radio;
+    } pairs[] = {{"shakhes", Ed_ShakhNum, Radio_Shakhes}, {"nameacc", Ed_Name, Radio_Name}, {"CodeAcc", Ed_CodeNum, Radio_CodeAcc}};
+    for (const auto &p : pairs) {
+        const int column = DBGridEh_View->columnOf(QString::fromLatin1(p.field));
+        const bool hidden = column >= 0 && DBGridEh_View->isColumnHidden(column);
+        p.edit->setHidden(hidden);
+        p.radio->setHidden(hidden);
+    }
 }
 
 QLineEdit *AccountPickerBase::searchEditOf(int code) const
@@ -441,6 +463,8 @@ void AccountPickerBase::closeEvent(QCloseEvent *event)
     TS4WorkGridSelect = 0;
     DBGridEh_View->dataModel()->clearTicks();
     writeSettings(m_searchColumn, RzCheck_GroupSearch->isChecked(), RzCheck_SearchAI->isChecked());
+    if (layoutMenuCode() != 0)
+        AccountFormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).save(this, DBGridEh_View);
     m_table.Close();
     QDialog::closeEvent(event);
 }

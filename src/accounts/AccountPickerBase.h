@@ -58,6 +58,9 @@ protected:
     virtual void pickRow(int id);
     // Ctrl+F2 on a row: the ledger-account editor by default.
     virtual void editRow(qint64 id);
+    // The menu code under which the picker keeps its size and grid layout
+    // from one opening to the next; 0 keeps neither.
+    virtual quint32 layoutMenuCode() const { return 0; }
 
     // Builds the widgets; subclasses add their grid columns.
     void buildUi(const QList<struct GridColumn> &columns, const QString &labelQ);
@@ -90,6 +93,7 @@ protected:
 
 private:
     void startSearch(const QString &keyText);
+    void followColumnVisibility();
     void placeNearCaller();
     QLineEdit *searchEditOf(int code) const;
     static bool accepts(const QLineEdit *edit, const QString &text);

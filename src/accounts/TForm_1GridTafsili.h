@@ -16,6 +16,7 @@ class TForm_1GridTafsili : public TForm_1GridAcc
 public:
     static constexpr int kDocumentList = 11;
     static constexpr int kCustomMarker = 995522;
+    static constexpr quint32 kFormNUpMenu = 2010300;
 
     TForm_1GridTafsili(AccountHub &hub, DetailAccountRecords &records, QWidget *parent = nullptr);
 
@@ -29,6 +30,7 @@ protected:
     DataSet loadRows(const AccountHub::PickRequest &request) override;
     void pickRow(int id) override;
     void editRow(qint64 id) override;
+    quint32 layoutMenuCode() const override { return kFormNUpMenu; }
 
 private:
     static AccountHub::PickRequest asPickRequest(const TafsiliPickerShow &show);

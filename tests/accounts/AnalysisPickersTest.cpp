@@ -113,6 +113,31 @@ TEST_P(AnalysisPickers, DetailPickerNarrowsByWordsIndexAndCodeAndPicksWithEnter)
     picker.close();
 }
 
+TEST_P(AnalysisPickers, DetailPickerSearchEditsFollowTheirColumnsAcrossOpenings)
+{
+    TafsiliPickerShow request;
+    request.IDSP_4View = 10;
+    request.VisableRow_4View = 1;
+    {
+        TForm_1GridTafsili picker(*hub, *records);
+        picker.prepareFor(request);
+        picker.show();
+        auto *grid = picker.findChild<DBGridEh *>(QStringLiteral("DBGridEh_View"));
+        ASSERT_TRUE(grid);
+        EXPECT_FALSE(edit(picker, "Ed_CodeNum")->isHidden());
+        grid->setColumnHidden(grid->columnOf(QStringLiteral("CodeAcc")), true);
+        picker.close();   // keeps the layout
+    }
+    // The next opening restores the layout: the code column's edit and radio
+    // button are hidden with it, the others stay.
+    TForm_1GridTafsili picker(*hub, *records);
+    picker.prepareFor(request);
+    EXPECT_TRUE(edit(picker, "Ed_CodeNum")->isHidden());
+    EXPECT_TRUE(picker.findChild<QWidget *>(QStringLiteral("Radio_CodeAcc"))->isHidden());
+    EXPECT_FALSE(edit(picker, "Ed_Name")->isHidden());
+    EXPECT_FALSE(edit(picker, "Ed_ShakhNum")->isHidden());
+}
+
 TEST_P(AnalysisPickers, DetailPickerFiltersByLedgerAccountAndByTheDocumentsRole)
 {
     TForm_1GridTafsili picker(*hub, *records);

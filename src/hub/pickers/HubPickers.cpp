@@ -133,7 +133,8 @@ void HubPickers::PRO_ShowTafsili(const LookupEdits &edits, const TafsiliLookup &
         const QPoint at = LookupActions::pickerPlace(edits.FormObj, edits.Ed_Name);
         PRO_Views_MainTafsili(at.x(), at.y(), groups, l.SubAcc_Value, l.LVAcc_4Show, 0, l.VisableRow_In,
                               l.TS4MultiSelected_In, kInDocument, l.ID4_InpUnit_Code, source,
-                              l.IDAcc_StrIn_4Custome, l.IDInputIn_4Custome);
+                              l.IDAcc_StrIn_4Custome, l.IDInputIn_4Custome,
+                              l.keyText.isEmpty() ? HeaderAccountLookup::textOfKey(l.Key_Inp) : l.keyText);
     }
     DetailAccountRecords &detail = m_records.detailAccounts;
     if (m_accounts.SelectNewRow_From_ViewForms) {

@@ -73,6 +73,7 @@ public:
         bool TS4WorkAllProcedure = true;
         bool TS4InsertAccDet2EditObject = true;
         quint16 TS4MultiSelected_In = 0;
+        QString keyText;   // the character typed; empty: the one of Key_Inp
     };
     void PRO_ShowTafsili(const LookupEdits &edits, const TafsiliLookup &lookup);
     struct WorkCentralLookup

@@ -200,6 +200,14 @@ TEST_P(HubPickersTest, DetailAccountLookupNormalisesItsListsAndEmptiesTheRecord)
         EXPECT_EQ(shown.last().IDSP_4View, c.sourceShown);
         EXPECT_EQ(shown.last().IDUnit_AccAuto_4View, 157);   // a sale's customers
     }
+    // The key that opened the lookup starts the picker's search; a typed
+    // character the caller has wins over the key code.
+    lookup.Key_Inp = '7';
+    pickers->PRO_ShowTafsili(form.edits(), lookup);
+    EXPECT_EQ(shown.last().keyText, s("7"));
+    lookup.keyText = s("ر");
+    pickers->PRO_ShowTafsili(form.edits(), lookup);
+    EXPECT_EQ(shown.last().keyText, s("ر"));
     EXPECT_EQ(form.name->text(), s("رضا"));
     EXPECT_EQ(form.shakhes->text(), s("17"));
     // Callers read the edits: the record is emptied and the flag lowered.
