@@ -25,6 +25,10 @@ AccountFormSettings::AccountFormSettings(HubEnvironment &env, quint32 menuCode, 
 
 void AccountFormSettings::restore(QWidget *form, DBGridEh *grid) const
 {
+    if (!grid) {
+        m_env.pro().PRO_LoadSettingForm(form, m_menuCode);
+        return;
+    }
     const TAppDetail &d = m_env.details();
     QString error;
     grid->setGridLayout(GridLayoutFile::restore(m_layoutTopic, d.AppOptionFolder, d.DataBaseName, grid->objectName(),
@@ -37,6 +41,8 @@ void AccountFormSettings::restore(QWidget *form, DBGridEh *grid) const
 void AccountFormSettings::save(QWidget *form, DBGridEh *grid) const
 {
     m_env.pro().PRO_SaveSettingForm(form, m_menuCode);
+    if (!grid)
+        return;
     const TAppDetail &d = m_env.details();
     try {
         GridLayoutFile::save(m_layoutTopic, d.AppOptionFolder, d.DataBaseName, grid->objectName(), moduleName(form),

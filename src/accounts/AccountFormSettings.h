@@ -15,6 +15,7 @@ class AccountFormSettings
 public:
     AccountFormSettings(HubEnvironment &env, quint32 menuCode, int layoutTopic);
 
+    // Without a grid (nullptr) only the size is kept.
     // On show, after the grid has its design columns. A damaged layout leaves
     // the design and is logged without a box.
     void restore(QWidget *form, DBGridEh *grid) const;

@@ -61,15 +61,17 @@ void TForm_1Grid_4MainDoc::buildUi()
     m_grid = new DBGridEh(this);
     m_grid->setObjectName(u"DBGrid_Main"_s);
     m_grid->setTable(&m_rows);
-    auto column = [](const QString &field, const QString &title, int width) {
+    auto column = [](const QString &field, const QString &title, int width,
+                     GridColumn::Footer footer = GridColumn::Footer::None) {
         GridColumn c;
         c.FieldName = field;
         c.Title = title;
         c.Width = width;
         c.ReadOnly = true;
+        c.FooterKind = footer;
         return c;
     };
-    m_grid->setGridColumns({column(u"Id"_s, u"شناسه"_s, 70), column(u"DecisiveNum"_s, u"شماره"_s, 70),
+    m_grid->setGridColumns({column(u"Id"_s, u"شناسه"_s, 70, GridColumn::Footer::Count), column(u"DecisiveNum"_s, u"شماره"_s, 70),
                             column(u"DocDate"_s, u"تاریخ"_s, 90), column(u"Explanation"_s, u"شرح"_s, 300),
                             column(u"Ts4Print"_s, u"چاپ"_s, 50)});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,6 +117,8 @@ void TForm_1Grid_4MainDoc::load(const MainDocPickerShow &r)
         m_env.reportError(&e, true, u"Reading the vouchers failed"_s, u"AV_ViewMainDoc"_s);
         m_rows.load(DataSet());
     }
+    m_grid->setFooterVisible(true);
+    m_rows.setFilter({});
     m_rows.First();
     m_search->clear();
     m_search->setFocus();
@@ -165,6 +169,8 @@ void TForm_1Grid_4MainDoc::done(int result)
         m_selectFlag = false;
     TAppDetail &d = m_env.details();
     if (m_mode != d.ID4SearchItem_MainDoc) {
+        m_grid->clearSelectedRows();
+        m_grid->setFooterVisible(false);
         d.ID4SearchItem_MainDoc = m_mode;
         PickerSearchSettings s;
         s.ID4SearchItem_MainDoc = m_mode;
@@ -174,6 +180,7 @@ void TForm_1Grid_4MainDoc::done(int result)
             m_env.reportError(&e, false, u"Writing the picker settings failed"_s, u"PRO_WriteConfigINIGridIndex"_s);
         }
     }
+    m_rows.Close();
     QDialog::done(result);
 }
 

@@ -5,10 +5,12 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -61,7 +63,19 @@ void TForm_DocNoBalance::buildUi()
 void TForm_DocNoBalance::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
     showRows();
+    if (m_services.loadSettings)
+        m_services.loadSettings(this, nullptr, kFormNUpMenu, 0);
+}
+
+void TForm_DocNoBalance::closeEvent(QCloseEvent *event)
+{
+    if (m_services.saveSettings)
+        m_services.saveSettings(this, nullptr, kFormNUpMenu, 0);
+    m_rows.Close();
+    QWidget::closeEvent(event);
 }
 
 void TForm_DocNoBalance::showRows()
@@ -76,6 +90,7 @@ void TForm_DocNoBalance::showRows()
         m_rows.load(DataSet());
     }
     m_grid->setGroupByField(u"Id_Main"_s);
+    m_grid->dataModel()->collapseAll();
     m_rows.First();
 }
 

@@ -11,6 +11,7 @@
 #include "shared/TAppDetail.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -484,8 +485,20 @@ void TForm_Ed_Doc::keyPressEvent(QKeyEvent *event)
 void TForm_Ed_Doc::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        prepare();
+    if (event->spontaneous())
+        return;
+    prepare();
+    if (m_services.loadSettings)
+        m_services.loadSettings(this, m_grid, kFormNUpMenu, kLayoutTopic);
+}
+
+void TForm_Ed_Doc::closeEvent(QCloseEvent *event)
+{
+    if (m_services.saveSettings)
+        m_services.saveSettings(this, m_grid, kFormNUpMenu, kLayoutTopic);
+    m_grid->clearSelectedRows();
+    m_rows.Close();
+    QWidget::closeEvent(event);
 }
 
 // ---- Grid report, export and turnovers ---------------------------------------------

@@ -21,6 +21,7 @@ class TForm_Ed_Doc : public QWidget
     Q_OBJECT
 public:
     static constexpr int kFormNUpMenu = 1010200;
+    static constexpr int kLayoutTopic = 100;   // the voucher-row grids' file
 
     explicit TForm_Ed_Doc(VoucherToolServices services, QWidget *parent = nullptr);
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "accounts/VoucherToolForms.h"
 
+#include "accounts/AccountFormSettings.h"
 #include "accounts/AccountGridExport.h"
 #include "accounts/TForm_1Grid_4MainDoc.h"
 #include "accounts/TForm_ClosedDoc4Years.h"
@@ -89,6 +90,12 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
     m_services.exportGrid = [&env, &accounts](QWidget *form, DBGridEh *grid, const QString &sheet,
                                               const QString &line1) {
         AccountGridExport(env, accounts.prompts()).toXlsx(form, grid, sheet, line1, QString());
+    };
+    m_services.loadSettings = [&env](QWidget *form, DBGridEh *grid, quint32 menuCode, int topic) {
+        AccountFormSettings(env, menuCode, topic).restore(form, grid);
+    };
+    m_services.saveSettings = [&env](QWidget *form, DBGridEh *grid, quint32 menuCode, int topic) {
+        AccountFormSettings(env, menuCode, topic).save(form, grid);
     };
     m_services.logError = [&env](const QString &text, const QString &location) {
         env.reportError(nullptr, false, text, location);

@@ -40,6 +40,10 @@ struct VoucherToolServices
     std::function<bool(DBGridEh *grid, const QString &title, bool preview)> printGrid;
     // The grid as a formatted sheet in the export folder.
     std::function<void(QWidget *form, DBGridEh *grid, const QString &sheetName, const QString &line1)> exportGrid;
+    // The form's saved size under its menu code and, with a grid, the grid's
+    // layout under its topic: restored when shown, kept when closed.
+    std::function<void(QWidget *form, DBGridEh *grid, quint32 menuCode, int layoutTopic)> loadSettings;
+    std::function<void(QWidget *form, DBGridEh *grid, quint32 menuCode, int layoutTopic)> saveSettings;
     // A failure reported without a box (the daily log).
     std::function<void(const QString &englishError, const QString &location)> logError;
 };

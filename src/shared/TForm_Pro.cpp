@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -295,6 +296,23 @@ int TForm_Pro::PRO_GlassBlurTransForm(QWidget *FormHandel4Work, int GlassLevel)
     if (FormHandel4Work)
         FormHandel4Work->setWindowOpacity(qreal(quint8(GlassLevel)) / 255.0);
     return 0;
+}
+
+void TForm_Pro::PRO_BiDiControl4Object(QWidget *ObjectControl)
+{
+    if (!ObjectControl)
+        return;
+    const QList<QWidget *> children = ObjectControl->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<Qt::LayoutDirection> kept;
+    for (QWidget *child : children)
+        kept << child->layoutDirection();
+    ObjectControl->setLayoutDirection(Qt::RightToLeft);
+    for (qsizetype i = 0; i < children.size(); ++i)
+        children.at(i)->setLayoutDirection(kept.at(i));
+    if (auto *edit = qobject_cast<QLineEdit *>(ObjectControl))
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else if (auto *label = qobject_cast<QLabel *>(ObjectControl))
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QWidget *TForm_Pro::PRO_FindForm_InApp(QWidget *MainForm_App, const QString &NameForm4_Find)

@@ -115,6 +115,17 @@ public:
     // Whole-window opacity from a level 0 (transparent) .. 255 (opaque),
     // taken as a byte as the platform call did; the answer means nothing.
     static int PRO_GlassBlurTransForm(QWidget *FormHandel4Work, int GlassLevel);
+    // Lays one control out right to left: mirrored, read and aligned from
+    // the right. Its children keep the direction they had: they do not take
+    // the control's.
+    static void PRO_BiDiControl4Object(QWidget *ObjectControl);
+    // The key hook of Persian text edits. The keyboard layout is switched
+    // when a form opens, so the key passes unchanged.
+    static void PRO_KeyPress_4Persin(QObject *Sender, QChar &KeyPress)
+    {
+        Q_UNUSED(Sender);
+        Q_UNUSED(KeyPress);
+    }
     // The first visible top-level form of that exact name, or nullptr.
     static QWidget *PRO_FindForm_InApp(QWidget *MainForm_App, const QString &NameForm4_Find);
     // The maintenance marker file "UpSpTb.Ocx" lies in the program folder.

@@ -4,6 +4,8 @@
 #include "accounts/TForm_DocNoBalance.h"
 #include "accounts/VoucherToolsFormFixture.h"
 #include "database/vocabulary/YearClosingCodes.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -188,6 +190,11 @@ TEST_F(AdminForms, UnbalancedListEditsTheSourceOfAnAutomaticRow)
     TForm_DocNoBalance form(services);
     form.showRows();
     EXPECT_EQ(form.rows().RecordCount(), 3);
+    // One group per voucher, shown collapsed under its heading.
+    const DataGridModel *model = form.findChild<DBGridEh *>(QStringLiteral("DBGrid_Main"))->dataModel();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_TRUE(model->hasChildren(0));
+    EXPECT_FALSE(model->isExpanded(0));
     form.editCurrent();
     EXPECT_EQ(edited, QStringList{QStringLiteral("3/55/%1").arg(v)});
 }

@@ -3,6 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "platform/files/PickerSearchFile.h"
 #include "platform/files/PickerSearchSettings.h"
+#include "platform/widgets/DBGridEh.h"
 #include "shared/TForm_Pro.h"
 #include "support/QtPrinters.h"
 
@@ -54,6 +55,9 @@ TEST_F(VoucherPicker, SearchModesFilterTheLoadedRows)
 {
     EXPECT_FALSE(flag);   // lowered when the picker shows
     EXPECT_EQ(shown(), (QList<qint64>{april, aprilToo, june}));
+    const DBGridEh *grid = picker->findChild<DBGridEh *>(QStringLiteral("DBGrid_Main"));
+    ASSERT_TRUE(grid->footerVisible());
+    EXPECT_EQ(grid->footerText(QStringLiteral("Id")), QStringLiteral("3"));
     picker->search(QStringLiteral("abc"));   // letters in id mode keep every row
     EXPECT_EQ(shown().size(), 3);
     picker->search(QString::number(june));

@@ -46,3 +46,17 @@ TEST(TFormProKeys, PrinterMemoIsOneHiddenMemoPerProcedureObject)
     EXPECT_EQ(pro.DetailsApp.basicSetting(23), 9);
     EXPECT_EQ(pro.DetailsApp.basicSetting(-1), 0);
 }
+
+TEST(TFormProKeys, BiDiLaysOutTheControlRightToLeftButNotItsChildren)
+{
+    QWidget form;
+    form.setLayoutDirection(Qt::LeftToRight);
+    auto *edit = new QLineEdit(&form);
+    auto *inner = new QWidget(edit);
+    TForm_Pro::PRO_BiDiControl4Object(edit);
+    EXPECT_EQ(edit->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
+    EXPECT_EQ(inner->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(form.layoutDirection(), Qt::LeftToRight);
+    TForm_Pro::PRO_BiDiControl4Object(nullptr);   // nothing to lay out
+}
