@@ -27,6 +27,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
                                               view.IDArray_4SelecedRow, view.NameArray_4SelectedRow);
     m_records = std::make_unique<HubRecords>(view.environment(), m_accounts->record(), view.SelectNewRow_From_ViewForms,
                                              view.SelectTozinWorkFrom_ViewForms);
+    m_records->employees.setForms(&forms);
     // The pickers of subsystems not built yet stay unregistered; opening one
     // reports that instead of making a choice.
     m_pickers = std::make_unique<HubPickers>(view.environment(), rights, *m_accounts, *m_records);

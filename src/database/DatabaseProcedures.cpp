@@ -10,6 +10,7 @@
 #include "database/procedures/goods/GoodsProcedures.h"
 #include "database/procedures/printing/PrintingProcedures.h"
 #include "database/procedures/vouchers/VouchersProcedures.h"
+#include "database/procedures/personnel/PersonnelProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -23,4 +24,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerGoodsProcedures(registry);
     registerPrintingProcedures(registry);
     registerVouchersProcedures(registry);
+    registerPersonnelProcedures(registry);
 }

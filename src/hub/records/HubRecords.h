@@ -3,6 +3,7 @@
 #include "hub/records/ChequeServices.h"
 #include "hub/records/DetailAccountRecords.h"
 #include "hub/records/DocumentHeaderRecords.h"
+#include "hub/records/EmployeeRecords.h"
 #include "hub/records/GoodsRecords.h"
 #include "hub/records/ShopLabels.h"
 #include "hub/records/StoreRecords.h"
@@ -23,7 +24,8 @@ public:
           stores(env),
           documents(env, selectFlag),
           labels(env, scaleFlag),
-          cheques(env)
+          cheques(env),
+          employees(env)
     {
     }
 
@@ -33,4 +35,5 @@ public:
     DocumentHeaderRecords documents;
     ShopLabels labels;
     ChequeServices cheques;
+    EmployeeRecords employees;
 };

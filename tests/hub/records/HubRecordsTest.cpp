@@ -7,6 +7,7 @@
 #include "hub/records/HubRecords.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"
 #include "support/QtPrinters.h"
@@ -272,6 +273,55 @@ TEST_P(HubRecordsTest, StoreRecordAndCombos)
     stores.PRO_StuffUnitName_2RzCombo(&combo, false, 0, s("کیلو"));
     ASSERT_EQ(combo.count(), 1);
     EXPECT_EQ(combo.itemText(0), s("کیلو"));
+}
+
+TEST_P(HubRecordsTest, EmployeesAreWrittenReadAndListed)
+{
+    const qint64 ali = add("INSERT INTO MainAcc (shakhes, CodeAcc, nameacc) VALUES (501, 501, 'علی')", {}, "id");
+    const qint64 sara = add("INSERT INTO MainAcc (shakhes, CodeAcc, nameacc) VALUES (502, 502, 'سارا')", {}, "id");
+    const auto save = [&](qint64 acc, int work, int married, int children) {
+        return caller->call(s("AA_CreateEdit_IOPersonal"),
+                            {{s("@ID_In"), 0}, {s("@DocDate_In"), s("1403/05/01")}, {s("@IDAcc_In"), acc},
+                             {s("@PersonalNum_In"), 123456789012345LL}, {s("@CategoryWork_In"), s("انباردار")},
+                             {s("@Married_In"), married}, {s("@Sponsorship_In"), children},
+                             {s("@InsuranceNum_In"), 987654321098765LL}, {s("@InsuranceHistory_In"), 48},
+                             {s("@Explanation_In"), QString()}, {s("@IdUser_In"), 1}, {s("@Work_ID"), work}});
+    };
+    save(ali, 1070, 2, 3);
+    save(sara, 1070, 1, 2);   // children count only for a married employee
+    // A second employee row of one account, an edit of no employee and an
+    // account that does not exist are refused.
+    EXPECT_THROW(save(ali, 1070, 1, 0), DbError);
+    EXPECT_THROW(save(ali + sara + 10, 1070, 1, 0), DbError);
+    const qint64 other = add("INSERT INTO MainAcc (shakhes, CodeAcc, nameacc) VALUES (503, 503, 'رضا')", {}, "id");
+    EXPECT_THROW(save(other, 1080, 1, 0), DbError);
+
+    EmployeeRecords &employees = records->employees;
+    employees.PRO_PRO_Get_1AccIOPerson(int(ali), 0);
+    const TMain1PersonalAcc &p = employees.Main1PersonalAcc;
+    EXPECT_EQ(p.NameAcc, s("علی"));
+    EXPECT_EQ(p.ShakhesAcc, 501);
+    EXPECT_EQ(p.PersonalNum, 123456789012345LL);
+    EXPECT_EQ(p.InsuranceNum, 987654321098765LL);
+    EXPECT_EQ(p.MarriedStr, s("متاهل"));
+    EXPECT_EQ(p.Sponsorship, 3);
+    employees.PRO_PRO_Get_1AccIOPerson(int(sara), 0);
+    EXPECT_EQ(employees.Main1PersonalAcc.Sponsorship, 0);
+    EXPECT_EQ(employees.Main1PersonalAcc.MarriedStr, s("مجرد"));
+    // No such employee: the record keeps only the two keys.
+    employees.PRO_PRO_Get_1AccIOPerson(int(other), 77);
+    EXPECT_EQ(employees.Main1PersonalAcc.IdAcc, int(other));
+    EXPECT_EQ(employees.Main1PersonalAcc.PersonalNum, 77);
+    EXPECT_TRUE(employees.Main1PersonalAcc.NameAcc.isEmpty());
+
+    QComboBox combo;
+    employees.PRO_Personal2RzCombo(&combo, true);
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0), s("همه"));
+    EXPECT_EQ(combo.itemText(1), s("علی"));
+    EXPECT_EQ(combo.itemData(1).toString(), QString::number(ali));
+    // Without the editor registered nothing opens and nothing is chosen.
+    EXPECT_EQ(employees.PRO_ShowFrm_InsertIOPersonal(true, 0), 0u);
 }
 
 TEST_P(HubRecordsTest, ChequeLineWithItsHeader)

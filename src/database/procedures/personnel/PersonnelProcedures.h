@@ -1,0 +1,6 @@
+#pragma once
+
+class ProcedureRegistry;
+
+// Employees: the personnel data attached to a person's account.
+void registerPersonnelProcedures(ProcedureRegistry &registry);
