@@ -1,14 +1,17 @@
 #include "hub/documents/EntryUtilities.h"
 
+#include "hub/documents/AlphaFeeText.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/router/NamedControls.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -164,4 +167,38 @@ QString EntryUtilities::PRO_Find_1StrCol_FromMainTable(const QString &ColName, c
     } catch (const std::exception &) {
         return u"A"_s;
     }
+}
+
+void EntryUtilities::PRO_AlphaFee_4Work(QWidget *FormObj, MemoryTable *MemTable4_Work, const QString &SumField,
+                                        QLabel *Label4_AlphaFee, int ID4_DocInput, const QString &ColName_4TSNotNull)
+{
+    Q_UNUSED(FormObj);
+    if (!Label4_AlphaFee)
+        return;
+    QPalette green = Label4_AlphaFee->palette();
+    green.setColor(QPalette::WindowText, Qt::darkGreen);
+    Label4_AlphaFee->setPalette(green);
+    Label4_AlphaFee->setText(AlphaFeeText::text(ID4_DocInput, 0, std::nullopt));
+    MemoryTable *rows = MemTable4_Work;
+    if (!rows || !rows->Active() || rows->IsEmpty())
+        return;
+    const int sumField = rows->fieldIndex(SumField);
+    const int countField = rows->fieldIndex(ColName_4TSNotNull);
+    std::optional<qint64> total;
+    if (sumField >= 0)
+        total = rows->sumWhole(sumField);
+    if (!total && m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(nullptr, false, u"The sum of %1 could not be taken"_s.arg(SumField),
+                                  u"PRO_AlphaFee_4Work"_s);
+    int count = 0;
+    if (countField >= 0) {
+        const int current = rows->RecNo();
+        rows->DisableControls();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (rows->value(ColName_4TSNotNull).toDouble() > 0)
+                ++count;
+        rows->setRecNo(current);
+        rows->EnableControls();
+    }
+    Label4_AlphaFee->setText(AlphaFeeText::text(ID4_DocInput, count, total));
 }

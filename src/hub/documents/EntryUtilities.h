@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class MemoryTable;
+class QLabel;
 class QObject;
 class QWidget;
 struct DocumentEngineContext;
@@ -31,6 +33,13 @@ public:
                                       QObject *Edt_Shakh, QObject *Edt_Name, QObject *Lab_ViewAccFee,
                                       QObject *Edt_DescAcc, QObject *Edt_Explan, QObject *Object4DocId,
                                       QObject *Lab_4Tel, QObject *Lab_4Address);
+
+    // The count-and-amount label under a cheque or cash grid, in green:
+    // the rows whose ColName_4TSNotNull is above 0 and the total of SumField
+    // (the grid's first sum) in words; the empty state while the table is
+    // closed or empty. The current row stays where it was.
+    void PRO_AlphaFee_4Work(QWidget *FormObj, MemoryTable *MemTable4_Work, const QString &SumField,
+                            QLabel *Label4_AlphaFee, int ID4_DocInput, const QString &ColName_4TSNotNull);
 
     // Single values of the fiscal period. The column, table, condition and
     // order texts are the program's own: names, numbers and operators; a

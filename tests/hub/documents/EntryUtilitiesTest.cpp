@@ -1,6 +1,9 @@
 #include "hub/documents/DocumentEngineTest.h"
 
 #include "hub/documents/EntryUtilities.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "shared/TextNumberProcedures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +137,29 @@ TEST_P(EntryUtilitiesTest, SingleValuesOfThePeriod)
     EXPECT_EQ(count(QStringLiteral("MainDoc")), 4);
 }
 
+TEST_P(EntryUtilitiesTest, CountAndAmountLabelOfChequeAndCashGrids)
+{
+    EntryUtilities u(*ctx);
+    QLabel label;
+    MemoryTable rows;
+    const QString fee = QStringLiteral("Fee");
+    // A closed table leaves the empty state.
+    u.PRO_AlphaFee_4Work(nullptr, &rows, fee, &label, 3, fee);
+    EXPECT_EQ(label.text(), QStringLiteral("تعداد:  0  برگ چک به مبلغ : صفر"));
+    // Five cheques, one without an amount: four counted, the total in words.
+    rows.load(DataSet({fee}, {{qint64(1000)}, {qint64(0)}, {qint64(2000)}, {qint64(3000)}, {qint64(4000)}}));
+    rows.setRecNo(3);
+    u.PRO_AlphaFee_4Work(nullptr, &rows, fee, &label, 3, fee);
+    EXPECT_EQ(label.text(), QStringLiteral("تعداد:  4  برگ چک به مبلغ : ") + TextNumberProcedures::Pro_ConvertToAlpha(10000));
+    EXPECT_EQ(rows.RecNo(), 3);
+    u.PRO_AlphaFee_4Work(nullptr, &rows, fee, &label, 1151, fee);
+    EXPECT_TRUE(label.text().startsWith(QStringLiteral("تعداد:  4 ردیف به مبلغ : ")));
+    // Other kinds say only the amount.
+    u.PRO_AlphaFee_4Work(nullptr, &rows, fee, &label, 6, fee);
+    EXPECT_EQ(label.text(), QStringLiteral("به مبلغ : ") + TextNumberProcedures::Pro_ConvertToAlpha(10000));
+}
+
 VARDA_ON_BOTH_ENGINES(EntryUtilitiesTest);
 
 } // namespace
+
