@@ -30,12 +30,32 @@ constexpr int kGoodsPerRead = 200;
 const char *const kWalkKey = "YearsID = ? AND Id_Stuff = ? AND DocDate = ? AND IdMain = ? AND SourceKind = ? "
                              "AND WorkRowid = ?";
 
-QString insertOf(int rows)
+// Updates of more rows than this go through the change table and one
+// statement: a back-dated document changes the running figures of every
+// later row of its goods, and one statement a row would cost a round trip
+// each on a server.
+constexpr int kUpdatesOneByOne = 32;
+
+// The session's table of changed rows, shaped as the kardex itself.
+const char *const kChangeTable = "StuffKardexChange";
+
+QString insertOf(int rows, const QString &table = u"StuffKardex"_s)
 {
     QStringList marks(kColumns.size(), u"?"_s);
     const QString one = u"("_s + marks.join(u", "_s) + u")"_s;
     QStringList values(rows, one);
-    return u"INSERT INTO StuffKardex (%1) VALUES %2"_s.arg(kColumns.join(u", "_s), values.join(u", "_s));
+    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(table, kColumns.join(u", "_s), values.join(u", "_s));
+}
+
+QString updateFromChangesText()
+{
+    QStringList sets, keys;
+    for (int c = kKeyColumns; c < kColumns.size(); ++c)
+        sets << u"%1 = c.%1"_s.arg(kColumns.at(c));
+    for (int c = 0; c < kKeyColumns; ++c)
+        keys << u"StuffKardex.%1 = c.%1"_s.arg(kColumns.at(c));
+    return u"UPDATE StuffKardex SET %1 FROM %2 c WHERE %3"_s.arg(sets.join(u", "_s), QString::fromUtf8(kChangeTable),
+                                                                 keys.join(u" AND "_s));
 }
 
 QString updateText()
@@ -262,7 +282,7 @@ void StuffKardexTable::insert(const Row &r)
 
 void StuffKardexTable::update(const Row &r)
 {
-    prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
+    m_updates << r;
 }
 
 void StuffKardexTable::remove(const StockMovement &m)
@@ -278,6 +298,12 @@ void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
 
 void StuffKardexTable::flush()
 {
+    flushInserts();
+    flushUpdates();
+}
+
+void StuffKardexTable::flushInserts()
+{
     if (m_pendingRows == 0)
         return;
     if (m_pendingRows == kBatchRows) {
@@ -289,6 +315,42 @@ void StuffKardexTable::flush()
     }
     m_pending.clear();
     m_pendingRows = 0;
+}
+
+// Few changes go one by one; many are written into the change table in
+// batches and applied by one update joined on the row key.
+void StuffKardexTable::flushUpdates()
+{
+    if (m_updates.isEmpty())
+        return;
+    if (m_updates.size() <= kUpdatesOneByOne) {
+        for (const Row &r : std::as_const(m_updates))
+            prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
+        m_updates.clear();
+        return;
+    }
+    const QString table = QString::fromUtf8(kChangeTable);
+    if (!m_changeTableReady) {
+        m_db.execDdl(u"CREATE TEMPORARY TABLE IF NOT EXISTS %1 AS SELECT * FROM StuffKardex WHERE 1 = 0"_s.arg(table));
+        m_changeTableReady = true;
+    }
+    m_db.exec(u"DELETE FROM %1"_s.arg(table));
+    QVariantList batch;
+    int rows = 0;
+    for (const Row &r : std::as_const(m_updates)) {
+        batch << keyOf(m_years, r.movement) << figuresOf(r);
+        if (++rows == kBatchRows) {
+            prepared(m_changeBatch, insertOf(kBatchRows, table)).run(batch);
+            batch.clear();
+            rows = 0;
+        }
+    }
+    PreparedStatement &one = prepared(m_changeRow, insertOf(1, table));
+    for (qsizetype at = 0; at < batch.size(); at += kColumns.size())
+        one.run(batch.mid(at, kColumns.size()));
+    m_db.exec(updateFromChangesText());
+    m_db.exec(u"DELETE FROM %1"_s.arg(table));
+    m_updates.clear();
 }
 
 void StuffKardexTable::setNow(qint64 goods, const Standing &standing, double average)

@@ -69,7 +69,8 @@ public:
     // Whether any kardex row of the period lies before the date.
     bool anyBefore(const QString &date);
 
-    // Writes. insert() queues its row; flush() writes what is queued.
+    // Writes. insert() and update() queue their row; flush() writes what is
+    // queued.
     void insert(const Row &row);
     void update(const Row &row);
     void remove(const StockMovement &movement);
@@ -82,15 +83,21 @@ public:
 
 private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
+    void flushInserts();
+    void flushUpdates();
 
     Database &m_db;
     int m_years;
     QVariantList m_pending;
     int m_pendingRows = 0;
+    QList<Row> m_updates;
+    bool m_changeTableReady = false;
     std::unique_ptr<PreparedStatement> m_fullBatch;
     std::unique_ptr<PreparedStatement> m_oneRow;
     std::unique_ptr<PreparedStatement> m_update;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_removeFrom;
     std::unique_ptr<PreparedStatement> m_setNow;
+    std::unique_ptr<PreparedStatement> m_changeBatch;
+    std::unique_ptr<PreparedStatement> m_changeRow;
 };
