@@ -331,7 +331,17 @@ void StuffKardexTable::flushUpdates()
     }
     const QString table = QString::fromUtf8(kChangeTable);
     if (!m_changeTableReady) {
-        m_db.execDdl(u"CREATE TEMPORARY TABLE IF NOT EXISTS %1 AS SELECT * FROM StuffKardex WHERE 1 = 0"_s.arg(table));
+        // Asked first: PostgreSQL tells of a table that exists already on
+        // the program's error output.
+        const bool exists =
+            m_db.dialect().isPostgres()
+                ? !m_db.scalar(u"SELECT to_regclass('pg_temp.%1')"_s.arg(table.toLower())).isNull()
+                : m_db.scalar(u"SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = :t"_s,
+                              {{u"t"_s, table}})
+                          .toLongLong()
+                      > 0;
+        if (!exists)
+            m_db.execDdl(u"CREATE TEMPORARY TABLE %1 AS SELECT * FROM StuffKardex WHERE 1 = 0"_s.arg(table));
         m_changeTableReady = true;
     }
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
