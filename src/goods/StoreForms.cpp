@@ -1,6 +1,7 @@
 #include "goods/StoreForms.h"
 
 #include "goods/StoreListCommands.h"
+#include "goods/TForm_CreateEditNew_Stuff.h"
 #include "goods/TForm_CreateEdit_Store.h"
 #include "goods/TForm_CreateStore_TreeNew.h"
 #include "goods/TFrm_1GridStore.h"
@@ -28,6 +29,17 @@ StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &
         form->exec();
         return quint32(qMax(0, form->CreateEditStuff.KeyNum_4Save));
     });
+    // The editor of the single-store goods tree is not part of this layout;
+    // its opener answers that nothing was saved.
+    m_stock->setGoodsEditor([this](bool newStuff, quint32 id, quint16 stuffOrService, bool multiStore) -> quint32 {
+        if (!multiStore)
+            return 0;
+        TForm_CreateEditNew_Stuff *form = goodsEditor();
+        form->DetailsWork = TInsEditStuff{newStuff, id, 0, qint16(stuffOrService)};
+        form->prepare();
+        form->exec();
+        return form->DetailsWork.Exp_ID_4NewOrEdit;
+    });
     if (pickers)
         installPicker(*pickers);
 }
@@ -35,6 +47,7 @@ StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &
 StoreForms::~StoreForms()
 {
     delete m_editor;
+    delete m_goodsEditor;
     delete m_picker;
 }
 
@@ -43,6 +56,14 @@ TForm_CreateEdit_Store *StoreForms::storeEditor()
     if (!m_editor)
         m_editor = new TForm_CreateEdit_Store(m_accounts, m_records.stores, m_mainForm);
     return m_editor;
+}
+
+TForm_CreateEditNew_Stuff *StoreForms::goodsEditor()
+{
+    if (!m_goodsEditor)
+        m_goodsEditor = new TForm_CreateEditNew_Stuff(m_accounts, m_records.goods, m_records.stores, *m_stock,
+                                                      m_mainForm);
+    return m_goodsEditor;
 }
 
 TFrm_1GridStore *StoreForms::storePicker()

@@ -12,13 +12,14 @@ class RightsSource;
 class Router;
 class StockServices;
 class TFrm_1GridStore;
+class TForm_CreateEditNew_Stuff;
 class TForm_CreateEdit_Store;
 
 // The store forms as the program wires them at start: the router learns the
-// store list by class name, the hub learns how to show the store editor and
-// the store picker, each made once on first use and kept for the run. The
-// hub's store and goods services live here while no other subsystem holds
-// them.
+// store list by class name, the hub learns how to show the store editor, the
+// goods editor of the multi-store tree and the store picker, each made once
+// on first use and kept for the run. The hub's store and goods services live
+// here while no other subsystem holds them.
 class StoreForms : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     void registerForms(Router &router);
     StockServices &stock() { return *m_stock; }
     TForm_CreateEdit_Store *storeEditor();
+    // The goods editor of the multi-store tree, made on first use and kept.
+    TForm_CreateEditNew_Stuff *goodsEditor();
     TFrm_1GridStore *storePicker();
 
 private:
@@ -43,5 +46,6 @@ private:
     QWidget *m_mainForm;
     std::unique_ptr<StockServices> m_stock;
     QPointer<TForm_CreateEdit_Store> m_editor;
+    QPointer<TForm_CreateEditNew_Stuff> m_goodsEditor;
     QPointer<TFrm_1GridStore> m_picker;
 };
