@@ -1,7 +1,10 @@
 #include "goods/StoreFixture.h"
 
 #include "goods/GoodsEditorWork.h"
+#include "goods/GoodsIndexRows.h"
+#include "goods/TForm_1GridStuff_4Shakhes.h"
 #include "goods/TForm_CreateEditNew_Stuff.h"
+#include "goods/TForm_Shakhes2Stuff.h"
 #include "hub/accounts/AccountHub.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -269,6 +272,63 @@ TEST_P(GoodsEditorTest, ARepeatedNameAsksAndAFailedSaveKeepsTheInput)
     EXPECT_EQ(child<QLineEdit>(*form, u"Ed_Name"_s)->text(), u"چای"_s);
     EXPECT_EQ(child<QLineEdit>(*form, u"Ed_Fee01"_s)->text(), u"5000"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM MainStuff"_s), 2);
+}
+
+// Index codes may repeat. The list holds the goods below the group heads,
+// those of one index code together; the editor narrows to one index code
+// or to a name or barcode part, writes a changed index code alone, counts
+// the present one as confirmed without writing, and refuses a blank one.
+TEST_P(GoodsEditorTest, IndexCodesRepeatAndTheEditorWritesOnlyTheIndex)
+{
+    const qint64 head = writeNode(0, 101, u"نوشیدنی"_s, 0, GoodsEditorWork::kCreateNode);
+    const qint64 tea = writeNode(0, 101001, u"چای"_s, head, GoodsEditorWork::kCreateNode);
+    const qint64 coffee = writeNode(0, 101002, u"قهوه"_s, head, GoodsEditorWork::kCreateNode);
+    const qint64 cocoa = writeNode(0, 101003, u"کاکائو"_s, head, GoodsEditorWork::kCreateNode);
+    db().exec(u"UPDATE MainStuff SET shakhes = 12 WHERE id IN (:a, :b)"_s, {{u"a"_s, tea}, {u"b"_s, cocoa}});
+    db().exec(u"INSERT INTO DetailStuff (Id_Stuff, Barcode) VALUES (:id, '6260001')"_s, {{u"id"_s, coffee}});
+
+    TForm_Shakhes2Stuff list(env(), *stock, {}, {});
+    list.showList();
+    MemoryTable &listed = list.rows();
+    ASSERT_EQ(listed.RecordCount(), 3);
+    QList<qint64> order;
+    for (listed.First(); !listed.Eof(); listed.Next())
+        order << listed.FieldByName(u"Id"_s).AsLargeInt();
+    EXPECT_EQ(order.indexOf(cocoa) - order.indexOf(tea), 1) << "one index code, one group";
+
+    TForm_1GridStuff_4Shakhes form(hub(), *stock, {});
+    form.DetailsFormShow = {qint32(coffee), 101002, 100, 50};
+    form.prepare();
+    auto *index = child<QLineEdit>(form, u"Ed_Shakhes"_s);
+    index->setFocus();
+    GoodsIndexRows::byIndex(form.rows(), u"12"_s);
+    EXPECT_EQ(form.rows().RecordCount(), 2);
+    GoodsIndexRows::byNameOrBarcode(form.rows(), u"62600"_s);
+    ASSERT_EQ(form.rows().RecordCount(), 1);
+    EXPECT_EQ(form.rows().FieldByName(u"Id"_s).AsLargeInt(), coffee);
+
+    index->setText(QString());
+    form.confirm();
+    EXPECT_EQ(prompts.told, QStringList{u"شاخص را وارد نمایید"_s});
+    index->setText(u"0"_s);
+    form.confirm();
+    EXPECT_FALSE(flag);
+    index->setText(u"12"_s);
+    form.confirm();
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(column(u"shakhes"_s, coffee), 12);
+    EXPECT_EQ(column(u"code"_s, coffee), 101002);
+    EXPECT_EQ(db().scalar(u"SELECT name FROM MainStuff WHERE id = :id"_s, {{u"id"_s, coffee}}).toString(), u"قهوه"_s);
+    EXPECT_EQ(column(u"ID_Up"_s, coffee), head);
+
+    // Confirming the present index code writes nothing.
+    db().exec(u"UPDATE MainStuff SET shakhes = 7 WHERE id = :id"_s, {{u"id"_s, coffee}});
+    form.DetailsFormShow = {qint32(coffee), 12, 100, 50};
+    form.prepare();
+    child<QLineEdit>(form, u"Ed_Shakhes"_s)->setText(u"12"_s);
+    form.confirm();
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(column(u"shakhes"_s, coffee), 7);
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsEditorTest);
