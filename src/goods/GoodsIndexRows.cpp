@@ -61,3 +61,13 @@ void GoodsIndexRows::byNameOrBarcode(MemoryTable &rows, const QString &typed)
                || table.recordValue(record, barcode).toString().contains(text, Qt::CaseInsensitive);
     });
 }
+
+GridColumn GoodsIndexRows::column(const QString &field, const QString &title, int width)
+{
+    GridColumn c;
+    c.FieldName = field;
+    c.Title = title;
+    c.Width = width;
+    c.ReadOnly = true;
+    return c;
+}

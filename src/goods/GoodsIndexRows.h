@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/GridColumn.h"
+
 #include <QString>
 
 class HubEnvironment;
@@ -19,5 +21,7 @@ public:
     // box as asked.
     static bool load(HubEnvironment &env, MemoryTable &rows, int level, bool box);
     static void byIndex(MemoryTable &rows, const QString &typed);
+    // A read-only column of the index forms' lists.
+    static GridColumn column(const QString &field, const QString &title, int width);
     static void byNameOrBarcode(MemoryTable &rows, const QString &typed);
 };

@@ -1,11 +1,11 @@
 #include "goods/TForm_1GridStuff_4Shakhes.h"
 
 #include "goods/GoodsIndexRows.h"
+#include "goods/ListSearchKeys.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/stock/StockServices.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/GridColumn.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QHBoxLayout>
@@ -23,16 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr quint16 kIndexOnly = 40054;
-
-GridColumn column(const QString &field, const QString &title, int width)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    return c;
-}
 
 bool plainKey(const QKeyEvent *event)
 {
@@ -84,8 +74,8 @@ void TForm_1GridStuff_4Shakhes::buildUi()
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFilterRowVisible(true);
     m_grid->setSearchPanelVisible(true);
-    m_grid->setGridColumns({column(u"shakhes"_s, u"کالا|شاخص"_s, 90), column(u"name"_s, u"کالا|نام"_s, 250),
-                            column(u"NameUpOnly"_s, u"سرگروه"_s, 160)});
+    m_grid->setGridColumns({GoodsIndexRows::column(u"shakhes"_s, u"کالا|شاخص"_s, 90), GoodsIndexRows::column(u"name"_s, u"کالا|نام"_s, 250),
+                            GoodsIndexRows::column(u"NameUpOnly"_s, u"سرگروه"_s, 160)});
     m_grid->installEventFilter(this);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &TForm_1GridStuff_4Shakhes::confirm);
     connect(&m_rows, &MemoryTable::currentChanged, this, &TForm_1GridStuff_4Shakhes::showCurrent);
@@ -210,21 +200,9 @@ bool TForm_1GridStuff_4Shakhes::searchKey(QLineEdit *edit, const QKeyEvent *even
         confirm();
         return true;
     case Qt::Key_Up:
-        if (!m_rows.Active())
-            return true;
-        if (m_rows.IsEmpty() || m_rows.RecNo() <= 1)
-            other->setFocus();
-        else
-            m_rows.Prior();
-        return true;
     case Qt::Key_Down:
-        if (!m_rows.Active())
-            return true;
-        if (m_rows.IsEmpty() || m_rows.RecNo() >= m_rows.RecordCount())
-            other->setFocus();
-        else
-            m_rows.Next();
-        return true;
+        // Nothing moves while the list is closed.
+        return !m_rows.Active() || ListSearchKeys::moveRow(m_rows, other, event->key());
     default:
         return false;
     }

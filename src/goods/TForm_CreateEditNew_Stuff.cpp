@@ -48,11 +48,6 @@ QString grouped(qint64 value)
     return QLocale(QLocale::English).toString(value);
 }
 
-QString roleSuffix(int role)
-{
-    return u"%1"_s.arg(role + 1, 2, 10, QLatin1Char('0'));
-}
-
 bool plainKey(const QKeyEvent *event)
 {
     return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
@@ -288,16 +283,8 @@ QWidget *TForm_CreateEditNew_Stuff::buildAccountsPage()
     int line = 0;
     for (StoreAccountRoles::Role r : StoreAccountRoles::screenOrder()) {
         const int role = int(r) - 1;
-        RoleControls &c = m_roles.at(std::size_t(role));
-        c.check = new QCheckBox(QString::fromUtf8(StoreAccountRoles::info(r).caption), page);
-        c.check->setObjectName(u"RzCheck_Role"_s + roleSuffix(role));
-        c.index = new QLineEdit(page);
-        c.index->setObjectName(u"Ed_Shakhes_Role"_s + roleSuffix(role));
-        c.name = new QLineEdit(page);
-        c.name->setObjectName(u"Ed_Name_Role"_s + roleSuffix(role));
-        c.id = new QLineEdit(u"0"_s, page);
-        c.id->setObjectName(u"Ed_ID_Role"_s + roleSuffix(role));
-        c.id->setVisible(false);
+        RoleAccountLine &c = m_roles.at(std::size_t(role));
+        c = RoleAccountLine::make(page, role);
         grid->addWidget(c.check, line, 0);
         grid->addWidget(c.index, line, 1);
         grid->addWidget(c.name, line, 2);
@@ -571,20 +558,7 @@ void TForm_CreateEditNew_Stuff::unitLeft(QComboBox *combo)
 
 void TForm_CreateEditNew_Stuff::setRoleAccount(int role, qint32 account)
 {
-    RoleControls &c = m_roles.at(std::size_t(role));
-    QString index;
-    QString name;
-    qint32 id = 0;
-    if (account > 0 && m_accounts.record().loadAccount(account)) {
-        const TMain1Acc &a = m_accounts.record().Main1Acc;
-        id = qint32(a.IdAcc);
-        index = QString::number(a.ShakhesAcc);
-        name = a.Nm4Acc;
-    }
-    c.index->setText(index);
-    c.name->setText(name);
-    c.id->setText(QString::number(id));
-    c.check->setChecked(id > 0);
+    m_roles.at(std::size_t(role)).show(m_accounts.record(), account);
 }
 
 QString TForm_CreateEditNew_Stuff::parentLine() const
@@ -599,7 +573,7 @@ GoodsNodeEntry TForm_CreateEditNew_Stuff::entry() const
     GoodsNodeEntry e;
     e.storeList = m_storeList->text();
     for (std::size_t role = 0; role < e.accounts.size(); ++role)
-        e.accounts.at(role) = m_roles.at(role).id->text().toInt();
+        e.accounts.at(role) = m_roles.at(role).account();
     e.accountsForAllSubRows = m_allSubRows->isChecked();
     if (groupHead()) {
         e.code = m_groupCode->text();
@@ -823,6 +797,12 @@ bool TForm_CreateEditNew_Stuff::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TForm_CreateEditNew_Stuff::done(int result)
+{
+    m_accounts.record().loadAccount(0);
+    QDialog::done(result);
 }
 
 void TForm_CreateEditNew_Stuff::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include "goods/GoodsEditorWork.h"
 #include "goods/GoodsNodeEntry.h"
+#include "goods/RoleAccountLine.h"
 #include "goods/TInsEditStuff.h"
 
 #include <QDialog>
@@ -42,19 +43,14 @@ public:
     // What the edits of the node's page hold.
     GoodsNodeEntry entry() const;
 
+    // Closing leaves the hub's current account empty.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct RoleControls
-    {
-        QCheckBox *check = nullptr;
-        QLineEdit *index = nullptr;
-        QLineEdit *name = nullptr;
-        QLineEdit *id = nullptr;   // hidden; the save reads it
-    };
-
     void buildUi();
     QWidget *buildGroupPage();
     QWidget *buildGoodsPage();
@@ -138,6 +134,6 @@ private:
     QLineEdit *m_taxId = nullptr;
     QLineEdit *m_iranCode = nullptr;
 
-    std::array<RoleControls, StoreAccountRoles::kCount> m_roles;
+    std::array<RoleAccountLine, StoreAccountRoles::kCount> m_roles;
     QCheckBox *m_allSubRows = nullptr;
 };

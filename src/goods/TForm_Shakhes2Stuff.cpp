@@ -3,7 +3,6 @@
 #include "goods/GoodsIndexRows.h"
 #include "hub/stock/StockServices.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/GridColumn.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -14,20 +13,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-GridColumn column(const QString &field, const QString &title, int width)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    return c;
-}
-
-} // namespace
 
 TForm_Shakhes2Stuff::TForm_Shakhes2Stuff(HubEnvironment &env, StockServices &stock, IndexEditor indexEditor,
                                          KardexOpener kardex, QWidget *parent)
@@ -50,8 +35,8 @@ void TForm_Shakhes2Stuff::buildUi()
     m_grid->setTable(&m_rows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setGridColumns({column(u"shakhes"_s, u"شاخص"_s, 90), column(u"Name"_s, u"نام کالا"_s, 300),
-                            column(u"NameUp"_s, u"سرگروه"_s, 220)});
+    m_grid->setGridColumns({GoodsIndexRows::column(u"shakhes"_s, u"شاخص"_s, 90), GoodsIndexRows::column(u"Name"_s, u"نام کالا"_s, 300),
+                            GoodsIndexRows::column(u"NameUp"_s, u"سرگروه"_s, 220)});
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_grid, 1);
 

@@ -10,10 +10,12 @@
 #include "platform/data/ProcedureCaller.h"
 #include "support/QtPrinters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -234,15 +236,27 @@ TEST_P(GoodsEditorTest, TheFormProposesCodesAndSavesAGroupHeadWithItsStores)
     EXPECT_EQ(db().scalar(u"SELECT IDStore FROM MainStuff WHERE id = :id"_s, {{u"id"_s, head}}).toString(),
               u","_s + secondStore + u","_s);
 
+    // The goods inherit the group's stores and posting accounts; Enter in the
+    // barcode box starts the next barcode.
+    const qint64 inventory = account(u"موجودی کالا"_s);
+    db().exec(u"UPDATE MainStuff SET IdAcc4InpLv01_Buy = :a WHERE id = :id"_s, {{u"a"_s, inventory}, {u"id"_s, head}});
     const auto goodsForm = editor(true, head);
     EXPECT_EQ(goodsForm->level(), 2);
     EXPECT_EQ(child<QLineEdit>(*goodsForm, u"Ed_Code"_s)->text(), u"7001"_s);
+    EXPECT_TRUE(child<QCheckBox>(*goodsForm, u"RzCheck_Role01"_s)->isChecked());
     child<QLineEdit>(*goodsForm, u"Ed_Name"_s)->setText(u"چای"_s);
+    auto *barcode = child<QLineEdit>(*goodsForm, u"Ed_BarCode"_s);
+    barcode->setText(u"111"_s);
+    QTest::keyClick(barcode, Qt::Key_Return);
+    barcode->insert(u"222"_s);
     goodsForm->save();
     const quint32 tea = goodsForm->DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(tea, 0u);
     EXPECT_EQ(db().scalar(u"SELECT IDStore FROM MainStuff WHERE id = :id"_s, {{u"id"_s, tea}}).toString(),
               u","_s + secondStore + u","_s);
+    EXPECT_EQ(column(u"IdAcc4InpLv01_Buy"_s, tea), inventory);
+    EXPECT_EQ(db().scalar(u"SELECT Barcode FROM DetailStuff WHERE Id_Stuff = :id"_s, {{u"id"_s, tea}}).toString(),
+              u"111/222"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Fee4Stuff WHERE Id_Stuff = :id"_s, {{u"id"_s, tea}}), 4);
 }
 
