@@ -1,5 +1,6 @@
 #include "goods/StoreEditorWork.h"
 
+#include "goods/RoleSetParams.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/records/StoreRecords.h"
@@ -19,35 +20,6 @@ constexpr int kCreate = 1;
 constexpr int kEdit = 2;
 constexpr int kAddToList = 1;
 constexpr int kRemoveFromList = 3;
-
-const char *const kAccountParameters[StoreAccountRoles::kCount] = {
-    "@IdAcc4InpLv01_Buy_In", "@IdAcc4InpLv02_2Create_In", "@IdAcc4InpLv03_TrueCreated_In", "@IdAcc4Final_Sale_In",
-    "@IDAcc4BesInSale",      "@IDAcc4DisCountSale",       "@IDAcc4TaxSale",                "@IDAcc4ReSale",
-    "@IDAcc4DisCountBuy",    "@IDAcc4TaxBuy",             "@IDACC4ReBuy",                  "@IDACC4CostSalary_In",
-    "@IDACC4CostOverHead_In"};
-
-QString detailParameter(const StoreAccountRoles::RoleInfo &role)
-{
-    return u"@"_s + QString::fromUtf8(role.detailColumn) + u"_In"_s;
-}
-
-// The role set as AA_CreateEdit_IDAcc4StoreStuff takes it: the store's
-// address, the accounts with the apply-to-sub-rows switch after role 4, and
-// each detail account equal to its role's account (the editor offers no
-// separate detail-account choice).
-ProcParams roleSetParams(qint32 key, const StoreAccountRoles::AccountSet &accounts)
-{
-    ProcParams p{{u"@Id_In"_s, StoreEditorWork::kStoreBase + key}, {u"@Ts4Doc2StoreWork_In"_s, 1}};
-    for (int i = 0; i < StoreAccountRoles::kCount; ++i) {
-        if (i == 4)
-            p.add(u"@Ts4DoIDAcc4AllSubRow"_s, 1);
-        p.add(QString::fromUtf8(kAccountParameters[i]), accounts.at(i));
-    }
-    for (int i = 0; i < StoreAccountRoles::kCount; ++i)
-        p.add(detailParameter(StoreAccountRoles::all().at(i)), accounts.at(i));
-    p.add(u"@Work_ID"_s, StoreEditorWork::kRoleSetWrite);
-    return p;
-}
 
 // Rows without an account leave the list; the others belong to the saved
 // store and the user. Values already right are left alone, so an untouched
@@ -189,7 +161,7 @@ qint32 StoreEditorWork::write(TCreateEditStuff &stuff, MemoryTable &costList, qi
                                   .toLongLong());
     if (key <= 0)
         throw DbError(u"The store was refused: its key number is taken or out of range"_s);
-    if (company.call(u"AA_CreateEdit_IDAcc4StoreStuff"_s, roleSetParams(key, stuff.accounts)).Expr1() != 1)
+    if (company.call(u"AA_CreateEdit_IDAcc4StoreStuff"_s, RoleSetParams::of(kStoreBase + key, stuff.accounts, 1)).Expr1() != 1)
         throw DbError(u"The store's posting accounts were refused"_s);
     // The list goes last: once its cache is merged only the commit is left,
     // and a failure then puts the user's rows back as they were.

@@ -19,8 +19,6 @@ class StoreEditorWork
 public:
     // The unit of a store's cost-account list.
     static constexpr qint32 kCostListUnit = 5301;
-    // The operation number of a role-set write (the goods editor passes it too).
-    static constexpr int kRoleSetWrite = 405020;
     // A store's role set is addressed as this base + its key number.
     static constexpr qint64 kStoreBase = 2000000000;
 

@@ -1,8 +1,12 @@
 #include "goods/StoreForms.h"
 
 #include "goods/StoreListCommands.h"
+#include "goods/TForm_1GridStuff_4Shakhes.h"
+#include "goods/TForm_CreateEditNew_Stuff.h"
+#include "goods/TForm_CreateStuff_Step.h"
 #include "goods/TForm_CreateEdit_Store.h"
 #include "goods/TForm_CreateStore_TreeNew.h"
+#include "goods/TForm_Shakhes2Stuff.h"
 #include "goods/TFrm_1GridStore.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -28,6 +32,17 @@ StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &
         form->exec();
         return quint32(qMax(0, form->CreateEditStuff.KeyNum_4Save));
     });
+    // The editor of the single-store goods tree is not part of this layout;
+    // its opener answers that nothing was saved.
+    m_stock->setGoodsEditor([this](bool newStuff, quint32 id, quint16 stuffOrService, bool multiStore) -> quint32 {
+        if (!multiStore)
+            return 0;
+        TForm_CreateEditNew_Stuff *form = goodsEditor();
+        form->DetailsWork = TInsEditStuff{newStuff, id, 0, qint16(stuffOrService)};
+        form->prepare();
+        form->exec();
+        return form->DetailsWork.Exp_ID_4NewOrEdit;
+    });
     if (pickers)
         installPicker(*pickers);
 }
@@ -35,6 +50,8 @@ StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &
 StoreForms::~StoreForms()
 {
     delete m_editor;
+    delete m_goodsEditor;
+    delete m_indexEditor;
     delete m_picker;
 }
 
@@ -43,6 +60,31 @@ TForm_CreateEdit_Store *StoreForms::storeEditor()
     if (!m_editor)
         m_editor = new TForm_CreateEdit_Store(m_accounts, m_records.stores, m_mainForm);
     return m_editor;
+}
+
+TForm_CreateEditNew_Stuff *StoreForms::goodsEditor()
+{
+    if (!m_goodsEditor)
+        m_goodsEditor = new TForm_CreateEditNew_Stuff(m_accounts, m_records.goods, m_records.stores, *m_stock,
+                                                      m_mainForm);
+    return m_goodsEditor;
+}
+
+TForm_1GridStuff_4Shakhes *StoreForms::indexEditor()
+{
+    if (!m_indexEditor)
+        m_indexEditor = new TForm_1GridStuff_4Shakhes(m_accounts, *m_stock, [this](quint32 id) { openKardex(id); },
+                                                      m_mainForm);
+    return m_indexEditor;
+}
+
+void StoreForms::openKardex(quint32 id)
+{
+    if (m_router)
+        m_router->PRO_ShowForm_FromOtherForm(nullptr, kKardexForm, u"کاردکس کالا"_s, int(id), QString(), QString(),
+                                             true, true, 0, QString(), QString(), QString(), QString(), QString(),
+                                             QString(), QString(), QString(), QString(), QString(), QString(),
+                                             QString(), QString());
 }
 
 TFrm_1GridStore *StoreForms::storePicker()
@@ -66,10 +108,33 @@ void StoreForms::installPicker(HubPickers &pickers)
         if (m_picker && m_picker->isVisible())
             m_picker->accept();
     };
+    pickers.TForm_1GridStuff_4Shakhes.showModal = [this](const IndexEditorShow &r) {
+        TForm_1GridStuff_4Shakhes *form = indexEditor();
+        form->DetailsFormShow = r;
+        form->prepare();
+        form->exec();
+    };
 }
 
 void StoreForms::registerForms(Router &router)
 {
+    m_router = &router;
+    router.registerForm(u"TForm_CreateStuff_Step"_s, [this] {
+        return new TForm_CreateStuff_Step({m_rights, m_accounts.prompts(), m_records.goods, m_records.stores, *m_stock,
+                                           m_pickers, m_accounts.SelectNewRow_From_ViewForms,
+                                           qint32(m_accounts.environment().details().UserID)});
+    });
+    router.registerForm(u"TForm_Shakhes2Stuff"_s, [this] {
+        return new TForm_Shakhes2Stuff(
+            m_accounts.environment(), *m_stock,
+            [this](QWidget *form, quint32 id, quint32 index) {
+                if (!m_pickers)
+                    return false;
+                m_pickers->PRO_EditShakhes4Stuff(form, int(id), int(index));
+                return m_accounts.SelectNewRow_From_ViewForms;
+            },
+            [this](quint32 id) { openKardex(id); });
+    });
     router.registerForm(u"TForm_CreateStore_TreeNew"_s, [this, &router] {
         HubEnvironment &env = m_accounts.environment();
         StoreListCommands commands(m_rights, *m_stock, m_accounts.prompts(),

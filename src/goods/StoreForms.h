@@ -12,13 +12,16 @@ class RightsSource;
 class Router;
 class StockServices;
 class TFrm_1GridStore;
+class TForm_1GridStuff_4Shakhes;
+class TForm_CreateEditNew_Stuff;
 class TForm_CreateEdit_Store;
 
-// The store forms as the program wires them at start: the router learns the
-// store list by class name, the hub learns how to show the store editor and
-// the store picker, each made once on first use and kept for the run. The
-// hub's store and goods services live here while no other subsystem holds
-// them.
+// The store and goods forms as the program wires them at start: the router
+// learns the store list, the step-by-step goods form and the index list by
+// class name; the hub learns how to show the store editor, the goods editor
+// of the multi-store tree, the index editor and the store picker, each made
+// once on first use and kept for the run. The hub's store and goods
+// services live here while no other subsystem holds them.
 class StoreForms : public QObject
 {
     Q_OBJECT
@@ -31,10 +34,17 @@ public:
     void registerForms(Router &router);
     StockServices &stock() { return *m_stock; }
     TForm_CreateEdit_Store *storeEditor();
+    // The goods editor of the multi-store tree, made on first use and kept.
+    TForm_CreateEditNew_Stuff *goodsEditor();
+    // The index-code editor the hub shows for one item.
+    TForm_1GridStuff_4Shakhes *indexEditor();
     TFrm_1GridStore *storePicker();
 
 private:
+    static constexpr int kKardexForm = 6070;
+
     void installPicker(HubPickers &pickers);
+    void openKardex(quint32 id);
 
     AccountHub &m_accounts;
     HubRecords &m_records;
@@ -43,5 +53,8 @@ private:
     QWidget *m_mainForm;
     std::unique_ptr<StockServices> m_stock;
     QPointer<TForm_CreateEdit_Store> m_editor;
+    QPointer<TForm_CreateEditNew_Stuff> m_goodsEditor;
+    QPointer<TForm_1GridStuff_4Shakhes> m_indexEditor;
+    Router *m_router = nullptr;
     QPointer<TFrm_1GridStore> m_picker;
 };

@@ -27,21 +27,6 @@ namespace {
 
 constexpr int kAccountReportCode = 255;
 
-// The hidden id edit of each role, in role order.
-QString idEditName(int role)
-{
-    if (role == StoreAccountRoles::CostSalary - 1)
-        return u"Ed_ID4CostSalary"_s;
-    if (role == StoreAccountRoles::CostOverHead - 1)
-        return u"Ed_ID4CostOverHead"_s;
-    return u"Ed_IDAcc_Lv%1"_s.arg(role + 1, 2, 10, QLatin1Char('0'));
-}
-
-QString roleSuffix(int role)
-{
-    return u"%1"_s.arg(role + 1, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 TForm_CreateEdit_Store::TForm_CreateEdit_Store(AccountHub &accounts, StoreRecords &stores, QWidget *parent)
@@ -102,25 +87,14 @@ void TForm_CreateEdit_Store::buildRoles(QWidget *panel)
     int line = 1;
     for (StoreAccountRoles::Role r : StoreAccountRoles::screenOrder()) {
         const int role = int(r) - 1;
-        const StoreAccountRoles::RoleInfo &info = StoreAccountRoles::info(r);
-        RoleControls &c = m_roles.at(std::size_t(role));
-        c.check = new QCheckBox(QString::fromUtf8(info.caption), panel);
-        c.check->setObjectName(u"RzCheck_Role"_s + roleSuffix(role));
+        RoleAccountLine &c = m_roles.at(std::size_t(role));
+        c = RoleAccountLine::make(panel, role);
         connect(c.check, &QCheckBox::toggled, this, [this, role](bool on) {
             if (!on)
                 setRoleAccount(role, 0);
         });
-        c.index = new QLineEdit(panel);
-        c.index->setObjectName(u"Ed_Shakhes_Role"_s + roleSuffix(role));
-        c.name = new QLineEdit(panel);
-        c.name->setObjectName(u"Ed_Name_Role"_s + roleSuffix(role));
-        c.id = new QLineEdit(u"0"_s, panel);
-        c.id->setObjectName(idEditName(role));
-        c.id->setVisible(false);
-        for (QLineEdit *edit : {c.index, c.name}) {
-            edit->setReadOnly(true);
+        for (QLineEdit *edit : {c.index, c.name})
             edit->installEventFilter(this);
-        }
         grid->addWidget(c.check, line, 0);
         grid->addWidget(c.index, line, 1);
         grid->addWidget(c.name, line, 2);
@@ -181,27 +155,12 @@ void TForm_CreateEdit_Store::clearRoles()
 
 void TForm_CreateEdit_Store::setRoleAccount(int role, qint32 account)
 {
-    RoleControls &c = m_roles.at(std::size_t(role));
-    QString index;
-    QString name;
-    qint32 id = 0;
-    // An account that no longer exists shows as an empty role.
-    if (account > 0 && m_accounts.record().loadAccount(account)) {
-        const TMain1Acc &a = m_accounts.record().Main1Acc;
-        id = qint32(a.IdAcc);
-        index = QString::number(a.ShakhesAcc);
-        name = a.Nm4Acc;
-    }
-    c.index->setText(index);
-    c.name->setText(name);
-    c.id->setText(QString::number(id));
-    const QSignalBlocker quiet(c.check);
-    c.check->setChecked(id > 0);
+    m_roles.at(std::size_t(role)).show(m_accounts.record(), account);
 }
 
 qint32 TForm_CreateEdit_Store::roleAccount(int role) const
 {
-    return m_roles.at(std::size_t(role)).id->text().toInt();
+    return m_roles.at(std::size_t(role)).account();
 }
 
 void TForm_CreateEdit_Store::prepare()
@@ -247,7 +206,7 @@ void TForm_CreateEdit_Store::save()
 int TForm_CreateEdit_Store::roleOf(QObject *watched) const
 {
     for (int role = 0; role < StoreAccountRoles::kCount; ++role) {
-        const RoleControls &c = m_roles.at(std::size_t(role));
+        const RoleAccountLine &c = m_roles.at(std::size_t(role));
         if (watched == c.index || watched == c.name)
             return role;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goods/RoleAccountLine.h"
 #include "goods/StoreEditorWork.h"
 #include "goods/TCreateEditStuff.h"
 #include "platform/data/MemoryTable.h"
@@ -43,14 +44,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct RoleControls
-    {
-        QCheckBox *check = nullptr;
-        QLineEdit *index = nullptr;
-        QLineEdit *name = nullptr;
-        QLineEdit *id = nullptr;   // hidden; the save reads it
-    };
-
     void buildUi();
     void buildRoles(QWidget *panel);
     void buildCostGrid(QWidget *panel);
@@ -68,7 +61,7 @@ private:
 
     AccountHub &m_accounts;
     StoreEditorWork m_work;
-    std::array<RoleControls, StoreAccountRoles::kCount> m_roles;
+    std::array<RoleAccountLine, StoreAccountRoles::kCount> m_roles;
     QLineEdit *m_name = nullptr;
     QCheckBox *m_madeGoods = nullptr;
     DBGridEh *m_costGrid = nullptr;

@@ -1,5 +1,6 @@
 #include "goods/TFrm_1GridStore.h"
 
+#include "goods/ListSearchKeys.h"
 #include "goods/StorePickerFilter.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
@@ -141,20 +142,8 @@ bool TFrm_1GridStore::editKey(QLineEdit *edit, const QKeyEvent *event)
     case Qt::Key_Enter:
         choose();
         return true;
-    case Qt::Key_Up:
-        if (m_table.IsEmpty() || m_table.RecNo() <= 1)
-            other->setFocus();
-        else
-            m_table.Prior();
-        return true;
-    case Qt::Key_Down:
-        if (m_table.IsEmpty() || m_table.RecNo() >= m_table.RecordCount())
-            other->setFocus();
-        else
-            m_table.Next();
-        return true;
     default:
-        return false;
+        return ListSearchKeys::moveRow(m_table, other, event->key());
     }
 }
 

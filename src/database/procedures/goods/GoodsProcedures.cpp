@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/CostAccGroupProcedures.h"
+#include "database/procedures/goods/GoodsEditorProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
@@ -118,5 +119,6 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registry.add(u"Rilo_TozinSadr4SADR_Detail"_s, {u"@TotalBarcode_In"_s}, riloTozinSadr4SadrDetail);
     registerStockProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
+    registerGoodsEditorProcedures(registry);
     registerCostAccGroupProcedures(registry);
 }

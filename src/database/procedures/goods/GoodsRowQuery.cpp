@@ -60,7 +60,7 @@ DataSet GoodsRowQuery::run()
         "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
         "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "
         "WHERE (:id = 0 OR s.id = :id) AND (:shakhes = 0 OR s.shakhes = :shakhes) "
-        "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level) "
+        "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level OR (:level = 222 AND s.Lv_Stuff >= 2)) "
         "AND (:sub = 0 OR s.SubStuff = :sub) AND (:visible = 0 OR s.VisableRow = :visible)"_s
                       .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4));
     QVariantMap params{{u"years"_s, m_c.int64(u"@YearsID_In"_s)},  {u"id"_s, m_c.int64(u"@IdStuff"_s)},

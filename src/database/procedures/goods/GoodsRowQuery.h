@@ -7,7 +7,7 @@ class ProcedureContext;
 // The goods rows of AV_MainStuff and AV_MainStuffNew: each node of the tree
 // with its particulars, units, price levels and its stock and fees in the
 // fiscal period asked for. The two trees differ only in how a node names
-// its store.
+// its store. A level of 222 asks for every node below the group heads.
 class GoodsRowQuery
 {
 public:

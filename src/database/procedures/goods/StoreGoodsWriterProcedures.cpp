@@ -160,6 +160,12 @@ DataSet aaCreateEditIDAcc4StoreStuff(ProcedureContext &c)
 
 constexpr int kDeleteGoods = 30053;
 constexpr int kActivation = 50055;
+// The goods editors' writes: a new node takes its level from its parent, an
+// edit keeps the node's place and kind, and neither may take a code another
+// node carries. The index-code editor changes the index code alone.
+constexpr int kCreateNode = 10051;
+constexpr int kEditNode = 20052;
+constexpr int kIndexOnly = 40054;
 
 // The refusal of a goods item's delete, 0 when it may go: 11 it has
 // sub-items; 22 goods documents name it; 33 it is the made goods of a bill
@@ -212,8 +218,57 @@ DataSet setActivity(Database &db, qint64 id, int visible)
     return DataSet::expr1(db.exec(u"UPDATE MainStuff SET VisableRow = :visible WHERE id = :id"_s, v) > 0 ? 1 : 0);
 }
 
+qint64 insertNode(Database &db, const QVariantMap &v, const QString &storeColumn)
+{
+    return db.insert(
+        u"INSERT INTO MainStuff (shakhes, code, Lv_Stuff, name, SubStuff, ID_Up, ID_StuffService, %1, VisableRow, "
+        "Desc01, Desc02, Desc03, ID4FinalWorkedFee) VALUES (:shakhes, :code, :level, :name, :sub, :up, :service, "
+        ":store, :visible, :desc1, :desc2, :desc3, :final)"_s.arg(storeColumn),
+        v, u"id"_s);
+}
+
+// Goods documents or productions moved the item :id.
+const char *const kUsedInRows = "(SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Stuff = :id) + "
+                                "(SELECT COUNT(*) FROM RowMadeStuff WHERE Id_Stuff = :id) + "
+                                "(SELECT COUNT(*) FROM RowSubMadeStuff WHERE Id_Stuff = :id) > 0";
+
+// The editors' create (id 0) and edit of a node; 0 when the code is not
+// above 0, is another node's, or the edited node is not there. The cost
+// method of an item that documents moved stays as it is.
+DataSet writeNode(Database &db, QVariantMap v, const QString &storeColumn, qint64 id)
+{
+    const qint64 code = v.value(u"code"_s).toLongLong();
+    if (code <= 0
+        || db.scalar(u"SELECT COUNT(*) FROM MainStuff WHERE code = :code AND id <> :id"_s,
+                     {{u"code"_s, code}, {u"id"_s, id}})
+                   .toLongLong()
+               > 0)
+        return DataSet::expr1(0);
+    if (id == 0) {
+        const QVariant parentLevel =
+            db.scalar(u"SELECT Lv_Stuff FROM MainStuff WHERE id = :up"_s, {{u"up"_s, v.value(u"up"_s)}});
+        v.insert(u"level"_s, parentLevel.isNull() ? 1 : parentLevel.toInt() + 1);
+        v.insert(u"sub"_s, 1);
+        const qint64 made = insertNode(db, v, storeColumn);
+        // A node with children carries no particulars of its own.
+        db.exec(u"UPDATE MainStuff SET SubStuff = 2 WHERE id = :up"_s, {{u"up"_s, v.value(u"up"_s)}});
+        return DataSet::expr1(made);
+    }
+    v.insert(u"id"_s, id);
+    return DataSet::expr1(
+        db.exec(u"UPDATE MainStuff SET shakhes = :shakhes, code = :code, name = :name, %1 = :store, "
+                "VisableRow = :visible, Desc01 = :desc1, Desc02 = :desc2, Desc03 = :desc3, "
+                "ID4FinalWorkedFee = CASE WHEN Ts4UseInRowWorkStuff > 0 OR %2 THEN ID4FinalWorkedFee ELSE :final END "
+                "WHERE id = :id"_s.arg(storeColumn, QString::fromUtf8(kUsedInRows)),
+                v)
+                > 0
+            ? id
+            : 0);
+}
+
 // One goods item or group of either goods tree: @Work_ID 1 creates it, 2
-// edits @Id_In, 30053 deletes it (see refusalOfDelete), 50055 sets its
+// edits @Id_In, 10051 and 20052 do the same for the editors (see writeNode),
+// 40054 changes its index code alone, 30053 deletes it (see refusalOfDelete), 50055 sets its
 // @VisableRow_In (see setActivity). storeColumn is the
 // store of the ordinary tree (a key) or the store list of the multi-store
 // tree. Answers the item's id, or the delete's answer.
@@ -226,6 +281,12 @@ DataSet createEditGoods(ProcedureContext &c, const QString &storeParameter, cons
         return deleteGoods(db, id);
     if (work == kActivation)
         return setActivity(db, id, c.integer(u"@VisableRow_In"_s));
+    if (work == kIndexOnly)
+        return DataSet::expr1(db.exec(u"UPDATE MainStuff SET shakhes = :shakhes WHERE id = :id"_s,
+                                      {{u"shakhes"_s, c.int64(u"@Shakhes_In"_s)}, {u"id"_s, id}})
+                                      > 0
+                                  ? id
+                                  : 0);
     QVariantMap v{{u"shakhes"_s, c.int64(u"@Shakhes_In"_s)},
                   {u"code"_s, c.int64(u"@Code_In"_s)},
                   {u"level"_s, c.integer(u"@LvStuff_In"_s)},
@@ -240,12 +301,10 @@ DataSet createEditGoods(ProcedureContext &c, const QString &storeParameter, cons
                   {u"desc2"_s, nonNullText(c.text(u"@Desc02_In"_s))},
                   {u"desc3"_s, nonNullText(c.text(u"@Desc03_In"_s))},
                   {u"final"_s, c.integer(u"@ID4FinalWorkedFee_In"_s)}};
+    if (work == kCreateNode || work == kEditNode)
+        return writeNode(db, v, storeColumn, work == kCreateNode ? 0 : id);
     if (work == 1) {
-        return DataSet::expr1(db.insert(
-            u"INSERT INTO MainStuff (shakhes, code, Lv_Stuff, name, SubStuff, ID_Up, ID_StuffService, %1, VisableRow, "
-            "Desc01, Desc02, Desc03, ID4FinalWorkedFee) VALUES (:shakhes, :code, :level, :name, :sub, :up, :service, "
-            ":store, :visible, :desc1, :desc2, :desc3, :final)"_s.arg(storeColumn),
-            v, u"id"_s));
+        return DataSet::expr1(insertNode(db, v, storeColumn));
     }
     v.insert(u"id"_s, id);
     return DataSet::expr1(
@@ -272,13 +331,12 @@ DataSet aaCreateEditNewStuff(ProcedureContext &c)
 // 2 when goods documents or productions moved the item, 1 when none did.
 DataSet tsWorkStuff4OneStuff(ProcedureContext &c)
 {
-    const qint64 used = c.db()
-                            .scalar(u"SELECT (SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Stuff = :id) + "
-                                    "(SELECT COUNT(*) FROM RowMadeStuff WHERE Id_Stuff = :id) + "
-                                    "(SELECT COUNT(*) FROM RowSubMadeStuff WHERE Id_Stuff = :id)"_s,
-                                    {{u"id"_s, c.int64(u"@Id_Stuff"_s)}})
-                            .toLongLong();
-    return DataSet::expr1(used > 0 ? 2 : 1);
+    const bool used = c.db()
+                          .scalar(u"SELECT CASE WHEN %1 THEN 1 ELSE 0 END"_s.arg(QString::fromUtf8(kUsedInRows)),
+                                  {{u"id"_s, c.int64(u"@Id_Stuff"_s)}})
+                          .toLongLong()
+                      == 1;
+    return DataSet::expr1(used ? 2 : 1);
 }
 
 // ---- units of measure

@@ -29,6 +29,8 @@ QString increment(QString digits)
 
 QString after(const QStringList &inUse, int length, const QString &companyPrefix)
 {
+    if (length == 0)
+        length = kDefaultLength;
     const QString prefix = allDigits(companyPrefix) ? companyPrefix : QString();
     if (length <= prefix.size())
         return QString();
