@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/CostAccGroupProcedures.h"
+#include "database/procedures/goods/OpeningStockProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
@@ -119,4 +120,5 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerStockProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
     registerCostAccGroupProcedures(registry);
+    registerOpeningStockProcedures(registry);
 }
