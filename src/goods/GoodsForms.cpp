@@ -1,6 +1,7 @@
 #include "goods/GoodsForms.h"
 
 #include "goods/TForm_1GridStuffNew.h"
+#include "goods/TForm_FirstDetailsStuff.h"
 #include "goods/TForm_FirstRemainValueStuff.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/router/Router.h"
@@ -8,9 +9,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-GoodsForms::GoodsForms(AccountHub &accounts, HubRecords &records, bool &scaleFlag, HubPickers *pickers,
-                       StockServices *stock, QWidget *mainForm, QObject *parent)
-    : QObject(parent), m_accounts(accounts), m_records(records), m_scaleFlag(scaleFlag), m_pickers(pickers),
+GoodsForms::GoodsForms(AccountHub &accounts, HubRecords &records, RightsSource &rights, bool &scaleFlag,
+                       HubPickers *pickers, StockServices *stock, QWidget *mainForm, QObject *parent)
+    : QObject(parent), m_accounts(accounts), m_records(records), m_rights(rights), m_scaleFlag(scaleFlag),
+      m_pickers(pickers),
       m_stock(stock), m_mainForm(mainForm)
 {
     if (pickers)
@@ -52,4 +54,7 @@ void GoodsForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_FirstRemainValueStuff"_s,
                         [this] { return new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_FirstDetailsStuff"_s, [this] {
+        return new TForm_FirstDetailsStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
+    });
 }

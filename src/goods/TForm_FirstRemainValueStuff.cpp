@@ -2,12 +2,12 @@
 
 #include "goods/OpeningStockRules.h"
 #include "goods/OpeningStockSave.h"
+#include "goods/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentEngineContext.h"
-#include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
@@ -17,15 +17,12 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -119,28 +116,11 @@ void TForm_FirstRemainValueStuff::buildHeader()
     row->addWidget(m_accountName, 2);
     box->addLayout(row);
 
-    auto *choice = new QGroupBox(u"  انبار یا سرگروه برای مقدار دهی    "_s, this);
-    choice->setObjectName(u"GroupBox_StoreOrGroup"_s);
-    auto *grid = new QGridLayout(choice);
-    m_byStore = new QRadioButton(u"انبار کالا"_s, choice);
-    m_byStore->setObjectName(u"Radio_Store"_s);
-    m_byStore->setChecked(true);
-    m_byGroup = new QRadioButton(u"سرگروه کالا"_s, choice);
-    m_byGroup->setObjectName(u"Radio_Group"_s);
-    m_storeName = new QLineEdit(choice);
-    m_storeName->setObjectName(u"Ed_StoreName"_s);
-    m_storeName->setReadOnly(true);
-    m_groupName = new QLineEdit(choice);
-    m_groupName->setObjectName(u"Ed_StuffName"_s);
-    m_groupName->setReadOnly(true);
-    grid->addWidget(m_byStore, 0, 0);
-    grid->addWidget(m_storeName, 0, 1);
-    grid->addWidget(m_byGroup, 1, 0);
-    grid->addWidget(m_groupName, 1, 1);
-    for (QLineEdit *edit : {m_storeName, m_groupName})
-        edit->installEventFilter(this);
-    m_choice = choice;
-    box->addWidget(choice);
+    m_choice = new StoreOrGroupChoice(u"  انبار یا سرگروه برای مقدار دهی    "_s, m_hub, m_records, m_pickers, this);
+    connect(m_choice, &StoreOrGroupChoice::storeChosen, this, &TForm_FirstRemainValueStuff::useStore);
+    connect(m_choice, &StoreOrGroupChoice::groupChosen, this, &TForm_FirstRemainValueStuff::useGroup);
+    connect(m_choice, &StoreOrGroupChoice::moveOn, this, [this] { m_grid->setFocus(); });
+    box->addWidget(m_choice);
 }
 
 void TForm_FirstRemainValueStuff::buildGrid()
@@ -197,8 +177,8 @@ void TForm_FirstRemainValueStuff::prepare()
     m_storeId->clear();
     m_groupId->clear();
     m_storeKeyNum->setText(u"0"_s);
-    m_storeName->clear();
-    m_groupName->clear();
+    m_choice->clearStore();
+    m_choice->clearGroup();
     m_sum->setText(u"0"_s);
     const bool withVoucher = showMode() == kShowWithVoucher;
     m_choice->setVisible(withVoucher);
@@ -225,10 +205,9 @@ void TForm_FirstRemainValueStuff::useStore(int keyNum)
     const TMain1Store &store = m_records.stores.Main1Store;
     if (store.KeyNum <= 0)
         return;
-    m_byStore->setChecked(true);
+    m_choice->setStore(store.Name);
     m_storeId->setText(QString::number(store.KeyNum));
     m_storeKeyNum->setText(QString::number(store.KeyNum));
-    m_storeName->setText(store.Name);
     showAccount(OpeningStockRules::storeAccount(accountsOf(store), store.TsCreator));
     loadRows();
 }
@@ -239,9 +218,8 @@ void TForm_FirstRemainValueStuff::useGroup(quint32 groupId)
     const TMain1Stuff &group = m_records.goods.Main1Stuff;
     if (group.IDStuff == 0)
         return;
-    m_byGroup->setChecked(true);
+    m_choice->setGroup(group.Nm4Stuff);
     m_groupId->setText(QString::number(group.IDStuff));
-    m_groupName->setText(group.Nm4Stuff);
     m_storeKeyNum->setText(QString::number(group.StoreKeyNum));
     showAccount(OpeningStockRules::groupAccount(accountsOf(group)));
     loadRows();
@@ -253,13 +231,13 @@ void TForm_FirstRemainValueStuff::loadRows()
     m_date->setText(env.details().Date4_StartThisYears);
     qint64 group = 0;
     qint64 store = 0;
-    if (m_byStore->isChecked()) {
+    if (m_choice->byStore()) {
         m_groupId->clear();
-        m_groupName->clear();
+        m_choice->clearGroup();
         store = numberIn(m_storeId);
-    } else if (m_byGroup->isChecked()) {
+    } else if (m_choice->byGroup()) {
         m_storeId->clear();
-        m_storeName->clear();
+        m_choice->clearStore();
         group = numberIn(m_groupId);
     }
     m_table.Close();
@@ -389,8 +367,8 @@ bool TForm_FirstRemainValueStuff::save()
         ctx.registry = &env.registry();
         OpeningStockSave::Request request;
         request.rows = &m_table;
-        request.groupId = m_byGroup->isChecked() ? numberIn(m_groupId) : 0;
-        request.storeKey = m_byStore->isChecked() ? numberIn(m_storeId) : 0;
+        request.groupId = m_choice->byGroup() ? numberIn(m_groupId) : 0;
+        request.storeKey = m_choice->byStore() ? numberIn(m_storeId) : 0;
         request.totalStoreKey = numberIn(m_storeKeyNum);
         request.accountId = numberIn(m_accountId);
         request.postVoucher = showMode() == kShowWithVoucher;
@@ -416,62 +394,10 @@ bool TForm_FirstRemainValueStuff::save()
     return true;
 }
 
-void TForm_FirstRemainValueStuff::chooseStore()
-{
-    if (!m_pickers)
-        return;
-    m_byStore->setChecked(true);
-    const QPoint below = m_storeName->mapToGlobal(QPoint(0, m_storeName->height()));
-    m_pickers->PRO_View_Store(below.x(), below.y(), 0);
-    if (m_hub.SelectNewRow_From_ViewForms)
-        useStore(m_records.stores.Main1Store.KeyNum);
-}
-
-void TForm_FirstRemainValueStuff::chooseGroup()
-{
-    if (!m_pickers)
-        return;
-    m_byGroup->setChecked(true);
-    StuffPickerShow r;
-    r.Left_In = 10;
-    r.Top_In = 50;
-    r.SubStuff_4View = 2;
-    r.VisableRow_4View = 1;
-    r.RemainStuff_4View = 2;
-    m_pickers->PRO_Views_Stuff(r);
-    if (m_hub.SelectNewRow_From_ViewForms)
-        useGroup(m_records.goods.Main1Stuff.IDStuff);
-}
-
 bool TForm_FirstRemainValueStuff::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == m_grid)
-            return gridKey(key) || QWidget::eventFilter(watched, event);
-        const bool opens = key->modifiers() == Qt::NoModifier &&
-                           (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
-                            key->key() == Qt::Key_F3 || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_Z));
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == m_storeName && (opens || (enter && numberIn(m_storeId) <= 0))) {
-            chooseStore();
-            return true;
-        }
-        if (watched == m_groupName && (opens || (enter && numberIn(m_groupId) <= 0))) {
-            chooseGroup();
-            return true;
-        }
-        if (enter && (watched == m_storeName || watched == m_groupName)) {
-            m_grid->setFocus();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_storeName)
-            m_byStore->setChecked(true);
-        else if (watched == m_groupName)
-            m_byGroup->setChecked(true);
-    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress && gridKey(static_cast<QKeyEvent *>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -11,7 +11,7 @@ class HubRecords;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
+class StoreOrGroupChoice;
 
 // The opening stock of the goods of one store or one goods group: opening
 // quantity in both units and opening price per small unit, entered in a
@@ -58,8 +58,6 @@ private:
     void moveToQuantity();
     bool ask(const QString &text);
     void tell(const QString &text, const QString &caption, bool error);
-    void chooseStore();
-    void chooseGroup();
 
     AccountHub &m_hub;
     HubRecords &m_records;
@@ -75,11 +73,7 @@ private:
     QLineEdit *m_accountIndex = nullptr;
     QLineEdit *m_accountName = nullptr;
     QLineEdit *m_date = nullptr;
-    QRadioButton *m_byStore = nullptr;
-    QRadioButton *m_byGroup = nullptr;
-    QLineEdit *m_storeName = nullptr;
-    QLineEdit *m_groupName = nullptr;
-    QWidget *m_choice = nullptr;
+    StoreOrGroupChoice *m_choice = nullptr;
     DBGridEh *m_grid = nullptr;
     QLabel *m_sum = nullptr;
     QPushButton *m_save = nullptr;

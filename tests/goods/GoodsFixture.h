@@ -29,8 +29,8 @@ protected:
         qint64 up = 0;
         QString stores;          // ",1," lists the stores that stock it
         int storeKey = 0;
-        QString barcode;
-        QString desc;
+        QString barcode = {};
+        QString desc = {};
         double respectUnit = 1;
     };
 

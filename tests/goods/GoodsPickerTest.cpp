@@ -166,8 +166,9 @@ TEST_P(GoodsPickerTest, EnterChoosesTheRowOrReadsTheNameAsALabel)
         ASSERT_EQ(picker->goods().RecordCount(), 0);
         QTest::keyClick(name, Qt::Key_Return);
         EXPECT_EQ(flag, c.chosen);
-        if (c.chosen)
+        if (c.chosen) {
             EXPECT_EQ(records->goods.Main1Stuff.IDStuff, quint32(c.item));
+        }
     }
     EXPECT_EQ(chosen.size(), 1);
 

@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/CostAccGroupProcedures.h"
+#include "database/procedures/goods/GoodsDetailsProcedures.h"
 #include "database/procedures/goods/OpeningStockProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
@@ -121,4 +122,5 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerStoreGoodsWriterProcedures(registry);
     registerCostAccGroupProcedures(registry);
     registerOpeningStockProcedures(registry);
+    registerGoodsDetailsProcedures(registry);
 }
