@@ -292,7 +292,9 @@ void TForm_1GridStuffNew::loadRows()
              {u"@Ts4AVGFloat"_s, 0},
              {u"@DateUse01"_s, QString()},
              {u"@DateUse02"_s, QString()}}));
-        m_table.prepareTextSearch(m_table.fieldIndex(u"name"_s));
+        // The first key in any search edit then finds its text ready.
+        for (const QString &field : {u"name"_s, u"SearchName"_s, u"StrShakhes"_s, u"StrCodeStuff"_s})
+            m_table.prepareTextSearch(m_table.fieldIndex(field));
     } catch (const std::exception &e) {
         env.reportError(&e, false, u"Reading the goods list failed"_s, objectName());
     }
