@@ -4,7 +4,7 @@
 #include "database/CompanySchema.h"
 #include "database/DatabaseProcedures.h"
 #include "database/vocabulary/AccountCodes.h"
-#include "accounts/PickerSearch.h"
+#include "hub/pickers/PickerSearch.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountFormSettings.h"
 #include "accounts/PickerPlacement.h"
-#include "accounts/PickerSearch.h"
+#include "hub/pickers/PickerSearch.h"
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/PickerGroupSelection.h"
+#include "hub/pickers/PickerGroupSelection.h"
 #include "hub/accounts/AccountHub.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"

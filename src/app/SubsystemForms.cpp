@@ -7,6 +7,7 @@
 #include "accounts/VoucherForms.h"
 #include "accounts/AnalysisTreeForms.h"
 #include "accounts/VoucherToolForms.h"
+#include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
@@ -50,6 +51,9 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_accAutoSettings->registerForms(router);
     m_storeForms = std::make_unique<StoreForms>(*m_accounts, *m_records, rights, m_pickers.get(), mainForm);
     m_storeForms->registerForms(router);
+    m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
+                                                m_pickers.get(), &m_storeForms->stock(), mainForm);
+    m_goodsForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

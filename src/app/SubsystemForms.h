@@ -10,6 +10,7 @@ class HubEnvironment;
 class AnalysisTreeForms;
 class DocumentDispatch;
 class FormRegistry;
+class GoodsForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -50,4 +51,5 @@ private:
     std::unique_ptr<VoucherToolForms> m_voucherTools;
     std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
     std::unique_ptr<StoreForms> m_storeForms;
+    std::unique_ptr<GoodsForms> m_goodsForms;
 };

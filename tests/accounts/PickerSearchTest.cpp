@@ -1,6 +1,6 @@
-#include "accounts/PickerGroupSelection.h"
+#include "hub/pickers/PickerGroupSelection.h"
 #include "accounts/PickerPlacement.h"
-#include "accounts/PickerSearch.h"
+#include "hub/pickers/PickerSearch.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/CostAccGroupProcedures.h"
+#include "database/procedures/goods/GoodsDetailsProcedures.h"
 #include "database/procedures/goods/GoodsEditorProcedures.h"
+#include "database/procedures/goods/OpeningStockProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
@@ -121,4 +123,6 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerStoreGoodsWriterProcedures(registry);
     registerGoodsEditorProcedures(registry);
     registerCostAccGroupProcedures(registry);
+    registerOpeningStockProcedures(registry);
+    registerGoodsDetailsProcedures(registry);
 }

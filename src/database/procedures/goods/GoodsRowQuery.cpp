@@ -50,7 +50,14 @@ DataSet GoodsRowQuery::run()
         "COALESCE(d.SellerCent, 0) AS SellerCent, COALESCE(d.Num4Tozin, 0) AS Num4Tozin, "
         "COALESCE(d.ExpDate, '') AS ExpDate, COALESCE(d.CreateDate, '') AS CreateDate, "
         "COALESCE(d.NtswStuffID, '') AS NtswStuffID, COALESCE(d.TaxStuffID, '') AS TaxStuffID, "
-        "COALESCE(d.IranCodeStuffID, '') AS IranCodeStuffID "
+        "COALESCE(d.IranCodeStuffID, '') AS IranCodeStuffID, "
+        // The pickers search these: the index and code as typed, the parent
+        // alone, and every particular of the item in one text.
+        "CAST(s.shakhes AS VARCHAR(20)) AS StrShakhes, CAST(s.code AS VARCHAR(20)) AS StrCodeStuff, "
+        "COALESCE(u.name, st.name, '') AS NameUpOnly, "
+        "s.name || ' ' || CAST(s.shakhes AS VARCHAR(20)) || ' ' || CAST(s.code AS VARCHAR(20)) || ' ' || "
+        "COALESCE(d.Barcode, '') || ' ' || s.Desc01 || ' ' || s.Desc02 || ' ' || s.Desc03 || ' ' || "
+        "COALESCE(u.name, st.name, '') AS SearchName "
         "FROM MainStuff s "
         "LEFT JOIN MainStuff u ON u.id = s.ID_Up "
         "LEFT JOIN MainStuff g ON g.id = u.ID_Up "

@@ -1,4 +1,4 @@
-#include "accounts/PickerGroupSelection.h"
+#include "hub/pickers/PickerGroupSelection.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-// The search of the account pickers: typed text against the rows already
+// The search of the pickers: typed text against the rows already
 // loaded. The text is matched as a plain substring, without case, so no
 // typed character (a quote, "%", "_") changes what is sought.
 namespace PickerSearch {

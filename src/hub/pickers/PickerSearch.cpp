@@ -1,4 +1,4 @@
-#include "accounts/PickerSearch.h"
+#include "hub/pickers/PickerSearch.h"
 
 namespace PickerSearch {
 

@@ -1,0 +1,60 @@
+#include "goods/GoodsForms.h"
+
+#include "goods/TForm_1GridStuffNew.h"
+#include "goods/TForm_FirstDetailsStuff.h"
+#include "goods/TForm_FirstRemainValueStuff.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/router/Router.h"
+#include "hub/stock/StockServices.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+GoodsForms::GoodsForms(AccountHub &accounts, HubRecords &records, RightsSource &rights, bool &scaleFlag,
+                       HubPickers *pickers, StockServices *stock, QWidget *mainForm, QObject *parent)
+    : QObject(parent), m_accounts(accounts), m_records(records), m_rights(rights), m_scaleFlag(scaleFlag),
+      m_pickers(pickers),
+      m_stock(stock), m_mainForm(mainForm)
+{
+    if (pickers)
+        installPicker(*pickers);
+}
+
+GoodsForms::~GoodsForms()
+{
+    delete m_picker;
+}
+
+TForm_1GridStuffNew *GoodsForms::goodsPicker()
+{
+    if (!m_picker) {
+        m_picker = new TForm_1GridStuffNew(
+            m_accounts, m_records, m_scaleFlag,
+            [this](quint32 id, const StuffPickerShow &r) {
+                if (m_pickers)
+                    m_pickers->PRO_MainStuff_2_VariantNew(id, r.Ts4AVGFloat_4View, r.DateUse01_4View,
+                                                          r.DateUse02_4View, r.IDStore_In);
+            },
+            m_mainForm, m_mainForm);
+        if (m_stock)
+            m_picker->setEditGoods([this](quint32 id) { m_stock->PRO_CreateEditStuff_From_WorkStuff(false, id); });
+    }
+    return m_picker;
+}
+
+void GoodsForms::installPicker(HubPickers &pickers)
+{
+    pickers.TForm_1GridStuffNew.showModal = [this](const StuffPickerShow &r) { goodsPicker()->showFor(r); };
+    pickers.TForm_1GridStuffNew.closeIfShowing = [this] {
+        if (m_picker && m_picker->isVisible())
+            m_picker->accept();
+    };
+}
+
+void GoodsForms::registerForms(Router &router)
+{
+    router.registerForm(u"TForm_FirstRemainValueStuff"_s,
+                        [this] { return new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_FirstDetailsStuff"_s, [this] {
+        return new TForm_FirstDetailsStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
+    });
+}

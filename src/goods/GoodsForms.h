@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class AccountHub;
+class HubPickers;
+class HubRecords;
+class RightsSource;
+class Router;
+class StockServices;
+class TForm_1GridStuffNew;
+
+// The goods forms as the program wires them at start: the hub learns how to
+// show the goods picker of the multi-store tree, made once on first use and
+// kept for the run; the router learns the opening stock form and the goods
+// details grid by class name.
+class GoodsForms : public QObject
+{
+    Q_OBJECT
+public:
+    // scaleFlag: the hub's SelectTozinWorkFrom_ViewForms. pickers and stock
+    // may be null (tests that drive the forms directly).
+    GoodsForms(AccountHub &accounts, HubRecords &records, RightsSource &rights, bool &scaleFlag,
+               HubPickers *pickers, StockServices *stock, QWidget *mainForm = nullptr, QObject *parent = nullptr);
+    ~GoodsForms() override;
+
+    void registerForms(Router &router);
+    TForm_1GridStuffNew *goodsPicker();
+
+private:
+    void installPicker(HubPickers &pickers);
+
+    AccountHub &m_accounts;
+    HubRecords &m_records;
+    RightsSource &m_rights;
+    bool &m_scaleFlag;
+    HubPickers *m_pickers;
+    StockServices *m_stock;
+    QWidget *m_mainForm;
+    QPointer<TForm_1GridStuffNew> m_picker;
+};

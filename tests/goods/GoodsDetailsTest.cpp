@@ -1,0 +1,160 @@
+#include "goods/GoodsFixture.h"
+
+#include "goods/TForm_FirstDetailsStuff.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class GoodsDetailsTest : public GoodsFixture
+{
+protected:
+    void SetUp() override
+    {
+        GoodsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        store(1, u"مرکزی"_s);
+        box = db().insert(u"INSERT INTO StuffUnit (name) VALUES ('جعبه')"_s, {}, u"id"_s);
+        for (int i = 1; i <= 4; ++i)
+            items << goods({u"کالا %1"_s.arg(i), 1000 + i, 10 + i, 0, u",1,"_s, 1});
+        form = std::make_unique<TForm_FirstDetailsStuff>(*hub, *records, rights, nullptr, nullptr);
+        form->setQuestions([this](const QString &) { return saveAnswer; },
+                           [this](const QString &, const QString &prompt) {
+                               prompts.asked << prompt;
+                               return valueAnswer;
+                           });
+        form->findChild<QLineEdit *>(u"Ed_IDWhatShow"_s)->setText(u"3"_s);
+        form->prepare();
+        form->useStore(1);
+        grid = form->findChild<DBGridEh *>(u"DBGrid_Work"_s);
+    }
+
+    QList<QVariant> column(const QString &field)
+    {
+        QList<QVariant> out;
+        MemoryTable &t = form->rows();
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.value(field);
+        return out;
+    }
+
+    void tick(std::initializer_list<int> rows)
+    {
+        for (int r : rows)
+            grid->dataModel()->setTicked(r, true);
+    }
+
+    qint64 box = 0;
+    QList<qint64> items;
+    bool saveAnswer = true;
+    QString valueAnswer;
+    DBGridEh *grid = nullptr;
+    std::unique_ptr<TForm_FirstDetailsStuff> form;
+};
+
+// A unit chosen from the list goes to the ticked rows only, or to the
+// current row when none is ticked.
+TEST_P(GoodsDetailsTest, AUnitGoesToTheTickedRowsOrTheCurrentOne)
+{
+    ASSERT_EQ(form->rows().RecordCount(), 4);
+    auto *units = form->findChild<QComboBox *>(u"RzComboBox_Unit"_s);
+    tick({0, 2, 3});
+    grid->setCurrentField(u"Name_stuffunit_01"_s);
+    units->setCurrentText(u"جعبه"_s);
+    form->setUnitFromList();
+    EXPECT_EQ(column(u"id_stuffunit_01"_s), (QList<QVariant>{box, 0, box, box}));
+
+    grid->dataModel()->clearTicks();
+    form->rows().setRecNo(2);
+    units->setCurrentText(u"جعبه"_s);
+    form->setUnitFromList();
+    EXPECT_EQ(column(u"Name_stuffunit_01"_s), (QList<QVariant>{u"جعبه"_s, u"جعبه"_s, u"جعبه"_s, u"جعبه"_s}));
+    // A name not in the list makes no unit without the unit service.
+    form->rows().setRecNo(1);
+    grid->setCurrentField(u"Name_stuffunit_02"_s);
+    units->setCurrentText(u"کارتن"_s);
+    form->setUnitFromList();
+    EXPECT_EQ(column(u"id_stuffunit_02"_s), (QList<QVariant>{0, 0, 0, 0}));
+}
+
+// One value for the ticked rows: a number is written, text is 0, a
+// negative number changes nothing.
+TEST_P(GoodsDetailsTest, TheSameValueGoesToTheTickedRows)
+{
+    tick({1, 3});
+    grid->setCurrentField(u"TaxCent"_s);
+    struct Case
+    {
+        QString answer;
+        QList<QVariant> expected;
+    };
+    const Case cases[] = {
+        {u"9.5"_s, {0.0, 9.5, 0.0, 9.5}},
+        {u"-3"_s, {0.0, 9.5, 0.0, 9.5}},
+        {u"abc"_s, {0.0, 0.0, 0.0, 0.0}},
+    };
+    for (const Case &c : cases) {
+        valueAnswer = c.answer;
+        form->sameValueForSelected();
+        EXPECT_EQ(column(u"TaxCent"_s), c.expected) << c.answer.toStdString();
+    }
+    EXPECT_EQ(prompts.asked.first(), u"برای ستون \"درصد مالیات\" :"_s);
+}
+
+// Saving writes the particulars; without the edit right it writes nothing;
+// "no" drops the edits; a refused row keeps them and shows the error.
+TEST_P(GoodsDetailsTest, SavingNeedsTheEditRightAndKeepsTheEditsOnFailure)
+{
+    MemoryTable &rows = form->rows();
+    const auto taxOf = [this](qint64 id) {
+        return db().scalar(u"SELECT TaxCent FROM DetailStuff WHERE Id_Stuff = :i"_s, {{u"i"_s, id}}).toDouble();
+    };
+    rows.setRecNo(1);
+    rows.setValue(u"TaxCent"_s, 9.0);
+    rows.setValue(u"NtswStuffID"_s, u"2710000012"_s);
+    rows.Post();
+
+    rights.text = u"11101"_s;   // no edit right
+    form->save();
+    EXPECT_EQ(taxOf(items[0]), 0.0);
+    EXPECT_TRUE(rows.UpdatesPending());
+
+    rights.text = u"11111"_s;
+    saveAnswer = false;
+    form->save();
+    EXPECT_FALSE(rows.UpdatesPending());
+    EXPECT_EQ(taxOf(items[0]), 0.0);
+
+    saveAnswer = true;
+    rows.setRecNo(1);
+    rows.setValue(u"TaxCent"_s, 9.0);
+    rows.Post();
+    form->save();
+    EXPECT_EQ(taxOf(items[0]), 9.0);
+    EXPECT_EQ(form->findChild<QLabel *>(u"Label1"_s)->text(), u"ویرایش ها ذخیره شد"_s);
+
+    rows.setRecNo(2);
+    rows.setValue(u"TaxCent"_s, 4.0);
+    rows.Post();
+    rows.setRecNo(3);
+    rows.setValue(u"ID_Stuff"_s, 0);   // a row the database refuses
+    rows.Post();
+    form->save();
+    EXPECT_EQ(taxOf(items[1]), 0.0);
+    EXPECT_TRUE(form->findChild<QLabel *>(u"Label1"_s)->text().startsWith(u"خطا: "_s));
+    ASSERT_TRUE(rows.UpdatesPending());
+    rows.setRecNo(2);
+    EXPECT_EQ(rows.value(u"TaxCent"_s).toDouble(), 4.0);
+}
+
+VARDA_ON_BOTH_ENGINES(GoodsDetailsTest);
+
+} // namespace
