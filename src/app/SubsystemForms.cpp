@@ -1,6 +1,7 @@
 #include "app/SubsystemForms.h"
 
 #include "frame/about/AboutForms.h"
+#include "frame/users/UserForms.h"
 #include "accounts/AccAutoSettingForms.h"
 #include "accounts/AccountForms.h"
 #include "hub/HubEnvironment.h"
@@ -26,6 +27,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     // The account pickers leave their choice in the hub object's buffer.
     m_accounts = std::make_unique<AccountHub>(view.environment(), rights, view.SelectNewRow_From_ViewForms,
                                               view.IDArray_4SelecedRow, view.NameArray_4SelectedRow);
+    UserForms::registerForms(router, view.environment(), *m_accounts);
     m_records = std::make_unique<HubRecords>(view.environment(), m_accounts->record(), view.SelectNewRow_From_ViewForms,
                                              view.SelectTozinWorkFrom_ViewForms);
     m_records->employees.setForms(&forms);

@@ -47,12 +47,21 @@ DataSet loginNameTest(ProcedureContext &c)
     return DataSet::expr1(used.toLongLong());
 }
 
-// Every column of the users but the password.
+// Every column of the users but the password, with the list's display
+// columns: working now, allowed to work, and who created and last edited
+// the user.
 DataSet readUsers(ProcedureContext &c)
 {
     const DataSet all = c.db().query(
-        QStringLiteral("SELECT * FROM TableK WHERE (:id = 0 OR ID = :id) ORDER BY ID"),
-        {{QStringLiteral("id"), c.int64(kInpUser)}});
+        QStringLiteral("SELECT k.*, "
+                       "CASE WHEN k.StrNowStatus = '11111' THEN :yes ELSE :no END AS PersionNowStatus, "
+                       "CASE WHEN k.StrWorkStatus = '11111' THEN :yes ELSE :no END AS PersionWorkStatus, "
+                       "COALESCE(c.UserName, '') AS UserCreate, COALESCE(e.UserName, '') AS UserEdit "
+                       "FROM TableK k LEFT JOIN TableK c ON c.ID = k.Id_CreateUser "
+                       "LEFT JOIN TableK e ON e.ID = k.Id_EditUser "
+                       "WHERE (:id = 0 OR k.ID = :id) ORDER BY k.ID"),
+        {{QStringLiteral("id"), c.int64(kInpUser)}, {QStringLiteral("yes"), QStringLiteral("بله")},
+         {QStringLiteral("no"), QStringLiteral("خیر")}});
     const int hidden = all.fieldIndex(TableKColumns::kPasswordColumn);
     QStringList columns = all.fieldNames();
     if (hidden >= 0)
@@ -76,6 +85,22 @@ DataSet avTableK(ProcedureContext &c)
     }
 }
 
+constexpr qint64 kShortestIdleLimit = 30;
+
+// The name of a user type, kept beside its id for the lists.
+QString userTypeName(ProcedureContext &c, qint64 type)
+{
+    return nonNullText(c.db().scalar(QStringLiteral("SELECT GroupName FROM TableK_Group WHERE ID = :id"),
+                                     {{QStringLiteral("id"), type}}).toString());
+}
+
+// The user types in their order; @IDGroup_In 0 answers all of them.
+DataSet avTableKGroup(ProcedureContext &c)
+{
+    return c.db().query(QStringLiteral("SELECT ID, GroupName FROM TableK_Group WHERE (:id = 0 OR ID = :id) ORDER BY ID"),
+                        {{QStringLiteral("id"), c.int64(QStringLiteral("@IDGroup_In"))}});
+}
+
 // Column values of a write, as bound parameters named after their columns.
 QVariantMap storedValues(ProcedureContext &c)
 {
@@ -87,7 +112,21 @@ QVariantMap storedValues(ProcedureContext &c)
         values.insert(column, number ? QVariant(c.int64(param)) : QVariant(nonNullText(c.text(param))));
     }
     values.insert(QStringLiteral("UserLv"), c.integer(QStringLiteral("@UserLv_In")));
+    // An idle limit under 30 seconds would lock the user out at once.
+    if (values.value(QStringLiteral("TimeOutWork")).toLongLong() < kShortestIdleLimit)
+        values.insert(QStringLiteral("TimeOutWork"), 0);
+    values.insert(QStringLiteral("StrIDWorkType"), userTypeName(c, c.int64(QStringLiteral("@IDWorkType_In"))));
     return values;
+}
+
+// A new user may open every period that exists; the period-access form
+// withdraws what they should not see.
+void grantEveryPeriod(ProcedureContext &c, qint64 user, qint64 creator)
+{
+    c.db().exec(QStringLiteral("INSERT INTO YearsUser (UserID, YearsID, WorkAble, Id_CreateUser) "
+                               "SELECT :user, y.id, 1, :creator FROM YearsTb y WHERE NOT EXISTS "
+                               "(SELECT 1 FROM YearsUser a WHERE a.UserID = :user AND a.YearsID = y.id)"),
+                {{QStringLiteral("user"), user}, {QStringLiteral("creator"), creator}});
 }
 
 qint64 insertUser(ProcedureContext &c, qint64 id, QVariantMap values)
@@ -103,6 +142,7 @@ qint64 insertUser(ProcedureContext &c, qint64 id, QVariantMap values)
     c.db().exec(QStringLiteral("INSERT INTO TableK (%1) VALUES (%2)")
                     .arg(columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
                 values);
+    grantEveryPeriod(c, id, c.int64(QStringLiteral("@Id_CreateUser_In")));
     return id;
 }
 
@@ -162,6 +202,20 @@ DataSet aaCreateEditTableK(ProcedureContext &c)
     return DataSet::expr1(statusOnly ? updateWorkStatus(c, id) : updateUser(c, id, values));
 }
 
+// Operation 987 sets whether the user of an access row may open its period
+// (1 may, 2 may not); nothing else of the row changes.
+DataSet aaCreateEditYearsUser(ProcedureContext &c)
+{
+    const int workAble = c.integer(QStringLiteral("@WorkAble_In"));
+    if (c.integer(QStringLiteral("@ID4Inp")) != kPeriodAccessKey
+        || c.integer(QStringLiteral("@IDWork")) != kPeriodAccessWrite || (workAble != 1 && workAble != 2))
+        return DataSet::expr1(0);
+    const qint64 id = c.int64(QStringLiteral("@ID_In"));
+    c.db().exec(QStringLiteral("UPDATE YearsUser SET WorkAble = :able WHERE ID = :id"),
+                {{QStringLiteral("able"), workAble}, {QStringLiteral("id"), id}});
+    return DataSet::expr1(id);
+}
+
 } // namespace
 
 } // namespace UsersProcedures
@@ -175,4 +229,9 @@ void registerUsersProcedures(ProcedureRegistry &registry)
                   QStringLiteral("@Inp07")},
                  avTableK);
     registry.add(QStringLiteral("AA_CreateEdit_TableK"), TableKColumns::writeParameters(), aaCreateEditTableK);
+    registry.add(QStringLiteral("AV_TableK_Group"), {QStringLiteral("@IDGroup_In")}, avTableKGroup);
+    registry.add(QStringLiteral("AA_CreateEdit_YearsUser"),
+                 {QStringLiteral("@ID_In"), QStringLiteral("@UserID_In"), QStringLiteral("@YearsID_In"),
+                  QStringLiteral("@WorkAble_In"), QStringLiteral("@ID4Inp"), QStringLiteral("@IDWork")},
+                 aaCreateEditYearsUser);
 }

@@ -20,6 +20,11 @@ constexpr qint64 kLoginFactor = 666666;
 // The company creation writes its first user under this id; it is stored as user 1.
 constexpr int kFirstUserRequestId = 2000000000;
 
+// A write of the period access (AA_CreateEdit_YearsUser) carries this number
+// in @ID4Inp and operation 987 in @IDWork; any other write is refused.
+constexpr int kPeriodAccessKey = 4026157;
+constexpr int kPeriodAccessWrite = 987;
+
 } // namespace UsersProcedures
 
 void registerUsersProcedures(ProcedureRegistry &registry);
