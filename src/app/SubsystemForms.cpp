@@ -1,6 +1,7 @@
 #include "app/SubsystemForms.h"
 
 #include "frame/about/AboutForms.h"
+#include "frame/settings/SettingsForms.h"
 #include "frame/users/UserForms.h"
 #include "accounts/AccAutoSettingForms.h"
 #include "accounts/AccountForms.h"
@@ -23,6 +24,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     : m_env(view.environment())
 {
     AboutForms::registerForms(router, pro, mainForm);
+    SettingsForms::registerForms(router, view, mainForm);
 
     // The account pickers leave their choice in the hub object's buffer.
     m_accounts = std::make_unique<AccountHub>(view.environment(), rights, view.SelectNewRow_From_ViewForms,

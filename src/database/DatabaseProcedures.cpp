@@ -11,6 +11,7 @@
 #include "database/procedures/printing/PrintingProcedures.h"
 #include "database/procedures/vouchers/VouchersProcedures.h"
 #include "database/procedures/personnel/PersonnelProcedures.h"
+#include "database/procedures/settings/SettingsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -25,4 +26,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPrintingProcedures(registry);
     registerVouchersProcedures(registry);
     registerPersonnelProcedures(registry);
+    registerSettingsProcedures(registry);
 }

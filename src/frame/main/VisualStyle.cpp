@@ -43,7 +43,8 @@ QString VisualStyle::chosenStyleSheet(const QString &programFolder)
         name = defaultStyle();
     // A name must stay inside the styles folder.
     if (name.size() <= 5 || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || !name.endsWith(QStringLiteral(".qss"), Qt::CaseInsensitive))
+        || !(name.endsWith(QStringLiteral(".qss"), Qt::CaseInsensitive)
+             || name.endsWith(QStringLiteral(".vsf"), Qt::CaseInsensitive)))
         return QString();
     const QString sheet = readAll(QDir(stylesFolder(programFolder)).filePath(name), &ok);
     return ok ? sheet : QString();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The visual style of the program: "StyleManager.st" in the program folder
-// names a style sheet of the "Styles" folder (written by the style form).
+// names a style sheet of the "Styles" folder (written by the style form as
+// "<style>.vsf"; the default style ships as a ".qss" sheet).
 class VisualStyle
 {
 public:
