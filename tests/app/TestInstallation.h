@@ -2,6 +2,7 @@
 
 #include "app/DemoCompany.h"
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,6 +13,16 @@ class TestInstallation
 public:
     static QString firstUser() { return DemoCompany::firstUser(); }
     static QString firstPassword() { return QStringLiteral("1234"); }
+
+    // The terms of use count as read often enough (the main form shows them
+    // at start-up up to the third confirmed reading), so that the start-up
+    // under test opens no form of its own.
+    TestInstallation()
+    {
+        QFile trust(folder() + QStringLiteral("TrustSys.ocx"));
+        if (trust.open(QIODevice::WriteOnly))
+            trust.write("4");
+    }
 
     QString folder() const { return m_dir.path() + QLatin1Char('/'); }
     // Empty on success, else what went wrong.
