@@ -1,41 +1,14 @@
 #include "accounts/AccountPlaceLists.h"
 
-#include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
 #include "hub/lookups/HubLookups.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/ProcParams.h"
 
 #include <QComboBox>
 
-void AccountPlaceLists::fill(QComboBox *list, const char *procedure, int stateId, const char *textColumn) const
-{
-    list->clear();
-    const QString name = QString::fromLatin1(procedure);
-    const ProcParams params = stateId == 0
-                                  ? ProcParams{{QStringLiteral("@Id_In"), 0}, {QStringLiteral("@StateCode_In"), 0},
-                                               {QStringLiteral("@StateName_In"), QString()}}
-                                  : ProcParams{{QStringLiteral("@ID_In"), 0}, {QStringLiteral("@CityCode_In"), QString()},
-                                               {QStringLiteral("@CityName_In"), QString()},
-                                               {QStringLiteral("@StateID_In"), stateId}};
-    DataSet ds;
-    ds.setProcedure(name);
-    ds.setCaller(&m_env.connection());
-    ds.Parameters() = params;
-    try {
-        ds.Open();
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, true, name, QStringLiteral("PRO_Add2_CityStat_2Combo"));
-        return;
-    }
-    m_env.pro().PRO_Add2RzCombo(list, ds, QString::fromLatin1(textColumn), QStringLiteral("ID"), false, QString(),
-                                QString());
-    list->setCurrentIndex(-1);
-}
-
 void AccountPlaceLists::fillStates(QComboBox *states) const
 {
-    fill(states, "AV_State", 0, "StateName");
+    HubLookups(m_env).PRO_Add2_CityStat_2Combo(states, 1, 0, 0, QString(), 0, QString(), QString(), false);
+    states->setCurrentIndex(-1);
 }
 
 void AccountPlaceLists::fillCities(QComboBox *cities, int stateId) const
@@ -44,9 +17,9 @@ void AccountPlaceLists::fillCities(QComboBox *cities, int stateId) const
         cities->clear();
         return;
     }
-    fill(cities, "AV_City", stateId, "CityName");
+    HubLookups(m_env).PRO_Add2_CityStat_2Combo(cities, 2, stateId, 0, QString(), 0, QString(), QString(), false);
+    cities->setCurrentIndex(-1);
 }
-
 void AccountPlaceLists::choose(QComboBox *states, QComboBox *cities, int cityId) const
 {
     const int stateId = cityId > 0

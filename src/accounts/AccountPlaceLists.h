@@ -22,7 +22,5 @@ public:
     static constexpr int kFirstNonCityId = 10000;
 
 private:
-    void fill(QComboBox *list, const char *procedure, int stateId, const char *textColumn) const;
-
     const HubEnvironment &m_env;
 };

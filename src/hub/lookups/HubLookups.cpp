@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kCodeBarcode = 2026;
+constexpr int kCodeState = 65501;
 constexpr int kCodeCity = 65502;
 const QString kOpenStart = QStringLiteral("1300/01/01");
 const QString kOpenEnd = QStringLiteral("1500/01/01");
@@ -130,6 +131,31 @@ QString HubLookups::PRO_GetIDState_FromCity(int Id_In, const QString &CityCode_I
     if (IDOutput < 1 || IDOutput > 5)
         return QString();
     return ds.FieldByName(QString::fromLatin1(columns[IDOutput - 1])).AsString();
+}
+
+void HubLookups::PRO_Add2_CityStat_2Combo(QComboBox *RzCombo_4Work, quint16 IDWork, int IDSate, int StateCode,
+                                          const QString &StateName, int IDCity, const QString &CidetyCode,
+                                          const QString &CityName, bool Add_AllItem_InFirst)
+{
+    RzCombo_4Work->clear();
+    const bool cities = IDWork == 2;
+    DataSet ds;
+    if (!DataSetCatalogue(m_env).configure(cities ? kCodeCity : kCodeState, ds))
+        return;
+    if (cities) {
+        ds.Parameters().set(QStringLiteral("@ID_In"), IDCity);
+        ds.Parameters().set(QStringLiteral("@CityCode_In"), CidetyCode);
+        ds.Parameters().set(QStringLiteral("@CityName_In"), CityName);
+        ds.Parameters().set(QStringLiteral("@StateID_In"), IDSate);
+    } else {
+        ds.Parameters().set(QStringLiteral("@Id_In"), IDSate);
+        ds.Parameters().set(QStringLiteral("@StateCode_In"), StateCode);
+        ds.Parameters().set(QStringLiteral("@StateName_In"), StateName);
+    }
+    if (!open(ds, ds.procedure(), "PRO_Add2_CityStat_2Combo"))
+        return;
+    m_env.pro().PRO_Add2RzCombo(RzCombo_4Work, ds, cities ? QStringLiteral("CityName") : QStringLiteral("StateName"),
+                                QStringLiteral("ID"), Add_AllItem_InFirst, QString(), QString());
 }
 
 void HubLookups::PRO_PcPosType2RzCombo(QComboBox *RzCombo_4Work)

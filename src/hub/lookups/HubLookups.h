@@ -32,6 +32,12 @@ public:
     // empty when nothing matches or for another IDOutput.
     QString PRO_GetIDState_FromCity(int Id_In, const QString &CityCode_In, const QString &CityName_In,
                                     int StateID_In, int IDOutput);
+    // The provinces (IDWork 1) or the cities of a province (IDWork 2, IDSate
+    // its id) into the combo: value ID, text the name, "همه" first when
+    // asked. A failed read is shown and leaves the combo empty.
+    void PRO_Add2_CityStat_2Combo(QComboBox *RzCombo_4Work, quint16 IDWork, int IDSate, int StateCode,
+                                  const QString &StateName, int IDCity, const QString &CidetyCode,
+                                  const QString &CityName, bool Add_AllItem_InFirst);
     // The card-terminal providers: text PosName, value ID, no "all" item.
     void PRO_PcPosType2RzCombo(QComboBox *RzCombo_4Work);
 

@@ -87,6 +87,20 @@ TEST_P(HubLookupsTest, CitiesAnswerTheAskedColumn)
     EXPECT_TRUE(lookups().PRO_GetIDState_FromCity(0, QStringLiteral("9999"), QString(), 0, 3).isEmpty());
 }
 
+TEST_P(HubLookupsTest, ProvincesAndTheCitiesOfOneFillTheCombo)
+{
+    db().exec(QStringLiteral("INSERT INTO City (CityCode, CityName, StateID, PrefixTel) VALUES ('0101', 'تبریز', 4, '041')"));
+    db().exec(QStringLiteral("INSERT INTO City (CityCode, CityName, StateID, PrefixTel) VALUES ('0201', 'ارومیه', 5, '044')"));
+    QComboBox combo;
+    lookups().PRO_Add2_CityStat_2Combo(&combo, 2, 4, 0, QString(), 0, QString(), QString(), true);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("همه"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("تبریز"));
+    lookups().PRO_Add2_CityStat_2Combo(&combo, 1, 0, 0, QString(), 0, QString(), QString(), false);
+    const int provinces = int(db().scalar(QStringLiteral("SELECT COUNT(*) FROM State")).toLongLong());
+    EXPECT_EQ(combo.count(), provinces);
+}
+
 TEST_P(HubLookupsTest, TerminalProvidersFillTheComboWithoutAnAllItem)
 {
     QComboBox combo;
