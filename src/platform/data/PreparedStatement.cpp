@@ -2,11 +2,22 @@
 
 #include "Database.h"
 #include "DbError.h"
+#include "PostgresStatement.h"
+#include "SqliteStatement.h"
 
 #include <QSqlError>
 
-PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_query(db.handle()), m_sql(sql)
+PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_sql(sql)
 {
+    if (sqlite3 *handle = SqliteStatement::handleOf(db.handle())) {
+        m_sqlite = std::make_unique<SqliteStatement>(handle, sql);
+        return;
+    }
+    if (pg_conn *handle = PostgresStatement::handleOf(db.handle())) {
+        m_postgres = std::make_unique<PostgresStatement>(handle, sql);
+        return;
+    }
+    m_query = QSqlQuery(db.handle());
     // PostgreSQL's driver ends a forward-only result early when another
     // statement runs on the connection meanwhile: there the rows are fetched
     // whole, so that a walk may write while it reads.
@@ -15,10 +26,34 @@ PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_query
         throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), sql));
 }
 
+PreparedStatement::~PreparedStatement() = default;
+
 void PreparedStatement::run(const QVariantList &values)
 {
+    if (m_sqlite) {
+        m_sqlite->run(values);
+        return;
+    }
+    if (m_postgres) {
+        m_postgres->run(values);
+        return;
+    }
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, values.at(i));
     if (!m_query.exec())
         throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), m_sql));
+}
+
+bool PreparedStatement::next()
+{
+    if (m_sqlite)
+        return m_sqlite->next();
+    return m_postgres ? m_postgres->next() : m_query.next();
+}
+
+QVariant PreparedStatement::value(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->value(column);
+    return m_postgres ? m_postgres->value(column) : m_query.value(column);
 }

@@ -2,12 +2,17 @@
 
 #include <QSqlQuery>
 #include <QVariantList>
+#include <memory>
 
 class Database;
+class PostgresStatement;
+class SqliteStatement;
 
 // A statement prepared once and run many times with positional values ("?"),
 // for the bulk work of a procedure that walks a great many rows (a full stock
 // re-post): preparing each statement again would cost more than running it.
+// It runs straight on the connection's handle (SqliteStatement,
+// PostgresStatement), past the driver's costly binding.
 // Rows are read once, in order; other statements may run on the connection
 // between them. Used inside a procedure's transaction, after the
 // procedure has written through Database, so that a lost connection is told
@@ -16,12 +21,16 @@ class PreparedStatement
 {
 public:
     PreparedStatement(Database &db, const QString &sql);   // throws DbError
+    ~PreparedStatement();
 
     void run(const QVariantList &values = {});             // throws DbError
-    bool next() { return m_query.next(); }
-    QVariant value(int column) const { return m_query.value(column); }
+    bool next();                                           // throws DbError
+    QVariant value(int column) const;
 
 private:
+    std::unique_ptr<SqliteStatement> m_sqlite;
+    std::unique_ptr<PostgresStatement> m_postgres;
+    // A driver without a handle of its own.
     QSqlQuery m_query;
     QString m_sql;
 };

@@ -3,6 +3,7 @@
 #include "database/CompanyEngineTest.h"
 #include "database/DatabaseProcedures.h"
 #include "support/QtPrinters.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -123,6 +124,30 @@ TEST_P(StockRecomputationTest, ASavedEditedOrDeletedDocumentLeavesWhatAFullRepos
     ledger->remove(doc);
     ledger->recomputeDocument(doc);
     expectSameAsAFullRepost("deleted");
+}
+
+// A first posting of the period builds the kardex's document index again
+// after its rows; one that fails leaves the index and no row.
+TEST_P(StockRecomputationTest, AFirstPostingKeepsTheDocumentIndexWhetherItEndsOrFails)
+{
+    const auto documentIndexes = [this] {
+        return db()
+            .scalar(db().dialect().isPostgres()
+                        ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ix_stuffkardex_doc'")
+                        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                         "name = 'IX_StuffKardex_Doc'"))
+            .toLongLong();
+    };
+    const qint64 doc = ledger->document(7, QStringLiteral("1403/02/01"), {{kTea, 3, 1000}, {kRice, 2, 400}});
+    ledger->repostAll();
+    EXPECT_EQ(documentIndexes(), 1);
+    EXPECT_EQ(kardexRows(QStringLiteral("IdMain = %1").arg(doc)), 2);
+
+    db().exec(QStringLiteral("DELETE FROM StuffKardex"));
+    refuseWritesTo(db(), QStringLiteral("StuffKardex"));
+    EXPECT_ANY_THROW(ledger->repostAll());
+    EXPECT_EQ(documentIndexes(), 1);
+    EXPECT_EQ(kardexRows(QStringLiteral("1 = 1")), 0);
 }
 
 // The opening stock of the period starts every walk.

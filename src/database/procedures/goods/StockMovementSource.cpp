@@ -3,6 +3,7 @@
 #include "database/procedures/NonNullText.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/PreparedStatement.h"
 
 #include <algorithm>
 
@@ -23,22 +24,22 @@ const char *const kStockKinds =
 
 } // namespace
 
-// Each filter is SQL text of this class, with the parameters :years and
-// the filter's own.
+// Each filter is SQL text of this class, with the filter's own parameters;
+// the period is bound to the years placeholder.
 QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &productionFilter,
-                                     const QString &componentFilter) const
+                                     const QString &componentFilter, const QString &years) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
            "r.Fee, r.SellerCent FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
-           "WHERE h.YearsID = :years AND %1 AND %2 "
+           "WHERE h.YearsID = %5 AND %1 AND %2 "
            "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0 "
            "FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
-           "WHERE h.YearsID = :years AND h.ID_Input IN (67002, 67022) AND %3 "
+           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
            "s.Fee, 0 FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
-           "WHERE h.YearsID = :years AND h.ID_Input IN (67002, 67022) AND %4"_s.arg(QString::fromUtf8(kStockKinds),
+           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %4"_s.arg(QString::fromUtf8(kStockKinds),
                                                                                    goodsFilter, productionFilter,
-                                                                                   componentFilter);
+                                                                                   componentFilter, years);
 }
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)
@@ -49,22 +50,28 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
                                   row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble());
 }
 
+// The rows come through a prepared statement with positional values: a full
+// re-post reads every movement of the period here.
 QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qint64> &goods,
                                                                 const QString &fromDate)
 {
     QHash<qint64, QList<StockMovement>> out;
+    QVariantList row(ColumnCount);
     for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
         const QList<qint64> part = goods.mid(at, kGoodsPerRead);
-        QVariantMap params{{u"years"_s, m_years}, {u"from"_s, nonNullText(fromDate)}};
-        QStringList ids;
-        for (int i = 0; i < part.size(); ++i) {
-            params.insert(u"g%1"_s.arg(i), part.at(i));
-            ids << u":g%1"_s.arg(i);
+        const QString in = u" IN (%1) AND h.DocDate >= ?"_s.arg(QStringList(part.size(), u"?"_s).join(u", "_s));
+        PreparedStatement read(m_db, unionOf(u"r.Id_Stuff"_s + in, u"r.Id_Stuff"_s + in, u"s.Id_Stuff"_s + in, u"?"_s));
+        QVariantList values;
+        for (int unionPart = 0; unionPart < 3; ++unionPart) {
+            values << m_years;
+            for (qint64 g : part)
+                values << g;
+            values << nonNullText(fromDate);
         }
-        const QString in = u" IN (%1) AND h.DocDate >= :from"_s.arg(ids.join(u", "_s));
-        const DataSet rows = m_db.query(unionOf(u"r.Id_Stuff"_s + in, u"r.Id_Stuff"_s + in, u"s.Id_Stuff"_s + in),
-                                        params);
-        for (const QVariantList &row : rows.allRows()) {
+        read.run(values);
+        while (read.next()) {
+            for (int c = 0; c < ColumnCount; ++c)
+                row[c] = read.value(c);
             const StockMovement m = movementOf(row);
             out[m.goods] << m;
         }

@@ -26,7 +26,8 @@ public:
     QList<qint64> goodsFrom(const QString &fromDate);
 
 private:
-    QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter) const;
+    QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter,
+                    const QString &years = QStringLiteral(":years")) const;
     static StockMovement movementOf(const QVariantList &row);
 
     Database &m_db;

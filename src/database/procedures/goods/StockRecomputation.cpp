@@ -211,12 +211,18 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
 // A date nothing lies before is the period's start. Every item moved from
 // the date is walked, and so is every item whose kardex still holds rows
 // from it: an item whose later movements were all deleted comes back to its
-// standing before the date.
+// standing before the date. A first posting of the period builds the
+// kardex's document index once its rows are all in.
 void StockRecomputation::everything(const QString &from)
 {
     m_kardex.lockAll();
     const QString fromDate = !from.isEmpty() && m_kardex.anyBefore(from) ? from : QString();
+    const bool firstPosting = fromDate.isEmpty() && m_kardex.isEmpty();
+    if (firstPosting)
+        m_kardex.dropDocumentIndex();
     fromDocuments(sortedUnique(m_source.goodsFrom(fromDate) + m_kardex.goodsFrom(fromDate)), fromDate);
+    if (firstPosting)
+        m_kardex.createDocumentIndex();
     if (fromDate.isEmpty())
         m_kardex.resetUnmoved();
 }

@@ -273,6 +273,24 @@ bool StuffKardexTable::anyBefore(const QString &date)
                 .IsEmpty();
 }
 
+bool StuffKardexTable::isEmpty()
+{
+    return m_db.query(u"SELECT 1 FROM StuffKardex WHERE YearsID = :years"_s + m_db.dialect().limit(1),
+                      {{u"years"_s, m_years}})
+        .IsEmpty();
+}
+
+// As the schema makes it.
+void StuffKardexTable::dropDocumentIndex()
+{
+    m_db.execDdl(u"DROP INDEX IX_StuffKardex_Doc"_s);
+}
+
+void StuffKardexTable::createDocumentIndex()
+{
+    m_db.execDdl(u"CREATE INDEX IX_StuffKardex_Doc ON StuffKardex (IdMain, SourceKind)"_s);
+}
+
 void StuffKardexTable::insert(const Row &r)
 {
     m_pending << keyOf(m_years, r.movement) << figuresOf(r);

@@ -68,6 +68,14 @@ public:
 
     // Whether any kardex row of the period lies before the date.
     bool anyBefore(const QString &date);
+    // Whether the period has no kardex row at all.
+    bool isEmpty();
+
+    // The index of rows by document, dropped for a first posting of a whole
+    // period and built again once its rows are in: kept up row by row it
+    // takes the rows in document order, scattered over the whole index.
+    void dropDocumentIndex();
+    void createDocumentIndex();
 
     // Writes. insert() and update() queue their row; flush() writes what is
     // queued.

@@ -1,0 +1,161 @@
+#include "PostgresStatement.h"
+
+#include "DbError.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace {
+
+// Type ids of the server's catalogue.
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
+              kNumeric = 1700;
+
+QAtomicInteger<quint64> g_statements;
+
+// A value as the server reads it in text form; bytes go in binary form.
+QByteArray textOf(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+} // namespace
+
+pg_conn *PostgresStatement::handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<pg_conn *const *>(handle.constData());
+}
+
+QString PostgresStatement::numberedPlaceholders(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + sql.size() / 4);
+    QChar quote;
+    int number = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++number);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+PostgresStatement::PostgresStatement(pg_conn *db, const QString &sql)
+    : m_db(db), m_name("varda_statement_" + QByteArray::number(++g_statements)), m_sql(sql)
+{
+    m_result = PQprepare(m_db, m_name.constData(), numberedPlaceholders(sql).toUtf8().constData(), 0, nullptr);
+    const bool prepared = PQresultStatus(m_result) == PGRES_COMMAND_OK;
+    const QString error = prepared ? QString() : QString::fromUtf8(PQresultErrorMessage(m_result));
+    clearResult();
+    if (!prepared)
+        fail(error);
+}
+
+// Inside a transaction that failed the server refuses the DEALLOCATE: the
+// statement then stays until the connection closes, under a name no one
+// uses again.
+PostgresStatement::~PostgresStatement()
+{
+    clearResult();
+    if (PQtransactionStatus(m_db) != PQTRANS_INERROR)
+        PQclear(PQexec(m_db, QByteArray("DEALLOCATE " + m_name).constData()));
+}
+
+void PostgresStatement::clearResult()
+{
+    PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+}
+
+void PostgresStatement::fail(const QString &what) const
+{
+    const QString error = what.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_db)) : what;
+    throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
+}
+
+void PostgresStatement::run(const QVariantList &values)
+{
+    clearResult();
+    const int count = int(values.size());
+    QList<QByteArray> texts(count);
+    std::vector<const char *> pointers(count, nullptr);
+    std::vector<int> lengths(count, 0), formats(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const QVariant &v = values.at(i);
+        if (v.isNull())
+            continue;
+        const bool bytes = v.metaType().id() == QMetaType::QByteArray;
+        texts[i] = bytes ? v.toByteArray() : textOf(v);
+        pointers[i] = texts.at(i).constData();
+        lengths[i] = int(texts.at(i).size());
+        formats[i] = bytes ? 1 : 0;
+    }
+    m_result = PQexecPrepared(m_db, m_name.constData(), count, pointers.data(), lengths.data(), formats.data(), 0);
+    const ExecStatusType status = PQresultStatus(m_result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const QString error = QString::fromUtf8(PQresultErrorMessage(m_result));
+        clearResult();
+        fail(error);
+    }
+}
+
+bool PostgresStatement::next()
+{
+    if (!m_result || m_row + 1 >= PQntuples(m_result))
+        return false;
+    ++m_row;
+    return true;
+}
+
+QVariant PostgresStatement::value(int column) const
+{
+    if (!m_result || m_row < 0 || PQgetisnull(m_result, m_row, column))
+        return QVariant();
+    const char *text = PQgetvalue(m_result, m_row, column);
+    switch (PQftype(m_result, column)) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+        return QByteArray(text).toLongLong();
+    case kFloat4:
+    case kFloat8:
+        return QByteArray(text).toDouble();
+    case kNumeric:
+        // Exact, as written: a caller asks for the number it needs.
+        return QString::fromLatin1(text);
+    case kBool:
+        return text[0] == 't';
+    case kBytea: {
+        size_t length = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return out;
+    }
+    default:
+        return QString::fromUtf8(text, PQgetlength(m_result, m_row, column));
+    }
+}

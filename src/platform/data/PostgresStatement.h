@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+struct pg_conn;
+struct pg_result;
+
+// A statement prepared on a PostgreSQL connection's own handle, with its
+// values sent apart from the text. The driver writes every bound value into
+// the text of an EXECUTE, which the server parses again on each run; a
+// statement that binds millions of values (a full stock re-post) goes
+// through here instead. It runs on the same connection, so it is part of
+// whatever transaction the connection has open.
+class PostgresStatement
+{
+public:
+    // The connection's handle, or nullptr when the connection is not an open
+    // PostgreSQL one.
+    static pg_conn *handleOf(const QSqlDatabase &db);
+
+    // The "?" placeholders become "$1", "$2", …; quoted text is left alone.
+    static QString numberedPlaceholders(const QString &sql);
+
+    PostgresStatement(pg_conn *db, const QString &sql);   // throws DbError
+    ~PostgresStatement();
+    PostgresStatement(const PostgresStatement &) = delete;
+    PostgresStatement &operator=(const PostgresStatement &) = delete;
+
+    // Runs the statement with the values in order; its rows are fetched whole.
+    void run(const QVariantList &values);                 // throws DbError
+    bool next();
+    QVariant value(int column) const;
+
+private:
+    void clearResult();
+    [[noreturn]] void fail(const QString &what) const;
+
+    pg_conn *m_db = nullptr;
+    pg_result *m_result = nullptr;
+    QByteArray m_name;
+    QString m_sql;
+    int m_row = -1;
+};

@@ -1,0 +1,136 @@
+#include "SqliteStatement.h"
+
+#include "DbError.h"
+
+#include <QSqlDriver>
+#include <limits>
+#include <sqlite3.h>
+
+sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
+                           nullptr)
+        != SQLITE_OK)
+        fail(QString());
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void SqliteStatement::fail(const QString &what) const
+{
+    const QString error = what.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : what;
+    throw DbError(QStringLiteral("%1\n%2").arg(error, m_sql));
+}
+
+void SqliteStatement::bind(int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(m_statement, index);
+    } else {
+        switch (value.metaType().id()) {
+        case QMetaType::Bool:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(m_statement, index, value.toLongLong());
+            break;
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const quint64 n = value.toULongLong();
+            if (n > quint64(std::numeric_limits<qint64>::max()))
+                fail(QStringLiteral("Value %1 does not fit in 64 bits").arg(value.toString()));
+            rc = sqlite3_bind_int64(m_statement, index, qint64(n));
+            break;
+        }
+        case QMetaType::Float:
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(m_statement, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(m_statement, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(QString());
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (rc != SQLITE_DONE)
+        fail(QString());
+    return false;
+}
+
+void SqliteStatement::run(const QVariantList &values)
+{
+    sqlite3_reset(m_statement);
+    const int count = sqlite3_bind_parameter_count(m_statement);
+    if (values.size() != count)
+        fail(QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(count));
+    for (int i = 0; i < count; ++i)
+        bind(i + 1, values.at(i));
+    m_done = false;
+    m_rowWaiting = step();
+}
+
+bool SqliteStatement::next()
+{
+    if (m_rowWaiting) {
+        m_rowWaiting = false;
+        return true;
+    }
+    return !m_done && step();
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_TEXT:
+        return QString(static_cast<const QChar *>(sqlite3_column_text16(m_statement, column)),
+                       sqlite3_column_bytes16(m_statement, column) / int(sizeof(QChar)));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    default:
+        return QVariant();
+    }
+}

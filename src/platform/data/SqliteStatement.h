@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A statement prepared on an SQLite connection's own handle. The driver's
+// binding formats a placeholder name and looks it up for every value it
+// binds; a statement that binds millions of values (a full stock re-post)
+// binds them here directly instead. It runs on the same handle, so it is
+// part of whatever transaction the connection has open.
+class SqliteStatement
+{
+public:
+    // The connection's SQLite handle, or nullptr when the connection is not
+    // an open SQLite one.
+    static sqlite3 *handleOf(const QSqlDatabase &db);
+
+    SqliteStatement(sqlite3 *db, const QString &sql);   // throws DbError
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    // Binds the values in order and runs the statement up to its first row.
+    void run(const QVariantList &values);               // throws DbError
+    // Moves to the next row: the first call answers the row run() reached.
+    bool next();                                        // throws DbError
+    QVariant value(int column) const;
+
+private:
+    void bind(int index, const QVariant &value);
+    bool step();
+    [[noreturn]] void fail(const QString &what) const;
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    QString m_sql;
+    bool m_rowWaiting = false;
+    bool m_done = true;
+};
