@@ -1,5 +1,6 @@
 #include "goods/TForm_CreateEdit_Store.h"
 
+#include "goods/RoleAccountPicker.h"
 #include "goods/RolePickerKeys.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -215,16 +216,8 @@ int TForm_CreateEdit_Store::roleOf(QObject *watched) const
 
 void TForm_CreateEdit_Store::pickRoleAccount(int role, const QString &firstKey)
 {
-    const StoreAccountRoles::RoleInfo &info = StoreAccountRoles::all().at(std::size_t(role));
-    AccountHub::PickRequest request;
-    request.left = x();
-    request.top = y();
-    request.subAcc = info.pickerSubAccount;
-    request.visible = 1;
-    request.keyText = firstKey;
-    m_accounts.PRO_Views_Acc(request);
-    if (m_accounts.SelectNewRow_From_ViewForms)
-        setRoleAccount(role, qint32(m_accounts.record().Main1Acc.IdAcc));
+    if (const std::optional<qint32> account = RoleAccountPicker::pick(m_accounts, *this, role, firstKey))
+        setRoleAccount(role, *account);
     m_roles.at(std::size_t(role)).index->setFocus();
 }
 
