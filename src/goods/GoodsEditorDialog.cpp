@@ -637,16 +637,6 @@ bool GoodsEditorDialog::refusedSilently(const GoodsNodeEntry &e) const
     return (e.storeKey == 0 && shakhes.isEmpty()) || shakhes == u"0"_s;
 }
 
-int GoodsEditorDialog::roleOf(QObject *watched) const
-{
-    for (int role = 0; role < StoreAccountRoles::kCount; ++role) {
-        const RoleAccountLine &c = m_roles.at(std::size_t(role));
-        if (watched == c.index || watched == c.name)
-            return role;
-    }
-    return -1;
-}
-
 void GoodsEditorDialog::pickRoleAccount(int role, const QString &firstKey)
 {
     if (const std::optional<qint32> account = RoleAccountPicker::pick(m_accounts, *this, role, firstKey))
@@ -1014,7 +1004,7 @@ bool GoodsEditorDialog::eventFilter(QObject *watched, QEvent *event)
         openingPriceFocus(event->type() == QEvent::FocusIn);
         return false;
     }
-    if (const int role = oneStore() ? roleOf(watched) : -1; role >= 0) {
+    if (const int role = oneStore() ? RoleAccountLine::roleOf(m_roles, watched) : -1; role >= 0) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             pickRoleAccount(role, QString());
             return true;

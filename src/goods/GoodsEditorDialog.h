@@ -97,7 +97,6 @@ private:
     bool openingPriceGrouped() const;
     void setRolesFrom(const StoreAccountRoles::AccountSet &set);
     void pickRoleAccount(int role, const QString &firstKey);
-    int roleOf(QObject *watched) const;
 
     AccountHub &m_accounts;
     GoodsRecords &m_goods;

@@ -204,16 +204,6 @@ void TForm_CreateEdit_Store::save()
         accept();
 }
 
-int TForm_CreateEdit_Store::roleOf(QObject *watched) const
-{
-    for (int role = 0; role < StoreAccountRoles::kCount; ++role) {
-        const RoleAccountLine &c = m_roles.at(std::size_t(role));
-        if (watched == c.index || watched == c.name)
-            return role;
-    }
-    return -1;
-}
-
 void TForm_CreateEdit_Store::pickRoleAccount(int role, const QString &firstKey)
 {
     if (const std::optional<qint32> account = RoleAccountPicker::pick(m_accounts, *this, role, firstKey))
@@ -356,7 +346,7 @@ bool TForm_CreateEdit_Store::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_costGrid)
             return costGridKey(key);
-        const int role = roleOf(watched);
+        const int role = RoleAccountLine::roleOf(m_roles, watched);
         if (role >= 0)
             return roleKey(role, key);
     }
@@ -365,7 +355,7 @@ bool TForm_CreateEdit_Store::eventFilter(QObject *watched, QEvent *event)
             pickCostAccount(QString());
             return true;
         }
-        const int role = roleOf(watched);
+        const int role = RoleAccountLine::roleOf(m_roles, watched);
         if (role >= 0) {
             pickRoleAccount(role, QString());
             return true;
