@@ -55,6 +55,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_accAutoSettings->registerForms(router);
     m_storeForms = std::make_unique<StoreForms>(*m_accounts, *m_records, rights, m_pickers.get(), mainForm);
     m_storeForms->registerForms(router);
+    m_storeForms->setDecimalDigits([&view] { return int(view.SettingWorkStuff.RealNumber); });
     m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
                                                 m_pickers.get(), &m_storeForms->stock(), mainForm);
     m_goodsForms->registerForms(router);

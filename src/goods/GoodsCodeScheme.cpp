@@ -1,5 +1,7 @@
 #include "goods/GoodsCodeScheme.h"
 
+#include <algorithm>
+
 quint32 GoodsCodeScheme::firstChild(quint32 parentCode, int level)
 {
     const quint64 first = quint64(parentCode) * (level == 2 ? 1000 : 10) + 1;
@@ -21,4 +23,51 @@ quint32 GoodsCodeScheme::propose(int level, quint32 parentCode, quint32 largestA
     while (code <= last && inUse && inUse(quint32(code)))
         ++code;
     return code <= last ? quint32(code) : 0;
+}
+
+quint32 GoodsCodeScheme::firstFree(quint64 from, quint64 last, const CodeInUse &inUse)
+{
+    quint64 code = from;
+    while (code <= last && inUse && inUse(quint32(code)))
+        ++code;
+    return code <= last ? quint32(code) : 0;
+}
+
+quint64 GoodsCodeScheme::childBase(quint32 parentCode, int level)
+{
+    return quint64(parentCode) * (level == 2 ? 1000 : 10);
+}
+
+quint64 GoodsCodeScheme::lastChild(quint32 parentCode, int level)
+{
+    return std::min<quint64>(childBase(parentCode, level) + (level == 2 ? 999 : 9), kLastStoredCode);
+}
+
+quint32 GoodsCodeScheme::proposeGroupOfStore(quint16 storeKey, quint32 largestOfStore, const CodeInUse &inUse)
+{
+    if (storeKey == 0)
+        return 0;
+    const quint64 from = largestOfStore >= firstGroupOfStore(storeKey) ? quint64(largestOfStore) + 1
+                                                                         : firstGroupOfStore(storeKey);
+    return firstFree(from, lastGroupOfStore(storeKey), inUse);
+}
+
+quint32 GoodsCodeScheme::proposeChildInRange(quint32 parentCode, int level, quint32 largestChild,
+                                             const CodeInUse &inUse)
+{
+    if (parentCode == 0)
+        return 0;
+    const quint64 first = childBase(parentCode, level) + 1;
+    const quint64 from = largestChild >= first ? quint64(largestChild) + 1 : first;
+    return firstFree(from, lastChild(parentCode, level), inUse);
+}
+
+bool GoodsCodeScheme::fitsStore(quint16 storeKey, quint32 code)
+{
+    return storeKey > 0 && code >= firstGroupOfStore(storeKey) && code <= lastGroupOfStore(storeKey);
+}
+
+bool GoodsCodeScheme::fitsUnder(quint32 parentCode, int level, quint32 code)
+{
+    return parentCode > 0 && code > childBase(parentCode, level) && code <= lastChild(parentCode, level);
 }

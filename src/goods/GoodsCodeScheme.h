@@ -28,4 +28,32 @@ public:
     // The parent's first child at a level, 0 when it leaves the range.
     static quint32 firstChild(quint32 parentCode, int level);
     static quint32 lastCodeOf(int level) { return level <= 1 ? kLastGroupHead : kLastGoods; }
+
+    // The one-store tree numbers each store's group heads apart: store K
+    // owns K×100+1 … K×100+99, so a group's code names its store. Its
+    // children take at most 999 codes at level 2 and 9 deeper, after the
+    // parent's code with three digits or one appended; the database keeps
+    // codes in a signed 32-bit column, so nothing above that is proposed.
+    static constexpr quint16 kGroupsPerStore = 99;
+    static constexpr quint32 kLastStoredCode = 2147483647;
+
+    static quint32 firstGroupOfStore(quint16 storeKey) { return quint32(storeKey) * 100 + 1; }
+    static quint32 lastGroupOfStore(quint16 storeKey) { return quint32(storeKey) * 100 + kGroupsPerStore; }
+    // The store a one-store group belongs to, read off its code.
+    static quint16 storeOfGroup(quint32 code) { return quint16(code / 100); }
+    // The next group head of a store after the largest code of its range
+    // (0: none yet); 0 for store key 0 or when the range is used up.
+    static quint32 proposeGroupOfStore(quint16 storeKey, quint32 largestOfStore, const CodeInUse &inUse);
+    // The next child of a one-store node after the parent's largest child
+    // (0: none yet); 0 when the parent's children are used up.
+    static quint32 proposeChildInRange(quint32 parentCode, int level, quint32 largestChild, const CodeInUse &inUse);
+    // Whether a typed code fits its place in the one-store tree: a group
+    // head inside its store's range, a child inside its parent's range.
+    static bool fitsStore(quint16 storeKey, quint32 code);
+    static bool fitsUnder(quint32 parentCode, int level, quint32 code);
+
+private:
+    static quint32 firstFree(quint64 from, quint64 last, const CodeInUse &inUse);
+    static quint64 childBase(quint32 parentCode, int level);
+    static quint64 lastChild(quint32 parentCode, int level);
 };

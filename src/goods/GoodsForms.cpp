@@ -1,8 +1,11 @@
 #include "goods/GoodsForms.h"
 
+#include "goods/TForm_1GridStuff.h"
 #include "goods/TForm_1GridStuffNew.h"
 #include "goods/TForm_FirstDetailsStuff.h"
 #include "goods/TForm_FirstRemainValueStuff.h"
+#include "goods/TForm_LabItemName.h"
+#include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
@@ -22,6 +25,7 @@ GoodsForms::GoodsForms(AccountHub &accounts, HubRecords &records, RightsSource &
 GoodsForms::~GoodsForms()
 {
     delete m_picker;
+    delete m_oneStorePicker;
 }
 
 TForm_1GridStuffNew *GoodsForms::goodsPicker()
@@ -41,8 +45,30 @@ TForm_1GridStuffNew *GoodsForms::goodsPicker()
     return m_picker;
 }
 
+TForm_1GridStuff *GoodsForms::oneStorePicker()
+{
+    if (!m_oneStorePicker) {
+        m_oneStorePicker = new TForm_1GridStuff(
+            m_accounts, m_records, m_scaleFlag,
+            [this](quint32 id, const StuffPickerShow &r) {
+                if (m_pickers)
+                    m_pickers->PRO_MainStuff_2_Variant(id, r.Ts4AVGFloat_4View, r.DateUse01_4View, r.DateUse02_4View);
+            },
+            m_mainForm, m_mainForm);
+        if (m_stock)
+            m_oneStorePicker->setEditGoods(
+                [this](quint32 id) { m_stock->PRO_CreateEditStuff_From_WorkStuff(false, id); });
+    }
+    return m_oneStorePicker;
+}
+
 void GoodsForms::installPicker(HubPickers &pickers)
 {
+    pickers.TForm_1GridStuff.showModal = [this](const StuffPickerShow &r) { oneStorePicker()->showFor(r); };
+    pickers.TForm_1GridStuff.closeIfShowing = [this] {
+        if (m_oneStorePicker && m_oneStorePicker->isVisible())
+            m_oneStorePicker->accept();
+    };
     pickers.TForm_1GridStuffNew.showModal = [this](const StuffPickerShow &r) { goodsPicker()->showFor(r); };
     pickers.TForm_1GridStuffNew.closeIfShowing = [this] {
         if (m_picker && m_picker->isVisible())
@@ -54,6 +80,8 @@ void GoodsForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_FirstRemainValueStuff"_s,
                         [this] { return new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_LabItemName"_s,
+                        [this] { return new TForm_LabItemName(m_accounts.environment(), m_accounts.prompts()); });
     router.registerForm(u"TForm_FirstDetailsStuff"_s, [this] {
         return new TForm_FirstDetailsStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
     });

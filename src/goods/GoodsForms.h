@@ -9,12 +9,14 @@ class HubRecords;
 class RightsSource;
 class Router;
 class StockServices;
+class TForm_1GridStuff;
 class TForm_1GridStuffNew;
 
 // The goods forms as the program wires them at start: the hub learns how to
-// show the goods picker of the multi-store tree, made once on first use and
-// kept for the run; the router learns the opening stock form and the goods
-// details grid by class name.
+// show the goods pickers of the one-store and the multi-store tree, each
+// made once on first use and kept for the run; the router learns the
+// opening stock form, the goods details grid and the laboratory item list
+// by class name.
 class GoodsForms : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
 
     void registerForms(Router &router);
     TForm_1GridStuffNew *goodsPicker();
+    TForm_1GridStuff *oneStorePicker();
 
 private:
     void installPicker(HubPickers &pickers);
@@ -39,4 +42,5 @@ private:
     StockServices *m_stock;
     QWidget *m_mainForm;
     QPointer<TForm_1GridStuffNew> m_picker;
+    QPointer<TForm_1GridStuff> m_oneStorePicker;
 };

@@ -39,6 +39,17 @@ struct GoodsNodeEntry
     // Sale prices 1 to 4, thousands separators allowed.
     std::array<QString, 4> prices;
 
+    // The one-store tree: the store key of a group head, the parent the
+    // node hangs under and the code it carried when opened (0 when new),
+    // and the opening stock in both units with the opening price of one
+    // small unit.
+    quint16 storeKey = 0;
+    quint32 parentId = 0;
+    quint32 storedCode = 0;
+    QString openingStock01;
+    QString openingStock02;
+    QString openingPrice;
+
     StoreAccountRoles::AccountSet accounts{};
     bool accountsForAllSubRows = true;
 };

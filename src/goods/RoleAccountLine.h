@@ -3,9 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 class AccountRecord;
 class QCheckBox;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 // One posting-account role as the store and goods editors show it: its
@@ -25,4 +28,14 @@ struct RoleAccountLine
     // the line. The check box follows without signalling.
     void show(AccountRecord &accounts, qint32 account);
     qint32 account() const;
+
+    // The role (0-based) whose index or name edit is watched; -1 for none.
+    template <std::size_t N>
+    static int roleOf(const std::array<RoleAccountLine, N> &lines, const QObject *watched)
+    {
+        for (std::size_t role = 0; role < N; ++role)
+            if (watched == lines[role].index || watched == lines[role].name)
+                return int(role);
+        return -1;
+    }
 };

@@ -3,6 +3,7 @@
 #include "goods/StoreListCommands.h"
 #include "goods/TForm_1GridStuff_4Shakhes.h"
 #include "goods/TForm_CreateEditNew_Stuff.h"
+#include "goods/TForm_CreateEdit_Stuff.h"
 #include "goods/TForm_CreateStuff_Step.h"
 #include "goods/TForm_CreateEdit_Store.h"
 #include "goods/TForm_CreateStore_TreeNew.h"
@@ -32,12 +33,8 @@ StoreForms::StoreForms(AccountHub &accounts, HubRecords &records, RightsSource &
         form->exec();
         return quint32(qMax(0, form->CreateEditStuff.KeyNum_4Save));
     });
-    // The editor of the single-store goods tree is not part of this layout;
-    // its opener answers that nothing was saved.
     m_stock->setGoodsEditor([this](bool newStuff, quint32 id, quint16 stuffOrService, bool multiStore) -> quint32 {
-        if (!multiStore)
-            return 0;
-        TForm_CreateEditNew_Stuff *form = goodsEditor();
+        GoodsEditorDialog *form = multiStore ? static_cast<GoodsEditorDialog *>(goodsEditor()) : oneStoreGoodsEditor();
         form->DetailsWork = TInsEditStuff{newStuff, id, 0, qint16(stuffOrService)};
         form->prepare();
         form->exec();
@@ -51,6 +48,7 @@ StoreForms::~StoreForms()
 {
     delete m_editor;
     delete m_goodsEditor;
+    delete m_oneStoreEditor;
     delete m_indexEditor;
     delete m_picker;
 }
@@ -68,6 +66,16 @@ TForm_CreateEditNew_Stuff *StoreForms::goodsEditor()
         m_goodsEditor = new TForm_CreateEditNew_Stuff(m_accounts, m_records.goods, m_records.stores, *m_stock,
                                                       m_mainForm);
     return m_goodsEditor;
+}
+
+TForm_CreateEdit_Stuff *StoreForms::oneStoreGoodsEditor()
+{
+    if (!m_oneStoreEditor) {
+        m_oneStoreEditor = new TForm_CreateEdit_Stuff(m_accounts, m_records.goods, m_records.stores, *m_stock,
+                                                      m_mainForm);
+        m_oneStoreEditor->setDecimalDigits([this] { return m_decimalDigits ? m_decimalDigits() : 0; });
+    }
+    return m_oneStoreEditor;
 }
 
 TForm_1GridStuff_4Shakhes *StoreForms::indexEditor()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class AccountHub;
@@ -14,12 +15,13 @@ class StockServices;
 class TFrm_1GridStore;
 class TForm_1GridStuff_4Shakhes;
 class TForm_CreateEditNew_Stuff;
+class TForm_CreateEdit_Stuff;
 class TForm_CreateEdit_Store;
 
 // The store and goods forms as the program wires them at start: the router
 // learns the store list, the step-by-step goods form and the index list by
 // class name; the hub learns how to show the store editor, the goods editor
-// of the multi-store tree, the index editor and the store picker, each made
+// of either goods tree, the index editor and the store picker, each made
 // once on first use and kept for the run. The hub's store and goods
 // services live here while no other subsystem holds them.
 class StoreForms : public QObject
@@ -34,8 +36,13 @@ public:
     void registerForms(Router &router);
     StockServices &stock() { return *m_stock; }
     TForm_CreateEdit_Store *storeEditor();
-    // The goods editor of the multi-store tree, made on first use and kept.
+    // The goods editors of the multi-store and the one-store tree, each made
+    // on first use and kept.
     TForm_CreateEditNew_Stuff *goodsEditor();
+    TForm_CreateEdit_Stuff *oneStoreGoodsEditor();
+    // The decimal places of the user's invoice settings, which the one-store
+    // editor's opening price follows.
+    void setDecimalDigits(std::function<int()> decimalDigits) { m_decimalDigits = std::move(decimalDigits); }
     // The index-code editor the hub shows for one item.
     TForm_1GridStuff_4Shakhes *indexEditor();
     TFrm_1GridStore *storePicker();
@@ -54,6 +61,8 @@ private:
     std::unique_ptr<StockServices> m_stock;
     QPointer<TForm_CreateEdit_Store> m_editor;
     QPointer<TForm_CreateEditNew_Stuff> m_goodsEditor;
+    QPointer<TForm_CreateEdit_Stuff> m_oneStoreEditor;
+    std::function<int()> m_decimalDigits;
     QPointer<TForm_1GridStuff_4Shakhes> m_indexEditor;
     Router *m_router = nullptr;
     QPointer<TFrm_1GridStore> m_picker;

@@ -1,5 +1,6 @@
 #include "goods/TForm_CreateEdit_Store.h"
 
+#include "goods/RoleAccountPicker.h"
 #include "goods/RolePickerKeys.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -203,28 +204,10 @@ void TForm_CreateEdit_Store::save()
         accept();
 }
 
-int TForm_CreateEdit_Store::roleOf(QObject *watched) const
-{
-    for (int role = 0; role < StoreAccountRoles::kCount; ++role) {
-        const RoleAccountLine &c = m_roles.at(std::size_t(role));
-        if (watched == c.index || watched == c.name)
-            return role;
-    }
-    return -1;
-}
-
 void TForm_CreateEdit_Store::pickRoleAccount(int role, const QString &firstKey)
 {
-    const StoreAccountRoles::RoleInfo &info = StoreAccountRoles::all().at(std::size_t(role));
-    AccountHub::PickRequest request;
-    request.left = x();
-    request.top = y();
-    request.subAcc = info.pickerSubAccount;
-    request.visible = 1;
-    request.keyText = firstKey;
-    m_accounts.PRO_Views_Acc(request);
-    if (m_accounts.SelectNewRow_From_ViewForms)
-        setRoleAccount(role, qint32(m_accounts.record().Main1Acc.IdAcc));
+    if (const std::optional<qint32> account = RoleAccountPicker::pick(m_accounts, *this, role, firstKey))
+        setRoleAccount(role, *account);
     m_roles.at(std::size_t(role)).index->setFocus();
 }
 
@@ -363,7 +346,7 @@ bool TForm_CreateEdit_Store::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_costGrid)
             return costGridKey(key);
-        const int role = roleOf(watched);
+        const int role = RoleAccountLine::roleOf(m_roles, watched);
         if (role >= 0)
             return roleKey(role, key);
     }
@@ -372,7 +355,7 @@ bool TForm_CreateEdit_Store::eventFilter(QObject *watched, QEvent *event)
             pickCostAccount(QString());
             return true;
         }
-        const int role = roleOf(watched);
+        const int role = RoleAccountLine::roleOf(m_roles, watched);
         if (role >= 0) {
             pickRoleAccount(role, QString());
             return true;

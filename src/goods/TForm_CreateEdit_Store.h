@@ -56,7 +56,6 @@ private:
     bool postCostRow();
     void appendEmptyCostRow();
     void nextCostRowOrAppend();
-    int roleOf(QObject *watched) const;
     qint32 currentCostAccount() const;
 
     AccountHub &m_accounts;

@@ -1,6 +1,7 @@
 #include "goods/GoodsFixture.h"
 
 #include "goods/GoodsPickerSearch.h"
+#include "goods/TForm_1GridStuff.h"
 #include "goods/TForm_1GridStuffNew.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -245,6 +246,30 @@ TEST(GoodsPickerSearch, ColumnsAndLabels)
     EXPECT_EQ(GoodsPickerSearch::labelOf(u"20000000000000"_s), L::WeighingSlip);
     EXPECT_EQ(GoodsPickerSearch::labelOf(u"200000000000000"_s), L::None);
     EXPECT_EQ(GoodsPickerSearch::labelOf(u"3000000000000"_s), L::None);
+}
+
+// The picker of the one-store tree lists the goods of every store, not only
+// the requested ones, and hands the chosen row to the one-store reader.
+TEST_P(GoodsPickerTest, TheOneStorePickerListsEveryStoreAndChoosesARow)
+{
+    QList<qint64> picked;
+    TForm_1GridStuff oneStore(*hub, *records, scaleFlag,
+                              [&picked](quint32 id, const StuffPickerShow &) { picked << qint64(id); });
+    EXPECT_EQ(oneStore.objectName(), u"Form_1GridStuff"_s);
+    oneStore.DetailsFormShow = request;
+    oneStore.prepare();
+    QSet<qint64> ids;
+    MemoryTable &t = oneStore.goods();
+    for (t.First(); !t.Eof(); t.Next())
+        ids << t.value(u"ID"_s).toLongLong();
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_TRUE(ids.contains(milk));
+
+    auto *name = oneStore.findChild<QLineEdit *>(u"Ed_Name"_s);
+    ASSERT_NE(name, nullptr);
+    name->setText(u"شیر کم"_s);
+    oneStore.choose();
+    EXPECT_EQ(picked, QList<qint64>{milk});
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsPickerTest);

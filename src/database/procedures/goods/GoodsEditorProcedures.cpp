@@ -28,50 +28,6 @@ QString barcodeToStore(Database &db, qint64 goods, const QString &typed)
     return made;
 }
 
-// The particulars of goods item @IDStuff_In, made on its first save and
-// replaced on the next ones; an empty creation date keeps the stored one.
-// Answers the item's id.
-DataSet aaCreateEditNewDetailStuff(ProcedureContext &c)
-{
-    Database &db = c.db();
-    const qint64 goods = c.int64(u"@IDStuff_In"_s);
-    if (goods <= 0 || db.scalar(u"SELECT COUNT(*) FROM MainStuff WHERE id = :id"_s, {{u"id"_s, goods}}).toLongLong() == 0)
-        throw DbError(u"The particulars name no goods item"_s);
-    const QVariantMap v{{u"id"_s, goods},
-                        {u"unit1"_s, c.int64(u"@ID_StuffUnit_01_In"_s)},
-                        {u"unit2"_s, c.int64(u"@ID_StuffUnit_02_In"_s)},
-                        {u"ratio"_s, c.real(u"@RespectUnit_In"_s)},
-                        {u"max"_s, c.real(u"@MaxStoreUnit01_In"_s)},
-                        {u"min"_s, c.real(u"@MinStoreUnit01_In"_s)},
-                        {u"barcode"_s, barcodeToStore(db, goods, c.text(u"@Barcode_In"_s))},
-                        {u"scale"_s, c.int64(u"@Num4Tozin_In"_s)},
-                        {u"profit"_s, c.real(u"@ProfitCent_In"_s)},
-                        {u"discount"_s, c.real(u"@DiscountCent_In"_s)},
-                        {u"tax"_s, c.real(u"@TaxCent_In"_s)},
-                        {u"toll"_s, c.real(u"@TollCent_In"_s)},
-                        {u"seller"_s, c.real(u"@SellerCent_In"_s)},
-                        {u"expires"_s, nonNullText(c.text(u"@ExpDate_In"_s))},
-                        {u"created"_s, nonNullText(c.text(u"@CreateDate_In"_s))},
-                        {u"ntsw"_s, nonNullText(c.text(u"@NtswStuffID_In"_s).trimmed())},
-                        {u"taxId"_s, nonNullText(c.text(u"@TaxStuffID_In"_s).trimmed())},
-                        {u"iranCode"_s, nonNullText(c.text(u"@IranCodeStuffID_In"_s).trimmed())}};
-    const qint64 changed = db.exec(
-        u"UPDATE DetailStuff SET id_stuffunit_01 = :unit1, id_stuffunit_02 = :unit2, RespectUnit = :ratio, "
-        "MaxStoreUnit01 = :max, MinStoreUnit01 = :min, Barcode = :barcode, Num4Tozin = :scale, "
-        "ProfitCent = :profit, DiscountCent = :discount, TaxCent = :tax, TollCent = :toll, SellerCent = :seller, "
-        "ExpDate = :expires, CreateDate = CASE WHEN :created = '' THEN CreateDate ELSE :created END, "
-        "NtswStuffID = :ntsw, TaxStuffID = :taxId, IranCodeStuffID = :iranCode WHERE Id_Stuff = :id"_s,
-        v);
-    if (changed == 0) {
-        db.exec(u"INSERT INTO DetailStuff (Id_Stuff, id_stuffunit_01, id_stuffunit_02, RespectUnit, MaxStoreUnit01, "
-                "MinStoreUnit01, Barcode, Num4Tozin, ProfitCent, DiscountCent, TaxCent, TollCent, SellerCent, ExpDate, "
-                "CreateDate, NtswStuffID, TaxStuffID, IranCodeStuffID) VALUES (:id, :unit1, :unit2, :ratio, :max, "
-                ":min, :barcode, :scale, :profit, :discount, :tax, :toll, :seller, :expires, :created, :ntsw, :taxId, "
-                ":iranCode)"_s,
-                v);
-    }
-    return DataSet::expr1(goods);
-}
 
 // The four sale prices of @IDStuff, one row a level; a negative price is
 // refused.
@@ -132,6 +88,51 @@ DataSet avMainStuffSameName(ProcedureContext &c)
 
 } // namespace
 
+// The particulars of goods item @IDStuff_In, made on its first save and
+// replaced on the next ones; an empty creation date keeps the stored one.
+// Answers the item's id.
+DataSet writeGoodsParticulars(ProcedureContext &c)
+{
+    Database &db = c.db();
+    const qint64 goods = c.int64(u"@IDStuff_In"_s);
+    if (goods <= 0 || db.scalar(u"SELECT COUNT(*) FROM MainStuff WHERE id = :id"_s, {{u"id"_s, goods}}).toLongLong() == 0)
+        throw DbError(u"The particulars name no goods item"_s);
+    const QVariantMap v{{u"id"_s, goods},
+                        {u"unit1"_s, c.int64(u"@ID_StuffUnit_01_In"_s)},
+                        {u"unit2"_s, c.int64(u"@ID_StuffUnit_02_In"_s)},
+                        {u"ratio"_s, c.real(u"@RespectUnit_In"_s)},
+                        {u"max"_s, c.real(u"@MaxStoreUnit01_In"_s)},
+                        {u"min"_s, c.real(u"@MinStoreUnit01_In"_s)},
+                        {u"barcode"_s, barcodeToStore(db, goods, c.text(u"@Barcode_In"_s))},
+                        {u"scale"_s, c.int64(u"@Num4Tozin_In"_s)},
+                        {u"profit"_s, c.real(u"@ProfitCent_In"_s)},
+                        {u"discount"_s, c.real(u"@DiscountCent_In"_s)},
+                        {u"tax"_s, c.real(u"@TaxCent_In"_s)},
+                        {u"toll"_s, c.real(u"@TollCent_In"_s)},
+                        {u"seller"_s, c.real(u"@SellerCent_In"_s)},
+                        {u"expires"_s, nonNullText(c.text(u"@ExpDate_In"_s))},
+                        {u"created"_s, nonNullText(c.text(u"@CreateDate_In"_s))},
+                        {u"ntsw"_s, nonNullText(c.text(u"@NtswStuffID_In"_s).trimmed())},
+                        {u"taxId"_s, nonNullText(c.text(u"@TaxStuffID_In"_s).trimmed())},
+                        {u"iranCode"_s, nonNullText(c.text(u"@IranCodeStuffID_In"_s).trimmed())}};
+    const qint64 changed = db.exec(
+        u"UPDATE DetailStuff SET id_stuffunit_01 = :unit1, id_stuffunit_02 = :unit2, RespectUnit = :ratio, "
+        "MaxStoreUnit01 = :max, MinStoreUnit01 = :min, Barcode = :barcode, Num4Tozin = :scale, "
+        "ProfitCent = :profit, DiscountCent = :discount, TaxCent = :tax, TollCent = :toll, SellerCent = :seller, "
+        "ExpDate = :expires, CreateDate = CASE WHEN :created = '' THEN CreateDate ELSE :created END, "
+        "NtswStuffID = :ntsw, TaxStuffID = :taxId, IranCodeStuffID = :iranCode WHERE Id_Stuff = :id"_s,
+        v);
+    if (changed == 0) {
+        db.exec(u"INSERT INTO DetailStuff (Id_Stuff, id_stuffunit_01, id_stuffunit_02, RespectUnit, MaxStoreUnit01, "
+                "MinStoreUnit01, Barcode, Num4Tozin, ProfitCent, DiscountCent, TaxCent, TollCent, SellerCent, ExpDate, "
+                "CreateDate, NtswStuffID, TaxStuffID, IranCodeStuffID) VALUES (:id, :unit1, :unit2, :ratio, :max, "
+                ":min, :barcode, :scale, :profit, :discount, :tax, :toll, :seller, :expires, :created, :ntsw, :taxId, "
+                ":iranCode)"_s,
+                v);
+    }
+    return DataSet::expr1(goods);
+}
+
 void registerGoodsEditorProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AA_CreateEditNew_DetailStuff"_s,
@@ -140,7 +141,7 @@ void registerGoodsEditorProcedures(ProcedureRegistry &registry)
                   u"@ProfitCent_In"_s,     u"@DiscountCent_In"_s,    u"@TaxCent_In"_s,         u"@TollCent_In"_s,
                   u"@SellerCent_In"_s,     u"@ExpDate_In"_s,         u"@CreateDate_In"_s,      u"@NtswStuffID_In"_s,
                   u"@TaxStuffID_In"_s,     u"@IranCodeStuffID_In"_s, u"@YearsID_In"_s,         u"@IDWork_In"_s},
-                 aaCreateEditNewDetailStuff);
+                 writeGoodsParticulars);
     registry.add(u"AA_CreateEdit_FeeStuff"_s, {u"@IDStuff"_s, u"@Fee01"_s, u"@Fee02"_s, u"@Fee03"_s, u"@Fee04"_s},
                  aaCreateEditFeeStuff);
     registry.add(u"AG_MaxCode_MainStuff"_s, {u"@IDUp_In"_s}, agMaxCodeMainStuff);

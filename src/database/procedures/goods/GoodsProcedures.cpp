@@ -4,6 +4,8 @@
 #include "database/procedures/goods/CostAccGroupProcedures.h"
 #include "database/procedures/goods/GoodsDetailsProcedures.h"
 #include "database/procedures/goods/GoodsEditorProcedures.h"
+#include "database/procedures/goods/LabItemProcedures.h"
+#include "database/procedures/goods/OneStoreGoodsProcedures.h"
 #include "database/procedures/goods/OpeningStockProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
@@ -122,6 +124,8 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerStockProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
     registerGoodsEditorProcedures(registry);
+    registerOneStoreGoodsProcedures(registry);
+    registerLabItemProcedures(registry);
     registerCostAccGroupProcedures(registry);
     registerOpeningStockProcedures(registry);
     registerGoodsDetailsProcedures(registry);

@@ -232,6 +232,17 @@ const char *const kUsedInRows = "(SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_S
                                 "(SELECT COUNT(*) FROM RowMadeStuff WHERE Id_Stuff = :id) + "
                                 "(SELECT COUNT(*) FROM RowSubMadeStuff WHERE Id_Stuff = :id) > 0";
 
+// Every node below a one-store group head stocks in the group's store.
+void moveSubtreeToGroupStore(Database &db, qint64 group)
+{
+    db.exec(u"WITH RECURSIVE below(id) AS (SELECT id FROM MainStuff WHERE ID_Up = :group "
+            "UNION ALL SELECT m.id FROM MainStuff m JOIN below b ON m.ID_Up = b.id) "
+            "UPDATE MainStuff SET CodeAnbar4Stuff01 = (SELECT g.CodeAnbar4Stuff01 FROM MainStuff g WHERE g.id = :group) "
+            "WHERE id IN (SELECT id FROM below) AND EXISTS (SELECT 1 FROM MainStuff g WHERE g.id = :group "
+            "AND g.Lv_Stuff = 1)"_s,
+            {{u"group"_s, group}});
+}
+
 // The editors' create (id 0) and edit of a node; 0 when the code is not
 // above 0, is another node's, or the edited node is not there. The cost
 // method of an item that documents moved stays as it is.
@@ -244,26 +255,39 @@ DataSet writeNode(Database &db, QVariantMap v, const QString &storeColumn, qint6
                    .toLongLong()
                > 0)
         return DataSet::expr1(0);
+    const bool keyedStore = storeColumn == u"CodeAnbar4Stuff01"_s;
     if (id == 0) {
         const QVariant parentLevel =
             db.scalar(u"SELECT Lv_Stuff FROM MainStuff WHERE id = :up"_s, {{u"up"_s, v.value(u"up"_s)}});
         v.insert(u"level"_s, parentLevel.isNull() ? 1 : parentLevel.toInt() + 1);
         v.insert(u"sub"_s, 1);
+        // A new node of the one-store tree stocks in its parent's store, and
+        // a new group head gets an index code when none was given.
+        if (keyedStore && !parentLevel.isNull())
+            v.insert(u"store"_s, db.scalar(u"SELECT CodeAnbar4Stuff01 FROM MainStuff WHERE id = :up"_s,
+                                           {{u"up"_s, v.value(u"up"_s)}}));
+        if (v.value(u"shakhes"_s).toLongLong() == 0)
+            v.insert(u"shakhes"_s, code);
         const qint64 made = insertNode(db, v, storeColumn);
         // A node with children carries no particulars of its own.
         db.exec(u"UPDATE MainStuff SET SubStuff = 2 WHERE id = :up"_s, {{u"up"_s, v.value(u"up"_s)}});
         return DataSet::expr1(made);
     }
     v.insert(u"id"_s, id);
-    return DataSet::expr1(
-        db.exec(u"UPDATE MainStuff SET shakhes = :shakhes, code = :code, name = :name, %1 = :store, "
+    // In the one-store tree only a group head names its store; the nodes
+    // below keep the store they were made in and follow their group.
+    const QString store = keyedStore ? u"CASE WHEN Lv_Stuff = 1 AND :store > 0 THEN :store ELSE %1 END"_s.arg(storeColumn)
+                                     : u":store"_s;
+    const bool changed =
+        db.exec(u"UPDATE MainStuff SET shakhes = :shakhes, code = :code, name = :name, %1 = %3, "
                 "VisableRow = :visible, Desc01 = :desc1, Desc02 = :desc2, Desc03 = :desc3, "
                 "ID4FinalWorkedFee = CASE WHEN Ts4UseInRowWorkStuff > 0 OR %2 THEN ID4FinalWorkedFee ELSE :final END "
-                "WHERE id = :id"_s.arg(storeColumn, QString::fromUtf8(kUsedInRows)),
+                "WHERE id = :id"_s.arg(storeColumn, QString::fromUtf8(kUsedInRows), store),
                 v)
-                > 0
-            ? id
-            : 0);
+        > 0;
+    if (changed && keyedStore)
+        moveSubtreeToGroupStore(db, id);
+    return DataSet::expr1(changed ? id : 0);
 }
 
 // One goods item or group of either goods tree: @Work_ID 1 creates it, 2
