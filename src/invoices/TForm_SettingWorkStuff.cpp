@@ -628,6 +628,10 @@ void TForm_SettingWorkStuff::loadPrinters(const TSettingWorkStuff &s)
 {
     const QStringList printers = m_printers.names();
     for (auto it = m_printerRows.cbegin(); it != m_printerRows.cend(); ++it) {
+        // The booth slip's tick is a switch of its own, already loaded.
+        it.value().list->setCurrentIndex(-1);
+        if (!m_switches.values().contains(it.value().box))
+            it.value().box->setChecked(false);
         const QString stored = textOf(s, it.key());
         if (stored.trimmed().isEmpty())
             continue;

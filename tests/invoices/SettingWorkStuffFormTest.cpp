@@ -196,6 +196,8 @@ TEST_P(SettingWorkStuffForm, AStoredRowShowsInTheTicksListsAndEdits)
     storeRow(other, 73, {{u"DefaultStoreKeyNum"_s, 77}});
     chooseKind(73);
     EXPECT_EQ(list(u"RzCombo_DefaultStoreKeyNum"_s)->currentIndex(), -1);
+    EXPECT_EQ(list(u"RzCombo_PrinterFileNameA5"_s)->currentIndex(), -1);
+    EXPECT_FALSE(box(u"RzCheck_PrinterFileNameA5"_s)->isChecked());
     chooseKind(63);
     EXPECT_TRUE(box(u"RzCheck_ShowSeller"_s)->isChecked());
 }
