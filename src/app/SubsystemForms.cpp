@@ -11,6 +11,7 @@
 #include "accounts/VoucherToolForms.h"
 #include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
+#include "invoices/InvoiceForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -59,6 +60,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
                                                 m_pickers.get(), &m_storeForms->stock(), mainForm);
     m_goodsForms->registerForms(router);
+    m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
+    m_invoiceForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

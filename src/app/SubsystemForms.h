@@ -11,6 +11,7 @@ class AnalysisTreeForms;
 class DocumentDispatch;
 class FormRegistry;
 class GoodsForms;
+class InvoiceForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
     std::unique_ptr<StoreForms> m_storeForms;
     std::unique_ptr<GoodsForms> m_goodsForms;
+    std::unique_ptr<InvoiceForms> m_invoiceForms;
 };

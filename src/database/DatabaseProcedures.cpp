@@ -12,6 +12,7 @@
 #include "database/procedures/vouchers/VouchersProcedures.h"
 #include "database/procedures/personnel/PersonnelProcedures.h"
 #include "database/procedures/settings/SettingsProcedures.h"
+#include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -27,4 +28,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerVouchersProcedures(registry);
     registerPersonnelProcedures(registry);
     registerSettingsProcedures(registry);
+    registerInvoiceSettingsProcedures(registry);
 }
