@@ -2,9 +2,11 @@
 
 #include "goods/TForm_1GridStuff.h"
 #include "goods/TForm_1GridStuffNew.h"
+#include "goods/TForm_ConfigMainStuff.h"
 #include "goods/TForm_FirstDetailsStuff.h"
 #include "goods/TForm_FirstRemainValueStuff.h"
 #include "goods/TForm_LabItemName.h"
+#include "goods/TForm_UnitName4Stuff.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/router/Router.h"
@@ -82,6 +84,17 @@ void GoodsForms::registerForms(Router &router)
                         [this] { return new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers); });
     router.registerForm(u"TForm_LabItemName"_s,
                         [this] { return new TForm_LabItemName(m_accounts.environment(), m_accounts.prompts()); });
+    router.registerForm(u"TForm_ConfigMainStuff"_s, [this, &router] {
+        auto *form = new TForm_ConfigMainStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
+        form->setRoute([&router](int code, const QString &caption, int id) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, id, QString(), QString(), true, true, 0, QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString());
+        });
+        return form;
+    });
+    router.registerForm(u"TForm_UnitName4Stuff"_s,
+                        [this] { return new TForm_UnitName4Stuff(m_accounts.environment(), m_accounts.prompts()); });
     router.registerForm(u"TForm_FirstDetailsStuff"_s, [this] {
         return new TForm_FirstDetailsStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
     });

@@ -7,6 +7,9 @@
 #include "goods/TForm_CreateStuff_Step.h"
 #include "goods/TForm_CreateEdit_Store.h"
 #include "goods/TForm_CreateStore_TreeNew.h"
+#include "goods/TForm_CreateStuff_Tree.h"
+#include "goods/TForm_CreateStuff_TreeNew.h"
+#include "goods/GoodsTreeRoute.h"
 #include "goods/TForm_Shakhes2Stuff.h"
 #include "goods/TFrm_1GridStore.h"
 #include "hub/HubEnvironment.h"
@@ -124,9 +127,36 @@ void StoreForms::installPicker(HubPickers &pickers)
     };
 }
 
+void StoreForms::routeFromTree(const GoodsTreeRoute &r)
+{
+    if (!m_router)
+        return;
+    const auto name = [&r](int i) { return i < r.values.size() ? r.values.at(i).first : QString(); };
+    const auto value = [&r](int i) { return i < r.values.size() ? r.values.at(i).second : QString(); };
+    m_router->PRO_ShowForm_FromOtherForm(nullptr, r.code, r.caption, r.objectId, r.startDate, r.endDate, true, true,
+                                         r.workType, name(0), value(0), name(1), value(1), name(2), value(2), name(3),
+                                         value(3), name(4), value(4), name(5), value(5), r.button);
+}
+
+template <class Tree>
+QWidget *StoreForms::goodsTree(bool multiStore)
+{
+    HubEnvironment &env = m_accounts.environment();
+    GoodsTreeCommands commands(m_rights, *m_stock, m_accounts.prompts(), [&env] { return qint32(env.details().UserID); },
+                               multiStore);
+    auto *tree = new Tree(env, std::move(commands));
+    tree->setRouter([this](const GoodsTreeRoute &r) { routeFromTree(r); });
+    return tree;
+}
+
 void StoreForms::registerForms(Router &router)
 {
     m_router = &router;
+    // Goods made from an entry form open the tree on that form's item.
+    m_stock->setCreateGoodsOpener(
+        [this](quint32 id) { routeFromTree(GoodsTreeRoute{kCreateGoodsForm, u"ساخت کالا"_s, int(id)}); });
+    router.registerForm(u"TForm_CreateStuff_Tree"_s, [this] { return goodsTree<TForm_CreateStuff_Tree>(false); });
+    router.registerForm(u"TForm_CreateStuff_TreeNew"_s, [this] { return goodsTree<TForm_CreateStuff_TreeNew>(true); });
     router.registerForm(u"TForm_CreateStuff_Step"_s, [this] {
         return new TForm_CreateStuff_Step({m_rights, m_accounts.prompts(), m_records.goods, m_records.stores, *m_stock,
                                            m_pickers, m_accounts.SelectNewRow_From_ViewForms,

@@ -7,6 +7,8 @@
 #include <memory>
 
 class AccountHub;
+struct GoodsTreeRoute;
+class QWidget;
 class HubPickers;
 class HubRecords;
 class RightsSource;
@@ -49,8 +51,14 @@ public:
 
 private:
     static constexpr int kKardexForm = 6070;
+    static constexpr int kCreateGoodsForm = 2002;
 
     void installPicker(HubPickers &pickers);
+    // A goods tree of either layout, wired to the store services and the
+    // router.
+    template <class Tree>
+    QWidget *goodsTree(bool multiStore);
+    void routeFromTree(const GoodsTreeRoute &request);
     void openKardex(quint32 id);
 
     AccountHub &m_accounts;

@@ -268,6 +268,7 @@ const RawRow kRows[] = {
      "IdMain int, IdTafsili_In text500, DocDate01 text16, DocDate02 text16, WorkDate01 text16, WorkDate02 text16, IDTafsiliSaller_In text500, Ts4Print_In smallint, IdStatus_In word, IDInput_Str text50, YearsID_In int", false},
     {"2010300", "TForm_11Con", "DataSP_Av_MainTafsili", "Av_MainTafsili",
      "id_In int, IdGroup_In text100, SubAcc_In word, LvAcc_In word, IdUpAcc_In int, VisableRow_In word, IDYears_In int", false},
+    {"3130100", "TForm_1Con", "DataSP_AV_StuffUnit", "AV_StuffUnit", "Id_In int, Name_In text50", false},
     {"7777001", "TForm_1LabBasCon", "DataSP_AcAv_Item4Lab", "AcAv_LabItemName", "ID_In int, WorkID int", false},
 };
 

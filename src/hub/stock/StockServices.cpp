@@ -1,5 +1,7 @@
 #include "hub/stock/StockServices.h"
 
+#include "database/vocabulary/GoodsTreeCodes.h"
+
 #include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/ReportedCall.h"
@@ -259,8 +261,9 @@ bool StockServices::PRO_TS4CanCreateOrInsertSubStuff(quint32 IDStuff4_CreateOrIn
     if (IDStuff4_CreateOrInsertSubStuff == 0 || IDStuff4_CreateOrInsertSubStuff >= kTreeTop)
         return true;
     m_goods.loadGoods(IDStuff4_CreateOrInsertSubStuff, 0, QString(), QString());
+    // The depth limit refuses without a message.
     if (PRO_TS_WorkStuff4_OneStuff(IDStuff4_CreateOrInsertSubStuff) != 2)
-        return true;
+        return m_goods.Main1Stuff.Lv4Stuff < GoodsTreeCodes::kDeepestLevel;
     const QString line = u"\r"_s;
     m_prompts.tell(u"برای کالا به نام:  "_s + m_goods.Main1Stuff.Nm4Stuff + line + u"ردیف عملیات کالایی"_s + line
                        + u"مانند فاکتور خرید فروش و یا ساخت کالا"_s + line + u"ثبت شده است"_s + line

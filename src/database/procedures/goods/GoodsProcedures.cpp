@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/CostAccGroupProcedures.h"
+#include "database/procedures/goods/GoodsBulkEditProcedures.h"
 #include "database/procedures/goods/GoodsDetailsProcedures.h"
 #include "database/procedures/goods/GoodsEditorProcedures.h"
 #include "database/procedures/goods/LabItemProcedures.h"
@@ -10,6 +11,7 @@
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/StockProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
+#include "database/procedures/goods/StuffUnitProcedures.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -37,37 +39,73 @@ DataSet avReportStore(ProcedureContext &c)
          {u"plain"_s, QStringLiteral("انبار عادی")}});
 }
 
-// Units of measure: @Id_In -1 every unit, otherwise that one; a name narrows
-// the list to the units of that name.
+// Units of measure: @Id_In 0 or -1 every unit, otherwise that one; a name
+// narrows the list to the units of that name. TSUsed_Int is 2 for a unit no
+// goods item uses, 1 for one in use; the kind and the use come as text too.
 DataSet avStuffUnit(ProcedureContext &c)
 {
-    return c.db().query(u"SELECT id, name, WorkType, TaxCode, NtswCode, IranCode FROM StuffUnit "
-                          "WHERE (:id < 0 OR id = :id) AND (:name = '' OR name = :name) ORDER BY id"_s,
-                        {{u"id"_s, c.int64(u"@Id_In"_s)}, {u"name"_s, nonNullText(c.text(u"@Name_In"_s).trimmed())}});
+    return c.db().query(u"SELECT u.id, u.name, u.WorkType, CASE WHEN u.WorkType = 2 THEN :counted ELSE :measured END "
+                          "AS WorkType_Str, u.TaxCode, u.NtswCode, u.IranCode, "
+                          "CASE WHEN %1 THEN :used ELSE :free END AS TSUsed_Str, CASE WHEN %1 THEN 1 ELSE 2 END "
+                          "AS TSUsed_Int FROM StuffUnit u "
+                          "WHERE (:id <= 0 OR u.id = :id) AND (:name = '' OR u.name = :name) ORDER BY u.id"_s
+                            .arg(u"EXISTS (SELECT 1 FROM DetailStuff d WHERE d.id_stuffunit_01 = u.id "
+                                  "OR d.id_stuffunit_02 = u.id)"_s),
+                        {{u"id"_s, c.int64(u"@Id_In"_s)}, {u"name"_s, nonNullText(c.text(u"@Name_In"_s).trimmed())},
+                         {u"counted"_s, u"تعدادی"_s}, {u"measured"_s, u"مقداری"_s}, {u"used"_s, u"استفاده شده"_s},
+                         {u"free"_s, u"استفاده نشده"_s}});
 }
 
+// The goods cost settings hold for the company (the row of user 0); the
+// barcode template is the user's own. No row at all answers no row.
 DataSet avSetting4Stuff(ProcedureContext &c)
 {
-    return c.db().query(u"SELECT ID, ID_TypeFee, ID_AvgFee, ID_User, PrintFileNameBarCode FROM Setting4_Stuff "
-                          "WHERE (:id = 0 OR ID = :id) AND ID_User = :user"_s,
-                        {{u"id"_s, c.int64(u"@ID_In"_s)}, {u"user"_s, c.int64(u"@IDUser_In"_s)}});
+    const qint64 user = c.int64(u"@IDUser_In"_s);
+    const DataSet rows = c.db().query(u"SELECT ID, ID_TypeFee, ID_AvgFee, ID_User, PrintFileNameBarCode "
+                                        "FROM Setting4_Stuff WHERE ID_User = 0 OR ID_User = :user ORDER BY ID_User"_s,
+                                      {{u"user"_s, user}});
+    if (rows.allRows().isEmpty())
+        return DataSet({u"ID"_s, u"ID_TypeFee"_s, u"ID_AvgFee"_s, u"ID_User"_s, u"PrintFileNameBarCode"_s});
+    QVariantList answer{0, 0, 0, user, QString()};
+    for (const QVariantList &row : rows.allRows()) {
+        if (row.at(3).toLongLong() == 0) {
+            answer[1] = row.at(1);
+            answer[2] = row.at(2);
+        }
+        if (row.at(3).toLongLong() == user) {
+            answer[0] = row.at(0);
+            answer[4] = row.at(4);
+        }
+    }
+    return DataSet({u"ID"_s, u"ID_TypeFee"_s, u"ID_AvgFee"_s, u"ID_User"_s, u"PrintFileNameBarCode"_s}, {answer});
 }
 
-// One settings row a user: the first save makes it, later saves change it.
+// Changes only what it is given: a type or method above 0 goes to the
+// company's row, a template to the user's row; 0 and an empty template keep
+// the stored value, so the cost form and the barcode form keep each other's.
 DataSet aaCreateEditSetting4Stuff(ProcedureContext &c)
 {
-    const QVariantMap v{{u"fee"_s, c.int64(u"@IDTypeFee_In"_s)},
-                        {u"file"_s, nonNullText(c.text(u"@PrintFileNameBarCode_In"_s))},
-                        {u"avg"_s, c.int64(u"@IDAvgFee_In"_s)},
-                        {u"user"_s, c.int64(u"@IDUser_In"_s)}};
-    if (c.db().exec(u"UPDATE Setting4_Stuff SET ID_TypeFee = :fee, PrintFileNameBarCode = :file, "
-                      "ID_AvgFee = :avg WHERE ID_User = :user"_s,
-                    v)
-        > 0)
-        return DataSet::expr1(1);
-    c.db().insert(u"INSERT INTO Setting4_Stuff (ID_TypeFee, PrintFileNameBarCode, ID_AvgFee, ID_User) "
-                    "VALUES (:fee, :file, :avg, :user)"_s,
-                  v, u"ID"_s);
+    Database &db = c.db();
+    const qint64 fee = c.int64(u"@IDTypeFee_In"_s);
+    const qint64 avg = c.int64(u"@IDAvgFee_In"_s);
+    const QString file = nonNullText(c.text(u"@PrintFileNameBarCode_In"_s));
+    const auto ensureRow = [&db](qint64 user) {
+        if (db.scalar(u"SELECT COUNT(*) FROM Setting4_Stuff WHERE ID_User = :user"_s, {{u"user"_s, user}}).toLongLong()
+            == 0)
+            db.insert(u"INSERT INTO Setting4_Stuff (ID_User) VALUES (:user)"_s, {{u"user"_s, user}}, u"ID"_s);
+    };
+    if (fee > 0 || avg > 0) {
+        ensureRow(0);
+        db.exec(u"UPDATE Setting4_Stuff SET ID_TypeFee = CASE WHEN :fee > 0 THEN :fee ELSE ID_TypeFee END, "
+                 "ID_AvgFee = CASE WHEN :avg > 0 THEN :avg ELSE ID_AvgFee END WHERE ID_User = 0"_s,
+                {{u"fee"_s, fee}, {u"avg"_s, avg}});
+    }
+    if (!file.isEmpty()) {
+        const qint64 user = c.int64(u"@IDUser_In"_s);
+        ensureRow(user);
+        db.exec(u"UPDATE Setting4_Stuff SET PrintFileNameBarCode = :file WHERE ID_User = :user"_s,
+                {{u"file"_s, file}, {u"user"_s, user}});
+    }
     return DataSet::expr1(1);
 }
 
@@ -126,6 +164,8 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerGoodsEditorProcedures(registry);
     registerOneStoreGoodsProcedures(registry);
     registerLabItemProcedures(registry);
+    registerStuffUnitProcedures(registry);
+    registerGoodsBulkEditProcedures(registry);
     registerCostAccGroupProcedures(registry);
     registerOpeningStockProcedures(registry);
     registerGoodsDetailsProcedures(registry);

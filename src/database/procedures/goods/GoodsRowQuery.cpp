@@ -1,5 +1,7 @@
 #include "database/procedures/goods/GoodsRowQuery.h"
 
+#include "database/vocabulary/GoodsTreeCodes.h"
+
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
 
@@ -26,10 +28,54 @@ qint64 GoodsRowQuery::firstStoreOf(const QString &list)
     return 0;
 }
 
+// The one-store tree asks for every node with @ShowStore 1 and no filter;
+// its stores then head the tree.
+bool GoodsRowQuery::wholeTreeWithStores() const
+{
+    for (const char *filter : {"@IdStuff", "@ShakhesStuff", "@SubStuff", "@LvStuff", "@IdUpStuff"})
+        if (m_c.int64(QString::fromUtf8(filter)) != 0)
+            return false;
+    return m_c.int64(u"@ShowStore"_s) == 1;
+}
+
+// A store row at level 0: its root id (2,000,000,000 + key) as id and tree
+// key, its key as code, the columns a store has no value for left empty.
+void GoodsRowQuery::appendStoreRows(DataSet &rows) const
+{
+    const DataSet stores =
+        m_c.db().query(u"SELECT KeyNum, name, VisableRow FROM Store WHERE (:visible = 0 OR VisableRow = :visible) "
+                        "ORDER BY KeyNum"_s,
+                       {{u"visible"_s, m_c.int64(u"@VisableRow_In"_s)}});
+    const int width = rows.FieldCount();
+    for (const QVariantList &store : stores.allRows()) {
+        const qint64 key = store.at(0).toLongLong();
+        const qint64 root = GoodsTreeCodes::kStoreBase + key;
+        QVariantList row(width);
+        const auto put = [&rows, &row](const QString &field, const QVariant &value) {
+            row[rows.fieldIndex(field)] = value;
+        };
+        put(u"Id"_s, root);
+        put(u"IdNew"_s, root);
+        put(u"Id_Up"_s, 0);
+        put(u"IDUp_New"_s, 0);
+        put(u"code"_s, key);
+        put(u"shakhes"_s, 0);
+        put(u"Lv_Stuff"_s, 0);
+        put(u"SubStuff"_s, 2);
+        put(u"VisableRow"_s, store.at(2));
+        put(u"name"_s, store.at(1));
+        put(u"FullName"_s, store.at(1));
+        put(u"StrCodeStuff"_s, QString::number(key));
+        put(u"StoreKeyNum"_s, key);
+        rows.appendRow(row);
+    }
+}
+
 DataSet GoodsRowQuery::run()
 {
     const bool multi = m_tree == Tree::MultiStore;
     QString sql = u"SELECT s.id AS Id, s.ID_Up AS Id_Up, s.shakhes, s.code, s.SubStuff, s.Lv_Stuff, "
+        "s.id AS IdNew, s.ID_Up AS IDUp_New, s.name AS FullName, "
         "CASE WHEN g.name IS NULL THEN COALESCE(u.name, '') ELSE g.name || ' / ' || COALESCE(u.name, '') END "
         "AS NameUpFull, s.name, COALESCE(u.name, st.name, '') AS NameUp, s.ID4FinalWorkedFee, s.ID_StuffService, "
         "s.VisableRow, s.IDStore, s.Ts4UseInRowWorkStuff, s.Ts4Doc2StoreWork, "
@@ -82,6 +128,8 @@ DataSet GoodsRowQuery::run()
         params.insert(u"store"_s, u"%,"_s + QString::number(store) + u",%"_s);
     }
     DataSet rows = m_c.db().query(sql + u" ORDER BY s.id"_s, params);
+    if (!multi && wholeTreeWithStores())
+        appendStoreRows(rows);
     if (multi) {
         for (rows.First(); !rows.Eof(); rows.Next())
             rows.setValue(u"StoreKeyNumNew"_s, firstStoreOf(rows.value(u"IDStore"_s).toString()));

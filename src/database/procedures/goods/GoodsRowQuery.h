@@ -8,6 +8,8 @@ class ProcedureContext;
 // with its particulars, units, price levels and its stock and fees in the
 // fiscal period asked for. The two trees differ only in how a node names
 // its store. A level of 222 asks for every node below the group heads.
+// IdNew and IDUp_New are the tree's key and parent key; the one-store tree
+// asked for whole with @ShowStore 1 also lists its stores as level-0 rows.
 class GoodsRowQuery
 {
 public:
@@ -21,6 +23,9 @@ public:
     static qint64 firstStoreOf(const QString &list);
 
 private:
+    bool wholeTreeWithStores() const;
+    void appendStoreRows(DataSet &rows) const;
+
     ProcedureContext &m_c;
     Tree m_tree;
 };

@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/GoodsNodeMove.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -228,9 +229,7 @@ qint64 insertNode(Database &db, const QVariantMap &v, const QString &storeColumn
 }
 
 // Goods documents or productions moved the item :id.
-const char *const kUsedInRows = "(SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Stuff = :id) + "
-                                "(SELECT COUNT(*) FROM RowMadeStuff WHERE Id_Stuff = :id) + "
-                                "(SELECT COUNT(*) FROM RowSubMadeStuff WHERE Id_Stuff = :id) > 0";
+const char *const kUsedInRows = kGoodsUsedInRows;
 
 // Every node below a one-store group head stocks in the group's store.
 void moveSubtreeToGroupStore(Database &db, qint64 group)
@@ -325,6 +324,10 @@ DataSet createEditGoods(ProcedureContext &c, const QString &storeParameter, cons
                   {u"desc2"_s, nonNullText(c.text(u"@Desc02_In"_s))},
                   {u"desc3"_s, nonNullText(c.text(u"@Desc03_In"_s))},
                   {u"final"_s, c.integer(u"@ID4FinalWorkedFee_In"_s)}};
+    // The trees' move names the node and its new parent and leaves the code
+    // at 0; the editors always send a code.
+    if (work == kEditNode && v.value(u"code"_s).toLongLong() == 0 && v.value(u"up"_s).toLongLong() > 0)
+        return DataSet::expr1(GoodsNodeMove(db, storeColumn == u"CodeAnbar4Stuff01"_s).run(id, v.value(u"up"_s).toLongLong()));
     if (work == kCreateNode || work == kEditNode)
         return writeNode(db, v, storeColumn, work == kCreateNode ? 0 : id);
     if (work == 1) {

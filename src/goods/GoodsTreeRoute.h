@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+// A form the goods trees open through the router: its code, caption and
+// object, the dates and work type it takes, the named values written into
+// it and the button it presses.
+struct GoodsTreeRoute
+{
+    int code = 0;
+    QString caption;
+    int objectId = 0;
+    QString startDate;
+    QString endDate;
+    int workType = 0;
+    QList<QPair<QString, QString>> values;
+    QString button;
+};
+
+using GoodsTreeRouter = std::function<void(const GoodsTreeRoute &)>;

@@ -1,0 +1,95 @@
+#include "goods/GoodsFixture.h"
+
+#include "goods/GoodsBulkEdit.h"
+#include "goods/TForm_ConfigMainStuff.h"
+#include "platform/data/MemoryTable.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class ConfigMainStuffTest : public GoodsFixture
+{
+protected:
+    void SetUp() override
+    {
+        GoodsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        store(1, u"مرکزی"_s);
+        group = node(u"نوشیدنی"_s, 101, 2000000001, 1);
+        tea = node(u"چای"_s, 101001, group, 2);
+        coffee = node(u"قهوه"_s, 101002, group, 2);
+        form = std::make_unique<TForm_ConfigMainStuff>(*hub, *records, rights, nullptr, nullptr);
+        form->setQuestion([](const QString &, const QString &) { return true; });
+        form->show();
+        form->useGroup(quint32(group));
+    }
+
+    qint64 node(const QString &name, qint64 code, qint64 up, int level)
+    {
+        return db().insert(u"INSERT INTO MainStuff (code, shakhes, name, ID_Up, CodeAnbar4Stuff01, Lv_Stuff) "
+                            "VALUES (:c, :c, :n, :u, 1, :l)"_s,
+                           {{u"c"_s, code}, {u"n"_s, name}, {u"u"_s, up}, {u"l"_s, level}}, u"id"_s);
+    }
+
+    // Renames tea, gives it coffee's code when asked, and makes it inactive.
+    void editTea(qint64 code)
+    {
+        MemoryTable &rows = form->rows();
+        ASSERT_TRUE(rows.Locate(u"id"_s, tea));
+        rows.Edit();
+        rows.setValue(u"name"_s, u"چای سبز"_s);
+        rows.setValue(u"code"_s, code);
+        rows.Post();
+        GoodsBulkEdit::setVisableRow(rows, 2);
+    }
+
+    QString teaRow()
+    {
+        const QVariantList r =
+            db().query(u"SELECT name, code, VisableRow FROM MainStuff WHERE id = :id"_s, {{u"id"_s, tea}}).allRows().first();
+        return r.at(0).toString() + u"|"_s + r.at(1).toString() + u"|"_s + r.at(2).toString();
+    }
+
+    qint64 group = 0, tea = 0, coffee = 0;
+    std::unique_ptr<TForm_ConfigMainStuff> form;
+};
+
+// The group's branch is listed; the save writes names, codes and states
+// only with the edit right of StrWorkStuff.
+TEST_P(ConfigMainStuffTest, SavingNeedsTheEditRight)
+{
+    ASSERT_EQ(form->rows().RecordCount(), 2);
+    editTea(101009);
+    EXPECT_EQ(form->rows().value(u"StrVisableRow"_s).toString(), u"غیرفعال"_s);
+
+    rights.text = u"11101"_s;
+    form->Bit_SaveClick();
+    EXPECT_EQ(teaRow(), u"چای|101001|1"_s);
+    EXPECT_TRUE(form->rows().UpdatesPending());
+
+    rights.text = u"11111"_s;
+    form->Bit_SaveClick();
+    EXPECT_EQ(teaRow(), u"چای سبز|101009|2"_s);
+    // The state filter shows active rows only.
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+// A code another item holds refuses the whole save and keeps the edits.
+TEST_P(ConfigMainStuffTest, ARefusedRowKeepsEveryEdit)
+{
+    editTea(101002);
+    const qsizetype before = reports.size();
+    form->Bit_SaveClick();
+    EXPECT_EQ(reports.size(), before + 1);
+    EXPECT_EQ(teaRow(), u"چای|101001|1"_s);
+    EXPECT_TRUE(form->rows().UpdatesPending());
+    ASSERT_TRUE(form->rows().Locate(u"id"_s, tea));
+    EXPECT_EQ(form->rows().value(u"name"_s).toString(), u"چای سبز"_s);
+}
+
+VARDA_ON_BOTH_ENGINES(ConfigMainStuffTest);
+
+} // namespace
