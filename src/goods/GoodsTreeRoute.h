@@ -11,6 +11,10 @@
 // it and the button it presses.
 struct GoodsTreeRoute
 {
+    GoodsTreeRoute() = default;
+    explicit GoodsTreeRoute(int code_, QString caption_ = QString(), int objectId_ = 0)
+        : code(code_), caption(std::move(caption_)), objectId(objectId_) {}
+
     int code = 0;
     QString caption;
     int objectId = 0;

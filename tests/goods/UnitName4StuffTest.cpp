@@ -2,6 +2,7 @@
 
 #include "goods/StuffUnitRows.h"
 #include "goods/TForm_UnitName4Stuff.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "support/QtPrinters.h"
 #include "support/RefusedWrites.h"
@@ -34,7 +35,8 @@ protected:
     QStringList stored()
     {
         QStringList names;
-        for (const QVariantList &row : db().query(u"SELECT name FROM StuffUnit ORDER BY id"_s).allRows())
+        const DataSet rows = db().query(u"SELECT name FROM StuffUnit ORDER BY id"_s);
+        for (const QVariantList &row : rows.allRows())
             names << row.at(0).toString();
         return names;
     }
