@@ -82,6 +82,8 @@ void AccountPriceLists::pickIntoDiscountList(MemoryTable &list, const Account &a
     else if (list.IsEmpty())
         list.Append();
     writeAccount(list, account);
+    if (list.value(u"CentFee"_s).isNull())
+        list.setValue(u"CentFee"_s, 0.0);   // a new row's percentage is a number from the start
     list.Post();
 }
 

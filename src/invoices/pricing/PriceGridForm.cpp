@@ -339,12 +339,14 @@ void PriceGridForm::runOperation(PriceOperation::Kind kind, const QString &promp
     const double number = PriceOperation::answerNumber(m_numberQuestion(prompt, label, amount), amount);
     if (number == 0.0)
         return;
+    const QString cursorField = m_grid->currentFieldName();
     try {
         PriceGridRows::apply(m_table, selected, m_grid->dataModel()->column(target).FieldName, kind, number,
                              m_setup.basisField);
     } catch (const std::exception &e) {
         m_hub.environment().reportError(&e, false, u"A selected-rows price change failed"_s, objectName());
     }
+    m_grid->setCurrentField(cursorField);   // the rows were redrawn; the cursor stays in its column
 }
 
 void PriceGridForm::removeCurrentRow()
