@@ -12,6 +12,7 @@
 #include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
 #include "invoices/InvoiceForms.h"
+#include "invoices/pricing/PricingForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -62,6 +63,9 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_goodsForms->registerForms(router);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->registerForms(router);
+    m_pricingForms = std::make_unique<PricingForms>(view, *m_accounts, *m_records, m_pickers.get(),
+                                                    &m_storeForms->stock(), mainForm);
+    m_pricingForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

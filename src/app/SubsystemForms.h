@@ -12,6 +12,7 @@ class DocumentDispatch;
 class FormRegistry;
 class GoodsForms;
 class InvoiceForms;
+class PricingForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<StoreForms> m_storeForms;
     std::unique_ptr<GoodsForms> m_goodsForms;
     std::unique_ptr<InvoiceForms> m_invoiceForms;
+    std::unique_ptr<PricingForms> m_pricingForms;
 };

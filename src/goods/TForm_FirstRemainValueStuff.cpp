@@ -2,7 +2,7 @@
 
 #include "goods/OpeningStockRules.h"
 #include "goods/OpeningStockSave.h"
-#include "goods/StoreOrGroupChoice.h"
+#include "hub/pickers/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"

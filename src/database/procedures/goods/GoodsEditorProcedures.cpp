@@ -44,10 +44,12 @@ DataSet aaCreateEditFeeStuff(ProcedureContext &c)
             throw DbError(u"A sale price below zero was refused"_s);
         fees << fee;
     }
-    db.exec(u"DELETE FROM Fee4Stuff WHERE Id_Stuff = :id"_s, {{u"id"_s, goods}});
-    for (int level = 1; level <= kPriceLevels; ++level)
-        db.exec(u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) VALUES (:id, :level, :fee)"_s,
-                {{u"id"_s, goods}, {u"level"_s, level}, {u"fee"_s, fees.at(level - 1)}});
+    // One statement for the four levels: the bulk price grids save many
+    // items in a row.
+    db.exec(u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) VALUES (:id1, 1, :fee1), (:id2, 2, :fee2), "
+              "(:id3, 3, :fee3), (:id4, 4, :fee4) ON CONFLICT (Id_Stuff, LvFee) DO UPDATE SET Fee = excluded.Fee"_s,
+            {{u"id1"_s, goods}, {u"id2"_s, goods}, {u"id3"_s, goods}, {u"id4"_s, goods}, {u"fee1"_s, fees.at(0)},
+             {u"fee2"_s, fees.at(1)}, {u"fee3"_s, fees.at(2)}, {u"fee4"_s, fees.at(3)}});
     return DataSet::expr1(goods);
 }
 

@@ -1,4 +1,4 @@
-#include "goods/StoreOrGroupChoice.h"
+#include "hub/pickers/StoreOrGroupChoice.h"
 
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"

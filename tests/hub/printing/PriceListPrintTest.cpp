@@ -1,0 +1,102 @@
+#include "hub/HubDatabaseTest.h"
+#include "hub/printing/PrintFakes.h"
+
+#include "hub/printing/PriceListPrint.h"
+#include "hub/printing/PrintHub.h"
+#include "hub/printing/TSettingWorkDoc.h"
+#include "hub/printing/TSettingWorkStuff.h"
+#include "hub/users/RightsSource.h"
+#include "platform/report/ReportTable.h"
+#include "support/PdfText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Administrator or not, by the one column the designer asks about.
+struct AdminRights : RightsSource
+{
+    bool admin = false;
+    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16) override
+    {
+        return admin && column == u"StrAdminStatus"_s;
+    }
+};
+
+// The preview writes the report to a PDF, so its text can be read back.
+struct PdfPreview : RecordingOutput
+{
+    QString path;
+    void preview(const Report &report, QWidget *) override
+    {
+        QtReportOutput::exportPdf(report, path, {});
+        ++previews;
+    }
+};
+
+class PriceListPrintTest : public HubDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        HubDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QDir(m_dir.path()).mkpath(u"Print"_s);
+        pro().DetailsApp.PrintFolder = m_dir.filePath(u"Print/"_s);
+        pro().DetailsApp.UserID = 3;
+        output.path = m_dir.filePath(u"list.pdf"_s);
+        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
+                                         PrintDevices{&output, &printers, &prompts, nullptr});
+    }
+    void installTemplate()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/Fee4StuffAll.fr3"),
+                                m_dir.filePath(u"Print/Fee4StuffAll.fr3"_s)));
+    }
+    void print(int level, bool design)
+    {
+        const ReportTable rows({u"id"_s, u"Id_Stuff"_s, u"shakhes"_s, u"name"_s, u"Fee01"_s, u"Fee02"_s, u"Fee03"_s,
+                                u"Fee04"_s},
+                               {{1, 1, 101, u"Tea"_s, 1100, 1200, 4561230, 1400}});
+        PriceListPrint(hub->routine()).PRO_PrintFee4StuffAll2Sale(rows, level, u"Store: Main"_s, {}, {}, !design,
+                                                                   design);
+    }
+
+    QTemporaryDir m_dir;
+    TSettingWorkStuff stuffSettings;
+    TSettingWorkDoc docSettings;
+    AdminRights rights;
+    FakePrinters printers;
+    PdfPreview output;
+    RecordingPrompts prompts;
+    std::unique_ptr<PrintHub> hub;
+};
+
+TEST_P(PriceListPrintTest, PrintsTheChosenLevelAndOpensTheDesignerForAdministratorsOnly)
+{
+    print(1, false);
+    EXPECT_EQ(prompts.told, QStringList{u"خطا|فایل چاپ پيدا نشد"_s});
+    EXPECT_EQ(output.previews, 0);
+
+    installTemplate();
+    print(3, true);   // no administrator: the report is shown instead
+    EXPECT_EQ(output.previews, 1);
+    EXPECT_EQ(output.designs, 0);
+    const QString text = PdfText::text(output.path);
+    EXPECT_TRUE(text.contains(u"4,561,230"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"1,100"_s));
+    EXPECT_TRUE(text.contains(u"Store: Main"_s));
+
+    rights.admin = true;
+    print(3, true);
+    EXPECT_EQ(output.designs, 1);
+}
+
+VARDA_ON_BOTH_ENGINES(PriceListPrintTest);
+
+} // namespace
