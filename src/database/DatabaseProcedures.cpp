@@ -13,6 +13,7 @@
 #include "database/procedures/personnel/PersonnelProcedures.h"
 #include "database/procedures/settings/SettingsProcedures.h"
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
+#include "database/procedures/invoices/InvoiceRowProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -29,4 +30,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPersonnelProcedures(registry);
     registerSettingsProcedures(registry);
     registerInvoiceSettingsProcedures(registry);
+    registerInvoiceRowProcedures(registry);
 }
