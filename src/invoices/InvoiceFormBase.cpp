@@ -4,6 +4,7 @@
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/SaveTrace.h"
 #include "invoices/InvoiceFormGeometry.h"
+#include "invoices/InvoiceFormStates.h"
 #include "invoices/InvoiceKinds.h"
 #include "invoices/InvoiceSettingSwitches.h"
 #include "invoices/InvoiceSettlementDialog.h"
@@ -678,7 +679,7 @@ void InvoiceFormBase::FormResize()
     const bool inTab = parentWidget() != nullptr;
     if (!inTab)
         setMinimumSize(InvoiceFormGeometry::minimumFormSize());
-    const bool touch = RzPage_521->isVisibleTo(this) && RzPage_521->isEnabled();
+    const bool touch = RzPage_521->isVisibleTo(this) && RzPage_521->isEnabledTo(Panel_Work);
     const InvoiceFormGeometry::Layout l = InvoiceFormGeometry::layoutFor(size(), inTab, touch);
     Panel_Work->setMinimumSize(InvoiceFormGeometry::kPanelWidth, l.panelHeight);
     if (touch) {
@@ -889,6 +890,8 @@ void InvoiceFormBase::Bit_NewClick()
     toEngine();
     m_engine.PRO_BitNew_SaveDoc(c, m_state);
     fromEngine();
+    if (Bit_Save->isEnabled())
+        Label_305->hide();
     followPrint();
     trace(u"New04"_s);
     newInvoiceSteps();
@@ -903,6 +906,9 @@ void InvoiceFormBase::Bit_EditClick()
     toEngine();
     m_engine.PRO_BitEdit_SaveDoc(c, m_state, DetailsThisWorkStuff.IDMain_4Work_OnIt, false);
     fromEngine();
+    // A saved invoice in entry may still be printed.
+    if (!DetailsThisWorkStuff.Ts4_NewWork && Bit_Save->isEnabled())
+        Bit_Print->setEnabled(InvoiceFormStates::buttonsOf(InvoiceFormStates::State::EditEntry).print);
     followPrint();
 }
 

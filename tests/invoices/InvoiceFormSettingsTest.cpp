@@ -2,6 +2,7 @@
 
 #include "invoices/InvoiceFormGeometry.h"
 #include "invoices/InvoiceSettlementDialog.h"
+#include "shared/InstallationSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -93,15 +94,16 @@ TEST_P(InvoiceFormSettingsTest, TheStoreBoxSelectsTheDefaultStoreOrTheLastAndThe
     auto *stores = named<QComboBox>("RzCombo_DefaultStoreKeyNum");
     EXPECT_EQ(stores->currentData().toInt(), 9);
     EXPECT_EQ(form->RzComboDefaultStoreKeyNum_IDNow, 1);
-    EXPECT_FALSE(named<QWidget>("Ed_Shakh")->isEnabled());
-    EXPECT_FALSE(named<QWidget>("Ed_Name")->isEnabled());
+    QWidget *panel = named<QWidget>("Panel_Work");
+    EXPECT_FALSE(named<QWidget>("Ed_Shakh")->isEnabledTo(panel));
+    EXPECT_FALSE(named<QWidget>("Ed_Name")->isEnabledTo(panel));
     EXPECT_TRUE(named<QLineEdit>("Ed_PaperNum")->isReadOnly());
 
     settings.DefaultStoreKeyNum = 77;   // no such store
     settings.ShowShakhesNameAcc = 11;
     openForm(6);
     EXPECT_EQ(named<QComboBox>("RzCombo_DefaultStoreKeyNum")->currentIndex(), 1) << "the last store";
-    EXPECT_TRUE(named<QWidget>("Ed_Shakh")->isEnabled());
+    EXPECT_TRUE(named<QWidget>("Ed_Shakh")->isEnabledTo(named<QWidget>("Panel_Work")));
 }
 
 TEST_P(InvoiceFormSettingsTest, AStandaloneFormKeepsTheWorkPanelsSizeAndTheCounterLayoutSplitsTheWidth)
@@ -181,5 +183,21 @@ TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrints
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceFormSettingsTest);
+
+TEST(InvoiceInstallationValues, TheCounterpartyWordingAndCounterSalesComeFromTheInstallationFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const InstallationSettings none = InstallationSettings::loadFor(folder.path());
+    EXPECT_EQ(none.InvoiceCustomerWording, 0);
+    EXPECT_EQ(none.InvoiceCounterSales, 0);
+    QFile ini(folder.filePath(InstallationSettings::fileName()));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Invoices]\r\nCustomerWording=2\r\nCounterSales=11\r\n");
+    ini.close();
+    const InstallationSettings read = InstallationSettings::loadFor(folder.path());
+    EXPECT_EQ(read.InvoiceCustomerWording, 2);
+    EXPECT_EQ(read.InvoiceCounterSales, 11);
+}
 
 } // namespace

@@ -74,8 +74,9 @@ TEST_P(InvoiceFormStatesTest, AnInvoiceWithAFinalVoucherIsEditedOnlyByAnAdminist
         EXPECT_EQ(buttons(), InvoiceFormStates::buttonsOf(c.expected));
         EXPECT_EQ(messages.size(), c.messageCount);
         EXPECT_EQ(questions.size(), c.questionCount);
-        if (c.messageCount > 0)
+        if (c.messageCount > 0) {
             EXPECT_EQ(messages.first(), QStringLiteral("هشدار|این سند قطعی و دائم شده است"));
+        }
         answers.clear();
     }
 }
