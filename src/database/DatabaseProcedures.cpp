@@ -14,6 +14,7 @@
 #include "database/procedures/settings/SettingsProcedures.h"
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
+#include "database/procedures/invoices/InvoiceRowProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -31,4 +32,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerSettingsProcedures(registry);
     registerInvoiceSettingsProcedures(registry);
     registerPricingProcedures(registry);
+    registerInvoiceRowProcedures(registry);
 }

@@ -1,24 +1,54 @@
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
 #include <memory>
 
+class AccountHub;
+class FormRegistry;
 class HubRecords;
 class PrinterList;
+class RightsSource;
 class Router;
 class TForm_1View;
+class TForm_Pro;
+struct DocumentEngineContext;
+struct InvoiceFormServices;
 
 // The invoice forms as the program wires them at start: the router learns
-// the invoice-settings form by class name.
+// the invoice-settings form, the two invoice entry twins with their child
+// windows, and the six invoice tab hosts (sale, purchase, both returns, both
+// pre-invoices), whose tabs hold the child windows. Every invoice form
+// shares one document-engine context over the company connection.
 class InvoiceForms
 {
 public:
     InvoiceForms(TForm_1View &view, HubRecords &records);
     ~InvoiceForms();
 
+    // The hub parts the invoice entry forms and hosts need; without them
+    // only the settings form is registered.
+    void setEntryHub(TForm_Pro &pro, RightsSource &rights, AccountHub &accounts, FormRegistry &forms,
+                     QWidget *mainForm);
+    // The entry form classes and the host classes registerForms() adds.
+    static QStringList entryClasses();
+    static QStringList hostClasses();
+
     void registerForms(Router &router);
 
 private:
+    InvoiceFormServices &services();
+    void registerEntryForms(Router &router);
+
     TForm_1View &m_view;
     HubRecords &m_records;
     std::unique_ptr<PrinterList> m_printers;
+    TForm_Pro *m_pro = nullptr;
+    RightsSource *m_rights = nullptr;
+    AccountHub *m_accounts = nullptr;
+    FormRegistry *m_forms = nullptr;
+    QPointer<QWidget> m_mainForm;
+    std::unique_ptr<DocumentEngineContext> m_ctx;
+    std::unique_ptr<InvoiceFormServices> m_services;
 };

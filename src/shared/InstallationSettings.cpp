@@ -9,6 +9,7 @@ namespace {
 
 const QString kCompany = QStringLiteral("Company");
 const QString kCentral = QStringLiteral("Central");
+const QString kInvoices = QStringLiteral("Invoices");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -42,6 +43,8 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kCompany, QStringLiteral("TaxURLBase"), s.TaxURLBase);
     readText(ini, kCentral, QStringLiteral("Server"), s.CentralServer);
     readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
+    s.InvoiceCustomerWording = ini.readInteger(kInvoices, QStringLiteral("CustomerWording"), s.InvoiceCustomerWording);
+    s.InvoiceCounterSales = ini.readInteger(kInvoices, QStringLiteral("CounterSales"), s.InvoiceCounterSales);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);

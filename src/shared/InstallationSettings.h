@@ -24,6 +24,12 @@ struct InstallationSettings
     // Seeded into a new company's profile
     QString ProfileSocialPrefix = QStringLiteral("https://www.instagram.com/");
     QString TaxURLBase = QStringLiteral("https://tp.tax.gov.ir/req/api/");
+    // Invoices: the wording of the sale-side counterparty in plain-account
+    // mode (1 "خریدار", 2 "بیمار", else "ح/ بدهکار") and the counter-sales
+    // switch (11 on) that gives sale invoices and returns their compact
+    // layout beside the touch pages. Section [Invoices].
+    int InvoiceCustomerWording = 0;
+    int InvoiceCounterSales = 0;
     // The central server: no built-in value
     QString CentralServer;
     QString CentralLogin;

@@ -1,0 +1,966 @@
+#include "invoices/InvoiceFormBase.h"
+
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryFormFiller.h"
+#include "hub/documents/SaveTrace.h"
+#include "invoices/InvoiceFormGeometry.h"
+#include "invoices/InvoiceFormStates.h"
+#include "invoices/InvoiceKinds.h"
+#include "invoices/InvoiceSettingSwitches.h"
+#include "invoices/InvoiceSettlementDialog.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/DBGridEh.h"
+#include "shared/TAppDetail.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The engine's form keys are the Windows key codes.
+int engineKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_F2: return 113;
+    case Qt::Key_F4: return 115;
+    case Qt::Key_F5: return 116;
+    case Qt::Key_F7: return 118;
+    case Qt::Key_F11: return 122;
+    default: return 0;
+    }
+}
+
+// A carrier edit that holds no number counts as 0.
+qint64 numberIn(const QLineEdit *edit)
+{
+    bool ok = false;
+    const qint64 n = edit ? edit->text().trimmed().toLongLong(&ok) : 0;
+    return ok ? n : 0;
+}
+
+bool holdsId(const QLineEdit *edit)
+{
+    const QString text = edit ? edit->text().trimmed() : QString();
+    return !text.isEmpty() && text != QLatin1String("0");
+}
+
+// The delivery radios' captions, for OrderTypeSetting_Resturan 10 to 13.
+const QStringList &orderTypeCaptions()
+{
+    static const QStringList captions{u"عادی"_s, u"سالن"_s, u"بیرون بر"_s, u"پیک"_s};
+    return captions;
+}
+
+} // namespace
+
+InvoiceFormBase::InvoiceFormBase(InvoiceFormServices &services, bool detailTwin, QWidget *parent)
+    : QWidget(parent), m_services(services), m_engine(services.ctx), m_detail(detailTwin),
+      m_names(detailTwin ? InvoiceTwinNames::detail() : InvoiceTwinNames::plain())
+{
+    setWindowTitle(u"فاکتور"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    if (m_detail)
+        DBGrid_Work2FixedHeight = 340;
+    MemTable_Work = std::make_unique<MemoryTable>();
+    MemTable_Detail01WorkStuff = std::make_unique<MemoryTable>();
+    MemTable4_RowSubWorkStuff = std::make_unique<MemoryTable>();
+    buildUi();
+    connectButtons();
+    const QSize least = InvoiceFormGeometry::minimumFormSize();
+    resize(least);
+}
+
+InvoiceFormBase::~InvoiceFormBase() = default;
+
+// ---------------------------------------------------------------- layout
+
+QLabel *InvoiceFormBase::label(const char *name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit *InvoiceFormBase::lineEdit(const char *name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QCheckBox *InvoiceFormBase::checkBox(const char *name, const QString &text, QWidget *parent)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QPushButton *InvoiceFormBase::button(const char *name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void InvoiceFormBase::buildUi()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    Panel_Work = new QWidget;
+    Panel_Work->setObjectName(u"Panel_Work"_s);
+    auto *work = new QVBoxLayout(Panel_Work);
+    work->addWidget(buildHeader());
+    auto *middle = new QHBoxLayout;
+    DBGrid_Work = new DBGridEh(Panel_Work);
+    DBGrid_Work->setObjectName(QLatin1String(m_names.grid));
+    middle->addWidget(DBGrid_Work, 1);
+    // The touch pages beside the grid; their buttons come with the touch
+    // order screens.
+    RzPage_521 = new QTabWidget(Panel_Work);
+    RzPage_521->setObjectName(u"RzPage_521"_s);
+    RzPage_521->setTabPosition(QTabWidget::East);
+    RzPage_521->hide();
+    middle->addWidget(RzPage_521);
+    work->addLayout(middle, 1);
+    work->addWidget(buildFoot());
+    // The work panel scrolls inside a tab too small for it; the buttons
+    // below stay in sight.
+    ScrollBox_Work = new QScrollArea(this);
+    ScrollBox_Work->setObjectName(u"ScrollBox_Work"_s);
+    ScrollBox_Work->setWidgetResizable(true);
+    ScrollBox_Work->setFrameShape(QFrame::NoFrame);
+    ScrollBox_Work->setWidget(Panel_Work);
+    layout->addWidget(ScrollBox_Work, 1);
+    layout->addWidget(buildButtons());
+    layout->addWidget(buildCarriers());
+}
+
+QWidget *InvoiceFormBase::buildHeader()
+{
+    auto *header = new QWidget(Panel_Work);
+    auto *h = new QGridLayout(header);
+    Label_003 = label("Label_003", QString::fromUtf8(m_names.paperNumCaption), header);
+    Ed_PaperNum = lineEdit("Ed_PaperNum", header);
+    Ed_PaperNum->setMaxLength(10);
+    MaskDate = lineEdit("MaskDate", header);
+    MaskDate->setInputMask(u"9999/99/99;_"_s);
+    auto *number = lineEdit("Ed_IDWokInput", header);
+    number->setReadOnly(true);
+    Label_DefaultStoreKeyNum = label("Label_DefaultStoreKeyNum", u"انبار"_s, header);
+    StoreCombo = new QComboBox(header);
+    StoreCombo->setObjectName(QLatin1String(m_names.storeCombo));
+    Bit_CopyWorkStuff = button("Bit_CopyWorkStuff", m_detail ? u"کپی از عملیات"_s : u"کپی عملیات"_s, header);
+    h->addWidget(Label_003, 0, 0);
+    h->addWidget(Ed_PaperNum, 0, 1);
+    h->addWidget(label("Label_004", u"تاريخ"_s, header), 0, 2);
+    h->addWidget(MaskDate, 0, 3);
+    h->addWidget(label("Label_005", u"شماره"_s, header), 0, 4);
+    h->addWidget(number, 0, 5);
+    h->addWidget(Label_DefaultStoreKeyNum, 0, 6);
+    h->addWidget(StoreCombo, 0, 7);
+    h->addWidget(Bit_CopyWorkStuff, 0, 8);
+
+    Label_Counterparty = label(m_names.counterpartyLabel, u"تفصیل"_s, header);
+    Ed_Code = lineEdit(m_names.code, header);
+    Ed_NameAcc = lineEdit(m_names.name, header);
+    RzCheckBox_401 = checkBox("RzCheckBox_401", u"مانده"_s, header);
+    Label_ViewAccFee = label("Label_ViewAccFee", u"0"_s, header);
+    Bit_PhoneAdd = button("Bit_PhoneAdd", u"باشگاه"_s, header);
+    Bit_CreateAcc = button("Bit_CreateAcc", u"ساخت. ح"_s, header);
+    Bit_InsFromCallerID = button("Bit_InsFromCallerID", u"از تلفن"_s, header);
+    h->addWidget(Label_Counterparty, 1, 0);
+    h->addWidget(Ed_Code, 1, 1);
+    h->addWidget(Ed_NameAcc, 1, 2, 1, 3);
+    h->addWidget(RzCheckBox_401, 1, 5);
+    h->addWidget(Label_ViewAccFee, 1, 6);
+    h->addWidget(Bit_PhoneAdd, 1, 7);
+    h->addWidget(Bit_CreateAcc, 1, 8);
+    h->addWidget(Bit_InsFromCallerID, 1, 9);
+
+    Label_008 = label("Label_008", QString::fromUtf8(m_names.descriptionCaption), header);
+    Ed_Desc = lineEdit(m_names.description, header);
+    Ed_Desc->setMaxLength(50);
+    Label_015 = label("Label_015", u"---"_s, header);
+    Label_016 = label("Label_016", u"---"_s, header);
+    RzCheckBox_402 = checkBox("RzCheckBox_402", QString::fromUtf8(m_names.sallerCaption), header);
+    Ed_SallerName = lineEdit(m_names.sallerName, header);
+    h->addWidget(Label_008, 2, 0);
+    h->addWidget(Ed_Desc, 2, 1, 1, 4);
+    h->addWidget(Label_015, 2, 5, 1, 2);
+    h->addWidget(Label_016, 2, 7);
+    h->addWidget(RzCheckBox_402, 2, 8);
+    h->addWidget(Ed_SallerName, 2, 9);
+
+    Label_DescAcc = label("Label_DescAcc", u"شرح حساب"_s, header);
+    Label_AlphaFee = label("Label_AlphaFee", u"---"_s, header);
+    auto *cost = checkBox("RzCheckBox_406", u"مرکز هزینه"_s, header);
+    auto *costName = lineEdit("Ed_NameCostCentral", header);
+    auto *project = checkBox("RzCheckBox_407", u"پروژه"_s, header);
+    auto *projectName = lineEdit("Ed_NameProjectCentral", header);
+    h->addWidget(Label_DescAcc, 3, 0);
+    h->addWidget(Label_AlphaFee, 3, 1, 1, 4);
+    h->addWidget(cost, 3, 5);
+    h->addWidget(costName, 3, 6);
+    h->addWidget(project, 3, 7);
+    h->addWidget(projectName, 3, 8);
+    // The number editor whose display format the price column borrows.
+    QLineEdit *numberFormat = lineEdit("DBNumberEditEh1", header);
+    numberFormat->hide();
+    return header;
+}
+
+QWidget *InvoiceFormBase::buildFoot()
+{
+    auto *foot = new QWidget(Panel_Work);
+    auto *f = new QGridLayout(foot);
+    Ed_Explan = lineEdit("Ed_Explan", foot);
+    Ed_Explan->setMaxLength(100);
+    Ed_Trans = lineEdit("Ed_Trans", foot);
+    Ed_CarNum = lineEdit("Ed_CarNum", foot);
+    Ed_CarNum->setMaxLength(15);
+    RzCheckBox_404 = checkBox("RzCheckBox_404", u"راننده:"_s, foot);
+    Ed_DriverCarName = lineEdit("Ed_DriverCarName", foot);
+    RzCheckBox_405 = checkBox("RzCheckBox_405", u"پخش کننده :"_s, foot);
+    Ed_DistributionName = lineEdit("Ed_DistributionName", foot);
+    RzCheckBox_403 = checkBox("RzCheckBox_403", u"سررسید:"_s, foot);
+    MaskEdit_Payment = lineEdit("MaskEdit_Payment", foot);
+    MaskEdit_Payment->setInputMask(u"9999/99/99;_"_s);
+    f->addWidget(label("Label_009", u"توضيح :"_s, foot), 0, 0);
+    f->addWidget(Ed_Explan, 0, 1, 1, 3);
+    f->addWidget(label("Label_010", u"تحويل گيرنده :"_s, foot), 1, 0);
+    f->addWidget(Ed_Trans, 1, 1);
+    f->addWidget(label("Label_011", u"ش. پ خودرو :"_s, foot), 1, 2);
+    f->addWidget(Ed_CarNum, 1, 3);
+    f->addWidget(RzCheckBox_404, 2, 0);
+    f->addWidget(Ed_DriverCarName, 2, 1);
+    f->addWidget(RzCheckBox_405, 2, 2);
+    f->addWidget(Ed_DistributionName, 2, 3);
+    f->addWidget(RzCheckBox_403, 3, 0);
+    f->addWidget(MaskEdit_Payment, 3, 1);
+
+    Ed_Discount01 = lineEdit("Ed_Discount01", foot);
+    Ed_Discount02 = lineEdit("Ed_Discount02", foot);
+    Ed_Tax02 = lineEdit("Ed_Tax02", foot);
+    Ed_Fee_Final = lineEdit("Ed_Fee_Final", foot);
+    Ed_Fee_Final->setReadOnly(true);
+    Bit_MinusPluss = button("Bit_MinusPluss", u"اضافات و کسورات F7"_s, foot);
+    Lab_FeePluss = label("Lab_FeePluss", u"0"_s, foot);
+    Lab_FeeMinus = label("Lab_FeeMinus", u"0"_s, foot);
+    f->addWidget(label("Label_012", u"تخفيف (%)"_s, foot), 0, 4);
+    f->addWidget(Ed_Discount02, 0, 5);
+    f->addWidget(Ed_Discount01, 0, 6);
+    f->addWidget(label("Label_013", u"ارزش افزوده (%)"_s, foot), 1, 4);
+    f->addWidget(Ed_Tax02, 1, 5);
+    f->addWidget(Bit_MinusPluss, 2, 4, 1, 2);
+    f->addWidget(label("Label_014", u"قابل پرداخت :"_s, foot), 3, 4);
+    f->addWidget(Ed_Fee_Final, 3, 5, 1, 2);
+
+    const struct
+    {
+        const char *caption;
+        const char *captionText;
+        const char *value;
+    } sums[] = {
+        {"Label_101", "جمع تخفيف :", "Label_SumDisCount_Fee"},
+        {"Label_102", "جمع ماليات :", "Label_SumTax_Fee"},
+        {"Label_103", "جمع اضافات :", nullptr},
+        {"Label_104", "جمع کسورات :", nullptr},
+        {"Label_151", "سود و زیان(م.خ):", "Label_ProfitLosses_AVG_Fee"},
+        {"Label_152", "سود و زیان(آ.خ):", "Label_ProfitLosses_LastBuy_Fee"},
+        {"Label_161", "بازاریاب :", "Label_SallerCent_Fee"},
+    };
+    int row = 0;
+    for (const auto &s : sums) {
+        f->addWidget(label(s.caption, QString::fromUtf8(s.captionText), foot), row, 7);
+        QLabel *value = s.value ? label(s.value, u"0"_s, foot) : (row == 2 ? Lab_FeePluss : Lab_FeeMinus);
+        f->addWidget(value, row, 8);
+        ++row;
+    }
+
+    Group_501 = new QGroupBox(u"جزئیات کالا"_s, foot);
+    Group_501->setObjectName(u"Group_501"_s);
+    auto *details = new QHBoxLayout(Group_501);
+    details->addWidget(label("DBText_ValueUnit01", QString(), Group_501));
+    details->addWidget(label("DBText_ValueUnit02", QString(), Group_501));
+    f->addWidget(Group_501, 4, 0, 1, 4);
+
+    RzGroup_506 = new QGroupBox(foot);
+    RzGroup_506->setObjectName(u"RzGroup_506"_s);
+    auto *delivery = new QHBoxLayout(RzGroup_506);
+    for (const QString &caption : orderTypeCaptions()) {
+        auto *radio = new QRadioButton(caption, RzGroup_506);
+        radio->setObjectName(u"RzRadio_OrderType"_s + QString::number(m_orderTypes.size() + 10));
+        delivery->addWidget(radio);
+        m_orderTypes << radio;
+    }
+    f->addWidget(RzGroup_506, 4, 4, 1, 3);
+
+    Label_305 = label("Label_305", u"مرورفاکتور ها= PgUp, PgDown"_s, foot);
+    f->addWidget(Label_305, 5, 0, 1, 4);
+    return foot;
+}
+
+QWidget *InvoiceFormBase::buildButtons()
+{
+    Panel_App = new QWidget(this);
+    Panel_App->setObjectName(u"Panel_App"_s);
+    auto *b = new QHBoxLayout(Panel_App);
+    Bit_New = button("Bit_New", u"جديد F4"_s, Panel_App);
+    Bit_Edit = button("Bit_Edit", u"ويرايش F2"_s, Panel_App);
+    Bit_Cancel = button("Bit_Cancel", u"انصراف Esc"_s, Panel_App);
+    Bit_Save = button("Bit_Save", u"ذخیره F5"_s, Panel_App);
+    Bit_Print = button("Bit_Print", u"چاپ F11"_s, Panel_App);
+    Bit_PrintMulti = button("Bit_PrintMulti", u"سند حسابداری"_s, Panel_App);
+    Bit_Exit = button("Bit_Exit", u"بستن Esc"_s, Panel_App);
+    for (QPushButton *w : {Bit_New, Bit_Edit, Bit_Cancel, Bit_Save, Bit_Print, Bit_PrintMulti, Bit_Exit})
+        b->addWidget(w);
+    b->addStretch(1);
+    return Panel_App;
+}
+
+// The edits an opener writes before the form shows, the ids the header
+// entry keeps, and the hidden buttons the engine presses.
+QWidget *InvoiceFormBase::buildCarriers()
+{
+    Panel4Object = new QWidget(this);
+    Panel4Object->setObjectName(u"Panel4Object"_s);
+    auto *p = new QHBoxLayout(Panel4Object);
+    const auto carrier = [this, p](const char *name, const QString &text) {
+        QLineEdit *e = lineEdit(name, Panel4Object);
+        e->setText(text);
+        p->addWidget(e);
+        return e;
+    };
+    carrier("Ed_Id_InputDoc", u"0"_s);
+    carrier("Ed_IdMain", u"0"_s);
+    carrier("Ed_TsEdit", u"0"_s);
+    carrier("Ed4_TSCopyWorkStuff", u"0"_s);
+    carrier("Ed4_TS4CopyWorkStuffRowOnly", u"0"_s);
+    Ed_IdAcc = carrier(m_names.id, u"0"_s);
+    Ed_SallerID = carrier(m_names.sallerId, u"0"_s);
+    Ed_SallerDesc = carrier(m_names.sallerDesc, QString());
+    Ed_SallerFee = carrier(m_names.sallerFee, u"0"_s);
+    Ed_DriverCarID = carrier("Ed_DriverCarID", u"0"_s);
+    Ed_DistributionID = carrier("Ed_DistributionID", u"0"_s);
+    for (const char *name : {"Ed_IdCostCentral", "Ed_IdProjectCentral", "Ed_CostCentral", "Ed_ProjectCentral",
+                             "Ed_Ts4Print", "Ed_IdStatus", "Ed_IDRow_4EditDoc"})
+        carrier(name, u"0"_s);
+    for (const char *name : {"Ed_IdReference", "Ed_Free"})
+        carrier(name, QString());
+    if (m_detail) {
+        for (const char *name : {"Ed_IDAcc4GroupTafsili", "Ed_Ts4Tafsili_GroupTafsili", "Ed_IDAcc4GroupSaller",
+                                 "Ed_IDAcc4GroupDriver", "Ed_IDAcc4GroupDistribution", "Ed_IDAcc4GroupDicCount",
+                                 "Ed_IDAcc4GroupTax", "Ed_ID_Doc"})
+            carrier(name, u"0"_s);
+    }
+    Bit_Config = button("Bit_Config", QString(), Panel4Object);
+    Bit_AddNullRow = button("Bit_AddNullRow", QString(), Panel4Object);
+    p->addWidget(Bit_Config);
+    p->addWidget(Bit_AddNullRow);
+    Panel4Object->hide();
+    return Panel4Object;
+}
+
+void InvoiceFormBase::connectButtons()
+{
+    connect(Bit_New, &QPushButton::clicked, this, &InvoiceFormBase::Bit_NewClick);
+    connect(Bit_Edit, &QPushButton::clicked, this, &InvoiceFormBase::Bit_EditClick);
+    connect(Bit_Cancel, &QPushButton::clicked, this, &InvoiceFormBase::Bit_CancelClick);
+    connect(Bit_Exit, &QPushButton::clicked, this, &InvoiceFormBase::Bit_ExitClick);
+    connect(Bit_Config, &QPushButton::clicked, this, &InvoiceFormBase::Bit_ConfigClick);
+    connect(Bit_AddNullRow, &QPushButton::clicked, this, &InvoiceFormBase::Bit_AddNullRowClick);
+    // The save, the additions and deductions and the prints are routines of
+    // their own, reached by name.
+    connect(Bit_Save, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_SaveClick"_s); });
+    connect(Bit_Print, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintClick"_s); });
+    connect(Bit_PrintMulti, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintMultiClick"_s); });
+    connect(Bit_MinusPluss, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_MinusPlussClick"_s); });
+    connect(Bit_CopyWorkStuff, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_CopyWorkStuffClick"_s); });
+    connect(MemTable_Work.get(), &MemoryTable::currentChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
+    connect(MemTable_Work.get(), &MemoryTable::rowChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
+}
+
+void InvoiceFormBase::runRoutine(const QString &name)
+{
+    if (m_services.routine)
+        m_services.routine(name, this);
+}
+
+QLineEdit *InvoiceFormBase::edit(const char *name) const
+{
+    return findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QString InvoiceFormBase::invoiceDate() const
+{
+    return MaskDate->text();
+}
+
+// ---------------------------------------------------------------- engine
+
+EntryFormControls InvoiceFormBase::engineControls()
+{
+    EntryFormControls c;
+    c.FormObj = this;
+    c.Panel_ForDoc = Panel_Work;
+    c.Panel_ForApp = Panel_App;
+    c.MaskDate = MaskDate;
+    c.Edt_PaperNum = Ed_PaperNum;
+    c.Edt_Shakh = Ed_Code;
+    c.DBGrid_4Doc = DBGrid_Work;
+    c.Bit_Exit = Bit_Exit;
+    c.Bit_Print = Bit_Print;
+    c.Bit_Save = Bit_Save;
+    c.Bit_Cancel = Bit_Cancel;
+    c.Bit_Edit = Bit_Edit;
+    c.Bit_New = Bit_New;
+    c.Bit_Config = Bit_Config;
+    c.Bit_AddNullRow = Bit_AddNullRow;
+    c.Bitt_MinusPluss = Bit_MinusPluss;
+    c.Label_ReView = Label_305;
+    c.Label_CaptWorkerAcc = Label_Counterparty;
+    c.Label_DescAcc = Label_DescAcc;
+    c.Label_AlphaFee = Label_AlphaFee;
+    c.Check4_AccDoc = RzCheckBox_401;
+    c.Ed_Explan = Ed_Explan;
+    c.MemTable_Doc = MemTable_Work.get();
+    c.AdoDataSet_Doc = &DataSet_Work;
+    return c;
+}
+
+void InvoiceFormBase::toEngine()
+{
+    m_state.Ts_NewDoc = DetailsThisWorkStuff.Ts4_NewWork;
+    m_state.IDDoc_4Work = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+    m_state.TableName = DetailsThisWorkStuff.TableName;
+    m_state.ID_Input = DetailsThisWorkStuff.Id_InputDoc;
+}
+
+void InvoiceFormBase::fromEngine()
+{
+    DetailsThisWorkStuff.Ts4_NewWork = m_state.Ts_NewDoc;
+    DetailsThisWorkStuff.IDMain_4Work_OnIt = quint32(qMax<qint64>(0, m_state.IDDoc_4Work));
+    DetailsThisWorkStuff.TableName = m_state.TableName;
+}
+
+void InvoiceFormBase::followPrint()
+{
+    Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
+}
+
+void InvoiceFormBase::trace(const QString &caption) const
+{
+    SaveTrace(m_services.ctx.trace).gr04Caption(caption);
+}
+
+void InvoiceFormBase::report(const std::exception &e, const QString &where) const
+{
+    if (m_services.ctx.prompts.reportError)
+        m_services.ctx.prompts.reportError(&e, true, QString(), where);
+}
+
+// ---------------------------------------------------------------- show
+
+void InvoiceFormBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void InvoiceFormBase::readKind()
+{
+    DetailsThisWorkStuff.Id_InputDoc = InvoiceKinds::normalize(edit("Ed_Id_InputDoc")->text());
+}
+
+void InvoiceFormBase::showReportRange()
+{
+    StartDate4Report = m_services.reportRangeStart ? m_services.reportRangeStart(kind())
+                                                   : m_services.ctx.app.Date4_StartThisYears;
+}
+
+void InvoiceFormBase::PRO_CaptionConfig()
+{
+    CaptionItem.PRO_CaptionConfig(kind(), Label_Counterparty->text());
+}
+
+void InvoiceFormBase::loadSettings()
+{
+    TSettingWorkStuff hub;
+    if (m_services.settings)
+        hub = m_services.settings(kind(), m_services.ctx.app.UserID);
+    SettingThisWorkStuff = TSettingThisWorkStuff::fromHub(hub, !m_detail);
+}
+
+void InvoiceFormBase::fillStores()
+{
+    StoreCombo->clear();
+    if (m_services.stores)
+        m_services.stores(StoreCombo);
+    if (StoreCombo->count() == 0)
+        return;
+    const int at = StoreCombo->findData(SettingThisWorkStuff.DefaultStoreKeyNum);
+    StoreCombo->setCurrentIndex(at >= 0 ? at : StoreCombo->count() - 1);
+}
+
+void InvoiceFormBase::applySettings()
+{
+    const QHash<QString, bool> shown = InvoiceSettingSwitches::controlsShown(SettingThisWorkStuff, m_names);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (QWidget *w = findChild<QWidget *>(it.key()))
+            w->setVisible(it.value());
+    Ed_PaperNum->setReadOnly(SettingThisWorkStuff.AutoPapaerNumber == 11);
+}
+
+void InvoiceFormBase::readOpenRequest()
+{
+    DetailsThisWorkStuff.Ts4_NewWork = true;
+    TS4CopyWorkStuff = false;
+    TS4CopyWorkStuffRowOnly = true;
+    DetailsThisWorkStuff.IDMain_4Work_OnIt = 0;
+    const qint64 id = numberIn(edit("Ed_IdMain"));
+    if (id <= 0)
+        return;
+    if (numberIn(edit("Ed_TsEdit")) == 1)
+        DetailsThisWorkStuff.Ts4_NewWork = false;
+    if (edit("Ed4_TSCopyWorkStuff")->text() == QLatin1String("11"))
+        TS4CopyWorkStuff = true;
+    if (edit("Ed4_TS4CopyWorkStuffRowOnly")->text() == QLatin1String("11"))
+        TS4CopyWorkStuffRowOnly = false;
+    DetailsThisWorkStuff.IDMain_4Work_OnIt = quint32(id);
+}
+
+void InvoiceFormBase::configureDataSets()
+{
+    QList<GridColumn> columns = workColumns();
+    InvoiceSettingSwitches::applyToColumns(columns, SettingThisWorkStuff);
+    DBGrid_Work->setGridColumns(columns);
+    DBGrid_Work->setTable(MemTable_Work.get());
+    Details4Sale.FeeAccLV_4Sale = 0;
+    Details4Sale.CentFee_4Acc = 0;
+}
+
+bool InvoiceFormBase::counterLayout() const
+{
+    return m_services.counterSales && (kind() == InvoiceKinds::kSale || kind() == InvoiceKinds::kReSale);
+}
+
+// The compact layout of counter sales: the header keeps the paper number,
+// date, counterparty and description, the foot keeps the discount, tax and
+// payable amount, and the grid shows the code, description, quantity, price
+// and the two quantity buttons.
+void InvoiceFormBase::applyCounterLayout()
+{
+    static const QStringList keptEdits{u"Ed_PaperNum"_s, u"Ed_Shakh"_s, u"Ed_Name"_s, u"Ed_DescAcc"_s,
+                                       u"Ed_ShakhTafsili"_s, u"Ed_NameTafsili"_s, u"Ed_DescTafsili"_s,
+                                       u"Ed_Discount01"_s, u"Ed_Discount02"_s, u"Ed_Tax02"_s, u"Ed_Fee_Final"_s,
+                                       u"MaskDate"_s};
+    static const QStringList keptLabels{u"Label_003"_s, u"Label_004"_s, u"Label_007"_s, u"Label_00701"_s,
+                                        u"Label_008"_s, u"Label_015"_s, u"Label_016"_s, u"Label_014"_s,
+                                        u"Label_012"_s, u"Label_013"_s, u"Label_ViewAccFee"_s};
+    for (QLineEdit *e : Panel_Work->findChildren<QLineEdit *>())
+        if (!keptEdits.contains(e->objectName()) && !qobject_cast<DBGridEh *>(e->parentWidget()))
+            e->hide();
+    for (QLabel *l : Panel_Work->findChildren<QLabel *>())
+        if (!keptLabels.contains(l->objectName()) && !l->objectName().isEmpty())
+            l->hide();
+    for (QCheckBox *c : Panel_Work->findChildren<QCheckBox *>())
+        if (c != RzCheckBox_401)
+            c->hide();
+    Label_003->setText(u"شماره"_s);
+    Label_003->show();
+    Label_008->setText(u"توضیح"_s);
+    QList<GridColumn> columns = DBGrid_Work->gridColumns();
+    static const QStringList keptFields{u"Shakhes"_s, u"StuffDesc"_s, u"ValueUnit01"_s, u"Fee"_s,
+                                        u"Minus4ValueUnit01"_s, u"Pluss4ValueUnit01"_s};
+    for (GridColumn &c : columns) {
+        c.Visible = keptFields.contains(c.FieldName);
+        if (c.FieldName == QLatin1String("Shakhes"))
+            c.Width = 40;
+        else if (c.FieldName == QLatin1String("StuffDesc"))
+            c.Width = 150;
+        else if (c.FieldName == QLatin1String("ValueUnit01"))
+            c.Width = 45, c.Title = u"مقدار"_s;
+        else if (c.FieldName == QLatin1String("Fee"))
+            c.Width = 65;
+    }
+    DBGrid_Work->setGridColumns(columns);
+    RzGroup_506->show();
+    RzPage_521->show();
+}
+
+void InvoiceFormBase::FormShow()
+{
+    TS4_CanReSize = 10;
+    BitbtnCountLast = 4;
+    Panel4Object->hide();
+    for (const char *name : {"RzCheckBox_406", "Ed_NameCostCentral", "RzCheckBox_407", "Ed_NameProjectCentral"}) {
+        QWidget *w = findChild<QWidget *>(QLatin1String(name));
+        w->hide();
+        w->setEnabled(false);
+    }
+    edit("DBNumberEditEh1")->hide();
+    readKind();
+    kindSteps();
+    trace(u"ED2- IDInp: "_s + QString::number(kind()));
+    for (QWidget *w : {Bit_PhoneAdd, Bit_CreateAcc, Bit_InsFromCallerID})
+        w->hide();
+    showReportRange();
+    PRO_CaptionConfig();
+    loadSettings();
+    fillStores();
+    applySettings();
+    settingsSteps();
+    if (!m_detail && m_services.acc4UserInUnit) {
+        const int unit = InvoiceKinds::userBranchUnit(kind());
+        if (unit != 0)
+            AccUp4UserInUnit = m_services.acc4UserInUnit(unit);
+    }
+    readOpenRequest();
+    PRO_CleanAll();
+    configureDataSets();
+    if (!m_detail)
+        RzComboDefaultStoreKeyNum_IDNow = qint16(StoreCombo->currentIndex());
+    toEngine();
+    m_engine.PRO_OnShow_InForm_SaveDoc(engineControls(), m_state, DetailsThisWorkStuff.Ts4_NewWork, false,
+                                       SettingThisWorkStuff.SelectedAcc, TS4CopyWorkStuff);
+    fromEngine();
+    followPrint();
+    const bool codeAndName = SettingThisWorkStuff.ShowShakhesNameAcc == 11;
+    Ed_Code->setEnabled(codeAndName);
+    Ed_NameAcc->setEnabled(codeAndName);
+    if (counterLayout()) {
+        applyCounterLayout();
+    } else {
+        RzPage_521->hide();
+        RzGroup_506->hide();
+    }
+    Bit_Exit->setVisible(parentWidget() == nullptr);
+    TS4_CanReSize = 11;
+    FormResize();
+}
+
+// ---------------------------------------------------------------- size
+
+void InvoiceFormBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+// The work panel keeps its design size inside the form (scrolling where a
+// tab is smaller); a standalone form is never smaller than the panel. With
+// the touch pages in use the grid keeps 47.5 per cent of the panel's width.
+void InvoiceFormBase::FormResize()
+{
+    if (TS4_CanReSize != 11)
+        return;
+    const bool inTab = parentWidget() != nullptr;
+    if (!inTab)
+        setMinimumSize(InvoiceFormGeometry::minimumFormSize());
+    const bool touch = RzPage_521->isVisibleTo(this) && RzPage_521->isEnabledTo(Panel_Work);
+    const InvoiceFormGeometry::Layout l = InvoiceFormGeometry::layoutFor(size(), inTab, touch);
+    Panel_Work->setMinimumSize(InvoiceFormGeometry::kPanelWidth, l.panelHeight);
+    if (touch) {
+        DBGrid_Work->setFixedWidth(l.gridWidth);
+        RzPage_521->setFixedWidth(l.touchWidth);
+    } else {
+        DBGrid_Work->setMinimumWidth(0);
+        DBGrid_Work->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+// ---------------------------------------------------------------- clean
+
+void InvoiceFormBase::PRO_CleanAll()
+{
+    for (QLineEdit *e : {Ed_PaperNum, Ed_Code, Ed_NameAcc, Ed_Desc, Ed_Explan})
+        e->clear();
+    Ed_IdAcc->setText(u"0"_s);
+    MaskDate->setText(m_services.ctx.app.Tarikh_Main);
+    Label_ViewAccFee->setText(u"0"_s);
+    Label_015->setText(u"---"_s);
+    Label_016->setText(u"---"_s);
+    edit("Ed_IdReference")->clear();
+    IdRowUp4_SubRow = -1;
+    NameRowUp4_SubRow.clear();
+    for (const char *flag : {"Ed_CostCentral", "Ed_ProjectCentral", "Ed_IdCostCentral", "Ed_IdProjectCentral"})
+        edit(flag)->setText(u"0"_s);
+    for (const char *box : {"RzCheckBox_406", "RzCheckBox_407"})
+        findChild<QCheckBox *>(QLatin1String(box))->setChecked(false);
+    edit("Ed_NameCostCentral")->clear();
+    edit("Ed_NameProjectCentral")->clear();
+    for (QLineEdit *e : {edit("Ed_IDWokInput"), Ed_CarNum, Ed_Trans, Ed_Discount01, Ed_Discount02, Ed_Tax02,
+                         Ed_Fee_Final, Ed_SallerName, Ed_SallerDesc, Ed_DistributionName, Ed_DriverCarName})
+        e->clear();
+    for (const char *sum : {"Label_SumDisCount_Fee", "Label_SumTax_Fee", "Label_ProfitLosses_AVG_Fee",
+                            "Label_ProfitLosses_LastBuy_Fee", "Label_SallerCent_Fee"})
+        findChild<QLabel *>(QLatin1String(sum))->setText(u"0"_s);
+    for (QLineEdit *e : {Ed_SallerID, Ed_SallerFee, Ed_DistributionID, Ed_DriverCarID})
+        e->setText(u"0"_s);
+    edit("Ed_Ts4Print")->setText(u"0"_s);
+    edit("Ed_IdStatus")->setText(u"0"_s);
+    DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey = true;
+    DetailsThisWorkStuff.IDWokInput_4Work_OnIt = 0;
+    Details4Sale.Fee_AllPluss = 0;
+    Details4Sale.Fee_AllMinus = 0;
+    Lab_FeePluss->setText(u"0"_s);
+    Lab_FeeMinus->setText(u"0"_s);
+    Details4Sale.FeeAccLV_4Sale = 0;
+    Details4Sale.CentFee_4Acc = 0;
+    const int orderType = SettingThisWorkStuff.OrderTypeSetting_Resturan - 10;
+    if (orderType >= 0 && orderType < m_orderTypes.size())
+        m_orderTypes.at(orderType)->setChecked(true);
+}
+
+// ---------------------------------------------------------------- load
+
+void InvoiceFormBase::loadRows()
+{
+    const QVariant id = qint64(DetailsThisWorkStuff.IDMain_4Work_OnIt);
+    ProcedureCaller &caller = m_services.ctx.caller;
+    MemTable_Work->Close();
+    MemTable_Work->load(caller.call(u"AC_ConfigRowWorkStuff"_s, {{u"@Id_Main"_s, id}, {u"@Id_WokInput"_s, 0},
+                                                                 {u"@DecisiveNum"_s, 0},
+                                                                 {u"@YearsID_In"_s, m_services.ctx.app.YearsID}}));
+    MemTable4_RowSubWorkStuff->Close();
+    MemTable4_RowSubWorkStuff->load(caller.call(u"AC_ConfigRowSubWorkOnStuff"_s, {{u"@Id_Main"_s, id}}));
+    MemTable_Detail01WorkStuff->Close();
+    MemTable_Detail01WorkStuff->load(caller.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, id}}));
+}
+
+void InvoiceFormBase::fillHeader()
+{
+    EntryFormFiller::Controls c;
+    c.Edt_IdMain = edit("Ed_IdMain");
+    c.Edt_IDWokInput = edit("Ed_IDWokInput");
+    c.Edt_PaperNum = Ed_PaperNum;
+    c.MaskDate = MaskDate;
+    c.Edt_DescAcc = Ed_Desc;
+    c.Edt_Explan = Ed_Explan;
+    c.Edt_Trans = Ed_Trans;
+    c.Edt_CarNum = Ed_CarNum;
+    c.Edt_Ts4Print = edit("Ed_Ts4Print");
+    c.Edt_IdStatus = edit("Ed_IdStatus");
+    c.MaskEdit_Payment = MaskEdit_Payment;
+    c.Check_Payment = RzCheckBox_403;
+    c.Lab_Tel = Label_016;
+    c.Lab_Address = Label_015;
+    c.Lab_ViewAccFee = Label_ViewAccFee;
+    c.Edt_DisCount01 = Ed_Discount01;
+    c.Edt_DisCount02 = Ed_Discount02;
+    c.Edt_Tax02 = Ed_Tax02;
+    c.Edt_IDSallerOrCostTieCreate = Ed_SallerID;
+    c.Edt_SallerName = Ed_SallerName;
+    c.RzCheckBox_Saller = RzCheckBox_402;
+    c.Edt_DriverCarID = Ed_DriverCarID;
+    c.Edt_DriverCarName = Ed_DriverCarName;
+    c.RzCheckBox_DriverCar = RzCheckBox_404;
+    c.Edt_DistributionID = Ed_DistributionID;
+    c.Edt_DistributionName = Ed_DistributionName;
+    c.RzCheckBox_Distribution = RzCheckBox_405;
+    c.Edt_IdCostCentral = edit("Ed_IdCostCentral");
+    c.Edt_NameCostCentral = edit("Ed_NameCostCentral");
+    c.Edt_IdProjectCentral = edit("Ed_IdProjectCentral");
+    c.Edt_NameProjectCentral = edit("Ed_NameProjectCentral");
+    if (m_detail) {
+        c.Edt_IDTafsili = Ed_IdAcc;
+        c.Edt_ShakhesTafsili = Ed_Code;
+        c.Edt_NameTafsili = Ed_NameAcc;
+        c.Object4IDDoc = edit("Ed_ID_Doc");
+    } else {
+        c.Edt_IDAcc = Ed_IdAcc;
+        c.Edt_Shakhes = Ed_Code;
+        c.Edt_NameAcc = Ed_NameAcc;
+    }
+    // The invoice's totals follow its rows once the row arithmetic is in.
+    EntryFormFiller(m_services.ctx)
+        .PRO_FillForm_FromEditMain(c, DetailsThisWorkStuff.IDMain_4Work_OnIt, kind(), [](bool) {}, true);
+    DetailsThisWorkStuff.IDWokInput_4Work_OnIt = quint32(qMax<qint64>(0, numberIn(edit("Ed_IDWokInput"))));
+}
+
+// Loads the invoice the form points at (none for a new one): its rows, the
+// serials under them and its additions and deductions, then its header.
+void InvoiceFormBase::Bit_ConfigClick()
+{
+    fromEngine();
+    PRO_CleanAll();
+    if (DetailsThisWorkStuff.Ts4_NewWork) {
+        DetailsThisWorkStuff.IDMain_4Work_OnIt = 0;
+        DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = 0;
+        edit("Ed_IDRow_4EditDoc")->setText(u"0"_s);
+    }
+    try {
+        loadRows();
+    } catch (const std::exception &e) {
+        report(e, u"TForm_SaleStuff.Bit_ConfigClick"_s);
+        return;
+    }
+    IDAcc4LastWorkStuffInEditMode = 0;
+    FeeFinal4LastWorkStuffInEditMode = 0;
+    IDStuff_4EditWork.clear();
+    if (DetailsThisWorkStuff.IDMain_4Work_OnIt != 0 && !(DetailsThisWorkStuff.Ts4_NewWork && TS4CopyWorkStuffRowOnly))
+        fillHeader();
+    m_state.IDDoc_4Work = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+    MemTable_WorkAfterScroll();
+}
+
+void InvoiceFormBase::Bit_AddNullRowClick()
+{
+    if (!MemTable_Work->Active())
+        return;
+    if (MemTable_Work->state() != MemoryTable::State::Browse)
+        MemTable_Work->Post();
+    MemTable_Work->Append();
+    MemTable_Work->setValue(u"Id_Main"_s, 0);
+    if (!m_detail && MemTable_Work->fieldIndex(u"IDStore"_s) >= 0) {
+        bool ok = false;
+        const int store = StoreCombo->currentData().toInt(&ok);
+        if (ok)
+            MemTable_Work->setValue(u"IDStore"_s, store);
+    }
+    MemTable_Work->Post();
+}
+
+// The goods-details box shows the current row's stock in both units.
+void InvoiceFormBase::MemTable_WorkAfterScroll()
+{
+    auto *unit1 = findChild<QLabel *>(u"DBText_ValueUnit01"_s);
+    auto *unit2 = findChild<QLabel *>(u"DBText_ValueUnit02"_s);
+    const bool row = MemTable_Work->Active() && !MemTable_Work->IsEmpty()
+                     && MemTable_Work->fieldIndex(u"NowStoreUnit01"_s) >= 0;
+    unit1->setText(row ? QString::number(MemTable_Work->value(u"NowStoreUnit01"_s).toDouble()) : QString());
+    unit2->setText(row ? QString::number(MemTable_Work->value(u"NowStoreUnit02"_s).toDouble()) : QString());
+}
+
+// ---------------------------------------------------------------- commands
+
+QWidget *InvoiceFormBase::firstShowing(std::initializer_list<QWidget *> candidates, bool needEnabled)
+{
+    for (QWidget *w : candidates)
+        if (w && w->isVisible() && (!needEnabled || w->isEnabled()))
+            return w;
+    return nullptr;
+}
+
+QWidget *InvoiceFormBase::newFocusTarget() const
+{
+    if (SettingThisWorkStuff.SelectedAcc == 11)
+        return DBGrid_Work;
+    QWidget *target = firstShowing({Ed_PaperNum, MaskDate, Ed_Code, Ed_NameAcc, DBGrid_Work}, false);
+    return target ? target : DBGrid_Work;
+}
+
+QWidget *InvoiceFormBase::editFocusTarget() const
+{
+    if (QWidget *w = firstShowing({Ed_PaperNum, MaskDate}, true))
+        return w;
+    QWidget *target = firstShowing({Ed_Code, Ed_NameAcc, DBGrid_Work}, false);
+    return target ? target : DBGrid_Work;
+}
+
+void InvoiceFormBase::Bit_NewClick()
+{
+    trace(u"New01"_s);
+    trace(u"New02"_s);
+    EntryFormControls c = engineControls();
+    c.FocusObj = newFocusTarget();
+    trace(u"New03"_s);
+    toEngine();
+    m_engine.PRO_BitNew_SaveDoc(c, m_state);
+    fromEngine();
+    if (Bit_Save->isEnabled())
+        Label_305->hide();
+    followPrint();
+    trace(u"New04"_s);
+    newInvoiceSteps();
+}
+
+void InvoiceFormBase::Bit_EditClick()
+{
+    if (!holdsId(edit("Ed_IdMain")) || !holdsId(edit("Ed_IDWokInput")))
+        return;
+    EntryFormControls c = engineControls();
+    c.FocusObj = editFocusTarget();
+    toEngine();
+    m_engine.PRO_BitEdit_SaveDoc(c, m_state, DetailsThisWorkStuff.IDMain_4Work_OnIt, false);
+    fromEngine();
+    // A saved invoice in entry may still be printed.
+    if (!DetailsThisWorkStuff.Ts4_NewWork && Bit_Save->isEnabled())
+        Bit_Print->setEnabled(InvoiceFormStates::buttonsOf(InvoiceFormStates::State::EditEntry).print);
+    followPrint();
+}
+
+void InvoiceFormBase::Bit_CancelClick()
+{
+    toEngine();
+    const bool cancelled = m_engine.PRO_BitCancel_SaveDoc(engineControls(), kind(), true);
+    fromEngine();
+    if (!cancelled)
+        return;
+    if (parentWidget() == nullptr && !DetailsThisWorkStuff.Ts4_NewWork) {
+        close();
+        return;
+    }
+    followPrint();
+}
+
+void InvoiceFormBase::Bit_ExitClick()
+{
+    if (parentWidget() == nullptr)
+        close();
+}
+
+// ---------------------------------------------------------------- keys, close
+
+void InvoiceFormBase::keyPressEvent(QKeyEvent *event)
+{
+    const int key = engineKeyOf(event->key());
+    if (key == 0 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
+        || !DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int engineKey = key;
+    toEngine();
+    m_engine.PRO_KeyDown_InForm_SaveDoc(engineControls(), m_state, engineKey, SettingThisWorkStuff.SaveFromGrid);
+    fromEngine();
+    followPrint();
+    event->accept();
+}
+
+// The form asks nothing on close: the host guards unsaved work.
+void InvoiceFormBase::closeEvent(QCloseEvent *event)
+{
+    DBGrid_Work->setFooterVisible(false);
+    MemTable_Work->Close();
+    MemTable_Detail01WorkStuff->Close();
+    MemTable4_RowSubWorkStuff->Close();
+    QWidget::closeEvent(event);
+}
+
+QString InvoiceFormBase::settlementDialogClass() const
+{
+    return InvoiceSettlementDialog::classFor(m_detail, m_services.programFolder);
+}
