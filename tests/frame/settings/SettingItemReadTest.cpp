@@ -27,7 +27,7 @@ protected:
 TEST_P(SettingItemReadTest, AUsersRowsAreReadWholeOrByItem)
 {
     item(4, u"RzGroup_Doc"_s, u"fsBold"_s);
-    item(4, u"RzGroupBar_Work"_s, QString());
+    item(4, u"RzGroupBar_Work"_s, u""_s);
     item(5, u"RzGroup_Doc"_s, u"fsItalic"_s);
     EXPECT_EQ(rows(4, QString()), 2);
     EXPECT_EQ(rows(4, u"RzGroup_Doc"_s), 1);

@@ -99,7 +99,7 @@ protected:
 
     qint64 account(qint64 parent, int shakhes, const QString &name)
     {
-        return db().insert(u"INSERT INTO MainAcc (ID_Up, shakhes, nameacc) VALUES (:p, :s, :n)"_s,
+        return db().insert(u"INSERT INTO MainAcc (ID_Up, shakhes, CodeAcc, nameacc) VALUES (:p, :s, :s, :n)"_s,
                            {{u"p"_s, parent}, {u"s"_s, shakhes}, {u"n"_s, name}}, u"id"_s);
     }
 
