@@ -31,13 +31,13 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     // The account pickers leave their choice in the hub object's buffer.
     m_accounts = std::make_unique<AccountHub>(view.environment(), rights, view.SelectNewRow_From_ViewForms,
                                               view.IDArray_4SelecedRow, view.NameArray_4SelectedRow);
-    UserForms::registerForms(router, view.environment(), *m_accounts);
     m_records = std::make_unique<HubRecords>(view.environment(), m_accounts->record(), view.SelectNewRow_From_ViewForms,
                                              view.SelectTozinWorkFrom_ViewForms);
     m_records->employees.setForms(&forms);
     // The pickers of subsystems not built yet stay unregistered; opening one
     // reports that instead of making a choice.
     m_pickers = std::make_unique<HubPickers>(view.environment(), rights, *m_accounts, *m_records);
+    UserForms::registerForms(router, view.environment(), *m_accounts, *m_pickers, *m_records, rights);
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     view.environment().setDocumentContextHooks(
         [this](DocumentEngineContext &ctx) { DocumentLookupHooks::wire(ctx, *m_pickers, *m_records); });

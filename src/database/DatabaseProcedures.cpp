@@ -4,6 +4,7 @@
 #include "database/procedures/company/CompanyProcedures.h"
 #include "database/procedures/years/YearsProcedures.h"
 #include "database/procedures/users/UsersProcedures.h"
+#include "database/procedures/users/UserListsProcedures.h"
 #include "database/procedures/lookups/LookupsProcedures.h"
 #include "database/procedures/documents/DocumentsProcedures.h"
 #include "database/procedures/accounts/AccountsProcedures.h"
@@ -33,4 +34,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceSettingsProcedures(registry);
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
+    registerUserListsProcedures(registry);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DataSet;
 class Database;
 
 // The central server's database ("VardaMovadian"): the date of the newest
@@ -15,5 +16,13 @@ void limitStatements(Database &db, int seconds);
 QString lastUpdate(Database &db);
 // Sets the date of every row.
 void setLastUpdate(Database &db, const QString &date);
+
+// The short-message templates the central server keeps for every company
+// (table TBTextMessage: ID, TextMessage): all rows by id, or the one of an
+// id above 0 (AV_TBTextMessage).
+DataSet textMessages(Database &db, int id = 0);
+// Template id holds the text (cut to 50 characters) as its only row
+// (Ac_TBTextMessage); an id below 1 is refused.
+void putTextMessage(Database &db, int id, const QString &text);
 
 } // namespace CentralDatabase

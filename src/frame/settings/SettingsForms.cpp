@@ -1,18 +1,33 @@
 #include "frame/settings/SettingsForms.h"
 
+#include "frame/main/TForm1.h"
+#include "frame/services/HttpOperations.h"
 #include "frame/settings/TForm_Code4DB.h"
 #include "frame/settings/TForm_Contract.h"
+#include "frame/settings/TForm_Employer.h"
 #include "frame/settings/TForm_SettingItemMain.h"
+#include "frame/settings/TForm_SettingMainForm.h"
 #include "frame/settings/TForm_SettingMenuName.h"
 #include "frame/settings/TForm_SettingWorkDoc.h"
 #include "frame/settings/TForm_Skin.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/router/Router.h"
+#include "hub/settings/ItemLookApplier.h"
 #include "hub/settings/SettingItemAppliers.h"
 #include "platform/data/DataSet.h"
+#include "platform/security/SecretBox.h"
+#include "shared/InstallationSettings.h"
+#include "shared/TAppDetail.h"
 
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QPointer>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -28,10 +43,51 @@ void applyItemsToMainForm(HubEnvironment &env, QWidget *mainForm)
         return;
     try {
         SettingItemAppliers(env).PRO_ItemSetting_4MainForm(mainForm, items, 0);
+        ItemLookApplier::applyToForm(mainForm, items);
     } catch (const std::exception &e) {
         env.reportError(&e, false, QStringLiteral("Can Not Apply The User's Main-Form Items"),
                         QStringLiteral("TForm_SettingItemMain.Bit_SaveClick"));
     }
+}
+
+// The voucher templates open in the designer through the voucher prints;
+// the cheque, cash and bank templates wait for their print routines.
+void designTemplate(TForm_1View &view, int kind, const QString &column)
+{
+    constexpr int kVouchers = 2;
+    if (kind >= kVouchers)
+        return;
+    if (column == u"PrintFileNameA4"_s)
+        view.PRO_PrintOneDoc(-1, -1, 0, false, 0, true);
+    else if (column == u"PrintFileNameA6"_s)
+        view.PRO_PrintOneDocMulti(-1, -1, 0, false, 1, true, false, QString());
+}
+
+// The company profile's doors: the installation's secret box, the central
+// server's templates and the run-time identity. The tax client's two checks
+// stay unset until the tax subsystem registers them.
+EmployerServices employerServices(TForm_1View &view, const QPointer<QWidget> &mainForm)
+{
+    const TAppDetail &app = view.environment().details();
+    EmployerServices s;
+    s.secrets = std::make_shared<SecretBox>(QDir(app.ExtractFileAddress).filePath(InstallationSettings::keyFileName()));
+    s.online = [] { return HttpOperations::PRO_InternetGetConnectedState(); };
+    s.loadTemplates = [&view] { return view.centralLink().textMessages(); };
+    s.putTemplate = [&view](int id, const QString &text) { view.centralLink().putTextMessage(id, text); };
+    s.closeCentral = [&view] { view.centralLink().disconnect(); };
+    s.reloadIdentity = [&view] { view.PRO_GetDetailsAV_Employer(1, QString()); };
+    s.rebuildCaption = [mainForm] {
+        if (auto *main = qobject_cast<TForm1 *>(mainForm.data()); main && main->applyApplicationDetails)
+            main->applyApplicationDetails();
+    };
+    const QString folder = app.ExtractFileAddress;
+    s.uploadMode = [folder] { return QFile::exists(QDir(folder).filePath(u"01_Copy.Ocx"_s)); };
+    const QString exports = app.Folder4Export;
+    s.chooseKeyFile = [exports](QWidget *parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), exports,
+                                            u"Document(*.txt);;Certificates(*.crt)"_s);
+    };
+    return s;
 }
 
 } // namespace
@@ -39,19 +95,42 @@ void applyItemsToMainForm(HubEnvironment &env, QWidget *mainForm)
 void SettingsForms::registerForms(Router &router, TForm_1View &view, QWidget *mainForm)
 {
     router.registerForm(TForm_SettingWorkDoc::className(), [&view] {
-        return new TForm_SettingWorkDoc(view.environment(), [&view](int kind, int user) {
+        auto *form = new TForm_SettingWorkDoc(view.environment(), [&view](int kind, int user) {
             view.PRO_GetSettingWorkDoc(kind, user);
             return view.SettingWorkDoc;
         });
+        form->setTemplateDesigner([&view](int kind, const QString &column) { designTemplate(view, kind, column); });
+        return form;
     });
     router.registerForm(TForm_Contract::className(),
                         [&view] { return new TForm_Contract(view.environment().pro()); });
     router.registerForm(TForm_Skin::className(), [&view] { return new TForm_Skin(view.environment().pro()); });
     router.registerForm(TForm_Code4DB::className(), [&view] { return new TForm_Code4DB(view.environment()); });
     QPointer<QWidget> main(mainForm);
+    router.registerForm(TForm_Employer::className(), [&view, main] {
+        return new TForm_Employer(view.environment(), employerServices(view, main));
+    });
     const std::function<void()> applyItems = [&view, main] { applyItemsToMainForm(view.environment(), main); };
     router.registerForm(TForm_SettingItemMain::className(),
                         [&view, applyItems] { return new TForm_SettingItemMain(view.environment(), applyItems); });
+    router.registerForm(TForm_SettingMainForm::className(), [&view, main, applyItems] {
+        TForm_SettingMainForm::Services s;
+        s.chooseFont = [](const QFont &initial, QWidget *parent) -> std::optional<QFont> {
+            bool ok = false;
+            const QFont font = QFontDialog::getFont(&ok, initial, parent);
+            return ok ? std::optional<QFont>(font) : std::nullopt;
+        };
+        s.chooseColour = [](const QColor &initial, QWidget *parent) -> std::optional<QColor> {
+            const QColor colour = QColorDialog::getColor(initial, parent);
+            return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+        };
+        const QString folder = view.environment().details().ExtractFileAddress;
+        s.choosePicture = [folder](QWidget *parent) {
+            return QFileDialog::getOpenFileName(parent, QString(), folder, u"Bitmaps (*.bmp)"_s);
+        };
+        s.applyToMainForm = applyItems;
+        return new TForm_SettingMainForm(view.environment(), main, s);
+    });
     router.registerForm(TForm_SettingMenuName::className(),
                         [&view, applyItems] { return new TForm_SettingMenuName(view.environment(), applyItems); });
 }

@@ -293,6 +293,17 @@ TForm_SettingWorkDoc::TemplateRow TForm_SettingWorkDoc::addTemplateRow(const QSt
         choose->setObjectName(u"Bit_Choice_"_s + column);
         line->addWidget(choose);
         connect(choose, &QPushButton::clicked, this, [this, column] { chooseTemplateFile(m_templates[column]); });
+        // The designer opens on the template the logged-in user's settings name.
+        auto *design = new QPushButton(u"طراحی چاپ"_s, t.row);
+        design->setObjectName(u"Bit_Design_"_s + column);
+        design->setEnabled(false);
+        line->addWidget(design);
+        connect(t.edit, &QLineEdit::textChanged, design,
+                [design](const QString &text) { design->setEnabled(!text.isEmpty()); });
+        connect(design, &QPushButton::clicked, this, [this, column] {
+            if (m_designer)
+                m_designer(NowDocType, column);
+        });
     }
     return t;
 }

@@ -35,6 +35,11 @@ public:
     int UserID_4WorkThis = 0;
     int ID_4Setting = 0;
 
+    // Opens the report designer on a kind's template of a column
+    // (PrintFileNameA4, A5 or A6), through the print service.
+    using TemplateDesigner = std::function<void(int kind, const QString &column)>;
+    void setTemplateDesigner(TemplateDesigner designer) { m_designer = std::move(designer); }
+
     void Bit_ViewClick();
     void Bit_SaveClick();
 
@@ -65,6 +70,7 @@ private:
 
     HubEnvironment &m_env;
     SettingsReader m_reader;
+    TemplateDesigner m_designer;
     int CanShow4_Report = 0;
     bool m_shown = false;
     QComboBox *m_users = nullptr;

@@ -1,5 +1,7 @@
 #include "frame/users/TForm26K.h"
 
+#include "frame/users/InvoiceAccountListGrid.h"
+
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/users/TableKUsers.h"
@@ -69,7 +71,7 @@ QLineEdit *edit(const QString &name, int maxLength, QWidget *parent)
 } // namespace
 
 TForm26K::TForm26K(HubEnvironment &env, AccountHub *accounts, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_env(env), m_accounts(accounts), m_work(env), m_invoiceAccounts(env)
+    : QWidget(parent, Qt::Window), m_env(env), m_accounts(accounts), m_work(env), m_invoiceAccounts(env), m_accountLists(env)
 {
     setObjectName(className());
     setWindowTitle(u"sa"_s);
@@ -232,8 +234,50 @@ QWidget *TForm26K::buildInvoiceTab()
         m_roleIds[r] = edit(QString::fromLatin1(kRoleIdEdits[r]), 12, page);
         m_roleIds[r]->setVisible(false);
     }
+    // The cheque-book banks are kept but not shown.
+    const std::pair<const char *, const char16_t *> lists[] = {
+        {"DBGridEh_Check", u"حساب بانک دسته چک"},
+        {"DBGridEh_Pos", u"بانک ها (کارت خوان) در تسویه فاکتور"},
+        {"DBGridEh_Other", u"حساب دیگر در تسویه فاکتور"},
+    };
+    auto *row = new QHBoxLayout;
+    for (int l = 0; l < UserInvoiceAccountLists::kListCount; ++l) {
+        m_listGrids[l] = new InvoiceAccountListGrid(m_accountLists, UserInvoiceAccountLists::List(l),
+                                                    QString::fromLatin1(lists[l].first),
+                                                    QString::fromUtf16(lists[l].second), page);
+        m_listGrids[l]->setVisible(l != UserInvoiceAccountLists::Cheques);
+        row->addWidget(m_listGrids[l], 1);
+    }
+    grid->addLayout(row, UserInvoiceAccounts::kRoleCount, 0, 1, 2);
     grid->setRowStretch(UserInvoiceAccounts::kRoleCount, 1);
     return page;
+}
+
+void TForm26K::setListServices(const UserListServices &services)
+{
+    for (int l = 0; l < UserInvoiceAccountLists::kListCount; ++l) {
+        InvoiceAccountListGrid *g = m_listGrids[l];
+        g->setServices(services);
+        const bool banks = l != UserInvoiceAccountLists::Others;
+        g->setPicker([this, services, banks](QPoint place, const QString &keyText)
+                         -> std::optional<UserListServices::Choice> {
+            if (!m_accountLists.detailMode())
+                return services.pickAccount ? services.pickAccount(place, keyText) : std::nullopt;
+            if (!services.pickDetailUnder)
+                return std::nullopt;
+            return services.pickDetailUnder(place, banks ? m_accountLists.bankGroup() : 0, keyText);
+        });
+    }
+}
+
+void TForm26K::loadInvoiceAccounts(int user)
+{
+    m_invoiceAccounts.load(user);
+    showInvoiceAccounts();
+    m_accountLists.load(user);
+    const bool detail = m_accountLists.detailMode();
+    for (InvoiceAccountListGrid *g : m_listGrids)
+        g->showDetailNames(detail);
 }
 
 void TForm26K::showEvent(QShowEvent *event)
@@ -386,8 +430,7 @@ void TForm26K::newUser()
     for (QLineEdit *e : {m_userName, m_workName, m_pass1, m_pass2, m_backupFolder})
         e->clear();
     m_timeOut->setText(u"0"_s);
-    m_invoiceAccounts.load(0);
-    showInvoiceAccounts();
+    loadInvoiceAccounts(0);
     m_type->setEnabled(true);
     m_type->setCurrentIndex(-1);
     m_type->setCurrentIndex(qMin(kNewUserType, m_type->count()) - 1);
@@ -418,8 +461,7 @@ void TForm26K::editUser()
     m_pass1->clear();
     m_pass2->clear();
     m_type->setEnabled(IDUser_4Work != m_env.details().UserID);
-    m_invoiceAccounts.load(IDUser_4Work);
-    showInvoiceAccounts();
+    loadInvoiceAccounts(IDUser_4Work);
     setEditing(true);
     m_pages->setCurrentIndex(0);
     m_userName->setFocus();
@@ -456,6 +498,7 @@ void TForm26K::save()
     if (outcome.savedId == 0)
         return;
     m_invoiceAccounts.save(outcome.savedId);
+    m_accountLists.save(outcome.savedId);
     loadList(outcome.savedId);
     if (outcome.savedId == m_env.details().UserID)
         TableKUsers(m_env).PRO_GetDetailOfUser(outcome.savedId);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frame/users/UserInvoiceAccountLists.h"
 #include "frame/users/UserInvoiceAccounts.h"
+#include "frame/users/UserListServices.h"
 #include "frame/users/UserManagerWork.h"
 #include "frame/users/UserRightsBoxes.h"
 #include "platform/data/MemoryTable.h"
@@ -9,6 +11,7 @@
 #include <array>
 
 class AccountHub;
+class InvoiceAccountListGrid;
 class DBGridEh;
 class HubEnvironment;
 class QCheckBox;
@@ -30,6 +33,9 @@ public:
     // accounts: the hub's account picker for the invoice accounts; without it
     // those accounts are only shown.
     TForm26K(HubEnvironment &env, AccountHub *accounts, QWidget *parent = nullptr);
+
+    // The pickers and editors of the invoice account lists.
+    void setListServices(const UserListServices &services);
 
     bool editing() const { return m_editing; }
     int editedUser() const { return IDUser_4Work; }
@@ -64,6 +70,7 @@ private:
     bool invoiceAccountKey(int role, QEvent *event);
     void pickInvoiceAccount(int role, const QString &firstKey);
     void clearInvoiceAccount(int role);
+    void loadInvoiceAccounts(int user);
     void chooseBackupFolder();
     void tell(const QString &message);
 
@@ -71,6 +78,7 @@ private:
     AccountHub *m_accounts;
     UserManagerWork m_work;
     UserInvoiceAccounts m_invoiceAccounts;
+    UserInvoiceAccountLists m_accountLists;
     MemoryTable m_list;
 
     int IDUser_4Work = 0;
@@ -92,6 +100,7 @@ private:
     QLineEdit *m_backupFolder = nullptr;
     std::array<QLineEdit *, UserInvoiceAccounts::kRoleCount> m_roleNames{};
     std::array<QLineEdit *, UserInvoiceAccounts::kRoleCount> m_roleIds{};
+    std::array<InvoiceAccountListGrid *, UserInvoiceAccountLists::kListCount> m_listGrids{};
     QPushButton *m_new = nullptr;
     QPushButton *m_edit = nullptr;
     QPushButton *m_save = nullptr;

@@ -8,6 +8,7 @@
 #include "shared/TForm_Pro.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
 
 #include <QFileInfo>
@@ -83,4 +84,34 @@ QString CentralServerLink::PRO_UpDate2DBDetailsInternetServer(const QString &Las
         m_trace(QStringLiteral("AVDBDetails: 12 -") + QString::fromUtf8(e.what()));
         return {};
     }
+}
+
+namespace {
+
+Database &openCentral(CentralServerLink &link, ConnectionSlot &connection)
+{
+    if (!link.PRO_TS4Connect2Movadian(true))
+        throw DbError(QStringLiteral("The central server cannot be reached"));
+    return connection.db();
+}
+
+} // namespace
+
+QMap<int, QString> CentralServerLink::textMessages()
+{
+    const DataSet rows = CentralDatabase::textMessages(openCentral(*this, m_connection));
+    QMap<int, QString> texts;
+    for (const QVariantList &row : rows.allRows())
+        texts.insert(row.value(0).toInt(), row.value(1).toString());
+    return texts;
+}
+
+void CentralServerLink::putTextMessage(int id, const QString &text)
+{
+    CentralDatabase::putTextMessage(openCentral(*this, m_connection), id, text);
+}
+
+void CentralServerLink::disconnect()
+{
+    m_connection.close();
 }

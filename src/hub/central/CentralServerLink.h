@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -31,6 +32,14 @@ public:
     QString PRO_AVDBDetails_LastUpDate();
     // Sets the date of every row; answers it, or empty when nothing was written.
     QString PRO_UpDate2DBDetailsInternetServer(const QString &LastUpDate);
+
+    // The short-message templates by id (AV_TBTextMessage with id 0); throws
+    // when the server cannot be reached or read.
+    QMap<int, QString> textMessages();
+    // Writes template id as its only row (Ac_TBTextMessage); throws likewise.
+    void putTextMessage(int id, const QString &text);
+    // Closes the connection when it is open.
+    void disconnect();
 
     // Where the installation settings come from (the program folder's file
     // by default).

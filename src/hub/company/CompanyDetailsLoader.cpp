@@ -2,8 +2,28 @@
 
 #include "hub/HubEnvironment.h"
 
+#include "shared/InstallationSettings.h"
 #include "shared/TAppDetail.h"
+#include "platform/security/SecretBox.h"
+
+#include <QDir>
 #include "platform/data/DataSet.h"
+
+// The tax private key is stored protected under the installation's key and
+// opened only here, into memory, for the tax client to sign with.
+QString CompanyDetailsLoader::privateKeyOf(const QString &stored)
+{
+    if (stored.isEmpty() || !SecretBox::isProtected(stored))
+        return stored;
+    try {
+        SecretBox box(QDir(m_env.details().ExtractFileAddress).filePath(InstallationSettings::keyFileName()));
+        return box.reveal(stored);
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, false, QStringLiteral("The tax private key does not open under this installation's key"),
+                          QStringLiteral("PRO_GetDetailsAV_Employer"));
+        return {};
+    }
+}
 
 void CompanyDetailsLoader::clearDetails()
 {
@@ -39,7 +59,7 @@ bool CompanyDetailsLoader::PRO_GetDetailsAV_Employer(int Id_In, const QString &E
         app.Employer2_TaxMemID = ds.FieldByName(QStringLiteral("TaxMemID")).AsString();
         app.Employer2_TaxURLBase = ds.FieldByName(QStringLiteral("TaxURLBase")).AsString();
         app.Employer2_TaxURLMainOrSanBox = ds.FieldByName(QStringLiteral("TaxURLMainOrSanBox")).AsInteger();
-        app.Employer2_TaxPrivateKey = ds.FieldByName(QStringLiteral("TaxPrivateKey")).AsString();
+        app.Employer2_TaxPrivateKey = privateKeyOf(ds.FieldByName(QStringLiteral("TaxPrivateKey")).AsString());
         app.Employer2_Ts4NewCodeAcc = ds.FieldByName(QStringLiteral("Ts4NewCodeAcc")).AsInteger();
         app.Employer2_Ts4UseTafsili = ds.FieldByName(QStringLiteral("Ts4UseTafsili")).AsInteger();
         ds.Close();

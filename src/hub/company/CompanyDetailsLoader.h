@@ -19,6 +19,7 @@ public:
 
 private:
     void clearDetails();
+    QString privateKeyOf(const QString &stored);
 
     const HubEnvironment &m_env;
 };

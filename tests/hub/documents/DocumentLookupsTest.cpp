@@ -81,8 +81,12 @@ TEST_P(DocumentLookupsTest, AutomaticAccountsPerUserAndRole)
     EXPECT_TRUE(nameTafsili.isEmpty());
     EXPECT_EQ(lookup.PRO_GetAccAutoNew(777, 0, acc, tafsili, name, nameTafsili, ts, true), 0);
 
+    // The section accounts are the user's own list, apart from the roles.
     QString sectionName;
     qint32 shakhes = -1;
+    EXPECT_EQ(lookup.PRO_GetAcc4User_InUnit(1150, sectionName, shakhes), 0u);
+    db().exec(QStringLiteral("INSERT INTO Acc4User (Id_User, InpUnit_Code, Id_Acc, ID_Input) VALUES (:u, 1150, 1002, 11)"),
+              {{QStringLiteral("u"), kUser}});
     EXPECT_EQ(lookup.PRO_GetAcc4User_InUnit(1150, sectionName, shakhes), 1002u);
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -39,20 +39,10 @@ DataSet acavAccAutoNew(ProcedureContext &c)
                          {u"user"_s, c.int64(u"@IdUser_In"_s)}});
 }
 
-// The account that heads a section of the chart for the user.
-DataSet avAcc4UserInUnit(ProcedureContext &c)
-{
-    return c.db().query(u"SELECT a.Id_Acc, COALESCE(m.nameacc, '') AS AccName, COALESCE(m.shakhes, 0) AS Accshakhes "
-                          "FROM AccAuto a LEFT JOIN MainAcc m ON m.id = a.Id_Acc WHERE a.Id_User = :user "
-                          "AND a.Id_Unit = :unit ORDER BY a.ID"_s,
-                        {{u"user"_s, c.int64(u"@IdUser_In"_s)}, {u"unit"_s, c.int64(u"@InpUnitCode_In"_s)}});
-}
-
 } // namespace
 
 void registerAccAutoProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AV_AccAuto"_s, {u"@ID_In"_s, u"@IdAcc_In"_s, u"@IdUnit_In"_s, u"@IdUser_In"_s}, avAccAuto);
     registry.add(u"ACAv_AccAutoNew"_s, {u"@IdUnit_In"_s, u"@IdUser_In"_s}, acavAccAutoNew);
-    registry.add(u"AV_Acc4User_InUnit"_s, {u"@IdUser_In"_s, u"@InpUnitCode_In"_s}, avAcc4UserInUnit);
 }

@@ -95,6 +95,75 @@ DataSet settingItemShowHide(ProcedureContext &c)
     return DataSet::expr1(1);
 }
 
+// A user's main-form item rows with their look; a non-zero id, a name or an
+// item number narrows them to that row or item.
+DataSet settingItems(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT ID, ItemName, ItemID, InpUnit_Code, ItemCaption01, ItemCaption02, ItemCaption03, "
+                          "ItemCaption04, ItemCaption05, ItemCaption06, ShowHide, FontName, FontSize, FontStyle, "
+                          "FontColor, Color, StartColor, EndColor, WidthLen, HeightLen, LeftLocate, TopLocate, "
+                          "ShortKey01, ShortKey02, UserID FROM SettingItem WHERE UserID = :user "
+                          "AND (:id = 0 OR ID = :id) AND (:item = 0 OR ItemID = :item) "
+                          "AND (:name = '' OR ItemName = :name) ORDER BY ItemName, ID"_s,
+                        {{u"user"_s, c.integer(u"@UserID_In"_s)},
+                         {u"id"_s, c.int64(u"@ID_In"_s)},
+                         {u"item"_s, c.int64(u"@ItemID_In"_s)},
+                         {u"name"_s, nonNullText(c.text(u"@ItemName_In"_s).trimmed())}});
+}
+
+const char *const kLookTexts[] = {"FontName", "FontStyle", "FontColor", "Color", "StartColor", "EndColor"};
+const char *const kLookNumbers[] = {"FontSize", "WidthLen", "HeightLen", "LeftLocate", "TopLocate"};
+
+QStringList lookParameters()
+{
+    QStringList names{u"@UserID_In"_s, u"@ItemName_In"_s, u"@ItemCaption_In"_s};
+    for (const char *c : kLookTexts)
+        names << parameterOf(c);
+    for (const char *c : kLookNumbers)
+        names << parameterOf(c);
+    return names;
+}
+
+// The look of one main-form item of a user (font, colours, size and place);
+// an item the user has no row for yet gets one, shown, captioned with the
+// given text in every caption set.
+DataSet settingItemLook(ProcedureContext &c)
+{
+    Database &db = c.db();
+    QVariantMap values{{u"user"_s, c.integer(u"@UserID_In"_s)},
+                       {u"item"_s, nonNullText(c.text(u"@ItemName_In"_s).left(50))}};
+    QStringList sets;
+    for (const char *col : kLookTexts) {
+        const QString name = QString::fromLatin1(col);
+        sets << name + u" = :"_s + name;
+        values.insert(name, nonNullText(c.text(parameterOf(col)).left(name == u"FontName"_s || name == u"FontStyle"_s ? 50 : 20)));
+    }
+    for (const char *col : kLookNumbers) {
+        const QString name = QString::fromLatin1(col);
+        sets << name + u" = :"_s + name;
+        values.insert(name, c.integer(parameterOf(col)));
+    }
+    if (db.exec(u"UPDATE SettingItem SET "_s + sets.join(u", "_s) + u" WHERE UserID = :user AND ItemName = :item"_s,
+                values) > 0)
+        return DataSet::expr1(1);
+    const QString caption = nonNullText(c.text(u"@ItemCaption_In"_s).left(200));
+    QStringList columns{u"UserID"_s, u"ItemName"_s, u"ShowHide"_s};
+    QStringList placeholders{u":user"_s, u":item"_s, u"11"_s};
+    for (int set = 1; set <= 6; ++set) {
+        columns << u"ItemCaption0%1"_s.arg(set);
+        placeholders << u":caption"_s;
+    }
+    values.insert(u"caption"_s, caption);
+    for (const QString &set : sets) {
+        const QString name = set.section(u" = "_s, 0, 0);
+        columns << name;
+        placeholders << u":"_s + name;
+    }
+    db.exec(u"INSERT INTO SettingItem (%1) VALUES (%2)"_s.arg(columns.join(u", "_s), placeholders.join(u", "_s)),
+            values);
+    return DataSet::expr1(1);
+}
+
 QStringList configRowParameters()
 {
     QStringList names{u"@ID_In"_s, u"@ShowHide_In"_s};
@@ -128,5 +197,8 @@ void registerSettingsProcedures(ProcedureRegistry &registry)
     registry.add(u"AU_SettingItem_ShowHide"_s, {u"@UserID_In"_s, u"@ItemName_In"_s, u"@ShowHide_In"_s,
                                                   u"@ItemCaption_In"_s},
                  settingItemShowHide);
+    registry.add(u"AV_SettingItem"_s, {u"@ID_In"_s, u"@ItemName_In"_s, u"@ItemID_In"_s, u"@UserID_In"_s},
+                 settingItems);
+    registry.add(u"AU_SettingItemLook"_s, lookParameters(), settingItemLook);
     registry.add(u"AU_ConfigSettingItem"_s, configRowParameters(), configSettingItemWrite);
 }
