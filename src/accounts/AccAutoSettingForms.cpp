@@ -1,6 +1,6 @@
 #include "accounts/AccAutoSettingForms.h"
 
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/TForm_SettingAccAuto.h"
 #include "accounts/TForm_SettingAccAutoNew.h"
 #include "hub/CompanyDatabase.h"
@@ -81,7 +81,7 @@ AccAutoSettingForms::AccAutoSettingForms(AccountHub &accounts, HubPickers &picke
     };
     s.trace = [&env](const QString &line) { env.documentTrace().traceLine(line); };
     s.keepSettings = [&env](QWidget *form, DBGridEh *grid, bool save) {
-        const AccountFormSettings settings(env, TForm_SettingAccAutoNew::FormNUpMenu,
+        const FormSettings settings(env, TForm_SettingAccAutoNew::FormNUpMenu,
                                            TForm_SettingAccAutoNew::FormNUpMenu);
         if (save)
             settings.save(form, grid);

@@ -1,12 +1,13 @@
 #include "accounts/AccountPickerBase.h"
 
-#include "accounts/AccountFormSettings.h"
 #include "accounts/PickerPlacement.h"
 #include "hub/pickers/PickerSearch.h"
 #include "hub/HubEnvironment.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridColumn.h"
+#include "platform/widgets/SearchEditColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,7 +149,7 @@ void AccountPickerBase::prepareFor(const AccountHub::PickRequest &request)
     RzCheck_SearchAI->setChecked(smart);
     reload();
     if (layoutMenuCode() != 0)
-        AccountFormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).restore(this, DBGridEh_View);
+        FormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).restore(this, DBGridEh_View);
     followColumnVisibility();
     Memo_AccGroup->clear();
     Bit_GroupSelect->setEnabled(request.multiSelect == 11);
@@ -194,18 +195,9 @@ void AccountPickerBase::startSearch(const QString &keyText)
 // radio button with it.
 void AccountPickerBase::followColumnVisibility()
 {
-    const struct
-    {
-        const char *field;
-        QLineEdit *edit;
-        QRadioButton *radio;
-    } pairs[] = {{"shakhes", Ed_ShakhNum, Radio_Shakhes}, {"nameacc", Ed_Name, Radio_Name}, {"CodeAcc", Ed_CodeNum, Radio_CodeAcc}};
-    for (const auto &p : pairs) {
-        const int column = DBGridEh_View->columnOf(QString::fromLatin1(p.field));
-        const bool hidden = column >= 0 && DBGridEh_View->isColumnHidden(column);
-        p.edit->setHidden(hidden);
-        p.radio->setHidden(hidden);
-    }
+    SearchEditColumns::follow(*DBGridEh_View, {{QStringLiteral("shakhes"), Ed_ShakhNum, Radio_Shakhes},
+                                               {QStringLiteral("nameacc"), Ed_Name, Radio_Name},
+                                               {QStringLiteral("CodeAcc"), Ed_CodeNum, Radio_CodeAcc}});
 }
 
 QLineEdit *AccountPickerBase::searchEditOf(int code) const
@@ -464,7 +456,7 @@ void AccountPickerBase::closeEvent(QCloseEvent *event)
     DBGridEh_View->dataModel()->clearTicks();
     writeSettings(m_searchColumn, RzCheck_GroupSearch->isChecked(), RzCheck_SearchAI->isChecked());
     if (layoutMenuCode() != 0)
-        AccountFormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).save(this, DBGridEh_View);
+        FormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).save(this, DBGridEh_View);
     m_table.Close();
     QDialog::closeEvent(event);
 }

@@ -1,6 +1,6 @@
 #include "accounts/AnalysisTreeFormBase.h"
 
-#include "accounts/AccountColumnSearch.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "accounts/AccountGridColumn.h"
 #include "accounts/AnalysisRowDelegate.h"
 #include "database/vocabulary/AccountCodes.h"
@@ -294,7 +294,7 @@ void AnalysisTreeFormBase::reportCurrent()
 void AnalysisTreeFormBase::search()
 {
     if (loaded() && !m_table.IsEmpty())
-        AccountColumnSearch::run(DBGrid_Main, this);
+        GridColumnSearch::run(DBGrid_Main, this);
 }
 
 void AnalysisTreeFormBase::printTree()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/AccountFormRoute.h"
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
@@ -78,5 +78,5 @@ private:
     MemoryTable m_table;
     AccountGridExport m_export;
     AccountFormRoute m_route;
-    AccountFormSettings m_settings;
+    FormSettings m_settings;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/AccountFormRoute.h"
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/AccountGridExport.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
@@ -83,6 +83,6 @@ private:
     QMenu *m_menu = nullptr;
     AccountGridExport m_export;
     AccountFormRoute m_route;
-    AccountFormSettings m_settings;
+    FormSettings m_settings;
     ParentPicker m_parentPicker;
 };

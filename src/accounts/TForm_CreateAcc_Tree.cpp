@@ -2,7 +2,7 @@
 
 #include "database/vocabulary/AccountCodes.h"
 #include "accounts/AccountChartQueries.h"
-#include "accounts/AccountColumnSearch.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "accounts/AccountTreeCommands.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -430,7 +430,7 @@ void TForm_CreateAcc_Tree::printTree()
 
 void TForm_CreateAcc_Tree::search()
 {
-    AccountColumnSearch::run(DBGrid_Main, this);
+    GridColumnSearch::run(DBGrid_Main, this);
 }
 
 QString TForm_CreateAcc_Tree::exportGrid()

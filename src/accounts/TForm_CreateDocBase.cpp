@@ -1,6 +1,6 @@
 #include "accounts/TForm_CreateDocBase.h"
 
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/AccountGridExport.h"
 #include "accounts/VoucherBalance.h"
 #include "accounts/VoucherRowDelegate.h"
@@ -489,7 +489,7 @@ void TForm_CreateDocBase::FormShow()
         Bit_NewClick();
     }
     if (m_services.env)
-        AccountFormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).restore(this, DBGrid_Work);
+        FormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).restore(this, DBGrid_Work);
     TS4_CanReSize = 11;
 }
 
@@ -926,7 +926,7 @@ void TForm_CreateDocBase::closeEvent(QCloseEvent *event)
 {
     // The size and the grid layout are kept also when the close is refused.
     if (m_services.env)
-        AccountFormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).save(this, DBGrid_Work);
+        FormSettings(*m_services.env, FormNUpMenu, FormNUpMenu).save(this, DBGrid_Work);
     if (parentWidget() == nullptr) {
         toEngine();
         if (!m_engine.PRO_OnExit_InForm_SaveDoc(engineControls(), true)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/AnalysisTreeFormBase.h"
 
 // The floating detail accounts as a tree: where they are created, edited,
@@ -57,5 +57,5 @@ private:
     bool tellWithoutRight(const AnalysisTreeCommands &commands);
     void afterMove(qint64 locateId);
 
-    AccountFormSettings m_settings;
+    FormSettings m_settings;
 };

@@ -1,6 +1,6 @@
 #include "accounts/TForm_Ed_Doc.h"
 
-#include "accounts/AccountColumnSearch.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
@@ -476,7 +476,7 @@ void TForm_Ed_Doc::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F8: deleteCurrent(); return;
     case Qt::Key_F11: printCurrent(false); return;
     case Qt::Key_F3:
-    case Qt::Key_F4: AccountColumnSearch::run(m_grid, this); return;
+    case Qt::Key_F4: GridColumnSearch::run(m_grid, this); return;
     case Qt::Key_Escape: close(); return;
     default: QWidget::keyPressEvent(event);
     }
@@ -521,7 +521,7 @@ void TForm_Ed_Doc::buildPopupMenu()
          [this] { showTurnover(kCostObjectTurnover, u"IdCostCentral"_s); });
     item(u"N_ReportProjectCentral"_s, u"گزارش گردش پروژه"_s,
          [this] { showTurnover(kCostObjectTurnover, u"IdProjectCentral"_s); });
-    item(u"N_SearchInCol"_s, u"جستجوی درون ستونی F4"_s, [this] { AccountColumnSearch::run(m_grid, this); });
+    item(u"N_SearchInCol"_s, u"جستجوی درون ستونی F4"_s, [this] { GridColumnSearch::run(m_grid, this); });
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(m_grid->viewport()->mapToGlobal(at)); });

@@ -1,6 +1,6 @@
 #include "accounts/VoucherToolForms.h"
 
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 #include "accounts/AccountGridExport.h"
 #include "accounts/TForm_1Grid_4MainDoc.h"
 #include "accounts/TForm_ClosedDoc4Years.h"
@@ -92,10 +92,10 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
         AccountGridExport(env, accounts.prompts()).toXlsx(form, grid, sheet, line1, QString());
     };
     m_services.loadSettings = [&env](QWidget *form, DBGridEh *grid, quint32 menuCode, int topic) {
-        AccountFormSettings(env, menuCode, topic).restore(form, grid);
+        FormSettings(env, menuCode, topic).restore(form, grid);
     };
     m_services.saveSettings = [&env](QWidget *form, DBGridEh *grid, quint32 menuCode, int topic) {
-        AccountFormSettings(env, menuCode, topic).save(form, grid);
+        FormSettings(env, menuCode, topic).save(form, grid);
     };
     m_services.logError = [&env](const QString &text, const QString &location) {
         env.reportError(nullptr, false, text, location);

@@ -60,6 +60,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_storeForms->setDecimalDigits([&view] { return int(view.SettingWorkStuff.RealNumber); });
     m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
                                                 m_pickers.get(), &m_storeForms->stock(), mainForm);
+    m_goodsForms->setDecimalDigits([&view] { return int(view.SettingWorkStuff.RealNumber); });
     m_goodsForms->registerForms(router);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);

@@ -81,7 +81,11 @@ void GoodsForms::installPicker(HubPickers &pickers)
 void GoodsForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_FirstRemainValueStuff"_s,
-                        [this] { return new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers); });
+                        [this] {
+                            auto *form = new TForm_FirstRemainValueStuff(m_accounts, m_records, m_pickers, m_stock);
+                            form->setDecimalDigits(m_decimalDigits);
+                            return form;
+                        });
     router.registerForm(u"TForm_LabItemName"_s,
                         [this] { return new TForm_LabItemName(m_accounts.environment(), m_accounts.prompts()); });
     router.registerForm(u"TForm_ConfigMainStuff"_s, [this, &router] {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class AccountHub;
 class HubPickers;
 class HubRecords;
@@ -28,6 +30,9 @@ public:
     ~GoodsForms() override;
 
     void registerForms(Router &router);
+    // The decimal places of the user's invoice settings, which the opening
+    // stock's value columns follow.
+    void setDecimalDigits(std::function<int()> decimalDigits) { m_decimalDigits = std::move(decimalDigits); }
     TForm_1GridStuffNew *goodsPicker();
     TForm_1GridStuff *oneStorePicker();
 
@@ -41,6 +46,7 @@ private:
     HubPickers *m_pickers;
     StockServices *m_stock;
     QWidget *m_mainForm;
+    std::function<int()> m_decimalDigits;
     QPointer<TForm_1GridStuffNew> m_picker;
     QPointer<TForm_1GridStuff> m_oneStorePicker;
 };

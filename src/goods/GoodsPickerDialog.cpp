@@ -4,12 +4,16 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/PickerGroupSelection.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/PickerSearchFile.h"
 #include "platform/files/PickerSearchSettings.h"
+#include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
+#include "platform/widgets/SearchEditColumns.h"
 #include "shared/TAppDetail.h"
 
 #include <QAction>
@@ -78,6 +82,24 @@ QList<GridColumn> goodsColumns(bool ticks)
     return columns;
 }
 
+// A negative stock stands out white on magenta; a selected row of an
+// inactive item red on green.
+GridRowLook cellLook(const MemoryTable &table, int pos, const QString &field)
+{
+    GridRowLook look;
+    if (GridRowDelegate::number(table, pos, u"VisableRow"_s) == 2) {
+        look.selectedText = QColor(Qt::red);
+        look.selectedBackground = QColor(Qt::green);
+    }
+    const bool stock = field == u"NowStoreUnit01"_s || field == u"NowStoreUnit02"_s;
+    const int f = table.fieldIndex(field);
+    if (stock && f >= 0 && table.valueAt(pos, f).toDouble() < 0) {
+        look.text = look.selectedText = QColor(Qt::white);
+        look.background = look.selectedBackground = QColor(Qt::magenta);
+    }
+    return look;
+}
+
 QLineEdit *searchEdit(const char *name, bool digits, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -143,6 +165,8 @@ void GoodsPickerDialog::buildGrid()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->installEventFilter(this);
+    if (m_tree == Tree::MultiStore)
+        m_grid->setItemDelegate(new GridRowDelegate(&cellLook, m_grid));
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { chooseRow(currentId()); });
     connect(m_grid->dataModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &from, const QModelIndex &to) {
@@ -235,6 +259,11 @@ void GoodsPickerDialog::prepare()
     const bool multi = DetailsFormShow.TS4MultiSelected_4View == kMultiSelect;
     m_grid->setGridColumns(goodsColumns(multi));
     loadRows();
+    if (layoutMenuCode() != 0)
+        FormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).restore(this, m_grid);
+    SearchEditColumns::follow(*m_grid, {{u"shakhes"_s, m_index, m_byIndex},
+                                        {u"name"_s, m_name, m_byName},
+                                        {u"Code"_s, m_code, m_byCode}});
     m_group->clear();
     m_selectGroup->setEnabled(multi);
     for (QLineEdit *edit : {m_name, m_index}) {
@@ -248,6 +277,11 @@ void GoodsPickerDialog::prepare()
         edit->setText(LastText4Search);
         edit->setCursorPosition(int(edit->text().size()));
     }
+    // The key typed in the calling form starts the search; one the search
+    // edit cannot take (a letter in the index edit) goes to the name.
+    if (!ControlKeys::startSearch(editOf(GoodsPickerSearch::columnOf(ID4_SearchObj)), DetailsFormShow.keyText)
+        && ControlKeys::startSearch(m_name, DetailsFormShow.keyText))
+        setSearchColumn(GoodsPickerSearch::ByName);
     m_records.labels.DetailsBarCode_2WorkStuff.BoothID = 0;
     m_records.labels.DetailsBarCode_2WorkStuff.IDStuff = 0;
     TS4_CanReSize = 11;
@@ -583,8 +617,15 @@ void GoodsPickerDialog::keyPressEvent(QKeyEvent *event)
 }
 
 // Every way of closing ends here (Esc, a choice, the buttons, the window).
+quint32 GoodsPickerDialog::layoutMenuCode() const
+{
+    return m_tree == Tree::MultiStore ? kDataSetCode : 0;
+}
+
 void GoodsPickerDialog::done(int result)
 {
+    if (layoutMenuCode() != 0)
+        FormSettings(m_hub.environment(), layoutMenuCode(), int(layoutMenuCode())).save(this, m_grid);
     m_grid->dataModel()->clearTicks();
     storeSettingsWhenChanged();
     m_table.Close();

@@ -96,6 +96,8 @@ private:
     GoodsPickerSearch::Column columnOf(const QLineEdit *edit) const;
 
     void readGoods(quint32 id);
+    // The key of the kept size and grid layout; 0: none kept.
+    quint32 layoutMenuCode() const;
 
     Tree m_tree;
     AccountHub &m_hub;

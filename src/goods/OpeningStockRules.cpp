@@ -63,4 +63,10 @@ std::optional<VoucherSides> sidesOf(const ProductSum &total)
     return sides;
 }
 
+QString valueFormat(int decimals)
+{
+    const QString whole = QStringLiteral("###,");
+    return decimals > 0 ? whole + QLatin1Char('.') + QString(decimals, QLatin1Char('#')) : whole;
+}
+
 } // namespace OpeningStockRules

@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/StoreAccountRoles.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -25,6 +26,11 @@ std::optional<qint64> thousandfold(qint64 price);
 // Small-unit quantity × small-unit price in rials, half to even; none when
 // the quantity is not a number or the value leaves the 64-bit range.
 std::optional<qint64> rowValue(double smallQuantity, qint64 price);
+
+// The display format of the value and price columns: rials with thousands
+// separators, with up to `decimals` places where the invoice settings allow
+// fractional numbers.
+QString valueFormat(int decimals);
 
 // The inventory account the opening stock of a store posts to: role 3 for a
 // store of made goods (creator 2), role 1 for any other; a goods group

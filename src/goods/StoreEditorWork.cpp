@@ -134,10 +134,15 @@ qint32 StoreEditorWork::save(TCreateEditStuff &stuff, MemoryTable &costList, qin
     if (stuff.Name_4Save.isEmpty())
         return 0;
     const qint32 callerKey = stuff.KeyNum_4Save;
+    DocumentTraceRelay &trace = m_env.documentTrace();
     try {
-        return write(stuff, costList, user);
+        const qint32 key = write(stuff, costList, user);
+        trace.traceLine(u" CreateEditStuff.KeyNum_4Save: "_s + QString::number(key));
+        trace.traceLine(u"CreateEditStuff.ID_4Save: "_s + QString::number(stuff.ID_4Save));
+        return key;
     } catch (const std::exception &e) {
         stuff.KeyNum_4Save = callerKey;
+        trace.traceLine(u" CreateEditStuff.KeyNum_4Save: 0"_s);
         m_env.reportError(&e, true, u"Saving the store failed"_s, u"PRO_CreateEdit_Store"_s);
         return 0;
     }

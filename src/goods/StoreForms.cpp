@@ -66,8 +66,8 @@ TForm_CreateEdit_Store *StoreForms::storeEditor()
 TForm_CreateEditNew_Stuff *StoreForms::goodsEditor()
 {
     if (!m_goodsEditor)
-        m_goodsEditor = new TForm_CreateEditNew_Stuff(m_accounts, m_records.goods, m_records.stores, *m_stock,
-                                                      m_mainForm);
+        m_goodsEditor = new TForm_CreateEditNew_Stuff(m_accounts, m_records.detailAccounts, m_records.goods,
+                                                      m_records.stores, *m_stock, m_mainForm);
     return m_goodsEditor;
 }
 

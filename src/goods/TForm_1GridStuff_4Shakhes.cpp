@@ -6,6 +6,7 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/stock/StockServices.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QHBoxLayout>
@@ -74,6 +75,8 @@ void TForm_1GridStuff_4Shakhes::buildUi()
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFilterRowVisible(true);
     m_grid->setSearchPanelVisible(true);
+    // Inactive goods are written in fuchsia.
+    m_grid->setItemDelegate(new GridRowDelegate(GridRowDelegate::inactiveRows(QColor(Qt::magenta), QColor()), m_grid));
     m_grid->setGridColumns({GoodsIndexRows::column(u"shakhes"_s, u"کالا|شاخص"_s, 90), GoodsIndexRows::column(u"name"_s, u"کالا|نام"_s, 250),
                             GoodsIndexRows::column(u"NameUpOnly"_s, u"سرگروه"_s, 160)});
     m_grid->installEventFilter(this);

@@ -1,6 +1,6 @@
 #include "goods/TForm_ConfigMainStuff.h"
 
-#include "goods/StoreOrGroupChoice.h"
+#include "hub/pickers/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"

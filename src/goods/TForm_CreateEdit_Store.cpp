@@ -51,6 +51,17 @@ void TForm_CreateEdit_Store::buildUi()
     m_name->setMaxLength(100);
     m_name->installEventFilter(this);
     nameRow->addWidget(m_name, 1);
+    // The store's key number, read-only, and its row id out of sight.
+    nameRow->addWidget(new QLabel(u"شماره"_s, this));
+    m_key = new QLineEdit(this);
+    m_key->setObjectName(u"Ed_KeyNum"_s);
+    m_key->setReadOnly(true);
+    m_key->setFocusPolicy(Qt::NoFocus);
+    m_key->setMaximumWidth(60);
+    nameRow->addWidget(m_key);
+    m_id = new QLineEdit(this);
+    m_id->setObjectName(u"Ed_IDStore"_s);
+    m_id->setVisible(false);
     m_madeGoods = new QCheckBox(u"برای کالای های ساخته شده"_s, this);
     m_madeGoods->setObjectName(u"RzCheck_CreatedStore"_s);
     nameRow->addWidget(m_madeGoods);
@@ -175,6 +186,8 @@ void TForm_CreateEdit_Store::prepare()
     else
         m_work.loadStore(CreateEditStuff);
     m_name->setText(CreateEditStuff.Name_4Save);
+    m_id->setText(QString::number(CreateEditStuff.ID_4Save));
+    m_key->setText(QString::number(CreateEditStuff.KeyNum_4Save));
     m_madeGoods->setChecked(CreateEditStuff.Creator_4Save == 2);
     for (int role = 0; role < StoreAccountRoles::kCount; ++role)
         setRoleAccount(role, CreateEditStuff.accounts.at(std::size_t(role)));

@@ -62,6 +62,8 @@ private:
     StoreEditorWork m_work;
     std::array<RoleAccountLine, StoreAccountRoles::kCount> m_roles;
     QLineEdit *m_name = nullptr;
+    QLineEdit *m_key = nullptr;
+    QLineEdit *m_id = nullptr;
     QCheckBox *m_madeGoods = nullptr;
     DBGridEh *m_costGrid = nullptr;
     MemoryTable m_costList;

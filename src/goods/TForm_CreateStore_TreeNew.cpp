@@ -1,6 +1,7 @@
 #include "goods/TForm_CreateStore_TreeNew.h"
 
 #include "hub/HubEnvironment.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridPrinter.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
@@ -55,6 +57,7 @@ void TForm_CreateStore_TreeNew::buildUi()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->installEventFilter(this);
+    m_grid->setItemDelegate(new GridRowDelegate(GridRowDelegate::inactiveRows(Qt::white, Qt::red), m_grid));
     GridColumn name;
     name.FieldName = u"name"_s;
     name.Title = u"نام انبار"_s;
@@ -253,10 +256,17 @@ void TForm_CreateStore_TreeNew::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     load();
+    settings().restore(this, m_grid);
+}
+
+FormSettings TForm_CreateStore_TreeNew::settings()
+{
+    return FormSettings(m_env, kFormNUpMenu, kFormNUpMenu);
 }
 
 void TForm_CreateStore_TreeNew::closeEvent(QCloseEvent *event)
 {
+    settings().save(this, m_grid);
     m_table.Close();
     QWidget::closeEvent(event);
 }

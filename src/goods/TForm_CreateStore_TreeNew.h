@@ -8,6 +8,7 @@
 #include <functional>
 
 class DBGridEh;
+class FormSettings;
 class HubEnvironment;
 class QMenu;
 class QPushButton;
@@ -53,6 +54,8 @@ private:
     void buildMenu();
     QPushButton *addButton(const char *name, const QString &text, std::function<void()> run);
     bool formKey(const QKeyEvent *event);
+    // The size and grid layout kept under the form's menu code.
+    FormSettings settings();
     qint64 currentValue(const QString &field) const;
     bool listHasRows() const { return m_table.Active() && !m_table.IsEmpty(); }
 

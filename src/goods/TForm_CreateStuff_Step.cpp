@@ -27,6 +27,9 @@ constexpr quint16 kDeleteRight = 3;
 constexpr quint32 kStoreOfGroupHead = 100;
 const QString kSeparator = u" | "_s;
 const QString kNoKind = u"--"_s;
+constexpr int kPanelGap = 5;
+// A click on a line opens its picker as the key "0" would.
+const QString kClickKey = u"0"_s;
 
 bool plainKey(const QKeyEvent *event)
 {
@@ -67,7 +70,10 @@ QLineEdit *TForm_CreateStuff_Step::lineEdit(const QString &name)
 
 void TForm_CreateStuff_Step::buildUi()
 {
+    // The work panel stands at (5, 5), the buttons 5 below it.
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kPanelGap, kPanelGap, kPanelGap, kPanelGap);
+    layout->setSpacing(kPanelGap);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(u"شماره"_s, this), 0, 1);
     grid->addWidget(new QLabel(u"شاخص"_s, this), 0, 2);
@@ -225,14 +231,14 @@ int TForm_CreateStuff_Step::rowOf(QObject *watched) const
     return watched == m_search ? StuffStepTarget::kSearchRow : -1;
 }
 
-void TForm_CreateStuff_Step::openPicker(int row)
+void TForm_CreateStuff_Step::openPicker(int row, const QString &keyText)
 {
     if (!m_s.pickers)
         return;
     m_s.selectFlag = false;
     const QPoint at = mapToGlobal(QPoint(0, 0));
     if (row == StuffStepTarget::kStoreRow) {
-        m_s.pickers->PRO_View_Store(at.x(), at.y(), 0);
+        m_s.pickers->PRO_View_Store(at.x(), at.y(), 0, keyText);
         if (m_s.selectFlag)
             showStore(m_s.stores.Main1Store.KeyNum);
         return;
@@ -242,6 +248,7 @@ void TForm_CreateStuff_Step::openPicker(int row)
     request.Top_In = at.y();
     request.VisableRow_4View = 1;
     request.RemainStuff_4View = 2;
+    request.keyText = keyText;
     if (row >= 1) {
         const StuffStepTarget::Lines l = lines();
         const quint32 parent = row == 1 ? quint32(qMax(0, l.storeKey)) : l.ids.at(std::size_t(row - 2));
@@ -319,12 +326,12 @@ bool TForm_CreateStuff_Step::eventFilter(QObject *watched, QEvent *event)
         m_row = row;
         break;
     case QEvent::MouseButtonPress:
-        openPicker(row);
+        openPicker(row, kClickKey);
         return true;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (plainKey(key) && opensPicker(key)) {
-            openPicker(row);
+            openPicker(row, key->text());
             return true;
         }
         break;

@@ -72,7 +72,8 @@ private:
     int rowOf(QObject *watched) const;
     void fillPath(int level);
     void summarise();
-    void openPicker(int row);
+    // keyText: the key that opened it, where the picker's search starts.
+    void openPicker(int row, const QString &keyText);
     void createOrEdit(StuffStepTarget::Command command, quint16 stuffOrService);
     bool allowed(quint16 right) const;
     void tell(const QString &text);

@@ -6,17 +6,22 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "hub/stock/StockServices.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/files/GridExportError.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/InputBoxDialog.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -90,7 +95,7 @@ QList<GridColumn> detailColumns()
 TForm_FirstDetailsStuff::TForm_FirstDetailsStuff(AccountHub &hub, HubRecords &records, RightsSource &rights,
                                                  HubPickers *pickers, StockServices *stock, QWidget *parent)
     : QWidget(parent), m_hub(hub), m_records(records), m_stock(stock),
-      m_work(rights, [&hub] { return qint32(hub.environment().details().UserID); })
+      m_work(rights, [&hub] { return qint32(hub.environment().details().UserID); }), m_commands(hub, stock)
 {
     setObjectName(u"Form_FirstDetailsStuff"_s);
     setWindowTitle(u"جزئیات کالا"_s);
@@ -136,7 +141,12 @@ void TForm_FirstDetailsStuff::buildUi()
     auto *exit = new QPushButton(u"بستن Esc"_s, this);
     exit->setObjectName(u"Bit_Exit"_s);
     exit->setAutoDefault(false);
+    auto *print = new QPushButton(u"چاپ F11"_s, this);
+    print->setObjectName(u"Bit_Print"_s);
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &TForm_FirstDetailsStuff::printGrid);
     buttons->addStretch(1);
+    buttons->addWidget(print);
     buttons->addWidget(save);
     buttons->addWidget(exit);
     box->addLayout(buttons);
@@ -169,6 +179,76 @@ void TForm_FirstDetailsStuff::buildGrid()
     connect(same, &QAction::triggered, this, &TForm_FirstDetailsStuff::sameValueForSelected);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_grid->addAction(same);
+    const auto item = [this](const char *name, const QString &text, auto run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, run);
+        m_grid->addAction(action);
+    };
+    item("N_EditStuff", u"ویرایش کالا Ctrl+F2"_s, [this] { m_commands.editGoods(currentGoods()); });
+    item("N_CreateStuff", u"ساخت کالا Ctrl+Insert"_s, [this] { m_commands.createGoods(currentGoods()); });
+    item("N_Kardex", u"کاردکس کالا Ctrl+F5"_s, [this] { m_commands.openKardex(currentGoods()); });
+    item("N_SelectAll", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { m_grid->dataModel()->tickAll(); });
+    item("N_UnSelectAll", u"لغو انتخاب همه Ctrl+D"_s, [this] { m_grid->dataModel()->clearTicks(); });
+    item("N_Print", u"چاپ F11"_s, &TForm_FirstDetailsStuff::printGrid);
+    item("N_Excel", u"خروجی به اکسل"_s, &TForm_FirstDetailsStuff::exportGrid);
+}
+
+quint32 TForm_FirstDetailsStuff::currentGoods() const
+{
+    if (!m_table.Active() || m_table.IsEmpty() || m_table.RecNo() == 0)
+        return 0;
+    return quint32(qMax<qint64>(0, m_table.value(u"ID_Stuff"_s).toLongLong()));
+}
+
+void TForm_FirstDetailsStuff::printGrid()
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return;
+    if (!m_hub.prompts().ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
+        return;
+    const QString chosen = m_choice->byStore()   ? u"انبار : "_s + m_choice->chosenName()
+                           : m_choice->byGroup() ? u"گروه : "_s + m_choice->chosenName()
+                                                 : QString();
+    GridPrinter printer(m_grid);
+    printer.setTitle(u"گزارش کالا با جزئیات فروشگاه"_s + chosen + u"\rتاریخ گزارش: "_s
+                     + m_hub.environment().details().Tarikh_Main);
+    if (!printer.preview(this))
+        m_hub.prompts().tell(u"خطا در فراخوانی چاپگر"_s + u"\r"_s + u"درست بودن چاپگر را بررسی نمایید"_s,
+                             u"خطا"_s, u"بازگشت"_s, mtError);
+}
+
+QString TForm_FirstDetailsStuff::exportGrid()
+{
+    HubEnvironment &env = m_hub.environment();
+    const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany, env.details().Tarikh_Main,
+                                    env.details().Folder4Export};
+    QList<GridColumn> columns = m_grid->dataModel()->columns();
+    for (GridColumn &column : columns)
+        column.Visible = column.Visible && !column.Checkbox;   // the tick column is a tool, not data
+    GridExporter exporter(context, this);
+    if (m_fileChooser)
+        exporter.setFileChooser(m_fileChooser);
+    exporter.setWrittenNotice([this](const QString &path) {
+        m_hub.prompts().tell(GridExporter::writtenText(path), GridExporter::writtenCaption(), u"بستن"_s,
+                             mtInformation);
+    });
+    try {
+        return exporter.exportFormattedXlsx(*m_grid->dataModel(), columns, u"DetailsStuff"_s,
+                                            m_choice->chosenCaption() + u": "_s + m_choice->chosenName(),
+                                            u"تاریخ: "_s + context.SolarDate, true);
+    } catch (const GridExportError &e) {
+        env.reportError(&e, true, u"Exporting the goods details failed"_s, objectName());
+        return {};
+    }
+}
+
+void TForm_FirstDetailsStuff::traceLayout(const QString &prefix)
+{
+    DocumentTraceRelay &trace = m_hub.environment().documentTrace();
+    trace.traceLine(prefix + u"_Initial_Catalog: "_s + m_hub.environment().details().DataBaseName);
+    trace.traceLine(prefix + u"_Self: "_s + objectName());
+    trace.traceLine(prefix + u"_DBGrid_Work: "_s + m_grid->objectName());
 }
 
 int TForm_FirstDetailsStuff::showMode() const
@@ -187,6 +267,8 @@ void TForm_FirstDetailsStuff::prepare()
     m_choice->clearGroup();
     m_choice->setVisible(showMode() == 2 || showMode() == 3);
     loadRows();
+    FormSettings(m_hub.environment(), kMenuCode, int(kMenuCode)).restore(this, m_grid);
+    traceLayout(u"RestoreGrid"_s);
 }
 
 void TForm_FirstDetailsStuff::useStore(int keyNum)
@@ -370,6 +452,8 @@ bool TForm_FirstDetailsStuff::gridKey(const QKeyEvent *key)
     if (!m_table.Active() || m_table.IsEmpty())
         return false;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (m_commands.key(*key, currentGoods()))
+        return true;
     if (mods == Qt::ControlModifier && key->key() == Qt::Key_A) {
         m_grid->dataModel()->tickAll();
         return true;
@@ -432,7 +516,20 @@ void TForm_FirstDetailsStuff::keyPressEvent(QKeyEvent *event)
         save();
         return;
     }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F11) {
+        printGrid();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void TForm_FirstDetailsStuff::closeEvent(QCloseEvent *event)
+{
+    m_grid->dataModel()->clearTicks();
+    FormSettings(m_hub.environment(), kMenuCode, int(kMenuCode)).save(this, m_grid);
+    traceLayout(u"SaveGrid"_s);
+    m_table.Close();
+    QWidget::closeEvent(event);
 }
 
 void TForm_FirstDetailsStuff::showEvent(QShowEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "goods/GoodsDetailsWork.h"
+#include "goods/GoodsRowCommands.h"
+#include "platform/files/GridExporter.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QWidget>
@@ -49,6 +51,12 @@ public:
     void setUnitFromList();
     // The same-value command on the current column.
     void sameValueForSelected();
+    // "چاپ F11": asks, then prints the grid under the store's or group's name.
+    void printGrid();
+    // "خروجی به اکسل": answers the file written, empty when none was.
+    QString exportGrid();
+    // Tests answer the save dialog themselves.
+    void setFileChooser(GridExporter::FileChooser chooser) { m_fileChooser = std::move(chooser); }
 
     MemoryTable &rows() { return m_table; }
 
@@ -56,6 +64,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -67,11 +76,16 @@ private:
     QList<int> tickedRows() const;
     GoodsDetailsWork::Unit unitOfColumn(const QString &field) const;
     int showMode() const;
+    quint32 currentGoods() const;
+    // The layout-file trace lines of a restore ("RestoreGrid") or a save ("SaveGrid").
+    void traceLayout(const QString &prefix);
 
     AccountHub &m_hub;
     HubRecords &m_records;
     StockServices *m_stock;
     GoodsDetailsWork m_work;
+    GoodsRowCommands m_commands;
+    GridExporter::FileChooser m_fileChooser;
     MemoryTable m_table;
     Question m_saveQuestion;
     ValueQuestion m_valueQuestion;

@@ -2,6 +2,7 @@
 
 #include "goods/OpeningStockRules.h"
 #include "goods/OpeningStockSave.h"
+#include "goods/RolePickerKeys.h"
 #include "hub/pickers/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
@@ -9,14 +10,18 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/money/AmountOutOfRange.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +36,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kShowWithVoucher = 1;
+// The columns that take only number keys, and those shown in rials.
+const QStringList kFigureFields{u"FirstStoreUnit02"_s, u"FirstStoreUnit01"_s, u"FirstFeeUnit01"_s};
+const QStringList kRialFields{u"FirstFeeUnit01"_s, u"SumFeeRow"_s};
+// A double click on an account edit opens the picker as the key "0" would.
+const QString kClickKey = u"0"_s;
 
 template <typename Record>
 StoreAccountRoles::AccountSet accountsOf(const Record &r)
@@ -72,8 +82,8 @@ GridColumn column(const char *field, const QString &title, int width, bool edita
 } // namespace
 
 TForm_FirstRemainValueStuff::TForm_FirstRemainValueStuff(AccountHub &hub, HubRecords &records, HubPickers *pickers,
-                                                         QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_records(records), m_pickers(pickers)
+                                                         StockServices *stock, QWidget *parent)
+    : QWidget(parent), m_hub(hub), m_records(records), m_pickers(pickers), m_commands(hub, stock)
 {
     setObjectName(u"Form_FirstRemainValueStuff"_s);
     setWindowTitle(u"موجودی ابتدای دوره کالا"_s);
@@ -109,6 +119,9 @@ void TForm_FirstRemainValueStuff::buildHeader()
     m_accountName = new QLineEdit(this);
     m_accountName->setObjectName(u"Ed_AccName"_s);
     m_accountName->setReadOnly(true);
+    for (QLineEdit *edit : {m_accountIndex, m_accountName})
+        edit->installEventFilter(this);
+    buildAccountMenu();
     row->addWidget(new QLabel(u"تاریخ"_s, this));
     row->addWidget(m_date);
     row->addWidget(new QLabel(u"حساب"_s, this));
@@ -144,6 +157,7 @@ void TForm_FirstRemainValueStuff::buildGrid()
                             column("SumFeeRow", opening + u"واحد جزء - جمع بها"_s, 120, false,
                                    GridColumn::Footer::Sum, u"###,"_s)});
     m_grid->setFooterVisible(true);
+    m_grid->setItemDelegate(new NumberKeyCellDelegate(kFigureFields, false, m_grid));
     m_grid->installEventFilter(this);
     box->addWidget(m_grid, 1);
 
@@ -162,6 +176,70 @@ void TForm_FirstRemainValueStuff::buildGrid()
     box->addLayout(buttons);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm_FirstRemainValueStuff::buildAccountMenu()
+{
+    const auto item = [this](const char *name, const QString &text, auto run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, run);
+        for (QLineEdit *edit : {m_accountIndex, m_accountName}) {
+            edit->setContextMenuPolicy(Qt::ActionsContextMenu);
+            edit->addAction(action);
+        }
+    };
+    item("N_EditAcc", u"ويرايش حساب Ctrl+F2"_s, [this] {
+        if (numberIn(m_accountId) > 0)
+            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(numberIn(m_accountId)));
+    });
+    item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, [this] {
+        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(true, quint32(qMax<qint64>(0, numberIn(m_accountId))));
+    });
+    item("N_ReportAcc", u"گردش اين حساب Ctrl+F5"_s, [this] {
+        if (numberIn(m_accountId) < 1)
+            return;
+        FormRequest request;
+        request.ID_Form4Show = kAccountReportCode;
+        request.FormCaption = u"گزارش حساب"_s;
+        request.IDObject_4Work = int(numberIn(m_accountId));
+        m_hub.PRO_ShowForm(request);
+    });
+}
+
+// A store or group that names its inventory account leaves no choice.
+bool TForm_FirstRemainValueStuff::accountChosen() const
+{
+    return numberIn(m_accountId) > 0;
+}
+
+void TForm_FirstRemainValueStuff::pickAccount(const QString &keyText)
+{
+    AccountHub::PickRequest request;
+    request.left = x();
+    request.top = y();
+    request.subAcc = 2;
+    request.visible = 1;
+    request.keyText = keyText;
+    m_hub.PRO_Views_Acc(request);
+    if (m_hub.SelectNewRow_From_ViewForms)
+        showAccount(qint32(m_hub.record().Main1Acc.IdAcc));
+    m_accountName->setFocus();
+}
+
+bool TForm_FirstRemainValueStuff::accountKey(QKeyEvent *key)
+{
+    if (accountChosen() || !RolePickerKeys::opensPicker(*key, m_accountIndex->text().isEmpty()))
+        return false;
+    pickAccount(key->text());
+    return true;
+}
+
+quint32 TForm_FirstRemainValueStuff::currentGoods() const
+{
+    if (!m_table.Active() || m_table.IsEmpty() || m_table.RecNo() == 0)
+        return 0;
+    return quint32(qMax<qint64>(0, m_table.value(u"ID_Stuff"_s).toLongLong()));
 }
 
 int TForm_FirstRemainValueStuff::showMode() const
@@ -184,7 +262,15 @@ void TForm_FirstRemainValueStuff::prepare()
     m_choice->setVisible(withVoucher);
     m_accountIndex->setVisible(withVoucher);
     m_accountName->setVisible(withVoucher);
+    const QString format = OpeningStockRules::valueFormat(m_decimalDigits ? m_decimalDigits() : 0);
+    QList<GridColumn> columns = m_grid->gridColumns();
+    for (GridColumn &c : columns) {
+        if (kRialFields.contains(c.FieldName))
+            c.DisplayFormat = format;
+    }
+    m_grid->setGridColumns(columns);
     loadRows();
+    FormSettings(m_hub.environment(), kFormCode, kFormCode).restore(this, m_grid);
     m_date->setFocus();
 }
 
@@ -305,6 +391,8 @@ bool TForm_FirstRemainValueStuff::gridKey(const QKeyEvent *key)
         return false;
     const QString field = m_grid->currentFieldName();
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (m_commands.key(*key, currentGoods()))
+        return true;
     if (mods != Qt::NoModifier)
         return false;
     try {
@@ -398,6 +486,14 @@ bool TForm_FirstRemainValueStuff::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress && gridKey(static_cast<QKeyEvent *>(event)))
         return true;
+    if (watched == m_accountIndex || watched == m_accountName) {
+        if (event->type() == QEvent::KeyPress && accountKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::MouseButtonDblClick && !accountChosen()) {
+            pickAccount(kClickKey);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -412,6 +508,13 @@ void TForm_FirstRemainValueStuff::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm_FirstRemainValueStuff::closeEvent(QCloseEvent *event)
+{
+    FormSettings(m_hub.environment(), kFormCode, kFormCode).save(this, m_grid);
+    m_table.Close();
+    QWidget::closeEvent(event);
 }
 
 void TForm_FirstRemainValueStuff::showEvent(QShowEvent *event)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "goods/GoodsRowCommands.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class AccountHub;
 class DBGridEh;
@@ -11,6 +14,7 @@ class HubRecords;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class StockServices;
 class StoreOrGroupChoice;
 
 // The opening stock of the goods of one store or one goods group: opening
@@ -24,9 +28,16 @@ class TForm_FirstRemainValueStuff : public QWidget
 public:
     static constexpr int kFormCode = 67111;
 
-    // pickers may be null: the store and group choices then do nothing.
+    static constexpr int kAccountReportCode = 255;
+
+    // pickers may be null: the store and group choices then do nothing;
+    // stock may be null: no goods editor opens.
     TForm_FirstRemainValueStuff(AccountHub &hub, HubRecords &records, HubPickers *pickers,
-                                QWidget *parent = nullptr);
+                                StockServices *stock = nullptr, QWidget *parent = nullptr);
+
+    // The decimal places of the user's invoice settings, which the value and
+    // price columns show.
+    void setDecimalDigits(std::function<int()> decimalDigits) { m_decimalDigits = std::move(decimalDigits); }
 
     // The show step: reads the show mode and starts with no store or group.
     void prepare();
@@ -36,6 +47,9 @@ public:
     void loadRows();
     // F5: asks, then saves; answers whether the save ran without a failure.
     bool save();
+    // The account chosen by hand, for a store or group without one: the
+    // account picker, starting its search with keyText.
+    void pickAccount(const QString &keyText);
 
     MemoryTable &rows() { return m_table; }
     // The answer the save question gets without a box (tests).
@@ -45,6 +59,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -52,6 +67,10 @@ private:
     void buildGrid();
     int showMode() const;
     void showAccount(qint32 accountId);
+    void buildAccountMenu();
+    bool accountKey(QKeyEvent *key);
+    bool accountChosen() const;
+    quint32 currentGoods() const;
     bool gridKey(const QKeyEvent *key);
     void enterInColumn(const QString &field);
     void computeRowValue();
@@ -62,6 +81,8 @@ private:
     AccountHub &m_hub;
     HubRecords &m_records;
     HubPickers *m_pickers;
+    GoodsRowCommands m_commands;
+    std::function<int()> m_decimalDigits;
     MemoryTable m_table;
     int m_answer = -1;
 

@@ -3,6 +3,7 @@
 #include "goods/GoodsIndexRows.h"
 #include "hub/stock/StockServices.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridColumnSearch.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -67,6 +68,7 @@ void TForm_Shakhes2Stuff::buildUi()
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
     };
+    button(u"Bit_Search"_s, u"جستجو F4"_s, &TForm_Shakhes2Stuff::searchColumn);
     button(u"Bit_Show"_s, u"نمايش F5"_s, &TForm_Shakhes2Stuff::showList);
     button(u"Bit_Shakhes"_s, u"شاخص گذاری F6"_s, &TForm_Shakhes2Stuff::editIndex);
     button(u"Bit_Close"_s, u"بستن Esc"_s, &QWidget::close);
@@ -111,6 +113,11 @@ void TForm_Shakhes2Stuff::editIndex()
     m_rows.Locate(u"Id"_s, qint64(id));
 }
 
+void TForm_Shakhes2Stuff::searchColumn()
+{
+    GridColumnSearch::run(m_grid, this);
+}
+
 void TForm_Shakhes2Stuff::editGoods()
 {
     if (currentId() > 0)
@@ -135,6 +142,9 @@ void TForm_Shakhes2Stuff::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (event->key()) {
+    case Qt::Key_F4:
+        searchColumn();
+        return;
     case Qt::Key_F5:
         showList();
         return;

@@ -29,6 +29,8 @@ public:
     void showList();
     // "شاخص گذاری F6" on the focused row.
     void editIndex();
+    // "جستجو F4": the column search over the rows read, in the focused column.
+    void searchColumn();
     MemoryTable &rows() { return m_rows; }
 
 protected:

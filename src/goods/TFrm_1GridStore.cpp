@@ -5,6 +5,7 @@
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/DBGridEh.h"
 
 #include <QCloseEvent>
@@ -107,11 +108,23 @@ void TFrm_1GridStore::prepare()
         m_env.reportError(&e, true, u"Reading the stores failed"_s, objectName());
     }
     placeOnMainForm();
-    const QSignalBlocker quietKey(m_key);
-    const QSignalBlocker quietName(m_name);
-    m_key->clear();
-    m_name->clear();
+    {
+        const QSignalBlocker quietKey(m_key);
+        const QSignalBlocker quietName(m_name);
+        m_key->clear();
+        m_name->clear();
+    }
     m_name->setFocus();
+    startSearch(DetailsFormShow.keyText);
+}
+
+void TFrm_1GridStore::startSearch(const QString &keyText)
+{
+    // A digit is the start of a key number, anything else of a name.
+    if (ControlKeys::startSearch(m_key, keyText))
+        m_key->setFocus();
+    else
+        ControlKeys::startSearch(m_name, keyText);
 }
 
 // The asked-for corner is not used: the picker sits in the middle of the

@@ -47,6 +47,8 @@ protected:
 private:
     void buildUi();
     void placeOnMainForm();
+    // The key typed in the calling form.
+    void startSearch(const QString &keyText);
     bool editKey(QLineEdit *edit, const QKeyEvent *event);
 
     HubEnvironment &m_env;

@@ -1,6 +1,10 @@
 #include "goods/GoodsFixture.h"
 
 #include "goods/TForm_FirstDetailsStuff.h"
+#include "goods/TForm_FirstRemainValueStuff.h"
+#include "goods/TForm_CreateStore_TreeNew.h"
+#include "hub/HubEnvironment.h"
+#include "platform/files/XlsxReader.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "support/QtPrinters.h"
@@ -8,6 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -153,6 +160,100 @@ TEST_P(GoodsDetailsTest, SavingNeedsTheEditRightAndKeepsTheEditsOnFailure)
     ASSERT_TRUE(rows.UpdatesPending());
     rows.setRecNo(2);
     EXPECT_EQ(rows.value(u"TaxCent"_s).toDouble(), 4.0);
+}
+
+// Ctrl+F5 opens the row's kardex through the router; the spreadsheet holds
+// the grid under the store's name; showing and closing write the layout
+// lines to the trace list.
+TEST_P(GoodsDetailsTest, KardexKeySpreadsheetAndLayoutTrace)
+{
+    QList<FormRequest> routed;
+    hub->setFormRouter([&routed](const FormRequest &r) { routed << r; });
+    form->rows().setRecNo(2);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_EQ(routed.size(), 1);
+    EXPECT_EQ(routed.first().ID_Form4Show, 6070);
+    EXPECT_EQ(routed.first().IDObject_4Work, form->rows().value(u"ID_Stuff"_s).toLongLong());
+
+    QTemporaryDir exports;
+    form->setFileChooser([&exports](const QString &, const QString &, const QString &) {
+        return exports.filePath(u"details.xlsx"_s);
+    });
+    const QString path = form->exportGrid();
+    ASSERT_FALSE(path.isEmpty());
+    XlsxReader reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.sheetName(1), u"DetailsStuff"_s);
+    const std::optional<XlsxSheet> sheet = reader.readSheet(1);
+    ASSERT_TRUE(sheet);
+    QStringList texts;
+    const XlsxSheet::Range range = sheet->usedRange();
+    for (int r = range.firstRow; r <= range.lastRow; ++r)
+        for (int c = range.firstColumn; c <= range.lastColumn; ++c)
+            texts << sheet->cell(r, c).text;
+    EXPECT_TRUE(texts.contains(u"انبار کالا: مرکزی"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"کالا 3"_s));
+
+    QStringList traced;
+    QObject::connect(&env().documentTrace(), &DocumentTraceRelay::lineTraced, form.get(),
+                     [&traced](const QString &line) { traced << line; });
+    form->show();
+    form->close();
+    EXPECT_EQ(traced, (QStringList{u"RestoreGrid_Initial_Catalog: DBVarda1"_s, u"RestoreGrid_Self: Form_FirstDetailsStuff"_s,
+                                   u"RestoreGrid_DBGrid_Work: DBGrid_Work"_s, u"SaveGrid_Initial_Catalog: DBVarda1"_s,
+                                   u"SaveGrid_Self: Form_FirstDetailsStuff"_s, u"SaveGrid_DBGrid_Work: DBGrid_Work"_s}));
+}
+
+// The goods details, the opening stock and the store list come back at the
+// size (and, where the grid keeps one, the layout) they were closed with.
+TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
+{
+    form.reset();
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        const char *grid;
+        const char *field;   // empty: the grid keeps no layout (its first column is the tick column)
+    } cases[] = {
+        {"goods details", [this] { return new TForm_FirstDetailsStuff(*hub, *records, rights, nullptr, nullptr); },
+         "DBGrid_Work", ""},
+        {"opening stock", [this] { return new TForm_FirstRemainValueStuff(*hub, *records, nullptr); }, "DBGrid_Work",
+         "StuffName"},
+        {"store list",
+         [this] {
+             return new TForm_CreateStore_TreeNew(env(), StoreListCommands(rights, *stock, prompts, [] { return kUser; }));
+         },
+         "DBGrid_Main", "name"},
+    };
+    const QSize closedSize(880, 640);
+    for (const auto &c : cases) {
+        const auto widthOf = [&c](QWidget *w) {
+            for (const GridColumn &col : w->findChild<DBGridEh *>(QString::fromLatin1(c.grid))->gridLayout().Columns)
+                if (col.FieldName == QString::fromLatin1(c.field))
+                    return col.Width;
+            return -1;
+        };
+        {
+            std::unique_ptr<QWidget> w(c.make());
+            w->show();
+            w->resize(closedSize);
+            auto *g = w->findChild<DBGridEh *>(QString::fromLatin1(c.grid));
+            GridLayout layout = g->gridLayout();
+            for (GridColumn &col : layout.Columns)
+                if (col.FieldName == QString::fromLatin1(c.field))
+                    col.Width = 211;
+            g->setGridLayout(layout);
+            w->close();
+        }
+        std::unique_ptr<QWidget> again(c.make());
+        again->show();
+        EXPECT_EQ(again->size(), closedSize) << c.name;
+        if (*c.field)
+            EXPECT_EQ(widthOf(again.get()), 211) << c.name;
+        again->close();
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsDetailsTest);

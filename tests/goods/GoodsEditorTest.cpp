@@ -6,8 +6,13 @@
 #include "goods/TForm_CreateEditNew_Stuff.h"
 #include "goods/TForm_Shakhes2Stuff.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/records/DetailAccountRecords.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -89,7 +94,9 @@ protected:
 
     std::unique_ptr<TForm_CreateEditNew_Stuff> editor(bool newStuff, quint32 id)
     {
-        auto form = std::make_unique<TForm_CreateEditNew_Stuff>(hub(), *goods, *stores, *stock);
+        if (!m_details)
+            m_details = std::make_unique<DetailAccountRecords>(env(), hub().record(), flag);
+        auto form = std::make_unique<TForm_CreateEditNew_Stuff>(hub(), *m_details, *goods, *stores, *stock);
         form->DetailsWork = TInsEditStuff{newStuff, id, 0, 1};
         form->prepare();
         return form;
@@ -107,6 +114,9 @@ private:
     AccountHub::IdBuffer m_ids{};
     AccountHub::NameBuffer m_names;
     std::unique_ptr<AccountHub> m_hub;
+
+protected:
+    std::unique_ptr<DetailAccountRecords> m_details;
 };
 
 // A new node takes its parent's level + 1 and makes the parent a node with
@@ -343,6 +353,76 @@ TEST_P(GoodsEditorTest, IndexCodesRepeatAndTheEditorWritesOnlyTheIndex)
     form.confirm();
     EXPECT_TRUE(flag);
     EXPECT_EQ(column(u"shakhes"_s, coffee), 7);
+}
+
+// Closing the editor, whichever way, leaves the hub's current account and
+// detail account empty.
+TEST_P(GoodsEditorTest, ClosingEmptiesTheCurrentAccountAndDetailAccount)
+{
+    for (const bool save : {false, true}) {
+        const auto form = editor(true, 0);
+        m_details->Main1Tafsili.IdAcc = 7;
+        m_details->Main1Tafsili.Nm4Acc = u"طرف حساب"_s;
+        hub().record().Main1Acc.IdAcc = 9;
+        if (save) {
+            child<QLineEdit>(*form, u"Ed_Name_Lv01"_s)->setText(u"نوشیدنی"_s);
+            form->findChild<QTreeWidget *>(u"RzCheckTree_Store"_s)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            form->save();
+            ASSERT_GT(form->DetailsWork.Exp_ID_4NewOrEdit, 0u);
+        } else {
+            form->reject();
+        }
+        EXPECT_EQ(m_details->Main1Tafsili.IdAcc, 0u) << save;
+        EXPECT_TRUE(m_details->Main1Tafsili.Nm4Acc.isEmpty()) << save;
+        EXPECT_EQ(hub().record().Main1Acc.IdAcc, 0u) << save;
+    }
+}
+
+// F4 on the index list searches the focused column of the rows read; the
+// index editor writes inactive goods in fuchsia.
+TEST_P(GoodsEditorTest, TheIndexListSearchesAColumnAndTheEditorMarksInactiveGoods)
+{
+    const qint64 head = writeNode(0, 101, u"نوشیدنی"_s, 0, GoodsEditorWork::kCreateNode);
+    const qint64 tea = writeNode(0, 101001, u"چای"_s, head, GoodsEditorWork::kCreateNode);
+    const qint64 coffee = writeNode(0, 101002, u"قهوه"_s, head, GoodsEditorWork::kCreateNode);
+
+    TForm_Shakhes2Stuff list(env(), *stock, {}, {});
+    list.showList();
+    ASSERT_EQ(list.rows().RecordCount(), 2);
+    auto *listGrid = child<DBGridEh>(list, u"DBGrid_Main"_s);
+    listGrid->setCurrentField(u"Name"_s);
+    {
+        ModalDriver driver([](QDialog *box) {
+            box->findChild<QLineEdit *>(u"Ed_Input"_s)->setText(u"قهوه"_s);
+            box->findChild<QPushButton *>(u"Bit_Ok"_s)->click();
+        });
+        QTest::keyClick(&list, Qt::Key_F4);
+        ASSERT_TRUE(driver.shown());
+    }
+    ASSERT_EQ(list.rows().RecordCount(), 1);
+    EXPECT_EQ(list.rows().FieldByName(u"Id"_s).AsLargeInt(), coffee);
+
+    // The editor's list reads active goods only, so an inactive item shows
+    // there only once the list holds it.
+    TForm_1GridStuff_4Shakhes form(hub(), *stock, {});
+    form.DetailsFormShow = {qint32(tea), 101001, 100, 50};
+    form.prepare();
+    auto *grid = child<DBGridEh>(form, u"DBGrid_Main"_s);
+    auto *delegate = qobject_cast<GridRowDelegate *>(grid->itemDelegate());
+    ASSERT_TRUE(delegate);
+    ASSERT_TRUE(form.rows().Locate(u"Id"_s, coffee));
+    form.rows().Edit();
+    form.rows().setValue(u"VisableRow"_s, 2);
+    form.rows().Post();
+    bool inactiveSeen = false;
+    for (int row = 0; row < grid->dataModel()->rowCount(); ++row) {
+        form.rows().setRecNo(grid->dataModel()->recNoAt(row));
+        const bool inactive = form.rows().FieldByName(u"Id"_s).AsLargeInt() == coffee;
+        inactiveSeen = inactiveSeen || inactive;
+        EXPECT_EQ(delegate->lookOf(grid->dataModel()->index(row, 1)).text,
+                  inactive ? QColor(Qt::magenta) : QColor()) << row;
+    }
+    EXPECT_TRUE(inactiveSeen);
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsEditorTest);

@@ -5,6 +5,8 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/records/HubRecords.h"
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 // The store fixture with the hub's account side and records over it, and
@@ -17,6 +19,9 @@ protected:
         StoreFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // Forms keep their sizes and layouts in the company's option folder.
+        env().details().AppOptionFolder = optionFolder.path() + QStringLiteral("/");
+        env().details().DataBaseName = QStringLiteral("DBVarda1");
         hub = std::make_unique<AccountHub>(env(), rights, flag, ids, names, &prompts);
         records = std::make_unique<HubRecords>(env(), hub->record(), flag, scaleFlag);
     }
@@ -48,6 +53,7 @@ protected:
         return id;
     }
 
+    QTemporaryDir optionFolder;
     bool scaleFlag = false;
     AccountHub::IdBuffer ids{};
     AccountHub::NameBuffer names;

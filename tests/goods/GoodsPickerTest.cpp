@@ -5,11 +5,13 @@
 #include "goods/TForm_1GridStuffNew.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -270,6 +272,83 @@ TEST_P(GoodsPickerTest, TheOneStorePickerListsEveryStoreAndChoosesARow)
     name->setText(u"شیر کم"_s);
     oneStore.choose();
     EXPECT_EQ(picked, QList<qint64>{milk});
+}
+
+// The key typed in the calling form starts the search in the edit that can
+// take it; a control key starts nothing.
+TEST_P(GoodsPickerTest, TheKeyTypedInTheCallerStartsTheSearch)
+{
+    const struct
+    {
+        const char *what;
+        QString key;
+        const char *edit;
+        QString text;
+    } cases[] = {
+        {"a letter", u"ش"_s, "Ed_Name", u"ش"_s},
+        {"a click's zero", u"0"_s, "Ed_Name", u"0"_s},
+        {"Backspace", u"\b"_s, "Ed_Name", QString()},
+    };
+    for (const auto &c : cases) {
+        StuffPickerShow r = request;
+        r.keyText = c.key;
+        open(r);
+        EXPECT_EQ(child<QLineEdit>(c.edit)->text(), c.text) << c.what;
+    }
+}
+
+// A negative stock cell stands out white on magenta; a selected inactive
+// item red on green; other cells keep the grid's colours.
+TEST_P(GoodsPickerTest, CellsMarkNegativeStockAndInactiveItems)
+{
+    db().exec(u"UPDATE MainStuff SET VisableRow = 2 WHERE id = :id"_s, {{u"id"_s, yogurt}});
+    open(request);
+    auto *grid = child<DBGridEh>("DBGridEh_View");
+    auto *delegate = qobject_cast<GridRowDelegate *>(grid->itemDelegate());
+    ASSERT_TRUE(delegate);
+    MemoryTable &t = picker->goods();
+    ASSERT_TRUE(t.Locate(u"ID"_s, milk));
+    t.Edit();
+    t.setValue(u"NowStoreUnit01"_s, -3);
+    t.Post();
+    const auto look = [&](qint64 id, const QString &field) {
+        for (int row = 0; row < grid->dataModel()->rowCount(); ++row) {
+            const int pos = grid->dataModel()->recNoAt(row) - 1;
+            if (t.valueAt(pos, t.fieldIndex(u"ID"_s)).toLongLong() == id)
+                return delegate->lookOf(grid->dataModel()->index(row, grid->columnOf(field)));
+        }
+        return GridRowLook{};
+    };
+    EXPECT_EQ(look(milk, u"NowStoreUnit01"_s).background, QColor(Qt::magenta));
+    EXPECT_EQ(look(milk, u"NowStoreUnit01"_s).text, QColor(Qt::white));
+    EXPECT_FALSE(look(milk, u"name"_s).background.isValid());
+    EXPECT_EQ(look(yogurt, u"name"_s).selectedBackground, QColor(Qt::green));
+    EXPECT_EQ(look(yogurt, u"name"_s).selectedText, QColor(Qt::red));
+    EXPECT_FALSE(look(cheese, u"name"_s).selectedBackground.isValid());
+}
+
+// The picker comes back at the size and layout it was closed with; a column
+// hidden there takes its search edit and radio button with it.
+TEST_P(GoodsPickerTest, SizeAndLayoutAreKeptAndHiddenColumnsTakeTheirSearchEdits)
+{
+    open(request);
+    picker->show();
+    picker->resize(1010, 600);
+    auto *grid = child<DBGridEh>("DBGridEh_View");
+    GridLayout layout = grid->gridLayout();
+    for (GridColumn &c : layout.Columns) {
+        if (c.FieldName == u"shakhes"_s)
+            c.Visible = false;
+    }
+    grid->setGridLayout(layout);
+    picker->reject();
+
+    picker = std::make_unique<TForm_1GridStuffNew>(*hub, *records, scaleFlag, GoodsPickerDialog::Choice());
+    open(request);
+    EXPECT_EQ(picker->size(), QSize(1010, 600));
+    EXPECT_TRUE(child<QLineEdit>("Ed_ShakhNum")->isHidden());
+    EXPECT_TRUE(child<QRadioButton>("Radio_Shakhes")->isHidden());
+    EXPECT_FALSE(child<QLineEdit>("Ed_CodeNum")->isHidden());
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsPickerTest);

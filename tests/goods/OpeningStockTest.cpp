@@ -9,9 +9,14 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/money/Decimal.h"
 #include "platform/money/ProductSum.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "support/QtPrinters.h"
+#include "support/TypePersian.h"
 
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <limits>
 
@@ -29,6 +34,10 @@ TEST(OpeningStockRules, QuantitiesPricesAndValues)
     EXPECT_EQ(OpeningStockRules::thousandfold(250), 250'000);
     EXPECT_EQ(OpeningStockRules::thousandfold(999'999'999), 999'999'999'000);
     EXPECT_FALSE(OpeningStockRules::thousandfold(1'000'000'000));
+
+    // Values show in rials, with decimals only where the settings allow them.
+    EXPECT_EQ(OpeningStockRules::valueFormat(0), u"###,"_s);
+    EXPECT_EQ(OpeningStockRules::valueFormat(2), u"###,.##"_s);
 
     struct Case
     {
@@ -253,6 +262,69 @@ TEST_P(OpeningStockTest, NoAccountIsToldAndAFailureLeavesNothing)
     EXPECT_TRUE(form->rows().UpdatesPending());
     ASSERT_TRUE(form->rows().Locate(u"ID_Stuff"_s, cheese));
     EXPECT_EQ(form->rows().value(u"FirstFeeUnit01"_s).toLongLong(), 50);
+}
+
+// The quantity and price cells take only digits, "/" and ".", the price
+// grouped in thousands as typed; Ctrl+F5 reaches the kardex through the
+// router with the row's item.
+TEST_P(OpeningStockTest, FigureCellsTakeNumberKeysAndCtrlF5OpensTheKardex)
+{
+    form->useStore(1);
+    auto *grid = form->findChild<DBGridEh *>(u"DBGrid_Work"_s);
+    ASSERT_TRUE(form->rows().Locate(u"ID_Stuff"_s, cheese));
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        QString expected;
+    } cases[] = {
+        {"FirstStoreUnit01", "1a2.5-", u"12.5"_s},
+        {"FirstFeeUnit01", "7,0a0+", u"700"_s},
+        {"FirstFeeUnit01", "1250000", u"1,250,000"_s},
+    };
+    for (const auto &c : cases) {
+        const QModelIndex cell = grid->dataModel()->index(grid->currentIndex().row(), grid->columnOf(QString::fromLatin1(c.field)));
+        std::unique_ptr<QWidget> editor(grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(line) << c.field;
+        QTest::keyClicks(line, QString::fromLatin1(c.typed));
+        EXPECT_EQ(line->text(), c.expected) << c.field;
+    }
+
+    QList<FormRequest> routed;
+    hub->setFormRouter([&routed](const FormRequest &r) { routed << r; });
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_EQ(routed.size(), 1);
+    EXPECT_EQ(routed.first().ID_Form4Show, 6070);
+    EXPECT_EQ(routed.first().IDObject_4Work, cheese);
+    EXPECT_EQ(routed.first().FormCaption, u"کاردکس کالا"_s);
+}
+
+// A store without an inventory account lets the user pick one by hand, the
+// picker starting from the key typed; a store with its account does not.
+TEST_P(OpeningStockTest, AStoreWithoutAnAccountTakesOneByHand)
+{
+    QStringList keys;
+    hub->setPickers(
+        [&](const AccountHub::PickRequest &r) {
+            keys << r.keyText;
+            hub->PRO_MainAcc_2_Variant(int(goodsAccount));
+        },
+        [](const AccountHub::PickRequest &) {}, [] {});
+    auto *name = form->findChild<QLineEdit *>(u"Ed_AccName"_s);
+    auto *id = form->findChild<QLineEdit *>(u"Ed_IDACC"_s);
+
+    form->useStore(1);
+    typePersian(name, u"م"_s);
+    EXPECT_TRUE(keys.isEmpty());
+
+    form->useStore(4);
+    EXPECT_EQ(id->text(), u"0"_s);
+    typePersian(name, u"م"_s);
+    EXPECT_EQ(keys, QStringList{u"م"_s});
+    EXPECT_EQ(id->text(), QString::number(goodsAccount));
+    EXPECT_EQ(name->text(), u"موجودی کالا"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(OpeningStockTest);

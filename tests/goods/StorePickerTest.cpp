@@ -84,6 +84,30 @@ TEST_P(StorePickerTest, EnterChoosesAndArrowsMoveBetweenTheEdits)
     EXPECT_TRUE(picker->isVisible());
 }
 
+// The key typed in the calling form starts the search: a digit in the key
+// edit, any other character in the name edit.
+TEST_P(StorePickerTest, TheKeyTypedInTheCallerStartsTheSearch)
+{
+    const struct
+    {
+        QString key;
+        QString keyEdit;
+        QString nameEdit;
+        int listed;
+    } cases[] = {
+        {u"1"_s, u"1"_s, QString(), 1},
+        {u"م"_s, QString(), u"م"_s, 1},
+        {u"\r"_s, QString(), QString(), 3},
+    };
+    for (const auto &c : cases) {
+        picker->DetailsFormShow.keyText = c.key;
+        picker->prepare();
+        EXPECT_EQ(edit("Ed_KeyNum")->text(), c.keyEdit);
+        EXPECT_EQ(edit("Ed_Name")->text(), c.nameEdit);
+        EXPECT_EQ(picker->stores().RecordCount(), c.listed);
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(StorePickerTest);
 
 } // namespace

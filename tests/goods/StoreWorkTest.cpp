@@ -2,9 +2,14 @@
 
 #include "goods/StoreEditorWork.h"
 #include "goods/StoreListCommands.h"
+#include "goods/TForm_CreateStore_TreeNew.h"
+#include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -45,6 +50,17 @@ protected:
     }
 
     StoreEditorWork work() { return StoreEditorWork(env(), *stores); }
+
+    // The lines written to the main form's trace list from now on.
+    QStringList &traceLines()
+    {
+        QObject::connect(&env().documentTrace(), &DocumentTraceRelay::lineTraced, &env().documentTrace(),
+                         [this](const QString &line) { m_traced << line; });
+        return m_traced;
+    }
+
+private:
+    QStringList m_traced;
 };
 
 // The store writer answers the store's key: the next free one for a new
@@ -124,7 +140,9 @@ TEST_P(StoreWorkTest, SavingWritesTheStoreItsRolesAndItsList)
     list.load(editor.costAccounts(0));
     appendCostRow(list, wages);
     appendCostRow(list, 0);
+    const QStringList &traced = traceLines();
     EXPECT_EQ(editor.save(stuff, list, kUser), 3);
+    EXPECT_EQ(traced, (QStringList{u" CreateEditStuff.KeyNum_4Save: 3"_s, u"CreateEditStuff.ID_4Save: 0"_s}));
     for (const Report &r : reports)
         ADD_FAILURE() << r.text.toStdString();
     EXPECT_EQ(stuff.KeyNum_4Save, 3);
@@ -168,7 +186,9 @@ TEST_P(StoreWorkTest, ARefusedSaveLeavesNothingAndKeepsTheList)
     appendCostRow(list, wages);
     stuff.KeyNum_4Save = 1;   // taken by the first store
     stuff.accounts.at(0) = 555;
+    const QStringList &traced = traceLines();
     EXPECT_EQ(editor.save(stuff, list, kUser), 0);
+    EXPECT_EQ(traced, QStringList{u" CreateEditStuff.KeyNum_4Save: 0"_s});
     EXPECT_EQ(stuff.KeyNum_4Save, 1);
     EXPECT_TRUE(list.UpdatesPending());
     EXPECT_EQ(list.RecordCount(), 1);
@@ -231,6 +251,26 @@ TEST_P(StoreWorkTest, DeletingNeedsTheDeleteRight)
     rights.text = u"11111"_s;
     EXPECT_TRUE(commands.remove(2));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Store"_s), 1);
+}
+
+// The store list draws every cell of an inactive store white on red.
+TEST_P(StoreWorkTest, TheStoreListDrawsInactiveStoresWhiteOnRed)
+{
+    store(1, u"مرکزی"_s, 1);
+    store(2, u"بسته"_s, 2);
+    TForm_CreateStore_TreeNew list(env(), StoreListCommands(rights, *stock, prompts, [] { return kUser; }));
+    list.load();
+    auto *grid = list.findChild<DBGridEh *>(u"DBGrid_Main"_s);
+    auto *delegate = qobject_cast<GridRowDelegate *>(grid->itemDelegate());
+    ASSERT_TRUE(delegate);
+    ASSERT_EQ(grid->dataModel()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        list.rows().setRecNo(grid->dataModel()->recNoAt(row));
+        const bool inactive = list.rows().value(u"KeyNum"_s).toInt() == 2;
+        const GridRowLook look = delegate->lookOf(grid->dataModel()->index(row, 0));
+        EXPECT_EQ(look.background, inactive ? QColor(Qt::red) : QColor()) << row;
+        EXPECT_EQ(look.text, inactive ? QColor(Qt::white) : QColor()) << row;
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(StoreWorkTest);

@@ -1,13 +1,16 @@
-#include "goods/StoreFixture.h"
+#include "goods/GoodsFixture.h"
 
 #include "goods/StuffStepTarget.h"
 #include "goods/TForm_CreateStuff_Step.h"
 #include "platform/data/DataSet.h"
+#include "hub/pickers/HubPickers.h"
 #include "platform/data/ProcedureCaller.h"
 #include "support/QtPrinters.h"
+#include "support/TypePersian.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST(StuffStepTargetTest, EachCommandFindsItsTargetOrNamesWhatIsMissing)
               u"کالای  :  زیرگروه 1\r این کالا را مشخص نمایید"_s);
 }
 
-class StuffStepTest : public StoreFixture
+class StuffStepTest : public GoodsFixture
 {
 protected:
     qint64 node(qint64 code, const QString &name, qint64 up)
@@ -76,7 +79,7 @@ protected:
 
     TForm_CreateStuff_Step::Services services()
     {
-        return {rights, prompts, *goods, *stores, *stock, nullptr, flag, kUser};
+        return {rights, prompts, *StoreFixture::goods, *stores, *stock, nullptr, flag, kUser};
     }
 
     static QString text(QWidget &form, const QString &name) { return form.findChild<QLineEdit *>(name)->text(); }
@@ -115,6 +118,27 @@ TEST_P(StuffStepTest, AChosenNodeFillsItsPathAndDeletingNeedsTheRight)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM MainStuff WHERE id = :id"_s, {{u"id"_s, black}}), 0);
     EXPECT_EQ(form.lines().ids.at(2), 0u);
     EXPECT_EQ(form.lines().ids.at(1), quint32(tea));
+}
+
+// A line's picker starts its search from the key that opened it; a click
+// opens it as the key "0".
+TEST_P(StuffStepTest, ThePickerStartsFromTheKeyThatOpenedIt)
+{
+    HubPickers pickers(env(), rights, *hub, *records);
+    QStringList goodsKeys;
+    QStringList storeKeys;
+    pickers.TForm_1GridStuff.showModal = [&](const StuffPickerShow &r) { goodsKeys << r.keyText; };
+    pickers.TFrm_1GridStore.showModal = [&](const StorePickerShow &r) { storeKeys << r.keyText; };
+    TForm_CreateStuff_Step::Services s = services();
+    s.pickers = &pickers;
+    TForm_CreateStuff_Step form(s);
+    form.show();
+    typePersian(form.findChild<QLineEdit *>(u"Ed_Name_Lv01"_s), u"چ"_s);
+    QTest::keyClick(form.findChild<QLineEdit *>(u"Ed_Search"_s), Qt::Key_A);
+    QTest::mouseClick(form.findChild<QLineEdit *>(u"Ed_Name_Lv02"_s), Qt::LeftButton);
+    QTest::keyClick(form.findChild<QLineEdit *>(u"Ed_NameStore"_s), Qt::Key_7);
+    EXPECT_EQ(goodsKeys, (QStringList{u"چ"_s, u"a"_s, u"0"_s}));
+    EXPECT_EQ(storeKeys, QStringList{u"7"_s});
 }
 
 VARDA_ON_BOTH_ENGINES(StuffStepTest);

@@ -218,9 +218,11 @@ void HubPickers::PRO_ShowMainWorkCentral(const LookupEdits &edits, const WorkCen
 
 // ------------------------------------------------------------ stores
 
-void HubPickers::PRO_View_Store(int Left_StoreViewFrm, int Top_StoreViewFrm, quint16 SelWhatShow_Store)
+void HubPickers::PRO_View_Store(int Left_StoreViewFrm, int Top_StoreViewFrm, quint16 SelWhatShow_Store,
+                                const QString &keyText)
 {
     StorePickerShow r;
+    r.keyText = keyText;
     r.Left = Left_StoreViewFrm;
     r.Top = Top_StoreViewFrm;
     r.SelWhatShow_Store = SelWhatShow_Store;

@@ -91,7 +91,9 @@ public:
     void PRO_ShowMainWorkCentral(const LookupEdits &edits, const WorkCentralLookup &lookup);
 
     // Stores: the store picker lowers the flag itself when it shows.
-    void PRO_View_Store(int Left_StoreViewFrm, int Top_StoreViewFrm, quint16 SelWhatShow_Store);
+    // keyText: the key typed in the calling form, where the search starts.
+    void PRO_View_Store(int Left_StoreViewFrm, int Top_StoreViewFrm, quint16 SelWhatShow_Store,
+                        const QString &keyText = QString());
     void PRO_MainStore_2_Variant(int KeyNum_In);
 
     // Goods pickers and their chosen-row entries.

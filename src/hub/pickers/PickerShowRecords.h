@@ -44,6 +44,7 @@ struct StorePickerShow
     int Left = 0;
     int Top = 0;
     quint16 SelWhatShow_Store = 0;
+    QString keyText;   // the typed key the search starts with
 };
 
 // TForm_1GridStuff and TForm_1GridStuffNew
@@ -65,6 +66,7 @@ struct StuffPickerShow
     quint16 TS4MultiSelected_4View = 0;
     quint16 TS4ShowLastText4SearchIn = 0;
     QString IDStore_In;   // multi-store picker only
+    QString keyText;      // the typed key the search starts with
 };
 
 // TForm_1Grid_4MainDoc

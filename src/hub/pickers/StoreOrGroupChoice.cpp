@@ -147,3 +147,13 @@ bool StoreOrGroupChoice::eventFilter(QObject *watched, QEvent *event)
     }
     return QGroupBox::eventFilter(watched, event);
 }
+
+QString StoreOrGroupChoice::chosenCaption() const
+{
+    return byStore() ? m_byStore->text() : byGroup() ? m_byGroup->text() : QString();
+}
+
+QString StoreOrGroupChoice::chosenName() const
+{
+    return byStore() ? m_storeName->text() : byGroup() ? m_groupName->text() : QString();
+}

@@ -28,6 +28,9 @@ public:
     void clearStore();
     void clearGroup();
     bool chosen() const;
+    // The caption of the checked radio button and the name chosen with it.
+    QString chosenCaption() const;
+    QString chosenName() const;
 
     void chooseStore();
     void chooseGroup();

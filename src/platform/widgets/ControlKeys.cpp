@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
 
 void ControlKeys::pressKey(QObject *control, int key, Qt::KeyboardModifiers modifiers)
 {
@@ -22,5 +25,22 @@ bool ControlKeys::sendText(QWidget *focused, const QString &text)
         return false;
     edit->setText(text);
     edit->setCursorPosition(int(text.size()));
+    return true;
+}
+
+bool ControlKeys::startSearch(QLineEdit *edit, const QString &text)
+{
+    // Enter, Backspace and the like carry control characters, never a search.
+    const bool printable = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+    if (!edit || !printable || text.trimmed().isEmpty())
+        return false;
+    QString typed = text.left(edit->maxLength());
+    if (const QValidator *validator = edit->validator()) {
+        int at = int(typed.size());
+        if (validator->validate(typed, at) == QValidator::Invalid)
+            return false;
+    }
+    edit->setText(typed);
+    edit->setCursorPosition(int(typed.size()));
     return true;
 }

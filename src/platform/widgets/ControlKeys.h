@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -24,4 +25,11 @@ public:
     // holds "num" (any case) takes only a single digit. Answers whether the
     // edit took the text.
     static bool sendText(QWidget *focused, const QString &text);
+
+    // A picker's search starts from the key typed in the calling form: the
+    // text goes into the edit when its validator takes it (cut to the edit's
+    // length), the caret after it, and the edit's change handler runs.
+    // Answers whether the edit took it; an empty text or one with a control
+    // character (Enter, Backspace) is not taken.
+    static bool startSearch(QLineEdit *edit, const QString &text);
 };

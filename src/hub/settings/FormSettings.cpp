@@ -1,4 +1,4 @@
-#include "accounts/AccountFormSettings.h"
+#include "hub/settings/FormSettings.h"
 
 #include "shared/TForm_Pro.h"
 #include "hub/HubEnvironment.h"
@@ -18,12 +18,12 @@ QString moduleName(const QWidget *form)
 
 } // namespace
 
-AccountFormSettings::AccountFormSettings(HubEnvironment &env, quint32 menuCode, int layoutTopic)
+FormSettings::FormSettings(HubEnvironment &env, quint32 menuCode, int layoutTopic)
     : m_env(env), m_menuCode(menuCode), m_layoutTopic(layoutTopic)
 {
 }
 
-void AccountFormSettings::restore(QWidget *form, DBGridEh *grid) const
+void FormSettings::restore(QWidget *form, DBGridEh *grid) const
 {
     if (!grid) {
         m_env.pro().PRO_LoadSettingForm(form, m_menuCode);
@@ -38,7 +38,7 @@ void AccountFormSettings::restore(QWidget *form, DBGridEh *grid) const
     m_env.pro().PRO_LoadSettingForm(form, m_menuCode);
 }
 
-void AccountFormSettings::save(QWidget *form, DBGridEh *grid) const
+void FormSettings::save(QWidget *form, DBGridEh *grid) const
 {
     m_env.pro().PRO_SaveSettingForm(form, m_menuCode);
     if (!grid)

@@ -6,14 +6,14 @@ class DBGridEh;
 class HubEnvironment;
 class QWidget;
 
-// What an account form keeps from one opening to the next: its size (under
+// What a form keeps from one opening to the next: its size (under
 // its menu code) and its grid's layout (under its layout topic), both in the
 // option folder, per company database. The files themselves belong to
 // TForm_Pro and GridLayoutFile; this only ties a form to them.
-class AccountFormSettings
+class FormSettings
 {
 public:
-    AccountFormSettings(HubEnvironment &env, quint32 menuCode, int layoutTopic);
+    FormSettings(HubEnvironment &env, quint32 menuCode, int layoutTopic);
 
     // Without a grid (nullptr) only the size is kept.
     // On show, after the grid has its design columns. A damaged layout leaves

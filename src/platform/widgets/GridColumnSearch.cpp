@@ -1,9 +1,9 @@
-#include "accounts/AccountColumnSearch.h"
+#include "GridColumnSearch.h"
 
 #include "platform/data/MemoryTable.h"
-#include "platform/widgets/ColumnSearchBox.h"
-#include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/DataGridModel.h"
+#include "ColumnSearchBox.h"
+#include "DBGridEh.h"
+#include "DataGridModel.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int loadedRows(const DBGridEh &grid)
 
 } // namespace
 
-void AccountColumnSearch::run(DBGridEh *grid, QWidget *parent)
+void GridColumnSearch::run(DBGridEh *grid, QWidget *parent)
 {
     const int column = searchColumn(*grid);
     if (column < 0)
