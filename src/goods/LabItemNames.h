@@ -15,7 +15,4 @@ public:
     static void save(MemoryTable &rows, CompanyConnection &company);
     // Removes every row whose name is blank after trimming.
     static void dropBlankRows(MemoryTable &rows);
-
-private:
-    static void writeRow(CompanyConnection &company, const MemoryTable::Change &change);
 };

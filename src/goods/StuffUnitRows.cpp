@@ -1,5 +1,6 @@
 #include "goods/StuffUnitRows.h"
 
+#include "goods/NameListSave.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureCaller.h"
 
@@ -7,9 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kInsert = 10;
-constexpr int kUpdate = 20;
-constexpr int kDelete = 30;
 constexpr int kUnused = 2;
 
 } // namespace
@@ -65,41 +63,26 @@ void StuffUnitRows::setKind(MemoryTable &rows, int kind)
 
 void StuffUnitRows::save(MemoryTable &rows, CompanyConnection &company)
 {
-    if (rows.state() != MemoryTable::State::Browse)
-        rows.Post();
-    const MemoryTable::Snapshot asTyped = rows.snapshot();
-    try {
-        rows.First();
-        while (!rows.Eof()) {
-            // A new row left without a name is dropped; a saved unit
-            // emptied goes to the writer, which refuses it.
-            if (MemoryTable::wholeNumberOf(rows.value(u"id"_s)) <= 0
-                && rows.value(u"name"_s).toString().trimmed().isEmpty())
-                rows.Delete();
-            else
-                rows.Next();
-        }
-        rows.ApplyUpdates(company, [&company](const MemoryTable::Change &c) { writeRow(company, c); });
-    } catch (...) {
-        rows.restore(asTyped);
-        throw;
-    }
+    NameListSave::save(rows, company, dropNamelessNewRows, [](CompanyConnection &c, const NameListSave::Write &w) {
+        c.call(u"AA_CreateEdit_StuffUnitRow"_s, {{u"@ID_In"_s, w.id},
+                                                  {u"@Name_In"_s, w.change.newValue(u"name"_s)},
+                                                  {u"@WorkType_In"_s, w.change.newValue(u"WorkType"_s)},
+                                                  {u"@TaxCode_In"_s, w.change.newValue(u"TaxCode"_s)},
+                                                  {u"@NtswCode_In"_s, w.change.newValue(u"NtswCode"_s)},
+                                                  {u"@IranCode_In"_s, w.change.newValue(u"IranCode"_s)},
+                                                  {u"@WorkID"_s, w.work}});
+    });
 }
 
-void StuffUnitRows::writeRow(CompanyConnection &company, const MemoryTable::Change &change)
+// A new row left without a name is dropped; a saved unit emptied goes to
+// the writer, which refuses it.
+void StuffUnitRows::dropNamelessNewRows(MemoryTable &rows)
 {
-    int work = kUpdate;
-    if (change.state == MemoryTable::RowState::Inserted)
-        work = kInsert;
-    else if (change.state == MemoryTable::RowState::Deleted)
-        work = kDelete;
-    const QVariant id = work == kInsert ? QVariant(0) : change.oldValue(u"id"_s);
-    company.call(u"AA_CreateEdit_StuffUnitRow"_s,
-                 {{u"@ID_In"_s, id},
-                  {u"@Name_In"_s, change.newValue(u"name"_s)},
-                  {u"@WorkType_In"_s, change.newValue(u"WorkType"_s)},
-                  {u"@TaxCode_In"_s, change.newValue(u"TaxCode"_s)},
-                  {u"@NtswCode_In"_s, change.newValue(u"NtswCode"_s)},
-                  {u"@IranCode_In"_s, change.newValue(u"IranCode"_s)},
-                  {u"@WorkID"_s, work}});
+    rows.First();
+    while (!rows.Eof()) {
+        if (MemoryTable::wholeNumberOf(rows.value(u"id"_s)) <= 0 && rows.value(u"name"_s).toString().trimmed().isEmpty())
+            rows.Delete();
+        else
+            rows.Next();
+    }
 }

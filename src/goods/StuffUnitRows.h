@@ -36,5 +36,5 @@ public:
     static void save(MemoryTable &rows, CompanyConnection &company);
 
 private:
-    static void writeRow(CompanyConnection &company, const MemoryTable::Change &change);
+    static void dropNamelessNewRows(MemoryTable &rows);
 };

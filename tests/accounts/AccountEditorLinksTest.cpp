@@ -2,6 +2,7 @@
 
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/lookups/LookupsProcedures.h"
+#include "database/procedures/users/UserListsProcedures.h"
 #include "accounts/TForm_1GridAcc.h"
 #include "accounts/TForm_CreateEditAcc.h"
 #include "platform/data/Database.h"
@@ -30,6 +31,7 @@ protected:
             return;
         registerPhoneBookProcedures(registry);
         registerAccAutoProcedures(registry);
+        registerUserListsProcedures(registry);
         registerLookupsProcedures(registry);
         const auto pick = [this](const AccountHub::PickRequest &r) {
             requests << r;
@@ -127,7 +129,7 @@ TEST_P(AccountEditorLinkTest, EachLinkAsksForTheAccountsOfItsUnitAndNamesTheChoi
 {
     for (const int unit : {TForm_CreateEditAcc::kUnitSeller, TForm_CreateEditAcc::kUnitDistribution,
                            TForm_CreateEditAcc::kUnitDriverCar})
-        db().exec(QStringLiteral("INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc) VALUES (1, :u, :a)"),
+        db().exec(QStringLiteral("INSERT INTO Acc4User (Id_User, InpUnit_Code, Id_Acc) VALUES (1, :u, :a)"),
                   {{QStringLiteral("u"), unit}, {QStringLiteral("a"), land}});
     TForm_CreateEditAcc editor(*hub);
     createLevelThree(editor, QStringLiteral("مشتری دو"));

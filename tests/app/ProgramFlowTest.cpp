@@ -167,21 +167,20 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_1050100"))->isEnabled());   // sale invoice: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_1050900"))->isEnabled());   // pre-invoice settlement: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *profile = main.menuItem(QStringLiteral("N_Up_1090100"));
-    EXPECT_FALSE(profile->isEnabled());
+    QAction *settlement = main.menuItem(QStringLiteral("N_Up_1050900"));
 
-    registerProbe(10001);
-    ASSERT_TRUE(profile->isEnabled());
-    profile->trigger();
+    registerProbe(6001);
+    ASSERT_TRUE(settlement->isEnabled());
+    settlement->trigger();
     ProbeForm *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
             shown = p;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("مشخصات شرکت"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("تسویه پیش فاکتور"));
     shown->close();
 }
 
@@ -196,19 +195,19 @@ TEST_F(ProgramFlowTest, ShortKeysAndGroupItemsRunTheirMenuItemsWhenVisibleAndEna
                 ++n;
         return n;
     };
-    QTest::keyClick(&main, Qt::Key_1, Qt::AltModifier);   // sale invoice, not registered
+    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);   // pre-invoice settlement, not registered
     EXPECT_EQ(shownProbes(), 0);
 
-    registerProbe(6);
-    main.menuItem(QStringLiteral("N_Up_1050100"))->setVisible(false);   // hidden by the user's items
+    registerProbe(6001);
+    main.menuItem(QStringLiteral("N_Up_1050900"))->setVisible(false);   // hidden by the user's items
     main.TimeLastKeyPressInApp = 0;
     now.setTime(QTime(11, 0, 0));
-    QTest::keyClick(&main, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);
     EXPECT_EQ(shownProbes(), 0);
     EXPECT_EQ(main.TimeLastKeyPressInApp, 11 * 3600);   // any key press is activity
 
-    main.menuItem(QStringLiteral("N_Up_1050100"))->setVisible(true);
-    QTest::keyClick(&main, Qt::Key_1, Qt::AltModifier);
+    main.menuItem(QStringLiteral("N_Up_1050900"))->setVisible(true);
+    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);
     EXPECT_EQ(shownProbes(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         if (dynamic_cast<ProbeForm *>(w))
@@ -217,11 +216,11 @@ TEST_F(ProgramFlowTest, ShortKeysAndGroupItemsRunTheirMenuItemsWhenVisibleAndEna
     // The group item runs the same menu item, the form taking the item's caption.
     auto *stuff = main.findChild<QGroupBox *>(QStringLiteral("RzGroup_Stuff"));
     ASSERT_NE(stuff, nullptr);
-    QAction *saleItem = stuff->actions().at(0);
-    EXPECT_TRUE(saleItem->isEnabled());
-    saleItem->trigger();
+    QAction *settlementItem = stuff->actions().at(6);
+    EXPECT_TRUE(settlementItem->isEnabled());
+    settlementItem->trigger();
     EXPECT_EQ(shownProbes(), 1);
-    EXPECT_FALSE(stuff->actions().at(2)->isEnabled());   // purchase invoice: not registered
+    EXPECT_FALSE(stuff->actions().at(12)->isEnabled());   // the invoice list: not registered
 }
 
 TEST_F(ProgramFlowTest, IdleLockShowsTheLoginInChangeUserModeOnlyPastTheLimit)

@@ -97,16 +97,20 @@ TEST_P(AccountPricingTest, LevelListsSaveAndApplyBelowTheListedAccount)
 // A discount row of 0 % is dropped by the save and gives no discount; a
 // picked account the list holds becomes the current row.
 // Disabled: the percentage typed into the open cell editor does not reach the row yet.
-TEST_P(AccountPricingTest, DISABLED_DiscountListDropsZeroRowsAndAppliesTheNearestPercent)
+TEST_P(AccountPricingTest, DiscountListDropsZeroRowsAndAppliesTheNearestPercent)
 {
     TForm_FeeCentStuff_4Acc form(*hub);
     prepare(form);
     MemoryTable &list = form.list(0);
     picked = accountRow(head);
     form.pickFor(0);   // the cursor waits in the percentage's editor
-    ASSERT_NE(form.gridOf(0)->findChild<QLineEdit *>(u"CellEditor"_s), nullptr);
-    form.gridOf(0)->setFocus();
-    list.setValue(u"CentFee"_s, 7.5);
+    auto *editor = form.gridOf(0)->findChild<QLineEdit *>(u"CellEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"7.5"_s);
+    QAbstractItemDelegate *cells = form.gridOf(0)->itemDelegate();
+    emit cells->commitData(editor);
+    emit cells->closeEditor(editor);
     list.Post();
     form.enterOn(0);
     form.gridOf(0)->setCurrentField(u"Shakhes"_s);

@@ -5,6 +5,7 @@
 #include "invoices/pricing/TForm_Fee4StuffAll.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 
@@ -230,6 +231,8 @@ TEST_P(PricingGridTest, ExportAndPrintReadBack)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"prices.xlsx"_s);
     form->setExportChooser([&](const QString &, const QString &, const QString &) { return path; });
+    // Where no desktop can show the folder, a box names the file written.
+    ModalDriver written([](QDialog *box) { box->reject(); });
     ASSERT_EQ(form->exportRows(), path);
     QProcess python;
     python.start(u"/usr/bin/python3"_s,

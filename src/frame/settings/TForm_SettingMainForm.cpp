@@ -8,6 +8,7 @@
 #include "hub/settings/SettingItemRole.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shared/TAppDetail.h"
 
 #include <QCalendarWidget>
@@ -217,8 +218,10 @@ QList<QWidget *> TForm_SettingMainForm::items() const
 void TForm_SettingMainForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_mainForm)
+    if (m_mainForm) {
         resize(qRound(m_mainForm->width() * 0.9), qRound(m_mainForm->height() * 0.9));
+        ScreenFit::fit(this);   // the grown window stays inside the screen
+    }
     m_picture = ApplicationDetails(m_env.details(), m_env.sqlDetails()).backgroundFileName();
     m_background->setPixmap(QFile::exists(m_picture) ? QPixmap(m_picture) : QPixmap());
     m_date->setText(m_env.details().Tarikh_Main);

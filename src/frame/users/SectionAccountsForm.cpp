@@ -1,13 +1,12 @@
 #include "frame/users/SectionAccountsForm.h"
 
+#include "frame/users/UserChoiceCombo.h"
 #include "hub/HubEnvironment.h"
-#include "hub/users/TableKUsers.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,23 +22,9 @@ constexpr int kCreateRight = 1;
 constexpr int kEditRight = 2;
 const QString kNoStatus = u"--"_s;
 
-bool plainKey(const QKeyEvent *event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
 bool ctrlKey(const QKeyEvent *event, int key)
 {
     return event->modifiers() == Qt::ControlModifier && event->key() == key;
-}
-
-// Backspace, Delete, digits, letters and the numeric pad open the picker.
-bool opensPicker(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
-        return true;
-    const QString text = event->text();
-    return text.size() == 1 && text.at(0).isLetterOrNumber();
 }
 
 } // namespace
@@ -59,8 +44,7 @@ void SectionAccountsForm::buildUi()
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(u"کاربر :"_s, this));
-    m_users = new QComboBox(this);
-    m_users->setObjectName(u"RzCombo_User"_s);
+    m_users = new UserChoiceCombo(m_env, [this] { loadUser(); }, this);
     m_users->installEventFilter(this);
     top->addWidget(m_users, 1);
     layout->addLayout(top);
@@ -110,10 +94,6 @@ void SectionAccountsForm::buildUi()
     buttons->addWidget(m_status);
     layout->addLayout(buttons);
 
-    connect(m_users, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_settingUp)
-            loadUser();
-    });
 }
 
 void SectionAccountsForm::showEvent(QShowEvent *event)
@@ -123,10 +103,7 @@ void SectionAccountsForm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // Loading waits until the combo holds the logged-in user.
-    m_settingUp = true;
-    TableKUsers(m_env).PRO_TableK_2RzCombo(m_users, false);
-    m_users->setCurrentIndex(m_users->findData(m_env.details().UserID));
-    m_settingUp = false;
+    m_users->fillWithLoggedInUser();
     loadUser();
 }
 
@@ -140,7 +117,7 @@ void SectionAccountsForm::closeEvent(QCloseEvent *event)
 void SectionAccountsForm::loadUser()
 {
     m_status->setText(kNoStatus);
-    m_rows.load(m_users->currentData().toInt());
+    m_rows.load(m_users->user());
     m_grid->setCurrentField(u"Accshakhes"_s);
 }
 
@@ -217,9 +194,9 @@ void SectionAccountsForm::openTurnover()
 
 void SectionAccountsForm::keyPressEvent(QKeyEvent *event)
 {
-    if (plainKey(event) && event->key() == Qt::Key_F5)
+    if (UserChoiceCombo::plainKey(event) && event->key() == Qt::Key_F5)
         return save();
-    if (plainKey(event) && event->key() == Qt::Key_Escape)
+    if (UserChoiceCombo::plainKey(event) && event->key() == Qt::Key_Escape)
         return void(close());
     if (ctrlKey(event, Qt::Key_F2))
         return editAccount(false);
@@ -236,7 +213,7 @@ void SectionAccountsForm::keyPressEvent(QKeyEvent *event)
 bool SectionAccountsForm::gridKey(QKeyEvent *key)
 {
     m_status->setText(kNoStatus);
-    if (!plainKey(key) && key->modifiers() != Qt::ShiftModifier && key->modifiers() != Qt::KeypadModifier)
+    if (!UserChoiceCombo::plainKey(key) && key->modifiers() != Qt::ShiftModifier && key->modifiers() != Qt::KeypadModifier)
         return false;
     switch (key->key()) {
     case Qt::Key_F8:
@@ -258,7 +235,7 @@ bool SectionAccountsForm::gridKey(QKeyEvent *key)
     default:
         break;
     }
-    if (onAccountColumn() && opensPicker(key)) {
+    if (onAccountColumn() && UserChoiceCombo::opensPicker(key)) {
         const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
         pick(erase ? QString() : key->text());
         return true;

@@ -7,7 +7,7 @@
 
 class DBGridEh;
 class HubEnvironment;
-class QComboBox;
+class UserChoiceCombo;
 class QLabel;
 
 // The common body of the two "accounts per user and section" forms: a user
@@ -45,9 +45,8 @@ private:
     HubEnvironment &m_env;
     SectionAccountRows m_rows;
     UserListServices m_services;
-    QComboBox *m_users = nullptr;
+    UserChoiceCombo *m_users = nullptr;
     DBGridEh *m_grid = nullptr;
     QLabel *m_status = nullptr;
-    bool m_settingUp = false;
     bool m_shown = false;
 };

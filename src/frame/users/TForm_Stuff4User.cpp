@@ -1,13 +1,12 @@
 #include "frame/users/TForm_Stuff4User.h"
 
+#include "frame/users/UserChoiceCombo.h"
 #include "hub/HubEnvironment.h"
-#include "hub/users/TableKUsers.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,23 +14,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-bool plainKey(const QKeyEvent *event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-bool opensPicker(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
-        return true;
-    const QString text = event->text();
-    return text.size() == 1 && text.at(0).isLetterOrNumber();
-}
-
-} // namespace
 
 TForm_Stuff4User::TForm_Stuff4User(HubEnvironment &env, UserListServices services, QWidget *parent)
     : QWidget(parent, Qt::Window), m_env(env), m_rows(env), m_services(std::move(services))
@@ -48,8 +30,7 @@ void TForm_Stuff4User::buildUi()
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(u"کاربر :"_s, this));
-    m_users = new QComboBox(this);
-    m_users->setObjectName(u"RzCombo_User"_s);
+    m_users = new UserChoiceCombo(m_env, [this] { loadUser(); }, this);
     m_users->installEventFilter(this);
     top->addWidget(m_users, 1);
     layout->addLayout(top);
@@ -81,10 +62,6 @@ void TForm_Stuff4User::buildUi()
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &TForm_Stuff4User::save);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_users, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_settingUp)
-            loadUser();
-    });
 }
 
 void TForm_Stuff4User::showEvent(QShowEvent *event)
@@ -93,10 +70,7 @@ void TForm_Stuff4User::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    m_settingUp = true;
-    TableKUsers(m_env).PRO_TableK_2RzCombo(m_users, false);
-    m_users->setCurrentIndex(m_users->findData(m_env.details().UserID));
-    m_settingUp = false;
+    m_users->fillWithLoggedInUser();
     loadUser();
 }
 
@@ -109,7 +83,7 @@ void TForm_Stuff4User::closeEvent(QCloseEvent *event)
 
 void TForm_Stuff4User::loadUser()
 {
-    m_rows.load(m_users->currentData().toInt());
+    m_rows.load(m_users->user());
     m_grid->setFocus();
     m_grid->setCurrentField(u"Shakhes"_s);
 }
@@ -135,9 +109,9 @@ void TForm_Stuff4User::pick()
 
 void TForm_Stuff4User::keyPressEvent(QKeyEvent *event)
 {
-    if (plainKey(event) && event->key() == Qt::Key_F5)
+    if (UserChoiceCombo::plainKey(event) && event->key() == Qt::Key_F5)
         return save();
-    if (plainKey(event) && event->key() == Qt::Key_Escape)
+    if (UserChoiceCombo::plainKey(event) && event->key() == Qt::Key_Escape)
         return void(close());
     QWidget::keyPressEvent(event);
 }
@@ -147,7 +121,7 @@ void TForm_Stuff4User::keyPressEvent(QKeyEvent *event)
 // row.
 bool TForm_Stuff4User::gridKey(QKeyEvent *key)
 {
-    if (!plainKey(key) && key->modifiers() != Qt::KeypadModifier)
+    if (!UserChoiceCombo::plainKey(key) && key->modifiers() != Qt::KeypadModifier)
         return false;
     MemoryTable &table = m_rows.table();
     switch (key->key()) {
@@ -176,7 +150,7 @@ bool TForm_Stuff4User::gridKey(QKeyEvent *key)
     default:
         break;
     }
-    if (opensPicker(key)) {
+    if (UserChoiceCombo::opensPicker(key)) {
         pick();
         return true;
     }

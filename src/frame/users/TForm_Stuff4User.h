@@ -7,7 +7,7 @@
 
 class DBGridEh;
 class HubEnvironment;
-class QComboBox;
+class UserChoiceCombo;
 class QLabel;
 
 // The stores one user manages ("مدیرین انبار های کاربر"): a user combo and
@@ -38,8 +38,7 @@ private:
     HubEnvironment &m_env;
     UserStoreRows m_rows;
     UserListServices m_services;
-    QComboBox *m_users = nullptr;
+    UserChoiceCombo *m_users = nullptr;
     DBGridEh *m_grid = nullptr;
-    bool m_settingUp = false;
     bool m_shown = false;
 };

@@ -55,28 +55,7 @@ void ItemLookApplier::apply(QWidget *item, const TObjectApp_ItemDetails &look, q
 
 TObjectApp_ItemDetails ItemLookApplier::lookOf(const DataSet &rows, const QVariantList &row)
 {
-    const auto text = [&](const char *f) { return row.value(rows.fieldIndex(QLatin1String(f))).toString(); };
-    const auto number = [&](const char *f) { return row.value(rows.fieldIndex(QLatin1String(f))).toInt(); };
-    TObjectApp_ItemDetails r;
-    r.IDRowItem = number("ID");
-    r.ItemName = text("ItemName");
-    r.ItemID = number("ItemID");
-    r.ShowHide = quint16(number("ShowHide"));
-    r.FontName = text("FontName");
-    r.FontSize = number("FontSize");
-    r.FontStyle = text("FontStyle");
-    r.FontColor = text("FontColor");
-    r.Color = text("Color");
-    r.StartColor = text("StartColor");
-    r.EndColor = text("EndColor");
-    r.WidthLen = number("WidthLen");
-    r.HeightLen = number("HeightLen");
-    r.LeftLocate = number("LeftLocate");
-    r.TopLocate = number("TopLocate");
-    r.ShortKey01 = text("ShortKey01");
-    r.ShortKey02 = text("ShortKey02");
-    r.UserID = number("UserID");
-    return r;
+    return TObjectApp_ItemDetails::fromRow(rows, row);
 }
 
 

@@ -28,45 +28,6 @@ const QString kItemDetailsPanel = QStringLiteral("RzPanel_ItemDetails");
 const QString kChequePanel = QStringLiteral("Panel_ShowChek");
 const QString kGoodsPanel = QStringLiteral("Panel_StuffDetails");
 
-TObjectApp_ItemDetails rowAt(const DataSet &ds, const QVariantList &row)
-{
-    auto text = [&](const char *name) {
-        const int i = ds.fieldIndex(QString::fromLatin1(name));
-        return i < 0 ? QString() : row.at(i).toString();
-    };
-    auto number = [&](const char *name) {
-        const int i = ds.fieldIndex(QString::fromLatin1(name));
-        return i < 0 ? 0 : row.at(i).toInt();
-    };
-    TObjectApp_ItemDetails r;
-    r.IDRowItem = number("ID");
-    r.ItemName = text("ItemName");
-    r.ItemID = number("ItemID");
-    r.InpUnit_Code = number("InpUnit_Code");
-    r.ItemCaption01 = text("ItemCaption01");
-    r.ItemCaption02 = text("ItemCaption02");
-    r.ItemCaption03 = text("ItemCaption03");
-    r.ItemCaption04 = text("ItemCaption04");
-    r.ItemCaption05 = text("ItemCaption05");
-    r.ItemCaption06 = text("ItemCaption06");
-    r.ShowHide = quint16(number("ShowHide"));
-    r.FontName = text("FontName");
-    r.FontSize = number("FontSize");
-    r.FontStyle = text("FontStyle");
-    r.FontColor = text("FontColor");
-    r.Color = text("Color");
-    r.StartColor = text("StartColor");
-    r.EndColor = text("EndColor");
-    r.WidthLen = number("WidthLen");
-    r.HeightLen = number("HeightLen");
-    r.LeftLocate = number("LeftLocate");
-    r.TopLocate = number("TopLocate");
-    r.ShortKey01 = text("ShortKey01");
-    r.ShortKey02 = text("ShortKey02");
-    r.UserID = number("UserID");
-    return r;
-}
-
 void setCaption(QObject *component, const QString &caption)
 {
     if (auto *action = qobject_cast<QAction *>(component))
@@ -119,7 +80,7 @@ void SettingItemAppliers::loadRows(const DataSet &ds)
 {
     m_rows.clear();
     for (const QVariantList &row : ds.allRows())
-        m_rows << rowAt(ds, row);
+        m_rows << TObjectApp_ItemDetails::fromRow(ds, row);
 }
 
 bool SettingItemAppliers::readRow(const QString &itemName)
@@ -167,6 +128,12 @@ void SettingItemAppliers::PRO_ItemSetting_4MainForm(QWidget *FormIn, DataSet &Da
 {
     Q_UNUSED(UserID_4Work);
     openForUser(DataSP_4SettingItem_In, m_env.details().UserID);
+    if (m_rows.isEmpty()) {
+        // A user whose items were never set keeps the main form as designed;
+        // hiding every item would leave no way even to log out.
+        DataSP_4SettingItem_In.Close();
+        return;
+    }
     m_reportBarShown = true;
     QSet<QObject *> itemsOfGroups;
     for (QWidget *w : FormIn->findChildren<QWidget *>())

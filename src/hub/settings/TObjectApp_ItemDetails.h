@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
+class DataSet;
 class QObject;
 
 // The hub's record of the last SettingItem row an applier read
@@ -38,6 +40,10 @@ struct TObjectApp_ItemDetails
     int UserID = 0;
     QObject *ItemSender = nullptr;
     quint16 ItemIDClass = 0;
+
+    // One SettingItem row as the procedures answer it; a column the row set
+    // lacks reads as empty or 0.
+    static TObjectApp_ItemDetails fromRow(const DataSet &ds, const QVariantList &row);
 
     // The caption of caption set 1..6; a null text for any other set.
     QString caption(int captionSet) const;

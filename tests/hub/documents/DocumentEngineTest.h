@@ -152,6 +152,14 @@ protected:
                    {QStringLiteral("m"), mode}});
     }
 
+    // The account a user keeps for a section of the program (customers,
+    // suppliers, marketers ...), as the accounts-per-user form stores it.
+    void bindSectionAccount(int section, qint64 account, int user = kUser)
+    {
+        db().exec(QStringLiteral("INSERT INTO Acc4User (Id_User, InpUnit_Code, Id_Acc, ID_Input) VALUES (:u, :s, :a, 11)"),
+                  {{QStringLiteral("u"), user}, {QStringLiteral("s"), section}, {QStringLiteral("a"), account}});
+    }
+
     qint64 count(const QString &table, const QString &where = QStringLiteral("1 = 1"))
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toLongLong();

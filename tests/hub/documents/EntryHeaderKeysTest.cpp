@@ -258,7 +258,7 @@ TEST_P(EntryHeaderKeysTest, EnterInTheDateMovesOnOnlyWhenTheDateIsAccepted)
 
 TEST_P(EntryHeaderKeysTest, SellerLookupOfAPurchaseInvoiceUsesThePurchaseSideCode)
 {
-    bindAccount(76, 3001);
+    bindSectionAccount(76, 3001);
     form->h.ID_InputDocNew = 7;
     press(form->edit("Ed_SallerName"), 8);
     EXPECT_EQ(opened, QStringList{QStringLiteral("custom:76")});
@@ -275,7 +275,7 @@ TEST_P(EntryHeaderKeysTest, SaleKindOffersTheUsersCustomersFirst)
     form->h.ID_InputDocNew = 6;
     press(form->edit("Ed_Shakh"), 'A');
     EXPECT_EQ(opened, QStringList{QStringLiteral("accounts")});
-    bindAccount(157, 3002);
+    bindSectionAccount(157, 3002);
     opened.clear();
     press(form->edit("Ed_Shakh"), 'A');
     EXPECT_EQ(opened, QStringList{QStringLiteral("custom:157")});
