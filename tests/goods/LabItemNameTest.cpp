@@ -26,7 +26,8 @@ protected:
     QStringList stored()
     {
         QStringList names;
-        for (const QVariantList &row : db().query(u"SELECT ItemName FROM LabItemName ORDER BY id"_s).allRows())
+        const DataSet rows = db().query(u"SELECT ItemName FROM LabItemName ORDER BY id"_s);
+        for (const QVariantList &row : rows.allRows())
             names << row.at(0).toString();
         return names;
     }
