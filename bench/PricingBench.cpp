@@ -50,11 +50,14 @@ int main(int argc, char **argv)
 
     t.restart();
     MemoryTable rows;
-    rows.load(company.connection().call(
+    const DataSet answer = company.connection().call(
         QStringLiteral("AC_ConfigFee4Stuff"),
         {{QStringLiteral("@LvStuff"), 0}, {QStringLiteral("@IDStuff_In"), 1}, {QStringLiteral("@ID4_TypeFee"), 1},
-         {QStringLiteral("@IDWork"), 400}, {QStringLiteral("@YearsID_In"), 1}}));
-    std::printf("price grid of %d goods read in %lld ms (aim 2000)\n", rows.RecordCount(), t.elapsed());
+         {QStringLiteral("@IDWork"), 400}, {QStringLiteral("@YearsID_In"), 1}});
+    const qint64 answered = t.elapsed();
+    rows.load(answer);
+    std::printf("price grid of %d goods read in %lld ms (aim 2000; the procedure %lld ms)\n", rows.RecordCount(),
+                t.elapsed(), answered);
 
     QList<int> all;
     for (int recNo = 1; recNo <= rows.RecordCount(); ++recNo)

@@ -40,8 +40,14 @@ void DataSet::appendRow(const QVariantList &row)
         r.append(QVariant());
     m_rows.append(r);
     m_active = true;
-    if (!m_filter || m_filter(*this))
+    if (!m_filter) {
+        // Every row shows: the new one joins the end, as a rebuild would
+        // place it, without walking the rows before it.
+        m_visible.append(int(m_rows.size()) - 1);
+        First();
+    } else if (m_filter(*this)) {
         rebuildVisible();
+    }
 }
 
 void DataSet::Open()

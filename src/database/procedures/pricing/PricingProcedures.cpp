@@ -62,20 +62,25 @@ DataSet acConfigFee4Stuff(ProcedureContext &c)
     if (id <= 0)
         return out;
     const DataSet goods = db.query(
-        u"SELECT s.id, s.shakhes, s.name, COALESCE(p.f1, 0), COALESCE(p.f2, 0), COALESCE(p.f3, 0), COALESCE(p.f4, 0) "
-          "FROM MainStuff s LEFT JOIN (SELECT Id_Stuff, "
-          "MAX(CASE WHEN LvFee = 1 THEN Fee END) AS f1, MAX(CASE WHEN LvFee = 2 THEN Fee END) AS f2, "
-          "MAX(CASE WHEN LvFee = 3 THEN Fee END) AS f3, MAX(CASE WHEN LvFee = 4 THEN Fee END) AS f4 "
-          "FROM Fee4Stuff GROUP BY Id_Stuff) p ON p.Id_Stuff = s.id WHERE "_s
+        u"SELECT s.id, s.shakhes, s.name, COALESCE(p1.Fee, 0), COALESCE(p2.Fee, 0), COALESCE(p3.Fee, 0), "
+          "COALESCE(p4.Fee, 0) FROM MainStuff s "
+          "LEFT JOIN Fee4Stuff p1 ON p1.Id_Stuff = s.id AND p1.LvFee = 1 "
+          "LEFT JOIN Fee4Stuff p2 ON p2.Id_Stuff = s.id AND p2.LvFee = 2 "
+          "LEFT JOIN Fee4Stuff p3 ON p3.Id_Stuff = s.id AND p3.LvFee = 3 "
+          "LEFT JOIN Fee4Stuff p4 ON p4.Id_Stuff = s.id AND p4.LvFee = 4 WHERE "_s
             + goodsFilter(level, id) + u" ORDER BY s.shakhes, s.id"_s,
         {{u"id"_s, id}, {u"listed"_s, u"%,"_s + QString::number(id) + u",%"_s}});
     const bool withBasis = operation == kAverageBasis || operation == kLastBuyBasis;
     QHash<qint64, PurchaseBasis::Prices> basis;
     if (withBasis)
         basis = PurchaseBasis::read(db, c.integer(u"@ID4_TypeFee"_s), c.int64(u"@YearsID_In"_s));
+    QVector<QVariantList> rows;
+    rows.reserve(goods.allRows().size());
     for (const QVariantList &g : goods.allRows()) {
         const qint64 goodsId = g.at(0).toLongLong();
-        QVariantList row{goodsId, goodsId, g.at(1).toLongLong(), g.at(2).toString()};
+        QVariantList row;
+        row.reserve(out.fieldNames().size());
+        row << goodsId << goodsId << g.at(1).toLongLong() << g.at(2).toString();
         qint64 fees[kPriceLevels];
         for (int i = 0; i < kPriceLevels; ++i) {
             fees[i] = g.at(3 + i).toLongLong();
@@ -88,9 +93,9 @@ DataSet acConfigFee4Stuff(ProcedureContext &c)
             for (qint64 fee : fees)
                 row << percentOfBasis(fee, b);
         }
-        out.appendRow(row);
+        rows << row;
     }
-    return out;
+    return DataSet(out.fieldNames(), std::move(rows));
 }
 
 // The accounts of the listed account @id upwards, nearest first.
