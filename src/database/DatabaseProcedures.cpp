@@ -16,6 +16,7 @@
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
+#include "database/procedures/invoices/LastPriceProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -34,5 +35,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceSettingsProcedures(registry);
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
+    registerLastPriceProcedures(registry);
     registerUserListsProcedures(registry);
 }

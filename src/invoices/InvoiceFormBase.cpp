@@ -8,6 +8,8 @@
 #include "invoices/InvoiceKinds.h"
 #include "invoices/InvoiceSettingSwitches.h"
 #include "invoices/InvoiceSettlementDialog.h"
+#include "invoices/lines/InvoiceLineEntry.h"
+#include "invoices/prices/InvoiceRowPrices.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
@@ -83,6 +85,7 @@ InvoiceFormBase::InvoiceFormBase(InvoiceFormServices &services, bool detailTwin,
     MemTable_Detail01WorkStuff = std::make_unique<MemoryTable>();
     MemTable4_RowSubWorkStuff = std::make_unique<MemoryTable>();
     buildUi();
+    buildRowParts();
     connectButtons();
     const QSize least = InvoiceFormGeometry::minimumFormSize();
     resize(least);
@@ -378,6 +381,36 @@ QWidget *InvoiceFormBase::buildCarriers()
     p->addWidget(Bit_AddNullRow);
     Panel4Object->hide();
     return Panel4Object;
+}
+
+void InvoiceFormBase::buildRowParts()
+{
+    InvoiceRowSite site;
+    site.form = this;
+    site.detailTwin = m_detail;
+    site.services = &m_services;
+    site.grid = DBGrid_Work;
+    site.rows = MemTable_Work.get();
+    site.storeBox = StoreCombo;
+    site.touchPages = RzPage_521;
+    site.addNullRow = Bit_AddNullRow;
+    site.date = MaskDate;
+    site.counterpartyId = Ed_IdAcc;
+    site.marketerId = Ed_SallerID;
+    site.settings = &SettingThisWorkStuff;
+    site.sale = &Details4Sale;
+    site.work = &DetailsThisWorkStuff;
+    site.parentRowId = &IdRowUp4_SubRow;
+    site.parentRowName = &NameRowUp4_SubRow;
+    site.storeIndexNow = &RzComboDefaultStoreKeyNum_IDNow;
+    site.reportStart = &StartDate4Report;
+    // The row computation is a routine of its own until it sits in the form.
+    site.calculateRow = [this] {
+        runRoutine(u"PRO_Calculate_FeeRow"_s);
+        return true;
+    };
+    m_lineEntry = new InvoiceLineEntry(site, this);
+    m_rowPrices = new InvoiceRowPrices(site, this);
 }
 
 void InvoiceFormBase::connectButtons()
@@ -823,24 +856,13 @@ void InvoiceFormBase::Bit_ConfigClick()
     if (DetailsThisWorkStuff.IDMain_4Work_OnIt != 0 && !(DetailsThisWorkStuff.Ts4_NewWork && TS4CopyWorkStuffRowOnly))
         fillHeader();
     m_state.IDDoc_4Work = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+    m_rowPrices->PRO_ReadCounterpartyTerms(true);
     MemTable_WorkAfterScroll();
 }
 
 void InvoiceFormBase::Bit_AddNullRowClick()
 {
-    if (!MemTable_Work->Active())
-        return;
-    if (MemTable_Work->state() != MemoryTable::State::Browse)
-        MemTable_Work->Post();
-    MemTable_Work->Append();
-    MemTable_Work->setValue(u"Id_Main"_s, 0);
-    if (!m_detail && MemTable_Work->fieldIndex(u"IDStore"_s) >= 0) {
-        bool ok = false;
-        const int store = StoreCombo->currentData().toInt(&ok);
-        if (ok)
-            MemTable_Work->setValue(u"IDStore"_s, store);
-    }
-    MemTable_Work->Post();
+    m_lineEntry->Bit_AddNullRowClick();
 }
 
 // The goods-details box shows the current row's stock in both units.

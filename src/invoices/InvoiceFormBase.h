@@ -17,6 +17,8 @@
 #include <memory>
 
 class DBGridEh;
+class InvoiceLineEntry;
+class InvoiceRowPrices;
 class MemoryTable;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +79,11 @@ public:
     MemoryTable &additions() { return *MemTable_Detail01WorkStuff; }
     MemoryTable &serialRows() { return *MemTable4_RowSubWorkStuff; }
     bool isDetailTwin() const { return m_detail; }
+    // Finding goods and filling rows (PRO_ShowStuff, the touch buttons, the
+    // default store), and the row prices (price list, last prices, typed
+    // total, counterparty terms).
+    InvoiceLineEntry &lineEntry() { return *m_lineEntry; }
+    InvoiceRowPrices &rowPrices() { return *m_rowPrices; }
     const InvoiceTwinNames &names() const { return m_names; }
     // The settlement dialog the save opens when ShowPayment is 11.
     QString settlementDialogClass() const;
@@ -166,6 +173,7 @@ protected:
 
 private:
     void buildUi();
+    void buildRowParts();
     QWidget *buildHeader();
     QWidget *buildFoot();
     QWidget *buildButtons();
@@ -227,4 +235,6 @@ private:
     QPushButton *Bit_MinusPluss = nullptr;
     QPushButton *Bit_Config = nullptr;
     QPushButton *Bit_AddNullRow = nullptr;
+    InvoiceLineEntry *m_lineEntry = nullptr;
+    InvoiceRowPrices *m_rowPrices = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "hub/printing/TSettingWorkStuff.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 class HubEnvironment;
@@ -10,6 +11,7 @@ class HubRecords;
 class QComboBox;
 class QWidget;
 struct DocumentEngineContext;
+struct StuffPickerShow;
 
 // What the invoice forms work with: the document engine's context
 // (connection, boxes, rights, date test, trace), the hub's records, and the
@@ -55,6 +57,14 @@ struct InvoiceFormServices
     // A routine of another part of the invoice form, reached by its name
     // (save, additions and deductions, print); unset does nothing.
     std::function<void(const QString &routine, QWidget *form)> routine;
+
+    // PRO_Views_Stuff (plain twin) or PRO_Views_StuffNew (detail twin): the
+    // modal goods picker, whose choice comes back in the hub's goods
+    // records, its selection flag (ctx.selectFlag), the scale-label flag
+    // and the id buffer (indices 1 to 1000).
+    std::function<void(const StuffPickerShow &request, bool detailTwin)> goodsPicker;
+    bool *scaleFlag = nullptr;
+    std::array<qint32, 1001> *chosenIds = nullptr;
 
     // The installation's counter-sales switch ("Installation.ini", section
     // [Invoices]): sale invoices and returns take the compact layout. The

@@ -7,6 +7,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentTabHost.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "invoices/InvoiceFormServices.h"
@@ -127,6 +128,16 @@ InvoiceFormServices &InvoiceForms::services()
         return true;
     };
     s.dateIncDec = [pro](const QString &date, int days) { return pro->PRO_Date_IncDec(date, days); };
+    if (HubPickers *pickers = m_pickers) {
+        s.goodsPicker = [pickers](const StuffPickerShow &request, bool detailTwin) {
+            if (detailTwin)
+                pickers->PRO_Views_StuffNew(request);
+            else
+                pickers->PRO_Views_Stuff(request);
+        };
+    }
+    s.scaleFlag = &m_view.SelectTozinWorkFrom_ViewForms;
+    s.chosenIds = &m_accounts->IDArray_4SelecedRow;
     return s;
 }
 

@@ -7,6 +7,7 @@
 
 class AccountHub;
 class FormRegistry;
+class HubPickers;
 class HubRecords;
 class PrinterList;
 class RightsSource;
@@ -31,6 +32,8 @@ public:
     // only the settings form is registered.
     void setEntryHub(TForm_Pro &pro, RightsSource &rights, AccountHub &accounts, FormRegistry &forms,
                      QWidget *mainForm);
+    // The goods pickers the invoice rows are filled through.
+    void setGoodsPickers(HubPickers *pickers) { m_pickers = pickers; }
     // The entry form classes and the host classes registerForms() adds.
     static QStringList entryClasses();
     static QStringList hostClasses();
@@ -48,6 +51,7 @@ private:
     RightsSource *m_rights = nullptr;
     AccountHub *m_accounts = nullptr;
     FormRegistry *m_forms = nullptr;
+    HubPickers *m_pickers = nullptr;
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DocumentEngineContext> m_ctx;
     std::unique_ptr<InvoiceFormServices> m_services;
