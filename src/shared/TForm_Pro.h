@@ -8,7 +8,6 @@
 #include "shared/TDetails4Sql.h"
 #include "shared/TextNumberProcedures.h"
 #include "platform/text/TextScrambler.h"
-#include "platform/widgets/KeyboardLayout.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QObject>
@@ -103,9 +102,8 @@ public:
     static void PRO_SendString2OtherObject(const QString &StrInp);
     // Returns after that many milliseconds, handling events meanwhile.
     static void PRO_Delay(quint32 dwMilliseconds);
-    // 1 English, 2 Persian, 3 Arabic; other values do nothing. The platform
-    // has no layout switch: the request is recorded (KeyboardLayout).
-    static void PRO_ChangLanguage(quint16 IDLanguage) { KeyboardLayout::request(IDLanguage); }
+    // This platform offers no keyboard-layout switch: a hook that does nothing.
+    static void PRO_ChangLanguage(quint16 IDLanguage) { Q_UNUSED(IDLanguage); }
     // Lets this object apply the conventions above to an edit of a form (an
     // amount edit also gets the separator rule).
     void PRO_FollowEditConventions(QLineEdit *edit, bool amountEdit);
