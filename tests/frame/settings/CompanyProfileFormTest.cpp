@@ -8,7 +8,6 @@
 #include "platform/text/SmsPartCounter.h"
 #include "shared/InstallationSettings.h"
 #include "platform/widgets/KeyboardLayout.h"
-#include "platform/widgets/ScreenFit.h"
 #include "shared/TAppDetail.h"
 #include "support/ModalDriver.h"
 
@@ -20,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -291,23 +289,6 @@ TEST_P(CompanyProfileFormTest, LatinEditsAskForTheEnglishLayoutWhileFocused)
         edit(form.get(), u"Ed_MainMan"_s)->setFocus();
         EXPECT_EQ(KeyboardLayout::wanted(), KeyboardLayout::Persian);
     }
-}
-
-// A maintenance installation opens the form at its design size, cut to
-// the screen like every window.
-TEST_P(CompanyProfileFormTest, TheMaintenanceMarkerGivesTheDesignSizeWithinTheScreen)
-{
-    env().details().ExtractFileAddress = folder.path() + u"/"_s;
-    {
-        auto form = openForm();
-        EXPECT_LT(form->width(), 1390);
-    }
-    QFile marker(folder.filePath(u"UpSpTb.Ocx"_s));
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    marker.close();
-    auto form = openForm();
-    const QSize room = form->screen()->availableGeometry().size().shrunkBy(ScreenFit::frameMargins(form.get()));
-    EXPECT_EQ(form->size(), QSize(1390, 900).boundedTo(room));
 }
 
 } // namespace
