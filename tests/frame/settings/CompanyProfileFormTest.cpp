@@ -236,7 +236,7 @@ TEST_P(CompanyProfileFormTest, EnterMovesOnAndStopsAtABadRegistrationDate)
     QLineEdit *date = edit(form.get(), u"MaskDate"_s);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(form->focusWidget(), date);
 
     struct Case
     {
@@ -250,6 +250,7 @@ TEST_P(CompanyProfileFormTest, EnterMovesOnAndStopsAtABadRegistrationDate)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.date);
+        QApplication::setActiveWindow(form.get());
         date->setFocus();
         date->setText(QLatin1String(c.date));
         QString shown;
@@ -261,17 +262,18 @@ TEST_P(CompanyProfileFormTest, EnterMovesOnAndStopsAtABadRegistrationDate)
         QTest::keyClick(date, Qt::Key_Return);
         if (c.message) {
             EXPECT_TRUE(shown.contains(QString::fromUtf16(c.message))) << shown.toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), date);
+            EXPECT_EQ(form->focusWidget(), date);
         } else {
             EXPECT_TRUE(shown.isEmpty());
-            EXPECT_EQ(QApplication::focusWidget(), edit(form.get(), u"Ed_EconomicCode"_s));
+            EXPECT_EQ(form->focusWidget(), edit(form.get(), u"Ed_EconomicCode"_s));
         }
     }
     // A list takes Enter too, and keeps Up and Down for its items.
     auto *type = form->findChild<QComboBox *>(u"RzCombo_StatusType"_s);
+    QApplication::setActiveWindow(form.get());
     type->setFocus();
     QTest::keyClick(type, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), type);
+    EXPECT_NE(form->focusWidget(), type);
 }
 
 // Addresses, tax identities and the SMS account are typed in Latin.
