@@ -43,9 +43,7 @@ void MainFormPanels::buildPanels(HubEnvironment &env, RightsSource &rights, Rout
     QObject::connect(m_calculator, &CalculatorPanel::evaluationFailed, m_calculator, [this](const QString &reason) {
         m_pro.reportError(reason, QStringLiteral("Calculator"));
     });
-    for (QWidget *panel : {static_cast<QWidget *>(m_cheques), static_cast<QWidget *>(m_goods),
-                           static_cast<QWidget *>(m_calculator)})
-        host->layout()->addWidget(panel);
+    // Where they sit is the main form's panel layout's business.
 }
 
 // The calendar floats above the date panel, so both share its parent.
@@ -55,9 +53,9 @@ void MainFormPanels::buildCalendar()
     QWidget *parent = anchor->parentWidget();
     m_calendar = new SolarMonthCalendar(m_pro, parent);
     m_calendar->hide();
-    QCheckBox *box = CalendarSwitch::createCheckBox(parent);
-    if (parent->layout())
-        parent->layout()->addWidget(box);
+    QCheckBox *box = CalendarSwitch::createCheckBox(anchor);
+    if (anchor->layout())
+        anchor->layout()->addWidget(box);
     new CalendarSwitch(box, m_calendar, anchor, parent);
 }
 

@@ -13,12 +13,32 @@
 
 TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
     : QObject(parent), m_pro(pro), m_env(con.Connection_Sql, con.registry(), pro),
-      m_central(con.ADOConnectionMovadian, pro, [this](const QString &line) { emit traceLine(line); })
+      m_central(con.ADOConnectionMovadian, pro, [this](const QString &line) { emit traceLine(line); }),
+      m_reportDays([this](ReportDayOffsets::Settings which, int kind, qint16 &start, qint16 &end) {
+          return loadReportDays(which, kind, start, end);
+      })
 {
     setObjectName(QStringLiteral("Form_1View"));
 }
 
 TForm_1View::~TForm_1View() = default;
+
+// A settings row that cannot be read was reported by its loader; the hub's
+// record then keeps what it held, and so do the offsets taken from it.
+bool TForm_1View::loadReportDays(ReportDayOffsets::Settings which, int kind, qint16 &start, qint16 &end)
+{
+    const int user = m_env.details().UserID;
+    if (which == ReportDayOffsets::Settings::WorkDoc) {
+        PRO_GetSettingWorkDoc(kind, user);
+        start = SettingWorkDoc.StartDay4Report;
+        end = SettingWorkDoc.EndDay4Report;
+    } else {
+        PRO_GetSettingWorkStuff(kind, user);
+        start = SettingWorkStuff.StartDay4Report;
+        end = SettingWorkStuff.EndDay4Report;
+    }
+    return true;
+}
 
 PrintHub &TForm_1View::printing()
 {

@@ -3,6 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/central/CentralServerLink.h"
 #include "hub/documents/EventProcedureEdit.h"
+#include "hub/documents/ReportDayOffsets.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/TSettingWorkDoc.h"
 #include "hub/printing/TSettingWorkStuff.h"
@@ -129,6 +130,12 @@ public:
     void PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
                               qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF,
                               const QString &Folder4PDFExport);
+    // The logged-in user's default report ranges: report forms preset their
+    // dates from this one record. PRO_GetDayDate4Report reloads a kind's pair
+    // from the user's document or goods-document settings (leaving the row
+    // read in SettingWorkDoc or SettingWorkStuff); other kinds change nothing.
+    void PRO_GetDayDate4Report(int UnitID_In) { m_reportDays.PRO_GetDayDate4Report(UnitID_In); }
+    const TSetting4DayDate4Report &Setting4_DayDate4Report() const { return m_reportDays.Setting4_DayDate4Report; }
     // Declared by the hub and never called; it does nothing.
     void PRO_ACAv_UserViewRowDoc(int IdUser_In, int IDInput_In, int IDWork, MemoryTable *MemTable4_UserViewRowDoc,
                                  QObject *DataSetDriver4_UserViewRowDoc, QObject *DataSource4_UserViewRowDoc,
@@ -142,11 +149,14 @@ signals:
     void companyIdentityLoaded();
 
 private:
+    bool loadReportDays(ReportDayOffsets::Settings which, int kind, qint16 &start, qint16 &end);
+
     TForm_Pro &m_pro;
     HubEnvironment m_env;
     CentralServerLink m_central;
     QHash<QString, FormFactory> m_factories;
     QHash<QString, QPointer<QWidget>> m_sharedForms;
     std::unique_ptr<PrintHub> m_printing;
+    ReportDayOffsets m_reportDays;
 };
 

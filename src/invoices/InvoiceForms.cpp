@@ -152,8 +152,8 @@ void InvoiceForms::registerForms(Router &router)
                 return view.SettingWorkStuff;
             },
             *m_printers, [this](QComboBox *list) { m_records.stores.PRO_Store_2RzCombo(list, false); },
-            // Leaves the hub's record on the logged-in user's row of the kind saved.
-            [&view](int kind) { view.PRO_GetSettingWorkStuff(kind, view.environment().pro().DetailsApp.UserID); });
+            // The logged-in user's default report range of the kind saved.
+            [&view](int kind) { view.PRO_GetDayDate4Report(kind); });
     });
     if (m_forms && m_pro && m_rights && m_accounts)
         registerEntryForms(router);

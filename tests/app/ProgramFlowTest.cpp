@@ -79,6 +79,8 @@ protected:
             TForm25_K &login = objects->login();
             login.Edit1->setText(name);
             login.Edit2->setText(password);
+            if (beforeLogin)
+                beforeLogin(objects->con().Connection_Sql.db());
             login.BitBtn2Click();
         }
     }
@@ -109,6 +111,8 @@ protected:
     QString name = TestInstallation::firstUser();
     QString password = TestInstallation::firstPassword();
     int terminated = 0;
+    // Runs on the company database once the company form has opened it.
+    std::function<void(Database &)> beforeLogin;
 };
 
 TEST_F(ProgramFlowTest, CompanyFormThenLoginOpensTheMainFormForTheUserAndPeriod)
@@ -135,6 +139,33 @@ TEST_F(ProgramFlowTest, CompanyFormThenLoginOpensTheMainFormForTheUserAndPeriod)
     EXPECT_EQ(app().Month4_ThisDate, 7);
     for (const char *folder : {"Data", "AppOption", "LogApp", "BackUp", "ExportFile"})
         EXPECT_TRUE(QDir(installation.folder() + QString::fromLatin1(folder)).exists()) << folder;
+}
+
+// The user's stored looks and default report ranges are in force as soon as
+// the main form opens.
+TEST_F(ProgramFlowTest, TheLoginAppliesTheUsersLooksAndLoadsTheReportRanges)
+{
+    beforeLogin = [](Database &db) {
+        db.exec(QStringLiteral("INSERT INTO SettingItem (UserID, ItemName, ShowHide, FontSize, FontStyle) "
+                               "VALUES (1, 'RzGroupBar_Work', 11, 0, ''), (1, 'RzGroup_Doc', 11, 17, 'fsItalic')"));
+        db.exec(QStringLiteral("INSERT INTO SettingWorkDoc (IdUser, ID_Input, StartDay4Report, EndDay4Report) "
+                               "VALUES (1, 1, 30, 2), (1, 3, 7, 0), (2, 2, 99, 99)"));
+    };
+    start();
+    TForm1 &main = objects->mainForm();
+    auto *doc = main.findChild<QGroupBox *>(QStringLiteral("RzGroup_Doc"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->font().pointSize(), 17);
+    EXPECT_TRUE(doc->font().italic());
+    const TSetting4DayDate4Report &days = objects->view().Setting4_DayDate4Report();
+    EXPECT_EQ(days.StartDay4Report_Doc, 30);
+    EXPECT_EQ(days.EndDay4Report_Doc, 2);
+    EXPECT_EQ(days.StartDay4Report_InpCheck, 7);
+    // Another user's range is not the logged-in user's.
+    EXPECT_EQ(days.StartDay4Report_OutCheck, 0);
+    // The fiscal-period panel lies on the bottom edge of the picture, up to the work bar.
+    const QWidget *years = main.Panel_Years;
+    EXPECT_EQ(years->geometry().bottom(), main.Image_MainForm->geometry().bottom());
 }
 
 // What the document engine of any entry form traces lands in the main

@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -157,6 +158,20 @@ TEST_F(FormFitTest, EveryRegisteredFormAndTheAccountEditorFit)
             form->close();
         QApplication::processEvents();
     }
+
+    // A maintenance installation asks for the company profile's design size
+    // of 1390 × 900: it grows as far as the screen lets it, and still fits.
+    QFile marker(installation.folder() + QStringLiteral("UpSpTb.Ocx"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QPointer<QWidget> profile = registry.newInstance(QStringLiteral("TForm_Employer"));
+    ASSERT_TRUE(profile);
+    profile->show();
+    expectFits(profile, QStringLiteral("TForm_Employer, maintenance size"));
+    EXPECT_GT(profile->width(), 1300);
+    EXPECT_GT(profile->height(), 640);
+    profile->close();
+    marker.remove();
 
     TForm_CreateEditAcc editor(objects->subsystems().accounts());
     WindowStyle::applyCommonLook(&editor);

@@ -11,17 +11,16 @@
 #include "frame/main/ProgramDate.h"
 #include "frame/main/ProgramFolders.h"
 #include "frame/main/ShortKeyTable.h"
+#include "frame/main/SidePanelLayout.h"
 #include "frame/main/VisualStyle.h"
 #include "shared/DatabaseServices.h"
 #include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
-#include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/router/Router.h"
-#include "hub/settings/SettingItemAppliers.h"
+#include "hub/settings/MainFormUserLayout.h"
 #include "hub/settings/SettingItemRole.h"
 #include "hub/users/TableKUsers.h"
-#include "platform/data/DataSet.h"
 #include "platform/widgets/InputDialogFrame.h"
 #include "platform/widgets/TMsgDlgForm.h"
 
@@ -61,8 +60,10 @@ constexpr int kDueChequesCode = 991030010;
 constexpr int kInstallmentsCode = 4040700;
 constexpr int kGoodsLimitCode = 991020010;
 constexpr int kCallerIdCode = 65505;
-constexpr int kSettingItemsCode = 999902;
 constexpr int kCallerIdGroupItem = 18;
+// Vouchers, paid and received cheques, sales, store receipts: the kinds
+// whose default report ranges are loaded after a login.
+constexpr int kReportRangeKinds[] = {1, 2, 3, 6, 601702};
 const QString kFormCodeEdit = QStringLiteral("Ed_FormNUpMenu");
 const QString kGroupEdit = QStringLiteral("Ed_ShowGroupAcc_In");
 
@@ -88,15 +89,15 @@ constexpr WorkKindRadio kWorkKinds[] = {
 };
 
 // A bar taller than the screen scrolls instead of stretching the window.
-QWidget *scrolling(QWidget *bar)
+// A group bar scrolls inside its own area over the main form's picture.
+QWidget *scrolling(QWidget *bar, QWidget *parent)
 {
-    auto *area = new QScrollArea(bar->parentWidget());
+    auto *area = new QScrollArea(parent);
     area->setObjectName(bar->objectName() + QStringLiteral("_Scroll"));
     area->setWidget(bar);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setMinimumWidth(bar->sizeHint().width() + 16);
     return area;
 }
 
@@ -187,26 +188,23 @@ void TForm1::buildUi()
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("Frame_Main"));
     auto *outer = new QVBoxLayout(central);
-    outer->addWidget(buildTopPanel());
-    auto *body = new QHBoxLayout;
-    // Right to left: the work bar comes first, so it sits on the right.
-    body->addWidget(scrolling(buildGroupBar(false)));
-    Image_MainForm = new QLabel(central);
+    // The bars and side panels lie over the background picture where the
+    // panel stack puts them (SidePanelLayout); the side panels are hooked
+    // in by the integrator through sidePanelHost().
+    m_sidePanelHost = new QWidget(central);
+    m_sidePanelHost->setObjectName(QStringLiteral("Frame_MainArea"));
+    Image_MainForm = new QLabel(m_sidePanelHost);
     Image_MainForm->setObjectName(QStringLiteral("Image_MainForm"));
     Image_MainForm->setScaledContents(true);
     Image_MainForm->setMinimumSize(1, 1);
-    body->addWidget(Image_MainForm, 1);
-    // ---- Side panels (due cheques, quick goods, calendar) are hooked in
-    // here by the integrator: sidePanelHost() takes their widgets.
-    m_sidePanelHost = new QWidget(central);
-    m_sidePanelHost->setObjectName(QStringLiteral("Frame_SideHost"));
-    new QVBoxLayout(m_sidePanelHost);
-    body->addWidget(m_sidePanelHost);
-    body->addWidget(scrolling(buildGroupBar(true)));
-    outer->addLayout(body, 1);
+    scrolling(buildGroupBar(false), m_sidePanelHost);
+    scrolling(buildGroupBar(true), m_sidePanelHost);
+    buildSidePanels(m_sidePanelHost);
+    outer->addWidget(m_sidePanelHost, 1);
     buildHiddenControls();
     outer->addWidget(Memo4_TS02);
     setCentralWidget(central);
+    SidePanelLayout::follow(this);
 
     Timer_Mn = new QTimer(this);
     Timer_Mn->setObjectName(QStringLiteral("Timer_Mn"));
@@ -287,13 +285,10 @@ QWidget *TForm1::buildGroupBar(bool reportBar)
     return bar;
 }
 
-QWidget *TForm1::buildTopPanel()
+// The fiscal-period and date-and-time panels of the main area.
+void TForm1::buildSidePanels(QWidget *area)
 {
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("Frame_Top"));
-    auto *row = new QHBoxLayout(top);
-
-    Panel_Years = new QWidget(top);
+    Panel_Years = new QWidget(area);
     Panel_Years->setObjectName(QStringLiteral("Panel_Years"));
     Ed_Years = new QLineEdit(Panel_Years);
     Ed_Years->setObjectName(QStringLiteral("Ed_Years"));
@@ -308,7 +303,7 @@ QWidget *TForm1::buildTopPanel()
     years->addWidget(SpeedBut_Years);
     connect(SpeedBut_Years, &QToolButton::clicked, this, [this] { runMenuItem(QStringLiteral("N_Up_1110100"), SpeedBut_Years); });
 
-    Panel_DateTime_00 = new QWidget(top);
+    Panel_DateTime_00 = new QWidget(area);
     Panel_DateTime_00->setObjectName(QStringLiteral("Panel_DateTime_00"));
     Label_DateDay = new QLabel(Panel_DateTime_00);
     Label_DateDay->setObjectName(QStringLiteral("Label_DateDay"));
@@ -323,11 +318,6 @@ QWidget *TForm1::buildTopPanel()
     dateTime->addWidget(Label_DateAll);
     dateTime->addWidget(new QLabel(QStringLiteral("ساعت"), Panel_DateTime_00));
     dateTime->addWidget(Label_Time);
-
-    row->addWidget(Panel_Years);
-    row->addStretch(1);
-    row->addWidget(Panel_DateTime_00);
-    return top;
 }
 
 void TForm1::buildHiddenControls()
@@ -462,11 +452,14 @@ void TForm1::postLogin()
     loadUserLayout();
     if (layOutSidePanels)
         layOutSidePanels();
+    SidePanelLayout::PRO_PositionOfObject(this);
     if (setDueChequeRange) {
         const QString to = app.Tarikh_Main > app.Date4_EndThisYears ? app.Date4_EndThisYears : app.Tarikh_Main;
         setDueChequeRange(to, to);
     }
     view.PRO_GetDetailsAV_Employer(1, QString());
+    for (int kind : kReportRangeKinds)
+        view.PRO_GetDayDate4Report(kind);
     refreshAvailability();
     openReminders();
     openTermsOfUse();
@@ -475,20 +468,12 @@ void TForm1::postLogin()
     showDiagnostics(m_links.pro->PRO_MaintenanceMarker());
 }
 
-// The user's own menu items, bars and panels. A company whose item settings
-// cannot be read keeps the designed layout; the failure is logged.
+// The user's own menu items, bars and panels with their looks. A company
+// whose item settings cannot be read keeps the designed layout; the failure
+// is logged.
 void TForm1::loadUserLayout()
 {
-    HubEnvironment &env = m_links.view->environment();
-    try {
-        DataSet items;
-        if (!DataSetCatalogue(env).configure(kSettingItemsCode, items))
-            return;
-        SettingItemAppliers(env).PRO_ItemSetting_4MainForm(this, items, 0);
-    } catch (const std::exception &e) {
-        env.reportError(&e, false, QStringLiteral("Can Not Apply The User's Main-Form Items"),
-                        QStringLiteral("FormShow"));
-    }
+    MainFormUserLayout::apply(m_links.view->environment(), this, QStringLiteral("FormShow"));
 }
 
 void TForm1::openReminders()

@@ -120,7 +120,7 @@ private:
     void buildUi();
     void buildMenu();
     QWidget *buildGroupBar(bool reportBar);
-    QWidget *buildTopPanel();
+    void buildSidePanels(QWidget *area);
     void buildHiddenControls();
     void showProgramDate(const QDate &day);
     void postLogin();

@@ -1,5 +1,6 @@
 #include "frame/settings/SettingsForms.h"
 
+#include "frame/main/SidePanelLayout.h"
 #include "frame/main/TForm1.h"
 #include "frame/services/HttpOperations.h"
 #include "frame/settings/TForm_Code4DB.h"
@@ -11,11 +12,8 @@
 #include "frame/settings/TForm_SettingWorkDoc.h"
 #include "frame/settings/TForm_Skin.h"
 #include "hub/TForm_1View.h"
-#include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/router/Router.h"
-#include "hub/settings/ItemLookApplier.h"
-#include "hub/settings/SettingItemAppliers.h"
-#include "platform/data/DataSet.h"
+#include "hub/settings/MainFormUserLayout.h"
 #include "platform/security/SecretBox.h"
 #include "shared/InstallationSettings.h"
 #include "shared/TAppDetail.h"
@@ -31,23 +29,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kSettingItemsCode = 999902;
-
-// The main form's items, bars and panels as the logged-in user's rows say.
+// The main form's items, bars and panels as the logged-in user's rows say,
+// re-stacked so that hidden panels leave no gaps.
 void applyItemsToMainForm(HubEnvironment &env, QWidget *mainForm)
 {
-    if (!mainForm)
-        return;
-    DataSet items;
-    if (!DataSetCatalogue(env).configure(kSettingItemsCode, items))
-        return;
-    try {
-        SettingItemAppliers(env).PRO_ItemSetting_4MainForm(mainForm, items, 0);
-        ItemLookApplier::applyToForm(mainForm, items);
-    } catch (const std::exception &e) {
-        env.reportError(&e, false, QStringLiteral("Can Not Apply The User's Main-Form Items"),
-                        QStringLiteral("TForm_SettingItemMain.Bit_SaveClick"));
-    }
+    MainFormUserLayout::apply(env, mainForm, QStringLiteral("TForm_SettingItemMain.Bit_SaveClick"));
+    SidePanelLayout::PRO_PositionOfObject(mainForm);
 }
 
 // The voucher templates open in the designer through the voucher prints;
@@ -100,6 +87,7 @@ void SettingsForms::registerForms(Router &router, TForm_1View &view, QWidget *ma
             return view.SettingWorkDoc;
         });
         form->setTemplateDesigner([&view](int kind, const QString &column) { designTemplate(view, kind, column); });
+        form->setReportRangeReload([&view](int kind) { view.PRO_GetDayDate4Report(kind); });
         return form;
     });
     router.registerForm(TForm_Contract::className(),

@@ -8,6 +8,9 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/security/SecretBox.h"
 #include "platform/text/SmsPartCounter.h"
+#include "platform/widgets/KeyboardLayout.h"
+#include "platform/widgets/ScreenFit.h"
+#include "shared/TForm_Pro.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -73,6 +76,21 @@ const QPair<const char *, const char *> kTextColumns[] = {
     {"TaxURLBase", "Ed_TaxURLBase"}, {"SmsUser", "Ed_SmsUser"},
 };
 
+// Web, e-mail, tax-identity and SMS edits take Latin text.
+const char *const kLatinEdits[] = {
+    "Ed_Email01", "Ed_WebSite01", "Ed_Instagram", "Ed_TaxMemID", "Ed_TaxOrgKeyID",
+    "Ed_TaxURLBase", "Ed_SmsUser", "Ed_SmsPass", "Ed_SmsSite",
+};
+
+// Maintenance installations show the form at its design size.
+constexpr int kDesignWidth = 1390;
+constexpr int kDesignHeight = 900;
+
+bool enterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 const char *const kTemplateCaptions[Rules::kTemplateCount] = {
     "تشکر خرید", "فرستادن خرید", "وضعیت حساب", "عضویت باشگاه",
     "تاییدیه توزین", "تاییده آزمایشگاه", "خروج کارکنان", "ورود کارکنان",
@@ -87,6 +105,8 @@ TForm_Employer::TForm_Employer(HubEnvironment &env, EmployerServices services, Q
     setWindowTitle(u"مشخصات شرکت"_s);
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
+    for (const char *name : kLatinEdits)
+        KeyboardLayout::latinWhileFocused(m_edits.value(QLatin1String(name)));
     resize(900, 640);
 }
 
@@ -188,6 +208,8 @@ QWidget *TForm_Employer::buildCompanyTab()
     });
     for (QComboBox *combo : {m_city, m_statusType})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { m_status->setText(kNoStatus); });
+    for (QComboBox *combo : {m_statusType, m_state, m_city})
+        combo->installEventFilter(this);
     return page;
 }
 
@@ -205,6 +227,7 @@ QWidget *TForm_Employer::buildTaxTab()
     base->setReadOnly(true);
     form->addRow(u"درگاه سامانه مودیان"_s, base);
     connect(m_portal, &QComboBox::currentIndexChanged, this, &TForm_Employer::showPortal);
+    m_portal->installEventFilter(this);
 
     const auto memo = [page](const QString &name) {
         auto *m = new QPlainTextEdit(page);
@@ -305,6 +328,9 @@ QWidget *TForm_Employer::buildSmsTab()
 void TForm_Employer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_env.pro().PRO_MaintenanceMarker())
+        resize(kDesignWidth, kDesignHeight);
+    ScreenFit::fit(this);
     const bool upload = m_services.uploadMode && m_services.uploadMode();
     m_uploadPanel->setVisible(upload);
     for (QPlainTextEdit *memo : m_templates)
@@ -603,7 +629,23 @@ void TForm_Employer::keyPressEvent(QKeyEvent *event)
 
 bool TForm_Employer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched))
-        m_status->setText(kNoStatus);
-    return QWidget::eventFilter(watched, event);
+    const bool control = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched);
+    if (event->type() != QEvent::KeyPress || !control)
+        return QWidget::eventFilter(watched, event);
+    m_status->setText(kNoStatus);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Enter moves on; in a list Up and Down keep choosing items.
+    if (qobject_cast<QComboBox *>(watched) && !enterKey(key->key()))
+        return false;
+    const bool forward = enterKey(key->key()) || key->key() == Qt::Key_Down;
+    if (watched == m_edits.value(u"MaskDate"_s) && forward && plainKey(key) && !dateAccepted())
+        return true;
+    return TForm_Pro::PRO_KeyDown_EnterSimulate(this, watched, key->key(), key->modifiers());
+}
+
+// The registration date must be a real solar date (month and day); it is no
+// document date, so neither the fiscal period nor today bounds it.
+bool TForm_Employer::dateAccepted()
+{
+    return m_env.pro().PRO_Ts_Tarikh(QString(), text(u"MaskDate"_s), false, false, false, true, false);
 }

@@ -17,7 +17,10 @@ class QTabWidget;
 // identity, addresses and codes, its identity in the tax system and its SMS
 // account, and the eight message templates of the central server. The tax
 // private key and the SMS password are stored protected under the
-// installation's key; the private key is never shown once loaded.
+// installation's key; the private key is never shown once loaded. Enter
+// moves from control to control (past the registration date only when it is
+// a valid solar date); the web, e-mail, tax and SMS edits ask for the Latin
+// keyboard while they have the focus.
 class TForm_Employer : public QWidget
 {
     Q_OBJECT
@@ -55,6 +58,7 @@ private:
     QString privateKeyPlain();
     void readKeyFile(bool privateKey);
     void countTemplate(int index);
+    bool dateAccepted();
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &value);
 

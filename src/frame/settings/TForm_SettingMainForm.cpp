@@ -1,6 +1,7 @@
 #include "frame/settings/TForm_SettingMainForm.h"
 
 #include "frame/main/GroupBarTable.h"
+#include "frame/main/SidePanelLayout.h"
 #include "frame/services/ApplicationDetails.h"
 #include "hub/HubEnvironment.h"
 #include "hub/settings/ItemLookApplier.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int kEditorWidth = 490;
 constexpr int kEditorHeight = 210;
 constexpr int kClockWidth = 70;
+constexpr int kModelMinimumWidth = 640;
+constexpr int kModelMinimumHeight = 420;
 
 bool plainKey(const QKeyEvent *event)
 {
@@ -84,6 +87,7 @@ void TForm_SettingMainForm::buildUi()
     m_timer->setObjectName(u"Timer_Tmp"_s);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TForm_SettingMainForm::tick);
+    SidePanelLayout::follow(this);
 }
 
 QWidget *TForm_SettingMainForm::buildBar(bool reportBar)
@@ -110,30 +114,28 @@ QWidget *TForm_SettingMainForm::buildBar(bool reportBar)
     return bar;
 }
 
+// The model lays its bars and panels over the picture as the main form does.
 QWidget *TForm_SettingMainForm::buildModel()
 {
     m_model = new QWidget(this);
     m_model->setObjectName(u"Panel_Model"_s);
-    auto *stack = new QGridLayout(m_model);
-    stack->setContentsMargins(0, 0, 0, 0);
+    m_model->setMinimumSize(kModelMinimumWidth, kModelMinimumHeight);
     m_background = new QLabel(m_model);
     m_background->setObjectName(u"Image_4Tmp"_s);
     m_background->setScaledContents(true);
     m_background->installEventFilter(this);
-    stack->addWidget(m_background, 0, 0);
 
-    auto *content = new QWidget(m_model);
-    auto *row = new QHBoxLayout(content);
-    row->addWidget(buildBar(false));
-    auto *side = new QVBoxLayout;
+    buildBar(false);
+    buildBar(true);
     for (const char *name : {"Panel_StuffDetails", "Panel_ShowChek"}) {
-        auto *panel = new QWidget(content);
+        auto *panel = new QFrame(m_model);
         panel->setObjectName(QLatin1String(name));
+        panel->setFrameShape(QFrame::StyledPanel);
         panel->setMinimumSize(180, 120);
-        side->addWidget(panel);
     }
-    auto *clock = new QWidget(content);
+    auto *clock = new QFrame(m_model);
     clock->setObjectName(u"Panel_DateTime_00"_s);
+    clock->setFrameShape(QFrame::StyledPanel);
     auto *clockLayout = new QVBoxLayout(clock);
     m_time = new QLabel(clock);
     m_time->setObjectName(u"Label_Time"_s);
@@ -141,14 +143,8 @@ QWidget *TForm_SettingMainForm::buildModel()
     m_date->setObjectName(u"Label_DateAll"_s);
     clockLayout->addWidget(m_time);
     clockLayout->addWidget(m_date);
-    side->addWidget(clock);
-    auto *calendar = new QCalendarWidget(content);
+    auto *calendar = new QCalendarWidget(m_model);
     calendar->setObjectName(u"SolarMonthCalendar1"_s);
-    side->addWidget(calendar);
-    side->addStretch(1);
-    row->addLayout(side, 1);
-    row->addWidget(buildBar(true));
-    stack->addWidget(content, 0, 0);
     return m_model;
 }
 
@@ -223,10 +219,13 @@ void TForm_SettingMainForm::showEvent(QShowEvent *event)
         ScreenFit::fit(this);   // the grown window stays inside the screen
     }
     m_picture = ApplicationDetails(m_env.details(), m_env.sqlDetails()).backgroundFileName();
-    m_background->setPixmap(QFile::exists(m_picture) ? QPixmap(m_picture) : QPixmap());
+    // The model starts from the picture the main form shows now.
+    const QLabel *mainPicture = this->mainPicture();
+    m_background->setPixmap(mainPicture ? mainPicture->pixmap() : QPixmap());
     m_date->setText(m_env.details().Tarikh_Main);
     readRows();
     applyRows();
+    SidePanelLayout::PRO_PositionOfObject(this);
     m_editor->hide();
     tick();
     m_timer->start();
@@ -340,12 +339,19 @@ QString TForm_SettingMainForm::backgroundFile() const
     return m_picture;
 }
 
+QLabel *TForm_SettingMainForm::mainPicture() const
+{
+    return m_mainForm ? m_mainForm->findChild<QLabel *>(u"Image_MainForm"_s) : nullptr;
+}
+
 void TForm_SettingMainForm::save()
 {
     // The model's picture replaces the user's background file of this
     // company and period; without a picture no file remains.
-    QFile::remove(m_picture);
     const QPixmap picture = m_background->pixmap();
+    if (QLabel *mainPicture = this->mainPicture())
+        mainPicture->setPixmap(picture);
+    QFile::remove(m_picture);
     if (!picture.isNull())
         picture.save(m_picture, "BMP");
     try {
@@ -379,6 +385,7 @@ void TForm_SettingMainForm::save()
     applyRows();
     if (m_services.applyToMainForm)
         m_services.applyToMainForm();
+    SidePanelLayout::PRO_PositionOfObject(this);
 }
 
 void TForm_SettingMainForm::keyPressEvent(QKeyEvent *event)

@@ -21,7 +21,9 @@ class QTimer;
 // under the same names, over its background picture. A double click on a
 // bar or a group opens a small editor for its font, colours and size; F5
 // saves the look of every bar and group in the user's item rows and the
-// picture in the user's background file of the company and period.
+// picture in the user's background file of the company and period. The
+// model starts from the picture the main form shows, and a save gives the
+// main form the model's picture.
 class TForm_SettingMainForm : public QWidget
 {
     Q_OBJECT
@@ -61,6 +63,8 @@ private:
     QWidget *buildModel();
     QWidget *buildEditor();
     QWidget *buildBar(bool reportBar);
+    // The main form's background picture, when there is a main form.
+    QLabel *mainPicture() const;
     void readRows();
     void applyRows();
     void tick();

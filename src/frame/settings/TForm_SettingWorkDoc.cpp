@@ -418,6 +418,8 @@ void TForm_SettingWorkDoc::Bit_SaveClick()
         return;
     }
     m_status->setText(u"تغییرات ذخیره شد"_s);
+    if (m_reloadRange)
+        m_reloadRange(NowDocType);
 }
 
 void TForm_SettingWorkDoc::fillParameters(DataSet &ds)

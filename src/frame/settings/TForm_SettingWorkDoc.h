@@ -39,6 +39,10 @@ public:
     // (PrintFileNameA4, A5 or A6), through the print service.
     using TemplateDesigner = std::function<void(int kind, const QString &column)>;
     void setTemplateDesigner(TemplateDesigner designer) { m_designer = std::move(designer); }
+    // Reloads the logged-in user's default report range of a kind into the
+    // hub after a save (whichever user was saved).
+    using ReportRangeReload = std::function<void(int kind)>;
+    void setReportRangeReload(ReportRangeReload reload) { m_reloadRange = std::move(reload); }
 
     void Bit_ViewClick();
     void Bit_SaveClick();
@@ -71,6 +75,7 @@ private:
     HubEnvironment &m_env;
     SettingsReader m_reader;
     TemplateDesigner m_designer;
+    ReportRangeReload m_reloadRange;
     int CanShow4_Report = 0;
     bool m_shown = false;
     QComboBox *m_users = nullptr;

@@ -24,7 +24,7 @@ void ReportDayOffsets::PRO_GetDayDate4Report(int UnitID_In)
     const Settings which = settingsOf(UnitID_In);
     qint16 start = 0;
     qint16 end = 0;
-    if (which == Settings::None || !m_loader || !m_loader(which, start, end))
+    if (which == Settings::None || !m_loader || !m_loader(which, UnitID_In, start, end))
         return;
     TSetting4DayDate4Report &r = Setting4_DayDate4Report;
     auto set = [start, end](qint16 &s, qint16 &e) {

@@ -11,9 +11,9 @@ class ReportDayOffsets
 public:
     enum class Settings { None, WorkDoc, WorkStuff };
     // Loads the user's document settings (WorkDoc) or goods-document settings
-    // (WorkStuff) and answers their StartDay4Report and EndDay4Report; false
-    // when they could not be loaded.
-    using SettingsLoader = std::function<bool(Settings which, qint16 &start, qint16 &end)>;
+    // (WorkStuff) of a kind and answers their StartDay4Report and
+    // EndDay4Report; false when they could not be loaded.
+    using SettingsLoader = std::function<bool(Settings which, int kind, qint16 &start, qint16 &end)>;
 
     explicit ReportDayOffsets(SettingsLoader loader) : m_loader(std::move(loader)) {}
 

@@ -58,16 +58,13 @@ TObjectApp_ItemDetails ItemLookApplier::lookOf(const DataSet &rows, const QVaria
     return TObjectApp_ItemDetails::fromRow(rows, row);
 }
 
-
-void ItemLookApplier::applyToForm(QWidget *form, const DataSet &rows)
+void ItemLookApplier::applyToForm(QWidget *form, const QList<TObjectApp_ItemDetails> &rows)
 {
     if (!form)
         return;
     QHash<QString, QList<TObjectApp_ItemDetails>> byName;
-    for (const QVariantList &row : rows.allRows()) {
-        const TObjectApp_ItemDetails look = lookOf(rows, row);
+    for (const TObjectApp_ItemDetails &look : rows)
         byName[look.ItemName] << look;
-    }
     for (QWidget *w : form->findChildren<QWidget *>()) {
         const SettingItemRole::Role role = SettingItemRole::of(w);
         if (role != SettingItemRole::Role::GroupBar && role != SettingItemRole::Role::Group)

@@ -2,6 +2,7 @@
 
 #include "hub/settings/TObjectApp_ItemDetails.h"
 
+#include <QList>
 #include <QVariantList>
 
 class DataSet;
@@ -24,6 +25,6 @@ TObjectApp_ItemDetails lookOf(const DataSet &rows, const QVariantList &row);
 
 // Every group bar and group of the form whose name has exactly one row
 // among the user's rows takes that row's look.
-void applyToForm(QWidget *form, const DataSet &rows);
+void applyToForm(QWidget *form, const QList<TObjectApp_ItemDetails> &rows);
 
 } // namespace ItemLookApplier

@@ -22,6 +22,8 @@ public:
 
     // The record of the last row read (ObjectApp_ItemDetails).
     const TObjectApp_ItemDetails &ObjectApp_ItemDetails() const { return m_item; }
+    // The user's rows the last applier read (they outlive the closed set).
+    const QList<TObjectApp_ItemDetails> &rows() const { return m_rows; }
 
     // Menu items, the month calendar, group bars with their groups and items,
     // and panels of FormIn ("Form1" or "Form_SettingMainForm"); closes the

@@ -7,7 +7,9 @@
 #include "platform/security/SecretBox.h"
 #include "platform/text/SmsPartCounter.h"
 #include "shared/InstallationSettings.h"
+#include "platform/widgets/KeyboardLayout.h"
 #include "shared/TAppDetail.h"
+#include "support/ModalDriver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -219,6 +224,73 @@ TEST_P(CompanyProfileFormTest, UploadingTwiceLeavesExactlyTemplatesOneToEight)
               u"ارتباط با اینترنت و فضای ابری قطع است"_s);
     form->uploadTemplates();
     EXPECT_EQ(form->findChild<QLineEdit *>(u"Edit02"_s)->text(), u"-11"_s);
+}
+
+// Enter walks the company tab; the registration date lets the focus on
+// only as a real solar date, telling why it does not.
+TEST_P(CompanyProfileFormTest, EnterMovesOnAndStopsAtABadRegistrationDate)
+{
+    auto form = openForm();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit *name = edit(form.get(), u"Ed_Name"_s);
+    QLineEdit *date = edit(form.get(), u"MaskDate"_s);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), date);
+
+    struct Case
+    {
+        const char *date;
+        const char16_t *message;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"1402/13/01", u"ماه   تاریخ وارده نادرست است"},
+        {"1402/07/31", u"روز   تاریخ وارده نادرست است"},
+        {"1402/12/30", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.date);
+        QApplication::setActiveWindow(form.get());
+        date->setFocus();
+        date->setText(QLatin1String(c.date));
+        QString shown;
+        ModalDriver driver([&shown](QDialog *box) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                shown += label->text();
+            box->done(0);
+        });
+        QTest::keyClick(date, Qt::Key_Return);
+        if (c.message) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf16(c.message))) << shown.toStdString();
+            EXPECT_EQ(form->focusWidget(), date);
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_EQ(form->focusWidget(), edit(form.get(), u"Ed_EconomicCode"_s));
+        }
+    }
+    // A list takes Enter too, and keeps Up and Down for its items.
+    auto *type = form->findChild<QComboBox *>(u"RzCombo_StatusType"_s);
+    QApplication::setActiveWindow(form.get());
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Return);
+    EXPECT_NE(form->focusWidget(), type);
+}
+
+// Addresses, tax identities and the SMS account are typed in Latin.
+TEST_P(CompanyProfileFormTest, LatinEditsAskForTheEnglishLayoutWhileFocused)
+{
+    auto form = openForm();
+    QApplication::setActiveWindow(form.get());
+    for (const QString &latin : {u"Ed_Email01"_s, u"Ed_WebSite01"_s, u"Ed_TaxMemID"_s, u"Ed_SmsUser"_s}) {
+        SCOPED_TRACE(latin.toStdString());
+        form->findChild<QTabWidget *>(u"RzPage_Employer"_s)
+            ->setCurrentIndex(latin.startsWith(u"Ed_Tax"_s) ? 1 : latin.startsWith(u"Ed_Sms"_s) ? 2 : 0);
+        edit(form.get(), latin)->setFocus();
+        EXPECT_EQ(KeyboardLayout::wanted(), KeyboardLayout::English);
+        form->findChild<QTabWidget *>(u"RzPage_Employer"_s)->setCurrentIndex(0);
+        edit(form.get(), u"Ed_MainMan"_s)->setFocus();
+        EXPECT_EQ(KeyboardLayout::wanted(), KeyboardLayout::Persian);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -121,6 +122,49 @@ TEST_P(MainFormLookFormTest, TheBackgroundIsKeptPerCompanyPeriodAndUser)
     form->save();
     EXPECT_TRUE(QFile::exists(folder.filePath(u"Back7-Yr3-Ur4.bmp"_s)));
     EXPECT_TRUE(QFile::exists(first));
+}
+
+// The model starts from the picture the main form shows (not from the
+// user's file), and a save gives the main form the model's picture.
+TEST_P(MainFormLookFormTest, TheModelTakesTheMainFormsPictureAndASaveGivesItBack)
+{
+    QWidget main;
+    main.resize(1000, 700);
+    auto *mainPicture = new QLabel(&main);
+    mainPicture->setObjectName(u"Image_MainForm"_s);
+    QPixmap red(6, 6);
+    red.fill(Qt::red);
+    mainPicture->setPixmap(red);
+    QPixmap blue(6, 6);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(folder.filePath(u"Back7-Yr2-Ur4.bmp"_s), "BMP"));
+
+    TForm_SettingMainForm withMain(env(), &main, services);
+    withMain.show();
+    auto *model = withMain.findChild<QLabel *>(u"Image_4Tmp"_s);
+    EXPECT_EQ(model->pixmap().toImage().pixelColor(2, 2), QColor(Qt::red));
+
+    QTest::mouseDClick(model, Qt::LeftButton);
+    withMain.save();
+    EXPECT_EQ(mainPicture->pixmap().toImage().pixelColor(2, 2), QColor(Qt::darkGreen));
+    EXPECT_EQ(QImage(folder.filePath(u"Back7-Yr2-Ur4.bmp"_s)).pixelColor(2, 2), QColor(Qt::darkGreen));
+}
+
+// The model's panels lie over its picture as on the main form: the goods
+// panel stands on the bottom edge right of the date panel, the work bar
+// along the right edge.
+TEST_P(MainFormLookFormTest, TheModelStacksItsPanelsOverThePicture)
+{
+    QWidget *picture = item(u"Image_4Tmp"_s);
+    const QRect area = picture->geometry();
+    const QRect dateTime = item(u"Panel_DateTime_00"_s)->geometry();
+    const QRect goods = item(u"Panel_StuffDetails"_s)->geometry();
+    EXPECT_EQ(area, picture->parentWidget()->rect());
+    EXPECT_EQ(dateTime.bottom(), area.bottom());
+    EXPECT_EQ(goods.bottom(), area.bottom());
+    EXPECT_EQ(goods.left(), dateTime.right() + 1);
+    EXPECT_EQ(item(u"RzGroupBar_Work"_s)->geometry().right(), area.right());
+    EXPECT_EQ(item(u"RzGroupBar_ReportAll"_s)->y(), item(u"Panel_ShowChek"_s)->geometry().bottom() + 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "hub/HubDatabaseTest.h"
 
 #include "frame/settings/TForm_SettingWorkDoc.h"
+#include "hub/documents/ReportDayOffsets.h"
 #include "hub/printing/PrintSettingsLoader.h"
 #include "platform/report/PrinterList.h"
 #include "support/QtPrinters.h"
@@ -151,6 +152,46 @@ TEST_P(SettingWorkDocForm, AnotherUsersKindIsLoadedAndSavedForThatUserOnly)
     child<QRadioButton>(u"Radio_TCashInp"_s)->click();
     EXPECT_TRUE(child<QWidget>(u"Panel_PrintFileNameA5"_s)->isHidden());
     EXPECT_TRUE(child<QWidget>(u"Panel_PrintFileNameA6"_s)->isHidden());
+}
+
+// After every save the logged-in user's default range of the kind is read
+// again into the record report forms preset their dates from, whichever
+// user was saved.
+TEST_P(SettingWorkDocForm, TheLoggedInUsersReportRangeIsReloadedAfterASave)
+{
+    ReportDayOffsets offsets([this](ReportDayOffsets::Settings, int kind, qint16 &start, qint16 &end) {
+        TSettingWorkDoc record;
+        loader->PRO_GetSettingWorkDoc(kind, pro().DetailsApp.UserID, record);
+        start = record.StartDay4Report;
+        end = record.EndDay4Report;
+        return true;
+    });
+    QList<int> reloaded;
+    form->setReportRangeReload([&](int kind) {
+        reloaded << kind;
+        offsets.PRO_GetDayDate4Report(kind);
+    });
+    const TSetting4DayDate4Report &days = offsets.Setting4_DayDate4Report;
+
+    edit(u"Ed_StartDay4Report"_s)->setText(u"9"_s);
+    edit(u"Ed_EndDay4Report"_s)->setText(u"1"_s);
+    save();
+    EXPECT_EQ(days.StartDay4Report_Doc, 9);
+    EXPECT_EQ(days.EndDay4Report_Doc, 1);
+
+    // Another user's save reloads, and the range stays the logged-in user's.
+    chooseUser(other);
+    edit(u"Ed_StartDay4Report"_s)->setText(u"40"_s);
+    save();
+    EXPECT_EQ(days.StartDay4Report_Doc, 9);
+
+    chooseUser(me);
+    child<QRadioButton>(u"Radio_TCheckInp"_s)->click();
+    box(u"RzCheck_StartDay4Report"_s)->setChecked(false);
+    save();
+    EXPECT_EQ(days.StartDay4Report_InpCheck, -1);
+    EXPECT_EQ(days.EndDay4Report_InpCheck, 0);
+    EXPECT_EQ(reloaded, (QList<int>{1, 1, 3}));
 }
 
 VARDA_ON_BOTH_ENGINES(SettingWorkDocForm);

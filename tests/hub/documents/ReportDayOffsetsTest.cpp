@@ -37,14 +37,17 @@ TEST(ReportDayOffsets, EachKindFillsOnlyItsGroupFromItsSettings)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         Settings asked = Settings::None;
-        ReportDayOffsets offsets([&asked](Settings which, qint16 &start, qint16 &end) {
+        int askedKind = 0;
+        ReportDayOffsets offsets([&asked, &askedKind](Settings which, int kind, qint16 &start, qint16 &end) {
             asked = which;
+            askedKind = kind;
             start = 30;
             end = -2;
             return true;
         });
         offsets.PRO_GetDayDate4Report(c.kind);
         EXPECT_EQ(asked, c.settings);
+        EXPECT_EQ(askedKind, c.kind);
         TSetting4DayDate4Report expected;
         expected.*c.group.start = 30;
         expected.*c.group.end = -2;
@@ -55,7 +58,7 @@ TEST(ReportDayOffsets, EachKindFillsOnlyItsGroupFromItsSettings)
 TEST(ReportDayOffsets, OtherKindsAndUnloadedSettingsLeaveTheRecord)
 {
     int calls = 0;
-    ReportDayOffsets offsets([&calls](Settings, qint16 &start, qint16 &) {
+    ReportDayOffsets offsets([&calls](Settings, int, qint16 &start, qint16 &) {
         ++calls;
         start = 9;
         return false;
