@@ -16,6 +16,7 @@
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
+#include "database/procedures/cheques/ChequesProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -35,4 +36,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
     registerUserListsProcedures(registry);
+    registerChequesProcedures(registry);
 }
