@@ -10,6 +10,31 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+// A second workstation: its own connection to the company and its own
+// engine context over it.
+struct Workstation
+{
+    Workstation(const ConnectionSettings &settings, const TAppDetail &app) : db(settings)
+    {
+        db.open();
+        registerDatabaseProcedures(registry);
+        connection = std::make_unique<CompanyConnection>(registry, db);
+        ctx = std::make_unique<DocumentEngineContext>(db, *connection, app);
+        ctx->registry = &registry;
+    }
+    ~Workstation()
+    {
+        ctx.reset();
+        connection.reset();
+        db.close();
+    }
+
+    Database db;
+    ProcedureRegistry registry;
+    std::unique_ptr<CompanyConnection> connection;
+    std::unique_ptr<DocumentEngineContext> ctx;
+};
+
 class ReceivedChequeOperationTest : public ChequeFixture
 {
 protected:
@@ -151,21 +176,14 @@ TEST_P(ReceivedChequeOperationTest, TwoWorkstationsOnOneChequeOneIsRefused)
     QSemaphore release;
     bool firstSaved = false;
     std::unique_ptr<QThread> first(QThread::create([&]() {
-        Database own(settings);
-        own.open();
-        ProcedureRegistry registry;
-        registerDatabaseProcedures(registry);
-        CompanyConnection connection(registry, own);
-        DocumentEngineContext c1(own, connection, app);
-        c1.registry = &registry;
-        c1.stepHook = [&](int step) {
+        Workstation w(settings, app);
+        w.ctx->stepHook = [&](int step) {
             if (step == 404) {   // the cheque moved, not committed yet
                 reached.release();
                 release.acquire();
             }
         };
-        firstSaved = ReceivedChequeSave(c1, rolesOf(c1)).save(header(32, bank, u"بانک"_s), lines);
-        own.close();
+        firstSaved = ReceivedChequeSave(*w.ctx, rolesOf(*w.ctx)).save(header(32, bank, u"بانک"_s), lines);
     }));
     first->start();
     bool secondSaved = true;
@@ -177,17 +195,10 @@ TEST_P(ReceivedChequeOperationTest, TwoWorkstationsOnOneChequeOneIsRefused)
         });
         ASSERT_TRUE(reached.tryAcquire(1, 120000));
         std::unique_ptr<QThread> second(QThread::create([&]() {
-            Database own(settings);
-            own.open();
-            ProcedureRegistry registry;
-            registerDatabaseProcedures(registry);
-            CompanyConnection connection(registry, own);
-            DocumentEngineContext c2(own, connection, app);
-            c2.registry = &registry;
-            ReceivedChequeSave save(c2, rolesOf(c2));
+            Workstation w(settings, app);
+            ReceivedChequeSave save(*w.ctx, rolesOf(*w.ctx));
             secondSaved = save.save(header(33, third, u"فروشنده"_s), lines);
             secondFailure = save.failure();
-            own.close();
         }));
         second->start();
         release.release();
