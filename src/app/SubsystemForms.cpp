@@ -13,6 +13,7 @@
 #include "goods/StoreForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
+#include "treasury/cheques/ChequeForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -69,6 +70,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_pricingForms = std::make_unique<PricingForms>(view, *m_accounts, *m_records, m_pickers.get(),
                                                     &m_storeForms->stock(), mainForm);
     m_pricingForms->registerForms(router);
+    m_chequeForms = std::make_unique<ChequeForms>(*m_accounts, *m_records, m_pickers.get());
+    m_chequeForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

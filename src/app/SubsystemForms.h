@@ -13,6 +13,7 @@ class FormRegistry;
 class GoodsForms;
 class InvoiceForms;
 class PricingForms;
+class ChequeForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -56,4 +57,5 @@ private:
     std::unique_ptr<GoodsForms> m_goodsForms;
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
+    std::unique_ptr<ChequeForms> m_chequeForms;
 };

@@ -16,6 +16,7 @@
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
+#include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
@@ -37,4 +38,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceRowProcedures(registry);
     registerLastPriceProcedures(registry);
     registerUserListsProcedures(registry);
+    registerChequesProcedures(registry);
 }

@@ -1,4 +1,6 @@
+#include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
+#include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -17,7 +19,12 @@ const char *const kChequeLines =
     "COALESCE(rt.nameacc, '') AS Lv01_NameTafsili, Lv01.AccDesc AS Lv01_AccDesc, Lv01.ChekNumber, "
     "Lv01.ChekAccNumber, Lv01.SayyadNum, Lv01.Fee, Lv01.Explanation, Lv01.CommericalType, Lv01.Id_Status, "
     "Lv01.Id_AccLast, COALESCE(la.nameacc, '') AS NameAccLast, Lv01.ID_AccLastTafsili, Lv01.DateLastWork, "
-    "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID "
+    "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID, Lv01.Id_Main AS IdMain, Mn.ID_Doc, "
+    "COALESCE(ma.shakhes, 0) AS Mn_Shakhes, COALESCE(ra.shakhes, 0) AS Lv01_Shakhes, "
+    "Lv01.Explanation AS Lv01_Explanation, COALESCE(la.nameacc, '') AS Name_AccLast, Lv01.IdCostCentral, "
+    "Lv01.IdProjectCentral, COALESCE(ma.CostCentral, 0) AS Mn_CostCentral, "
+    "COALESCE(ma.ProjectCentral, 0) AS Mn_ProjectCentral, COALESCE(la.CostCentral, 0) AS AccLast_CostCentral, "
+    "COALESCE(la.ProjectCentral, 0) AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str "
     "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
     "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
     "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
@@ -27,6 +34,24 @@ const char *const kChequeLines =
 bool isDateRange(const QString &start)
 {
     return start.trimmed().size() > 9;
+}
+
+// The status and commercial-type names of each line, by its side.
+DataSet withNames(const DataSet &lines)
+{
+    const int kind = lines.fieldIndex(u"ID_Input"_s);
+    const int status = lines.fieldIndex(u"Id_Status"_s);
+    const int type = lines.fieldIndex(u"CommericalType"_s);
+    const int statusName = lines.fieldIndex(u"Str_Status"_s);
+    const int typeName = lines.fieldIndex(u"CommericalType_Str"_s);
+    QVector<QVariantList> rows = lines.allRows();
+    for (QVariantList &row : rows) {
+        const int side = row.at(kind).toInt() == ChequeCodes::kPaidKind ? ChequeCodes::kPaidKind
+                                                                         : ChequeCodes::kReceivedKind;
+        row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
+        row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+    }
+    return DataSet(lines.fieldNames(), std::move(rows));
 }
 
 class Conditions
@@ -52,9 +77,14 @@ public:
         else if (status == 111)
             add(u"Lv01.Id_Status <> :status"_s, u"status"_s, 1);
     }
+    void addIds(const IdListBinding &ids)
+    {
+        m_sql += u" AND (Lv01.ID IN (%1))"_s.arg(ids.placeholders);
+        m_values.insert(ids.values);
+    }
     DataSet run(Database &db, const QString &order) const
     {
-        return db.query(QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + m_sql + order, m_values);
+        return withNames(db.query(QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
     }
 
 private:
@@ -119,15 +149,46 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     return w.run(c.db(), u" ORDER BY Lv01.WorkDate, Lv01.ID"_s);
 }
 
-// The editable set of cheque lines the due-date averaging works on: the lines
-// of one document, none for document 0 (the usual call, which fills the set
-// from a list's selection).
+constexpr int kDueDateAveraging = 3051010;
+
+// The editable set of cheque lines: the lines @IDRow_4Sel lists (ids each
+// followed by a comma, as long as the list runs), with their documents and
+// names; for the due-date averaging (@InpUnitCode 3051010) the lines of
+// document @IdMain it works on, none for document 0 (the usual call, which
+// fills the set from a list's selection); else the cheque rows of document
+// @IdMain as its entry form edits them, none for a new document.
 DataSet acConfigChekLv01(ProcedureContext &c)
 {
-    return c.db().query(u"SELECT Id_Main, Id_Acc, 0 AS Shakhes, 0 AS IDAcc_Main, Id_Status, InpUnit_Code, Id_InpUnit, "
-                          "Id_RowDoc AS Free4_IntCol02, WorkDate, Fee FROM RowChekLv01 "
-                          "WHERE :id > 0 AND Id_Main = :id ORDER BY ID"_s,
-                        {{u"id"_s, c.int64(u"@IdMain"_s)}});
+    const IdListBinding ids = IdListBinding::of(c.text(u"@IDRow_4Sel"_s));
+    if (!ids.isEmpty()) {
+        Conditions w;
+        w.addIds(ids);
+        return w.run(c.db(), u" ORDER BY Lv01.ID"_s);
+    }
+    if (c.integer(u"@InpUnitCode"_s) == kDueDateAveraging)
+        return c.db().query(u"SELECT Id_Main, Id_Acc, 0 AS Shakhes, 0 AS IDAcc_Main, Id_Status, InpUnit_Code, "
+                              "Id_InpUnit, Id_RowDoc AS Free4_IntCol02, WorkDate, Fee FROM RowChekLv01 "
+                              "WHERE :id > 0 AND Id_Main = :id ORDER BY ID"_s,
+                            {{u"id"_s, c.int64(u"@IdMain"_s)}});
+    return c.db().query(
+        u"SELECT r.ID, r.Id_Main, r.WorkDate, r.Id_Acc, r.IDTafsili, 1 AS Shakhes, r.AccDesc, r.ChekNumber, "
+          "r.ChekAccNumber, r.SayyadNum, r.Fee, r.Explanation, r.CommericalType, r.Id_Status, r.Id_AccLast, "
+          "r.DateLastWork, r.IdCostCentral, r.IdProjectCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
+          "COALESCE(pc.nameacc, '') AS NameProjectCentral, r.InpUnit_Code, r.Id_InpUnit, r.YearsID "
+          "FROM RowChekLv01 r LEFT JOIN MainWorkCentral cc ON cc.ID = r.IdCostCentral "
+          "LEFT JOIN MainWorkCentral pc ON pc.ID = r.IdProjectCentral "
+          "WHERE :id > 0 AND r.Id_Main = :id ORDER BY r.ID"_s,
+        {{u"id"_s, c.int64(u"@IdMain"_s)}});
+}
+
+// The cheques one operation moved, in the order it moved them, each with its
+// line, its document and its movement row.
+DataSet avViewChek4Lv02(ProcedureContext &c)
+{
+    return withNames(c.db().query(
+        QString::fromUtf8(kChequeLines)
+            + u"JOIN RowChekLv02 Lv02 ON Lv02.Id_Source = Lv01.ID WHERE Lv02.Id_Main = :op ORDER BY Lv02.ID"_s,
+        {{u"op"_s, c.int64(u"@Id_Main"_s)}}));
 }
 
 } // namespace
@@ -148,4 +209,5 @@ void registerChequeListProcedures(ProcedureRegistry &registry)
     registry.add(u"AC_ConfigChekLv01"_s,
                  {u"@IdMain"_s, u"@InpUnitCode"_s, u"@IdInpUnit"_s, u"@IDRow_4Sel"_s, u"@YearsID_In"_s},
                  acConfigChekLv01);
+    registry.add(u"AV_ViewChek_4Lv02"_s, {u"@Id_Main"_s}, avViewChek4Lv02);
 }

@@ -1,3 +1,4 @@
+#include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -7,37 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The ids of a comma list, bound one by one: the list reaches the database
-// whole, however long it is, and never as SQL text.
-struct IdList
-{
-    QString placeholders;
-    QVariantMap values;
-};
-
-IdList idListOf(const QString &list)
-{
-    IdList out;
-    QStringList marks;
-    for (const QStringView part : QStringView(list).split(u',')) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (!ok || id <= 0)
-            continue;
-        const QString name = u"id%1"_s.arg(marks.size());
-        marks << u":"_s + name;
-        out.values.insert(name, id);
-    }
-    out.placeholders = marks.join(u", "_s);
-    return out;
-}
-
 // The last holder, status and date of the cheque lines @IDRow_4UpDate lists
 // (the installments a settlement paid, the cheques an operation moved).
 // Answers how many lines changed.
 DataSet auUpDateRowChekAccLastStatus(ProcedureContext &c)
 {
-    IdList rows = idListOf(c.text(u"@IDRow_4UpDate"_s));
+    IdListBinding rows = IdListBinding::of(c.text(u"@IDRow_4UpDate"_s));
     if (rows.values.isEmpty())
         return DataSet::expr1(0);
     rows.values.insert(u"acc"_s, c.int64(u"@IdAccLast_In"_s));

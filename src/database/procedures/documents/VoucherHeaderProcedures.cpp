@@ -1,6 +1,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -78,11 +79,16 @@ DataSet aaCreateEditMainDoc(ProcedureContext &c)
 
 DataSet aaDelSomeRowDoc(ProcedureContext &c)
 {
+    // The rows of a cheque document carry the id of the cheque they post,
+    // not the document's: a document has a voucher of its own, and all its
+    // earlier rows of its kind go, whichever row id the caller names.
+    const qint64 kind = c.int64(u"@InpUnit_Code"_s);
+    const bool chequeDocument = kind == ChequeCodes::kReceivedKind || kind == ChequeCodes::kPaidKind;
     return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND InpUnit_Code = :kind "
                                         "AND (:unit = 0 OR Id_InpUnit = :unit)"_s,
                                       {{u"main"_s, c.int64(u"@Id_Main"_s)},
-                                       {u"kind"_s, c.int64(u"@InpUnit_Code"_s)},
-                                       {u"unit"_s, c.int64(u"@Id_InpUnit"_s)}}));
+                                       {u"kind"_s, kind},
+                                       {u"unit"_s, chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s)}}));
 }
 
 // A voucher with a final number goes only when forced (151).

@@ -1,0 +1,65 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeProcedureAreas.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Moves one cheque line to its new status and holder, but only while it
+// still has the status and holder the operation saw (@Old_Id_Status,
+// @Old_Id_AccLast): the test and the write are one statement, so of two
+// workstations moving the same cheque at once only the first finds it as it
+// saw it. A cost centre or project below 0 keeps the line's own. Answers
+// the number of lines moved, 0 or 1.
+DataSet acConfigChekLv01Update(ProcedureContext &c)
+{
+    return DataSet::expr1(c.db().exec(
+        u"UPDATE RowChekLv01 SET Id_Status = :status, Id_AccLast = :acc, ID_AccLastTafsili = :tafsili, "
+          "DateLastWork = :date, "
+          "IdCostCentral = CASE WHEN :cost < 0 THEN IdCostCentral ELSE :cost END, "
+          "IdProjectCentral = CASE WHEN :project < 0 THEN IdProjectCentral ELSE :project END "
+          "WHERE ID = :id AND Id_Status = :oldStatus AND Id_AccLast = :oldAcc"_s,
+        {{u"status"_s, c.integer(u"@Id_Status"_s)},
+         {u"acc"_s, c.int64(u"@Id_AccLast"_s)},
+         {u"tafsili"_s, c.int64(u"@ID_AccLastTafsili"_s)},
+         {u"date"_s, nonNullText(c.text(u"@DateLastWork"_s).trimmed())},
+         {u"cost"_s, c.int64(u"@IdCostCentral"_s)},
+         {u"project"_s, c.int64(u"@IdProjectCentral"_s)},
+         {u"id"_s, c.int64(u"@ID"_s)},
+         {u"oldStatus"_s, c.integer(u"@Old_Id_Status"_s)},
+         {u"oldAcc"_s, c.int64(u"@Old_Id_AccLast"_s)}}));
+}
+
+// The movement rows of one operation.
+DataSet acConfigChekLv02(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT ID, Id_Main, Id_Source, DocDate, YearsID FROM RowChekLv02 WHERE Id_Main = :op "
+                          "ORDER BY ID"_s,
+                        {{u"op"_s, c.int64(u"@IdMain_In"_s)}});
+}
+
+DataSet acConfigChekLv02Insert(ProcedureContext &c)
+{
+    return DataSet::expr1(c.db().insert(
+        u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :source, :date, :years)"_s,
+        {{u"op"_s, c.int64(u"@Id_Main"_s)},
+         {u"source"_s, c.int64(u"@Id_Source"_s)},
+         {u"date"_s, nonNullText(c.text(u"@DocDate"_s))},
+         {u"years"_s, c.int64(u"@YearsID_In"_s)}},
+        u"ID"_s));
+}
+
+} // namespace
+
+void registerChequeOperationProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AU_UpDateRowChek_4Operation"_s,
+                 {u"@ID"_s, u"@Id_Status"_s, u"@Id_AccLast"_s, u"@ID_AccLastTafsili"_s, u"@DateLastWork"_s,
+                  u"@IdCostCentral"_s, u"@IdProjectCentral"_s, u"@Old_Id_Status"_s, u"@Old_Id_AccLast"_s},
+                 acConfigChekLv01Update);
+    registry.add(u"AC_ConfigChekLv02"_s, {u"@IdMain_In"_s}, acConfigChekLv02);
+    registry.add(u"AC_ConfigChekLv02_Insert"_s, {u"@Id_Main"_s, u"@Id_Source"_s, u"@DocDate"_s, u"@YearsID_In"_s},
+                 acConfigChekLv02Insert);
+}

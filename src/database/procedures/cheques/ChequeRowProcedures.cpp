@@ -1,0 +1,95 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeProcedureAreas.h"
+#include "database/vocabulary/ChequeCodes.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QVariantMap rowValues(ProcedureContext &c)
+{
+    return {{u"main"_s, c.int64(u"@Id_Main"_s)},
+            {u"work"_s, nonNullText(c.text(u"@WorkDate"_s))},
+            {u"acc"_s, c.int64(u"@Id_Acc"_s)},
+            {u"tafsili"_s, c.int64(u"@IDTafsili"_s)},
+            {u"desc"_s, nonNullText(c.text(u"@AccDesc"_s))},
+            {u"number"_s, nonNullText(c.text(u"@ChekNumber"_s))},
+            {u"accNumber"_s, nonNullText(c.text(u"@ChekAccNumber"_s))},
+            {u"sayyad"_s, nonNullText(c.text(u"@SayyadNum"_s))},
+            {u"fee"_s, c.int64(u"@Fee"_s)},
+            {u"explan"_s, nonNullText(c.text(u"@Explanation"_s))},
+            {u"type"_s, c.integer(u"@CommericalType"_s)},
+            {u"status"_s, c.integer(u"@Id_Status"_s)},
+            {u"last"_s, c.int64(u"@Id_AccLast"_s)},
+            {u"lastDate"_s, nonNullText(c.text(u"@DateLastWork"_s))},
+            {u"cost"_s, c.int64(u"@IdCostCentral"_s)},
+            {u"project"_s, c.int64(u"@IdProjectCentral"_s)},
+            {u"unit"_s, c.int64(u"@InpUnit_Code"_s)},
+            {u"idUnit"_s, c.int64(u"@Id_InpUnit"_s)},
+            {u"years"_s, c.int64(u"@YearsID_In"_s)}};
+}
+
+DataSet insertRow(ProcedureContext &c)
+{
+    return DataSet::expr1(c.db().insert(
+        u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, IDTafsili, AccDesc, ChekNumber, ChekAccNumber, "
+          "SayyadNum, Fee, Explanation, CommericalType, Id_Status, Id_AccLast, DateLastWork, IdCostCentral, "
+          "IdProjectCentral, InpUnit_Code, Id_InpUnit, YearsID) VALUES (:main, :work, :acc, :tafsili, :desc, "
+          ":number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastDate, :cost, :project, :unit, "
+          ":idUnit, :years)"_s,
+        rowValues(c), u"ID"_s));
+}
+
+bool rowExists(Database &db, qint64 id)
+{
+    return db.scalar(u"SELECT COUNT(*) FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, id}}).toLongLong() > 0;
+}
+
+// A cheque that has left status 1 belongs to its operations: the entry
+// rewrites only cheques still at the cash box and leaves the others as they
+// stand. A row another workstation removed meanwhile stops the save.
+DataSet updateRow(ProcedureContext &c)
+{
+    QVariantMap v = rowValues(c);
+    const qint64 id = c.int64(u"@ID"_s);
+    v.insert(u"id"_s, id);
+    v.insert(u"first"_s, int(ChequeCodes::WithCashBox));
+    const qint64 changed = c.db().exec(
+        u"UPDATE RowChekLv01 SET Id_Main = :main, WorkDate = :work, Id_Acc = :acc, IDTafsili = :tafsili, "
+          "AccDesc = :desc, ChekNumber = :number, ChekAccNumber = :accNumber, SayyadNum = :sayyad, Fee = :fee, "
+          "Explanation = :explan, CommericalType = :type, Id_AccLast = :last, DateLastWork = :lastDate, "
+          "IdCostCentral = :cost, IdProjectCentral = :project, InpUnit_Code = :unit, Id_InpUnit = :idUnit, "
+          "YearsID = :years WHERE ID = :id AND Id_Status = :first"_s,
+        v);
+    if (changed == 0 && !rowExists(c.db(), id))
+        throw DbError(u"The cheque row was removed by another user"_s);
+    return DataSet::expr1(changed);
+}
+
+DataSet deleteRow(ProcedureContext &c)
+{
+    const qint64 id = c.int64(u"@ID"_s);
+    const qint64 removed = c.db().exec(u"DELETE FROM RowChekLv01 WHERE ID = :id AND Id_Status = :first"_s,
+                                       {{u"id"_s, id}, {u"first"_s, int(ChequeCodes::WithCashBox)}});
+    if (removed == 0 && rowExists(c.db(), id))
+        throw DbError(u"A cheque that has left the cash box cannot be removed"_s);
+    return DataSet::expr1(removed);
+}
+
+} // namespace
+
+void registerChequeRowProcedures(ProcedureRegistry &registry)
+{
+    const QStringList rowParams{u"@Id_Main"_s,       u"@WorkDate"_s,         u"@Id_Acc"_s,        u"@IDTafsili"_s,
+                                u"@AccDesc"_s,       u"@ChekNumber"_s,       u"@ChekAccNumber"_s, u"@SayyadNum"_s,
+                                u"@Fee"_s,           u"@Explanation"_s,      u"@CommericalType"_s, u"@Id_Status"_s,
+                                u"@Id_AccLast"_s,    u"@DateLastWork"_s,     u"@IdCostCentral"_s, u"@IdProjectCentral"_s,
+                                u"@InpUnit_Code"_s,  u"@Id_InpUnit"_s,       u"@YearsID_In"_s};
+    // The writes of the editable cheque rows, one call a changed row.
+    registry.add(u"AC_ConfigChekLv01_Insert"_s, rowParams, insertRow);
+    registry.add(u"AC_ConfigChekLv01_Update"_s, QStringList(rowParams) << u"@ID"_s, updateRow);
+    registry.add(u"AC_ConfigChekLv01_Delete"_s, {u"@ID"_s}, deleteRow);
+}

@@ -1,0 +1,9 @@
+#include "database/procedures/cheques/ChequesProcedures.h"
+
+#include "database/procedures/cheques/ChequeProcedureAreas.h"
+
+void registerChequesProcedures(ProcedureRegistry &registry)
+{
+    registerChequeOperationProcedures(registry);
+    registerChequeRowProcedures(registry);
+}

@@ -1,0 +1,66 @@
+#include "database/vocabulary/ChequeCodes.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ChequeCodes {
+
+QString statusName(int kind, int status)
+{
+    if (kind == kPaidKind) {
+        switch (status) {
+        case WithCashBox:
+            return u"پاس نشده"_s;
+        case Collected:
+            return u"پاس شده"_s;
+        case Bounced:
+            return u"برگشت شده"_s;
+        default:
+            return {};
+        }
+    }
+    switch (status) {
+    case WithCashBox:
+        return u"نزد صندوق"_s;
+    case InCollection:
+        return u"در جريان وصول"_s;
+    case Endorsed:
+        return u"خرج شده"_s;
+    case Collected:
+        return u"وصول"_s;
+    case Bounced:
+        return u"برگشت شده"_s;
+    case ReturnedToPayer:
+        return u"برگشت به شخص"_s;
+    default:
+        return {};
+    }
+}
+
+QString commercialTypeName(int type)
+{
+    switch (type) {
+    case Commercial:
+        return u"تجاری"_s;
+    case NonCommercial:
+        return u"غیرتجاری"_s;
+    case Guarantee:
+        return u"ضمانتی"_s;
+    default:
+        return {};
+    }
+}
+
+int notesRole(int kind, int commercialType)
+{
+    const bool paid = kind == kPaidKind;
+    switch (commercialType) {
+    case NonCommercial:
+        return paid ? PaidNotesNonCommercial : ReceivedNotesNonCommercial;
+    case Guarantee:
+        return paid ? PaidNotesGuarantee : ReceivedNotesGuarantee;
+    default:
+        return paid ? PaidNotes : ReceivedNotes;
+    }
+}
+
+} // namespace ChequeCodes

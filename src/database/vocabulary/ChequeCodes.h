@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+// The codes of a cheque's life that every layer shares: the two sides, the
+// status codes with their names, the commercial types with theirs, and the
+// automatic-account roles the postings read. The postings themselves (who
+// is debited, who credited, what the row says) belong to the cheque rules
+// of the treasury.
+namespace ChequeCodes {
+
+// Cheque document kinds (MainChek.ID_Input).
+constexpr int kPaidKind = 2;
+constexpr int kReceivedKind = 3;
+
+// Status codes (RowChekLv01.Id_Status).
+enum Status : int {
+    WithCashBox = 1,      // received: with the cash box; paid: not passed
+    InCollection = 2,
+    Endorsed = 3,
+    Collected = 4,        // received: collected; paid: passed
+    Bounced = 5,
+    ReturnedToPayer = 6,
+};
+// Filters that are no status: every status (report by status), every
+// status but 1 (the picker).
+constexpr int kEveryStatus = 10;
+constexpr int kEveryStatusButFirst = 111;
+
+// Commercial types (CommericalType).
+enum CommercialType : int { Commercial = 1, NonCommercial = 2, Guarantee = 3 };
+
+// Automatic-account roles (the unit of the user's automatic accounts).
+enum Role : int {
+    ReceivedNotes = 3,
+    ReceivedNotesNonCommercial = 33302,
+    ReceivedNotesGuarantee = 33303,
+    PaidNotes = 2,
+    PaidNotesNonCommercial = 22202,
+    PaidNotesGuarantee = 22203,
+    InCollectionAccount = 4,
+    BouncedCheques = 5,
+};
+
+// The name a status goes by on one side (kind 2 or 3); empty for a status
+// that side does not use.
+QString statusName(int kind, int status);
+// The name of a commercial type; empty for an unknown one.
+QString commercialTypeName(int type);
+// The notes account role of a cheque of a side and commercial type; an
+// unknown type counts as commercial.
+int notesRole(int kind, int commercialType);
+
+} // namespace ChequeCodes

@@ -1,0 +1,25 @@
+#include "treasury/cheques/ChequeVoucherRow.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void ChequeVoucherRow::insert(ProcedureCaller &caller) const
+{
+    caller.call(u"AC_ConfigRowDoc_Insert"_s, {{u"@Id_Main"_s, voucher},
+                                              {u"@Id_Acc"_s, account},
+                                              {u"@IDTafsili"_s, 0},
+                                              {u"@RowDesc"_s, text},
+                                              {u"@RialBed"_s, debit},
+                                              {u"@RialBes"_s, credit},
+                                              {u"@InpUnit_Code"_s, sourceKind},
+                                              {u"@Id_InpUnit"_s, sourceId},
+                                              {u"@IdCostCentral"_s, cost},
+                                              {u"@IdProjectCentral"_s, project},
+                                              {u"@Id_CreateUser"_s, user},
+                                              {u"@ID_EditUser"_s, 0},
+                                              {u"@IDUser4RowViewSel"_s, 0},
+                                              {u"@Date4RowViewSel"_s, QString()},
+                                              {u"@Time4RowViewSel"_s, QString()}});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class ProcedureCaller;
+
+// One automatic voucher row a cheque posts (AC_ConfigRowDoc_Insert): an
+// amount on one side, the source kind and id it came from, its cost centre
+// and project, in currency 1, never edited or seen yet.
+struct ChequeVoucherRow
+{
+    qint64 voucher = 0;
+    qint64 account = 0;
+    QString text;
+    qint64 debit = 0;
+    qint64 credit = 0;
+    int sourceKind = 0;
+    qint64 sourceId = 0;
+    qint64 cost = 0;
+    qint64 project = 0;
+    qint64 user = 0;
+
+    void insert(ProcedureCaller &caller) const;
+};

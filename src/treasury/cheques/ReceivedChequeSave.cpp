@@ -1,0 +1,188 @@
+#include "treasury/cheques/ReceivedChequeSave.h"
+
+#include "treasury/cheques/ChequeVoucherRow.h"
+
+#include "shared/TAppDetail.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/FinalSave.h"
+#include "hub/documents/FinalSaveRequest.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/MsgDlgTypes.h"
+
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString chequeNamed(const ChequeLine &line)
+{
+    return u"چک شماره  "_s + line.number.trimmed();
+}
+
+} // namespace
+
+ReceivedChequeSave::ReceivedChequeSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount)
+    : m_ctx(ctx), m_roleAccount(std::move(roleAccount))
+{
+}
+
+QString ReceivedChequeSave::idList(const QList<ChequeLine> &lines)
+{
+    QString list;
+    for (const ChequeLine &line : lines)
+        list += QString::number(line.id) + u","_s;
+    return list;
+}
+
+bool ReceivedChequeSave::save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+{
+    m_failure.clear();
+    m_headerId = 0;
+    m_voucherId = 0;
+    if (lines.isEmpty())
+        return false;
+    FinalSaveRequest r;
+    r.ID_Input = ChequeRules::savedKind(header.operation);
+    r.Ts_NewDoc = true;
+    r.MaskDate = header.date;
+    r.Edt_PaperNum = header.paperNum;
+    r.Edt_IDAcc = QString::number(header.account);
+    r.Edt_DescName = header.accountDesc;
+    r.Edt_Explan = header.explanation;
+    r.CommericalTypeCheck = 1;
+    r.TS4_WorkOn_MemTable = false;
+    r.TS4_GoTo_ManageObject = true;
+    r.TS4GoTo_StatusObject_AfterSaveDoc = false;
+    r.PrintAfterSave_In = 11;
+    r.PrintCount_In = 1;
+    r.OrderUse4_In = 11;
+    r.WorkDate02_4In = u"1300/01/01"_s;
+    r.DatePayment_4WorkStuff = u"1300/01/01"_s;
+    r.PRO_SaveRowDoc = [this, &header, &lines, &r]() {
+        m_headerId = r.IdMain_4Work;
+        m_voucherId = r.IDMnDoc_UseInSave;
+        return writeRows(header, lines);
+    };
+    if (!FinalSave(m_ctx).PRO_SaveFinalLV_OtherSaveDoc(r)) {
+        m_headerId = 0;
+        m_voucherId = 0;
+        return false;
+    }
+    m_headerId = r.IdMain_4Work;
+    m_voucherId = r.IDMnDoc_UseInSave;
+    return true;
+}
+
+bool ReceivedChequeSave::refuse(const QString &text)
+{
+    m_failure = text;
+    if (m_ctx.prompts.message)
+        m_ctx.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
+    return false;
+}
+
+// The cheques as the database holds them now, read through the cheque-row
+// set, must be the ones the picker showed.
+bool ReceivedChequeSave::readBackAsPicked(const QList<ChequeLine> &lines)
+{
+    const DataSet stored = m_ctx.caller.call(u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, 0},
+                                                                     {u"@InpUnitCode"_s, 0},
+                                                                     {u"@IdInpUnit"_s, 0},
+                                                                     {u"@IDRow_4Sel"_s, idList(lines)},
+                                                                     {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    QHash<qint64, ChequeLine> byId;
+    const int id = stored.fieldIndex(u"ID"_s);
+    for (const QVariantList &row : stored.allRows()) {
+        const ChequeLine now = ChequeLine::fromRow([&stored, &row](const QString &column) {
+            const int i = stored.fieldIndex(column);
+            return i < 0 ? QVariant() : row.at(i);
+        });
+        byId.insert(row.at(id).toLongLong(), now);
+    }
+    for (const ChequeLine &line : lines) {
+        const auto now = byId.constFind(line.id);
+        if (now == byId.cend())
+            return refuse(chequeNamed(line) + u" پیدا نشد"_s + u"\r"_s + u"عملیات ذخیره نشد"_s);
+        if (now->status != line.status || now->accLast != line.accLast)
+            return refuse(chequeNamed(line) + u" پس از انتخاب تغییر وضعیت داده است"_s + u"\r"_s
+                          + u"عملیات ذخیره نشد"_s);
+    }
+    return true;
+}
+
+bool ReceivedChequeSave::writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+{
+    if (m_headerId <= 0 || m_voucherId <= 0)
+        return false;
+    if (!readBackAsPicked(lines))
+        return false;
+    const qint64 collection = m_roleAccount(ChequeCodes::InCollectionAccount);
+    const qint64 bounced = m_roleAccount(ChequeCodes::BouncedCheques);
+    for (const ChequeLine &line : lines) {
+        const ChequeRules::RoleAccounts roles{
+            m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, line.commercialType)), collection,
+            bounced};
+        const ChequeRules::Posting p = ChequeRules::posting(header.operation, line.cheque(), header.account, roles);
+        if (p.refusal == ChequeRules::Refusal::Status)
+            return refuse(chequeNamed(line) + u" در این وضعیت برای این عملیات مجاز نیست"_s);
+        if (p.refusal == ChequeRules::Refusal::NoAccount)
+            return refuse(u"حساب های سند "_s + chequeNamed(line) + u" مشخص نیست"_s + u"\r"_s
+                          + u"حساب های خودکار چک را تعریف نمایید"_s);
+        if (!postCheque(header, line, p))
+            return false;
+    }
+    return true;
+}
+
+// The cheque moves only while it still stands where the picker showed it;
+// then its movement row and its voucher pair, debit first.
+bool ReceivedChequeSave::postCheque(const ChequeOperationHeader &header, const ChequeLine &line,
+                                    const ChequeRules::Posting &p)
+{
+    const ChequeRules::Dimensions kept = ChequeRules::chequeDimensionsAfter(header.operation, header.dimensions);
+    const DataSet moved = m_ctx.caller.call(u"AU_UpDateRowChek_4Operation"_s,
+                                            {{u"@ID"_s, line.id},
+                                             {u"@Id_Status"_s, p.newStatus},
+                                             {u"@Id_AccLast"_s, p.newHolder},
+                                             {u"@ID_AccLastTafsili"_s, 0},
+                                             {u"@DateLastWork"_s, header.date},
+                                             {u"@IdCostCentral"_s, kept.cost},
+                                             {u"@IdProjectCentral"_s, kept.project},
+                                             {u"@Old_Id_Status"_s, line.status},
+                                             {u"@Old_Id_AccLast"_s, line.accLast}});
+    if (moved.Expr1() != 1)
+        return refuse(chequeNamed(line) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
+                      + u"\r"_s + u"عملیات ذخیره نشد"_s);
+    m_ctx.caller.call(u"AC_ConfigChekLv02_Insert"_s, {{u"@Id_Main"_s, m_headerId},
+                                                      {u"@Id_Source"_s, line.id},
+                                                      {u"@DocDate"_s, header.date},
+                                                      {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    ChequeRules::TextParts parts{line.number, line.due, line.bank, line.headerDesc, line.headerName, QString(),
+                                 header.explanation};
+    parts.name = ChequeRules::counterName(header.operation, line.status, header.accountName, header.accountDesc,
+                                          line.nameAccLast, line.headerName, line.headerDesc);
+    writeVoucherRow(header, p.debit, ChequeRules::debitText(header.operation, parts), line.fee, 0,
+                    ChequeRules::debitDimensions(header.operation, header.dimensions, line.dimensions));
+    writeVoucherRow(header, p.credit, ChequeRules::creditText(header.operation, parts), 0, line.fee,
+                    ChequeRules::creditDimensions(header.operation, header.dimensions, line.dimensions));
+    return true;
+}
+
+void ReceivedChequeSave::writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text,
+                                         qint64 debit, qint64 credit, const ChequeRules::Dimensions &d)
+{
+    ChequeVoucherRow row;
+    row.voucher = m_voucherId;
+    row.account = account;
+    row.text = text;
+    row.debit = debit;
+    row.credit = credit;
+    row.sourceKind = ChequeRules::savedKind(header.operation);
+    row.sourceId = m_headerId;
+    row.cost = d.cost;
+    row.project = d.project;
+    row.user = m_ctx.app.UserID;
+    row.insert(m_ctx.caller);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "treasury/cheques/ChequeLine.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+struct DocumentEngineContext;
+
+// What the operation form hands the save of a received-cheque operation.
+struct ChequeOperationHeader
+{
+    int operation = ChequeRules::CollectDirectly;   // 30, 32, 33, 35, 36, 134 or 234
+    QString date;
+    QString paperNum;
+    qint64 account = 0;        // Ed_IdAcc; 0 for 36
+    QString accountName;       // Ed_Name
+    QString accountDesc;       // Ed_DescAcc
+    QString explanation;
+    ChequeRules::FormDimensions dimensions;
+};
+
+// Saves one received-cheque operation through the document engine, all of
+// it in the engine's one transaction: the voucher header, the operation
+// header of its kind, and for every cheque in grid order its new status,
+// holder and date, one movement row and the debit and credit voucher rows.
+// Each cheque must still have, in the database, the status and holder the
+// picker showed, and must allow the operation from there; otherwise the
+// operation fails naming the cheque and nothing of it is stored.
+class ReceivedChequeSave
+{
+public:
+    // roleAccount: the user's automatic account of a role, 0 when none.
+    ReceivedChequeSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
+
+    // True when the operation is stored; its header and voucher ids are then
+    // set. A refusal is shown through the engine's boxes and kept in failure().
+    bool save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
+
+    qint64 headerId() const { return m_headerId; }
+    qint64 voucherId() const { return m_voucherId; }
+    QString failure() const { return m_failure; }
+
+    // The ids of the cheques, each followed by a comma, as the cheque-row
+    // set takes them (however many there are).
+    static QString idList(const QList<ChequeLine> &lines);
+
+private:
+    bool writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
+    bool readBackAsPicked(const QList<ChequeLine> &lines);
+    bool postCheque(const ChequeOperationHeader &header, const ChequeLine &line, const ChequeRules::Posting &p);
+    void writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text, qint64 debit,
+                         qint64 credit, const ChequeRules::Dimensions &d);
+    bool refuse(const QString &text);
+
+    DocumentEngineContext &m_ctx;
+    std::function<qint64(int role)> m_roleAccount;
+    qint64 m_headerId = 0;
+    qint64 m_voucherId = 0;
+    QString m_failure;
+};

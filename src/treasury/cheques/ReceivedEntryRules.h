@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The rules of the received-cheque entry that need no screen: which grid
+// rows are cheques, what the document's voucher rows say, and the message
+// of a type whose notes account the user has not set up.
+class ReceivedEntryRules
+{
+public:
+    // The voucher the document posts: both sides, only the notes side, or
+    // none at all.
+    enum class Voucher { Full, NotesSideOnly, None };
+
+    // A row is a cheque when it has a bank code, a bank name, a number and
+    // an amount above 0.
+    static bool isComplete(qint64 bankCode, const QString &bankName, const QString &number, qint64 fee);
+    // At save the bank code is not asked for: a row is dropped only when its
+    // bank name or number is empty or its amount 0.
+    static bool isSaved(const QString &bankName, const QString &number, qint64 fee);
+
+    // The message for a type whose received-notes account is not set.
+    static QString missingNotesAccount(int commercialType);
+
+    struct RowParts
+    {
+        QString number;        // ChekNumber
+        QString due;           // WorkDate
+        QString bank;          // AccDesc
+        QString payerName;     // Ed_Name
+        QString accountDesc;   // Ed_DescAcc
+        QString explanation;   // the row's comment
+    };
+    // The notes side (debit): the payer's description before the comment.
+    static QString debitText(const RowParts &p);
+    // The payer side (credit): the comment before the payer's description.
+    static QString creditText(const RowParts &p);
+
+    // "+" in the amount multiplies it by 1000 while it is at most 999,999,999.
+    static qint64 thousandsKey(qint64 fee);
+};

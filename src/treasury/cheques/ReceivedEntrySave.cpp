@@ -1,0 +1,145 @@
+#include "treasury/cheques/ReceivedEntrySave.h"
+
+#include "database/vocabulary/ChequeCodes.h"
+#include "shared/TAppDetail.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/FinalSave.h"
+#include "hub/documents/FinalSaveRequest.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/MsgDlgTypes.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList kRowColumns{u"Id_Main"_s,      u"WorkDate"_s,   u"Id_Acc"_s,        u"IDTafsili"_s,
+                              u"AccDesc"_s,      u"ChekNumber"_s, u"ChekAccNumber"_s, u"SayyadNum"_s,
+                              u"Fee"_s,          u"Explanation"_s, u"CommericalType"_s, u"Id_Status"_s,
+                              u"Id_AccLast"_s,   u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
+                              u"InpUnit_Code"_s, u"Id_InpUnit"_s};
+
+} // namespace
+
+ReceivedEntrySave::ReceivedEntrySave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount)
+    : m_ctx(ctx), m_roleAccount(std::move(roleAccount))
+{
+}
+
+MemoryTable::Writer ReceivedEntrySave::rowWriterFor(DocumentEngineContext &ctx)
+{
+    return [&ctx](const MemoryTable::Change &change) {
+        using S = MemoryTable::RowState;
+        if (change.state == S::Deleted) {
+            ctx.caller.call(u"AC_ConfigChekLv01_Delete"_s, {{u"@ID"_s, change.oldValue(u"ID"_s).toLongLong()}});
+            return;
+        }
+        ProcParams params;
+        for (const QString &column : kRowColumns) {
+            const QVariant v = change.newValue(column);
+            params.set(u"@"_s + column, v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v);
+        }
+        params.set(u"@YearsID_In"_s, int(ctx.app.YearsID));
+        if (change.state == S::Inserted) {
+            ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, params);
+            return;
+        }
+        params.set(u"@ID"_s, change.oldValue(u"ID"_s).toLongLong());
+        ctx.caller.call(u"AC_ConfigChekLv01_Update"_s, params);
+    };
+}
+
+// Rows that are no cheque go; a cheque at the cash box takes the document's
+// holder, type, dimensions and date; the others stay as their operations
+// left them.
+void ReceivedEntrySave::prepareRows(const ReceivedEntryHeader &header, qint64 notes, MemoryTable &rows) const
+{
+    if (rows.state() != MemoryTable::State::Browse)
+        rows.Post();
+    for (int pos = rows.RecordCount() - 1; pos >= 0; --pos) {
+        rows.setRecNo(pos + 1);
+        if (!ReceivedEntryRules::isSaved(rows.value(u"AccDesc"_s).toString(), rows.value(u"ChekNumber"_s).toString(),
+                                         MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)))) {
+            rows.Delete();
+            continue;
+        }
+        const int status = int(MemoryTable::wholeNumberOf(rows.value(u"Id_Status"_s)));
+        if (status != ChequeCodes::WithCashBox && status != 0)
+            continue;
+        rows.Edit();
+        rows.setValue(u"Id_Status"_s, int(ChequeCodes::WithCashBox));
+        rows.setValue(u"Id_AccLast"_s, notes);
+        rows.setValue(u"CommericalType"_s, header.commercialType);
+        rows.setValue(u"IdCostCentral"_s, header.cost);
+        rows.setValue(u"IdProjectCentral"_s, header.project);
+        rows.setValue(u"DateLastWork"_s, header.date);
+        rows.Post();
+    }
+}
+
+ReceivedEntrySave::Outcome ReceivedEntrySave::save(ReceivedEntryHeader &header, MemoryTable &rows)
+{
+    const qint64 notes = m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, header.commercialType));
+    if (notes <= 0) {
+        if (m_ctx.prompts.message)
+            m_ctx.prompts.message(ReceivedEntryRules::missingNotesAccount(header.commercialType), u"خطا"_s,
+                                  u"بازگشت"_s, mtError);
+        return Outcome::NoNotesAccount;
+    }
+    prepareRows(header, notes, rows);
+    if (rows.IsEmpty())
+        return Outcome::NoRows;
+
+    FinalSaveRequest r;
+    r.ID_Input = ChequeCodes::kReceivedKind;
+    r.Ts_NewDoc = header.headerId == 0;
+    r.IdMain_4Work = header.headerId;
+    r.IDMnDoc_UseInSave = header.voucherId;
+    r.MaskDate = header.date;
+    r.Edt_PaperNum = header.paperNum;
+    r.Edt_IDAcc = QString::number(header.payer);
+    r.Edt_DescName = header.accountDesc;
+    r.Edt_Explan = header.explanation;
+    r.CommericalTypeCheck = 1;
+    r.Ts4_SaveDoc = header.option != ReceivedEntryRules::Voucher::None;
+    r.Ts4_FullRowDoc = header.option == ReceivedEntryRules::Voucher::Full;
+    r.TS4_WorkOn_MemTable = true;
+    r.MemTableEh_Work = &rows;
+    r.RowWriter = rowWriterFor(m_ctx);
+    r.TS4GoTo_StatusObject_AfterSaveDoc = false;
+    r.OrderUse4_In = 11;
+    r.WorkDate02_4In = u"1300/01/01"_s;
+    r.PRO_SaveRowDoc = [this, &header, &r]() {
+        // The rows are stored by now: read them back with their ids.
+        const DataSet stored = m_ctx.caller.call(u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, r.IdMain_4Work},
+                                                                         {u"@InpUnitCode"_s, 0},
+                                                                         {u"@IdInpUnit"_s, 0},
+                                                                         {u"@IDRow_4Sel"_s, QString()},
+                                                                         {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+        QList<ReceivedEntryVoucher::Cheque> cheques;
+        for (const QVariantList &row : stored.allRows()) {
+            const auto at = [&stored, &row](const char *column) {
+                return row.at(stored.fieldIndex(QString::fromLatin1(column)));
+            };
+            cheques << ReceivedEntryVoucher::Cheque{at("ID").toLongLong(), at("ChekNumber").toString(),
+                                                   at("WorkDate").toString(), at("AccDesc").toString(),
+                                                   at("Fee").toLongLong(), at("Explanation").toString()};
+        }
+        ReceivedEntryVoucher::Document doc;
+        doc.voucher = r.IDMnDoc_UseInSave;
+        doc.isNew = header.headerId == 0;
+        doc.payer = header.payer;
+        doc.payerName = header.payerName;
+        doc.accountDesc = header.accountDesc.trimmed();
+        doc.notesAccount = m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, header.commercialType));
+        doc.cost = header.cost;
+        doc.project = header.project;
+        doc.option = header.option;
+        return ReceivedEntryVoucher(m_ctx).write(doc, cheques);
+    };
+    if (!FinalSave(m_ctx).PRO_SaveFinalLV_OtherSaveDoc(r))
+        return Outcome::Failed;
+    header.headerId = r.IdMain_4Work;
+    header.voucherId = r.IDMnDoc_UseInSave;
+    return Outcome::Saved;
+}

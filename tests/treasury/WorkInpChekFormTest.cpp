@@ -1,0 +1,124 @@
+#include "treasury/ChequeFormFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class WorkInpChekFormTest : public ChequeFormFixture
+{
+};
+
+// Each operation names its account box, lets the user choose the account
+// or not, and opens the picker with its own filters.
+TEST_P(WorkInpChekFormTest, OperationsSetCaptionsAccountsAndPickerFilters)
+{
+    struct Case
+    {
+        const char *radio;
+        int operation;
+        const char *caption;
+        bool accountEnabled;
+        int status;
+    };
+    const Case cases[] = {
+        {"Radio_Cash", 134, "وصولی به حساب", true, 1},
+        {"Radio_ToWork", 32, "بانک پذيرنده", true, 1},
+        {"Radio_Sale", 33, "دریافت کننده", true, 1},
+        {"Radio_CashWorked", 234, "بانک پذیرنده", true, 2},
+        {"Radio_Return", 35, "اسناد برگشتی", false, 0},
+        {"Radio_AccReturn", 36, "پرداخت کننده", false, 1},
+        {"Radio_Available", 30, "اسناد دريافتی", false, 111},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.radio);
+        QRadioButton *radio = child<QRadioButton>(c.radio);
+        ASSERT_NE(radio, nullptr);
+        radio->click();
+        EXPECT_EQ(form->operation(), c.operation);
+        EXPECT_EQ(child<QLabel>("Label_CaptWorkerAcc")->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(child<QWidget>("Panel_Acc")->isEnabled(), c.accountEnabled);
+        EXPECT_EQ(form->pickerFilter().status, c.status);
+    }
+    // Bounced cheques go to the bounced-cheques account, put in at once.
+    child<QRadioButton>("Radio_Return")->click();
+    EXPECT_EQ(child<QLineEdit>("Ed_IdAcc")->text(), QString::number(bounced));
+    EXPECT_EQ(child<QLineEdit>("Ed_Name")->text(), u"اسناد برگشتی"_s);
+    // Collected from collection: only cheques held by the bank of the form.
+    child<QRadioButton>("Radio_CashWorked")->click();
+    form->useAccount(quint32(bank));
+    EXPECT_EQ(form->pickerFilter().holder, bank);
+    child<QCheckBox>("Check_OutDate")->setChecked(true);
+    child<QLineEdit>("Mask_OutDate01")->setText(u"1403/02/01"_s);
+    EXPECT_EQ(form->pickerFilter().workDate01, u"1403/02/01"_s);
+    EXPECT_TRUE(form->pickerFilter().docDate01.isEmpty());
+}
+
+// Back to the cash box: the account box is empty until a cheque is picked,
+// then shows the notes account of the first cheque's type.
+TEST_P(WorkInpChekFormTest, BackToTheCashBoxShowsTheNotesAccountOfTheFirstCheque)
+{
+    const qint64 c = receive(payerA, u"7001"_s, 100, 2);
+    ASSERT_GT(operate(32, {c}, bank, u"بانک"_s), 0);
+    child<QRadioButton>("Radio_Available")->click();
+    EXPECT_TRUE(child<QLineEdit>("Ed_IdAcc")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("Ed_Name")->text().isEmpty());
+    ASSERT_TRUE(form->addPicked(c, true));
+    EXPECT_EQ(child<QLineEdit>("Ed_IdAcc")->text(), QString::number(notes[2]));
+    EXPECT_EQ(child<QLineEdit>("Ed_Name")->text(), u"اسناد دریافتنی غیرتجاری"_s);
+}
+
+// A cheque is picked once: again by id, or by number through a single
+// choice; choosing another operation empties the grid.
+TEST_P(WorkInpChekFormTest, PicksWithoutDuplicates)
+{
+    const qint64 a = receive(payerA, u"8001"_s, 100);
+    const qint64 sameNumber = receive(payerB, u"8001"_s, 300);
+    const qint64 b = receive(payerA, u"8002"_s, 200);
+    EXPECT_TRUE(form->addPicked(a, true));
+    EXPECT_FALSE(form->addPicked(a, false));
+    EXPECT_FALSE(form->addPicked(sameNumber, true));
+    EXPECT_TRUE(form->addPicked(b, false));
+    EXPECT_TRUE(form->addPicked(sameNumber, false));
+    // three cheques and the empty row kept at the end
+    EXPECT_EQ(form->rows().RecordCount(), 4);
+    child<QRadioButton>("Radio_Sale")->click();
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+// The save: no account is refused with its message; an empty explanation
+// first takes the focus; then the operation is stored, the empty row left
+// out, and the form starts a new operation.
+TEST_P(WorkInpChekFormTest, SavesThePickedChequesAsOneOperation)
+{
+    form->show();
+    const qint64 a = receive(payerA, u"9001"_s, 100);
+    const qint64 b = receive(payerA, u"9002"_s, 200);
+    child<QRadioButton>("Radio_ToWork")->click();
+    ASSERT_TRUE(form->addPicked(a, true));
+    ASSERT_TRUE(form->addPicked(b, true));
+    EXPECT_FALSE(form->save());
+    EXPECT_TRUE(messages.join(u'\n').contains(u"حساب را مشخص نمایید"_s));
+    form->useAccount(quint32(bank));
+    EXPECT_FALSE(form->save());
+    EXPECT_EQ(form->focusWidget(), child<QLineEdit>("Ed_Explan"));
+    EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 32"_s), 0);
+    child<QLineEdit>("Ed_Explan")->setText(u"ارسال به بانک"_s);
+    ASSERT_TRUE(form->save()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 32"_s), 1);
+    EXPECT_EQ(movements(form->lastSavedId()).size(), 2);
+    EXPECT_EQ(voucherRows(form->lastSavedId()).size(), 4);
+    EXPECT_EQ(cheque(a).status, 2);
+    EXPECT_EQ(cheque(b).holder, bank);
+    EXPECT_EQ(form->operation(), 134);
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+VARDA_ON_BOTH_ENGINES(WorkInpChekFormTest);
+
+} // namespace
