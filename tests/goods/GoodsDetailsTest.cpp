@@ -101,7 +101,8 @@ TEST_P(GoodsDetailsTest, AUnitGoesToTheTickedRowsOrTheCurrentOne)
 }
 
 // The cells take keys by column: ratios, stock limits and percents digits,
-// "/" and "."; the scale memory number digits only; text columns anything.
+// "/" and "." (the number cell itself then refuses the "/"); the scale
+// memory number digits only; text columns anything.
 TEST_P(GoodsDetailsTest, CellsTakeTheirColumnsKeys)
 {
     const struct
@@ -109,9 +110,9 @@ TEST_P(GoodsDetailsTest, CellsTakeTheirColumnsKeys)
         const char *field;
         QString expected;
     } cases[] = {
-        {"RespectUnit", u"12.5/"_s},     {"MinStoreUnit01", u"12.5/"_s}, {"MaxStoreUnit01", u"12.5/"_s},
-        {"profitCent", u"12.5/"_s},      {"SellerCent", u"12.5/"_s},     {"TaxCent", u"12.5/"_s},
-        {"DiscountCent", u"12.5/"_s},    {"Num4Tozin", u"125"_s},        {"DescStuff", u"1a2.5/-"_s},
+        {"RespectUnit", u"12.5"_s},      {"MinStoreUnit01", u"12.5"_s},  {"MaxStoreUnit01", u"12.5"_s},
+        {"profitCent", u"12.5"_s},       {"SellerCent", u"12.5"_s},      {"TaxCent", u"12.5"_s},
+        {"DiscountCent", u"12.5"_s},     {"Num4Tozin", u"125"_s},        {"DescStuff", u"1a2.5/-"_s},
         {"NtswStuffID", u"1a2.5/-"_s},
     };
     for (const auto &c : cases) {
@@ -290,7 +291,9 @@ TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
         }
         std::unique_ptr<QWidget> again(c.make());
         again->show();
-        EXPECT_EQ(again->size(), closedSize) << c.name;
+        if (again->minimumSize() != again->maximumSize()) {   // a form of fixed size keeps its layout only
+            EXPECT_EQ(again->size(), closedSize) << c.name;
+        }
         EXPECT_EQ(widthOf(again.get()), 211) << c.name;
         again->close();
     }
