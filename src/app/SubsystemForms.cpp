@@ -21,6 +21,7 @@
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
+#include "shared/TAppDetail.h"
 
 SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
                                TForm_Pro &pro, QWidget *mainForm)
@@ -62,6 +63,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
                                                 m_pickers.get(), &m_storeForms->stock(), mainForm);
     m_goodsForms->setDecimalDigits([&view] { return int(view.SettingWorkStuff.RealNumber); });
+    m_goodsForms->setWorkSettingsSaved(
+        [&view](int kind) { view.PRO_GetSettingWorkStuff(kind, view.environment().details().UserID); });
     m_goodsForms->registerForms(router);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);

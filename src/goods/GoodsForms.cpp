@@ -6,11 +6,15 @@
 #include "goods/TForm_FirstDetailsStuff.h"
 #include "goods/TForm_FirstRemainValueStuff.h"
 #include "goods/TForm_LabItemName.h"
+#include "goods/TForm_SettingWorkStore.h"
 #include "goods/TForm_UnitName4Stuff.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
+#include "hub/printing/PrintSettingsLoader.h"
+#include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
+#include "platform/report/QtPrinterList.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +22,7 @@ GoodsForms::GoodsForms(AccountHub &accounts, HubRecords &records, RightsSource &
                        HubPickers *pickers, StockServices *stock, QWidget *mainForm, QObject *parent)
     : QObject(parent), m_accounts(accounts), m_records(records), m_rights(rights), m_scaleFlag(scaleFlag),
       m_pickers(pickers),
-      m_stock(stock), m_mainForm(mainForm)
+      m_stock(stock), m_mainForm(mainForm), m_printers(std::make_unique<QtPrinterList>())
 {
     if (pickers)
         installPicker(*pickers);
@@ -101,5 +105,20 @@ void GoodsForms::registerForms(Router &router)
                         [this] { return new TForm_UnitName4Stuff(m_accounts.environment(), m_accounts.prompts()); });
     router.registerForm(u"TForm_FirstDetailsStuff"_s, [this] {
         return new TForm_FirstDetailsStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
+    });
+    router.registerForm(TForm_SettingWorkStore::className(), [this] {
+        // The chosen user's row is read without touching the hub's record,
+        // which stays the logged-in user's.
+        return new TForm_SettingWorkStore(
+            m_accounts.environment(), m_records.goods,
+            [this](int kind, int user) {
+                TSettingWorkStuff record;
+                QString printerText;
+                PrintSettingsLoader(m_accounts.environment(), *m_printers)
+                    .PRO_GetSettingWorkStuff(kind, user, record, printerText);
+                return record;
+            },
+            *m_printers, [this](QComboBox *list) { m_records.stores.PRO_Store_2RzCombo(list, false); },
+            m_settingsSaved);
     });
 }

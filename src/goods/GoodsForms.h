@@ -4,10 +4,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class AccountHub;
 class HubPickers;
 class HubRecords;
+class PrinterList;
 class RightsSource;
 class Router;
 class StockServices;
@@ -17,8 +19,8 @@ class TForm_1GridStuffNew;
 // The goods forms as the program wires them at start: the hub learns how to
 // show the goods pickers of the one-store and the multi-store tree, each
 // made once on first use and kept for the run; the router learns the
-// opening stock form, the goods details grid and the laboratory item list
-// by class name.
+// opening stock form, the goods details grid, the laboratory item list, the
+// units, the bulk edit and the store-document settings by class name.
 class GoodsForms : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
     // The decimal places of the user's invoice settings, which the opening
     // stock's value columns follow.
     void setDecimalDigits(std::function<int()> decimalDigits) { m_decimalDigits = std::move(decimalDigits); }
+    // After the store-document settings are saved, with the kind saved: the
+    // hub refreshes the logged-in user's row of it.
+    void setWorkSettingsSaved(std::function<void(int kind)> saved) { m_settingsSaved = std::move(saved); }
     TForm_1GridStuffNew *goodsPicker();
     TForm_1GridStuff *oneStorePicker();
 
@@ -47,6 +52,8 @@ private:
     StockServices *m_stock;
     QWidget *m_mainForm;
     std::function<int()> m_decimalDigits;
+    std::function<void(int)> m_settingsSaved;
+    std::unique_ptr<PrinterList> m_printers;
     QPointer<TForm_1GridStuffNew> m_picker;
     QPointer<TForm_1GridStuff> m_oneStorePicker;
 };

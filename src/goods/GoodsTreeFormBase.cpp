@@ -1,16 +1,14 @@
 #include "goods/GoodsTreeFormBase.h"
 
 #include "database/vocabulary/GoodsTreeCodes.h"
+#include "goods/GoodsGridOutput.h"
 #include "goods/GoodsTreeRowDelegate.h"
 #include "hub/HubEnvironment.h"
 #include "hub/lookups/HubLookups.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/files/GridExportError.h"
-#include "platform/files/GridExporter.h"
 #include "platform/widgets/ColumnSearchBox.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/GridPrinter.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 
@@ -197,8 +195,13 @@ void GoodsTreeFormBase::applyMode()
     m_redNote->setVisible(edit);
 }
 
+// The columns are built again only when the mode changes, so a reload keeps
+// the widths and order the user gave them.
 void GoodsTreeFormBase::bindColumns()
 {
+    if (m_boundViewOnly == int(viewOnly()))
+        return;
+    m_boundViewOnly = int(viewOnly());
     QList<GridColumn> columns;
     if (!viewOnly()) {
         GridColumn tick = treeColumn("Tick", QString(), 24);
@@ -433,9 +436,8 @@ void GoodsTreeFormBase::Bit_PrintClick()
     ask.exec();
     if (ask.clickedButton() != yes)
         return;
-    GridPrinter printer(DBGridEh_Tree);
-    printer.setTitle(u"نمایش همه کالاها"_s + u"\rتاریخ : "_s + m_env.details().Tarikh_Main);
-    printer.preview(this);
+    GoodsGridOutput(m_env, nullptr, this, DBGridEh_Tree)
+        .print(u"نمایش همه کالاها"_s + u"\rتاریخ : "_s + m_env.details().Tarikh_Main);
 }
 
 void GoodsTreeFormBase::Bit_Search1Click()
@@ -454,21 +456,8 @@ QString GoodsTreeFormBase::N_ExportEhGrid2ExcelClick()
 {
     if (!treeOpen() || m_table.IsEmpty())
         return {};
-    const GridExportContext context{m_env.sqlDetails().IDUnit_Co, m_env.details().NameComany,
-                                    m_env.details().Tarikh_Main, m_env.details().Folder4Export};
-    GridExporter exporter(context, this);
     DBGridEh_Tree->dataModel()->expandAll();
-    QList<GridColumn> columns;
-    for (const GridColumn &c : DBGridEh_Tree->dataModel()->columns())
-        if (!c.Checkbox)
-            columns << c;
-    try {
-        return exporter.exportFormattedXlsx(*DBGridEh_Tree->dataModel(), columns, u"TreeStuff_"_s,
-                                            u"نمایش کالاها"_s, QString(), true);
-    } catch (const GridExportError &e) {
-        m_env.reportError(&e, true, u"Exporting the goods tree failed"_s, objectName());
-    }
-    return {};
+    return GoodsGridOutput(m_env, nullptr, this, DBGridEh_Tree).toXlsx(u"TreeStuff_"_s, u"نمایش کالاها"_s, QString());
 }
 
 void GoodsTreeFormBase::N_CollapseClick()
@@ -621,6 +610,7 @@ void GoodsTreeFormBase::showEvent(QShowEvent *event)
     DBGridEh_Tree->setSelectionMode(viewOnly() ? QAbstractItemView::SingleSelection
                                                : QAbstractItemView::ExtendedSelection);
     N_ShowStuffClick();
+    settings().restore(this, DBGridEh_Tree);
     CanShow_Report = 11;
     const qint64 id = Ed_IDStuff_4CreateStuff->text().trimmed().toLongLong(&ok);
     Ed_IDStuff_4CreateStuff->setText(QString::number(ok ? id : 0));
@@ -628,8 +618,14 @@ void GoodsTreeFormBase::showEvent(QShowEvent *event)
         m_table.First();
 }
 
+FormSettings GoodsTreeFormBase::settings() const
+{
+    return FormSettings(m_env, quint32(FormNUpMenu), m_twin ? FormNUpMenu : kGoodsLayoutTopic);
+}
+
 void GoodsTreeFormBase::closeEvent(QCloseEvent *event)
 {
+    settings().save(this, DBGridEh_Tree);
     m_table.Close();
     m_source.Close();
     QWidget::closeEvent(event);

@@ -5,6 +5,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 
+#include "hub/settings/FormSettings.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +33,7 @@ public:
     static constexpr int kStockReportCode = 6171;
     static constexpr int kMinWidth = 900;
     static constexpr int kMinHeight = 500;
+    static constexpr int kGoodsLayoutTopic = 12;
 
     void setRouter(GoodsTreeRouter route) { m_route = std::move(route); }
 
@@ -82,6 +85,9 @@ private:
     QAction *addMenuItem(const QString &text, std::function<void()> run, bool edit);
     void applyMode();
     void bindColumns();
+    // The plain tree keeps its layout in the goods layout file (topic 12),
+    // the twin under its form code; both keep their size under the form code.
+    FormSettings settings() const;
     bool treeOpen() const { return m_table.Active(); }
     bool usable(const QPushButton *button) const;
     void reloadAndLocate(const QString &field, qint64 value);
@@ -99,6 +105,7 @@ private:
     MemoryTable m_table;
     int FormNUpMenu = 3020000;
     int CanShow_Report = 22;
+    int m_boundViewOnly = -1;   // the mode the columns were built for; -1 none yet
 
     QWidget *m_inputs = nullptr;
     QLineEdit *Ed_IDStuff_4CreateStuff = nullptr;

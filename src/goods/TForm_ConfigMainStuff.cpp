@@ -1,20 +1,19 @@
 #include "goods/TForm_ConfigMainStuff.h"
 
+#include "goods/GoodsGridOutput.h"
 #include "hub/pickers/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "hub/stock/StockServices.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/files/GridExportError.h"
-#include "platform/files/GridExporter.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
@@ -187,7 +186,13 @@ void TForm_ConfigMainStuff::showEvent(QShowEvent *event)
     m_groupId->clear();
     m_choice->clearStore();
     m_choice->clearGroup();
+    settings().restore(this, m_grid);
     loadRows();
+}
+
+FormSettings TForm_ConfigMainStuff::settings() const
+{
+    return FormSettings(m_hub.environment(), kFormCode, kLayoutTopic);
 }
 
 void TForm_ConfigMainStuff::useStore(int keyNum)
@@ -271,32 +276,20 @@ void TForm_ConfigMainStuff::Bit_PrintClick()
         return;
     const QString place = m_choice->byStore() ? u"انبار : "_s + m_records.stores.Main1Store.Name
                                               : u"گروه : "_s + m_records.goods.Main1Stuff.Nm4Stuff;
-    GridPrinter printer(m_grid);
-    printer.setTitle(u"گزارش کالا "_s + place + u"\r"_s + u"تاریخ گزارش: "_s
-                     + m_hub.environment().details().Tarikh_Main);
-    if (!printer.preview(this))
-        m_hub.prompts().tell(u"خطا در فراخوانی چاپگر"_s + u"\r"_s + u"درست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s,
-                             u"بازگشت"_s, mtError);
+    GoodsGridOutput(m_hub.environment(), &m_hub.prompts(), this, m_grid)
+        .print(u"گزارش کالا "_s + place + u"\r"_s + u"تاریخ گزارش: "_s + m_hub.environment().details().Tarikh_Main);
 }
 
 void TForm_ConfigMainStuff::N_ExportEhGrid2ExcelClick()
 {
     if (!m_table.Active() || m_table.IsEmpty())
         return;
-    HubEnvironment &env = m_hub.environment();
     const bool byStore = m_choice->byStore();
-    const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany, env.details().Tarikh_Main,
-                                    env.details().Folder4Export};
-    GridExporter exporter(context, this);
     const QString title = byStore ? u"انبار کالا: "_s + m_records.stores.Main1Store.Name
                                   : u"سرگروه کالا: "_s + m_records.goods.Main1Stuff.Nm4Stuff;
-    try {
-        exporter.exportFormattedXlsx(*m_grid->dataModel(), m_grid->dataModel()->columns(),
-                                     u"DetailsMain4Stuff_"_s + (byStore ? u"Store"_s : u"Stuff"_s), title,
-                                     u"تاریخ: "_s + env.details().Tarikh_Main, true);
-    } catch (const GridExportError &e) {
-        env.reportError(&e, true, u"Exporting the bulk goods edit failed"_s, objectName());
-    }
+    GoodsGridOutput(m_hub.environment(), &m_hub.prompts(), this, m_grid)
+        .toXlsx(u"DetailsMain4Stuff_"_s + (byStore ? u"Store"_s : u"Stuff"_s), title,
+                u"تاریخ: "_s + m_hub.environment().details().Tarikh_Main);
 }
 
 qint64 TForm_ConfigMainStuff::currentId() const
@@ -428,9 +421,10 @@ void TForm_ConfigMainStuff::keyPressEvent(QKeyEvent *event)
 }
 
 // With rows shown the user confirms leaving; "خیر" keeps the form and its
-// edits.
+// edits. The size and layout are kept either way.
 void TForm_ConfigMainStuff::closeEvent(QCloseEvent *event)
 {
+    settings().save(this, m_grid);
     if (m_table.Active() && !m_table.IsEmpty() && !m_question(u"انصراف از ذخیره"_s, u"انصراف"_s)) {
         event->ignore();
         return;

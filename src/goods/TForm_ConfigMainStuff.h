@@ -9,6 +9,7 @@
 
 class AccountHub;
 class DBGridEh;
+class FormSettings;
 class HubPickers;
 class HubRecords;
 class QButtonGroup;
@@ -26,6 +27,7 @@ class TForm_ConfigMainStuff : public QWidget
     Q_OBJECT
 public:
     static constexpr int kFormCode = 67221;
+    static constexpr int kLayoutTopic = 1209;   // "_ConfigMainStuff.ini"
     static constexpr int kKardexCode = 6070;
 
     // Opens a form through the router: code, caption, object.
@@ -66,6 +68,7 @@ private:
     void leavePickList(QComboBox *list);
     bool pickListShown() const;
     qint64 currentId() const;
+    FormSettings settings() const;
 
     AccountHub &m_hub;
     HubRecords &m_records;

@@ -1,14 +1,12 @@
 #include "goods/TForm_CreateStore_TreeNew.h"
 
 #include "hub/HubEnvironment.h"
+#include "goods/GoodsGridOutput.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/files/GridExportError.h"
-#include "platform/files/GridExporter.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
@@ -193,22 +191,13 @@ void TForm_CreateStore_TreeNew::printList()
     ask.exec();
     if (ask.clickedButton() != yes)
         return;
-    GridPrinter printer(m_grid);
-    printer.setTitle(u"نمایش همه انبارها"_s + u"\rتاریخ : "_s + m_env.details().Tarikh_Main);
-    printer.preview(this);
+    GoodsGridOutput(m_env, nullptr, this, m_grid).print(u"نمایش همه انبارها"_s + u"\rتاریخ : "_s
+                                                        + m_env.details().Tarikh_Main);
 }
 
 void TForm_CreateStore_TreeNew::exportList()
 {
-    const GridExportContext context{m_env.sqlDetails().IDUnit_Co, m_env.details().NameComany,
-                                    m_env.details().Tarikh_Main, m_env.details().Folder4Export};
-    GridExporter exporter(context, this);
-    try {
-        exporter.exportFormattedXlsx(*m_grid->dataModel(), m_grid->dataModel()->columns(), u"StoreTree_"_s,
-                                     u"انبارها"_s, QString(), true);
-    } catch (const GridExportError &e) {
-        m_env.reportError(&e, true, u"Exporting the store list failed"_s, objectName());
-    }
+    GoodsGridOutput(m_env, nullptr, this, m_grid).toXlsx(u"StoreTree_"_s, u"انبارها"_s, QString());
 }
 
 bool TForm_CreateStore_TreeNew::formKey(const QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "goods/TForm_FirstDetailsStuff.h"
 
+#include "goods/GoodsGridOutput.h"
 #include "hub/pickers/StoreOrGroupChoice.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
@@ -12,9 +13,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/files/GridExportError.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/GridPrinter.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "platform/widgets/InputBoxDialog.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
@@ -160,6 +160,13 @@ void TForm_FirstDetailsStuff::buildGrid()
     m_grid->setObjectName(u"DBGrid_Work"_s);
     m_grid->setTable(&m_table);
     m_grid->setGridColumns(detailColumns());
+    // Ratios, stock limits and percents may carry a fraction; the scale
+    // memory number is a whole number.
+    auto *keys = new NumberKeyCellDelegate({u"RespectUnit"_s, u"MinStoreUnit01"_s, u"MaxStoreUnit01"_s,
+                                            u"profitCent"_s, u"SellerCent"_s, u"TaxCent"_s, u"DiscountCent"_s},
+                                           false, m_grid);
+    keys->addFields({u"Num4Tozin"_s}, true);
+    m_grid->setItemDelegate(keys);
     m_grid->installEventFilter(this);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
         if (m_grid->currentFieldName().startsWith(u"Name_stuffunit"_s, Qt::CaseInsensitive))
@@ -210,37 +217,21 @@ void TForm_FirstDetailsStuff::printGrid()
     const QString chosen = m_choice->byStore()   ? u"انبار : "_s + m_choice->chosenName()
                            : m_choice->byGroup() ? u"گروه : "_s + m_choice->chosenName()
                                                  : QString();
-    GridPrinter printer(m_grid);
-    printer.setTitle(u"گزارش کالا با جزئیات فروشگاه"_s + chosen + u"\rتاریخ گزارش: "_s
-                     + m_hub.environment().details().Tarikh_Main);
-    if (!printer.preview(this))
-        m_hub.prompts().tell(u"خطا در فراخوانی چاپگر"_s + u"\r"_s + u"درست بودن چاپگر را بررسی نمایید"_s,
-                             u"خطا"_s, u"بازگشت"_s, mtError);
+    output().print(u"گزارش کالا با جزئیات فروشگاه"_s + chosen + u"\rتاریخ گزارش: "_s
+                   + m_hub.environment().details().Tarikh_Main);
 }
 
 QString TForm_FirstDetailsStuff::exportGrid()
 {
-    HubEnvironment &env = m_hub.environment();
-    const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany, env.details().Tarikh_Main,
-                                    env.details().Folder4Export};
-    QList<GridColumn> columns = m_grid->dataModel()->columns();
-    for (GridColumn &column : columns)
-        column.Visible = column.Visible && !column.Checkbox;   // the tick column is a tool, not data
-    GridExporter exporter(context, this);
-    if (m_fileChooser)
-        exporter.setFileChooser(m_fileChooser);
-    exporter.setWrittenNotice([this](const QString &path) {
-        m_hub.prompts().tell(GridExporter::writtenText(path), GridExporter::writtenCaption(), u"بستن"_s,
-                             mtInformation);
-    });
-    try {
-        return exporter.exportFormattedXlsx(*m_grid->dataModel(), columns, u"DetailsStuff"_s,
-                                            m_choice->chosenCaption() + u": "_s + m_choice->chosenName(),
-                                            u"تاریخ: "_s + context.SolarDate, true);
-    } catch (const GridExportError &e) {
-        env.reportError(&e, true, u"Exporting the goods details failed"_s, objectName());
-        return {};
-    }
+    return output().toXlsx(u"DetailsStuff"_s, m_choice->chosenCaption() + u": "_s + m_choice->chosenName(),
+                           u"تاریخ: "_s + m_hub.environment().details().Tarikh_Main);
+}
+
+GoodsGridOutput TForm_FirstDetailsStuff::output()
+{
+    GoodsGridOutput out(m_hub.environment(), &m_hub.prompts(), this, m_grid);
+    out.setFileChooser(m_fileChooser);
+    return out;
 }
 
 void TForm_FirstDetailsStuff::traceLayout(const QString &prefix)

@@ -11,6 +11,7 @@
 
 class AccountHub;
 class DBGridEh;
+class GoodsGridOutput;
 class HubPickers;
 class HubRecords;
 class QComboBox;
@@ -77,6 +78,7 @@ private:
     GoodsDetailsWork::Unit unitOfColumn(const QString &field) const;
     int showMode() const;
     quint32 currentGoods() const;
+    GoodsGridOutput output();
     // The layout-file trace lines of a restore ("RestoreGrid") or a save ("SaveGrid").
     void traceLayout(const QString &prefix);
 

@@ -1,5 +1,6 @@
 #include "goods/TForm_UnitName4Stuff.h"
 
+#include "goods/GoodsGridOutput.h"
 #include "goods/StuffUnitRows.h"
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
@@ -8,11 +9,8 @@
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
-#include "platform/files/GridExportError.h"
-#include "platform/files/GridExporter.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
@@ -258,28 +256,16 @@ void TForm_UnitName4Stuff::Bit_Print1Click()
         return;
     if (!m_prompts.ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
         return;
-    GridPrinter printer(m_grid);
-    printer.setTitle(u"گزارش واحد های شمارش کالا و خدمات"_s + u"\r"_s + u"تاریخ گزارش: "_s
-                     + m_env.details().Tarikh_Main);
-    if (!printer.preview(this))
-        m_prompts.tell(u"خطا در فراخوانی چاپگر"_s + u"\r"_s + u"درست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s,
-                       u"بازگشت"_s, mtError);
+    GoodsGridOutput(m_env, &m_prompts, this, m_grid)
+        .print(u"گزارش واحد های شمارش کالا و خدمات"_s + u"\r"_s + u"تاریخ گزارش: "_s + m_env.details().Tarikh_Main);
 }
 
 void TForm_UnitName4Stuff::N_ExportEhGrid2ExcelClick()
 {
     if (!listOpen() || m_rows->IsEmpty())
         return;
-    const GridExportContext context{m_env.sqlDetails().IDUnit_Co, m_env.details().NameComany,
-                                    m_env.details().Tarikh_Main, m_env.details().Folder4Export};
-    GridExporter exporter(context, this);
-    try {
-        exporter.exportFormattedXlsx(*m_grid->dataModel(), m_grid->dataModel()->columns(), u"StuffUnit"_s,
-                                     u"واحد های شمارش (سنجش) کالا و خدمات"_s,
-                                     u"تاریخ: "_s + m_env.details().Tarikh_Main, true);
-    } catch (const GridExportError &e) {
-        m_env.reportError(&e, true, u"Exporting the units failed"_s, objectName());
-    }
+    GoodsGridOutput(m_env, &m_prompts, this, m_grid)
+        .toXlsx(u"StuffUnit"_s, u"واحد های شمارش (سنجش) کالا و خدمات"_s, u"تاریخ: "_s + m_env.details().Tarikh_Main);
 }
 
 void TForm_UnitName4Stuff::DBGrid_WorkDblClick()

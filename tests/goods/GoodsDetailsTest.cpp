@@ -2,7 +2,10 @@
 
 #include "goods/TForm_FirstDetailsStuff.h"
 #include "goods/TForm_FirstRemainValueStuff.h"
+#include "goods/TForm_ConfigMainStuff.h"
 #include "goods/TForm_CreateStore_TreeNew.h"
+#include "goods/TForm_CreateStuff_Tree.h"
+#include "goods/TForm_CreateStuff_TreeNew.h"
 #include "hub/HubEnvironment.h"
 #include "platform/files/XlsxReader.h"
 #include "platform/widgets/DBGridEh.h"
@@ -59,6 +62,11 @@ protected:
             grid->dataModel()->setTicked(r, true);
     }
 
+    GoodsTreeCommands treeCommands(bool multiStore)
+    {
+        return GoodsTreeCommands(rights, *stock, prompts, [] { return kUser; }, multiStore);
+    }
+
     qint64 box = 0;
     QList<qint64> items;
     bool saveAnswer = true;
@@ -90,6 +98,33 @@ TEST_P(GoodsDetailsTest, AUnitGoesToTheTickedRowsOrTheCurrentOne)
     units->setCurrentText(u"کارتن"_s);
     form->setUnitFromList();
     EXPECT_EQ(column(u"id_stuffunit_02"_s), (QList<QVariant>{0, 0, 0, 0}));
+}
+
+// The cells take keys by column: ratios, stock limits and percents digits,
+// "/" and "." (the number cell itself then refuses the "/"); the scale
+// memory number digits only; text columns anything.
+TEST_P(GoodsDetailsTest, CellsTakeTheirColumnsKeys)
+{
+    const struct
+    {
+        const char *field;
+        QString expected;
+    } cases[] = {
+        {"RespectUnit", u"12.5"_s},      {"MinStoreUnit01", u"12.5"_s},  {"MaxStoreUnit01", u"12.5"_s},
+        {"profitCent", u"12.5"_s},       {"SellerCent", u"12.5"_s},      {"TaxCent", u"12.5"_s},
+        {"DiscountCent", u"12.5"_s},     {"Num4Tozin", u"125"_s},        {"DescStuff", u"1a2.5/-"_s},
+        {"NtswStuffID", u"1a2.5/-"_s},
+    };
+    for (const auto &c : cases) {
+        const QModelIndex cell = grid->dataModel()->index(0, grid->columnOf(QString::fromLatin1(c.field)));
+        std::unique_ptr<QWidget> editor(
+            grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(line) << c.field;
+        line->clear();
+        QTest::keyClicks(line, u"1a2.5/-"_s);
+        EXPECT_EQ(line->text(), c.expected) << c.field;
+    }
 }
 
 // One value for the ticked rows: a number is written, text is 0, a
@@ -205,8 +240,8 @@ TEST_P(GoodsDetailsTest, KardexKeySpreadsheetAndLayoutTrace)
                                    u"SaveGrid_Self: Form_FirstDetailsStuff"_s, u"SaveGrid_DBGrid_Work: DBGrid_Work"_s}));
 }
 
-// The goods details, the opening stock and the store list come back at the
-// size (and, where the grid keeps one, the layout) they were closed with.
+// The goods details, the opening stock, the store list, both goods trees and
+// the bulk goods edit come back at the size and layout they were closed with.
 TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
 {
     form.reset();
@@ -215,10 +250,10 @@ TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
         const char *name;
         std::function<QWidget *()> make;
         const char *grid;
-        const char *field;   // empty: the grid keeps no layout (its first column is the tick column)
+        const char *field;   // a column whose width is kept
     } cases[] = {
         {"goods details", [this] { return new TForm_FirstDetailsStuff(*hub, *records, rights, nullptr, nullptr); },
-         "DBGrid_Work", ""},
+         "DBGrid_Work", "TaxCent"},
         {"opening stock", [this] { return new TForm_FirstRemainValueStuff(*hub, *records, nullptr); }, "DBGrid_Work",
          "StuffName"},
         {"store list",
@@ -226,8 +261,15 @@ TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
              return new TForm_CreateStore_TreeNew(env(), StoreListCommands(rights, *stock, prompts, [] { return kUser; }));
          },
          "DBGrid_Main", "name"},
+        {"goods tree", [this] { return new TForm_CreateStuff_Tree(env(), treeCommands(false)); }, "DBGridEh_Tree",
+         "Barcode"},
+        {"goods tree twin", [this] { return new TForm_CreateStuff_TreeNew(env(), treeCommands(true)); },
+         "DBGridEh_Tree", "StrShakhes"},
+        {"bulk goods edit",
+         [this] { return new TForm_ConfigMainStuff(*hub, *records, rights, nullptr, nullptr); }, "DBGrid_Main",
+         "code"},
     };
-    const QSize closedSize(880, 640);
+    const QSize closedSize(960, 640);
     for (const auto &c : cases) {
         const auto widthOf = [&c](QWidget *w) {
             for (const GridColumn &col : w->findChild<DBGridEh *>(QString::fromLatin1(c.grid))->gridLayout().Columns)
@@ -249,9 +291,10 @@ TEST_P(GoodsDetailsTest, FormsReopenAtTheSizeAndLayoutTheyWereClosedWith)
         }
         std::unique_ptr<QWidget> again(c.make());
         again->show();
-        EXPECT_EQ(again->size(), closedSize) << c.name;
-        if (*c.field)
-            EXPECT_EQ(widthOf(again.get()), 211) << c.name;
+        if (again->minimumSize() != again->maximumSize()) {   // a form of fixed size keeps its layout only
+            EXPECT_EQ(again->size(), closedSize) << c.name;
+        }
+        EXPECT_EQ(widthOf(again.get()), 211) << c.name;
         again->close();
     }
 }

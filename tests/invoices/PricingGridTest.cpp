@@ -194,6 +194,50 @@ TEST_P(PricingGridTest, ThePriceListModeHasNoSaveAndF8TakesRowsOutOfTheGridOnly)
     EXPECT_FALSE(form->findChild<QAction *>(u"N_DeleteRow"_s)->isVisible());
 }
 
+// The price forms come back at the size they were closed with, kept apart
+// for the pricing and price-list modes and per form, and with the column
+// widths of the goods layout file.
+TEST_P(PricingGridTest, PriceFormsKeepTheirSizesAndLayout)
+{
+    const auto widthOf = [](DBGridEh *g, const QString &field) {
+        for (const GridColumn &c : g->gridLayout().Columns)
+            if (c.FieldName == field)
+                return c.Width;
+        return -1;
+    };
+    form->resize(1000, 620);
+    GridLayout layout = grid->gridLayout();
+    for (GridColumn &c : layout.Columns)
+        if (c.FieldName == u"Fee02"_s)
+            c.Width = 163;
+    grid->setGridLayout(layout);
+    form->close();
+    open(form.get(), TForm_Fee4StuffAll::kPriceListCode);
+    form->resize(940, 580);
+    form->close();
+
+    form = std::make_unique<TForm_Fee4StuffAll>(*hub, *records, nullptr, nullptr);
+    open(form.get(), TForm_Fee4StuffAll::kPricingCode);
+    EXPECT_EQ(form->size(), QSize(1000, 620));
+    EXPECT_EQ(widthOf(form->grid(), u"Fee02"_s), 163);
+    form->close();
+    open(form.get(), TForm_Fee4StuffAll::kPriceListCode);
+    EXPECT_EQ(form->size(), QSize(940, 580));
+    form->close();
+
+    for (int pass = 0; pass < 2; ++pass) {
+        TForm_Fee4Stuff2AvgBuy average(*hub, *records, nullptr, nullptr);
+        average.show();
+        if (pass == 0) {
+            average.resize(980, 600);
+        } else {
+            EXPECT_EQ(average.size(), QSize(980, 600));
+            EXPECT_EQ(widthOf(average.grid(), u"Fee02"_s), 95);   // its own section of the file
+        }
+        average.close();
+    }
+}
+
 // The basis operations write the level before the cursor's percentage
 // column; on a price column they do nothing; a negative percentage is
 // highlighted.

@@ -1,6 +1,6 @@
 #include "frame/users/TForm_Stuff4User.h"
 
-#include "frame/users/UserChoiceCombo.h"
+#include "hub/users/UserChoiceCombo.h"
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"

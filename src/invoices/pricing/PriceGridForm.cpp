@@ -5,6 +5,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "hub/stock/StockServices.h"
 #include "invoices/pricing/PriceCellDelegate.h"
 #include "invoices/pricing/PriceGridRows.h"
@@ -37,6 +38,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kKardexCode = 6070;
+constexpr int kGoodsLayoutTopic = 12;
 
 qint64 numberIn(const QLineEdit *edit)
 {
@@ -569,12 +571,20 @@ void PriceGridForm::keyPressEvent(QKeyEvent *event)
 void PriceGridForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        prepare();
+    if (event->spontaneous())
+        return;
+    prepare();
+    settings().restore(this, m_grid);
+}
+
+FormSettings PriceGridForm::settings() const
+{
+    return FormSettings(m_hub.environment(), settingsCode(), kGoodsLayoutTopic);
 }
 
 void PriceGridForm::closeEvent(QCloseEvent *event)
 {
+    settings().save(this, m_grid);
     m_grid->dataModel()->clearTicks();
     m_table.Close();
     QWidget::closeEvent(event);

@@ -11,6 +11,7 @@
 #include <functional>
 
 class AccountHub;
+class FormSettings;
 class QAction;
 class DBGridEh;
 class HubPickers;
@@ -79,6 +80,9 @@ protected:
 
     // Show: choices cleared, store option, focus on the store box.
     virtual void prepare();
+    // The form code the size is kept under; the grid layout goes to the
+    // goods layout file (topic 12) on every price form.
+    virtual quint32 settingsCode() const { return quint32(m_setup.formCode); }
     QBoxLayout *topRow() const { return m_topRow; }
     QBoxLayout *buttonRow() const { return m_buttons; }
     QPushButton *saveButton() const { return m_save; }
@@ -108,6 +112,7 @@ private:
     qint64 currentGoods() const;
     QString columnLabel(int column) const;
     void tellBadRow();
+    FormSettings settings() const;
 
     PriceGridSetup m_setup;
     AccountHub &m_hub;

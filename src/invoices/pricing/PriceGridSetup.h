@@ -8,6 +8,7 @@
 struct PriceGridSetup
 {
     QString objectName;
+    int formCode = 0;                 // the router code its size is kept under
     QString caption;
     int operation = 400;              // 200 average, 300 last purchase, 400 prices alone
     QString basisField;               // empty without a basis

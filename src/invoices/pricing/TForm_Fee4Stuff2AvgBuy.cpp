@@ -8,6 +8,7 @@ PriceGridSetup averageSetup()
 {
     PriceGridSetup s;
     s.objectName = u"Form_Fee4Stuff2AvgBuy"_s;
+    s.formCode = 29001;
     s.caption = u"قیمت گذاری کالاها برپایه میانگین خرید"_s;
     s.operation = 200;
     s.basisField = u"AVGFee_Float"_s;

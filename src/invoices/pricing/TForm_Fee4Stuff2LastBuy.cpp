@@ -8,6 +8,7 @@ PriceGridSetup lastBuySetup()
 {
     PriceGridSetup s;
     s.objectName = u"Form_Fee4Stuff2LastBuy"_s;
+    s.formCode = 29004;
     s.caption = u"قیمت گذاری کالاها برپایه آخرین خرید"_s;
     s.operation = 300;
     s.basisField = u"LastFeeBuy_Float"_s;

@@ -15,6 +15,7 @@ PriceGridSetup bulkSetup()
 {
     PriceGridSetup s;
     s.objectName = u"Form_Fee4StuffAll"_s;
+    s.formCode = 29003;
     s.caption = u"قیمت گذاری کالا"_s;
     s.operation = 400;
     s.sheetName = u"Fee4Stuff"_s;

@@ -31,6 +31,8 @@ protected:
     bool saveAllowed() const override { return !priceListMode(); }
     void print() override;
     void prepare() override;
+    // Pricing and price-list modes keep their sizes apart.
+    quint32 settingsCode() const override { return quint32(m_formNUpMenu); }
 
 private:
     void printPriceList(bool design);

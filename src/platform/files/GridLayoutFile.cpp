@@ -7,16 +7,21 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
 constexpr int kShortestBoundFieldName = 3;
 
-const GridColumn &firstShownPosition(const QList<GridColumn> &columns)
+// The first column shown that holds data: a tick column of multiple
+// selection is a grid tool with no field of its own, so it tells nothing
+// about whether the grid is bound yet.
+QString firstShownField(const QList<GridColumn> &columns)
 {
-    return *std::min_element(columns.begin(), columns.end(),
-                             [](const GridColumn &a, const GridColumn &b) { return a.Index < b.Index; });
+    const GridColumn *first = nullptr;
+    for (const GridColumn &c : columns)
+        if (!c.Checkbox && (!first || c.Index < first->Index))
+            first = &c;
+    return first ? first->FieldName : QString();
 }
 
 } // namespace
@@ -42,7 +47,7 @@ GridLayoutFile::SaveOutcome GridLayoutFile::save(int topic, const QString &optio
         throw IniFileError(QStringLiteral("Grid %1 has no columns; its layout is not saved").arg(gridName));
     // A grid whose columns are not bound yet carries placeholder names; saving
     // it would overwrite the user's real layout.
-    if (firstShownPosition(layout.Columns).FieldName.trimmed().size() < kShortestBoundFieldName)
+    if (firstShownField(layout.Columns).trimmed().size() < kShortestBoundFieldName)
         return SaveOutcome::UnboundGrid;
 
     const QString path = filePath(optionFolder, database, suffix);

@@ -20,7 +20,7 @@ public:
     enum class SaveOutcome {
         Saved,
         UnknownTopic,   // the topic keeps no layout
-        UnboundGrid,    // first column's field name shorter than 3: the last save stays
+        UnboundGrid,    // first data column's field name shorter than 3 (a tick column aside): the last save stays
     };
 
     // Writes the layout, replacing the grid's whole section so that no key of

@@ -6,9 +6,16 @@
 
 #include <QLineEdit>
 
-NumberKeyCellDelegate::NumberKeyCellDelegate(QStringList fields, bool digitsOnly, QObject *parent)
-    : GridItemDelegate(parent), m_fields(std::move(fields)), m_digitsOnly(digitsOnly)
+NumberKeyCellDelegate::NumberKeyCellDelegate(const QStringList &fields, bool digitsOnly, QObject *parent)
+    : GridItemDelegate(parent)
 {
+    addFields(fields, digitsOnly);
+}
+
+void NumberKeyCellDelegate::addFields(const QStringList &fields, bool digitsOnly)
+{
+    for (const QString &field : fields)
+        m_digitsOnly.insert(field.toLower(), digitsOnly);
 }
 
 QWidget *NumberKeyCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -20,9 +27,10 @@ QWidget *NumberKeyCellDelegate::createEditor(QWidget *parent, const QStyleOption
     if (!model || !line || index.column() >= model->columns().size())
         return editor;
     const GridColumn &column = model->column(index.column());
-    if (!m_fields.contains(column.FieldName, Qt::CaseInsensitive))
+    const auto rule = m_digitsOnly.constFind(column.FieldName.toLower());
+    if (rule == m_digitsOnly.cend())
         return editor;
-    NumberKeyFilter::install(line, false, m_digitsOnly);
+    NumberKeyFilter::install(line, false, rule.value());
     if (column.isAmount())
         QObject::connect(line, &QLineEdit::textEdited, line, [line] { groupWhileTyping(line); });
     return editor;

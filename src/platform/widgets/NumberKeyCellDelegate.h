@@ -2,19 +2,24 @@
 
 #include "GridItemDelegate.h"
 
+#include <QHash>
 #include <QStringList>
 
 class QLineEdit;
 
 // A grid whose cells of some fields take only number keys while they are
 // edited (PRO_KeyNumber over the cell editor): the digits and Backspace, and
-// "/" and "." unless digitsOnly; a rial cell among them ("###,") shows its
-// thousands separators as the user types. Other cells edit as usual.
+// "/" and "." unless the field is digits only; a rial cell among them
+// ("###,") shows its thousands separators as the user types. Other cells
+// edit as usual.
 class NumberKeyCellDelegate : public GridItemDelegate
 {
     Q_OBJECT
 public:
-    NumberKeyCellDelegate(QStringList fields, bool digitsOnly, QObject *parent = nullptr);
+    NumberKeyCellDelegate(const QStringList &fields, bool digitsOnly, QObject *parent = nullptr);
+
+    // More fields under their own rule; a field named twice takes the later.
+    void addFields(const QStringList &fields, bool digitsOnly);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -22,6 +27,5 @@ public:
 private:
     static void groupWhileTyping(QLineEdit *line);
 
-    QStringList m_fields;
-    bool m_digitsOnly;
+    QHash<QString, bool> m_digitsOnly;   // lower-case field name -> digits only
 };

@@ -179,6 +179,30 @@ TEST_F(LayoutFileTest, SaveAndRestoreTopicsShareFiles)
     expectSameLayout(restore(1100300), userLayout());
 }
 
+// A tick column shown first is a selection tool with no field; the grid
+// behind it is bound and keeps its layout, tick column included.
+TEST_F(LayoutFileTest, TickColumnShownFirstDoesNotMakeTheGridUnbound)
+{
+    GridLayout ticked = userLayout();
+    for (GridColumn &c : ticked.Columns)
+        ++c.Index;
+    GridColumn tick = column(QString(), 0, 24);
+    tick.Checkbox = true;
+    ticked.Columns.prepend(tick);
+    ASSERT_EQ(save(1030100, ticked), GridLayoutFile::SaveOutcome::Saved);
+    GridLayout design = designLayout();
+    design.Columns.prepend(tick);
+    for (int i = 1; i < design.Columns.size(); ++i)
+        design.Columns[i].Index = i;
+    const GridLayout restored = GridLayoutFile::restore(1030100, folder(), kDatabase, kGrid, kModule, design);
+    EXPECT_EQ(restored.Columns.at(0).Index, 0);
+    EXPECT_EQ(restored.Columns.at(2).Width, 140);
+    EXPECT_FALSE(restored.Columns.at(2).Visible);
+
+    ticked.Columns[3].FieldName = QStringLiteral("ID");   // the first data column shown, two letters
+    EXPECT_EQ(save(1020300, ticked), GridLayoutFile::SaveOutcome::UnboundGrid);
+}
+
 TEST_F(LayoutFileTest, UnboundGridIsNotSavedButIsRestored)
 {
     GridLayout unbound = userLayout();

@@ -4,15 +4,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// The rules of the invoice-settings form that need no widget: how ticks and
-// list positions are stored, how the default report range and the number
-// edits are read back, and which store or printer a stored value selects.
-class InvoiceSettingRules
+// The rules of the invoice and store-document settings forms that need no
+// widget: how ticks and list positions are stored, how the default report
+// range and the number edits are read back, and which store or printer a
+// stored value selects.
+class WorkSettingRules
 {
 public:
-    // The eight kinds the form edits, in the order of its radio buttons.
-    static const QList<int> &kinds();
-
     static qint16 tick(bool ticked) { return ticked ? 11 : 10; }
     static bool ticked(qint32 stored) { return stored == 11; }
 
@@ -43,4 +41,8 @@ public:
     // The printer a stored name selects: the first entry equal after
     // trimming; an empty or unknown name selects none (-1).
     static int printerEntry(const QStringList &printers, const QString &stored);
+    // The price-source entry a stored level shows: a level of 1..9 selects
+    // level - 1, a level above highestShown showing as highestShown (0: no
+    // cap, a level past the list then selects none); any other level none.
+    static int priceSourceEntry(qint32 level, int count, int highestShown);
 };

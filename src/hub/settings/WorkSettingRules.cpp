@@ -1,26 +1,16 @@
-#include "invoices/InvoiceSettingRules.h"
-
-#include "invoices/InvoiceKinds.h"
+#include "hub/settings/WorkSettingRules.h"
 
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
 
-const QList<int> &InvoiceSettingRules::kinds()
-{
-    static const QList<int> all{InvoiceKinds::kSale,    InvoiceKinds::kBuy,       InvoiceKinds::kReSale,
-                                InvoiceKinds::kReBuy,   InvoiceKinds::kPreSale,   InvoiceKinds::kPreBuy,
-                                InvoiceKinds::kOrderSale, InvoiceKinds::kOrderBuy};
-    return all;
-}
-
-int InvoiceSettingRules::entryOf(qint32 stored, int base, int count)
+int WorkSettingRules::entryOf(qint32 stored, int base, int count)
 {
     const qint64 entry = qint64(stored) - base;
     return entry >= 0 && entry < count ? int(entry) : -1;
 }
 
-InvoiceSettingRules::Range InvoiceSettingRules::rangeToSave(bool boxOn, const QString &startText,
+WorkSettingRules::Range WorkSettingRules::rangeToSave(bool boxOn, const QString &startText,
                                                             const QString &endText)
 {
     if (!boxOn)
@@ -37,35 +27,35 @@ InvoiceSettingRules::Range InvoiceSettingRules::rangeToSave(bool boxOn, const QS
     return range;
 }
 
-qint32 InvoiceSettingRules::numberOrZero(const QString &text)
+qint32 WorkSettingRules::numberOrZero(const QString &text)
 {
     bool ok = false;
     const qint32 value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-QString InvoiceSettingRules::withSeparators(qint64 amount)
+QString WorkSettingRules::withSeparators(qint64 amount)
 {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::DefaultNumberOptions);
     return c.toString(amount);
 }
 
-qint32 InvoiceSettingRules::amountOf(const QString &text)
+qint32 WorkSettingRules::amountOf(const QString &text)
 {
     QString digits = text;
     digits.remove(u',');
     return numberOrZero(digits);
 }
 
-int InvoiceSettingRules::storeEntry(const QList<int> &keys, qint32 storedKey)
+int WorkSettingRules::storeEntry(const QList<int> &keys, qint32 storedKey)
 {
     if (storedKey <= 0)
         return keys.isEmpty() ? -1 : 0;
     return int(keys.indexOf(storedKey));
 }
 
-int InvoiceSettingRules::printerEntry(const QStringList &printers, const QString &stored)
+int WorkSettingRules::printerEntry(const QStringList &printers, const QString &stored)
 {
     const QString name = stored.trimmed();
     if (name.isEmpty())
@@ -74,4 +64,12 @@ int InvoiceSettingRules::printerEntry(const QStringList &printers, const QString
         if (printers.at(i).trimmed() == name)
             return i;
     return -1;
+}
+
+int WorkSettingRules::priceSourceEntry(qint32 level, int count, int highestShown)
+{
+    if (level < 1 || level > 9)
+        return -1;
+    const int shown = highestShown > 0 ? qMin<int>(level, highestShown) : int(level);
+    return shown <= count ? shown - 1 : -1;
 }

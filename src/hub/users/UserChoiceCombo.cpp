@@ -1,4 +1,4 @@
-#include "frame/users/UserChoiceCombo.h"
+#include "hub/users/UserChoiceCombo.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/users/TableKUsers.h"
