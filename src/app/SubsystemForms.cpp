@@ -63,8 +63,10 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_goodsForms = std::make_unique<GoodsForms>(*m_accounts, *m_records, rights, view.SelectTozinWorkFrom_ViewForms,
                                                 m_pickers.get(), &m_storeForms->stock(), mainForm);
     m_goodsForms->setDecimalDigits([&view] { return int(view.SettingWorkStuff.RealNumber); });
-    m_goodsForms->setWorkSettingsSaved(
-        [&view](int kind) { view.PRO_GetSettingWorkStuff(kind, view.environment().details().UserID); });
+    m_goodsForms->setWorkSettingsSaved([&view](int kind) {
+        view.PRO_GetSettingWorkStuff(kind, view.environment().details().UserID);
+        view.PRO_GetDayDate4Report(kind);
+    });
     m_goodsForms->registerForms(router);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);
