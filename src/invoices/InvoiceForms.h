@@ -7,6 +7,7 @@
 
 class AccountHub;
 class FormRegistry;
+class HubPickers;
 class HubRecords;
 class PrinterList;
 class RightsSource;
@@ -31,6 +32,9 @@ public:
     // only the settings form is registered.
     void setEntryHub(TForm_Pro &pro, RightsSource &rights, AccountHub &accounts, FormRegistry &forms,
                      QWidget *mainForm);
+    // The hub's pickers of detail accounts and cost objects the invoice
+    // header opens.
+    void setPickers(HubPickers &pickers) { m_pickers = &pickers; }
     // The entry form classes and the host classes registerForms() adds.
     static QStringList entryClasses();
     static QStringList hostClasses();
@@ -47,6 +51,7 @@ private:
     TForm_Pro *m_pro = nullptr;
     RightsSource *m_rights = nullptr;
     AccountHub *m_accounts = nullptr;
+    HubPickers *m_pickers = nullptr;
     FormRegistry *m_forms = nullptr;
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DocumentEngineContext> m_ctx;
