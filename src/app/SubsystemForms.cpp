@@ -70,7 +70,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_goodsForms->registerForms(router);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);
-    m_invoiceForms->setGoodsPickers(m_pickers.get());
+    m_invoiceForms->setPickers(*m_pickers);
     m_invoiceForms->registerForms(router);
     m_pricingForms = std::make_unique<PricingForms>(view, *m_accounts, *m_records, m_pickers.get(),
                                                     &m_storeForms->stock(), mainForm);

@@ -8,6 +8,7 @@
 #include "invoices/InvoiceKinds.h"
 #include "invoices/InvoiceSettingSwitches.h"
 #include "invoices/InvoiceSettlementDialog.h"
+#include "invoices/header/InvoiceHeaderEntry.h"
 #include "invoices/lines/InvoiceLineEntry.h"
 #include "invoices/prices/InvoiceRowPrices.h"
 #include "platform/data/MemoryTable.h"
@@ -161,6 +162,21 @@ QWidget *InvoiceFormBase::buildHeader()
 {
     auto *header = new QWidget(Panel_Work);
     auto *h = new QGridLayout(header);
+    // The detail twin keeps the default store, the group accounts and the
+    // cost centre and project on a settings page of its header.
+    QTabWidget *pages = nullptr;
+    QWidget *settingsPage = nullptr;
+    QGridLayout *settings = h;
+    if (m_detail) {
+        pages = new QTabWidget(Panel_Work);
+        pages->setObjectName(u"RzPage_Header"_s);
+        pages->setTabPosition(QTabWidget::East);
+        pages->addTab(header, u"سر برگ"_s);
+        settingsPage = new QWidget(pages);
+        settingsPage->setObjectName(u"TabSheet_HeaderSetting"_s);
+        settings = new QGridLayout(settingsPage);
+        pages->addTab(settingsPage, u"تنظیمات"_s);
+    }
     Label_003 = label("Label_003", QString::fromUtf8(m_names.paperNumCaption), header);
     Ed_PaperNum = lineEdit("Ed_PaperNum", header);
     Ed_PaperNum->setMaxLength(10);
@@ -168,27 +184,38 @@ QWidget *InvoiceFormBase::buildHeader()
     MaskDate->setInputMask(u"9999/99/99;_"_s);
     auto *number = lineEdit("Ed_IDWokInput", header);
     number->setReadOnly(true);
-    Label_DefaultStoreKeyNum = label("Label_DefaultStoreKeyNum", u"انبار"_s, header);
-    StoreCombo = new QComboBox(header);
+    number->setMaxLength(9);
+    auto *decisive = lineEdit("Ed_DecisiveNum", header);
+    decisive->setReadOnly(true);
+    decisive->setMaxLength(9);
+    QWidget *storeParent = m_detail ? settingsPage : header;
+    Label_DefaultStoreKeyNum = label("Label_DefaultStoreKeyNum", u"انبار"_s, storeParent);
+    StoreCombo = new QComboBox(storeParent);
     StoreCombo->setObjectName(QLatin1String(m_names.storeCombo));
     Bit_CopyWorkStuff = button("Bit_CopyWorkStuff", m_detail ? u"کپی از عملیات"_s : u"کپی عملیات"_s, header);
     h->addWidget(Label_003, 0, 0);
     h->addWidget(Ed_PaperNum, 0, 1);
     h->addWidget(label("Label_004", u"تاريخ"_s, header), 0, 2);
     h->addWidget(MaskDate, 0, 3);
-    h->addWidget(label("Label_005", u"شماره"_s, header), 0, 4);
+    h->addWidget(label("Label_005", u"شناسه"_s, header), 0, 4);
     h->addWidget(number, 0, 5);
-    h->addWidget(Label_DefaultStoreKeyNum, 0, 6);
-    h->addWidget(StoreCombo, 0, 7);
+    settings->addWidget(Label_DefaultStoreKeyNum, 0, 6);
+    settings->addWidget(StoreCombo, 0, 7);
     h->addWidget(Bit_CopyWorkStuff, 0, 8);
+    h->addWidget(label("Label_006", m_detail ? u"ش. قطعی"_s : u"شماره"_s, header), 0, 9);
+    h->addWidget(decisive, 0, 10);
 
     Label_Counterparty = label(m_names.counterpartyLabel, u"تفصیل"_s, header);
     Ed_Code = lineEdit(m_names.code, header);
+    Ed_Code->setReadOnly(true);
+    Ed_Code->setMaxLength(7);
     Ed_NameAcc = lineEdit(m_names.name, header);
+    Ed_NameAcc->setReadOnly(true);
+    Ed_NameAcc->setMaxLength(50);
     RzCheckBox_401 = checkBox("RzCheckBox_401", u"مانده"_s, header);
     Label_ViewAccFee = label("Label_ViewAccFee", u"0"_s, header);
-    Bit_PhoneAdd = button("Bit_PhoneAdd", u"باشگاه"_s, header);
-    Bit_CreateAcc = button("Bit_CreateAcc", u"ساخت. ح"_s, header);
+    Bit_PhoneAdd = button("Bit_PhoneAdd", u"باشگاه مشتریCtrl+Space"_s, header);
+    Bit_CreateAcc = button("Bit_CreateAcc", m_detail ? u"س حسابCtrl+S"_s : u"ساخت حساب Ctrl+S"_s, header);
     Bit_InsFromCallerID = button("Bit_InsFromCallerID", u"از تلفن"_s, header);
     h->addWidget(Label_Counterparty, 1, 0);
     h->addWidget(Ed_Code, 1, 1);
@@ -206,6 +233,10 @@ QWidget *InvoiceFormBase::buildHeader()
     Label_016 = label("Label_016", u"---"_s, header);
     RzCheckBox_402 = checkBox("RzCheckBox_402", QString::fromUtf8(m_names.sallerCaption), header);
     Ed_SallerName = lineEdit(m_names.sallerName, header);
+    Ed_SallerName->setReadOnly(true);
+    Ed_SallerName->setMaxLength(50);
+    auto *sallerRemain = label(m_detail ? "Lab_TafsiliSallerViewRemain" : "Lab_SallerViewRemain", u"0"_s, header);
+    h->addWidget(sallerRemain, 2, 10);
     h->addWidget(Label_008, 2, 0);
     h->addWidget(Ed_Desc, 2, 1, 1, 4);
     h->addWidget(Label_015, 2, 5, 1, 2);
@@ -215,67 +246,128 @@ QWidget *InvoiceFormBase::buildHeader()
 
     Label_DescAcc = label("Label_DescAcc", u"شرح حساب"_s, header);
     Label_AlphaFee = label("Label_AlphaFee", u"---"_s, header);
-    auto *cost = checkBox("RzCheckBox_406", u"مرکز هزینه"_s, header);
-    auto *costName = lineEdit("Ed_NameCostCentral", header);
-    auto *project = checkBox("RzCheckBox_407", u"پروژه"_s, header);
-    auto *projectName = lineEdit("Ed_NameProjectCentral", header);
+    QWidget *centreParent = m_detail ? settingsPage : header;
+    auto *cost = checkBox("RzCheckBox_406", m_detail ? u"مرکزهزینه"_s : u"هزینه"_s, centreParent);
+    auto *costName = lineEdit("Ed_NameCostCentral", centreParent);
+    auto *project = checkBox("RzCheckBox_407", u"پروژه"_s, centreParent);
+    auto *projectName = lineEdit("Ed_NameProjectCentral", centreParent);
+    for (QLineEdit *e : {costName, projectName})
+        e->setReadOnly(true);
     h->addWidget(Label_DescAcc, 3, 0);
     h->addWidget(Label_AlphaFee, 3, 1, 1, 4);
-    h->addWidget(cost, 3, 5);
-    h->addWidget(costName, 3, 6);
-    h->addWidget(project, 3, 7);
-    h->addWidget(projectName, 3, 8);
+    settings->addWidget(cost, 3, 5);
+    settings->addWidget(costName, 3, 6);
+    settings->addWidget(project, 3, 7);
+    settings->addWidget(projectName, 3, 8);
+    if (m_detail)
+        buildGroupAccounts(header, h, settingsPage, settings);
     // The number editor whose display format the price column borrows.
     QLineEdit *numberFormat = lineEdit("DBNumberEditEh1", header);
     numberFormat->hide();
-    return header;
+    return pages ? static_cast<QWidget *>(pages) : header;
+}
+
+// The detail twin's group accounts: the counterparty's on the first page,
+// the marketer's, driver's, distributor's, discount's and tax's on the
+// settings page; each a read-only name beside its hidden id carrier.
+void InvoiceFormBase::buildGroupAccounts(QWidget *header, QGridLayout *h, QWidget *settingsPage,
+                                         QGridLayout *settings)
+{
+    auto *group = lineEdit("Ed_NameAcc4_GroupTafsili", header);
+    group->setReadOnly(true);
+    h->addWidget(label("Label_GroupTafsili", u"حساب"_s, header), 4, 0);
+    h->addWidget(group, 4, 1, 1, 4);
+    const struct
+    {
+        const char *label;
+        const char *caption;
+        const char *edit;
+    } groups[] = {
+        {"Label_GroupSaller", "سرفصل همکار", "Ed_NameAcc4GroupSaller"},
+        {"Label_GroupDriver", "سرفصل راننده", "Ed_NameAcc4GroupDriver"},
+        {"Label_GroupDistribution", "سرفصل پخش", "Ed_NameAcc4GroupDistribution"},
+        {"Label_GroupDisCount", "سرفصل تخفیف", "Ed_NameAcc4GroupDisCount"},
+        {"Label_GroupTax", "سرفصل مالیات", "Ed_NameAcc4GroupTax"},
+    };
+    int row = 1;
+    for (const auto &g : groups) {
+        settings->addWidget(label(g.label, QString::fromUtf8(g.caption), settingsPage), row, 0);
+        QLineEdit *name = lineEdit(g.edit, settingsPage);
+        name->setReadOnly(true);
+        settings->addWidget(name, row, 1, 1, 4);
+        ++row;
+    }
 }
 
 QWidget *InvoiceFormBase::buildFoot()
 {
     auto *foot = new QWidget(Panel_Work);
     auto *f = new QGridLayout(foot);
+    // The detail twin splits the foot into a page of the description and the
+    // amounts and a page of the transport transportGrid.
+    QGridLayout *explainGrid = f;
+    QGridLayout *transportGrid = f;
+    QWidget *detailsPage = foot;
+    if (m_detail) {
+        auto *pages = new QTabWidget(foot);
+        pages->setObjectName(u"RzPage_SubPaper"_s);
+        pages->setTabPosition(QTabWidget::East);
+        auto *explainPage = new QWidget(pages);
+        explainPage->setObjectName(u"TabSheet_Explan"_s);
+        detailsPage = new QWidget(pages);
+        detailsPage->setObjectName(u"TabSheet_Details"_s);
+        explainGrid = new QGridLayout(explainPage);
+        transportGrid = new QGridLayout(detailsPage);
+        pages->addTab(explainPage, u"توضیح"_s);
+        pages->addTab(detailsPage, u"جزئیات"_s);
+        f->addWidget(pages, 0, 0, 4, 7);
+        foot = explainPage;
+    }
     Ed_Explan = lineEdit("Ed_Explan", foot);
     Ed_Explan->setMaxLength(100);
-    Ed_Trans = lineEdit("Ed_Trans", foot);
-    Ed_CarNum = lineEdit("Ed_CarNum", foot);
+    Ed_Trans = lineEdit("Ed_Trans", detailsPage);
+    Ed_Trans->setMaxLength(50);
+    Ed_CarNum = lineEdit("Ed_CarNum", detailsPage);
     Ed_CarNum->setMaxLength(15);
-    RzCheckBox_404 = checkBox("RzCheckBox_404", u"راننده:"_s, foot);
-    Ed_DriverCarName = lineEdit("Ed_DriverCarName", foot);
-    RzCheckBox_405 = checkBox("RzCheckBox_405", u"پخش کننده :"_s, foot);
-    Ed_DistributionName = lineEdit("Ed_DistributionName", foot);
-    RzCheckBox_403 = checkBox("RzCheckBox_403", u"سررسید:"_s, foot);
-    MaskEdit_Payment = lineEdit("MaskEdit_Payment", foot);
+    RzCheckBox_404 = checkBox("RzCheckBox_404", m_detail ? u"راننده"_s : u"راننده:"_s, detailsPage);
+    Ed_DriverCarName = lineEdit("Ed_DriverCarName", detailsPage);
+    Ed_DriverCarName->setMaxLength(50);
+    RzCheckBox_405 = checkBox("RzCheckBox_405", m_detail ? u"پخش کننده"_s : u"پخش کننده :"_s, detailsPage);
+    Ed_DistributionName = lineEdit("Ed_DistributionName", detailsPage);
+    Ed_DistributionName->setMaxLength(15);
+    RzCheckBox_403 = checkBox("RzCheckBox_403", m_detail ? u"سررسید"_s : u"سررسید:"_s, detailsPage);
+    MaskEdit_Payment = lineEdit("MaskEdit_Payment", detailsPage);
     MaskEdit_Payment->setInputMask(u"9999/99/99;_"_s);
-    f->addWidget(label("Label_009", u"توضيح :"_s, foot), 0, 0);
-    f->addWidget(Ed_Explan, 0, 1, 1, 3);
-    f->addWidget(label("Label_010", u"تحويل گيرنده :"_s, foot), 1, 0);
-    f->addWidget(Ed_Trans, 1, 1);
-    f->addWidget(label("Label_011", u"ش. پ خودرو :"_s, foot), 1, 2);
-    f->addWidget(Ed_CarNum, 1, 3);
-    f->addWidget(RzCheckBox_404, 2, 0);
-    f->addWidget(Ed_DriverCarName, 2, 1);
-    f->addWidget(RzCheckBox_405, 2, 2);
-    f->addWidget(Ed_DistributionName, 2, 3);
-    f->addWidget(RzCheckBox_403, 3, 0);
-    f->addWidget(MaskEdit_Payment, 3, 1);
+    explainGrid->addWidget(label("Label_009", m_detail ? u"توضيح"_s : u"توضيح :"_s, foot), 0, 0);
+    explainGrid->addWidget(Ed_Explan, 0, 1, 1, 3);
+    transportGrid->addWidget(label("Label_010", m_detail ? u"تحويل گيرنده"_s : u"تحويل گيرنده :"_s, detailsPage), 1, 0);
+    transportGrid->addWidget(Ed_Trans, 1, 1);
+    transportGrid->addWidget(label("Label_011", m_detail ? u"ش. پ خودرو"_s : u"ش. پ خودرو :"_s, detailsPage), 1, 2);
+    transportGrid->addWidget(Ed_CarNum, 1, 3);
+    transportGrid->addWidget(RzCheckBox_404, 2, 0);
+    transportGrid->addWidget(Ed_DriverCarName, 2, 1);
+    transportGrid->addWidget(RzCheckBox_405, 2, 2);
+    transportGrid->addWidget(Ed_DistributionName, 2, 3);
+    transportGrid->addWidget(RzCheckBox_403, 3, 0);
+    transportGrid->addWidget(MaskEdit_Payment, 3, 1);
 
     Ed_Discount01 = lineEdit("Ed_Discount01", foot);
     Ed_Discount02 = lineEdit("Ed_Discount02", foot);
     Ed_Tax02 = lineEdit("Ed_Tax02", foot);
     Ed_Fee_Final = lineEdit("Ed_Fee_Final", foot);
     Ed_Fee_Final->setReadOnly(true);
-    Bit_MinusPluss = button("Bit_MinusPluss", u"اضافات و کسورات F7"_s, foot);
+    Bit_MinusPluss = button("Bit_MinusPluss", u"اضافات و کسورات F7"_s, detailsPage);
     Lab_FeePluss = label("Lab_FeePluss", u"0"_s, foot);
     Lab_FeeMinus = label("Lab_FeeMinus", u"0"_s, foot);
-    f->addWidget(label("Label_012", u"تخفيف (%)"_s, foot), 0, 4);
-    f->addWidget(Ed_Discount02, 0, 5);
-    f->addWidget(Ed_Discount01, 0, 6);
-    f->addWidget(label("Label_013", u"ارزش افزوده (%)"_s, foot), 1, 4);
-    f->addWidget(Ed_Tax02, 1, 5);
-    f->addWidget(Bit_MinusPluss, 2, 4, 1, 2);
-    f->addWidget(label("Label_014", u"قابل پرداخت :"_s, foot), 3, 4);
-    f->addWidget(Ed_Fee_Final, 3, 5, 1, 2);
+    explainGrid->addWidget(label("Label_012", u"تخفيف (%)"_s, foot), 0, 4);
+    explainGrid->addWidget(Ed_Discount02, 0, 5);
+    explainGrid->addWidget(Ed_Discount01, 0, 6);
+    explainGrid->addWidget(label("Label_013", u"ارزش افزوده (%)"_s, foot), 1, 4);
+    explainGrid->addWidget(Ed_Tax02, 1, 5);
+    transportGrid->addWidget(Bit_MinusPluss, 2, 4, 1, 2);
+    explainGrid->addWidget(label("Label_014", u"قابل پرداخت :"_s, foot), 3, 4);
+    explainGrid->addWidget(Ed_Fee_Final, 3, 5, 1, 2);
+    foot = f->parentWidget();
 
     const struct
     {
@@ -364,6 +456,10 @@ QWidget *InvoiceFormBase::buildCarriers()
     Ed_SallerFee = carrier(m_names.sallerFee, u"0"_s);
     Ed_DriverCarID = carrier("Ed_DriverCarID", u"0"_s);
     Ed_DistributionID = carrier("Ed_DistributionID", u"0"_s);
+    // The fees of the hidden addition and deduction edits, whose Enter moves
+    // on as the receiver's does.
+    carrier("Ed_Pluss_Fee1", u"0"_s);
+    carrier("Ed_Minus_Fee1", u"0"_s);
     for (const char *name : {"Ed_IdCostCentral", "Ed_IdProjectCentral", "Ed_CostCentral", "Ed_ProjectCentral",
                              "Ed_Ts4Print", "Ed_IdStatus", "Ed_IDRow_4EditDoc"})
         carrier(name, u"0"_s);
@@ -916,6 +1012,8 @@ void InvoiceFormBase::Bit_NewClick()
         Label_305->hide();
     followPrint();
     trace(u"New04"_s);
+    if (m_header)
+        m_header->newInvoice();
     newInvoiceSteps();
 }
 

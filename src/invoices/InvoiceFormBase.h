@@ -17,6 +17,7 @@
 #include <memory>
 
 class DBGridEh;
+class InvoiceHeaderEntry;
 class InvoiceLineEntry;
 class InvoiceRowPrices;
 class MemoryTable;
@@ -170,11 +171,15 @@ protected:
     QPushButton *Bit_CreateAcc = nullptr;
     QPushButton *Bit_InsFromCallerID = nullptr;
     QPushButton *Bit_CopyWorkStuff = nullptr;
+    // The header's and the foot's entry (counterparty, marketer, cost
+    // centre, transport); each twin makes it with its own records.
+    InvoiceHeaderEntry *m_header = nullptr;
 
 private:
     void buildUi();
     void buildRowParts();
     QWidget *buildHeader();
+    void buildGroupAccounts(QWidget *header, QGridLayout *h, QWidget *settingsPage, QGridLayout *settings);
     QWidget *buildFoot();
     QWidget *buildButtons();
     QWidget *buildCarriers();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class HubEnvironment;
+class HubPickers;
 class HubRecords;
 class QComboBox;
 class QWidget;
@@ -24,6 +25,12 @@ struct InvoiceFormServices
     DocumentEngineContext &ctx;
     HubEnvironment *env = nullptr;
     HubRecords *records = nullptr;
+    // The hub's pickers beyond the account picker: detail accounts, cost
+    // centres and projects.
+    HubPickers *pickers = nullptr;
+    // Whether the phone book's contact card exists; until it does the
+    // customer-club button stays disabled.
+    bool phoneBook = false;
 
     // PRO_GetSettingWorkStuff: the user's settings of a kind.
     std::function<TSettingWorkStuff(int kind, int userId)> settings;

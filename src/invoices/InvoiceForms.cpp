@@ -92,6 +92,7 @@ InvoiceFormServices &InvoiceForms::services()
     DocumentEngineContext &ctx = *m_ctx;
     s.env = &env;
     s.records = &m_records;
+    s.pickers = m_pickers;
     s.programFolder = folder;
     s.counterSales = installation.InvoiceCounterSales == kSwitchOn;
     s.settings = [this](int kind, int user) {

@@ -32,8 +32,9 @@ public:
     // only the settings form is registered.
     void setEntryHub(TForm_Pro &pro, RightsSource &rights, AccountHub &accounts, FormRegistry &forms,
                      QWidget *mainForm);
-    // The goods pickers the invoice rows are filled through.
-    void setGoodsPickers(HubPickers *pickers) { m_pickers = pickers; }
+    // The hub's pickers the invoice form opens: goods for the rows, detail
+    // accounts and cost objects for the header.
+    void setPickers(HubPickers &pickers) { m_pickers = &pickers; }
     // The entry form classes and the host classes registerForms() adds.
     static QStringList entryClasses();
     static QStringList hostClasses();
@@ -50,8 +51,8 @@ private:
     TForm_Pro *m_pro = nullptr;
     RightsSource *m_rights = nullptr;
     AccountHub *m_accounts = nullptr;
-    FormRegistry *m_forms = nullptr;
     HubPickers *m_pickers = nullptr;
+    FormRegistry *m_forms = nullptr;
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DocumentEngineContext> m_ctx;
     std::unique_ptr<InvoiceFormServices> m_services;

@@ -2,6 +2,7 @@
 
 #include "invoices/InvoiceGridColumns.h"
 #include "invoices/InvoiceKinds.h"
+#include "invoices/header/InvoiceHeaderEntry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,6 +13,7 @@ TForm_SaleStuff::TForm_SaleStuff(InvoiceFormServices &services, QWidget *parent)
     : InvoiceFormBase(services, false, parent)
 {
     setObjectName(u"Form_SaleStuff"_s);
+    m_header = new InvoiceHeaderEntry(*this, services, nullptr);
 }
 
 QList<GridColumn> TForm_SaleStuff::workColumns() const
@@ -39,5 +41,5 @@ void TForm_SaleStuff::newInvoiceSteps()
         Ed_NameAcc->setText(name);
         Ed_IdAcc->setText(QString::number(account));
     }
-    runRoutine(u"PRO_PhoneAdd"_s);
+    m_header->PRO_PhoneAdd();
 }

@@ -1,6 +1,7 @@
 #include "invoices/TForm_SaleStuffNew.h"
 
 #include "invoices/InvoiceGridColumns.h"
+#include "invoices/header/InvoiceHeaderEntry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ TForm_SaleStuffNew::TForm_SaleStuffNew(InvoiceFormServices &services, QWidget *p
 {
     setObjectName(u"Form_SaleStuffNew"_s);
     Bit_CreateAcc->setObjectName(u"Bit_CreateTafsili"_s);
+    m_header = new InvoiceHeaderEntry(*this, services, this);
 }
 
 QList<GridColumn> TForm_SaleStuffNew::workColumns() const
@@ -57,6 +59,7 @@ void TForm_SaleStuffNew::kindSteps()
     }
     edit("Ed_IDAcc4GroupTafsili")->setText(QString::number(IDAcc4_GroupTafsili));
     edit("Ed_Ts4Tafsili_GroupTafsili")->setText(QString::number(Ts4Tafsili_GroupTafsili));
+    edit("Ed_NameAcc4_GroupTafsili")->setText(NameAcc4_GroupTafsili);
     InvoiceFormServices::AutoAccount saller;
     if (const int unit = InvoiceKinds::autoMarketerUnit(kind()); unit != 0 && m_services.accAutoNew(unit, saller)) {
         IDAcc4_AutoGroupSaller = saller.account;
@@ -68,20 +71,22 @@ void TForm_SaleStuffNew::kindSteps()
     {
         int unit;
         const char *edit;
+        const char *nameEdit;
         qint32 *group;
         qint32 *detail;
         QString *groupName;
         QString *detailName;
     } roleAccounts[] = {
-        {InpUnit_Code_4Saller, "Ed_IDAcc4GroupSaller", &IdAcc4_GroupSaller, &IdAcc4_TafsiliSaller,
+        {InpUnit_Code_4Saller, "Ed_IDAcc4GroupSaller", "Ed_NameAcc4GroupSaller", &IdAcc4_GroupSaller, &IdAcc4_TafsiliSaller,
          &NameAcc4_GroupSaller, &NameAcc4_TafsiliSaller},
-        {InpUnit_Code_4Discount, "Ed_IDAcc4GroupDicCount", &IdAcc4_GroupDisCount, &IdAcc4_TafsiliDisCount,
+        {InpUnit_Code_4Discount, "Ed_IDAcc4GroupDicCount", "Ed_NameAcc4GroupDisCount", &IdAcc4_GroupDisCount, &IdAcc4_TafsiliDisCount,
          &NameAcc4_GroupDisCount, &NameAcc4_TafsiliDisCount},
-        {InpUnit_Code_4Tax, "Ed_IDAcc4GroupTax", &IdAcc4_GroupTax, &IdAcc4_TafsiliTax, &NameAcc4_GroupTax,
+        {InpUnit_Code_4Tax, "Ed_IDAcc4GroupTax", "Ed_NameAcc4GroupTax", &IdAcc4_GroupTax, &IdAcc4_TafsiliTax, &NameAcc4_GroupTax,
          &NameAcc4_TafsiliTax},
-        {InpUnit_Code_4Driver, "Ed_IDAcc4GroupDriver", &IdAcc4_GroupDriver, &IdAcc4_TafsiliDriver,
+        {InpUnit_Code_4Driver, "Ed_IDAcc4GroupDriver", "Ed_NameAcc4GroupDriver", &IdAcc4_GroupDriver, &IdAcc4_TafsiliDriver,
          &NameAcc4_GroupDriver, &NameAcc4_TafsiliDriver},
-        {InpUnit_Code_4Distribution, "Ed_IDAcc4GroupDistribution", &IdAcc4_GroupDistribution,
+        {InpUnit_Code_4Distribution, "Ed_IDAcc4GroupDistribution", "Ed_NameAcc4GroupDistribution",
+         &IdAcc4_GroupDistribution,
          &IdAcc4_TafsiliDistribution, &NameAcc4_GroupDistribution, &NameAcc4_TafsiliDistribution},
     };
     for (const auto &role : roleAccounts) {
@@ -93,6 +98,7 @@ void TForm_SaleStuffNew::kindSteps()
             *role.detailName = answer.detailName;
         }
         edit(role.edit)->setText(QString::number(*role.group));
+        edit(role.nameEdit)->setText(*role.groupName);
     }
 }
 
@@ -140,5 +146,5 @@ void TForm_SaleStuffNew::newInvoiceSteps()
         Ed_NameAcc->setText(name);
         Ed_IdAcc->setText(QString::number(IdAcc4_TafsiliDefault));
     }
-    runRoutine(u"PRO_PhoneAdd"_s);
+    m_header->PRO_PhoneAdd();
 }

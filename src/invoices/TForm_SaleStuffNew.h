@@ -41,6 +41,9 @@ public:
     QString NameAcc4_GroupDriver, NameAcc4_TafsiliDriver;
     qint32 IdAcc4_GroupDistribution = 0, IdAcc4_TafsiliDistribution = 0;
     QString NameAcc4_GroupDistribution, NameAcc4_TafsiliDistribution;
+    // The counterparty the last save of this form recorded; the customer
+    // club shows for the default detail account only after one.
+    qint32 IdAcc4_Tafsili = 0;
 
 protected:
     QList<GridColumn> workColumns() const override;

@@ -7,6 +7,8 @@
 #include "platform/widgets/MessageLoopDelay.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
@@ -322,4 +324,60 @@ QWidget *TForm_Pro::PRO_FindForm_InApp(QWidget *MainForm_App, const QString &Nam
         if (w->isVisible() && w->objectName() == NameForm4_Find)
             return w;
     return nullptr;
+}
+
+namespace {
+
+// Ends a local wait when the watched window is hidden or closed.
+class HideWaiter : public QObject
+{
+public:
+    explicit HideWaiter(QEventLoop &loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+} // namespace
+
+QString TForm_Pro::PRO_PhoneBookAddOrEdit(const QString &FormName4PhoneBookAdd, int Inp_Id4Work, int Inp_IdAcc4Work,
+                                          int Inp_ID4InputUnitCode, const QString &Inp_NameOrPhone)
+{
+    QWidget *card = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == FormName4PhoneBookAdd)
+            card = w;
+    if (!card)
+        return Inp_NameOrPhone;
+    const auto write = [card](const char *name, const QString &text) {
+        if (auto *e = card->findChild<QLineEdit *>(QLatin1String(name)))
+            e->setText(text);
+    };
+    write("Ed_IdPhone4_Work", QString::number(Inp_Id4Work));
+    write("Ed_Inp_IdAcc4Work", QString::number(Inp_IdAcc4Work));
+    write("Ed_ID4_InputUnitCode", QString::number(Inp_ID4InputUnitCode));
+    write("Ed_NameOrPhone4_Import", Inp_NameOrPhone);
+    IdPhone_ExpPhoneAdd = 0;
+    card->setWindowTitle(Inp_Id4Work != 0 ? QStringLiteral("ویرایش مخاطب") : QStringLiteral("مخاطب تازه"));
+    if (auto *dialog = qobject_cast<QDialog *>(card)) {
+        dialog->exec();
+    } else {
+        QEventLoop loop;
+        HideWaiter waiter(loop);
+        card->installEventFilter(&waiter);
+        card->setWindowModality(Qt::ApplicationModal);
+        card->show();
+        loop.exec();
+        card->removeEventFilter(&waiter);
+    }
+    auto *answer = card->findChild<QLineEdit *>(QStringLiteral("Ed_NameOrPhone4_Export"));
+    return answer ? answer->text() : Inp_NameOrPhone;
 }

@@ -128,6 +128,14 @@ public:
     }
     // The first visible top-level form of that exact name, or nullptr.
     static QWidget *PRO_FindForm_InApp(QWidget *MainForm_App, const QString &NameForm4_Find);
+    // Opens the application's contact card of that name for a contact (0 for
+    // a new one) of an account and an entry kind, with a name or number to
+    // start from: writes its edits, clears IdPhone_ExpPhoneAdd (the card
+    // sets it to the contact it saved) and waits until the card closes.
+    // Answers the text the card hands back; without such a card, the text
+    // given.
+    QString PRO_PhoneBookAddOrEdit(const QString &FormName4PhoneBookAdd, int Inp_Id4Work, int Inp_IdAcc4Work,
+                                   int Inp_ID4InputUnitCode, const QString &Inp_NameOrPhone);
     // The maintenance marker file "UpSpTb.Ocx" lies in the program folder.
     bool PRO_MaintenanceMarker() const;
 

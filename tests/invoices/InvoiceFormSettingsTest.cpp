@@ -68,7 +68,9 @@ TEST_P(InvoiceFormSettingsTest, EachSwitchShowsOrHidesItsControlsAndColumnsInBot
             for (const QString &name : names) {
                 const QWidget *w = form->findChild<QWidget *>(name);
                 ASSERT_NE(w, nullptr) << name.toStdString();
-                EXPECT_EQ(w->isVisibleTo(form.get()), shown) << name.toStdString();
+                // The detail twin keeps the store and the transport fields on
+                // pages of their own, which show one at a time.
+                EXPECT_EQ(detail ? !w->isHidden() : w->isVisibleTo(form.get()), shown) << name.toStdString();
             }
             const char *grid = detail ? "DBGrid_WorkNew" : "DBGrid_Work";
             for (const QString &title : columns)

@@ -44,6 +44,9 @@ struct EntryHeaderControls
     quint16 ID4SP_4InCustome = 0;
     int IDInputIn_4Custome = 0;
     int YearsIDIn_4Custome = 0;
+    // The character typed with the key, where the picker's search starts;
+    // empty: the character of the key code.
+    QString keyText;
 
     QWidget *Edt_IDSeller = nullptr;
     QWidget *Edt_ShakhesSeller = nullptr;

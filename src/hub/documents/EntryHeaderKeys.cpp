@@ -200,7 +200,7 @@ void EntryHeaderKeys::accountLookup(const EntryHeaderControls &h, const HeaderLo
 {
     HeaderAccountLookup::CustomList custom{h.IDAcc_StrIn_4Custome, h.ID4SP_4InCustome, h.IDInputIn_4Custome,
                                            h.YearsIDIn_4Custome};
-    HeaderAccountLookup(m_ctx).PRO_ShowAcc(h.FormObj, target, h.SubAcc_Value, key, custom);
+    HeaderAccountLookup(m_ctx).PRO_ShowAcc(h.FormObj, target, h.SubAcc_Value, key, custom, h.keyText);
 }
 
 void EntryHeaderKeys::goodsLookup(const EntryHeaderControls &h, int key)

@@ -49,6 +49,7 @@ void showDetailAccount(HubPickers &pickers, const EntryHeaderControls &h, QWidge
     lookup.IDAcc_StrIn_4Custome = h.IDAcc_StrIn_4Custome;
     lookup.ID4SP_4InCustome = h.ID4SP_4InCustome;
     lookup.IDInputIn_4Custome = h.IDInputIn_4Custome;
+    lookup.keyText = h.keyText;
     pickers.PRO_ShowTafsili(edits, lookup);
 }
 
