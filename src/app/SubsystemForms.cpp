@@ -11,6 +11,7 @@
 #include "accounts/VoucherToolForms.h"
 #include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
+#include "goods/kardex/KardexForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
 #include "treasury/cheques/ChequeForms.h"
@@ -21,6 +22,7 @@
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
+#include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
 
 SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
@@ -68,6 +70,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
         view.PRO_GetDayDate4Report(kind);
     });
     m_goodsForms->registerForms(router);
+    registerKardex(router, view, rights);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);
     m_invoiceForms->setPickers(*m_pickers);
@@ -77,6 +80,28 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_pricingForms->registerForms(router);
     m_chequeForms = std::make_unique<ChequeForms>(*m_accounts, *m_records, m_pickers.get());
     m_chequeForms->registerForms(router);
+}
+
+// The goods and store kardex; the prints of goods documents and of the
+// kardex's own templates are not built, so those hooks stay empty.
+void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    KardexFormServices kardex;
+    kardex.env = &view.environment();
+    kardex.rights = &rights;
+    kardex.records = m_records.get();
+    kardex.pickers = m_pickers.get();
+    kardex.selectFlag = &view.SelectNewRow_From_ViewForms;
+    kardex.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
+        m_dispatch->editDocument(kind, idMain, 0, rowId);
+    };
+    kardex.editGoods = [this](quint32 id) { m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(false, id); };
+    kardex.realNumber = [&view] { return int(view.SettingWorkStuff.RealNumber); };
+    kardex.reportDays = [&view] {
+        return std::make_pair(view.SettingWorkStuff.StartDay4Report, view.SettingWorkStuff.EndDay4Report);
+    };
+    m_kardexForms = std::make_unique<KardexForms>(std::move(kardex));
+    m_kardexForms->registerForms(router);
 }
 
 SubsystemForms::~SubsystemForms()

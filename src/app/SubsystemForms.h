@@ -12,6 +12,7 @@ class DocumentDispatch;
 class FormRegistry;
 class GoodsForms;
 class InvoiceForms;
+class KardexForms;
 class PricingForms;
 class ChequeForms;
 class HubPickers;
@@ -43,6 +44,8 @@ public:
     DocumentDispatch &documentDispatch() { return *m_dispatch; }
 
 private:
+    void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
+
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
     std::unique_ptr<HubRecords> m_records;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
     std::unique_ptr<StoreForms> m_storeForms;
     std::unique_ptr<GoodsForms> m_goodsForms;
+    std::unique_ptr<KardexForms> m_kardexForms;
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;

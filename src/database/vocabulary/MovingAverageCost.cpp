@@ -42,6 +42,29 @@ qint64 MovingAverageCost::issueAt(qint64 quantity, qint64 unitFee)
     return value;
 }
 
+qint64 MovingAverageCost::receiveValue(qint64 quantity, qint64 value)
+{
+    add(quantity, value);
+    return value;
+}
+
+qint64 MovingAverageCost::apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue)
+{
+    switch (rule) {
+    case Rule::ReceiptAtOwnFee:
+        return receive(quantity, ownFee);
+    case Rule::ReceiptAtAverage:
+        return receiveAtAverage(quantity);
+    case Rule::IssueAtAverage:
+        return issue(quantity);
+    case Rule::IssueAtOwnFee:
+        return issueAt(quantity, ownFee);
+    case Rule::ReceiptAtGivenValue:
+        return receiveValue(quantity, givenValue);
+    }
+    return 0;
+}
+
 double MovingAverageCost::average() const
 {
     if (m_position.quantity <= 0)

@@ -21,6 +21,10 @@
 //   zero or negative stock the issue is costed at 0.
 // - A purchase return goes out at its own fee (the row's OutedFee), never at
 //   the average, and so changes the average of the stock that remains.
+// - A transfer's destination row comes into its store at the value its
+//   source row left at (a receipt at a given value); the balance brought
+//   forward into a kardex comes in the same way, quantity and value as they
+//   stood.
 // - Stock may go negative; a later receipt then restarts the average from
 //   the remaining value, which may be non-zero at zero quantity.
 // - Each movement's value is rounded once, half away from zero, to whole
@@ -36,6 +40,16 @@ public:
         qint64 value = 0;      // rials
     };
 
+    // How one movement is valued; stored as the kardex's CostRule.
+    enum class Rule {
+        ReceiptAtOwnFee = 1,
+        ReceiptAtAverage = 2,
+        IssueAtAverage = 3,
+        IssueAtOwnFee = 4,
+        ReceiptAtGivenValue = 5,
+    };
+    static bool isReceipt(Rule rule) { return rule != Rule::IssueAtAverage && rule != Rule::IssueAtOwnFee; }
+
     MovingAverageCost() = default;
     explicit MovingAverageCost(Position start) : m_position(start) {}
 
@@ -44,6 +58,11 @@ public:
     qint64 receiveAtAverage(qint64 quantity);
     qint64 issue(qint64 quantity);
     qint64 issueAt(qint64 quantity, qint64 unitFee);
+    // quantity may be negative here (a balance brought forward below zero).
+    qint64 receiveValue(qint64 quantity, qint64 value);
+    // The movement by its rule: ownFee serves the own-fee rules, givenValue
+    // the given-value one.
+    qint64 apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue);
 
     Position position() const { return m_position; }
     // The average unit cost, to four decimals; 0 at zero or negative stock.

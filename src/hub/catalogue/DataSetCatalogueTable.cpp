@@ -98,6 +98,8 @@ const RawRow kRows[] = {
      "IDMain_In int, IDMainWorkStuff_In int", true},
     {"6070", "TForm_1Con", "DataSP_AV_KardexStuff", "AV_KardexStuff",
      "Id_Stuff int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, ID4_TypeFee word, YearsID_In int, IDWorkUn_In int", true},
+    {"4071300", "TForm_111Con", "DataSP_AV_KardexStore", "AV_KardexStore",
+     "Id_Store int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, YearsID_In int, IDWorkUn_In int", true},
     {"6171", "TForm_1Con", "DataSP_AV_RemainStuffInStore", "AV_RemainStuffInStore",
      "SubStuff word, LvStuff word, IdUpStuff int, StartDate text16, EndDate text16, ID4_TypeFee word, VisableRow_In word, YearsID_In int", true},
     {"6173", "TForm_11Con", "DataSP_AV_ReportSumAnyWorkStuffStore", "AV_ReportSumAnyWorkStuffStore",

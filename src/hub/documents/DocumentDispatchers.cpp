@@ -55,6 +55,8 @@ bool opensInvoiceForm(int kind)
 }
 
 // 0 recomputes without average cost, 1 with it, -1 not at all.
+constexpr int kTransferKind = 607706;
+
 int stockRecomputation(int kind)
 {
     if (kind == 6 || kind == 16 || isIssueKind(kind))
@@ -441,6 +443,10 @@ bool DocumentDispatchers::deleteGoodsDocument(int kind, quint32 id, qint64 vouch
         if (deleted <= 0)
             return false;
         recomputeStock(goods, id, stockRecomputation(kind));
+        // A transfer's list names its source goods only; the goods every row
+        // moved, destination ones too, are walked again from the kardex.
+        if (kind == kTransferKind)
+            DocumentServices(m_ctx).PRO_UpDateRemainStuff(0, u"1300/01/01"_s, u"1500/01/01"_s, id, 0, 1);
         return step.keep();
     } catch (const std::exception &e) {
         report(e, true, u"AA_Del1WorkOnStuff"_s);

@@ -361,9 +361,9 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
     const GridColumn &col = m_columns.at(section);
     switch (role) {
     case Qt::DisplayRole:
-        return col.titleLevel2().isEmpty() ? col.Title : col.titleLevel2();
+        return col.Title.section(QLatin1Char('|'), -1);
     case TitleGroupRole:
-        return col.titleLevel2().isEmpty() ? QString() : col.titleLevel1();
+        return col.Title.contains(QLatin1Char('|')) ? col.Title.section(QLatin1Char('|'), 0, -2) : QString();
     case SortMarkerRole:
     case SortIndexRole:
         for (int i = 0; i < m_sortKeys.size(); ++i) {
@@ -623,6 +623,9 @@ QString DataGridModel::footerText(int column) const
 {
     if (column < 0 || column >= m_columns.size())
         return QString();
+    const auto given = m_footerTexts.constFind(m_columns.at(column).FieldName.toLower());
+    if (given != m_footerTexts.cend())
+        return *given;
     if (m_columns.at(column).Checkbox)
         return tickedCount() > 0 ? QString::number(tickedCount()) : QString();
     return formatFooter(column, footerValue(column));
@@ -647,7 +650,34 @@ QString DataGridModel::tickedFooterText(int column) const
 {
     if (column < 0 || column >= m_columns.size() || m_columns.at(column).Checkbox)
         return QString();
+    const auto given = m_tickedFooterTexts.constFind(m_columns.at(column).FieldName.toLower());
+    if (given != m_tickedFooterTexts.cend())
+        return *given;
     return formatFooter(column, tickedFooterValue(column));
+}
+
+void DataGridModel::setFooterTextOf(const QString &fieldName, const QString &text)
+{
+    m_footerTexts.insert(fieldName.toLower(), text);
+    emit footerChanged();
+}
+
+void DataGridModel::setTickedFooterTextOf(const QString &fieldName, const QString &text)
+{
+    m_tickedFooterTexts.insert(fieldName.toLower(), text);
+    emit footerChanged();
+}
+
+void DataGridModel::clearFooterTexts()
+{
+    m_footerTexts.clear();
+    emit footerChanged();
+}
+
+void DataGridModel::clearTickedFooterTexts()
+{
+    m_tickedFooterTexts.clear();
+    emit footerChanged();
 }
 
 // ---------------------------------------------------------------- ticks
@@ -672,6 +702,7 @@ void DataGridModel::setTicked(int row, bool ticked)
     if (c >= 0)
         emit dataChanged(index(row, c), index(row, c), {Qt::CheckStateRole});
     emit footerChanged();
+    emit ticksChanged();
 }
 
 void DataGridModel::tickAll()
@@ -685,6 +716,7 @@ void DataGridModel::tickAll()
     if (c >= 0 && rowCount() > 0)
         emit dataChanged(index(0, c), index(rowCount() - 1, c), {Qt::CheckStateRole});
     emit footerChanged();
+    emit ticksChanged();
 }
 
 void DataGridModel::clearTicks()
@@ -695,6 +727,7 @@ void DataGridModel::clearTicks()
     if (c >= 0 && rowCount() > 0)
         emit dataChanged(index(0, c), index(rowCount() - 1, c), {Qt::CheckStateRole});
     emit footerChanged();
+    emit ticksChanged();
 }
 
 int DataGridModel::tickedCount() const

@@ -44,7 +44,7 @@ public:
         TreeLevelRole,                          // int: depth in the tree (tree column only)
         HasChildrenRole,                        // bool: tree node or group with rows under it
         ExpandedRole,                           // bool
-        TitleGroupRole,                         // header: first level of a two-level title
+        TitleGroupRole,                         // header: the levels above the caption ("A|B" of "A|B|C")
         SortMarkerRole,                         // header: 0 none, 1 down, 2 up
         SortIndexRole                           // header: 1-based place among several sort keys
     };
@@ -106,6 +106,13 @@ public:
     QString footerText(const QString &fieldName) const;
     QVariant tickedFooterValue(int column) const;
     QString tickedFooterText(int column) const;
+    // A text a form puts in a footer cell in place of the column's own sum
+    // or count (a caption, the last row's running figure, a difference of
+    // sums); the ticked line's cell likewise. Kept until cleared.
+    void setFooterTextOf(const QString &fieldName, const QString &text);
+    void setTickedFooterTextOf(const QString &fieldName, const QString &text);
+    void clearFooterTexts();
+    void clearTickedFooterTexts();
 
     // Ticks
     bool isTicked(int row) const;
@@ -132,6 +139,7 @@ public:
 
 signals:
     void footerChanged();
+    void ticksChanged();                 // a row was ticked or unticked, or all at once
     void currentRecordChanged(int row);  // the table moved to another row
     void filterChanged();
     void sortChanged();
@@ -182,6 +190,8 @@ private:
     QSet<QString> m_collapsed;
 
     mutable QHash<int, QVariant> m_footerCache;
+    QHash<QString, QString> m_footerTexts;         // by field name, lower case
+    QHash<QString, QString> m_tickedFooterTexts;
     mutable QHash<int, QVariant> m_tickedCache;
     mutable QVector<int> m_tickedPositions;
     mutable bool m_tickedValid = false;

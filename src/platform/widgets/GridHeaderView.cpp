@@ -25,14 +25,19 @@ int GridHeaderView::lineHeight() const
     return fontMetrics().height() + 8;
 }
 
+// A title "A|B|C" stands on three levels: the groups A and B over the
+// caption C. The header is as high as its deepest visible title.
 int GridHeaderView::titleLevels() const
 {
     if (!model())
         return 1;
-    for (int i = 0; i < count(); ++i)
-        if (!isSectionHidden(i) && !titleGroup(i).isEmpty())
-            return 2;
-    return 1;
+    int levels = 1;
+    for (int i = 0; i < count(); ++i) {
+        const QString group = titleGroup(i);
+        if (!isSectionHidden(i) && !group.isEmpty())
+            levels = qMax(levels, int(group.count(QLatin1Char('|'))) + 2);
+    }
+    return levels;
 }
 
 int GridHeaderView::titleHeight() const
@@ -68,14 +73,22 @@ QString GridHeaderView::titleGroup(int logicalIndex) const
                    : QString();
 }
 
-QRect GridHeaderView::groupSpan(int logical, const QString &group) const
+QString GridHeaderView::groupPrefix(int logical, int level) const
 {
-    // Neighbours in display order that share the group form one cell.
+    const QStringList parts = titleGroup(logical).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return level < parts.size() ? parts.mid(0, level + 1).join(QLatin1Char('|')) : QString();
+}
+
+QRect GridHeaderView::groupSpan(int logical, int level) const
+{
+    // Neighbours in display order that share the group up to this level
+    // form one cell.
+    const QString group = groupPrefix(logical, level);
     int first = visualIndex(logical);
     int last = first;
     const auto sameGroup = [&](int visual) {
         const int l = logicalIndex(visual);
-        return isSectionHidden(l) || titleGroup(l) == group;
+        return isSectionHidden(l) || groupPrefix(l, level) == group;
     };
     while (first > 0 && sameGroup(first - 1))
         --first;
@@ -91,7 +104,7 @@ QRect GridHeaderView::groupSpan(int logical, const QString &group) const
         left = qMin(left, x);
         right = qMax(right, x + sectionSize(l));
     }
-    return QRect(left, 0, right - left, lineHeight());
+    return QRect(left, level * lineHeight(), right - left, lineHeight());
 }
 
 void GridHeaderView::drawCell(QPainter *painter, const QRect &rect, int logicalIndex, const QString &text,
@@ -134,21 +147,19 @@ void GridHeaderView::paintSection(QPainter *painter, const QRect &rect, int logi
     if (!rect.isValid() || !model())
         return;
     const QString caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    const QString group = titleGroup(logicalIndex);
+    const QStringList groups = titleGroup(logicalIndex).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     const int th = titleHeight();
-    if (group.isEmpty()) {
-        drawCell(painter, QRect(rect.left(), rect.top(), rect.width(), th), logicalIndex, caption, true);
-    } else {
-        const int half = lineHeight();
-        QRect span = groupSpan(logicalIndex, group);
-        span.moveTop(rect.top());
+    const int line = lineHeight();
+    for (int level = 0; level < groups.size(); ++level) {
+        QRect span = groupSpan(logicalIndex, level);
+        span.moveTop(rect.top() + level * line);
         painter->save();
-        painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), half));
-        drawCell(painter, span, logicalIndex, group, false);
+        painter->setClipRect(QRect(rect.left(), rect.top() + level * line, rect.width(), line));
+        drawCell(painter, span, logicalIndex, groups.at(level), false);
         painter->restore();
-        drawCell(painter, QRect(rect.left(), rect.top() + half, rect.width(), th - half), logicalIndex, caption,
-                 true);
     }
+    const int top = int(groups.size()) * line;
+    drawCell(painter, QRect(rect.left(), rect.top() + top, rect.width(), th - top), logicalIndex, caption, true);
     if (m_filterRow)
         painter->fillRect(QRect(rect.left(), rect.top() + th, rect.width(), rect.height() - th),
                           palette().window());

@@ -22,7 +22,14 @@ public:
     QLineEdit *filterEditor(int logicalIndex) const;   // nullptr without a filter row
     void setFilterText(int logicalIndex, const QString &text);   // without reporting it
 
+    // Title levels: "A|B|C" puts the groups A and B over the caption C.
     int titleLevels() const;
+    int lineHeight() const;
+    // The first level+1 parts of the column's title group ("A|B" at level 0
+    // is "A"); empty when the group has fewer parts.
+    QString groupPrefix(int logicalIndex, int level) const;
+    // The cell of that level over the column and its neighbours that share it.
+    QRect groupSpan(int logicalIndex, int level) const;
     QSize sizeHint() const override;
 
 signals:
@@ -33,11 +40,9 @@ protected:
     void updateGeometries() override;
 
 private:
-    int lineHeight() const;
     int titleHeight() const;
     int editorHeight() const;
     QString titleGroup(int logicalIndex) const;
-    QRect groupSpan(int logicalIndex, const QString &group) const;
     void drawCell(QPainter *painter, const QRect &rect, int logicalIndex, const QString &text,
                   bool withMarker) const;
     void drawSortMarker(QPainter *painter, const QRect &rect, int logicalIndex) const;

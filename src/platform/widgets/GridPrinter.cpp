@@ -92,7 +92,8 @@ int GridPrinter::paintTitles(QPainter &painter, const Layout &layout, int top) c
                               .toString() == group)
                 ++j;
             const QRect spanned(layout.cells.at(j).left(), top, cell.right() - layout.cells.at(j).left() + 1, line);
-            paintCell(painter, spanned, group, centre, true);
+            // The levels above a caption print on one line.
+            paintCell(painter, spanned, QString(group).replace(QLatin1Char('|'), QStringLiteral(" / ")), centre, true);
         }
         paintCell(painter, QRect(cell.left(), top + line, cell.width(), line * (layout.levels - 1)), caption,
                   centre, true);

@@ -208,3 +208,26 @@ TEST_F(DBGridEhTest, PrintsEveryRowOverPagesAndTheFooterOnce)
 }
 
 } // namespace
+
+namespace {
+
+// Titles of three levels: each level's neighbours that share it stand under
+// one cell, and the header grows to three lines.
+TEST_F(DBGridEhTest, TitlesOfThreeLevelsSpanTheirNeighbours)
+{
+    grid.setGridColumns({column("ID", "انبار مبدا|کالا|شاخص", 60), column("CodeAcc", "انبار مبدا|کالا|شرح", 80),
+                         column("NameAcc", "انبار مبدا|بها", 90), column("Mande", "مانده", 90)});
+    auto *header = static_cast<GridHeaderView *>(grid.horizontalHeader());
+    EXPECT_EQ(header->titleLevels(), 3);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("شاخص"));
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, DataGridModel::TitleGroupRole).toString(),
+              QStringLiteral("انبار مبدا|کالا"));
+    const int widthOfThree = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2);
+    EXPECT_EQ(header->groupSpan(0, 0).width(), widthOfThree);
+    EXPECT_EQ(header->groupSpan(0, 1).width(), header->sectionSize(0) + header->sectionSize(1));
+    EXPECT_EQ(header->groupSpan(1, 1).top(), header->lineHeight());
+    EXPECT_EQ(header->groupPrefix(2, 1), QString());
+    EXPECT_EQ(header->sizeHint().height(), 3 * header->lineHeight());
+}
+
+} // namespace

@@ -9,7 +9,9 @@
 #include "database/procedures/goods/OneStoreGoodsProcedures.h"
 #include "database/procedures/goods/OpeningStockProcedures.h"
 #include "database/procedures/goods/GoodsRowQuery.h"
+#include "database/procedures/goods/KardexProcedures.h"
 #include "database/procedures/goods/StockProcedures.h"
+#include "database/procedures/goods/TransferLineProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
 #include "database/procedures/goods/StuffUnitProcedures.h"
 #include "platform/data/Database.h"
@@ -160,6 +162,8 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
                  agStuffWithBoothCode);
     registry.add(u"Rilo_TozinSadr4SADR_Detail"_s, {u"@TotalBarcode_In"_s}, riloTozinSadr4SadrDetail);
     registerStockProcedures(registry);
+    registerKardexProcedures(registry);
+    registerTransferLineProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
     registerGoodsEditorProcedures(registry);
     registerOneStoreGoodsProcedures(registry);

@@ -28,8 +28,8 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
         return Cost::IssueAtOwnFee;
     if (kind == 601701)
         return quantity01 >= 0 ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
-    if (kind == 607706)
-        return sellerCent == kTransferDestination ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+    if (kind == StockMovement::kTransferKind)
+        return sellerCent == kTransferDestination ? Cost::ReceiptAtGivenValue : Cost::IssueAtAverage;
     return Cost::IssueAtAverage;   // 6, 602701, 602720-602729
 }
 
@@ -50,7 +50,7 @@ bool StockMovement::operator<(const StockMovement &o) const
 
 StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                      qint64 workRowId, int kind, int store, double quantity01, double quantity02,
-                                     const QVariant &fee, double sellerCent)
+                                     const QVariant &fee, double sellerCent, qint64 pairedRow, qint64 givenValue)
 {
     StockMovement m;
     m.goods = goods;
@@ -68,5 +68,9 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     const qint64 second = MovingAverageCost::quantityOf(counted ? std::fabs(quantity02) : quantity02);
     m.quantity02 = m.isReceipt() ? second : -second;
     m.ownFee = Rounding::toRials(fee, Rounding::Rule::HalfAwayFromZero);
+    if (m.cost == Cost::ReceiptAtGivenValue) {
+        m.pairedRow = pairedRow;
+        m.givenValue = givenValue;
+    }
     return m;
 }

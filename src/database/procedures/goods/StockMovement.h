@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/vocabulary/MovingAverageCost.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -9,7 +11,7 @@
 struct StockMovement
 {
     enum class Source { GoodsDocument = 1, MadeRow = 2, Component = 3 };
-    enum class Cost { ReceiptAtOwnFee = 1, ReceiptAtAverage = 2, IssueAtAverage = 3, IssueAtOwnFee = 4 };
+    using Cost = MovingAverageCost::Rule;
 
     qint64 goods = 0;
     QString docDate;
@@ -22,8 +24,18 @@ struct StockMovement
     qint64 quantity = 0;     // unit 1, positive
     qint64 quantity02 = 0;   // unit 2, signed: + in, − out
     qint64 ownFee = 0;       // the fee of a movement that carries its own
+    // A transfer's destination row: the id of its source row, and the value
+    // that row left at when it was last walked (its goods may be another).
+    qint64 pairedRow = 0;
+    qint64 givenValue = 0;
 
-    bool isReceipt() const { return cost == Cost::ReceiptAtOwnFee || cost == Cost::ReceiptAtAverage; }
+    bool isReceipt() const { return MovingAverageCost::isReceipt(cost); }
+    bool isTransferSource() const
+    {
+        return kind == kTransferKind && source == Source::GoodsDocument && !isReceipt();
+    }
+
+    static constexpr int kTransferKind = 607706;
     bool isProduction() const { return source != Source::GoodsDocument; }
 
     // Walking order: date, then header id, source and row id.
@@ -36,11 +48,13 @@ struct StockMovement
     // returns (16) go out at their own fee; a stock count (601701) brings a
     // surplus in at its fee and takes a shortage out at the average; a
     // transfer (607706) takes its source row out at the average and brings
-    // its destination row (SellerCent 99) in at its fee. A production
+    // its destination row (SellerCent 99, its source row pairedRow) in at
+    // the value that source row left at (givenValue). A production
     // (67002) brings its made row in at the row's fee and takes its
     // components out at the average; a separation (67022) the other way
     // round. Raises AmountOutOfRange for a quantity past 64 bits.
     static StockMovement fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                  qint64 workRowId, int kind, int store, double quantity01, double quantity02,
-                                 const QVariant &fee, double sellerCent);
+                                 const QVariant &fee, double sellerCent, qint64 pairedRow = 0,
+                                 qint64 givenValue = 0);
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Columns of every part of the union, in this order.
 enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quantity01, Quantity02, Fee, SellerCent,
-              ColumnCount };
+              PairRow, PairValue, ColumnCount };
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
@@ -21,6 +21,20 @@ constexpr int kGoodsPerRead = 200;
 const char *const kStockKinds =
     "(h.ID_Input IN (6, 7, 15, 16, 601701, 601702, 602701, 607706) OR h.ID_Input BETWEEN 601720 AND 601729 "
     "OR h.ID_Input BETWEEN 602720 AND 602729)";
+
+// A transfer's destination row (SellerCent 99) pairs with the source row
+// saved just before it in the same transfer.
+const char *const kPairRow =
+    "(SELECT MAX(p.id) FROM RowWorkOnStuff p WHERE p.Id_Main = r.Id_Main AND p.id < r.id AND p.SellerCent <> 99)";
+
+QString pairColumns()
+{
+    const QString pair = QString::fromUtf8(kPairRow);
+    const QString destination = u"h.ID_Input = 607706 AND r.SellerCent = 99"_s;
+    return u"CASE WHEN %1 THEN %2 ELSE 0 END, CASE WHEN %1 THEN COALESCE((SELECT k.OutRowFee FROM StuffKardex k "
+           "WHERE k.IdMain = h.id AND k.SourceKind = 1 AND k.YearsID = h.YearsID AND k.WorkRowid = %2), 0) "
+           "ELSE 0 END"_s.arg(destination, pair);
+}
 
 } // namespace
 
@@ -30,16 +44,17 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
                                      const QString &componentFilter, const QString &years) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
-           "r.Fee, r.SellerCent FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
+           "r.Fee, r.SellerCent, %6 FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND %1 AND %2 "
-           "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0 "
-           "FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
+           "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0, "
+           "0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
-           "s.Fee, 0 FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
+           "s.Fee, 0, 0, 0 FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %4"_s.arg(QString::fromUtf8(kStockKinds),
                                                                                    goodsFilter, productionFilter,
-                                                                                   componentFilter, years);
+                                                                                   componentFilter, years,
+                                                                                   pairColumns());
 }
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)
@@ -47,7 +62,8 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
     return StockMovement::fromRow(row.at(Goods).toLongLong(), row.at(DocDate).toString(), row.at(IdMain).toLongLong(),
                                   StockMovement::Source(row.at(SourceKind).toInt()), row.at(WorkRowid).toLongLong(),
                                   row.at(Kind).toInt(), row.at(Store).toInt(), row.at(Quantity01).toDouble(),
-                                  row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble());
+                                  row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble(),
+                                  row.at(PairRow).toLongLong(), row.at(PairValue).toLongLong());
 }
 
 // The rows come through a prepared statement with positional values: a full
@@ -101,5 +117,47 @@ QList<qint64> StockMovementSource::goodsFrom(const QString &fromDate)
     QList<qint64> out;
     for (const QVariantList &row : rows.allRows())
         out << row.at(0).toLongLong();
+    return out;
+}
+
+// The rows of the transfers, in id order: a destination row pairs with the
+// source row just before it.
+QMap<qint64, QString> StockMovementSource::destinationsOf(const QList<TransferSource> &sources)
+{
+    QHash<qint64, QList<TransferSource>> byDocument;
+    for (const TransferSource &s : sources)
+        byDocument[s.idMain] << s;
+    const QList<qint64> documents = byDocument.keys();
+    QMap<qint64, QString> out;
+    for (qsizetype at = 0; at < documents.size(); at += kGoodsPerRead) {
+        const QList<qint64> part = documents.mid(at, kGoodsPerRead);
+        QVariantMap params;
+        QStringList marks;
+        for (int i = 0; i < part.size(); ++i) {
+            params.insert(u"d%1"_s.arg(i), part.at(i));
+            marks << u":d%1"_s.arg(i);
+        }
+        const DataSet rows = m_db.query(
+            u"SELECT r.Id_Main, r.id, r.Id_Stuff, r.SellerCent, h.DocDate FROM RowWorkOnStuff r "
+            "JOIN MainWorkOnStuff h ON h.id = r.Id_Main WHERE h.ID_Input = 607706 AND r.Id_Main IN (%1) "
+            "ORDER BY r.Id_Main, r.id"_s.arg(marks.join(u", "_s)),
+            params);
+        qint64 pairedSource = 0;
+        for (const QVariantList &row : rows.allRows()) {
+            const qint64 document = row.at(0).toLongLong(), id = row.at(1).toLongLong();
+            if (row.at(3).toDouble() != 99) {
+                pairedSource = id;
+                continue;
+            }
+            for (const TransferSource &s : byDocument.value(document)) {
+                const qint64 goods = row.at(2).toLongLong();
+                if (s.row != pairedSource || s.goods == goods)
+                    continue;
+                const QString date = row.at(4).toString();
+                if (!out.contains(goods) || date < out.value(goods))
+                    out.insert(goods, date);
+            }
+        }
+    }
     return out;
 }

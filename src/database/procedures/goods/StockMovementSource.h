@@ -4,6 +4,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
+
+// A transfer's source row, whose destination row may move another goods item.
+struct TransferSource
+{
+    qint64 idMain = 0;
+    qint64 row = 0;
+    qint64 goods = 0;
+};
 
 class Database;
 
@@ -24,6 +33,9 @@ public:
     QList<StockMovement> ofDocument(qint64 idMain, bool production);
     // The goods items moved on or after the date.
     QList<qint64> goodsFrom(const QString &fromDate);
+    // The goods items the destination rows of these source rows move, other
+    // than the source's own goods, each with its transfer's earliest date.
+    QMap<qint64, QString> destinationsOf(const QList<TransferSource> &sources);
 
 private:
     QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter,

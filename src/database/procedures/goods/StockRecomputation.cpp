@@ -3,30 +3,29 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Carries one movement through the running figures and answers its row.
-StuffKardexTable::Row step(MovingAverageCost &cost, qint64 &quantity02, const StockMovement &m)
+// Values of the transfer source rows walked so far, by row id.
+using TransferValues = QHash<qint64, qint64>;
+
+// Carries one movement through the running figures and answers its row. A
+// transfer's destination takes the value its source row left at in this
+// walk, when the source moved the same goods item, else the value given.
+StuffKardexTable::Row step(MovingAverageCost &cost, qint64 &quantity02, const StockMovement &m,
+                           TransferValues &transferOut)
 {
     StuffKardexTable::Row row;
     row.movement = m;
-    switch (m.cost) {
-    case StockMovement::Cost::ReceiptAtOwnFee:
-        row.inValue = cost.receive(m.quantity, m.ownFee);
-        break;
-    case StockMovement::Cost::ReceiptAtAverage:
-        row.inValue = cost.receiveAtAverage(m.quantity);
-        break;
-    case StockMovement::Cost::IssueAtAverage:
-        row.outValue = cost.issue(m.quantity);
-        break;
-    case StockMovement::Cost::IssueAtOwnFee:
-        row.outValue = cost.issueAt(m.quantity, m.ownFee);
-        break;
-    }
+    if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
+        row.movement.givenValue = transferOut.value(m.pairedRow, m.givenValue);
+    const qint64 value = cost.apply(m.cost, m.quantity, m.ownFee, row.movement.givenValue);
+    (m.isReceipt() ? row.inValue : row.outValue) = value;
+    if (m.isTransferSource())
+        transferOut.insert(m.workRowId, value);
     quantity02 += m.quantity02;
     row.after = {cost.position(), quantity02};
     row.average = cost.average();
@@ -47,9 +46,10 @@ Walked walk(StuffKardexTable::Standing start, const QList<StockMovement> &moveme
     Walked out;
     MovingAverageCost cost(start.position);
     qint64 quantity02 = start.quantity02;
+    TransferValues transferOut;
     out.rows.reserve(movements.size());
     for (const StockMovement &m : movements)
-        out.rows << step(cost, quantity02, m);
+        out.rows << step(cost, quantity02, m, transferOut);
     out.end = {cost.position(), quantity02};
     out.average = cost.average();
     return out;
@@ -80,6 +80,11 @@ QList<qint64> sortedUnique(QList<qint64> ids)
 // Goods items a full re-post reads at once.
 constexpr int kGoodsPerPass = 200;
 
+// Rounds of following transfers into their destination goods. Each round
+// reaches only rows later in walking order than the round before, so this
+// is a guard, never the end of a real chain.
+constexpr int kTransferRounds = 100;
+
 } // namespace
 
 StockRecomputation::StockRecomputation(Database &db, int years) : m_source(db, years), m_kardex(db, years) {}
@@ -103,6 +108,7 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
                                const QList<Row> &stored, const QList<StockMovement> &movements)
 {
     const Walked walked = walk(start, movements);
+    noteTransferSources(stored, walked.rows);
     if (keysRepeat(stored) || keysRepeat(walked.rows)) {
         m_kardex.removeFrom(goods, from);
         for (const Row &row : walked.rows)
@@ -126,6 +132,43 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
     m_kardex.setNow(goods, walked.end, walked.average);
 }
 
+// A transfer's source row whose value is new or changed sends its
+// destination goods to be walked again.
+void StockRecomputation::noteTransferSources(const QList<Row> &stored, const QList<Row> &walked)
+{
+    QHash<qint64, qint64> before;
+    for (const Row &row : stored)
+        if (row.movement.isTransferSource())
+            before.insert(row.movement.workRowId, row.outValue);
+    for (const Row &row : walked) {
+        const StockMovement &m = row.movement;
+        if (!m.isTransferSource())
+            continue;
+        const auto it = before.constFind(m.workRowId);
+        if (it == before.cend() || *it != row.outValue)
+            m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods};
+    }
+}
+
+// Each destination goods item of a changed source row, from its transfer's
+// date, reads the source's new value from the kardex just written; its walk
+// may change further transfers, followed in the next round.
+void StockRecomputation::followTransfers()
+{
+    for (int round = 0; round < kTransferRounds && !m_changedSources.isEmpty(); ++round) {
+        const QList<TransferSource> changed = std::exchange(m_changedSources, {});
+        QMap<QString, QList<qint64>> byDate;
+        const QMap<qint64, QString> destinations = m_source.destinationsOf(changed);
+        for (auto it = destinations.cbegin(); it != destinations.cend(); ++it)
+            byDate[it.value()] << it.key();
+        for (auto it = byDate.cbegin(); it != byDate.cend(); ++it) {
+            const QList<qint64> goods = sortedUnique(it.value());
+            m_kardex.lock(goods);
+            fromDocuments(goods, it.key());
+        }
+    }
+}
+
 void StockRecomputation::fromDocuments(const QList<qint64> &goods, const QString &fromDate)
 {
     for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass) {
@@ -146,6 +189,7 @@ void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
 {
     m_kardex.lock({goods});
     fromDocuments({goods}, fromDate);
+    followTransfers();
 }
 void StockRecomputation::document(qint64 idMain, bool production)
 {
@@ -156,6 +200,7 @@ void StockRecomputation::document(qint64 idMain, bool production)
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         goods.insert(it.key());
     recomputeDocumentGoods(goods.values(), idMain, production);
+    followTransfers();
 }
 
 void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool production)
@@ -164,9 +209,10 @@ void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool pr
         goods = sortedUnique(goods);
         m_kardex.lock(goods);
         fromDocuments(goods, QString());
-        return;
+    } else {
+        recomputeDocumentGoods(goods, idMain, production);
     }
-    recomputeDocumentGoods(goods, idMain, production);
+    followTransfers();
 }
 
 // The document's rows as they are now take the place of the rows it had in
@@ -223,6 +269,7 @@ void StockRecomputation::everything(const QString &from)
     fromDocuments(sortedUnique(m_source.goodsFrom(fromDate) + m_kardex.goodsFrom(fromDate)), fromDate);
     if (firstPosting)
         m_kardex.createDocumentIndex();
+    followTransfers();
     if (fromDate.isEmpty())
         m_kardex.resetUnmoved();
 }

@@ -12,7 +12,16 @@ class Database;
 // first changed date, carrying the running quantity and value by the rule of
 // MovingAverageCost from the item's stored figures before that date, and
 // writes back the kardex rows whose figures changed and the item's current
-// stock and average. A document's save touches only its own goods from
+// stock and average. The rule, as the goods kardex shows it too: the
+// average is remaining value ÷ remaining quantity while the quantity is
+// above 0, and 0 at zero or negative stock, so the next issue there is
+// costed at 0 unless it is a purchase return, which goes out at its own
+// OutedFee; a later receipt restarts the average from the remaining value,
+// which may be non-zero at zero quantity. A transfer between stores takes
+// its source row out at the running average and brings its destination row
+// (SellerCent 99) in at that same value; when the destination is another
+// goods item, that item is walked again from the transfer's date whenever
+// the source's value changed. A document's save touches only its own goods from
 // their first changed date, never the rest of the company. The movements
 // of many goods are read in one query and the writes reuse prepared
 // statements, so the cost follows the rows walked, not the statements run.
@@ -45,7 +54,10 @@ private:
     // The goods items, all from one date, walked from their documents.
     void fromDocuments(const QList<qint64> &goods, const QString &fromDate);
     void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
+    void noteTransferSources(const QList<StuffKardexTable::Row> &stored, const QList<StuffKardexTable::Row> &walked);
+    void followTransfers();
 
     StockMovementSource m_source;
     StuffKardexTable m_kardex;
+    QList<TransferSource> m_changedSources;
 };

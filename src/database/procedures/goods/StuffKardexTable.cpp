@@ -15,7 +15,7 @@ namespace {
 const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      u"IdMain"_s,    u"SourceKind"_s,
                            u"WorkRowid"_s, u"ID_Input"_s,    u"IDStore"_s,      u"CostRule"_s,  u"InpQty"_s,
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
-                           u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s};
+                           u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s};
 
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
@@ -77,7 +77,7 @@ QVariantList figuresOf(const StuffKardexTable::Row &r)
     const StockMovement &m = r.movement;
     return {m.kind,        m.store,      int(m.cost), m.isReceipt() ? m.quantity : 0, m.isReceipt() ? 0 : m.quantity,
             m.quantity02,  m.ownFee,     r.inValue,   r.outValue,                      r.after.position.quantity,
-            r.after.quantity02, r.after.position.value, r.average};
+            r.after.quantity02, r.after.position.value, r.average, m.pairedRow};
 }
 
 // The goods and dates of a read as a table w(g, d) of bound values, for a
@@ -132,6 +132,10 @@ StuffKardexTable::Row rowOf(const QVariantList &v)
     r.outValue = v.at(13).toLongLong();
     r.after = {{v.at(14).toLongLong(), v.at(16).toLongLong()}, v.at(15).toLongLong()};
     r.average = v.at(17).toDouble();
+    m.pairedRow = v.at(18).toLongLong();
+    // What the paired source row left at when this row was last walked.
+    if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
+        m.givenValue = r.inValue;
     return r;
 }
 
@@ -140,9 +144,9 @@ StuffKardexTable::Row rowOf(const QVariantList &v)
 bool StuffKardexTable::Row::sameAs(const Row &o) const
 {
     const StockMovement &m = movement, &n = o.movement;
-    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, inValue, outValue,
+    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, m.pairedRow, inValue, outValue,
                     after.position.quantity, after.position.value, after.quantity02, average)
-        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, o.inValue, o.outValue,
+        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, n.pairedRow, o.inValue, o.outValue,
                     o.after.position.quantity, o.after.position.value, o.after.quantity02, o.average);
 }
 

@@ -1,0 +1,339 @@
+#include "database/procedures/goods/KardexProcedures.h"
+
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/StuffKardexTable.h"
+#include "database/vocabulary/KardexCall.h"
+#include "database/vocabulary/MovingAverageCost.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+#include "platform/money/Rounding.h"
+
+#include <QHash>
+#include <QMap>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Rule = MovingAverageCost::Rule;
+
+// The result columns of both kardex procedures. CostRule and GivenValue tell
+// the running values how the stock recomputation valued each row.
+const QStringList kColumns{
+    u"Rowid"_s,      u"Id_Stuff"_s,   u"IdMain"_s,    u"Id_WokInput"_s,  u"DecisiveNum"_s,      u"ID_Doc"_s,
+    u"DocDate"_s,    u"PaperNum"_s,   u"Id_Acc"_s,    u"NameAcc"_s,      u"ID_Input"_s,         u"WorkName"_s,
+    u"Id_Order"_s,   u"WorkRowid"_s,  u"InpUnit01"_s, u"OutUnit01"_s,    u"InpUnit02"_s,        u"OutUnit02"_s,
+    u"InpFee"_s,     u"OutedFee"_s,   u"ID4_StuffService"_s, u"NameStuff"_s, u"shakhesStuff"_s, u"codeStuff"_s,
+    u"IDStore"_s,    u"StoreName"_s,  u"CostRule"_s,  u"GivenValue"_s};
+
+enum Read {
+    RGoods, RDate, RMain, RSource, RRow, RKind, RStore, RRule, RInQty, ROutQty, RQty02, ROwnFee, RInValue,
+    ROutValue, RNumber, RDecisive, RDoc, RPaper, RAcc, RAccName, RStoreName, RGoodsName, RShakhes, RCode,
+    RService, RRowAmount, RDiscount, RTax, RAdditions, RDocumentAmount
+};
+
+// The store of a row: written on it (shared goods), else its goods' store.
+const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.CodeAnbar4Stuff01 END";
+
+QString selectText(const QString &where)
+{
+    const QString store = QString::fromUtf8(kRowStore);
+    return u"SELECT k.Id_Stuff, k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid, k.ID_Input, %1, k.CostRule, "
+           "k.InpQty, k.OutQty, k.Qty02, k.OwnFee, k.InpRowFee, k.OutRowFee, "
+           "COALESCE(w.Id_WokInput, m.Id_WorkInput, 0), COALESCE(w.DecisiveNum, 0), "
+           "COALESCE(w.ID_Doc, m.ID_Doc, 0), COALESCE(w.PaperNum, ''), COALESCE(w.Id_Acc, m.Id_Acc, 0), "
+           "COALESCE(a.nameacc, ''), COALESCE(s.name, ''), COALESCE(g.name, ''), COALESCE(g.shakhes, 0), "
+           "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), "
+           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Fee * r.ValueUnit01 ELSE 0 END, "
+           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Discount01 ELSE 0 END, "
+           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Tax01 ELSE 0 END, "
+           "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(d.PlusFee - d.MinusFee), 0) "
+           "FROM Detail01WorkStuff d WHERE d.Id_Main = k.IdMain) ELSE 0 END, "
+           "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(x.Fee * x.ValueUnit01), 0) "
+           "FROM RowWorkOnStuff x WHERE x.Id_Main = k.IdMain) ELSE 0 END "
+           "FROM StuffKardex k "
+           "LEFT JOIN MainStuff g ON g.id = k.Id_Stuff "
+           "LEFT JOIN MainWorkOnStuff w ON k.SourceKind = 1 AND w.id = k.IdMain "
+           "LEFT JOIN RowWorkOnStuff r ON k.SourceKind = 1 AND r.id = k.WorkRowid "
+           "LEFT JOIN MainMadeStuff m ON k.SourceKind <> 1 AND m.id = k.IdMain "
+           "LEFT JOIN MainAcc a ON a.id = COALESCE(w.Id_Acc, m.Id_Acc) "
+           "LEFT JOIN Store s ON s.KeyNum = %1 "
+           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2 "
+           "ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid"_s.arg(store, where);
+}
+
+QString workName(int kind)
+{
+    static const QHash<int, QString> names{
+        {KardexCall::kBalanceKind, u"مانده از قبل"_s}, {6, u"فروش"_s}, {7, u"خرید"_s}, {15, u"برگشت فروش"_s},
+        {16, u"برگشت خرید"_s}, {601701, u"تعدیلات انبار"_s}, {601702, u"رسید انبار"_s},
+        {602701, u"حواله انبار"_s}, {607706, u"جابجایی انبار"_s}, {67002, u"تولید کالا"_s},
+        {67022, u"تفکیک کالا"_s}};
+    if (kind >= 601720 && kind <= 601729)
+        return names.value(601702);
+    if (kind >= 602720 && kind <= 602729)
+        return names.value(602701);
+    return names.value(kind);
+}
+
+double units(qint64 tenThousandths)
+{
+    return MovingAverageCost::quantityText(tenThousandths);
+}
+
+double perUnit(qint64 value, qint64 quantity)
+{
+    if (quantity == 0)
+        return 0;
+    return std::round(double(value) * MovingAverageCost::kQuantityScale * 10000 / double(quantity)) / 10000;
+}
+
+// The amount of a purchase or purchase-return row that makes its cost under
+// the cost type: 1 the invoice price; 2 less the row's discount; 3 less the
+// discount, plus the tax; 4 less the discount, plus the row's share of the
+// invoice's additions and deductions; 5 all of them.
+qint64 costAmount(const QVariantList &row, int typeFee)
+{
+    const double amount = row.at(RRowAmount).toDouble();
+    double out = amount;
+    if (typeFee >= 2)
+        out -= row.at(RDiscount).toDouble();
+    if (typeFee == 3 || typeFee == 5)
+        out += row.at(RTax).toDouble();
+    const double documentAmount = row.at(RDocumentAmount).toDouble();
+    if ((typeFee == 4 || typeFee == 5) && documentAmount != 0)
+        out += row.at(RAdditions).toDouble() * amount / documentAmount;
+    return Rounding::toRials(out, Rounding::Rule::HalfEven);
+}
+
+struct Row
+{
+    QVariantList values = QVariantList(kColumns.size());
+    void set(const QString &column, const QVariant &value) { values[kColumns.indexOf(column)] = value; }
+};
+
+// One stored kardex row as the kardex shows it. With a cost type other than
+// the invoice price, a purchase comes in at its adjusted amount and a
+// purchase return goes out at its adjusted fee.
+Row rowOf(const QVariantList &k, int typeFee)
+{
+    Row out;
+    const Rule rule = Rule(k.at(RRule).toInt());
+    const int kind = k.at(RKind).toInt();
+    const qint64 inQty = k.at(RInQty).toLongLong(), outQty = k.at(ROutQty).toLongLong();
+    const qint64 qty02 = k.at(RQty02).toLongLong();
+    qint64 inValue = k.at(RInValue).toLongLong();
+    qint64 ownFee = k.at(ROwnFee).toLongLong();
+    Rule shown = rule;
+    if (typeFee > 1 && (kind == 7 || kind == 16) && k.at(RSource).toInt() == 1) {
+        const qint64 amount = costAmount(k, typeFee);
+        if (rule == Rule::ReceiptAtOwnFee) {
+            shown = Rule::ReceiptAtGivenValue;
+            inValue = amount;
+        } else if (rule == Rule::IssueAtOwnFee && outQty > 0) {
+            ownFee = Rounding::toRials(double(amount) * MovingAverageCost::kQuantityScale / double(outQty),
+                                       Rounding::Rule::HalfEven);
+        }
+    }
+    const bool receipt = MovingAverageCost::isReceipt(rule);
+    out.set(u"Id_Stuff"_s, k.at(RGoods));
+    out.set(u"IdMain"_s, k.at(RMain));
+    out.set(u"Id_WokInput"_s, k.at(RNumber));
+    out.set(u"DecisiveNum"_s, k.at(RDecisive));
+    out.set(u"ID_Doc"_s, k.at(RDoc));
+    out.set(u"DocDate"_s, k.at(RDate));
+    out.set(u"PaperNum"_s, k.at(RPaper).toString());
+    out.set(u"Id_Acc"_s, k.at(RAcc));
+    out.set(u"NameAcc"_s, k.at(RAccName));
+    out.set(u"ID_Input"_s, kind);
+    out.set(u"WorkName"_s, workName(kind));
+    out.set(u"Id_Order"_s, k.at(RSource));
+    out.set(u"WorkRowid"_s, k.at(RRow));
+    out.set(u"InpUnit01"_s, units(inQty));
+    out.set(u"OutUnit01"_s, units(outQty));
+    out.set(u"InpUnit02"_s, units(qty02 > 0 ? qty02 : 0));
+    out.set(u"OutUnit02"_s, units(qty02 < 0 ? -qty02 : 0));
+    double inFee = 0;
+    if (receipt)
+        inFee = shown == Rule::ReceiptAtOwnFee ? double(ownFee) : perUnit(inValue, inQty);
+    out.set(u"InpFee"_s, inFee);
+    out.set(u"OutedFee"_s, receipt ? 0.0 : double(ownFee));
+    out.set(u"ID4_StuffService"_s, k.at(RService));
+    out.set(u"NameStuff"_s, k.at(RGoodsName));
+    out.set(u"shakhesStuff"_s, k.at(RShakhes));
+    out.set(u"codeStuff"_s, k.at(RCode));
+    out.set(u"IDStore"_s, k.at(RStore));
+    out.set(u"StoreName"_s, k.at(RStoreName));
+    out.set(u"CostRule"_s, int(shown));
+    out.set(u"GivenValue"_s, shown == Rule::ReceiptAtGivenValue ? inValue : 0);
+    return out;
+}
+
+struct Range
+{
+    QString from;
+    QString to;
+};
+
+Range rangeOf(ProcedureContext &c)
+{
+    const QString to = c.text(u"@DocDate02"_s).trimmed();
+    return {nonNullText(c.text(u"@DocDate01"_s).trimmed()), to.isEmpty() ? u"1500/01/01"_s : to};
+}
+
+bool calledRightly(ProcedureContext &c)
+{
+    return c.integer(u"@IDWorkUn_In"_s) == KardexCall::kIDWorkUn;
+}
+
+DataSet numbered(QList<Row> rows)
+{
+    DataSet out(kColumns);
+    int number = 0;
+    for (Row &row : rows) {
+        row.set(u"Rowid"_s, ++number);
+        out.appendRow(row.values);
+    }
+    return out;
+}
+
+// The balance brought forward of one goods item: one row that comes in at
+// the quantity and value that stood before the range.
+Row balanceRow(Database &db, qint64 goods, const QString &date, const StuffKardexTable::Standing &standing)
+{
+    const MovingAverageCost::Position p = standing.position;
+    const DataSet item = db.query(u"SELECT name, shakhes, code, ID_StuffService FROM MainStuff WHERE id = :g"_s,
+                                  {{u"g"_s, goods}});
+    const auto fact = [&item](const QString &column, const QVariant &otherwise) {
+        return item.IsEmpty() ? otherwise : item.value(column);
+    };
+    Row row;
+    for (const QString &zero : {u"IdMain"_s, u"Id_WokInput"_s, u"DecisiveNum"_s, u"ID_Doc"_s, u"Id_Acc"_s,
+                                u"Id_Order"_s, u"WorkRowid"_s, u"IDStore"_s})
+        row.set(zero, 0);
+    for (const QString &empty : {u"PaperNum"_s, u"NameAcc"_s, u"StoreName"_s})
+        row.set(empty, QString());
+    row.set(u"Id_Stuff"_s, goods);
+    row.set(u"DocDate"_s, date);
+    row.set(u"ID_Input"_s, KardexCall::kBalanceKind);
+    row.set(u"WorkName"_s, workName(KardexCall::kBalanceKind));
+    row.set(u"InpUnit01"_s, units(p.quantity > 0 ? p.quantity : 0));
+    row.set(u"OutUnit01"_s, units(p.quantity < 0 ? -p.quantity : 0));
+    row.set(u"InpUnit02"_s, units(standing.quantity02 > 0 ? standing.quantity02 : 0));
+    row.set(u"OutUnit02"_s, units(standing.quantity02 < 0 ? -standing.quantity02 : 0));
+    row.set(u"InpFee"_s, p.quantity > 0 ? perUnit(p.value, p.quantity) : 0.0);
+    row.set(u"OutedFee"_s, 0.0);
+    row.set(u"ID4_StuffService"_s, fact(u"ID_StuffService"_s, 1));
+    row.set(u"NameStuff"_s, fact(u"name"_s, QString()));
+    row.set(u"shakhesStuff"_s, fact(u"shakhes"_s, 0));
+    row.set(u"codeStuff"_s, fact(u"code"_s, 0));
+    row.set(u"CostRule"_s, int(Rule::ReceiptAtGivenValue));
+    row.set(u"GivenValue"_s, p.value);
+    return row;
+}
+
+QList<Row> balanceOfGoods(ProcedureContext &c, qint64 goods, const Range &range, int years)
+{
+    if (range.from.isEmpty())
+        return {};
+    StuffKardexTable kardex(c.db(), years);
+    const StuffKardexTable::Standing standing = kardex.before({{goods, range.from}}).value(goods);
+    if (standing.position.quantity == 0 && standing.position.value == 0)
+        return {};
+    return {balanceRow(c.db(), goods, range.from, standing)};
+}
+
+// Every movement of one goods item in the range, in walking order, from
+// the kardex the stock recomputation keeps.
+DataSet avKardexStuff(ProcedureContext &c)
+{
+    if (!calledRightly(c))
+        return DataSet(kColumns);
+    const int years = c.integer(u"@YearsID_In"_s);
+    const qint64 goods = c.int64(u"@Id_Stuff"_s);
+    const int typeFee = qBound(1, c.integer(u"@ID4_TypeFee"_s), 5);
+    const Range range = rangeOf(c);
+    QList<Row> rows;
+    if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
+        rows = balanceOfGoods(c, goods, range, years);
+    const DataSet stored = c.db().query(selectText(u"k.Id_Stuff = :goods"_s),
+                                        {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
+                                         {u"goods"_s, goods}});
+    for (const QVariantList &k : stored.allRows())
+        rows << rowOf(k, typeFee);
+    return numbered(rows);
+}
+
+// Per goods item of the store, the quantity it held in that store before
+// the range: the opening stock of the store's own goods and the movements
+// of the store's rows before the start date.
+QList<Row> balanceOfStore(ProcedureContext &c, int key, const Range &range, int years)
+{
+    if (range.from.isEmpty())
+        return {};
+    QMap<qint64, qint64> quantities;
+    const QVariantMap params{{u"years"_s, years}, {u"key"_s, key}, {u"d1"_s, range.from}};
+    const DataSet opening = c.db().query(
+        u"SELECT d.Id_Stuff, d.FirstStoreUnit01 FROM DetailStuff4Variable d JOIN MainStuff g ON g.id = d.Id_Stuff "
+        "WHERE d.YearsID = :years AND g.CodeAnbar4Stuff01 = :key AND d.FirstStoreUnit01 <> 0"_s,
+        params);
+    for (const QVariantList &row : opening.allRows())
+        quantities[row.at(0).toLongLong()] += MovingAverageCost::quantityOf(row.at(1).toDouble());
+    const DataSet moved = c.db().query(
+        u"SELECT k.Id_Stuff, SUM(k.InpQty - k.OutQty) FROM StuffKardex k JOIN MainStuff g ON g.id = k.Id_Stuff "
+        "WHERE k.YearsID = :years AND k.DocDate < :d1 AND %1 = :key GROUP BY k.Id_Stuff"_s.arg(
+            QString::fromUtf8(kRowStore)),
+        params);
+    for (const QVariantList &row : moved.allRows())
+        quantities[row.at(0).toLongLong()] += row.at(1).toLongLong();
+    QList<Row> out;
+    for (auto it = quantities.cbegin(); it != quantities.cend(); ++it) {
+        if (it.value() == 0)
+            continue;
+        Row row = balanceRow(c.db(), it.key(), range.from, {{it.value(), 0}, 0});
+        row.set(u"InpFee"_s, 0.0);
+        row.set(u"GivenValue"_s, 0);
+        row.set(u"IDStore"_s, key);
+        out << row;
+    }
+    return out;
+}
+
+// Every movement of one store in the range, goods by goods in walking order
+// within the date order; no running values.
+DataSet avKardexStore(ProcedureContext &c)
+{
+    if (!calledRightly(c))
+        return DataSet(kColumns);
+    const int years = c.integer(u"@YearsID_In"_s);
+    const int key = c.integer(u"@Id_Store"_s);
+    const Range range = rangeOf(c);
+    QList<Row> rows;
+    if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
+        rows = balanceOfStore(c, key, range, years);
+    const DataSet stored = c.db().query(selectText(QString::fromUtf8(kRowStore) + u" = :key"_s),
+                                        {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
+                                         {u"key"_s, key}});
+    const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
+    for (const QVariantList &k : stored.allRows())
+        rows << rowOf(k, 1);
+    for (Row &row : rows)
+        if (!storeName.IsEmpty())
+            row.set(u"StoreName"_s, storeName.value(u"name"_s));
+    return numbered(rows);
+}
+
+} // namespace
+
+void registerKardexProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_KardexStuff"_s,
+                 {u"@Id_Stuff"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkNum"_s, u"@ShowFromFirst"_s,
+                  u"@ID4_TypeFee"_s, u"@YearsID_In"_s, u"@IDWorkUn_In"_s},
+                 avKardexStuff);
+    registry.add(u"AV_KardexStore"_s,
+                 {u"@Id_Store"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkNum"_s, u"@ShowFromFirst"_s,
+                  u"@YearsID_In"_s, u"@IDWorkUn_In"_s},
+                 avKardexStore);
+}
