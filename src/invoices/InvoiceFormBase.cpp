@@ -1,5 +1,6 @@
 #include "invoices/InvoiceFormBase.h"
 
+#include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/SaveTrace.h"
@@ -11,9 +12,14 @@
 #include "invoices/header/InvoiceHeaderEntry.h"
 #include "invoices/lines/InvoiceLineEntry.h"
 #include "invoices/prices/InvoiceRowPrices.h"
+#include "invoices/arithmetic/AdditionLinesPanel.h"
+#include "invoices/arithmetic/InvoiceFootEdits.h"
+#include "invoices/arithmetic/InvoiceFormArithmetic.h"
+#include "invoices/arithmetic/InvoiceOptionBoxes.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
 #include <QCheckBox>
@@ -88,11 +94,18 @@ InvoiceFormBase::InvoiceFormBase(InvoiceFormServices &services, bool detailTwin,
     buildUi();
     buildRowParts();
     connectButtons();
+    connectArithmetic();
     const QSize least = InvoiceFormGeometry::minimumFormSize();
     resize(least);
 }
 
-InvoiceFormBase::~InvoiceFormBase() = default;
+// The foot edits and the line panel compute when they lose the focus, as
+// the form goes; they go first, while the arithmetic is still there.
+InvoiceFormBase::~InvoiceFormBase()
+{
+    delete m_footEdits;
+    delete RzPanel_PlussMinus;
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -473,8 +486,10 @@ QWidget *InvoiceFormBase::buildCarriers()
     }
     Bit_Config = button("Bit_Config", QString(), Panel4Object);
     Bit_AddNullRow = button("Bit_AddNullRow", QString(), Panel4Object);
+    Bit_FeeRowAndFinal = button("Bit_FeeRowAndFinal", QString(), Panel4Object);
     p->addWidget(Bit_Config);
     p->addWidget(Bit_AddNullRow);
+    p->addWidget(Bit_FeeRowAndFinal);
     Panel4Object->hide();
     return Panel4Object;
 }
@@ -500,11 +515,8 @@ void InvoiceFormBase::buildRowParts()
     site.parentRowName = &NameRowUp4_SubRow;
     site.storeIndexNow = &RzComboDefaultStoreKeyNum_IDNow;
     site.reportStart = &StartDate4Report;
-    // The row computation is a routine of its own until it sits in the form.
-    site.calculateRow = [this] {
-        runRoutine(u"PRO_Calculate_FeeRow"_s);
-        return true;
-    };
+    // A filled or repriced row computes with the invoice's totals.
+    site.calculateRow = [this] { return PRO_Calculate_FeeRow(true); };
     m_lineEntry = new InvoiceLineEntry(site, this);
     m_rowPrices = new InvoiceRowPrices(site, this);
 }
@@ -522,10 +534,96 @@ void InvoiceFormBase::connectButtons()
     connect(Bit_Save, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_SaveClick"_s); });
     connect(Bit_Print, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintClick"_s); });
     connect(Bit_PrintMulti, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintMultiClick"_s); });
-    connect(Bit_MinusPluss, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_MinusPlussClick"_s); });
     connect(Bit_CopyWorkStuff, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_CopyWorkStuffClick"_s); });
     connect(MemTable_Work.get(), &MemoryTable::currentChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
     connect(MemTable_Work.get(), &MemoryTable::rowChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
+}
+
+// The row and invoice arithmetic, the foot edits that feed it and the
+// header's option boxes.
+void InvoiceFormBase::connectArithmetic()
+{
+    InvoiceFormArithmetic::Form f;
+    f.form = this;
+    f.rows = MemTable_Work.get();
+    f.lines = MemTable_Detail01WorkStuff.get();
+    f.twin = m_detail ? InvoiceTwin::Detail : InvoiceTwin::Plain;
+    f.names = &m_names;
+    f.totals = &Details4Sale;
+    f.settings = &SettingThisWorkStuff;
+    f.services = &m_services;
+    f.report = [this](const std::exception &e, const QString &where) { report(e, where); };
+    m_arithmetic = std::make_unique<InvoiceFormArithmetic>(f);
+    m_footEdits = new InvoiceFootEdits(this, [this] { PRO_FeeFinalWork(false); });
+    new InvoiceOptionBoxes(this, m_names, [this] {
+        return m_services.dateIncDec ? m_services.dateIncDec(invoiceDate(), SettingThisWorkStuff.Day4Payment)
+                                     : invoiceDate();
+    });
+    connect(Bit_FeeRowAndFinal, &QPushButton::clicked, this, &InvoiceFormBase::Bit_FeeRowAndFinalClick);
+    connectAdditionLines();
+}
+
+// The panel of additions and deductions over the row grid, opened by its
+// button (F7). The detail form opens it only with a counterparty account.
+void InvoiceFormBase::connectAdditionLines()
+{
+    AdditionLinesPanel::Hooks h;
+    h.computeAll = [this] { m_arithmetic->PRO_SumFeeMinusPluss(); };
+    h.computeCurrent = [this] { m_arithmetic->PRO_SumFeeMinusPlussCurrent(); };
+    h.pickAccount = [this](const QString &keyText, InvoiceAdditionLine &chosen) {
+        AccountHub *hub = m_services.ctx.accounts;
+        if (!hub)
+            return false;
+        AccountHub::PickRequest request;
+        request.keyText = keyText;
+        request.visible = 1;
+        const QPoint at = RzPanel_PlussMinus->mapToGlobal(QPoint(0, 0));
+        request.left = at.x();
+        request.top = at.y();
+        hub->PRO_Views_Acc(request);
+        if (!hub->SelectNewRow_From_ViewForms)
+            return false;
+        const TMain1Acc &a = hub->record().Main1Acc;
+        chosen.Id_Acc = a.IdAcc;
+        chosen.Shakhes = a.ShakhesAcc;
+        chosen.NameAcc = a.Nm4Acc;
+        chosen.Ts4Tafsili = a.Ts4Tafsili;
+        return chosen.Id_Acc > 0;
+    };
+    h.counterpartySide = [this](InvoiceAdditionLine &line) { m_arithmetic->fillCounterpartySide(line); };
+    h.error = [this](const QString &text) {
+        if (m_services.ctx.prompts.message)
+            m_services.ctx.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
+    };
+    h.leave = [this] {
+        QWidget *target = !m_detail && Ed_Explan->isVisible() ? static_cast<QWidget *>(Ed_Explan) : DBGrid_Work;
+        target->setFocus();
+    };
+    RzPanel_PlussMinus = new AdditionLinesPanel(Panel_Work, *MemTable_Detail01WorkStuff,
+                                                m_detail ? InvoiceTwin::Detail : InvoiceTwin::Plain, h);
+    QPushButton *addNull = button("Bit_AddNull4MinusPluss", QString(), Panel4Object);
+    Panel4Object->layout()->addWidget(addNull);
+    connect(addNull, &QPushButton::clicked, RzPanel_PlussMinus, &AdditionLinesPanel::Bit_AddNull4MinusPlussClick);
+    connect(Bit_MinusPluss, &QPushButton::clicked, this, [this] {
+        if (m_detail && !holdsId(edit("Ed_IDAcc4GroupTafsili")))
+            return;
+        RzPanel_PlussMinus->Bit_MinusPlussClick(DBGrid_Work);
+    });
+}
+
+void InvoiceFormBase::Bit_FeeRowAndFinalClick()
+{
+    PRO_Calculate_FeeRow(true);
+}
+
+bool InvoiceFormBase::PRO_Calculate_FeeRow(bool Calulate_FeeFinal)
+{
+    return m_arithmetic->PRO_Calculate_FeeRow(Calulate_FeeFinal);
+}
+
+void InvoiceFormBase::PRO_FeeFinalWork(bool TS4_CalcuAllRow)
+{
+    m_arithmetic->PRO_FeeFinalWork(TS4_CalcuAllRow);
 }
 
 void InvoiceFormBase::runRoutine(const QString &name)
@@ -1062,6 +1160,9 @@ void InvoiceFormBase::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    // The current row and the totals are fresh before the save starts.
+    if (event->key() == Qt::Key_F5)
+        Bit_FeeRowAndFinal->click();
     int engineKey = key;
     toEngine();
     m_engine.PRO_KeyDown_InForm_SaveDoc(engineControls(), m_state, engineKey, SettingThisWorkStuff.SaveFromGrid);

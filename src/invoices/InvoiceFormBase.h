@@ -16,10 +16,13 @@
 #include <initializer_list>
 #include <memory>
 
+class AdditionLinesPanel;
 class DBGridEh;
 class InvoiceHeaderEntry;
 class InvoiceLineEntry;
 class InvoiceRowPrices;
+class InvoiceFootEdits;
+class InvoiceFormArithmetic;
 class MemoryTable;
 class QCheckBox;
 class QComboBox;
@@ -104,6 +107,12 @@ public:
     void PRO_CaptionConfig();
     void MemTable_WorkAfterScroll();
 
+    // The invoice arithmetic over this form's rows, lines and foot.
+    InvoiceFormArithmetic &arithmetic() { return *m_arithmetic; }
+    bool PRO_Calculate_FeeRow(bool Calulate_FeeFinal);
+    void PRO_FeeFinalWork(bool TS4_CalcuAllRow);
+    void Bit_FeeRowAndFinalClick();
+
 protected:
     InvoiceFormBase(InvoiceFormServices &services, bool detailTwin, QWidget *parent);
 
@@ -184,6 +193,8 @@ private:
     QWidget *buildButtons();
     QWidget *buildCarriers();
     void connectButtons();
+    void connectArithmetic();
+    void connectAdditionLines();
     QLabel *label(const char *name, const QString &text, QWidget *parent);
     QLineEdit *lineEdit(const char *name, QWidget *parent);
     QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent);
@@ -242,4 +253,8 @@ private:
     QPushButton *Bit_AddNullRow = nullptr;
     InvoiceLineEntry *m_lineEntry = nullptr;
     InvoiceRowPrices *m_rowPrices = nullptr;
+    QPushButton *Bit_FeeRowAndFinal = nullptr;
+    std::unique_ptr<InvoiceFormArithmetic> m_arithmetic;
+    AdditionLinesPanel *RzPanel_PlussMinus = nullptr;
+    InvoiceFootEdits *m_footEdits = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "platform/money/Rounding.h"
+#include "platform/money/ExtendedTruncation.h"
 
 #include "platform/money/AmountOutOfRange.h"
 #include "platform/money/Decimal.h"
@@ -6,6 +7,7 @@
 
 #include <QVariant>
 
+#include <cmath>
 #include <limits>
 
 namespace WideInteger {
@@ -68,6 +70,15 @@ qint64 toRials(double value, Rule rule)
     if (!rials)
         throw AmountOutOfRange();
     return *rials;
+}
+
+qint64 truncateExtended(long double value)
+{
+    const long double whole = std::trunc(value);
+    // 2^63 is exact in long double; the comparison is false for NaN too.
+    if (!(whole >= -0x1p63L && whole < 0x1p63L))
+        throw AmountOutOfRange();
+    return static_cast<qint64>(whole);
 }
 
 qint64 toRials(const QVariant &stored, Rule rule)

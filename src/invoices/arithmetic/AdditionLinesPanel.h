@@ -1,0 +1,67 @@
+#pragma once
+
+#include "invoices/arithmetic/InvoiceAdditionLine.h"
+#include "invoices/arithmetic/InvoiceTwin.h"
+
+#include <QFrame>
+#include <functional>
+
+class DBGridEh;
+class MemoryTable;
+class QKeyEvent;
+
+// The panel of additions and deductions (RzPanel_PlussMinus) that opens over
+// the row grid: the grid of the lines with its keys, the account choice and
+// the walk from line to line. It keeps no arithmetic of its own: the form
+// hands it the computations and the account picker.
+class AdditionLinesPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        std::function<void()> computeAll;       // every line and the totals
+        std::function<void()> computeCurrent;   // the current line and the totals
+        // The account picker with the typed key as its first search text;
+        // false when nothing was chosen.
+        std::function<bool(const QString &keyText, InvoiceAdditionLine &chosen)> pickAccount;
+        // The detail form's counterparty side of a new line, from the header.
+        std::function<void(InvoiceAdditionLine &line)> counterpartySide;
+        std::function<void(const QString &text)> error;   // an error box of the form
+        std::function<void()> leave;                      // Esc and F5
+    };
+
+    AdditionLinesPanel(QWidget *parent, MemoryTable &lines, InvoiceTwin twin, Hooks hooks);
+
+    DBGridEh *grid() const { return DBGridEh_MinusPluss; }
+    // Opens over the given widget (the row grid) and focuses the lines.
+    void Bit_MinusPlussClick(QWidget *over);
+    void Bit_AddNull4MinusPlussClick();
+    void PRO_Work4NextRow_InMinusPluss();
+    void PRO_ShowAccInMinusPluss(const QString &keyText = QString());
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool DBGridEh_MinusPlussKeyDown(QKeyEvent *event);
+    bool DBGridEh_MinusPlussKeyPress(QKeyEvent *event);
+    bool DBGridEh_MinusPlussDblClick();
+    bool enter();
+    void enterOnEmpty(const QString &field);
+    bool deleteLine();
+    bool post();
+    void DBGridEh_MinusPlussExit();
+    QString field() const;
+    qint64 whole(const QString &field) const;
+    double real(const QString &field) const;
+    bool isAccountField(const QString &field) const;
+    void goTo(const QString &field);
+
+    MemoryTable &m_lines;
+    InvoiceTwin m_twin;
+    Hooks m_hooks;
+    DBGridEh *DBGridEh_MinusPluss = nullptr;
+    bool m_picking = false;
+};
