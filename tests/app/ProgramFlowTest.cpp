@@ -79,9 +79,9 @@ protected:
             TForm25_K &login = objects->login();
             login.Edit1->setText(name);
             login.Edit2->setText(password);
-            if (beforeLogin)
-                beforeLogin(objects->con().Connection_Sql.db());
             login.BitBtn2Click();
+            if (beforeLogin && objects->con().Connection_Sql.Connected())
+                beforeLogin(objects->con().Connection_Sql.db());
         }
     }
 
@@ -111,7 +111,8 @@ protected:
     QString name = TestInstallation::firstUser();
     QString password = TestInstallation::firstPassword();
     int terminated = 0;
-    // Runs on the company database once the company form has opened it.
+    // Runs on the company database once the login has opened it, before the
+    // main form takes the user's settings.
     std::function<void(Database &)> beforeLogin;
 };
 

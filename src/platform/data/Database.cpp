@@ -11,8 +11,69 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include <memory>
+#include <unordered_map>
 
 namespace {
+
+// Statements a connection keeps prepared; past this many all are let go.
+constexpr std::size_t kStatementsKept = 256;
+
+// A statement kept prepared on a connection, with the placeholders its last
+// run bound.
+struct KeptStatement
+{
+    std::unique_ptr<QSqlQuery> query;
+    QStringList names;
+};
+
+using KeptStatements = std::unordered_map<QString, KeptStatement>;
+
+// The kept statements of each open connection, by connection
+// name and statement text. A save of many rows runs one text many times; on
+// PostgreSQL each run is then one round trip instead of a prepare, a run and
+// a release.
+std::unordered_map<QString, KeptStatements> &keptStatements()
+{
+    // Never destroyed: a database closed while the program ends still finds
+    // it. Connections are used on the thread that opened them, the main one.
+    static auto *const kept = new std::unordered_map<QString, KeptStatements>;
+    return *kept;
+}
+
+// Ends a kept statement's run once its answer is read, so that no read
+// stays open on the connection, and gives it back to be run again.
+class GiveBack
+{
+public:
+    GiveBack(QSqlQuery &q, const QString &connection, const QString &sql)
+        : m_q(q), m_connection(connection), m_sql(sql)
+    {
+    }
+    ~GiveBack()
+    {
+        m_q.finish();
+        KeptStatement &kept = keptStatements()[m_connection][m_sql];
+        if (!kept.query)
+            kept.query = std::make_unique<QSqlQuery>(std::move(m_q));
+    }
+    GiveBack(const GiveBack &) = delete;
+    GiveBack &operator=(const GiveBack &) = delete;
+
+private:
+    QSqlQuery &m_q;
+    const QString &m_connection;
+    const QString &m_sql;
+};
+
+QStringList placeholderNames(const QVariantMap &params)
+{
+    QStringList names;
+    names.reserve(params.size());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        names << (it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key());
+    return names;
+}
 
 QString nextConnectionName()
 {
@@ -140,6 +201,7 @@ void Database::checkEmbeddedFile()
 
 void Database::close()
 {
+    keptStatements().erase(m_connectionName);
     m_opened = false;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
@@ -266,24 +328,48 @@ QSqlQuery Database::run(const QString &sql, const QVariantMap &params)
     }
 }
 
+// The connection's kept statement for the text, prepared on first use, with
+// this call's values bound; the caller gives it back once read. A
+// placeholder the last run bound and this call leaves out is null, as on a
+// statement prepared afresh.
 QSqlQuery Database::execute(const QString &sql, const QVariantMap &params)
 {
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw failure(q.lastError(), sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
-        q.bindValue(key, it.value());
+    KeptStatements &kept = keptStatements()[m_connectionName];
+    if (kept.size() >= kStatementsKept && !kept.count(sql))
+        kept.clear();
+    KeptStatement &entry = kept[sql];
+    QSqlQuery q = entry.query ? std::move(*entry.query) : QSqlQuery(handle());
+    const bool fresh = !entry.query;
+    entry.query.reset();
+    if (fresh) {
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            const DbError error = failure(q.lastError(), sql);
+            keptStatements()[m_connectionName].erase(sql);
+            throw error;
+        }
+        entry.names.clear();
     }
-    if (!q.exec())
-        throw failure(q.lastError(), sql);
+    const QStringList names = placeholderNames(params);
+    for (const QString &name : std::as_const(entry.names))
+        if (!names.contains(name))
+            q.bindValue(name, QVariant());
+    qsizetype i = 0;
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        q.bindValue(names.at(i++), p.value());
+    entry.names = names;
+    if (!q.exec()) {
+        const DbError error = failure(q.lastError(), sql);
+        keptStatements()[m_connectionName].erase(sql);
+        throw error;
+    }
     return q;
 }
 
 DataSet Database::query(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = run(sql, params);
+    const GiveBack back(q, m_connectionName, sql);
     const QSqlRecord rec = q.record();
     QStringList columns;
     for (int i = 0; i < rec.count(); ++i)
@@ -302,19 +388,23 @@ DataSet Database::query(const QString &sql, const QVariantMap &params)
 qint64 Database::exec(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = run(sql, params);
+    const GiveBack back(q, m_connectionName, sql);
     return q.numRowsAffected();
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = run(sql, params);
+    const GiveBack back(q, m_connectionName, sql);
     return q.next() ? q.value(0) : QVariant();
 }
 
 qint64 Database::insert(const QString &sql, const QVariantMap &params, const QString &idColumn)
 {
     // Both engines accept RETURNING (SQLite from 3.35).
-    QSqlQuery q = run(sql + QStringLiteral(" RETURNING ") + idColumn, params);
+    const QString returning = sql + QStringLiteral(" RETURNING ") + idColumn;
+    QSqlQuery q = run(returning, params);
+    const GiveBack back(q, m_connectionName, returning);
     if (!q.next())
         throw DbError(QStringLiteral("Insert answered no id\n%1").arg(sql));
     return q.value(0).toLongLong();
@@ -323,6 +413,8 @@ qint64 Database::insert(const QString &sql, const QVariantMap &params, const QSt
 void Database::execDdl(const QString &sql)
 {
     ensureConnected();
+    // A changed table can leave a kept statement's plan stale.
+    keptStatements().erase(m_connectionName);
     if (m_depth > 0 && !onlyReads(sql))
         m_wrote = true;
     QSqlQuery q(handle());
