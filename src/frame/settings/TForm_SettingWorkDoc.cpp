@@ -191,7 +191,9 @@ QWidget *TForm_SettingWorkDoc::buildMainPage()
     for (QLineEdit *edit : {m_startDay, m_endDay}) {
         edit->setMaxLength(3);
         edit->setValidator(digits);
+        edit->installEventFilter(this);
     }
+    m_rangeBox->installEventFilter(this);
     auto *range = new QHBoxLayout;
     range->addWidget(m_rangeBox);
     range->addWidget(m_startDay);
@@ -229,6 +231,7 @@ QWidget *TForm_SettingWorkDoc::buildPrintPage()
     auto *count = new QHBoxLayout;
     m_printCountBox = new QCheckBox(u"تعداد چاپ"_s, page);
     m_printCountBox->setObjectName(u"RzCheck_PrintCount"_s);
+    m_printCountBox->installEventFilter(this);
     m_printCount = new QComboBox(page);
     m_printCount->setObjectName(u"RzCombo_PrintCount"_s);
     for (int n = 1; n <= 9; ++n)
@@ -262,6 +265,7 @@ QCheckBox *TForm_SettingWorkDoc::addSwitch(const QString &column, const QString 
     auto *box = new QCheckBox(caption, this);
     box->setObjectName(u"RzCheck_"_s + column);
     m_switches.insert(column, box);
+    box->installEventFilter(this);
     return box;
 }
 
@@ -277,6 +281,7 @@ TForm_SettingWorkDoc::TemplateRow TForm_SettingWorkDoc::addTemplateRow(const QSt
     t.edit = new QLineEdit(t.row);
     t.edit->setObjectName(u"Ed_"_s + column);
     t.edit->setReadOnly(true);
+    t.box->installEventFilter(this);
     line->addWidget(t.box);
     line->addWidget(t.edit, 1);
     m_templates.insert(column, t);
@@ -293,6 +298,9 @@ TForm_SettingWorkDoc::TemplateRow TForm_SettingWorkDoc::addTemplateRow(const QSt
         choose->setObjectName(u"Bit_Choice_"_s + column);
         line->addWidget(choose);
         connect(choose, &QPushButton::clicked, this, [this, column] { chooseTemplateFile(m_templates[column]); });
+        // A click on the read-only name opens the same dialog.
+        t.edit->installEventFilter(this);
+        m_chooserEdits.insert(t.edit, column);
         // The designer opens on the template the logged-in user's settings name.
         auto *design = new QPushButton(u"طراحی چاپ"_s, t.row);
         design->setObjectName(u"Bit_Design_"_s + column);
@@ -445,6 +453,21 @@ void TForm_SettingWorkDoc::chooseTemplateFile(TemplateRow &row)
     const QString file = QFileDialog::getOpenFileName(this, QString(), folder, u"Print(*.fr3)"_s);
     if (!file.isEmpty())
         row.edit->setText(QFileInfo(file).fileName());
+}
+
+bool TForm_SettingWorkDoc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && m_chooserEdits.contains(watched)) {
+        chooseTemplateFile(m_templates[m_chooserEdits.value(watched)]);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && TForm_Pro::PRO_KeyDown_EnterSimulate(this, watched, key->key(), key->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm_SettingWorkDoc::keyPressEvent(QKeyEvent *event)

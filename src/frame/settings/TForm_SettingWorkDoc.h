@@ -50,6 +50,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TemplateRow
@@ -82,6 +83,7 @@ private:
     QHash<int, QRadioButton *> m_radios;
     QHash<QString, QCheckBox *> m_switches;
     QHash<QString, TemplateRow> m_templates;
+    QHash<QObject *, QString> m_chooserEdits;
     QCheckBox *m_printCountBox = nullptr;
     QComboBox *m_printCount = nullptr;
     QCheckBox *m_rangeBox = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/report/PrinterList.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -125,6 +126,21 @@ TEST_P(SettingWorkDocForm, TheReportRangeIsStoredAsTypedOrAsMinusOneAndZero)
     save();
     EXPECT_EQ(stored(me, 1, u"StartDay4Report"_s).toInt(), 5);
     EXPECT_EQ(stored(me, 1, u"EndDay4Report"_s).toInt(), 0);
+}
+
+TEST_P(SettingWorkDocForm, EnterInTheDayEditsAndTheSwitchesMovesToTheNextControl)
+{
+    QApplication::setActiveWindow(form.get());
+    for (QWidget *from : std::initializer_list<QWidget *>{edit(u"Ed_StartDay4Report"_s), box(u"RzCheck_AutoNewDoc"_s),
+                                                          box(u"RzCheck_StartDay4Report"_s)}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        from->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        const bool ticked = box(u"RzCheck_StartDay4Report"_s)->isChecked();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), from);
+        EXPECT_EQ(box(u"RzCheck_StartDay4Report"_s)->isChecked(), ticked);
+    }
 }
 
 TEST_P(SettingWorkDocForm, AnotherUsersKindIsLoadedAndSavedForThatUserOnly)
