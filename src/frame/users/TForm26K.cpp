@@ -45,6 +45,7 @@ const char16_t *const kTabCaptions[] = {u"دسترسی به حساب و اسنا
                                         u"حساب های کاربردی در فاکتورها"};
 const char *const kRoleNameEdits[] = {"Ed_CashName", "Ed_BuyOtherName01", "Ed_SaleOtherName01"};
 const char *const kRoleIdEdits[] = {"Ed_CashID", "Ed_BuyOtherID01", "Ed_SaleOtherID01"};
+const char *const kRoleDetailIdEdits[] = {"Ed_CashIDTafsili", "Ed_BuyOtherIDTafsili", "Ed_SaleOtherIDTafsili"};
 const char16_t *const kRoleCaptions[] = {u"صندوق", u"مشتریان متفرقه", u"فروشندگان متفرقه"};
 
 bool plainKey(const QKeyEvent *event)
@@ -233,6 +234,8 @@ QWidget *TForm26K::buildInvoiceTab()
         grid->addWidget(m_roleNames[r], r, 1);
         m_roleIds[r] = edit(QString::fromLatin1(kRoleIdEdits[r]), 12, page);
         m_roleIds[r]->setVisible(false);
+        m_roleDetailIds[r] = edit(QString::fromLatin1(kRoleDetailIdEdits[r]), 12, page);
+        m_roleDetailIds[r]->setVisible(false);
     }
     // The cheque-book banks are kept but not shown.
     const std::pair<const char *, const char16_t *> lists[] = {
@@ -255,6 +258,7 @@ QWidget *TForm26K::buildInvoiceTab()
 
 void TForm26K::setListServices(const UserListServices &services)
 {
+    m_services = services;
     for (int l = 0; l < UserInvoiceAccountLists::kListCount; ++l) {
         InvoiceAccountListGrid *g = m_listGrids[l];
         g->setServices(services);
@@ -354,6 +358,7 @@ void TForm26K::showInvoiceAccounts()
         const UserInvoiceAccounts::Binding &b = m_invoiceAccounts.binding(UserInvoiceAccounts::Role(r));
         m_roleNames[r]->setText(b.name);
         m_roleIds[r]->setText(b.account > 0 ? QString::number(b.account) : QString());
+        m_roleDetailIds[r]->setText(b.detail > 0 ? QString::number(b.detail) : QString());
     }
 }
 
@@ -363,6 +368,7 @@ void TForm26K::readInvoiceAccounts()
         const auto role = UserInvoiceAccounts::Role(r);
         UserInvoiceAccounts::Binding b = m_invoiceAccounts.binding(role);
         b.account = m_roleIds[r]->text().trimmed().toLongLong();
+        b.detail = m_roleDetailIds[r]->text().trimmed().toLongLong();
         b.name = m_roleNames[r]->text();
         m_invoiceAccounts.setBinding(role, b);
     }
@@ -372,10 +378,33 @@ void TForm26K::clearInvoiceAccount(int role)
 {
     m_roleNames[role]->clear();
     m_roleIds[role]->clear();
+    m_roleDetailIds[role]->clear();
+}
+
+// In a detail-account company the role takes a floating detail account under
+// its group account, which stays the role's account.
+void TForm26K::pickInvoiceDetailAccount(int role, const QString &firstKey)
+{
+    const auto r = UserInvoiceAccounts::Role(role);
+    const qint64 group = m_invoiceAccounts.groupOf(r);
+    if (m_services.pickDetailUnder) {
+        const std::optional<UserListServices::Choice> chosen =
+            m_services.pickDetailUnder(m_roleNames[role]->mapToGlobal(QPoint(0, 0)), group, firstKey);
+        if (chosen) {
+            m_roleIds[role]->setText(group > 0 ? QString::number(group) : QString());
+            m_roleDetailIds[role]->setText(QString::number(chosen->id));
+            m_roleNames[role]->setText(chosen->name);
+        }
+    }
+    m_roleNames[role]->setFocus();
 }
 
 void TForm26K::pickInvoiceAccount(int role, const QString &firstKey)
 {
+    if (m_invoiceAccounts.detailAccountMode()) {
+        pickInvoiceDetailAccount(role, firstKey);
+        return;
+    }
     if (!m_accounts)
         return;
     AccountHub::PickRequest request;

@@ -69,6 +69,7 @@ private:
     void readInvoiceAccounts();
     bool invoiceAccountKey(int role, QEvent *event);
     void pickInvoiceAccount(int role, const QString &firstKey);
+    void pickInvoiceDetailAccount(int role, const QString &firstKey);
     void clearInvoiceAccount(int role);
     void loadInvoiceAccounts(int user);
     void chooseBackupFolder();
@@ -100,6 +101,8 @@ private:
     QLineEdit *m_backupFolder = nullptr;
     std::array<QLineEdit *, UserInvoiceAccounts::kRoleCount> m_roleNames{};
     std::array<QLineEdit *, UserInvoiceAccounts::kRoleCount> m_roleIds{};
+    std::array<QLineEdit *, UserInvoiceAccounts::kRoleCount> m_roleDetailIds{};
+    UserListServices m_services;
     std::array<InvoiceAccountListGrid *, UserInvoiceAccountLists::kListCount> m_listGrids{};
     QPushButton *m_new = nullptr;
     QPushButton *m_edit = nullptr;

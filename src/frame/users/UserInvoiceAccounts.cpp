@@ -16,6 +16,12 @@ constexpr int kPlainMode = 11;
 constexpr int kDetailMode = 12;
 constexpr int kFirstUser = 1;
 constexpr int kUnits[UserInvoiceAccounts::kRoleCount] = {1, 152, 151};
+// The logged-in user's automatic accounts that head the detail accounts.
+constexpr int kSaleGroupUnit = 156;
+constexpr int kBuyGroupUnit = 157;
+constexpr int kFundGroupUnit = 1;
+constexpr int kCapitalGroupUnit = 11012;
+constexpr int kBankGroupUnit = 1150;
 
 DataSet bindingsOf(HubEnvironment &env, int user)
 {
@@ -45,9 +51,70 @@ int UserInvoiceAccounts::mode() const
     return detailAccountMode() ? kDetailMode : kPlainMode;
 }
 
+const UserInvoiceAccounts::GroupAccounts &UserInvoiceAccounts::groups()
+{
+    if (m_groups)
+        return *m_groups;
+    const auto groupAccount = [this](int unit) -> qint64 {
+        const DataSet rows = m_env.connection().call(
+            u"ACAv_AccAutoNew"_s, {{u"@IdUnit_In"_s, unit}, {u"@IdUser_In"_s, m_env.details().UserID}});
+        return rows.allRows().isEmpty() ? 0 : rows.FieldByName(u"Id_Acc"_s).AsLargeInt();
+    };
+    GroupAccounts g;
+    try {
+        g.IdAcc4_SaleGroup = groupAccount(kSaleGroupUnit);
+        g.IdAcc4_BuyGroup = groupAccount(kBuyGroupUnit);
+        g.IdAcc4_FundGroup = groupAccount(kFundGroupUnit);
+        g.IdAcc4_CapitalGroup = groupAccount(kCapitalGroupUnit);
+        g.IdAcc4_BankGroup = groupAccount(kBankGroupUnit);
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, false, u"Reading the group accounts of the invoice accounts"_s, u"TForm26K"_s);
+    }
+    m_groups = g;
+    return *m_groups;
+}
+
+qint64 UserInvoiceAccounts::groupOf(Role role)
+{
+    if (!detailAccountMode())
+        return 0;
+    const GroupAccounts &g = groups();
+    switch (role) {
+    case Cash: return g.IdAcc4_FundGroup;
+    case Customers: return g.IdAcc4_BuyGroup;
+    case Sellers: return g.IdAcc4_SaleGroup;
+    case kRoleCount: break;
+    }
+    return 0;
+}
+
+void UserInvoiceAccounts::loadDetailBindings(int user)
+{
+    for (int r = 0; r < kRoleCount; ++r)
+        m_bindings[r].account = groupOf(Role(r));
+    if (user <= 0)
+        return;
+    try {
+        for (int r = 0; r < kRoleCount; ++r) {
+            const DataSet rows = m_env.connection().call(
+                u"AV_AccAutoRows"_s, {{u"@IdUser_In"_s, user}, {u"@IdUnit_In"_s, kUnits[r]}, {u"@IDInput_In"_s, kDetailMode}});
+            if (rows.allRows().isEmpty())
+                continue;
+            m_bindings[r].detail = rows.FieldByName(u"IDTafsili"_s).AsLargeInt();
+            m_bindings[r].name = rows.FieldByName(u"NameTafsili"_s).AsString();
+        }
+    } catch (const std::exception &e) {
+        m_env.reportError(&e, false, u"Reading the invoice accounts of user %1"_s.arg(user), u"TForm26K"_s);
+    }
+}
+
 void UserInvoiceAccounts::load(int user)
 {
     m_bindings = {};
+    if (detailAccountMode()) {
+        loadDetailBindings(user);
+        return;
+    }
     if (user <= 0)
         return;
     try {

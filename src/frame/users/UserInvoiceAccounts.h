@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class HubEnvironment;
 
 // The single accounts that one user's invoices use: the cash box (required),
 // the miscellaneous customers and the miscellaneous sellers. Loaded when the
-// user manager starts or edits a user and saved with the user.
+// user manager starts or edits a user and saved with the user. In a
+// detail-account company each role is a floating detail account under a
+// fixed group account of the logged-in user's automatic accounts.
 class UserInvoiceAccounts
 {
 public:
@@ -20,12 +23,29 @@ public:
         QString name;
     };
 
+    // The group accounts of a detail-account company, read once.
+    struct GroupAccounts
+    {
+        qint64 IdAcc4_SaleGroup = 0;
+        qint64 IdAcc4_BuyGroup = 0;
+        qint64 IdAcc4_FundGroup = 0;
+        qint64 IdAcc4_CapitalGroup = 0;
+        qint64 IdAcc4_BankGroup = 0;
+    };
+
     explicit UserInvoiceAccounts(HubEnvironment &env) : m_env(env) {}
+
+    bool detailAccountMode() const;
+    // The group account a role's detail accounts sit under (0 outside
+    // detail-account mode).
+    qint64 groupOf(Role role);
 
     // The automatic-account unit of each role.
     static int unitOf(Role role);
 
-    // The user's bindings; user 0 (a new user) starts with none.
+    // The user's bindings; user 0 (a new user) starts with none. In
+    // detail-account mode every role keeps its group account and the user's
+    // detail account and its name.
     void load(int user);
     const Binding &binding(Role role) const { return m_bindings[role]; }
     void setBinding(Role role, const Binding &binding) { m_bindings[role] = binding; }
@@ -39,10 +59,12 @@ public:
     bool save(int savedUser);
 
 private:
-    bool detailAccountMode() const;
     int mode() const;
+    const GroupAccounts &groups();
+    void loadDetailBindings(int user);
     qint64 firstUserAccount(int unit) const;
 
     HubEnvironment &m_env;
     std::array<Binding, kRoleCount> m_bindings;
+    std::optional<GroupAccounts> m_groups;
 };

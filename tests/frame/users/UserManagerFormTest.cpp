@@ -1,6 +1,7 @@
 #include "hub/HubDatabaseTest.h"
 
 #include "frame/users/TForm26K.h"
+#include "frame/users/UserListServices.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/users/TableKUserEntry.h"
 #include "hub/users/TableKUsers.h"
@@ -289,6 +290,56 @@ TEST_P(UserManagerFormTest, InvoiceAccountsArePickedSavedAndReloadedPerUser)
     QTest::keyClick(child<QLineEdit>(u"Ed_CashName"_s), Qt::Key_Backspace);
     EXPECT_TRUE(child<QLineEdit>(u"Ed_CashID"_s)->text().isEmpty());
     EXPECT_EQ(boxOf([&] { key(Qt::Key_F5); }), u"حساب صندوق برای کاربر را مشخص نمایید"_s);
+}
+
+TEST_P(UserManagerFormTest, InADetailAccountCompanyTheRolesAreDetailAccountsUnderTheGroups)
+{
+    env().details().Employer2_Ts4UseTafsili = 11;
+    const auto bindGroup = [this](int unit, qint64 account) {
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, IDTafsili, ID_Input) VALUES (1, :u, :a, 0, 12)"_s,
+                  {{u"u"_s, unit}, {u"a"_s, account}});
+    };
+    const qint64 buyers = db().insert(u"INSERT INTO MainAcc (nameacc, CodeAcc) VALUES ('بدهکاران', 11301)"_s, {}, u"id"_s);
+    bindGroup(1, cash);
+    bindGroup(157, buyers);
+    const qint64 till = db().insert(u"INSERT INTO MainTafsili (nameacc, CodeAcc) VALUES ('صندوق شعبه', 1001)"_s, {}, u"ID"_s);
+
+    QList<qint64> groupsAsked;
+    UserListServices services;
+    services.pickDetailUnder = [&](QPoint, qint64 group, const QString &) -> std::optional<UserListServices::Choice> {
+        groupsAsked << group;
+        return UserListServices::Choice{till, 1001, u"صندوق شعبه"_s, {}};
+    };
+    form = std::make_unique<TForm26K>(env(), nullptr);
+    form->setListServices(services);
+    form->show();
+
+    // A new user: the hidden account edits hold the group accounts and the
+    // cash test passes without a detail account.
+    key(Qt::Key_F4);
+    EXPECT_EQ(child<QLineEdit>(u"Ed_CashID"_s)->text(), QString::number(cash));
+    EXPECT_EQ(child<QLineEdit>(u"Ed_BuyOtherID01"_s)->text(), QString::number(buyers));
+    type(u"Ed_UserName"_s, u"صندوقدار شعبه"_s);
+    type(u"Ed_WName"_s, u"till"_s);
+    type(u"Ed_Pass01"_s, u"s3cret"_s);
+    type(u"Ed_Pass02"_s, u"s3cret"_s);
+    QTest::keyClick(child<QLineEdit>(u"Ed_CashName"_s), Qt::Key_A);
+    EXPECT_EQ(groupsAsked, QList<qint64>{cash});
+    EXPECT_EQ(child<QLineEdit>(u"Ed_CashIDTafsili"_s)->text(), QString::number(till));
+    EXPECT_EQ(boxOf([&] { key(Qt::Key_F5); }), QString());
+
+    const int saved = db().scalar(u"SELECT ID FROM TableK WHERE WorkName = 'till'"_s).toInt();
+    const DataSet row = db().query(u"SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :u AND Id_Unit = 1 "
+                                   "AND ID_Input = 12"_s, {{u"u"_s, saved}});
+    ASSERT_EQ(row.allRows().size(), 1);
+    EXPECT_EQ(row.allRows().first().value(0).toLongLong(), cash);
+    EXPECT_EQ(row.allRows().first().value(1).toLongLong(), till);
+
+    // Editing the user shows the detail account's name again.
+    cursorOn(saved);
+    key(Qt::Key_F2);
+    EXPECT_EQ(child<QLineEdit>(u"Ed_CashName"_s)->text(), u"صندوق شعبه"_s);
+    EXPECT_EQ(child<QLineEdit>(u"Ed_CashIDTafsili"_s)->text(), QString::number(till));
 }
 
 } // namespace
