@@ -3,6 +3,7 @@
 #include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryUtilities.h"
 
 namespace HubDocumentContext {
 
@@ -17,6 +18,11 @@ std::unique_ptr<DocumentEngineContext> make(HubEnvironment &env)
     ctx->prompts = ServicePrompts::of(env.pro());
     ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                       const QString &where) { env.reportError(error, showBox, english, where); };
+    // Every entry form tests its paper number for repetition on the way out of the edit.
+    ctx->paperNumCheck = [c = ctx.get()](QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table,
+                                         int kind, bool isNew) {
+        EntryUtilities(*c).PRO_TsNoRepeat_PaperNum(form, idMain, paperNum, table, kind, isNew);
+    };
     env.prepareDocumentContext(*ctx);
     return ctx;
 }
