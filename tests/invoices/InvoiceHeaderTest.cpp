@@ -2,6 +2,8 @@
 
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/PhoneBookEntries.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
 #include "invoices/TForm_BasicWorkStuffNew.h"
 #include "shared/TForm_Pro.h"
 #include "support/ModalDriver.h"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QMenu>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -352,6 +355,70 @@ TEST_P(InvoiceHeaderTest, DetailTwinChangingTheCounterpartyGroupClearsTheCounter
     EXPECT_EQ(focused(), named<QWidget>("Ed_NameProjectCentral"));
     EXPECT_EQ(text("Ed_CostCentral"), u"11"_s);
     EXPECT_EQ(hub->record().Main1Acc.IdAcc, 0u);
+}
+
+// The cost-centre picker of the plain twin: with the centres required in
+// vouchers it opens only for a counterparty that asks for one, and the pick
+// fills the centre's id and name.
+TEST_P(InvoiceHeaderTest, TheCostCentrePickerOpensWhereTheCounterpartyRequiresACentre)
+{
+    bool scaleFlag = false;
+    HubRecords records(env(), hub->record(), selectFlag, scaleFlag);
+    HubPickers pickers(env(), chartRights, *hub, records);
+    const qint64 centre = db().insert(u"INSERT INTO MainWorkCentral (IdGroup, shakhes, CodeAcc, nameacc) "
+                                      "VALUES (7, 31, 31, 'کارگاه')"_s, {}, u"ID"_s);
+    int opened = 0;
+    pickers.TForm_1GridMainWorkCentral.showModal = [&](const WorkCentralPickerShow &) {
+        ++opened;
+        records.detailAccounts.PRO_Get_1MainWorkCentral(int(centre));
+        selectFlag = true;
+    };
+    services->records = &records;
+    services->pickers = &pickers;
+    hub->Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc = 11;
+    const qint64 needsCentre = account(513, u"مشتری با مرکز هزینه"_s, 0, 11, 12);
+
+    openPlain();
+    auto *centreName = named<QLineEdit>("Ed_NameCostCentral");
+    choose(without, code());
+    EXPECT_EQ(text("Ed_CostCentral"), u"12"_s);
+    QTest::mouseClick(centreName, Qt::LeftButton);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(text("Ed_IdCostCentral").isEmpty() || text("Ed_IdCostCentral") == u"0"_s);
+
+    choose(needsCentre, code());
+    EXPECT_EQ(text("Ed_CostCentral"), u"11"_s);
+    QTest::mouseClick(centreName, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(text("Ed_IdCostCentral"), QString::number(centre));
+    EXPECT_EQ(centreName->text(), u"کارگاه"_s);
+    services->records = nullptr;
+    services->pickers = nullptr;
+}
+
+// The account menu and the marketer's menu open the turnover of their
+// account, and only once there is one.
+TEST_P(InvoiceHeaderTest, TheMenusOpenTheTurnoverOfTheCounterpartyAndTheMarketer)
+{
+    QList<std::tuple<int, QString, quint32>> shown;
+    ctx->showForm = [&shown](int code, const QString &caption, quint32 id) { shown << std::tuple{code, caption, id}; };
+    openPlain();
+    const auto trigger = [this](const char *menu, const char *item) {
+        named<QMenu>(menu)->findChild<QAction *>(QLatin1String(item))->trigger();
+    };
+    named<QLineEdit>("Ed_IDACC")->clear();
+    named<QLineEdit>("Ed_SallerID")->clear();
+    trigger("PopupMenu_Acc", "N_ReportAcc");
+    trigger("PopupMenu_Saller", "N_ReportSaller");
+    EXPECT_TRUE(shown.isEmpty());
+
+    choose(withParties, code());
+    trigger("PopupMenu_Acc", "N_ReportAcc");
+    trigger("PopupMenu_Saller", "N_ReportSaller");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0), std::tuple(255, u"گزارش حساب"_s, quint32(withParties)));
+    EXPECT_EQ(shown.at(1), std::tuple(255, u"گزارش حساب"_s, quint32(marketer)));
+    ctx->showForm = nullptr;
 }
 
 TEST_P(InvoiceHeaderTest, FootEnterMovesThroughTheTransportFields)
