@@ -34,17 +34,14 @@ private:
     // One statement per table, the numbers made by the engine itself.
     void fill(qint64 vouchers)
     {
-        const bool pg = m_db->dialect().isPostgres();
-        const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                                   : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                    "WHERE i < :n) SELECT i FROM g");
+        const QString numbers = numbersQuery(*m_db);
         m_db->beginTransaction();
         m_db->exec(QStringLiteral("INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, 1, :a, 11)"),
                    {{QStringLiteral("u"), kUser}, {QStringLiteral("a"), kCashBox}});
         m_db->exec(QStringLiteral("INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc, InpUnit_Code) "
                                   "SELECT '1403/05/01', 1, 11, 1101 FROM (%1) AS n").arg(numbers),
                    {{QStringLiteral("n"), vouchers}});
-        const QString rows = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)") : numbers;
+        const QString rows = numbers;
         m_db->exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit) "
                                   "SELECT (i - 1) / %1 + 1, 2000 + i % 997, CASE WHEN i % 2 = 0 THEN 1000 ELSE 0 END, "
                                   "CASE WHEN i % 2 = 1 THEN 1000 ELSE 0 END, 1101, (i - 1) / %1 + 1 FROM (%2) AS n")

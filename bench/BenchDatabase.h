@@ -15,6 +15,15 @@
 
 namespace bench {
 
+// The numbers 1 .. :n as a query made by the engine itself, for filling
+// tables in one statement.
+inline QString numbersQuery(const Database &db)
+{
+    return db.dialect().isPostgres() ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
+                                     : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
+                                                      "WHERE i < :n) SELECT i FROM g");
+}
+
 class BenchDatabase
 {
 public:

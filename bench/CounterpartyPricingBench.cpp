@@ -20,10 +20,7 @@ constexpr int kLookups = 1'000;
 // chain's top listed with a level and a percent for the first kListed tops.
 void fill(Database &db)
 {
-    const bool pg = db.dialect().isPostgres();
-    const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                               : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                "WHERE i < :n) SELECT i FROM g");
+    const QString numbers = bench::numbersQuery(db);
     db.beginTransaction();
     db.exec(QStringLiteral("INSERT INTO MainAcc (ID_Up, Lv_Acc, SubAcc, shakhes, CodeAcc, nameacc) "
                            "SELECT CASE WHEN i % 5 = 1 THEN 0 ELSE i - 1 END, (i - 1) % 5 + 1, 0, i, i, "

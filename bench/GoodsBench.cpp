@@ -27,10 +27,7 @@ constexpr qint64 kStoreGoods = 5'000;
 // kStoreGoods are stocked in store 1, the rest in store 2.
 void fill(Database &db)
 {
-    const bool pg = db.dialect().isPostgres();
-    const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                               : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                "WHERE i < :n) SELECT i FROM g");
+    const QString numbers = bench::numbersQuery(db);
     const QString text = db.dialect().intToText(QStringLiteral("i"));
     db.beginTransaction();
     db.exec(QStringLiteral("INSERT INTO Store (KeyNum, name) VALUES (1, 'مرکزی'), (2, 'شعبه')"));

@@ -6,7 +6,8 @@
 //
 //   cmake --build build-bench --target bench_group_choice
 //   build-bench/bin/bench_group_choice [postgres]
-#include "BenchDatabase.h"
+#include "PricedGoods.h"
+#include "InvoiceFootStandIn.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/records/GoodsRecords.h"
@@ -17,52 +18,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <cstdio>
 
 namespace {
 
 constexpr int kGoods = 1000;
-
-// Goods 1 .. kGoods, each with a unit and its four price levels.
-void fill(Database &db)
-{
-    const bool pg = db.dialect().isPostgres();
-    const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                               : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                "WHERE i < :n) SELECT i FROM g");
-    db.beginTransaction();
-    db.exec(QStringLiteral("INSERT INTO Store (KeyNum, name) VALUES (1, 'مرکزی')"));
-    db.exec(QStringLiteral("INSERT INTO MainStuff (code, shakhes, name, IDStore, CodeAnbar4Stuff01, SubStuff, Lv_Stuff) "
-                           "SELECT i, i, 'کالا ' || %1, ',1,', 1, 1, 3 FROM (%2) AS n")
-                .arg(db.dialect().intToText(QStringLiteral("i")), numbers),
-            {{QStringLiteral("n"), kGoods}});
-    db.exec(QStringLiteral("INSERT INTO DetailStuff (Id_Stuff, RespectUnit) SELECT id, 12 FROM MainStuff"));
-    for (int level = 1; level <= 4; ++level)
-        db.exec(QStringLiteral("INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) SELECT id, :l, 1000 * id + :l "
-                               "FROM MainStuff"),
-                {{QStringLiteral("l"), level}});
-    db.commit();
-    db.execDdl(QStringLiteral("ANALYZE"));
-}
-
-// The foot edits and labels the invoice arithmetic writes into.
-void addFoot(QWidget &form)
-{
-    auto *layout = new QVBoxLayout(&form);
-    for (const char *name : {"Ed_Discount01", "Ed_Discount02", "Ed_Tax02", "Ed_Fee_Final"}) {
-        auto *e = new QLineEdit(&form);
-        e->setObjectName(QLatin1String(name));
-        layout->addWidget(e);
-    }
-    for (const char *name : {"Label_SumDisCount_Fee", "Label_SumTax_Fee", "Lab_FeePluss", "Lab_FeeMinus"}) {
-        auto *l = new QLabel(&form);
-        l->setObjectName(QLatin1String(name));
-        layout->addWidget(l);
-    }
-}
 
 } // namespace
 
@@ -72,7 +32,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bool postgres = argc > 1 && QByteArray(argv[1]) == "postgres";
     bench::BenchDatabase company(postgres, QStringLiteral("groupchoice"));
-    fill(company.db());
+    bench::fillPricedGoods(company.db(), kGoods);
+    company.db().exec(QStringLiteral("INSERT INTO DetailStuff (Id_Stuff, RespectUnit) SELECT id, 12 FROM MainStuff"));
 
     TForm_Pro pro;
     HubEnvironment env(company.connection(), company.registry(), pro);
@@ -81,8 +42,7 @@ int main(int argc, char **argv)
     bool selectFlag = false;
     GoodsRecords goods(env, selectFlag);
 
-    QWidget form;
-    addFoot(form);
+    bench::InvoiceFootStandIn foot;
     MemoryTable rows;
     MemoryTable lines;
     openInvoiceRows(rows);
@@ -90,16 +50,7 @@ int main(int argc, char **argv)
                                    QStringLiteral("PlusFee"), QStringLiteral("MinusCent"), QStringLiteral("MinusFee"),
                                    QStringLiteral("Fee_CentPlus"), QStringLiteral("Fee_CentMinus"),
                                    QStringLiteral("AllFeePluss"), QStringLiteral("AllFeeMinus")}));
-    TDetails4ThisWorkSale totals;
-    TSettingThisWorkStuff settings;
-    InvoiceFormArithmetic::Form f;
-    f.form = &form;
-    f.rows = &rows;
-    f.lines = &lines;
-    f.names = &InvoiceTwinNames::plain();
-    f.totals = &totals;
-    f.settings = &settings;
-    f.report = [](const std::exception &e, const QString &) { std::fprintf(stderr, "error: %s\n", e.what()); };
+    InvoiceFormArithmetic::Form f = foot.over(rows, lines);
     InvoiceFormArithmetic arithmetic(f);
 
     GoodsLineFill::Context context;
@@ -124,7 +75,7 @@ int main(int argc, char **argv)
     StuffLineFlow flow(rows, goods.Main1Stuff, goods.Details1Stuff, context, hooks);
 
     StuffLineFlow::Choice choice;
-    choice.selectNewRow = true;
+    // A group choice leaves the single-choice flag down and the ids in order.
     for (int id = 1; id <= kGoods; ++id)
         choice.ids << id;
     StuffLineFlow::TouchParent parent;
@@ -132,9 +83,12 @@ int main(int argc, char **argv)
     timer.start();
     flow.run(choice, parent, {});
     const qint64 elapsed = timer.elapsed();
+    long long rowsTotal = 0;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        rowsTotal += rows.value(QStringLiteral("Fee")).toLongLong();
     std::printf("%s: group choice of %d goods filled %d lines with their computation in %lld ms (aim < 1000 ms); "
-                "invoice total %lld\n",
-                postgres ? "PostgreSQL" : "SQLite", kGoods, rows.RecordCount() - 1, elapsed,
-                static_cast<long long>(totals.Fee_FinalForPayment));
+                "prices total %lld, payable %lld\n",
+                postgres ? "PostgreSQL" : "SQLite", kGoods, rows.RecordCount() - 1, elapsed, rowsTotal,
+                static_cast<long long>(foot.totals.Fee_FinalForPayment));
     return 0;
 }

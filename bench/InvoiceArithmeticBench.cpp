@@ -2,15 +2,14 @@
 // in the form's memory tables: every row recomputed, the lines and the
 // totals after them (aim: under 10 ms). Prints the first call, on rows as
 // the row procedure gives them, and the median of later calls.
+#include "InvoiceFootStandIn.h"
+
 #include "invoices/arithmetic/InvoiceFormArithmetic.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -66,36 +65,18 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QWidget form;
-    auto *layout = new QVBoxLayout(&form);
-    for (const char *name : {"Ed_Discount01", "Ed_Discount02", "Ed_Tax02", "Ed_Fee_Final"}) {
-        auto *e = new QLineEdit(&form);
-        e->setObjectName(QLatin1String(name));
-        layout->addWidget(e);
-    }
-    for (const char *name : {"Label_SumDisCount_Fee", "Label_SumTax_Fee", "Lab_FeePluss", "Lab_FeeMinus"}) {
-        auto *l = new QLabel(&form);
-        l->setObjectName(QLatin1String(name));
-        layout->addWidget(l);
-    }
-    form.findChild<QLineEdit *>(QStringLiteral("Ed_Discount02"))->setText(QStringLiteral("5"));
-    form.findChild<QLineEdit *>(QStringLiteral("Ed_Tax02"))->setText(QStringLiteral("9"));
+    bench::InvoiceFootStandIn foot;
+    foot.setFoot("Ed_Discount02", QStringLiteral("5"));
+    foot.setFoot("Ed_Tax02", QStringLiteral("9"));
 
     MemoryTable rows;
     MemoryTable lines;
     rows.load(rowsOf());
     lines.load(linesOf());
-    TDetails4ThisWorkSale totals;
-    TSettingThisWorkStuff settings;
+    TDetails4ThisWorkSale &totals = foot.totals;
+    TSettingThisWorkStuff &settings = foot.settings;
     settings.ShowSellerRow = settings.ShowProfitLosses_AVG = settings.ShowProfitLosses_LastBuy = 11;
-    InvoiceFormArithmetic::Form f;
-    f.form = &form;
-    f.rows = &rows;
-    f.lines = &lines;
-    f.names = &InvoiceTwinNames::plain();
-    f.totals = &totals;
-    f.settings = &settings;
-    f.report = [](const std::exception &e, const QString &) { std::fprintf(stderr, "error: %s\n", e.what()); };
+    InvoiceFormArithmetic::Form f = foot.over(rows, lines);
     InvoiceFormArithmetic arithmetic(f);
 
     QElapsedTimer timer;

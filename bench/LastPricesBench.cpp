@@ -20,10 +20,7 @@ constexpr int kGoods = 5'000;
 
 void fill(Database &db)
 {
-    const bool pg = db.dialect().isPostgres();
-    const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                               : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                "WHERE i < :n) SELECT i FROM g");
+    const QString numbers = bench::numbersQuery(db);
     db.beginTransaction();
     // Dates run over the last quarter of the year.
     db.exec(QStringLiteral("INSERT INTO MainWorkOnStuff (ID_Input, Id_Acc, DocDate, YearsID) "

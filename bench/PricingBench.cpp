@@ -2,7 +2,7 @@
 // a 10 % rise on every row (aim: under 1 s) and the save of all rows in one
 // transaction (aim: under 10 s). SQLite, or PostgreSQL with VARDA_TEST_PG
 // set and "postgres" as the argument.
-#include "BenchDatabase.h"
+#include "PricedGoods.h"
 
 #include "invoices/pricing/PriceGridRows.h"
 #include "platform/data/DataSet.h"
@@ -15,27 +15,6 @@ namespace {
 
 constexpr qint64 kGoods = 200'000;
 
-// Goods 1 .. kGoods in store 1, each with four prices.
-void fill(Database &db)
-{
-    const bool pg = db.dialect().isPostgres();
-    const QString numbers = pg ? QStringLiteral("SELECT i FROM generate_series(1, :n) AS g(i)")
-                               : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                                "WHERE i < :n) SELECT i FROM g");
-    db.beginTransaction();
-    db.exec(QStringLiteral("INSERT INTO Store (KeyNum, name) VALUES (1, 'مرکزی')"));
-    db.exec(QStringLiteral("INSERT INTO MainStuff (code, shakhes, name, IDStore, CodeAnbar4Stuff01, SubStuff, Lv_Stuff) "
-                           "SELECT i, i, 'کالا ' || %1, ',1,', 1, 1, 3 FROM (%2) AS n")
-                .arg(db.dialect().intToText(QStringLiteral("i")), numbers),
-            {{QStringLiteral("n"), kGoods}});
-    for (int level = 1; level <= 4; ++level)
-        db.exec(QStringLiteral("INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) SELECT id, %1, 1000 * id + %1 "
-                               "FROM MainStuff")
-                    .arg(level));
-    db.commit();
-    db.execDdl(QStringLiteral("ANALYZE"));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,7 +24,7 @@ int main(int argc, char **argv)
     bench::BenchDatabase company(postgres, QStringLiteral("pricing"));
     QElapsedTimer t;
     t.start();
-    fill(company.db());
+    bench::fillPricedGoods(company.db(), kGoods);
     std::printf("company of %lld priced goods built in %lld ms\n", kGoods, t.elapsed());
 
     t.restart();
