@@ -10,12 +10,17 @@
 #include "invoices/InvoiceSettingSwitches.h"
 #include "invoices/InvoiceSettlementDialog.h"
 #include "invoices/header/InvoiceHeaderEntry.h"
+#include "invoices/grid/RowGridRules.h"
+#include "invoices/grid/RowWarningDelegate.h"
+#include "invoices/grid/StoreCellDelegate.h"
+#include "invoices/load/InvoiceLoadRules.h"
 #include "invoices/lines/InvoiceLineEntry.h"
 #include "invoices/prices/InvoiceRowPrices.h"
 #include "invoices/arithmetic/AdditionLinesPanel.h"
 #include "invoices/arithmetic/InvoiceFootEdits.h"
 #include "invoices/arithmetic/InvoiceFormArithmetic.h"
 #include "invoices/arithmetic/InvoiceOptionBoxes.h"
+#include "invoices/arithmetic/InvoiceTables.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
@@ -36,6 +41,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -414,9 +420,11 @@ QWidget *InvoiceFormBase::buildFoot()
     RzGroup_506 = new QGroupBox(foot);
     RzGroup_506->setObjectName(u"RzGroup_506"_s);
     auto *delivery = new QHBoxLayout(RzGroup_506);
+    static const char *const radioNames[] = {"RzRadio_OrderNone", "RzRadio_OrderUseInp", "RzRadio_OrderUseOut",
+                                             "RzRadio_OrderWithPost"};
     for (const QString &caption : orderTypeCaptions()) {
         auto *radio = new QRadioButton(caption, RzGroup_506);
-        radio->setObjectName(u"RzRadio_OrderType"_s + QString::number(m_orderTypes.size() + 10));
+        radio->setObjectName(QLatin1String(radioNames[m_orderTypes.size()]));
         delivery->addWidget(radio);
         m_orderTypes << radio;
     }
@@ -519,6 +527,55 @@ void InvoiceFormBase::buildRowParts()
     site.calculateRow = [this] { return PRO_Calculate_FeeRow(true); };
     m_lineEntry = new InvoiceLineEntry(site, this);
     m_rowPrices = new InvoiceRowPrices(site, this);
+    auto *keys = new RowGridKeys(site, rowGridHooks(), this);
+    RowWarningDelegate::Context colours;
+    colours.rows = MemTable_Work.get();
+    colours.active = [this] {
+        return !RzPage_521->isVisible() && RowGridRules::drawsWarnings(kind(), !Bit_New->isEnabled());
+    };
+    colours.counterLayout = [this] { return counterLayout(); };
+    colours.datedTodayOrLater = [this] {
+        return RowGridRules::warnsByDate(MaskDate->text(), m_services.ctx.app.Tarikh_Main);
+    };
+    if (m_detail) {
+        DBGrid_Work->setItemDelegate(new StoreCellDelegate(
+            colours, m_services.stores,
+            [keys](qint64 storeKey, const QString &name) { keys->storeChosen(storeKey, name); }, DBGrid_Work));
+    } else {
+        DBGrid_Work->setItemDelegate(new RowWarningDelegate(colours, DBGrid_Work));
+    }
+}
+
+// What the row grid's keys reach: the goods picker, the row prices, the
+// arithmetic, and the goods editor and kardex through the router.
+RowGridKeys::Hooks InvoiceFormBase::rowGridHooks()
+{
+    RowGridKeys::Hooks k;
+    k.showStuff = [this](quint16 last, const QString &keyText) { m_lineEntry->PRO_ShowStuff(0, 0, last, keyText); };
+    k.calculateRow = [this](bool withTotals) { return PRO_Calculate_FeeRow(withTotals); };
+    k.feeFinalWork = [this](bool allRows) { PRO_FeeFinalWork(allRows); };
+    k.priceList = [this] { m_rowPrices->PRO_Show_PriceList(); };
+    k.priceListShown = [this] {
+        const QWidget *list = findChild<QWidget *>(u"ListBox_FeeView"_s);
+        return list && list->isVisible();
+    };
+    k.fromFinalFee = [this] { m_rowPrices->PRO_SetFeeOrValue_FromFinalFee(); };
+    k.warnFeeBelowAverage = [this] { m_rowPrices->PRO_WarnFeeBelowAverage(); };
+    k.lastFees = [this] { m_rowPrices->N4LastFeeClick(); };
+    k.editGoods = [this](bool create, qint64 goods) {
+        if (m_services.ctx.editGoods)
+            m_services.ctx.editGoods(create, quint32(goods));
+    };
+    k.openForm = [this](int code, const QString &caption, qint64 object) {
+        if (m_services.ctx.showForm)
+            m_services.ctx.showForm(code, caption, quint32(object));
+    };
+    k.message = [this](const QString &text, const QString &caption, const QString &button, int type) {
+        if (m_services.ctx.prompts.message)
+            m_services.ctx.prompts.message(text, caption, button, type);
+    };
+    k.report = [this](const std::exception &e, const QString &where) { reportQuietly(e, where); };
+    return k;
 }
 
 void InvoiceFormBase::connectButtons()
@@ -697,6 +754,12 @@ void InvoiceFormBase::followPrint()
 void InvoiceFormBase::trace(const QString &caption) const
 {
     SaveTrace(m_services.ctx.trace).gr04Caption(caption);
+}
+
+void InvoiceFormBase::reportQuietly(const std::exception &e, const QString &where) const
+{
+    if (m_services.ctx.prompts.reportError)
+        m_services.ctx.prompts.reportError(&e, false, QString(), where);
 }
 
 void InvoiceFormBase::report(const std::exception &e, const QString &where) const
@@ -973,11 +1036,33 @@ void InvoiceFormBase::loadRows()
                                                                  {u"@YearsID_In"_s, m_services.ctx.app.YearsID}}));
     MemTable4_RowSubWorkStuff->Close();
     MemTable4_RowSubWorkStuff->load(caller.call(u"AC_ConfigRowSubWorkOnStuff"_s, {{u"@Id_Main"_s, id}}));
-    MemTable_Detail01WorkStuff->Close();
-    MemTable_Detail01WorkStuff->load(caller.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, id}}));
 }
 
-void InvoiceFormBase::fillHeader()
+// The additions and deductions of the invoice (none for a new one). In the
+// detail form a first line without its counterparty side takes the
+// counterparty's accounts from the header.
+void InvoiceFormBase::Bit_Config4MinusPlussClick()
+{
+    MemTable_Detail01WorkStuff->Close();
+    MemTable_Detail01WorkStuff->load(m_services.ctx.caller.call(
+        u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, qint64(DetailsThisWorkStuff.IDMain_4Work_OnIt)}}));
+    if (!m_detail || MemTable_Detail01WorkStuff->IsEmpty() || !holdsId(edit("Ed_IDAcc4GroupTafsili")))
+        return;
+    try {
+        QVector<InvoiceAdditionLine> lines = InvoiceTables::readLines(*MemTable_Detail01WorkStuff);
+        if (lines.first().Id_Acc02 != 0)
+            return;
+        m_arithmetic->fillCounterpartySide(lines.first());
+        InvoiceTables::writeLines(*MemTable_Detail01WorkStuff, lines);
+    } catch (const std::exception &e) {
+        reportQuietly(e, u"پیاده سازی اضافات و کسورات"_s);
+    }
+}
+
+// The stored header (the source's when copying) fills the header and foot
+// controls; the rows come without their amounts, so the callback the filler
+// runs afterwards computes every row before the totals.
+const TMain1WorkStuff &InvoiceFormBase::fillHeader(qint64 headerId, bool notCopy, EntryFormFiller &filler)
 {
     EntryFormFiller::Controls c;
     c.Edt_IdMain = edit("Ed_IdMain");
@@ -1021,37 +1106,187 @@ void InvoiceFormBase::fillHeader()
         c.Edt_Shakhes = Ed_Code;
         c.Edt_NameAcc = Ed_NameAcc;
     }
-    // The invoice's totals follow its rows once the row arithmetic is in.
-    EntryFormFiller(m_services.ctx)
-        .PRO_FillForm_FromEditMain(c, DetailsThisWorkStuff.IDMain_4Work_OnIt, kind(), [](bool) {}, true);
+    filler.PRO_FillForm_FromEditMain(c, headerId, kind(), [this](bool) { PRO_FeeFinalWork(true); }, notCopy);
     DetailsThisWorkStuff.IDWokInput_4Work_OnIt = quint32(qMax<qint64>(0, numberIn(edit("Ed_IDWokInput"))));
+    return filler.Main1WorkStuff();
 }
 
-// Loads the invoice the form points at (none for a new one): its rows, the
-// serials under them and its additions and deductions, then its header.
+// Loads the invoice the form points at (none for a new one, the source's
+// rows for a copy): its rows and their serials, its additions and
+// deductions, its header with what the save must know of it as loaded, the
+// counterparty's price terms, and the row grid set up for it.
 void InvoiceFormBase::Bit_ConfigClick()
 {
     fromEngine();
     PRO_CleanAll();
+    const quint32 sourceId = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+    DetailsThisWorkStuff.IDMain4CopyFromIt = 0;
     if (DetailsThisWorkStuff.Ts4_NewWork) {
         DetailsThisWorkStuff.IDMain_4Work_OnIt = 0;
         DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = 0;
         edit("Ed_IDRow_4EditDoc")->setText(u"0"_s);
     }
+    if (m_detail)
+        DBGrid_Work->setFooterVisible(false);
     try {
         loadRows();
+        if (TS4CopyWorkStuff) {
+            DetailsThisWorkStuff.IDMain4CopyFromIt = sourceId;
+            runRoutine(u"PRO_CopyWorkStuff"_s);
+        }
+        Bit_Config4MinusPlussClick();
     } catch (const std::exception &e) {
         report(e, u"TForm_SaleStuff.Bit_ConfigClick"_s);
         return;
     }
+    m_arithmetic->PRO_DelOrAdd_Fee4RoundInMinusPluss(2);
+    MemTable_WorkAfterScroll();
     IDAcc4LastWorkStuffInEditMode = 0;
     FeeFinal4LastWorkStuffInEditMode = 0;
     IDStuff_4EditWork.clear();
-    if (DetailsThisWorkStuff.IDMain_4Work_OnIt != 0 && !(DetailsThisWorkStuff.Ts4_NewWork && TS4CopyWorkStuffRowOnly))
-        fillHeader();
+    if (!(DetailsThisWorkStuff.Ts4_NewWork && TS4CopyWorkStuffRowOnly))
+        loadHeader(TS4CopyWorkStuff ? sourceId : DetailsThisWorkStuff.IDMain_4Work_OnIt);
+    DBGrid_Work->setFooterVisible(true);
     m_state.IDDoc_4Work = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+    setUpRowGrid();
+    m_arithmetic->PRO_SumFeeMinusPluss();
+    if (!m_detail && !DetailsThisWorkStuff.Ts4_NewWork && !TS4CopyWorkStuff)
+        appendEmptyLastRow();
+    if (m_detail && DetailsThisWorkStuff.Ts4_NewWork && TS4CopyWorkStuffRowOnly)
+        takeAccountCentres();
+}
+
+// The header and what the save compares against: the counterparty and the
+// payable amount as loaded, the goods of the loaded rows, the centre boxes,
+// the delivery type, the counterparty's price terms and the store box.
+void InvoiceFormBase::loadHeader(qint64 headerId)
+{
+    EntryFormFiller filler(m_services.ctx);
+    const TMain1WorkStuff &header = fillHeader(headerId, !TS4CopyWorkStuff, filler);
+    if (TS4CopyWorkStuff && !Ed_PaperNum->text().isEmpty())
+        Ed_PaperNum->setReadOnly(true);
+    if (!DetailsThisWorkStuff.Ts4_NewWork)
+        rememberLoaded();
+    for (const auto &[idName, boxName] : {std::pair{"Ed_IdCostCentral", "RzCheckBox_406"},
+                                          std::pair{"Ed_IdProjectCentral", "RzCheckBox_407"}}) {
+        if (!InvoiceLoadRules::namesCentre(edit(idName)->text()))
+            continue;
+        auto *box = findChild<QCheckBox *>(QLatin1String(boxName));
+        box->setChecked(true);
+        if (m_detail)
+            box->setEnabled(true);
+    }
+    const int radio = InvoiceLoadRules::deliveryRadioOf(header.OrderUse);
+    if (radio >= 0 && radio < m_orderTypes.size())
+        m_orderTypes.at(radio)->setChecked(true);
+    if (InvoiceLoadRules::remembersLoadedGoods(kind()))
+        IDStuff_4EditWork = InvoiceLoadRules::loadedGoodsText(loadedGoods());
     m_rowPrices->PRO_ReadCounterpartyTerms(true);
-    MemTable_WorkAfterScroll();
+    MemTable_Work->First();
+    if (!m_detail && !MemTable_Work->IsEmpty())
+        followFirstRowStore();
+}
+
+void InvoiceFormBase::rememberLoaded()
+{
+    bool ok = false;
+    IDAcc4LastWorkStuffInEditMode = Ed_IdAcc->text().trimmed().toInt(&ok);
+    const std::optional<qint64> payable = InvoiceLoadRules::payableOf(Ed_Fee_Final->text());
+    if (ok && payable) {
+        FeeFinal4LastWorkStuffInEditMode = *payable;
+        return;
+    }
+    if (!ok)
+        IDAcc4LastWorkStuffInEditMode = 0;
+    reportQuietly(std::runtime_error("The loaded counterparty or payable amount is not a number"),
+                  m_detail ? u"خواندن حساب گذشته"_s : u"TForm_SaleStuff.Bit_ConfigClick"_s);
+}
+
+QList<qint64> InvoiceFormBase::loadedGoods()
+{
+    QList<qint64> goods;
+    MemoryTable &rows = *MemTable_Work;
+    if (rows.state() == MemoryTable::State::Edit || rows.state() == MemoryTable::State::Insert)
+        rows.Post();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        goods << rows.value(u"Id_Stuff"_s).toLongLong();
+    return goods;
+}
+
+// The store box follows the first row's store; a store the box does not
+// hold leaves its choice.
+void InvoiceFormBase::followFirstRowStore()
+{
+    QList<int> keys;
+    for (int i = 0; i < StoreCombo->count(); ++i)
+        keys << StoreCombo->itemData(i).toInt();
+    const int at = InvoiceLoadRules::storeIndexOf(keys, MemTable_Work->value(u"StoreKeyNum"_s).toInt());
+    if (at < 0)
+        return;
+    StoreCombo->setCurrentIndex(at);
+    if (StoreCombo->currentIndex() != at && StoreCombo->count() > 0)
+        StoreCombo->setCurrentIndex(StoreCombo->count() - 1);
+}
+
+// The row grid for the loaded invoice: titles, alignment, footers, the price
+// format, the row to stand on, and the optional controls and columns a
+// loaded invoice always offers.
+void InvoiceFormBase::setUpRowGrid()
+{
+    DBGrid_Work->setFooterVisible(false);
+    QList<GridColumn> columns = DBGrid_Work->gridColumns();
+    InvoiceLoadRules::setUpColumns(columns, SettingThisWorkStuff.RealNumber);
+    DBGrid_Work->setGridColumns(columns);
+    DBGrid_Work->setFooterVisible(true);
+    edit("DBNumberEditEh1")->setProperty("displayFormat", InvoiceLoadRules::priceFormat(SettingThisWorkStuff.RealNumber));
+    const QString rowId = edit("Ed_IDRow_4EditDoc")->text();
+    if (rowId != QLatin1String("0") && !rowId.isEmpty())
+        MemTable_Work->Locate(u"Id"_s, rowId.toLongLong());
+    for (QWidget *w : std::initializer_list<QWidget *>{Ed_SallerID, RzCheckBox_402, Ed_SallerName, Ed_Trans,
+                                                       Ed_DriverCarName, Ed_DistributionName, Ed_CarNum,
+                                                       RzCheckBox_403, MaskEdit_Payment, Bit_MinusPluss})
+        w->setEnabled(true);
+    if (!m_detail)
+        for (QWidget *w : {Bit_InsFromCallerID, Bit_CopyWorkStuff, Bit_PhoneAdd})
+            w->setEnabled(true);
+}
+
+// A stored invoice in the plain form ends in an empty row, where the cursor
+// waits in the index column.
+void InvoiceFormBase::appendEmptyLastRow()
+{
+    MemTable_Work->Last();
+    if (MemTable_Work->RecNo() == MemTable_Work->RecordCount())
+        Bit_AddNullRow->click();
+    MemTable_Work->Last();
+    DBGrid_Work->setCurrentField(u"Shakhes"_s);
+}
+
+// A new detail invoice that copies rows only takes the cost-centre and
+// project switches of the hub's current account.
+void InvoiceFormBase::takeAccountCentres()
+{
+    for (const char *name : {"Ed_NameCostCentral", "Ed_NameProjectCentral", "RzCheckBox_406", "RzCheckBox_407"})
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+    const TMain1Acc account = m_services.ctx.accounts ? m_services.ctx.accounts->record().Main1Acc : TMain1Acc();
+    const struct
+    {
+        const char *flag;
+        qint16 value;
+        const char *name;
+        const char *box;
+    } centres[] = {{"Ed_CostCentral", account.CostCentral, "Ed_NameCostCentral", "RzCheckBox_406"},
+                   {"Ed_ProjectCentral", account.ProjectCentral, "Ed_NameProjectCentral", "RzCheckBox_407"}};
+    for (const auto &c : centres) {
+        edit(c.flag)->setText(QString::number(c.value));
+        if (c.value != 11)
+            continue;
+        for (const char *name : {c.name, c.box}) {
+            QWidget *w = findChild<QWidget *>(QLatin1String(name));
+            w->setEnabled(true);
+            w->show();
+        }
+    }
 }
 
 void InvoiceFormBase::Bit_AddNullRowClick()

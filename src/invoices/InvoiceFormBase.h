@@ -9,6 +9,7 @@
 #include "invoices/TDetails4ThisWorkSale.h"
 #include "invoices/TDetailsThisWorkStuff.h"
 #include "invoices/TSettingThisWorkStuff.h"
+#include "invoices/grid/RowGridKeys.h"
 #include "platform/data/DataSet.h"
 #include "platform/widgets/GridColumn.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 
 class AdditionLinesPanel;
+class EntryFormFiller;
+struct TMain1WorkStuff;
 class DBGridEh;
 class InvoiceHeaderEntry;
 class InvoiceLineEntry;
@@ -103,6 +106,7 @@ public:
     void Bit_ExitClick();
     void Bit_ConfigClick();
     void Bit_AddNullRowClick();
+    void Bit_Config4MinusPlussClick();
     void PRO_CleanAll();
     void PRO_CaptionConfig();
     void MemTable_WorkAfterScroll();
@@ -187,6 +191,7 @@ protected:
 private:
     void buildUi();
     void buildRowParts();
+    RowGridKeys::Hooks rowGridHooks();
     QWidget *buildHeader();
     void buildGroupAccounts(QWidget *header, QGridLayout *h, QWidget *settingsPage, QGridLayout *settings);
     QWidget *buildFoot();
@@ -212,11 +217,19 @@ private:
     void applyCounterLayout();
     void showReportRange();
     void loadRows();
-    void fillHeader();
+    const TMain1WorkStuff &fillHeader(qint64 headerId, bool notCopy, EntryFormFiller &filler);
+    void loadHeader(qint64 headerId);
+    void rememberLoaded();
+    QList<qint64> loadedGoods();
+    void followFirstRowStore();
+    void setUpRowGrid();
+    void appendEmptyLastRow();
+    void takeAccountCentres();
     QWidget *newFocusTarget() const;
     QWidget *editFocusTarget() const;
     void trace(const QString &caption) const;
     void report(const std::exception &e, const QString &where) const;
+    void reportQuietly(const std::exception &e, const QString &where) const;
 
     bool m_detail;
     const InvoiceTwinNames &m_names;

@@ -80,6 +80,7 @@ QList<GridColumn> InvoiceGridColumns::plain()
 QList<GridColumn> InvoiceGridColumns::detail()
 {
     QList<GridColumn> c = common(true);
-    c.prepend(column(u"StoreName"_s, u"انبار"_s, 120, QString(), true));
+    // The store cell is chosen from its drop-down, never typed.
+    c.prepend(column(u"StoreName"_s, u"انبار"_s, 120));
     return c;
 }

@@ -141,7 +141,7 @@ TEST_P(InvoiceFormSettingsTest, CleaningSetsTheDeliveryRadioAndTheEmptySums)
 {
     settings.OrderTypeSetting_Resturan = 12;
     openForm(6);
-    EXPECT_TRUE(named<QAbstractButton>("RzRadio_OrderType12")->isChecked());
+    EXPECT_TRUE(named<QAbstractButton>("RzRadio_OrderUseOut")->isChecked());
     EXPECT_EQ(named<QLabel>("Label_SumTax_Fee")->text(), QStringLiteral("0"));
     EXPECT_EQ(named<QLabel>("Label_015")->text(), QStringLiteral("---"));
     EXPECT_EQ(text("MaskDate"), app.Tarikh_Main);
@@ -175,7 +175,7 @@ TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrints
     named<QLineEdit>("Ed_TsEdit")->setText(QStringLiteral("1"));
     f->show();
     EXPECT_EQ(buttonsOn(f), InvoiceFormStates::buttonsOf(InvoiceFormStates::State::EditEntry));
-    ASSERT_EQ(form->rows().RecordCount(), 1);
+    ASSERT_EQ(form->rows().RecordCount(), 2) << "the stored row and an empty one";
     form->rows().First();
     EXPECT_EQ(form->rows().value(QStringLiteral("StuffDesc")).toString(), QStringLiteral("پیچ"));
     EXPECT_EQ(text("Ed_PaperNum"), QStringLiteral("P5"));

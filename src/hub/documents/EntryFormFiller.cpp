@@ -173,7 +173,7 @@ void EntryFormFiller::fillAmounts(const Controls &c, const TMain1WorkStuff &r)
 
 qint64 EntryFormFiller::fillWorkStuff(const Controls &c, qint64 id, bool notCopy)
 {
-    TMain1WorkStuff r;
+    TMain1WorkStuff &r = m_workStuff;
     DocumentServices(m_ctx).PRO_Get_1MainWorkStuff(id, r);
     if (notCopy) {
         setEdit(c.Edt_IdMain, n(r.IdMain));

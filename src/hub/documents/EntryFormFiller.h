@@ -1,12 +1,13 @@
 #pragma once
 
+#include "hub/documents/DocumentRecords.h"
+
 #include <QtGlobal>
 #include <functional>
 
 class QWidget;
 struct DocumentEngineContext;
 struct TMainMade1Stuff;
-struct TMain1WorkStuff;
 struct TMainAndRow_ChekLv01;
 
 // PRO_FillForm_FromEditMain for the cheque, cash and bank kinds, the invoice
@@ -66,6 +67,8 @@ public:
     // are left out.
     void PRO_FillForm_FromEditMain(const Controls &c, qint64 IDMain_4Work_OnIt, int ID_InputDoc,
                                    const std::function<void(bool)> &PRO_FeeFinal_4WorkOnStuff, bool TS4IsNotCopyWork);
+    // The goods-document header the last fill read (empty before one).
+    const TMain1WorkStuff &Main1WorkStuff() const { return m_workStuff; }
 
 private:
     qint64 fillCheque(const Controls &c, qint64 id, int kind, bool notCopy);
@@ -84,4 +87,5 @@ private:
     void fillContact(const Controls &c, qint64 account);
 
     DocumentEngineContext &m_ctx;
+    TMain1WorkStuff m_workStuff;
 };

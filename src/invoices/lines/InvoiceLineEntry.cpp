@@ -59,7 +59,8 @@ QString InvoiceLineEntry::pickSoundFile()
 
 // ---------------------------------------------------------------- finding goods
 
-void InvoiceLineEntry::PRO_ShowStuff(int IdStuff_FromBitBtn, int IDTag4SubGroup, quint16 TS4ShowLastText4Search)
+void InvoiceLineEntry::PRO_ShowStuff(int IdStuff_FromBitBtn, int IDTag4SubGroup, quint16 TS4ShowLastText4Search,
+                                     const QString &keyText)
 {
     InvoiceFormServices &s = *m_site.services;
     const bool fromTouch = IdStuff_FromBitBtn != 0;
@@ -73,7 +74,7 @@ void InvoiceLineEntry::PRO_ShowStuff(int IdStuff_FromBitBtn, int IDTag4SubGroup,
         if (read)
             playPickSound();
     } else if (s.goodsPicker) {
-        s.goodsPicker(pickerRequest(TS4ShowLastText4Search), m_site.detailTwin);
+        s.goodsPicker(pickerRequest(TS4ShowLastText4Search, keyText), m_site.detailTwin);
     }
     StuffLineFlow::Landing landing;
     if (s.records && (fromTouch || s.goodsPicker)) {
@@ -114,7 +115,7 @@ void InvoiceLineEntry::RzBit_StuffClickClick(QObject *sender)
 // with their stock and average price on the invoice date and lets several
 // rows be chosen. The plain twin lists the goods of the invoice's store,
 // the detail twin those of the current row's store.
-StuffPickerShow InvoiceLineEntry::pickerRequest(quint16 TS4ShowLastText4Search) const
+StuffPickerShow InvoiceLineEntry::pickerRequest(quint16 TS4ShowLastText4Search, const QString &keyText) const
 {
     StuffPickerShow r;
     const DBGridEh *grid = m_site.grid;
@@ -131,6 +132,7 @@ StuffPickerShow InvoiceLineEntry::pickerRequest(quint16 TS4ShowLastText4Search) 
     r.StartLv_4View = 2;
     r.SubStuff_4View = 1;
     r.TS4ShowLastText4SearchIn = TS4ShowLastText4Search;
+    r.keyText = keyText.trimmed();
     if (m_site.detailTwin) {
         r.IDStore_In = searchStoreList();
     } else {

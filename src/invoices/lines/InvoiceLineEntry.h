@@ -21,8 +21,10 @@ public:
 
     // IdStuff_FromBitBtn: a touch button's goods id (0: open the picker);
     // IDTag4SubGroup: the touch page's order tag; TS4ShowLastText4Search 11:
-    // the picker starts with its last search text.
-    void PRO_ShowStuff(int IdStuff_FromBitBtn, int IDTag4SubGroup, quint16 TS4ShowLastText4Search);
+    // the picker starts with its last search text; keyText: the key typed
+    // in the grid that opened the picker, where its search starts.
+    void PRO_ShowStuff(int IdStuff_FromBitBtn, int IDTag4SubGroup, quint16 TS4ShowLastText4Search,
+                       const QString &keyText = QString());
     // The click of every touch button: its "Tag" property is the goods id,
     // the active touch page's "Tag" the order tag.
     void RzBit_StuffClickClick(QObject *sender);
@@ -35,7 +37,7 @@ public:
     static QString pickSoundFile();
 
 private:
-    StuffPickerShow pickerRequest(quint16 TS4ShowLastText4Search) const;
+    StuffPickerShow pickerRequest(quint16 TS4ShowLastText4Search, const QString &keyText) const;
     QString searchStoreList() const;
     // Reads one goods item into the hub's records as a touch button does;
     // true when it was found.

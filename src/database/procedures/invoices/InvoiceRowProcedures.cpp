@@ -9,7 +9,9 @@ namespace {
 
 // The goods rows of one invoice with the goods item's index, units, barcode,
 // stock and prices of the fiscal period, the store and the booth spelled
-// out. Rows keep the store key (Store.KeyNum) in IDStore.
+// out. Rows keep the store key (Store.KeyNum) in IDStore. The price comes as
+// a real number, so a price worked out from a typed row total may carry
+// decimals in the form.
 DataSet acConfigRowWorkStuff(ProcedureContext &c)
 {
     return c.db().query(
@@ -19,7 +21,7 @@ DataSet acConfigRowWorkStuff(ProcedureContext &c)
           "COALESCE(u1.name, '') AS NameUnit01, COALESCE(u2.name, '') AS NameUnit02, "
           "COALESCE(d.RespectUnit, 1) AS RespectUnit, r.ValueUnit01, r.ValueUnit02, "
           "COALESCE(v.NowStoreUnit01, 0) AS NowStoreUnit01, COALESCE(v.NowStoreUnit02, 0) AS NowStoreUnit02, "
-          "COALESCE(d.Barcode, '') AS Barcode, r.Serial, r.Fee, r.FeeOut, "
+          "COALESCE(d.Barcode, '') AS Barcode, r.Serial, CAST(r.Fee AS DOUBLE PRECISION) AS Fee, r.FeeOut, "
           "COALESCE(f1.Fee, 0) AS Fee4Lv1, COALESCE(f2.Fee, 0) AS Fee4Lv2, COALESCE(f3.Fee, 0) AS Fee4Lv3, "
           "COALESCE(f4.Fee, 0) AS Fee4Lv4, COALESCE(v.AvgFee, 0) AS FeeAVG, "
           "COALESCE(v.LastFeeSale, 0) AS FeeLastSale, COALESCE(v.LastFeeBuy, 0) AS FeeLastBuy, "
