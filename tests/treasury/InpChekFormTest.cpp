@@ -184,6 +184,29 @@ TEST_P(InpChekFormTest, ATypeWithoutItsNotesAccountSavesNothing)
     }
 }
 
+TEST_P(InpChekFormTest, ACostCentreOrProjectThePayerRequiresMustBeChosen)
+{
+    struct Case
+    {
+        const char *accountFlag;
+        QString message;
+    };
+    const Case cases[] = {{"Ed_CostCentral", u"خطا|مرکز هزینه را مشخص نمایید"_s},
+                          {"Ed_ProjectCentral", u"خطا|پروژه را مشخص نمایید"_s}};
+    hub->Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc = 11;
+    hub->Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc = 11;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.accountFlag);
+        entry = makeEntry();
+        messages.clear();
+        enterThree();
+        on<QLineEdit>(QString::fromLatin1(c.accountFlag))->setText(u"11"_s);
+        EXPECT_FALSE(entry->save());
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(count(u"MainChek"_s), 0);
+    }
+}
+
 TEST_P(InpChekFormTest, AFailedSaveLeavesNothingAndKeepsTheRows)
 {
     enterThree();

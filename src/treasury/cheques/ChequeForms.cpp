@@ -26,6 +26,7 @@ void ChequeForms::registerForms(Router &router)
         auto *form = new TForm_BasicInpCheck(m_accounts, m_records);
         form->setSettingsReader(m_settings);
         form->setVoucherPrint(m_voucherPrint);
+        form->setPickers(m_pickers);
         return form;
     });
     if (m_pickers)

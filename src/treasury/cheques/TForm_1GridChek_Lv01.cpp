@@ -4,6 +4,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/files/PickerSearchFile.h"
 #include "platform/files/PickerSearchSettings.h"
 #include "platform/widgets/DBGridEh.h"
@@ -147,6 +148,7 @@ void TForm_1GridChek_Lv01::prepare(const ChequePickerShow &request)
         Ed_Search->clear();
     }
     m_rows.First();
+    FormSettings(m_hub.environment(), kLayoutCode, kLayoutCode).restore(this, DBGridEh_View);
     move(request.Left, request.Top);
     Ed_Search->setFocus();
 }
@@ -291,6 +293,7 @@ void TForm_1GridChek_Lv01::storeSwitches()
 
 void TForm_1GridChek_Lv01::done(int result)
 {
+    FormSettings(m_hub.environment(), kLayoutCode, kLayoutCode).save(this, DBGridEh_View);
     storeSwitches();
     DBGridEh_View->dataModel()->clearTicks();
     m_rows.clearFilter();

@@ -9,7 +9,9 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
@@ -118,6 +120,7 @@ TFrm_InpChek::~TFrm_InpChek() = default;
 void TFrm_InpChek::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
+    QWidget *hidden = buildHidden();
     Panel_Work = new QWidget(this);
     Panel_Work->setObjectName(u"Panel_Work"_s);
     auto *work = new QVBoxLayout(Panel_Work);
@@ -136,7 +139,7 @@ void TFrm_InpChek::buildUi()
     work->addWidget(Label_AlphaFee);
     layout->addWidget(Panel_Work, 1);
     layout->addWidget(buildButtons());
-    layout->addWidget(buildHidden());
+    layout->addWidget(hidden);
     for (QLineEdit *e : {MaskDate, Ed_PaperNum, Ed_Shakh, Ed_Name, Ed_DescAcc, Ed_Explan})
         e->installEventFilter(this);
 }
@@ -195,6 +198,19 @@ QWidget *TFrm_InpChek::buildHeader()
     grid->addWidget(Ed_NameCostCentral, 3, 1, 1, 2);
     grid->addWidget(RzCheck_ProjectCentral, 3, 3);
     grid->addWidget(Ed_NameProjectCentral, 3, 4, 1, 2);
+    // Unticking drops the choice.
+    const auto dropsOnUntick = [this](QCheckBox *box, QLineEdit *id, QLineEdit *name) {
+        connect(box, &QCheckBox::toggled, this, [id, name](bool on) {
+            if (!on) {
+                id->setText(u"0"_s);
+                name->clear();
+            }
+        });
+    };
+    dropsOnUntick(RzCheck_CostCentral, Ed_IdCostCentral, Ed_NameCostCentral);
+    dropsOnUntick(RzCheck_ProjectCentral, Ed_IdProjectCentral, Ed_NameProjectCentral);
+    for (QLineEdit *e : {Ed_NameCostCentral, Ed_NameProjectCentral})
+        e->installEventFilter(this);
     return panel;
 }
 
@@ -399,6 +415,12 @@ void TFrm_InpChek::firstShow()
     if (m_state.Ts_NewDoc && m_settings.AutoNewDoc == kOn)
         Bit_New->click();
     Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
+    FormSettings(m_hub.environment(), kFormNUpMenu, kFormNUpMenu).restore(this, boundGrid());
+}
+
+DBGridEh *TFrm_InpChek::boundGrid() const
+{
+    return DBGrid_Work->table() ? DBGrid_Work : nullptr;
 }
 
 void TFrm_InpChek::applySettings()
@@ -665,13 +687,44 @@ void TFrm_InpChek::pickAccount(const QString &keyText)
     Ed_DescAcc->setFocus();
 }
 
+void TFrm_InpChek::pickCentre(int group)
+{
+    const bool cost = group == 7;
+    const int forced = cost ? m_hub.Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc
+                            : m_hub.Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc;
+    if (!m_pickers || (forced == kOn && (cost ? Ed_CostCentral : Ed_ProjectCentral)->text() != u"11"_s))
+        return;
+    m_pickers->PRO_Views_MainWorkCentral(x() + 850, y() + DBGrid_Work->y() + 70, group, 1, 0, 0, 1, 0, kOn);
+    if (!m_hub.SelectNewRow_From_ViewForms)
+        return;
+    const TMain1WorkCentral &chosen = m_records.detailAccounts.Main1WorkCentral;
+    (cost ? RzCheck_CostCentral : RzCheck_ProjectCentral)->setChecked(true);
+    (cost ? Ed_IdCostCentral : Ed_IdProjectCentral)->setText(QString::number(chosen.Id));
+    (cost ? Ed_NameCostCentral : Ed_NameProjectCentral)->setText(chosen.NameAcc);
+    DBGrid_Work->setFocus();
+    DBGrid_Work->setCurrentField(u"WorkDate"_s);
+}
+
 bool TFrm_InpChek::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == Ed_NameCostCentral || watched == Ed_NameProjectCentral)) {
+        pickCentre(watched == Ed_NameCostCentral ? 7 : 6);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == DBGrid_Work)
         return gridKey(key);
+    if (watched == Ed_NameCostCentral || watched == Ed_NameProjectCentral) {
+        const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (printable || isEnter(key->key()) || key->key() == Qt::Key_Backspace) {
+            pickCentre(watched == Ed_NameCostCentral ? 7 : 6);
+            return true;
+        }
+        return false;
+    }
     if (watched == Ed_Shakh || watched == Ed_Name) {
         if (Ts4Exists_ChangeStatusCheck)
             return true;
@@ -862,5 +915,6 @@ void TFrm_InpChek::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    FormSettings(m_hub.environment(), kFormNUpMenu, kFormNUpMenu).save(this, boundGrid());
     QWidget::closeEvent(event);
 }

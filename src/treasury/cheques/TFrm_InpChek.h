@@ -14,6 +14,7 @@
 
 class AccountHub;
 class DBGridEh;
+class HubPickers;
 class HubRecords;
 class QCheckBox;
 class QGroupBox;
@@ -42,6 +43,8 @@ public:
     using ContextMaker = std::function<std::unique_ptr<DocumentEngineContext>()>;
     void setContextMaker(ContextMaker maker) { m_contextMaker = std::move(maker); }
     void setPrompts(const ServicePrompts &prompts) { m_prompts = prompts; }
+    // The cost-centre and project pickers; unset, they do not open.
+    void setPickers(HubPickers *pickers) { m_pickers = pickers; }
     // The user's settings of a kind (the hub's PRO_GetSettingWorkDoc); unset
     // reads every switch as off.
     using SettingsReader = std::function<TSettingWorkDoc(int kind, int user)>;
@@ -85,6 +88,7 @@ private:
     QWidget *buildButtons();
     QWidget *buildHidden();
     EntryFormControls controls() const;
+    DBGridEh *boundGrid() const;
     bool ensureContext();
     void firstShow();
     void applySettings();
@@ -99,6 +103,8 @@ private:
     void endRow();
     void pickAccount(const QString &keyText);
     void optionTicked(QCheckBox *box);
+    // Group 7 the cost centre, 6 the project.
+    void pickCentre(int group);
     bool checkDimensions();
     void printReceipt();
     void printVoucher();
@@ -107,6 +113,7 @@ private:
 
     AccountHub &m_hub;
     HubRecords &m_records;
+    HubPickers *m_pickers = nullptr;
     ServicePrompts m_prompts;
     ContextMaker m_contextMaker;
     std::unique_ptr<DocumentEngineContext> m_ctx;
