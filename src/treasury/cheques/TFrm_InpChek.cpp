@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -151,7 +152,7 @@ QWidget *TFrm_InpChek::buildHeader()
     grid->setContentsMargins(0, 0, 0, 0);
     Label_PaperNum = label("Label_PaperNum", u"ش. برگه :"_s, panel);
     Ed_PaperNum = edit("Ed_PaperNum", panel, 10);
-    Ed_PaperNum->setValidator(nullptr);
+    Ed_PaperNum->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), Ed_PaperNum));
     MaskDate = edit("MaskDate", panel, 10);
     MaskDate->setInputMask(u"9999/99/00;_"_s);
     MaskDate->setLayoutDirection(Qt::LeftToRight);
@@ -531,7 +532,7 @@ void TFrm_InpChek::loadHeader()
     Label_DocID->setText(QString::number(r.ID_Doc));
     if (const qint64 cost = m_rows.firstDimension(u"IdCostCentral"_s); cost > 0) {
         Ed_IdCostCentral->setText(QString::number(cost));
-        Ed_NameCostCentral->setText(m_table.IsEmpty() ? QString() : m_table.valueAt(0, m_table.fieldIndex(u"NameCostCentral"_s)).toString());
+        Ed_NameCostCentral->setText(m_table.valueAt(0, m_table.fieldIndex(u"NameCostCentral"_s)).toString());
         RzCheck_CostCentral->setChecked(true);
     }
     if (const qint64 project = m_rows.firstDimension(u"IdProjectCentral"_s); project > 0) {
