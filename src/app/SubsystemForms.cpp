@@ -79,6 +79,12 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
                                                     &m_storeForms->stock(), mainForm);
     m_pricingForms->registerForms(router);
     m_chequeForms = std::make_unique<ChequeForms>(*m_accounts, *m_records, m_pickers.get());
+    m_chequeForms->setEntryServices(
+        [&view](int kind, int user) {
+            view.PRO_GetSettingWorkDoc(kind, user);
+            return view.SettingWorkDoc;
+        },
+        [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_chequeForms->registerForms(router);
 }
 

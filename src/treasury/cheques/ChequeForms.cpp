@@ -1,6 +1,9 @@
 #include "treasury/cheques/ChequeForms.h"
 
+#include "treasury/cheques/TForm_1GridChek_Lv01.h"
+#include "treasury/cheques/TForm_BasicInpCheck.h"
 #include "treasury/cheques/TForm_WorkInpChek.h"
+#include "hub/pickers/HubPickers.h"
 #include "hub/router/Router.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -10,8 +13,36 @@ ChequeForms::ChequeForms(AccountHub &accounts, HubRecords &records, HubPickers *
 {
 }
 
+ChequeForms::~ChequeForms()
+{
+    delete m_picker;
+}
+
 void ChequeForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_WorkInpChek"_s,
                         [this] { return new TForm_WorkInpChek(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_BasicInpCheck"_s, [this] {
+        auto *form = new TForm_BasicInpCheck(m_accounts, m_records);
+        form->setSettingsReader(m_settings);
+        form->setVoucherPrint(m_voucherPrint);
+        form->setPickers(m_pickers);
+        return form;
+    });
+    if (m_pickers)
+        registerPicker(*m_pickers);
+}
+
+void ChequeForms::registerPicker(HubPickers &pickers)
+{
+    ChequePicker &cheques = pickers.cheques;
+    cheques.TForm_1GridChek_Lv01.showModal = [this, &cheques](const ChequePickerShow &request) {
+        if (!m_picker)
+            m_picker = new TForm_1GridChek_Lv01(m_accounts, cheques);
+        m_picker->showFor(request);
+    };
+    cheques.TForm_1GridChek_Lv01.closeIfShowing = [this] {
+        if (m_picker && m_picker->isVisible())
+            m_picker->reject();
+    };
 }

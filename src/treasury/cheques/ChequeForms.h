@@ -1,26 +1,47 @@
 #pragma once
 
+#include "treasury/cheques/TFrm_InpChek.h"
+
 #include <QObject>
+
+#include <functional>
 
 class AccountHub;
 class HubPickers;
 class HubRecords;
 class Router;
+class TForm_1GridChek_Lv01;
 
 // The cheque forms as the program wires them at start: the router learns
 // the received-cheque operations form by class name (form code 1013, a
-// single form).
+// single form) and the received-cheque window its opener numbers (form code
+// 3), and the hub's cheque picker slot gets the picker, made once
+// on first use.
 class ChequeForms : public QObject
 {
     Q_OBJECT
 public:
     // pickers may be null (tests that drive the forms directly).
     ChequeForms(AccountHub &accounts, HubRecords &records, HubPickers *pickers, QObject *parent = nullptr);
+    ~ChequeForms() override;
 
     void registerForms(Router &router);
+    // The user's document settings and the voucher print the received-cheque
+    // windows use; unset, they read no settings and print nothing.
+    void setEntryServices(TFrm_InpChek::SettingsReader settings, std::function<void(qint64 voucherId)> voucherPrint)
+    {
+        m_settings = std::move(settings);
+        m_voucherPrint = std::move(voucherPrint);
+    }
+    // Fills the hub's cheque picker slot (done by registerForms when the
+    // pickers are given).
+    void registerPicker(HubPickers &pickers);
 
 private:
     AccountHub &m_accounts;
     HubRecords &m_records;
     HubPickers *m_pickers;
+    TForm_1GridChek_Lv01 *m_picker = nullptr;
+    TFrm_InpChek::SettingsReader m_settings;
+    std::function<void(qint64)> m_voucherPrint;
 };

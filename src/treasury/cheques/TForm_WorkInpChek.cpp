@@ -492,15 +492,15 @@ void TForm_WorkInpChek::pickCheques()
                                           ChequeCodes::kReceivedKind, quint16(f.status), 0, quint32(f.holder), 0,
                                           f.workDate01, f.workDate02, f.docDate01, f.docDate02, 0, QString(),
                                           QString(), 0, 0, 0);
-    if (!m_hub.SelectNewRow_From_ViewForms)
-        return;
-    const auto &ids = m_hub.IDArray_4SelecedRow;
-    if (ids[1] > 0) {
-        for (std::size_t i = 1; i < ids.size() && ids[i] > 0; ++i)
-            addPicked(ids[i], false);
-    } else {
+    // A raised flag is a single choice, even when rows were ticked as well;
+    // else the ticked cheques wait in the buffer up to its first 0.
+    if (m_hub.SelectNewRow_From_ViewForms) {
         addPicked(m_records.documents.MainAndRow_ChekLv01.ID_Row, true);
+        return;
     }
+    const auto &ids = m_hub.IDArray_4SelecedRow;
+    for (std::size_t i = 1; i < ids.size() && ids[i] > 0; ++i)
+        addPicked(ids[i], false);
 }
 
 bool TForm_WorkInpChek::addPicked(qint64 chequeId, bool singleChoice)
