@@ -7,6 +7,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/documents/DocumentTraceRelay.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/records/GoodsRecords.h"
 #include "hub/records/StoreRecords.h"
@@ -304,18 +305,26 @@ QWidget *GoodsEditorDialog::buildAccountsPage()
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     int line = 0;
+    if (oneStore()) {
+        grid->addWidget(new QLabel(u"شاخص"_s, page), line, 1);
+        grid->addWidget(new QLabel(u"نام"_s, page), line, 2);
+        grid->addWidget(new QLabel(u"کد"_s, page), line, 3);
+        ++line;
+    }
     for (StoreAccountRoles::Role r : StoreAccountRoles::screenOrder()) {
         const int role = int(r) - 1;
         RoleAccountLine &c = m_roles.at(std::size_t(role));
-        c = RoleAccountLine::make(page, role);
+        c = RoleAccountLine::make(page, role, oneStore());
         if (oneStore()) {
-            // Unticking a role empties it; its fields open the picker.
+            // Unticking a role empties it but for the code; its fields open
+            // the picker.
             connect(c.check, &QCheckBox::toggled, this, [this, role](bool on) {
                 if (!on)
                     setRoleAccount(role, 0);
             });
-            for (QLineEdit *edit : {c.index, c.name})
+            for (QLineEdit *edit : {c.index, c.name, c.code})
                 edit->installEventFilter(this);
+            grid->addWidget(c.code, line, 3);
         }
         grid->addWidget(c.check, line, 0);
         grid->addWidget(c.index, line, 1);
@@ -326,7 +335,7 @@ QWidget *GoodsEditorDialog::buildAccountsPage()
                                             : u"انتخاب برای همه زیر کالاهای این کالا"_s,
                                  page);
     m_allSubRows->setObjectName(u"RzCheck_AllSubRow"_s);
-    grid->addWidget(m_allSubRows, line, 0, 1, 3);
+    grid->addWidget(m_allSubRows, line, 0, 1, oneStore() ? 4 : 3);
     grid->setColumnStretch(2, 1);
     return page;
 }
@@ -358,13 +367,25 @@ void GoodsEditorDialog::clear()
     m_parentLine.clear();
 }
 
+// The one-store editor marks the steps of its showing in the main form's
+// trace list, so a showing that stops half way can be followed.
+void GoodsEditorDialog::traceShow(int point) const
+{
+    if (oneStore())
+        m_accounts.environment().documentTrace().traceLine(u"Sh_%1"_s.arg(point, 2, 10, QLatin1Char('0')));
+}
+
 void GoodsEditorDialog::prepare()
 {
+    traceShow(1);
     clear();
+    traceShow(2);
     const TInsEditStuff &w = DetailsWork;
     readNode(w.Imp_ID_4NewOrEdit);
+    traceShow(3);
     const TMain1Stuff &m = m_goods.Main1Stuff;
     m_storeList->setText(m.IDStore);
+    traceShow(4);
     if (w.NewStuff) {
         m_groupActive->setChecked(true);
         m_active->setChecked(true);
@@ -387,12 +408,17 @@ void GoodsEditorDialog::prepare()
         m_storedCode = m.CodeStuff;
         m_parentLine = m.NameUpFull;
     }
+    traceShow(5);
     if (groupHead())
         showGroupHead();
     else
         showGoods();
+    traceShow(6);
     // Only the one-store tree lets the editor choose the accounts.
     m_accountsPage->setEnabled(oneStore());
+    traceShow(7);
+    m_pages->setEnabled(true);
+    traceShow(8);
 }
 
 void GoodsEditorDialog::readNode(quint32 id)
@@ -457,8 +483,6 @@ void GoodsEditorDialog::showGoods()
         m_mainBox->setTitle(goods ? u"  کالا    "_s : u"  شرح کار یا خدمات    "_s);
     else
         m_mainBox->setTitle(goods ? u"  مشخصات اصلی کالا    "_s : u"  مشخصات اصلی خدمات    "_s);
-    m_scale->setVisible(goods);
-    m_scaleLabel->setVisible(goods);
     m_pages->setTabVisible(m_pages->indexOf(m_goodsPage), true);
     m_pages->setTabVisible(m_pages->indexOf(m_groupPage), false);
     m_pages->setCurrentWidget(m_goodsPage);
@@ -639,9 +663,10 @@ bool GoodsEditorDialog::refusedSilently(const GoodsNodeEntry &e) const
 
 void GoodsEditorDialog::pickRoleAccount(int role, const QString &firstKey)
 {
+    RoleAccountLine &line = m_roles.at(std::size_t(role));
     if (const std::optional<qint32> account = RoleAccountPicker::pick(m_accounts, *this, role, firstKey))
-        setRoleAccount(role, *account);
-    m_roles.at(std::size_t(role)).index->setFocus();
+        line.choose(m_accounts.record(), *account);
+    line.index->setFocus();
 }
 
 void GoodsEditorDialog::setDetailsShown(bool shown)
@@ -661,9 +686,13 @@ void GoodsEditorDialog::setDetailsShown(bool shown)
         m_finalFee->setVisible(false);
         m_finalFeeLabel->setVisible(false);
     }
-    const bool scale = shown && DetailsWork.StuffService != 2;
-    m_scale->setVisible(scale);
-    m_scaleLabel->setVisible(scale);
+    const bool goods = DetailsWork.StuffService != 2;
+    // The one-store editor keeps a service's scale number in sight, only
+    // disabled; the multi-store editor hides it.
+    const bool scaleShown = shown && (goods || oneStore());
+    m_scale->setVisible(scaleShown);
+    m_scaleLabel->setVisible(scaleShown);
+    m_scale->setEnabled(goods);
 }
 
 void GoodsEditorDialog::fillStoreTree()
@@ -849,7 +878,9 @@ void GoodsEditorDialog::save()
     const TInsEditStuff &w = DetailsWork;
     const QString name = e.name.trimmed();
     if (w.NewStuff) {
-        if (!nameCheckUnderParent(name, GoodsEditorWork::parentOf(w.Imp_ID_4NewOrEdit), u"نام "_s))
+        // A new one-store group is named in its question as goods are.
+        const QString word = groupHead() && oneStore() ? u"نام کالا"_s : u"نام "_s;
+        if (!nameCheckUnderParent(name, GoodsEditorWork::parentOf(w.Imp_ID_4NewOrEdit), word))
             return;
         if (!groupHead())
             wholeTableWarning(name, u"نام "_s);

@@ -87,6 +87,7 @@ private:
     bool groupHead() const { return m_level <= 1; }
     bool oneStore() const { return m_work.layout() == GoodsEditorWork::Layout::OneStore; }
     void readNode(quint32 id);
+    void traceShow(int point) const;
     bool refusedSilently(const GoodsNodeEntry &e) const;
     void buildOneStoreStock(QGridLayout *grid, QWidget *page);
     void showOneStoreGroup();

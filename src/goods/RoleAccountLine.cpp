@@ -22,7 +22,7 @@ QString idEditName(int role)
 
 } // namespace
 
-RoleAccountLine RoleAccountLine::make(QWidget *panel, int role)
+RoleAccountLine RoleAccountLine::make(QWidget *panel, int role, bool withCode)
 {
     const QString suffix = u"%1"_s.arg(role + 1, 2, 10, QLatin1Char('0'));
     const StoreAccountRoles::RoleInfo &info = StoreAccountRoles::info(StoreAccountRoles::Role(role + 1));
@@ -38,6 +38,11 @@ RoleAccountLine RoleAccountLine::make(QWidget *panel, int role)
     line.id->setVisible(false);
     for (QLineEdit *edit : {line.index, line.name})
         edit->setReadOnly(true);
+    if (withCode) {
+        line.code = new QLineEdit(panel);
+        line.code->setObjectName(u"Ed_Code_Role"_s + suffix);
+        line.code->setReadOnly(true);
+    }
     return line;
 }
 
@@ -57,6 +62,16 @@ void RoleAccountLine::show(AccountRecord &accounts, qint32 account)
     id->setText(QString::number(shownId));
     const QSignalBlocker quiet(check);
     check->setChecked(shownId > 0);
+}
+
+void RoleAccountLine::choose(AccountRecord &accounts, qint32 chosen)
+{
+    const bool ticked = check->isChecked();
+    show(accounts, chosen);
+    if (code)
+        code->setText(account() > 0 ? QString::number(accounts.Main1Acc.CodeAcc) : QString());
+    const QSignalBlocker quiet(check);
+    check->setChecked(ticked);
 }
 
 qint32 RoleAccountLine::account() const

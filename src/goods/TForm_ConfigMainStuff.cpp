@@ -75,6 +75,7 @@ TForm_ConfigMainStuff::TForm_ConfigMainStuff(AccountHub &hub, HubRecords &record
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     m_choice = new StoreOrGroupChoice(u"انبار یا سرگروه"_s, hub, records, pickers, this);
+    m_choice->setEditNames(u"Ed_Store1"_s, u"Ed_UpStuff1"_s);
     m_question = [this](const QString &text, const QString &caption) {
         return m_hub.prompts().ask(text, caption, u"بله"_s, u"خیر"_s, mtConfirmation, true);
     };

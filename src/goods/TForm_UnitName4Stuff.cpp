@@ -12,6 +12,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 
@@ -74,6 +75,9 @@ void TForm_UnitName4Stuff::buildUi()
                             unitColumn("NtswCode", u"شناسه در سامانه تجارت"_s, 100, false),
                             unitColumn("IranCode", u"شناسه در ایران کد"_s, 100, false),
                             unitColumn("TSUsed_Str", u"استفاده شده"_s, 100, true)});
+    // The three outside ids take digits only, also inside an open cell.
+    m_grid->setItemDelegate(
+        new NumberKeyCellDelegate({u"TaxCode"_s, u"NtswCode"_s, u"IranCode"_s}, true, m_grid));
     m_grid->installEventFilter(this);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_grid, 1);

@@ -5,6 +5,8 @@
 #include "platform/data/MemoryTable.h"
 #include "support/QtPrinters.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,6 +77,22 @@ TEST_P(ConfigMainStuffTest, SavingNeedsTheEditRight)
     EXPECT_EQ(teaRow(), u"چای سبز|101009|2"_s);
     // The state filter shows active rows only.
     EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+// The store and group names show in the form's own edits; choosing one
+// clears the other and lists its rows.
+TEST_P(ConfigMainStuffTest, AStoreOrAGroupIsChosenInItsOwnEdit)
+{
+    auto *storeEdit = form->findChild<QLineEdit *>(u"Ed_Store1"_s);
+    auto *groupEdit = form->findChild<QLineEdit *>(u"Ed_UpStuff1"_s);
+    ASSERT_NE(storeEdit, nullptr);
+    ASSERT_NE(groupEdit, nullptr);
+    EXPECT_TRUE(storeEdit->isReadOnly() && groupEdit->isReadOnly());
+    EXPECT_EQ(storeEdit->text() + u"|"_s + groupEdit->text(), u"|نوشیدنی"_s);
+
+    form->useStore(1);
+    EXPECT_EQ(storeEdit->text() + u"|"_s + groupEdit->text(), u"مرکزی|"_s);
+    EXPECT_EQ(form->rows().RecordCount(), 3);
 }
 
 // A code another item holds refuses the whole save and keeps the edits.

@@ -3,11 +3,13 @@
 #include "goods/GoodsEditorWork.h"
 #include "goods/TForm_CreateEdit_Stuff.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentTraceRelay.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -72,10 +74,10 @@ protected:
         return *m_hub;
     }
 
-    std::unique_ptr<TForm_CreateEdit_Stuff> editor(bool newStuff, quint32 id)
+    std::unique_ptr<TForm_CreateEdit_Stuff> editor(bool newStuff, quint32 id, qint16 kind = 1)
     {
         auto form = std::make_unique<TForm_CreateEdit_Stuff>(hub(), *goods, *stores, *stock);
-        form->DetailsWork = TInsEditStuff{newStuff, id, 0, 1};
+        form->DetailsWork = TInsEditStuff{newStuff, id, 0, kind};
         form->prepare();
         return form;
     }
@@ -196,6 +198,49 @@ TEST_P(OneStoreGoodsEditorTest, PostingAccountsReachTheSubtreeOnlyWhenAsked)
     EXPECT_EQ(column(u"IDAcc4ReSale"_s, black), 0);
 }
 
+// A new item shows its parent's accounts without their codes; unticking a
+// role empties it, and an account chosen for an unticked role brings its
+// code, leaves the box as it was and is saved all the same.
+TEST_P(OneStoreGoodsEditorTest, ChosenRoleAccountsShowTheirCodeAndKeepTheTick)
+{
+    const quint32 head =
+        saved(work().save(TInsEditStuff{true, kStoreRoot + 7, 0, 1}, 1, group(u"701"_s, u"نوشیدنی"_s, 7), QString()));
+    GoodsNodeEntry parent = item(u"701001"_s, u"چای"_s, head);
+    parent.accounts.at(0) = qint32(account(u"موجودی کالا"_s));
+    parent.accounts.at(6) = qint32(account(u"مالیات فروش"_s));
+    const quint32 tea = saved(work().save(TInsEditStuff{true, head, 0, 1}, 2, parent, QString()));
+    const qint64 returns = account(u"برگشت فروش"_s);
+    hub().setPickers([&](const AccountHub::PickRequest &) { hub().PRO_MainAcc_2_Variant(int(returns)); },
+                     [](const AccountHub::PickRequest &) {}, [] {});
+
+    const auto form = editor(true, tea);
+    const auto edit = [&](const char *name, int role) {
+        return form->findChild<QLineEdit *>(QString::fromLatin1(name) + u"%1"_s.arg(role, 2, 10, QLatin1Char('0')));
+    };
+    const auto box = [&](int role) {
+        return form->findChild<QCheckBox *>(u"RzCheck_Role%1"_s.arg(role, 2, 10, QLatin1Char('0')));
+    };
+    EXPECT_TRUE(box(1)->isChecked());
+    EXPECT_EQ(edit("Ed_Name_Role", 1)->text(), u"موجودی کالا"_s);
+    EXPECT_EQ(edit("Ed_Code_Role", 1)->text(), QString());
+
+    box(7)->setChecked(false);
+    EXPECT_EQ(edit("Ed_Name_Role", 7)->text(), QString());
+    QTest::keyClick(edit("Ed_Shakhes_Role", 8), Qt::Key_F3);
+    EXPECT_FALSE(box(8)->isChecked());
+    EXPECT_EQ(edit("Ed_Name_Role", 8)->text(), u"برگشت فروش"_s);
+    EXPECT_EQ(edit("Ed_Code_Role", 8)->text(),
+              QString::number(scalar(u"SELECT CodeAcc FROM MainAcc WHERE id = :id"_s, {{u"id"_s, returns}})));
+
+    form->findChild<QLineEdit *>(u"Ed_Name"_s)->setText(u"چای سیاه"_s);
+    form->save();
+    const quint32 black = form->DetailsWork.Exp_ID_4NewOrEdit;
+    ASSERT_GT(black, 0u);
+    EXPECT_EQ(column(u"IdAcc4InpLv01_Buy"_s, black), parent.accounts.at(0));
+    EXPECT_EQ(column(u"IDAcc4TaxSale"_s, black), 0);
+    EXPECT_EQ(column(u"IDAcc4ReSale"_s, black), returns);
+}
+
 // A failure after the node row was written leaves nothing stored, and an
 // opening price with a fraction is refused before anything is written.
 TEST_P(OneStoreGoodsEditorTest, AFailedSaveLeavesNothingAndAFractionalPriceIsRefusedFirst)
@@ -266,6 +311,43 @@ TEST_P(OneStoreGoodsEditorTest, TheFormProposesCodesByTheChosenStore)
     const quint32 tea = itemForm->DetailsWork.Exp_ID_4NewOrEdit;
     ASSERT_GT(tea, 0u);
     EXPECT_EQ(column(u"CodeAnbar4Stuff01"_s, tea), 7);
+}
+
+// A repeated group name is asked about as a goods name; the showing marks
+// its steps in the trace; a service keeps its scale number on the page but
+// cannot fill it.
+TEST_P(OneStoreGoodsEditorTest, ServicesKeepTheScaleNumberDisabledAndGroupNamesAskAsGoods)
+{
+    quint32 head = 0;
+    for (const quint32 root : {kStoreRoot + 7, kStoreRoot + 9}) {
+        const auto form = editor(true, root);
+        form->findChild<QLineEdit *>(u"Ed_Name_Lv01"_s)->setText(u"نوشیدنی"_s);
+        form->save();
+        head = head ? head : form->DetailsWork.Exp_ID_4NewOrEdit;
+        ASSERT_GT(form->DetailsWork.Exp_ID_4NewOrEdit, 0u);
+    }
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_TRUE(prompts.asked.first().startsWith(u"نام کالا  تکراری است"_s)) << prompts.asked.first().toStdString();
+
+    const struct
+    {
+        qint16 kind;
+        QString title;
+        bool scaleEnabled;
+    } cases[] = {{1, u"ساخت کالا"_s, true}, {2, u"ساخت خدمات"_s, false}};
+    QStringList traced;
+    QObject::connect(&env().documentTrace(), &DocumentTraceRelay::lineTraced,
+                     [&traced](const QString &line) { traced << line; });
+    for (const auto &c : cases) {
+        traced.clear();
+        const auto form = editor(true, head, c.kind);
+        EXPECT_EQ(traced, (QStringList{u"Sh_01"_s, u"Sh_02"_s, u"Sh_03"_s, u"Sh_04"_s, u"Sh_05"_s, u"Sh_06"_s,
+                                       u"Sh_07"_s, u"Sh_08"_s}));
+        auto *scale = form->findChild<QLineEdit *>(u"Ed_Num4Tozin"_s);
+        EXPECT_EQ(form->windowTitle(), c.title);
+        EXPECT_TRUE(scale->isVisibleTo(form.get())) << c.kind;
+        EXPECT_EQ(scale->isEnabled(), c.scaleEnabled) << c.kind;
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(OneStoreGoodsEditorTest);

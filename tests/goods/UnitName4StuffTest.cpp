@@ -4,10 +4,13 @@
 #include "goods/TForm_UnitName4Stuff.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "support/QtPrinters.h"
 #include "support/RefusedWrites.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -107,6 +110,28 @@ TEST_P(UnitName4StuffTest, AFailedSaveKeepsTheEditsOnScreen)
 }
 
 // Where Enter goes from a cell.
+// The outside ids keep the digits typed into an open cell; the name takes
+// anything.
+TEST_P(UnitName4StuffTest, IdCellsTakeDigitsOnly)
+{
+    auto *grid = form->findChild<DBGridEh *>(u"DBGrid_Work"_s);
+    const struct
+    {
+        const char *field;
+        QString expected;
+    } cases[] = {{"TaxCode", u"125"_s}, {"NtswCode", u"125"_s}, {"IranCode", u"125"_s}, {"name", u"1a2.5/-"_s}};
+    for (const auto &c : cases) {
+        const QModelIndex cell = grid->dataModel()->index(0, grid->columnOf(QString::fromLatin1(c.field)));
+        std::unique_ptr<QWidget> editor(
+            grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(line) << c.field;
+        line->clear();
+        QTest::keyClicks(line, u"1a2.5/-"_s);
+        EXPECT_EQ(line->text(), c.expected) << c.field;
+    }
+}
+
 TEST(StuffUnitRowsEnter, FollowsTheColumnAndTheCell)
 {
     using Move = StuffUnitRows::EnterMove;

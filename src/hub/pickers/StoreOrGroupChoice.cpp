@@ -36,9 +36,9 @@ StoreOrGroupChoice::StoreOrGroupChoice(const QString &title, AccountHub &hub, Hu
     m_byGroup = new QRadioButton(u"سرگروه کالا"_s, this);
     m_byGroup->setObjectName(u"Radio_Group"_s);
     m_storeName = new QLineEdit(this);
-    m_storeName->setObjectName(u"Ed_StoreName"_s);
+    m_storeName->setObjectName(u"Ed_Store"_s);
     m_groupName = new QLineEdit(this);
-    m_groupName->setObjectName(u"Ed_StuffName"_s);
+    m_groupName->setObjectName(u"Ed_UpStuff"_s);
     grid->addWidget(m_byStore, 0, 0);
     grid->addWidget(m_storeName, 0, 1);
     grid->addWidget(m_byGroup, 1, 0);
@@ -47,6 +47,12 @@ StoreOrGroupChoice::StoreOrGroupChoice(const QString &title, AccountHub &hub, Hu
         edit->setReadOnly(true);
         edit->installEventFilter(this);
     }
+}
+
+void StoreOrGroupChoice::setEditNames(const QString &storeEdit, const QString &groupEdit)
+{
+    m_storeName->setObjectName(storeEdit);
+    m_groupName->setObjectName(groupEdit);
 }
 
 bool StoreOrGroupChoice::byStore() const

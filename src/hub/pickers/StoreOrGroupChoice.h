@@ -21,6 +21,10 @@ public:
     StoreOrGroupChoice(const QString &title, AccountHub &hub, HubRecords &records, HubPickers *pickers,
                        QWidget *parent = nullptr);
 
+    // The name edits are Ed_Store and Ed_UpStuff unless a form names them
+    // otherwise.
+    void setEditNames(const QString &storeEdit, const QString &groupEdit);
+
     bool byStore() const;
     bool byGroup() const;
     void setStore(const QString &name);    // checks the store radio button
