@@ -10,10 +10,15 @@
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
+#include "platform/files/GridExportError.h"
+#include "platform/files/GridExporter.h"
+#include "platform/widgets/ColumnSearchBox.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
 
 #include <QButtonGroup>
@@ -22,6 +27,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -107,6 +115,7 @@ void TForm_UpdateFeePerWorkStuff::buildUi()
     DBGridEh_Main->setTable(m_rows);
     DBGridEh_Main->installEventFilter(this);
     box->addWidget(DBGridEh_Main, 1);
+    buildMenu();
 
     auto *foot = new QHBoxLayout;
     Bit_UpdateFee = button("Bit_UpdateFee", u"بروزرسانی قیمت"_s, this);
@@ -129,6 +138,8 @@ QWidget *TForm_UpdateFeePerWorkStuff::buildFilters()
     auto *first = new QHBoxLayout;
     MaskDate01 = dateEdit("MaskDate01", panel);
     MaskDate02 = dateEdit("MaskDate02", panel);
+    MaskDate01->installEventFilter(this);
+    MaskDate02->installEventFilter(this);
     first->addWidget(new QLabel(u"از تاريخ"_s, panel));
     first->addWidget(MaskDate01);
     first->addWidget(new QLabel(u"تا"_s, panel));
@@ -197,6 +208,7 @@ QWidget *TForm_UpdateFeePerWorkStuff::buildChoice(Choice &choice, const QString 
     choice.name->installEventFilter(this);
     choice.id = lineEdit(idEdit, group);
     choice.id->setVisible(false);
+    choice.one->installEventFilter(this);
     choice.all->setChecked(true);
     row->addWidget(choice.all);
     row->addWidget(choice.one);
@@ -208,6 +220,117 @@ QWidget *TForm_UpdateFeePerWorkStuff::buildChoice(Choice &choice, const QString 
         c->id->clear();
     });
     return group;
+}
+
+void TForm_UpdateFeePerWorkStuff::buildMenu()
+{
+    auto *menu = new QMenu(DBGridEh_Main);
+    menu->setObjectName(u"PopupMenu_Grid"_s);
+    const auto item = [menu](const char *name, const QString &caption, auto slot) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, slot);
+    };
+    item("N_EditWork", u"ویرایش فاکتور F2"_s, [this] { editCurrentDocument(); });
+    item("N_Search", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
+    item("N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { openRow(kKardexRoute, u"کاردکس کالا"_s, "Id_Stuff"); });
+    item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s,
+         [this] { openRow(kAccountReportRoute, u"گزارش حساب"_s, "Id_Acc"); });
+    item("N_PrintList", u"چاپ گزارش F11"_s, [this] { printList(); });
+    item("N_Export", u"خروجی به اکسل"_s, [this] { exportList(); });
+    item("N_SelectAll", u"انتخاب همه ردیف ها"_s, [this] { DBGridEh_Main->dataModel()->tickAll(); });
+    item("N_ClearAll", u"لغو انتخاب همه"_s, [this] { DBGridEh_Main->dataModel()->clearTicks(); });
+    DBGridEh_Main->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEh_Main, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint &at) { menu->popup(DBGridEh_Main->viewport()->mapToGlobal(at)); });
+}
+
+void TForm_UpdateFeePerWorkStuff::searchColumn()
+{
+    if (!m_rows->Active())
+        return;
+    const DataGridModel &model = *DBGridEh_Main->dataModel();
+    const int column = DBGridEh_Main->currentIndex().column();
+    if (column < 0 || model.column(column).Checkbox)
+        return;
+    ColumnSearchBox::search(DBGridEh_Main->dataModel(), m_rows->RecordCount(), model.column(column).FieldName,
+                            model.column(column).Title, this);
+}
+
+QString TForm_UpdateFeePerWorkStuff::kindCaption() const
+{
+    for (const QRadioButton *rb : {Rb_PreSale, Rb_PreBuy, Rb_OrderSale, Rb_OrderBuy})
+        if (rb->isChecked())
+            return rb->text();
+    return QString();
+}
+
+QString TForm_UpdateFeePerWorkStuff::exportList()
+{
+    if (!m_s.env || !m_rows->Active() || m_rows->IsEmpty())
+        return {};
+    const GridExportContext context{m_s.env->sqlDetails().IDUnit_Co, m_s.env->details().NameComany,
+                                    m_s.env->details().Tarikh_Main, m_s.env->details().Folder4Export};
+    GridExporter exporter(context, this);
+    if (m_exportChooser)
+        exporter.setFileChooser(m_exportChooser);
+    try {
+        return exporter.exportFormattedXlsx(*DBGridEh_Main->dataModel(), DBGridEh_Main->dataModel()->columns(),
+                                            u"PerRowWorkStuff"_s, kindCaption(),
+                                            u"تاریخ : "_s + MaskDate01->text() + u" تا "_s + MaskDate02->text(),
+                                            true);
+    } catch (const GridExportError &e) {
+        m_s.env->reportError(&e, true, u"Exporting the pre-invoice rows failed"_s, objectName());
+    }
+    return {};
+}
+
+QString TForm_UpdateFeePerWorkStuff::listTitle() const
+{
+    QString kind;
+    switch (m_loadedKind) {
+    case 72: kind = u" - پیش فاکتور خرید"_s; break;
+    case 63: kind = u" - سفارش فروش "_s; break;
+    case 73: kind = u" - سفارش خرید "_s; break;
+    default: kind = u" - پیش فاکتور فروش"_s; break;
+    }
+    const auto named = [](const Choice &c, const QString &all, const QString &one) {
+        return c.all->isChecked() ? all : one + c.name->text();
+    };
+    const QString today = m_s.env ? m_s.env->details().Tarikh_Main : QString();
+    return QStringList{windowTitle() + u" از فاکتور  :  "_s + kind,
+                       QString(),
+                       u" از تاریخ "_s + MaskDate01->text() + u" تا "_s + MaskDate02->text(),
+                       named(m_goods, u"همه کالا ها"_s, u"از کالا به نام   :  "_s),
+                       named(m_account, u"با همه طرف حساب ها"_s, u"با طرف حساب به نام  :  "_s),
+                       named(m_marketer, u"با همه بازاریاب ها"_s, u"با بازاریاب به نام  :  "_s),
+                       u"تاریخ گزارش: "_s + today}
+        .join(u'\r');
+}
+
+int TForm_UpdateFeePerWorkStuff::printListTo(QPagedPaintDevice *device)
+{
+    GridPrinter printer(DBGridEh_Main);
+    printer.setTitle(listTitle());
+    printer.setPageHeader(QString());
+    printer.setPageFooter(QString());
+    return printer.print(device);
+}
+
+void TForm_UpdateFeePerWorkStuff::printList()
+{
+    if (!m_rows->Active() || m_rows->IsEmpty() || !m_s.prompts)
+        return;
+    if (!m_s.prompts->ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printListTo(&printer) == 0)
+        m_s.prompts->tell(u"خطا در فراخوانی چاپگر\rدرست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s, u"بازگشت"_s,
+                          mtError);
 }
 
 void TForm_UpdateFeePerWorkStuff::showEvent(QShowEvent *event)
@@ -430,6 +553,12 @@ void TForm_UpdateFeePerWorkStuff::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F2:
         editCurrentDocument();
         return;
+    case Qt::Key_F4:
+        searchColumn();
+        return;
+    case Qt::Key_F11:
+        printList();
+        return;
     case Qt::Key_Escape:
         close();
         return;
@@ -452,6 +581,26 @@ bool TForm_UpdateFeePerWorkStuff::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool onward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+        if (onward && (watched == MaskDate01 || watched == MaskDate02)) {
+            auto *date = static_cast<QLineEdit *>(watched);
+            if (!m_s.env || m_s.env->pro().PRO_Ts_Tarikh(QString(), date->text(), false, false, true, true, true)) {
+                if (watched == MaskDate01)
+                    MaskDate02->setFocus();
+                else
+                    Rb_PreSale->setFocus();
+            }
+            return true;
+        }
+        for (Choice *choice : {&m_goods, &m_account, &m_marketer}) {
+            if (watched == choice->one && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                choice->name->setFocus();
+                return true;
+            }
+        }
     }
     for (Choice *choice : {&m_goods, &m_account, &m_marketer}) {
         if (watched != choice->name)

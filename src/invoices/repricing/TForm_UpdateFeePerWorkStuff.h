@@ -7,6 +7,7 @@
 class DBGridEh;
 class MemoryTable;
 class QLineEdit;
+class QPagedPaintDevice;
 class QPushButton;
 class QRadioButton;
 
@@ -30,6 +31,21 @@ public:
 
     void PRO_Load();
     void PRO_UpdateFee();
+    // The list as a spreadsheet (sheet "PerRowWorkStuff"); the file written,
+    // empty when nothing was.
+    QString exportList();
+    // The list's print title: caption and kind, the dates, the goods, the
+    // counterparty, the marketer and today's date, one a line.
+    QString listTitle() const;
+    // Prints the list to a device; the pages printed.
+    int printListTo(QPagedPaintDevice *device);
+    // F11: asks, shows the printer set-up and prints the list.
+    void printList();
+    // Where the export is written; unset, the save dialog asks.
+    void setExportChooser(std::function<QString(const QString &, const QString &, const QString &)> chooser)
+    {
+        m_exportChooser = std::move(chooser);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -57,6 +73,9 @@ private:
     void openRow(int route, const QString &caption, const char *idField);
     void editCurrentDocument();
     void tell(const QString &text);
+    void buildMenu();
+    void searchColumn();
+    QString kindCaption() const;
     void setDefaultDates();
 
     RepricingFormServices m_s;
@@ -75,6 +94,7 @@ private:
     QPushButton *Bit_Show = nullptr;
     QPushButton *Bit_UpdateFee = nullptr;
     QPushButton *Bit_Exit = nullptr;
+    std::function<QString(const QString &, const QString &, const QString &)> m_exportChooser;
     int m_loadedKind = 0;
     bool m_preparing = true;
     bool m_shownOnce = false;

@@ -9,6 +9,15 @@
 #include "platform/money/AmountOutOfRange.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/ModalDriver.h"
+
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,7 +128,12 @@ protected:
 
 TEST_P(OpenDocumentRepricingTest, PriceReachesOnlyListedRowsOfPreInvoicesAndOrders)
 {
-    const QString ids = OpenDocumentRepricing::idList({rowA, rowC, rowD, rowE});
+    // Far past 4,000 characters: ids of rows that do not exist come first.
+    QList<qint64> many;
+    for (qint64 id = 1000001; id <= 1000900; ++id)
+        many << id;
+    const QString ids = OpenDocumentRepricing::idList(many + QList<qint64>{rowA, rowC, rowD, rowE});
+    ASSERT_GT(ids.size(), 4000);
     EXPECT_EQ(expr1(1250, ids, 1), 0);
     EXPECT_EQ(fees(), (QList<qint64>{1000, 1000, 500, 700, 800, 1}));
     EXPECT_EQ(expr1(1250, ids + u"x'; DELETE FROM RowWorkOnStuff; --"_s, 88654), 22);
@@ -289,6 +303,54 @@ TEST_P(UpdateFeeFormTest, ChangedRowsAreListedAgainWithTheirNewPriceAndTotal)
     EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)), 1250);
     EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"FinalFeeRow"_s)), 3750);
     EXPECT_EQ(edit("Ed_FeeNew")->text(), u"1,250"_s);
+}
+
+TEST_P(UpdateFeeFormTest, PrintTitleNamesTheKindDatesAndFilters)
+{
+    open(kReportAndEdit);
+    control<QRadioButton>("Rb_StuffOne")->setChecked(true);
+    edit("Ed_IdStuff")->setText(QString::number(kOtherGoods));
+    edit("Ed_NameStuff")->setText(u"پیچ"_s);
+    control("Bit_Show")->click();
+    const QStringList lines = form->listTitle().split(u'\r');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[0].endsWith(u" از فاکتور  :   - پیش فاکتور فروش"_s));
+    EXPECT_EQ(lines[2], u" از تاریخ 1403/01/01 تا 1403/12/29"_s);
+    EXPECT_EQ(lines[3], u"از کالا به نام   :  پیچ"_s);
+    EXPECT_EQ(lines[4], u"با همه طرف حساب ها"_s);
+    EXPECT_EQ(lines[5], u"با همه بازاریاب ها"_s);
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(u"list.pdf"_s));
+    EXPECT_EQ(form->printListTo(&writer), 1);
+}
+
+// The spreadsheet read back by an independent reader.
+TEST_P(UpdateFeeFormTest, ExportReadBack)
+{
+    open(kReportAndEdit);
+    control("Bit_Show")->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rows.xlsx"_s);
+    form->setExportChooser([&](const QString &, const QString &, const QString &) { return path; });
+    ModalDriver written([](QDialog *box) { box->reject(); });
+    ASSERT_EQ(form->exportList(), path);
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s, u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\n"
+                           "ws=wb.worksheets[0]\nprint(json.dumps({'sheets':wb.sheetnames,"
+                           "'values':[c.value for r in ws.iter_rows() for c in r if c.value is not None]},"
+                           "ensure_ascii=False))"_s,
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_EQ(book.value(u"sheets"_s).toArray().first().toString(), u"PerRowWorkStuff"_s);
+    const QVariantList values = book.value(u"values"_s).toArray().toVariantList();
+    EXPECT_TRUE(values.contains(3000)) << QJsonDocument(book).toJson().toStdString();   // 3 × 1000
+    bool dates = false;
+    for (const QVariant &v : values)
+        dates = dates || v.toString().contains(u"تاریخ : 1403/01/01 تا 1403/12/29"_s);
+    EXPECT_TRUE(dates);
 }
 
 VARDA_ON_BOTH_ENGINES(OpenDocumentRepricingTest);
