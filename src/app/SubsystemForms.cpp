@@ -14,6 +14,7 @@
 #include "goods/kardex/KardexForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
+#include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
 #include "treasury/cheques/ChequeForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
@@ -24,6 +25,8 @@
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
                                TForm_Pro &pro, QWidget *mainForm)
@@ -78,6 +81,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_pricingForms = std::make_unique<PricingForms>(view, *m_accounts, *m_records, m_pickers.get(),
                                                     &m_storeForms->stock(), mainForm);
     m_pricingForms->registerForms(router);
+    registerRepricing(router, view, rights);
     m_chequeForms = std::make_unique<ChequeForms>(*m_accounts, *m_records, m_pickers.get());
     m_chequeForms->setEntryServices(
         [&view](int kind, int user) {
@@ -108,6 +112,57 @@ void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSou
     };
     m_kardexForms = std::make_unique<KardexForms>(std::move(kardex));
     m_kardexForms->registerForms(router);
+}
+
+// The price change in open pre-invoices and orders, with the hub's goods
+// picker and account lookup behind its filter boxes.
+void SubsystemForms::registerRepricing(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    router.registerForm(u"TForm_UpdateFeePerWorkStuff"_s, [this, &router, &view, &rights] {
+        RepricingFormServices s;
+        s.env = &view.environment();
+        s.rights = &rights;
+        s.prompts = &m_accounts->prompts();
+        s.pickGoods = [this, &view](const QString &keyText) -> std::optional<RepricingFormServices::Picked> {
+            StuffPickerShow request;
+            request.Left_In = 10;
+            request.Top_In = 50;
+            request.VisableRow_4View = 1;
+            request.keyText = keyText;
+            view.SelectNewRow_From_ViewForms = false;
+            m_pickers->PRO_Views_Stuff(request);
+            if (!view.SelectNewRow_From_ViewForms)
+                return std::nullopt;
+            const TMain1Stuff &goods = m_records->goods.Main1Stuff;
+            return RepricingFormServices::Picked{qint64(goods.IDStuff), goods.Nm4Stuff};
+        };
+        s.pickAccount = [this](int family, const QString &keyText) -> std::optional<RepricingFormServices::Picked> {
+            AccountHub::PickRequest request;
+            request.left = 10;
+            request.top = 50;
+            request.documentKind = family;
+            request.keyText = keyText;
+            m_accounts->PRO_Views_Acc(request);
+            if (!m_accounts->SelectNewRow_From_ViewForms)
+                return std::nullopt;
+            const TMain1Acc &acc = m_accounts->record().Main1Acc;
+            return RepricingFormServices::Picked{qint64(acc.IdAcc), acc.Nm4Acc};
+        };
+        s.editDocument = [this](int kind, qint64 idMain, qint64 rowId) {
+            m_dispatch->editDocument(kind, quint32(idMain), 0, quint32(rowId));
+        };
+        s.route = [&router](int code, const QString &caption, qint64 objectId, const QString &from,
+                            const QString &to) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), from, to, true, true, 0,
+                                              QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString());
+        };
+        s.reportDays = [&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
+        };
+        return new TForm_UpdateFeePerWorkStuff(std::move(s));
+    });
 }
 
 SubsystemForms::~SubsystemForms()

@@ -45,6 +45,7 @@ public:
 
 private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

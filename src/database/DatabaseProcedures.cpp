@@ -18,6 +18,7 @@
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
 #include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
+#include "database/procedures/invoices/WorkStuffReportProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -37,6 +38,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
     registerLastPriceProcedures(registry);
+    registerWorkStuffReportProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
 }

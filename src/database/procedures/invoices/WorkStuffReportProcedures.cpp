@@ -1,0 +1,129 @@
+#include "WorkStuffReportProcedures.h"
+
+#include "database/procedures/IdListBinding.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The operation code that asks AU_UpdateFeeWorkStuff for a price change, and
+// its answer when the rows were written.
+constexpr qint64 kSetFee = 88654;
+constexpr qint64 kDone = 22;
+
+// Adds "AND column = :name" when the value narrows (a number above 0, a text
+// not empty).
+void narrow(QString &sql, QVariantMap &params, const QString &column, const QString &name, const QVariant &value)
+{
+    const bool empty = value.typeId() == QMetaType::QString ? value.toString().trimmed().isEmpty()
+                                                            : value.toLongLong() <= 0;
+    if (empty)
+        return;
+    sql += u" AND "_s + column + u" = :"_s + name;
+    params.insert(name, value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value);
+}
+
+void narrowFrom(QString &sql, QVariantMap &params, const QString &column, const QString &name, const QString &value,
+                const QString &op)
+{
+    if (value.trimmed().isEmpty())
+        return;
+    sql += u" AND "_s + column + op + u":"_s + name;
+    params.insert(name, value.trimmed());
+}
+
+// One line per goods row. The amounts worked out from a row's inputs (row
+// total and profits) come back as 0 beside the inputs they come from: the
+// invoices' own arithmetic fills them, with its rounding rule, wherever the
+// rows are shown. An empty kind list takes every kind.
+DataSet avReportWorkStuff(ProcedureContext &c)
+{
+    QString sql =
+        u"SELECT r.id, r.Id_Main AS IdMain, m.ID_Input, "
+          "CASE m.ID_Input WHEN 62 THEN 'پیش فاکتور فروش' WHEN 72 THEN 'پیش فاکتور خرید' "
+          "WHEN 63 THEN 'سفارش فروش' WHEN 73 THEN 'سفارش خرید' WHEN 6 THEN 'فاکتور فروش' "
+          "WHEN 7 THEN 'فاکتور خرید' WHEN 15 THEN 'برگشت از فروش' WHEN 16 THEN 'برگشت از خرید' ELSE '' END "
+          "AS WorkName, "
+          "m.DecisiveNum, m.Id_WokInput, m.PaperNum, m.DocDate, m.ID_Doc, m.Id_Acc, "
+          "COALESCE(a.nameacc, '') AS NameAcc, "
+          "CASE WHEN r.StuffDesc <> '' THEN r.StuffDesc ELSE COALESCE(g.name, '') END AS StuffDesc, "
+          "r.Id_Stuff, r.Serial, r.ValueUnit02, COALESCE(u2.name, '') AS NameUnit02, r.ValueUnit01, r.Fee, "
+          "COALESCE(u1.name, '') AS NameUnit01, 0 AS FinalFeeRow, m.CarNumber, m.Transferee AS transferee, "
+          "m.Explanation AS Mn_Explanation, COALESCE(s.nameacc, '') AS NameSaller, "
+          "CASE WHEN m.DriverCarName <> '' THEN m.DriverCarName ELSE COALESCE(dr.nameacc, '') END "
+          "AS NameDriverCar, COALESCE(ds.nameacc, '') AS NameDistribution, "
+          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Cent, CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Fee, "
+          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_LastBuy_Cent, 0 AS ProfitLosses_LastBuy_Fee, "
+          "COALESCE(d.RespectUnit, 1) AS RespectUnit, r.Discount01, r.Discount02, r.DisCount03 AS Discount03, "
+          "r.Tax01, r.Tax02, r.Toll02, r.SellerCent, COALESCE(v.AvgFee, 0) AS FeeAVG, "
+          "COALESCE(v.LastFeeBuy, 0) AS FeeLastBuy, "
+          "CASE WHEN r.ID_StuffService <> 0 THEN r.ID_StuffService ELSE COALESCE(g.ID_StuffService, 1) END "
+          "AS ID4_StuffService "
+          "FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "
+          "LEFT JOIN MainStuff g ON g.id = r.Id_Stuff "
+          "LEFT JOIN DetailStuff d ON d.Id_Stuff = r.Id_Stuff "
+          "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = r.Id_Stuff AND v.YearsID = m.YearsID "
+          "LEFT JOIN StuffUnit u1 ON u1.id = r.Id_Unit01 LEFT JOIN StuffUnit u2 ON u2.id = r.Id_Unit02 "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN MainAcc s ON s.id = m.IDSaller "
+          "LEFT JOIN MainAcc dr ON dr.id = m.ID4DriverCar LEFT JOIN MainAcc ds ON ds.id = m.ID4Distribution "
+          "WHERE m.YearsID = :years"_s;
+    QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
+    narrow(sql, params, u"m.id"_s, u"main"_s, c.int64(u"@IdMain"_s));
+    narrow(sql, params, u"m.Id_Acc"_s, u"acc"_s, c.int64(u"@Id_Acc"_s));
+    narrow(sql, params, u"r.Id_Stuff"_s, u"stuff"_s, c.int64(u"@Id_Stuff"_s));
+    narrow(sql, params, u"m.IDSaller"_s, u"saller"_s, c.int64(u"@IDSaller"_s));
+    narrow(sql, params, u"m.Id_WokInput"_s, u"worknum"_s, c.int64(u"@WorkNum"_s));
+    narrow(sql, params, u"m.DecisiveNum"_s, u"docnum"_s, c.int64(u"@DocNum"_s));
+    narrow(sql, params, u"m.PaperNum"_s, u"paper"_s, c.text(u"@PaperNum"_s));
+    narrow(sql, params, u"r.Fee"_s, u"fee"_s, c.int64(u"@RowFee"_s));
+    narrowFrom(sql, params, u"m.DocDate"_s, u"d1"_s, c.text(u"@DocDate01"_s), u" >= "_s);
+    narrowFrom(sql, params, u"m.DocDate"_s, u"d2"_s, c.text(u"@DocDate02"_s), u" <= "_s);
+    narrowFrom(sql, params, u"m.WorkDate"_s, u"w1"_s, c.text(u"@WorkDate01"_s), u" >= "_s);
+    narrowFrom(sql, params, u"m.WorkDate"_s, u"w2"_s, c.text(u"@WorkDate02"_s), u" <= "_s);
+    if (const QString desc = c.text(u"@RowDesc"_s).trimmed(); !desc.isEmpty()) {
+        sql += u" AND r.RowDesc LIKE :desc"_s;
+        params.insert(u"desc"_s, u"%"_s + desc + u"%"_s);
+    }
+    const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
+    if (!kinds.isEmpty()) {
+        sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
+        params.insert(kinds.values);
+    }
+    sql += u" ORDER BY m.DocDate, m.id, r.id"_s;
+    return c.db().query(sql, params);
+}
+
+// Sets the unit price of the listed rows. Only rows of pre-invoices and
+// orders (62, 63, 72, 73) change: a saved invoice keeps its prices whatever
+// ids arrive. The ids are bound one by one, so the list has no length limit.
+// Expr1 is 22 when the operation was run, 0 for another operation code or a
+// negative price.
+DataSet auUpdateFeeWorkStuff(ProcedureContext &c)
+{
+    const qint64 fee = c.int64(u"@Fee4UpDate"_s);
+    if (c.int64(u"@IDWork"_s) != kSetFee || fee < 0)
+        return DataSet::expr1(0);
+    const IdListBinding ids = IdListBinding::of(c.text(u"@IDInput_Str"_s));
+    if (!ids.isEmpty()) {
+        QVariantMap params = ids.values;
+        params.insert(u"fee"_s, fee);
+        c.db().exec(u"UPDATE RowWorkOnStuff SET Fee = :fee WHERE id IN ("_s + ids.placeholders +
+                        u") AND Id_Main IN (SELECT id FROM MainWorkOnStuff WHERE ID_Input IN (62, 63, 72, 73))"_s,
+                    params);
+    }
+    return DataSet::expr1(kDone);
+}
+
+} // namespace
+
+void registerWorkStuffReportProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ReportWorkStuff"_s,
+                 {u"@IdMain"_s, u"@Id_Acc"_s, u"@Id_Stuff"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkDate01"_s,
+                  u"@WorkDate02"_s, u"@WorkNum"_s, u"@DocNum"_s, u"@PaperNum"_s, u"@RowDesc"_s, u"@RowFee"_s,
+                  u"@IDSaller"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
+                 avReportWorkStuff);
+    registry.add(u"AU_UpdateFeeWorkStuff"_s, {u"@Fee4UpDate"_s, u"@IDInput_Str"_s, u"@IDWork"_s}, auUpdateFeeWorkStuff);
+}

@@ -1,0 +1,359 @@
+#include "hub/HubDatabaseTest.h"
+
+#include "hub/accounts/AccountPrompts.h"
+#include "hub/users/RightsSource.h"
+#include "invoices/repricing/OpenDocumentRepricing.h"
+#include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
+#include "invoices/repricing/WorkStuffPriceList.h"
+#include "platform/data/DataSet.h"
+#include "platform/money/AmountOutOfRange.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "support/ModalDriver.h"
+
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Rights held per column and right number.
+struct TableRights : RightsSource
+{
+    QSet<QString> held;   // "column:right"
+    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
+    {
+        return held.contains(column + u":"_s + QString::number(right)) ? 1 : 0;
+    }
+};
+
+struct RecordedPrompts : AccountPrompts
+{
+    bool answer = true;
+    QStringList asked;
+    QStringList told;
+    bool ask(const QString &text, const QString &, const QString &, const QString &, int, bool) override
+    {
+        asked << text;
+        return answer;
+    }
+    void tell(const QString &text, const QString &, const QString &, int) override { told << text; }
+};
+
+// Two open sale pre-invoices of one customer and goods item, a sale invoice
+// with the same goods, a purchase pre-invoice and a sale pre-invoice whose
+// quantity no price can be multiplied by within 64 bits. The first
+// pre-invoice carries a 10 % discount, 9 % tax and an addition of 100.
+class OpenDocumentRepricingTest : public HubDatabaseTest
+{
+protected:
+    static constexpr int kYears = 4, kCustomer = 21, kMarketer = 31, kGoods = 7, kOtherGoods = 8;
+
+    void SetUp() override
+    {
+        HubDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        pro().DetailsApp.UserID = 1;
+        pro().DetailsApp.YearsID = kYears;
+        pre1 = document(62, kCustomer, kMarketer, u"1403/02/10"_s, 10, 9);
+        rowA = row(pre1, kGoods, 3, 1000);
+        rowB = row(pre1, kOtherGoods, 2, 1000);
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, PlusFee) VALUES (:m, 900, 100)"_s, {{u"m"_s, pre1}});
+        pre2 = document(62, 22, 0, u"1403/03/01"_s, 0, 0);
+        rowC = row(pre2, kGoods, 1, 500);
+        invoice = document(6, kCustomer, kMarketer, u"1403/02/11"_s, 0, 0);
+        rowD = row(invoice, kGoods, 1, 700);
+        purchase = document(72, kCustomer, 0, u"1403/02/12"_s, 0, 0);
+        rowE = row(purchase, kGoods, 1, 800);
+        huge = document(62, kCustomer, 0, u"1403/02/13"_s, 0, 0);
+        rowF = row(huge, kGoods, 1e15, 1);
+    }
+
+    qint64 document(int kind, int account, int marketer, const QString &date, double discount, double tax)
+    {
+        return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_Acc, IDSaller, DocDate, YearsID, Discount02, "
+                           "Tax02) VALUES (:k, :a, :s, :d, :y, :dc, :t)"_s,
+                           {{u"k"_s, kind}, {u"a"_s, account}, {u"s"_s, marketer}, {u"d"_s, date}, {u"y"_s, kYears},
+                            {u"dc"_s, discount}, {u"t"_s, tax}},
+                           u"id"_s);
+    }
+
+    qint64 row(qint64 main, int goods, double qty, qint64 fee)
+    {
+        return db().insert(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) VALUES (:m, :s, :q, :f)"_s,
+                           {{u"m"_s, main}, {u"s"_s, goods}, {u"q"_s, qty}, {u"f"_s, fee}}, u"id"_s);
+    }
+
+    QList<qint64> fees()
+    {
+        QList<qint64> out;
+        DataSet set = db().query(u"SELECT Fee FROM RowWorkOnStuff ORDER BY id"_s);
+        for (set.First(); !set.Eof(); set.Next())
+            out << set.value(u"Fee"_s).toLongLong();
+        return out;
+    }
+
+    qint64 expr1(qint64 fee, const QString &ids, qint64 work)
+    {
+        DataSet set = env().connection().call(u"AU_UpdateFeeWorkStuff"_s,
+                                              {{u"@Fee4UpDate"_s, fee}, {u"@IDInput_Str"_s, ids}, {u"@IDWork"_s, work}});
+        set.First();
+        return set.value(u"Expr1"_s).toLongLong();
+    }
+
+    QList<qint64> listed(const WorkStuffPriceList::Filter &filter)
+    {
+        QList<qint64> out;
+        DataSet set = WorkStuffPriceList::read(env().connection(), filter);
+        for (set.First(); !set.Eof(); set.Next())
+            out << set.value(u"id"_s).toLongLong();
+        return out;
+    }
+
+    qint64 pre1 = 0, pre2 = 0, invoice = 0, purchase = 0, huge = 0;
+    qint64 rowA = 0, rowB = 0, rowC = 0, rowD = 0, rowE = 0, rowF = 0;
+};
+
+TEST_P(OpenDocumentRepricingTest, PriceReachesOnlyListedRowsOfPreInvoicesAndOrders)
+{
+    // Far past 4,000 characters: ids of rows that do not exist come first.
+    QList<qint64> many;
+    for (qint64 id = 1000001; id <= 1000900; ++id)
+        many << id;
+    const QString ids = OpenDocumentRepricing::idList(many + QList<qint64>{rowA, rowC, rowD, rowE});
+    ASSERT_GT(ids.size(), 4000);
+    EXPECT_EQ(expr1(1250, ids, 1), 0);
+    EXPECT_EQ(fees(), (QList<qint64>{1000, 1000, 500, 700, 800, 1}));
+    EXPECT_EQ(expr1(1250, ids + u"x'; DELETE FROM RowWorkOnStuff; --"_s, 88654), 22);
+    // The saved sale invoice keeps its price.
+    EXPECT_EQ(fees(), (QList<qint64>{1250, 1000, 1250, 700, 1250, 1}));
+}
+
+TEST_P(OpenDocumentRepricingTest, ListNarrowsByKindDatesGoodsAccountAndMarketer)
+{
+    struct Case
+    {
+        const char *what;
+        WorkStuffPriceList::Filter filter;
+        QList<qint64> rows;
+    };
+    const Case cases[] = {
+        {"every sale pre-invoice row", {u"1403/01/01"_s, u"1403/12/29"_s, 0, 0, 0, 62, kYears},
+         {rowA, rowB, rowF, rowC}},
+        {"purchase pre-invoices", {u"1403/01/01"_s, u"1403/12/29"_s, 0, 0, 0, 72, kYears}, {rowE}},
+        {"dates", {u"1403/02/11"_s, u"1403/12/29"_s, 0, 0, 0, 62, kYears}, {rowF, rowC}},
+        {"goods", {u"1403/01/01"_s, u"1403/12/29"_s, kOtherGoods, 0, 0, 62, kYears}, {rowB}},
+        {"counterparty", {u"1403/01/01"_s, u"1403/12/29"_s, 0, 22, 0, 62, kYears}, {rowC}},
+        {"marketer", {u"1403/01/01"_s, u"1403/12/29"_s, 0, 0, kMarketer, 62, kYears}, {rowA, rowB}},
+        {"another fiscal period", {u"1403/01/01"_s, u"1403/12/29"_s, 0, 0, 0, 62, kYears + 1}, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(listed(c.filter), c.rows) << c.what;
+}
+
+TEST_P(OpenDocumentRepricingTest, ChangedDocumentIsWorkedOutToTheRial)
+{
+    OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+    ASSERT_TRUE(repricing.apply(1250, {rowA, rowB}, {pre1, pre1}));
+    ASSERT_EQ(repricing.documents().size(), 1);
+    const TDetails4ThisWorkSale &t = repricing.documents().first().totals;
+    // 5 × 1250 = 6250, less 10 % (625), plus 9 % of 5625 (506.25, truncated),
+    // plus the addition of 100.
+    EXPECT_EQ(t.Fee_Grid, 6250);
+    EXPECT_EQ(t.Fee_AllDiscount, 625);
+    EXPECT_EQ(t.Fee4_AllTax, 506);
+    EXPECT_EQ(t.Fee_FinalForPayment, 6231);
+    EXPECT_EQ(fees(), (QList<qint64>{1250, 1250, 500, 700, 800, 1}));
+}
+
+TEST_P(OpenDocumentRepricingTest, DocumentThatCannotTakeThePriceLeavesEveryRowAsItWas)
+{
+    OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+    EXPECT_THROW(repricing.apply(2000000000, {rowA, rowF}, {pre1, huge}), AmountOutOfRange);
+    EXPECT_EQ(fees(), (QList<qint64>{1000, 1000, 500, 700, 800, 1}));
+    EXPECT_TRUE(repricing.documents().isEmpty());
+}
+
+// The form over the same documents, the user holding the rights the case
+// names.
+class UpdateFeeFormTest : public OpenDocumentRepricingTest
+{
+protected:
+    void open(const QSet<QString> &held)
+    {
+        rights.held = held;
+        RepricingFormServices s;
+        s.env = &env();
+        s.rights = &rights;
+        s.prompts = &prompts;
+        form = std::make_unique<TForm_UpdateFeePerWorkStuff>(std::move(s));
+        form->show();
+        edit("MaskDate01")->setText(u"1403/01/01"_s);
+        edit("MaskDate02")->setText(u"1403/12/29"_s);
+    }
+
+    QLineEdit *edit(const char *name) { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    template <typename T = QPushButton>
+    T *control(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
+    DBGridEh *grid() { return control<DBGridEh>("DBGridEh_Main"); }
+    int listedRows() { return grid()->table()->Active() ? grid()->table()->RecordCount() : 0; }
+
+    void setPrice(const QString &text)
+    {
+        grid()->dataModel()->tickAll();
+        edit("Ed_FeeNew")->setText(text);
+        control("Bit_UpdateFee")->click();
+    }
+
+    TableRights rights;
+    RecordedPrompts prompts;
+    std::unique_ptr<TForm_UpdateFeePerWorkStuff> form;
+};
+
+const QSet<QString> kReportAndEdit{u"StrPreSaleStuff:4"_s, u"StrPreSaleStuff:2"_s};
+
+TEST_P(UpdateFeeFormTest, MissingFilterChoicesAreNamedAndNothingIsListed)
+{
+    open(kReportAndEdit);
+    struct Case
+    {
+        const char *option;
+        QString message;
+    };
+    const Case cases[] = {{"Rb_StuffOne", u"کالا را مشخص نمایید"_s},
+                          {"Rb_AccOne", u"حساب را مشخص نمایید"_s},
+                          {"Rb_SallerOne", u"بازاریاب را مشخص نمایید"_s}};
+    for (const Case &c : cases) {
+        prompts.told.clear();
+        control<QRadioButton>(c.option)->setChecked(true);
+        control("Bit_Show")->click();
+        EXPECT_EQ(prompts.told, QStringList{c.message}) << c.option;
+        EXPECT_EQ(listedRows(), 0);
+        EXPECT_EQ(form->loadedKind(), 0);
+        control<QRadioButton>(c.option == std::string("Rb_StuffOne")   ? "Rb_StuffAll"
+                              : c.option == std::string("Rb_AccOne") ? "Rb_AccAll"
+                                                                     : "Rb_SallerAll")
+            ->click();
+    }
+}
+
+TEST_P(UpdateFeeFormTest, ListingNeedsTheKindsReportRight)
+{
+    open({u"StrPreSaleStuff:4"_s});
+    control("Bit_Show")->click();
+    EXPECT_EQ(listedRows(), 4);
+    EXPECT_EQ(form->loadedKind(), 62);
+    control<QRadioButton>("Rb_OrderSale")->click();
+    EXPECT_EQ(listedRows(), 0);
+    EXPECT_EQ(form->loadedKind(), 0);
+    EXPECT_TRUE(prompts.told.isEmpty());
+}
+
+TEST_P(UpdateFeeFormTest, PriceChangeNeedsAPriceTheEditRightAndAYes)
+{
+    struct Case
+    {
+        const char *what;
+        QSet<QString> held;
+        QString price;
+        bool answer;
+        qint64 feeOfFirstRow;
+    };
+    const Case cases[] = {
+        {"a price past 2,147,483,647 counts as 0", kReportAndEdit, u"2147483648"_s, true, 1000},
+        {"no edit right", {u"StrPreSaleStuff:4"_s}, u"1250"_s, true, 1000},
+        {"answered no", kReportAndEdit, u"1250"_s, false, 1000},
+    };
+    for (const Case &c : cases) {
+        open(c.held);
+        prompts.answer = c.answer;
+        control("Bit_Show")->click();
+        grid()->dataModel()->setTicked(0, true);
+        edit("Ed_FeeNew")->setText(c.price);
+        control("Bit_UpdateFee")->click();
+        EXPECT_EQ(fees().first(), c.feeOfFirstRow) << c.what;
+    }
+}
+
+TEST_P(UpdateFeeFormTest, ChangedRowsAreListedAgainWithTheirNewPriceAndTotal)
+{
+    open(kReportAndEdit);
+    control("Bit_Show")->click();
+    grid()->dataModel()->setTicked(0, true);
+    grid()->dataModel()->setTicked(1, true);
+    edit("Ed_FeeNew")->setText(u"1250"_s);
+    control("Bit_UpdateFee")->click();
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_TRUE(prompts.asked.first().contains(u"  2  ردیف"_s));
+    EXPECT_EQ(fees(), (QList<qint64>{1250, 1250, 500, 700, 800, 1}));
+    MemoryTable &rows = *grid()->table();
+    rows.setRecNo(1);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)), 1250);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"FinalFeeRow"_s)), 3750);
+    EXPECT_EQ(edit("Ed_FeeNew")->text(), u"1,250"_s);
+}
+
+TEST_P(UpdateFeeFormTest, PrintTitleNamesTheKindDatesAndFilters)
+{
+    open(kReportAndEdit);
+    control<QRadioButton>("Rb_StuffOne")->setChecked(true);
+    edit("Ed_IdStuff")->setText(QString::number(kOtherGoods));
+    edit("Ed_NameStuff")->setText(u"پیچ"_s);
+    control("Bit_Show")->click();
+    const QStringList lines = form->listTitle().split(u'\r');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[0].endsWith(u" از فاکتور  :   - پیش فاکتور فروش"_s));
+    EXPECT_EQ(lines[2], u" از تاریخ 1403/01/01 تا 1403/12/29"_s);
+    EXPECT_EQ(lines[3], u"از کالا به نام   :  پیچ"_s);
+    EXPECT_EQ(lines[4], u"با همه طرف حساب ها"_s);
+    EXPECT_EQ(lines[5], u"با همه بازاریاب ها"_s);
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(u"list.pdf"_s));
+    EXPECT_EQ(form->printListTo(&writer), 1);
+}
+
+// The spreadsheet read back by an independent reader.
+TEST_P(UpdateFeeFormTest, ExportReadBack)
+{
+    open(kReportAndEdit);
+    control("Bit_Show")->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rows.xlsx"_s);
+    form->setExportChooser([&](const QString &, const QString &, const QString &) { return path; });
+    ModalDriver written([](QDialog *box) { box->reject(); });
+    ASSERT_EQ(form->exportList(), path);
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s, u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\n"
+                           "ws=wb.worksheets[0]\nprint(json.dumps({'sheets':wb.sheetnames,"
+                           "'values':[c.value for r in ws.iter_rows() for c in r if c.value is not None]},"
+                           "ensure_ascii=False))"_s,
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_EQ(book.value(u"sheets"_s).toArray().first().toString(), u"PerRowWorkStuff"_s);
+    const QVariantList values = book.value(u"values"_s).toArray().toVariantList();
+    EXPECT_TRUE(values.contains(3000)) << QJsonDocument(book).toJson().toStdString();   // 3 × 1000
+    bool dates = false;
+    for (const QVariant &v : values)
+        dates = dates || v.toString().contains(u"تاریخ : 1403/01/01 تا 1403/12/29"_s);
+    EXPECT_TRUE(dates);
+}
+
+VARDA_ON_BOTH_ENGINES(OpenDocumentRepricingTest);
+VARDA_ON_BOTH_ENGINES(UpdateFeeFormTest);
+
+} // namespace
