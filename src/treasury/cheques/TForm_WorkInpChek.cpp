@@ -13,6 +13,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "treasury/cheques/ChequeFormControls.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -28,37 +29,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace ChequeFormControls;
+
 namespace {
-
-QLineEdit *edit(const char *name, QWidget *parent, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLineEdit *dateEdit(const char *name, QWidget *parent)
-{
-    QLineEdit *e = edit(name, parent);
-    e->setInputMask(u"9999/99/99;_"_s);
-    e->setLayoutDirection(Qt::LeftToRight);
-    return e;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-qint64 numberIn(const QLineEdit *e)
-{
-    return e->text().trimmed().toLongLong();
-}
 
 QString radioCaption(int operation)
 {

@@ -19,6 +19,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
+#include "treasury/cheques/ChequeFormControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,45 +38,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace ChequeFormControls;
+
 namespace {
 
 constexpr int kOn = 11;
-
-QLineEdit *edit(const char *name, QWidget *parent, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLabel *label(const char *name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A text that is no number reads as 0.
-qint64 numberIn(const QLineEdit *e)
-{
-    return e->text().trimmed().toLongLong();
-}
-
-bool emptyOrZero(const QLineEdit *e)
-{
-    const QString t = e->text().trimmed();
-    return t.isEmpty() || t == u"0"_s;
-}
 
 bool isEnter(int key)
 {

@@ -1,0 +1,54 @@
+#include "treasury/cheques/ChequeFormControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ChequeFormControls {
+
+QLineEdit *edit(const char *name, QWidget *parent, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *dateEdit(const char *name, QWidget *parent)
+{
+    QLineEdit *e = edit(name, parent);
+    e->setInputMask(u"9999/99/99;_"_s);
+    e->setLayoutDirection(Qt::LeftToRight);
+    return e;
+}
+
+QLabel *label(const char *name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+qint64 numberIn(const QLineEdit *e)
+{
+    return e->text().trimmed().toLongLong();
+}
+
+bool emptyOrZero(const QLineEdit *e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() || t == u"0"_s;
+}
+
+} // namespace ChequeFormControls

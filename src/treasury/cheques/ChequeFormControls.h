@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The small controls the cheque forms make by name, and how they read an
+// edit's number.
+namespace ChequeFormControls {
+
+QLineEdit *edit(const char *name, QWidget *parent, int maxLength = 0);
+// A solar-date edit with its mask, typed left to right.
+QLineEdit *dateEdit(const char *name, QWidget *parent);
+QLabel *label(const char *name, const QString &text, QWidget *parent);
+// A button that Enter in the form does not press.
+QPushButton *button(const char *name, const QString &caption, QWidget *parent);
+
+// A text that is no number reads as 0.
+qint64 numberIn(const QLineEdit *e);
+bool emptyOrZero(const QLineEdit *e);
+
+} // namespace ChequeFormControls
