@@ -19,6 +19,7 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
+#include "hub/documents/DocumentEngineContext.h"
 #include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
@@ -46,8 +47,18 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_pickers = std::make_unique<HubPickers>(view.environment(), rights, *m_accounts, *m_records);
     UserForms::registerForms(router, view.environment(), *m_accounts, *m_pickers, *m_records, rights);
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
-    view.environment().setDocumentContextHooks(
-        [this](DocumentEngineContext &ctx) { DocumentLookupHooks::wire(ctx, *m_pickers, *m_records); });
+    view.environment().setDocumentContextHooks([this, &router](DocumentEngineContext &ctx) {
+        DocumentLookupHooks::wire(ctx, *m_pickers, *m_records);
+        // The entry forms' turnover and kardex keys open their reports over
+        // the fiscal period up to today.
+        ctx.showForm = [&router, &ctx](int code, const QString &caption, quint32 id) {
+            if (router.isAvailable(code))
+                router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), ctx.app.Date4_StartThisYears,
+                                                  ctx.app.Tarikh_Main, true, true, 0, QString(), QString(), QString(),
+                                                  QString(), QString(), QString(), QString(), QString(), QString(),
+                                                  QString(), QString(), QString(), QString());
+        };
+    });
     m_dispatch = std::make_unique<DocumentDispatch>(view.environment(), rights);
     m_accountForms = std::make_unique<AccountForms>(*m_accounts, &router);
     m_accountForms->registerForms(router);

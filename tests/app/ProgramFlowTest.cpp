@@ -10,6 +10,8 @@
 #include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/router/RouterTable.h"
 #include "hub/router/Router.h"
@@ -182,6 +184,25 @@ TEST_F(ProgramFlowTest, DocumentSaveTraceReachesTheMainForm)
     EXPECT_TRUE(main.Memo4_TS02->toPlainText().endsWith(QStringLiteral("SvFn: 504 -Final")));
     EXPECT_EQ(main.BitBtn_Error->text(), QStringLiteral("40303"));
     EXPECT_EQ(main.BitBtn_Gr04->text(), QStringLiteral("SV:44005"));
+}
+
+// An entry form's turnover and kardex keys (Ctrl+F5, the account menus)
+// open their report through the router, titled as the form asks.
+TEST_F(ProgramFlowTest, EntryFormsOpenTheirReportsThroughTheRouter)
+{
+    start();
+    registerProbe(6001);
+    std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(objects->view().environment());
+    ASSERT_TRUE(ctx);
+    ASSERT_TRUE(ctx->showForm);
+    ctx->showForm(6001, QStringLiteral("گزارش حساب"), 7);
+    ProbeForm *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
+            shown = p;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("گزارش حساب"));
+    shown->close();
 }
 
 TEST_F(ProgramFlowTest, WrongPasswordKeepsTheCompanyFormAndEndsTheProgramWhenItCloses)

@@ -3,8 +3,10 @@
 #include "platform/widgets/DBGridEh.h"
 #include "treasury/cheques/TFrm_InpChek.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,7 @@ protected:
             c->prompts = ctx->prompts;
             c->rights = ctx->rights;
             c->stepHook = ctx->stepHook;
+            c->showForm = showForm;
             return c;
         });
         f->setPrompts(ctx->prompts);
@@ -99,9 +102,31 @@ protected:
     }
 
     TSettingWorkDoc settings;
+    std::function<void(int code, const QString &caption, quint32 id)> showForm;
     std::unique_ptr<TFrm_InpChek> entry;
     QList<qint64> printedVouchers;
 };
+
+// The payer brings its description, phone and address; its tools edit it
+// and open its turnover.
+TEST_P(InpChekFormTest, ThePayerShowsItsPhoneAndAddressAndOpensItsTurnover)
+{
+    db().exec(u"INSERT INTO PhoneBook (Id_Acc, Tel01, Address01) VALUES (:a, '02144556677', 'تهران، خیابان آزادی')"_s,
+              {{u"a"_s, payerA}});
+    QList<std::pair<int, quint32>> shown;
+    showForm = [&shown](int code, const QString &, quint32 id) { shown << std::pair{code, id}; };
+    entry = makeEntry();
+    on<QPushButton>(u"Bit_New"_s)->click();
+    entry->useAccount(quint32(payerA));
+    EXPECT_TRUE(on<QLabel>(u"Label_Tel"_s)->text().contains(u"02144556677"_s));
+    EXPECT_EQ(on<QLabel>(u"Label_Address"_s)->text(), u"تهران، خیابان آزادی"_s);
+
+    QTest::keyClick(on<QLineEdit>(u"Ed_Name"_s), Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(), std::pair(255, quint32(payerA)));
+    entry->findChild<QAction *>(u"N_ReportAcc"_s)->trigger();
+    EXPECT_EQ(shown.size(), 2);
+}
 
 TEST_P(InpChekFormTest, SavesTheChequesWithTheVoucherTheOptionsAsk)
 {

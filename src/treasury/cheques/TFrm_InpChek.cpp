@@ -9,6 +9,7 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/PhoneBookEntries.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/settings/FormSettings.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -43,6 +45,7 @@ using namespace ChequeFormControls;
 namespace {
 
 constexpr int kOn = 11;
+constexpr int kTurnoverReport = 255;
 
 bool isEnter(int key)
 {
@@ -136,6 +139,7 @@ QWidget *TFrm_InpChek::buildHeader()
     Ed_Name = edit("Ed_Name", panel, 40);
     for (QLineEdit *e : {Ed_Shakh, Ed_Name})
         e->setReadOnly(true);
+    buildPayerMenu();
     Label_DescAcc = label("Label_DescAcc", u"شرح حساب"_s, panel);
     Ed_DescAcc = edit("Ed_DescAcc", panel, 50);
     grid->addWidget(Label_CaptWorkerAcc, 1, 0);
@@ -520,9 +524,55 @@ void TFrm_InpChek::useAccount(quint32 accountId)
     Ed_IdAcc->setText(QString::number(acc.IdAcc));
     Ed_Shakh->setText(QString::number(acc.ShakhesAcc));
     Ed_Name->setText(acc.Nm4Acc);
+    Ed_DescAcc->setText(m_hub.record().Details1Acc.DescAcc);
     Label_ViewAccFee->setText(acc.StatusBedBes);
     Ed_CostCentral->setText(acc.CostCentral == kOn ? u"11"_s : u"0"_s);
     Ed_ProjectCentral->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
+    if (ensureContext()) {
+        PhoneBookEntries book(*m_ctx);
+        book.PRO_GetDetailsOfPhoneBook(0, qint32(acc.IdAcc), 0);
+        Label_Tel->setText(PhoneBookEntries::telephoneCaptionOf(book.PhoneDetAcc));
+        Label_Address->setText(book.PhoneDetAcc.Address01);
+    }
+}
+
+// The payer's tools (right click, and Ctrl+F2, Ctrl+Insert, Ctrl+F5 in the
+// payer's edits): edit the payer account, create an account, its turnover.
+void TFrm_InpChek::buildPayerMenu()
+{
+    m_payerMenu = new QMenu(this);
+    m_payerMenu->setObjectName(u"PopupMenu_Acc"_s);
+    const auto item = [this](const char *name, const QString &text, PayerAction action) {
+        QAction *a = m_payerMenu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, action] { payerAction(action); });
+    };
+    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, PayerAction::Edit);
+    item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, PayerAction::Create);
+    item("N_ReportAcc", u"گردش این حساب Ctrl+F5"_s, PayerAction::Turnover);
+    for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, m_payerMenu,
+                [this, e](const QPoint &at) { m_payerMenu->popup(e->mapToGlobal(at)); });
+    }
+}
+
+void TFrm_InpChek::payerAction(PayerAction action)
+{
+    const quint32 payer = quint32(qMax<qint64>(0, numberIn(Ed_IdAcc)));
+    switch (action) {
+    case PayerAction::Edit:
+        if (payer > 0)
+            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, payer);
+        break;
+    case PayerAction::Create:
+        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(true, payer);
+        break;
+    case PayerAction::Turnover:
+        if (payer > 0 && ensureContext() && m_ctx->showForm)
+            m_ctx->showForm(kTurnoverReport, u"گزارش حساب"_s, payer);
+        break;
+    }
 }
 
 void TFrm_InpChek::chooseType(int commercialType)
@@ -696,6 +746,16 @@ bool TFrm_InpChek::eventFilter(QObject *watched, QEvent *event)
     if (watched == Ed_Shakh || watched == Ed_Name) {
         if (Ts4Exists_ChangeStatusCheck)
             return true;
+        if (key->modifiers() == Qt::ControlModifier) {
+            const std::pair<int, PayerAction> keys[] = {{Qt::Key_F2, PayerAction::Edit},
+                                                        {Qt::Key_Insert, PayerAction::Create},
+                                                        {Qt::Key_F5, PayerAction::Turnover}};
+            for (const auto &[k, action] : keys)
+                if (key->key() == k) {
+                    payerAction(action);
+                    return true;
+                }
+        }
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (printable) {
             pickAccount(key->text());

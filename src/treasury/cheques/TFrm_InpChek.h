@@ -20,6 +20,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 struct DocumentEngineContext;
@@ -102,6 +103,9 @@ private:
     bool gridKey(QKeyEvent *key);
     void endRow();
     void pickAccount(const QString &keyText);
+    enum class PayerAction { Edit, Create, Turnover };
+    void buildPayerMenu();
+    void payerAction(PayerAction action);
     void optionTicked(QCheckBox *box);
     // Group 7 the cost centre, 6 the project.
     void pickCentre(int group);
@@ -146,6 +150,7 @@ private:
     QCheckBox *Check_ViewAcc = nullptr;
     QLabel *Label_ViewAccFee = nullptr;
     QLabel *Label_Tel = nullptr;
+    QMenu *m_payerMenu = nullptr;
     QLabel *Label_Address = nullptr;
     QCheckBox *RzCheck_CostCentral = nullptr;
     QLineEdit *Ed_NameCostCentral = nullptr;
