@@ -1,5 +1,7 @@
 #include "treasury/cheques/ChequeFormControls.h"
 
+#include "hub/accounts/AccountRecord.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,24 @@ bool emptyOrZero(const QLineEdit *e)
 {
     const QString t = e->text().trimmed();
     return t.isEmpty() || t == u"0"_s;
+}
+
+bool showAccount(AccountRecord &record, quint32 accountId, const AccountEdits &edits)
+{
+    if (accountId == 0 || !record.loadAccount(accountId)) {
+        for (QLineEdit *e : {edits.id, edits.index, edits.name})
+            e->clear();
+        return false;
+    }
+    const TMain1Acc &acc = record.Main1Acc;
+    edits.id->setText(QString::number(acc.IdAcc));
+    edits.index->setText(QString::number(acc.ShakhesAcc));
+    edits.name->setText(acc.Nm4Acc);
+    edits.balance->setText(acc.StatusBedBes);
+    constexpr int kOn = 11;
+    edits.costFlag->setText(acc.CostCentral == kOn ? u"11"_s : u"0"_s);
+    edits.projectFlag->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
+    return true;
 }
 
 } // namespace ChequeFormControls

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class AccountRecord;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,5 +23,19 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent);
 // A text that is no number reads as 0.
 qint64 numberIn(const QLineEdit *e);
 bool emptyOrZero(const QLineEdit *e);
+
+// The edits that show a chosen account in a cheque form's header.
+struct AccountEdits
+{
+    QLineEdit *id = nullptr;
+    QLineEdit *index = nullptr;
+    QLineEdit *name = nullptr;
+    QLabel *balance = nullptr;
+    QLineEdit *costFlag = nullptr;      // "11" when the account asks for a cost centre
+    QLineEdit *projectFlag = nullptr;   // "11" when it asks for a project
+};
+// Reads the account into the hub's record and shows it; an account that
+// cannot be read empties the id, index and name. Answers whether it was read.
+bool showAccount(AccountRecord &record, quint32 accountId, const AccountEdits &edits);
 
 } // namespace ChequeFormControls

@@ -405,18 +405,8 @@ void TForm_WorkInpChek::chooseOperation(int operation)
 
 void TForm_WorkInpChek::useAccount(quint32 accountId)
 {
-    if (accountId == 0 || !m_hub.record().loadAccount(accountId)) {
-        for (QLineEdit *e : {Ed_IdAcc, Ed_Shakh, Ed_Name})
-            e->clear();
-        return;
-    }
-    const TMain1Acc &acc = m_hub.record().Main1Acc;
-    Ed_IdAcc->setText(QString::number(acc.IdAcc));
-    Ed_Shakh->setText(QString::number(acc.ShakhesAcc));
-    Ed_Name->setText(acc.Nm4Acc);
-    Label_ViewAccFee->setText(acc.StatusBedBes);
-    Ed_CostCentral->setText(acc.CostCentral == 11 ? u"11"_s : u"0"_s);
-    Ed_ProjectCentral->setText(acc.ProjectCentral == 11 ? u"11"_s : u"0"_s);
+    showAccount(m_hub.record(), accountId,
+                {Ed_IdAcc, Ed_Shakh, Ed_Name, Label_ViewAccFee, Ed_CostCentral, Ed_ProjectCentral});
 }
 
 // Back to the cash box: every cheque goes to the notes account of its own

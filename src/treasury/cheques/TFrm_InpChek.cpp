@@ -515,22 +515,13 @@ void TFrm_InpChek::loadHeader()
 
 void TFrm_InpChek::useAccount(quint32 accountId)
 {
-    if (accountId == 0 || !m_hub.record().loadAccount(accountId)) {
-        for (QLineEdit *e : {Ed_IdAcc, Ed_Shakh, Ed_Name})
-            e->clear();
+    if (!showAccount(m_hub.record(), accountId,
+                     {Ed_IdAcc, Ed_Shakh, Ed_Name, Label_ViewAccFee, Ed_CostCentral, Ed_ProjectCentral}))
         return;
-    }
-    const TMain1Acc &acc = m_hub.record().Main1Acc;
-    Ed_IdAcc->setText(QString::number(acc.IdAcc));
-    Ed_Shakh->setText(QString::number(acc.ShakhesAcc));
-    Ed_Name->setText(acc.Nm4Acc);
     Ed_DescAcc->setText(m_hub.record().Details1Acc.DescAcc);
-    Label_ViewAccFee->setText(acc.StatusBedBes);
-    Ed_CostCentral->setText(acc.CostCentral == kOn ? u"11"_s : u"0"_s);
-    Ed_ProjectCentral->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
     if (ensureContext()) {
         PhoneBookEntries book(*m_ctx);
-        book.PRO_GetDetailsOfPhoneBook(0, qint32(acc.IdAcc), 0);
+        book.PRO_GetDetailsOfPhoneBook(0, qint32(m_hub.record().Main1Acc.IdAcc), 0);
         Label_Tel->setText(PhoneBookEntries::telephoneCaptionOf(book.PhoneDetAcc));
         Label_Address->setText(book.PhoneDetAcc.Address01);
     }
