@@ -1,6 +1,8 @@
 #include "treasury/ChequeFormFixture.h"
 
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "treasury/cheques/TFrm_InpChek.h"
 
 #include <QAction>
@@ -259,6 +261,10 @@ TEST_P(InpChekFormTest, AMovedChequeStaysAsItIs)
     ASSERT_TRUE(rows.Locate(u"ChekNumber"_s, u"12"_s));
     auto *grid = on<DBGridEh>(u"DBGrid_Work"_s, opened.get());
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    auto *look = qobject_cast<GridRowDelegate *>(grid->itemDelegate());
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->lookOf(grid->currentIndex()).background, QColor(Qt::magenta));
+    EXPECT_FALSE(look->lookOf(grid->model()->index(0, 0)).background.isValid()) << "a cheque at the cash box";
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F8);
     EXPECT_EQ(rows.RecordCount(), 3);
@@ -276,6 +282,77 @@ TEST_P(InpChekFormTest, TheVoucherPrintTakesTheVoucherOfTheDocumentShown)
     on<QPushButton>(u"Bit_PrintMulti"_s)->click();
     EXPECT_EQ(printedVouchers, QList<qint64>{entry->voucherId()});
     EXPECT_NE(entry->voucherId(), 0);
+}
+
+// F1 (or Enter on an empty bank name) shows the saved bank names with a
+// search edit; a quote or "%" in the search is only itself; Enter puts the
+// chosen name into the row, and what the user added is kept for next time.
+TEST_P(InpChekFormTest, SavedBankNamesFillTheRowAndKeepWhatTheUserAdds)
+{
+    db().exec(u"INSERT INTO TmpDesc (name, InpUnit_Code, Decisive) VALUES ('بانک ملت', 3, 1), ('بانک ملی', 3, 1), "
+              "('تجارت 50%', 3, 1), ('اجاره', 1, 1)"_s);
+    entry->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry.get()));
+    on<QPushButton>(u"Bit_New"_s)->click();
+    entry->useAccount(quint32(payerA));
+    auto *grid = on<DBGridEh>(u"DBGrid_Work"_s);
+    grid->setFocus();
+    grid->setCurrentField(u"AccDesc"_s);
+    QTest::keyClick(grid, Qt::Key_F1);
+    auto *panel = on<QWidget>(u"Panel_TmpDesc"_s);
+    ASSERT_TRUE(panel->isVisible());
+    auto *list = on<DBGridEh>(u"DBGrid_TmpDesc"_s);
+    auto *search = on<QLineEdit>(u"Edit_TmpDesc"_s);
+    EXPECT_EQ(list->dataModel()->rowCount(), 3) << "the received-cheque family only";
+
+    QTest::keyClicks(search, u"0%"_s);
+    EXPECT_EQ(list->dataModel()->rowCount(), 1);
+    search->setText(u"ملی"_s);
+    ASSERT_EQ(list->dataModel()->rowCount(), 1);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(entry->rows().value(u"AccDesc"_s).toString(), u"بانک ملی"_s);
+    EXPECT_EQ(grid->currentFieldName(), u"ChekNumber"_s);
+
+    // Enter on an empty bank name opens the list; a name added there stays.
+    entry->rows().Edit();
+    entry->rows().setValue(u"AccDesc"_s, QString());
+    entry->rows().Post();
+    grid->setFocus();
+    grid->setCurrentField(u"AccDesc"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(panel->isVisible());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Insert);
+    ASSERT_EQ(list->dataModel()->rowCount(), 4);
+    ASSERT_TRUE(list->dataModel()->setData(list->currentIndex(), u"  بانک سپه  "_s, Qt::EditRole));
+    QTest::keyClick(list, Qt::Key_Insert);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(count(u"TmpDesc"_s, u"InpUnit_Code = 3 AND Decisive = 1 AND name = 'بانک سپه'"_s), 1);
+    EXPECT_EQ(count(u"TmpDesc"_s, u"InpUnit_Code = 3"_s), 4) << "the blank name added last is not kept";
+}
+
+// Enter posts the row being typed; the form keys rest while the saved bank
+// names show.
+TEST_P(InpChekFormTest, EnterPostsTheRowAndFormKeysRestOverTheBankNames)
+{
+    on<QPushButton>(u"Bit_New"_s)->click();
+    auto *grid = on<DBGridEh>(u"DBGrid_Work"_s);
+    grid->setFocus();
+    grid->setCurrentField(u"ChekNumber"_s);
+    MemoryTable &rows = entry->rows();
+    rows.Edit();
+    rows.setValue(u"ChekNumber"_s, u"77"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(rows.state(), MemoryTable::State::Browse);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    grid->setCurrentField(u"AccDesc"_s);
+    QTest::keyClick(grid, Qt::Key_F1);
+    ASSERT_TRUE(on<QWidget>(u"Panel_TmpDesc"_s)->isVisible());
+    QTest::keyClick(entry.get(), Qt::Key_F5);
+    EXPECT_EQ(count(u"MainChek"_s, u"1 = 1"_s), 0) << "F5 does not save while the list shows";
 }
 
 VARDA_ON_BOTH_ENGINES(InpChekFormTest);

@@ -1,10 +1,14 @@
 #include "treasury/ChequeFormFixture.h"
 
+#include "platform/widgets/DBGridEh.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -117,6 +121,42 @@ TEST_P(WorkInpChekFormTest, SavesThePickedChequesAsOneOperation)
     EXPECT_EQ(cheque(b).holder, bank);
     EXPECT_EQ(form->operation(), 134);
     EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+// The account shows its phone and address; in the grid Enter moves on from
+// a filled cell and asks for a cheque from an empty one, Down stays on an
+// empty row, and Up on the first row goes back to the account.
+TEST_P(WorkInpChekFormTest, GridKeysMoveOnOrPickAndGoBackToTheAccount)
+{
+    db().exec(u"INSERT INTO PhoneBook (Id_Acc, Tel01, Address01) VALUES (:a, '02133445566', 'شیراز')"_s,
+              {{u"a"_s, bank}});
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->useAccount(quint32(bank));
+    EXPECT_TRUE(child<QLabel>("Label_Tel")->text().contains(u"02133445566"_s));
+    EXPECT_EQ(child<QLabel>("Label_Address")->text(), u"شیراز"_s);
+
+    const qint64 a = receive(payerA, u"9101"_s, 100);
+    ASSERT_TRUE(form->addPicked(a, true));
+    MemoryTable &rows = form->rows();
+    auto *grid = child<DBGridEh>("DBGrid_WorkCheck");
+    grid->setFocus();
+    rows.First();
+    grid->setCurrentField(u"ChekNumber"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(rows.RecNo(), 2) << "a filled cell moves to the next row";
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(rows.RecNo(), 2) << "an empty row holds no cheque to move past";
+
+    child<QLineEdit>("Ed_IdAcc")->clear();
+    grid->setCurrentField(u"DocDate"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(messages.join(u'\n').contains(u"حساب مورد نظر را انتخاب نمایید"_s)) << "the picker was asked for";
+
+    rows.First();
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("Ed_Shakh"));
 }
 
 VARDA_ON_BOTH_ENGINES(WorkInpChekFormTest);

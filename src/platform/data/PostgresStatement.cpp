@@ -159,3 +159,25 @@ QVariant PostgresStatement::value(int column) const
         return QString::fromUtf8(text, PQgetlength(m_result, m_row, column));
     }
 }
+
+QByteArrayView PostgresStatement::utf8(int column) const
+{
+    if (!m_result || m_row < 0 || PQgetisnull(m_result, m_row, column))
+        return QByteArrayView();
+    return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+}
+
+// A whole number as the server wrote it; an exact decimal is cut to its
+// whole part, as a real read of it would be.
+qint64 PostgresStatement::integer(int column) const
+{
+    const QByteArrayView text = utf8(column);
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : qint64(text.toDouble());
+}
+
+double PostgresStatement::real(int column) const
+{
+    return utf8(column).toDouble();
+}

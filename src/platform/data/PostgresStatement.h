@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -34,6 +35,9 @@ public:
     void run(const QVariantList &values);                 // throws DbError
     bool next();
     QVariant value(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView utf8(int column) const;
 
 private:
     void clearResult();

@@ -57,3 +57,27 @@ QVariant PreparedStatement::value(int column) const
         return m_sqlite->value(column);
     return m_postgres ? m_postgres->value(column) : m_query.value(column);
 }
+
+qint64 PreparedStatement::integer(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->integer(column);
+    return m_postgres ? m_postgres->integer(column) : m_query.value(column).toLongLong();
+}
+
+double PreparedStatement::real(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->real(column);
+    return m_postgres ? m_postgres->real(column) : m_query.value(column).toDouble();
+}
+
+QByteArrayView PreparedStatement::utf8(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->utf8(column);
+    if (m_postgres)
+        return m_postgres->utf8(column);
+    m_text = m_query.value(column).toString().toUtf8();
+    return m_text;
+}

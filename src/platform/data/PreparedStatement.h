@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <memory>
@@ -26,6 +27,12 @@ public:
     void run(const QVariantList &values = {});             // throws DbError
     bool next();                                           // throws DbError
     QVariant value(int column) const;
+    // Typed reads of the current row that make no QVariant, for walks over
+    // millions of rows; a null reads as 0 or as empty text.
+    qint64 integer(int column) const;
+    double real(int column) const;
+    // The column's text in UTF-8, valid until the next row is read.
+    QByteArrayView utf8(int column) const;
 
 private:
     std::unique_ptr<SqliteStatement> m_sqlite;
@@ -33,4 +40,5 @@ private:
     // A driver without a handle of its own.
     QSqlQuery m_query;
     QString m_sql;
+    mutable QByteArray m_text;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -29,6 +30,9 @@ public:
     // Moves to the next row: the first call answers the row run() reached.
     bool next();                                        // throws DbError
     QVariant value(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView utf8(int column) const;
 
 private:
     void bind(int index, const QVariant &value);

@@ -4,19 +4,29 @@
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/SaveTrace.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &cheques)
 {
     constexpr int kind = ChequeCodes::kReceivedKind;
+    const SaveTrace trace(m_ctx.trace);
+    trace.line(u"11"_s);
     DocumentServices services(m_ctx);
     if (!document.isNew && document.voucher > 0)
         services.PRO_DelSome_RowDoc(document.voucher, kind, cheques.isEmpty() ? 0 : cheques.first().id);
+    trace.line(u"22"_s);
     if (document.option == ReceivedEntryRules::Voucher::None)
         return true;
     if (document.voucher <= 0)
         return false;
+    const int perCheque = document.option == ReceivedEntryRules::Voucher::NotesSideOnly ? 1 : 2;
+    trace.line(u"DocID: %1 -DocRc: %2 -Check: %3"_s.arg(document.voucher).arg(perCheque * cheques.size())
+                   .arg(cheques.size()));
     for (const Cheque &c : cheques) {
+        trace.line(u" -For: "_s + c.number);
         const ReceivedEntryRules::RowParts parts{c.number, c.due, c.bank, document.payerName, document.accountDesc,
                                                  c.explanation};
         ChequeVoucherRow row;
@@ -38,6 +48,7 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
         row.project = document.project;
         row.insert(m_ctx.caller);
     }
+    trace.line(u" -CnDc: "_s + QString::number(perCheque * cheques.size()));
     // A row the database refuses throws, and the save fails with it.
     return true;
 }

@@ -10,13 +10,15 @@
 #include "hub/lookups/HubLookups.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 
 #include <QCheckBox>
-#include <algorithm>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -123,6 +127,24 @@ void TForm_WorkInpChek::buildUi()
         e->hide();
     for (QLineEdit *e : {MaskDate, Ed_PaperNum, Ed_Shakh, Ed_Name, Ed_DescAcc, Ed_Explan})
         e->installEventFilter(this);
+    ChequeAccountTools::Controls account;
+    account.id = Ed_IdAcc;
+    account.index = Ed_Shakh;
+    account.name = Ed_Name;
+    account.description = Ed_DescAcc;
+    account.balance = Label_ViewAccFee;
+    account.telephone = Label_Tel;
+    account.address = Label_Address;
+    account.costFlag = Ed_CostCentral;
+    account.projectFlag = Ed_ProjectCentral;
+    account.costBox = RzCheck_CostCentral;
+    account.costId = Ed_IdCostCentral;
+    account.costName = Ed_NameCostCentral;
+    account.projectBox = RzCheck_ProjectCentral;
+    account.projectId = Ed_IdProjectCentral;
+    account.projectName = Ed_NameProjectCentral;
+    m_account = new ChequeAccountTools(m_hub, m_records, m_pickers,
+                                       [this] { return ensureContext() ? m_ctx.get() : nullptr; }, account, this);
 }
 
 QWidget *TForm_WorkInpChek::buildOperations()
@@ -201,11 +223,15 @@ QWidget *TForm_WorkInpChek::buildAccount()
         e->setReadOnly(true);
     Label_ViewAccFee = new QLabel(Panel_Acc);
     Label_ViewAccFee->setObjectName(u"Label_ViewAccFee"_s);
+    Label_Tel = label("Label_Tel", u"---"_s, Panel_Acc);
+    Label_Address = label("Label_Address", u"---"_s, Panel_Acc);
     row->addWidget(Label_CaptWorkerAcc);
     row->addWidget(Ed_Shakh);
     row->addWidget(Ed_Name, 2);
     row->addWidget(Ed_DescAcc, 2);
     row->addWidget(Label_ViewAccFee, 1);
+    row->addWidget(Label_Tel, 1);
+    row->addWidget(Label_Address, 2);
     return Panel_Acc;
 }
 
@@ -226,19 +252,8 @@ QWidget *TForm_WorkInpChek::buildDimensions()
     row->addWidget(Ed_NameCostCentral, 1);
     row->addWidget(RzCheck_ProjectCentral);
     row->addWidget(Ed_NameProjectCentral, 1);
-    // Unticking drops the choice.
-    connect(RzCheck_CostCentral, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on) {
-            Ed_IdCostCentral->setText(u"0"_s);
-            Ed_NameCostCentral->clear();
-        }
-    });
-    connect(RzCheck_ProjectCentral, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on) {
-            Ed_IdProjectCentral->setText(u"0"_s);
-            Ed_NameProjectCentral->clear();
-        }
-    });
+    for (QLineEdit *e : {Ed_NameCostCentral, Ed_NameProjectCentral})
+        e->installEventFilter(this);
     return panel;
 }
 
@@ -247,6 +262,7 @@ void TForm_WorkInpChek::buildGrid()
     DBGrid_WorkCheck = new DBGridEh(this);
     DBGrid_WorkCheck->setObjectName(u"DBGrid_WorkCheck"_s);
     DBGrid_WorkCheck->installEventFilter(this);
+    DBGrid_WorkCheck->viewport()->installEventFilter(this);
     const auto column = [](const char *field, const QString &title, int width) {
         GridColumn c;
         c.FieldName = QString::fromLatin1(field);
@@ -304,6 +320,14 @@ void TForm_WorkInpChek::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     startNew();
+    FormSettings(m_hub.environment(), kLayoutCode, kLayoutCode).restore(this, DBGrid_WorkCheck);
+}
+
+void TForm_WorkInpChek::closeEvent(QCloseEvent *event)
+{
+    DBGrid_WorkCheck->clearSelection();
+    FormSettings(m_hub.environment(), kLayoutCode, kLayoutCode).save(this, DBGrid_WorkCheck);
+    QWidget::closeEvent(event);
 }
 
 bool TForm_WorkInpChek::ensureContext()
@@ -379,6 +403,8 @@ void TForm_WorkInpChek::clearAccount()
     for (QLineEdit *e : {Ed_IdAcc, Ed_Shakh, Ed_Name, Ed_DescAcc})
         e->clear();
     Label_ViewAccFee->clear();
+    Label_Tel->setText(u"---"_s);
+    Label_Address->setText(u"---"_s);
     for (QLineEdit *e : {Ed_CostCentral, Ed_ProjectCentral, Ed_IdCostCentral, Ed_IdProjectCentral})
         e->setText(u"0"_s);
     RzCheck_CostCentral->setChecked(false);
@@ -405,8 +431,7 @@ void TForm_WorkInpChek::chooseOperation(int operation)
 
 void TForm_WorkInpChek::useAccount(quint32 accountId)
 {
-    showAccount(m_hub.record(), accountId,
-                {Ed_IdAcc, Ed_Shakh, Ed_Name, Label_ViewAccFee, Ed_CostCentral, Ed_ProjectCentral});
+    m_account->show(accountId);
 }
 
 // Back to the cash box: every cheque goes to the notes account of its own
@@ -558,8 +583,45 @@ void TForm_WorkInpChek::pickAccount(const QString &keyText)
     Ed_DescAcc->setFocus();
 }
 
+// The row being typed is posted before the keys that leave it; a value the
+// row cannot hold is told and the row stays in editing.
+bool TForm_WorkInpChek::postRow()
+{
+    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
+        return true;
+    try {
+        m_table.Post();
+        return true;
+    } catch (const std::exception &) {
+        tell(u"داده ورودی نادرست است"_s);
+        return false;
+    }
+}
+
+bool TForm_WorkInpChek::rowHoldsCheque() const
+{
+    return m_table.RecNo() > 0 && m_grid.lines().value(m_table.RecNo() - 1).id > 0;
+}
+
+// Enter (and a double click): a filled cell moves to the next row, an empty
+// one opens the picker in the cheque's own columns.
+void TForm_WorkInpChek::gridEnter()
+{
+    if (!postRow() || m_table.RecNo() < 1)
+        return;
+    const int column = DBGrid_WorkCheck->currentIndex().column();
+    const QString field = DBGrid_WorkCheck->currentFieldName();
+    const QString value = field.isEmpty() ? QString() : m_table.value(field).toString().trimmed();
+    if ((value.isEmpty() || value == u"0"_s) && column <= 5)
+        pickCheques();
+    else if (column < 9)
+        m_table.Next();
+}
+
 bool TForm_WorkInpChek::gridKey(QKeyEvent *key)
 {
+    if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
     const int k = key->key();
     if (k == Qt::Key_F8) {
         if (m_table.RecordCount() >= 2 && m_table.RecNo() > 0) {
@@ -571,24 +633,75 @@ bool TForm_WorkInpChek::gridKey(QKeyEvent *key)
     }
     if (k == Qt::Key_Insert)
         return true;
-    const bool onEmptyRow = m_table.RecNo() > 0 && m_grid.lines().value(m_table.RecNo() - 1).id <= 0;
-    const bool opens = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Backspace || k == Qt::Key_Delete
-                       || (!key->text().isEmpty() && key->text().at(0).isLetterOrNumber());
-    if (opens && onEmptyRow) {
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        gridEnter();
+        return true;
+    }
+    if (k == Qt::Key_Up && m_table.RecNo() <= 1) {
+        if (Panel_Acc->isEnabled() && Ed_Shakh->isVisible() && Ed_Shakh->isEnabled())
+            Ed_Shakh->setFocus();
+        else
+            MaskDate->setFocus();
+        return true;
+    }
+    if (k == Qt::Key_Down) {
+        if (postRow() && rowHoldsCheque())
+            m_table.Next();
+        return true;
+    }
+    if (k == Qt::Key_Left) {
+        const bool firstEmpty = m_table.RecNo() > 0 && m_table.value(u"DocDate"_s).toString().trimmed().isEmpty();
+        if (firstEmpty && DBGrid_WorkCheck->currentIndex().column() <= 7) {
+            pickCheques();
+            return true;
+        }
+        return false;
+    }
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
+    if (k == Qt::Key_Backspace || k == Qt::Key_Delete || typed) {
         pickCheques();
         return true;
     }
     return false;
 }
 
+// Typing in a centre's name opens its picker; a choice focuses the name.
+bool TForm_WorkInpChek::centreKey(QLineEdit *name, QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int k = key->key();
+    const bool opens = k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Delete
+                       || (!key->text().isEmpty() && key->text().at(0).isPrint());
+    if (!opens)
+        return false;
+    const bool cost = name == Ed_NameCostCentral;
+    const QPoint at(x() + 850, y() + Panel_Acc->y() + Panel_Acc->height() + 70);
+    if (m_account->pickCentre(cost ? ChequeAccountTools::kCostCentreGroup : ChequeAccountTools::kProjectGroup, at))
+        name->setFocus();
+    return true;
+}
+
 bool TForm_WorkInpChek::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == DBGrid_WorkCheck->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        gridEnter();
+        return true;
+    }
+    if (watched == DBGrid_WorkCheck && event->type() == QEvent::FocusOut) {
+        postRow();
+        refreshCount();
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == DBGrid_WorkCheck)
         return gridKey(key);
+    if (watched == Ed_NameCostCentral || watched == Ed_NameProjectCentral)
+        return centreKey(static_cast<QLineEdit *>(watched), key);
     if ((watched == Ed_Shakh || watched == Ed_Name) && Panel_Acc->isEnabled()) {
+        if (m_account->ctrlKey(*key))
+            return true;
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (printable || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             pickAccount(printable ? key->text() : QString());

@@ -14,6 +14,7 @@
 #include <memory>
 
 class AccountHub;
+class ChequeAccountTools;
 class DBGridEh;
 class HubPickers;
 class HubRecords;
@@ -71,6 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -86,6 +88,10 @@ private:
     void showNotesAccountOfFirstCheque();
     void refreshCount();
     bool gridKey(QKeyEvent *key);
+    void gridEnter();
+    bool postRow();
+    bool rowHoldsCheque() const;
+    bool centreKey(QLineEdit *name, QKeyEvent *key);
     void pickAccount(const QString &keyText);
     bool ensureContext();
     qint64 roleAccount(int role);
@@ -121,6 +127,9 @@ private:
     QLineEdit *Ed_Name = nullptr;
     QLineEdit *Ed_DescAcc = nullptr;
     QLabel *Label_ViewAccFee = nullptr;
+    QLabel *Label_Tel = nullptr;
+    QLabel *Label_Address = nullptr;
+    ChequeAccountTools *m_account = nullptr;
     QCheckBox *RzCheck_CostCentral = nullptr;
     QLineEdit *Ed_NameCostCentral = nullptr;
     QCheckBox *RzCheck_ProjectCentral = nullptr;

@@ -9,7 +9,6 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
-#include "hub/documents/PhoneBookEntries.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/settings/FormSettings.h"
@@ -17,20 +16,23 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "hub/documents/StoredTextsPanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -45,7 +47,6 @@ using namespace ChequeFormControls;
 namespace {
 
 constexpr int kOn = 11;
-constexpr int kTurnoverReport = 255;
 
 bool isEnter(int key)
 {
@@ -99,6 +100,8 @@ void TFrm_InpChek::buildUi()
     work->addWidget(buildHeader());
     buildGrid();
     work->addWidget(DBGrid_Work, 1);
+    // Saved bank names float over the grid, outside the layout.
+    Panel_TmpDesc = new StoredTextsPanel(true, Panel_Work);
     work->addWidget(buildOptions());
     auto *explanation = new QHBoxLayout;
     Label_Explan = label("Label_Explan", u"توضيح :"_s, Panel_Work);
@@ -113,6 +116,24 @@ void TFrm_InpChek::buildUi()
     layout->addWidget(hidden);
     for (QLineEdit *e : {MaskDate, Ed_PaperNum, Ed_Shakh, Ed_Name, Ed_DescAcc, Ed_Explan})
         e->installEventFilter(this);
+    ChequeAccountTools::Controls account;
+    account.id = Ed_IdAcc;
+    account.index = Ed_Shakh;
+    account.name = Ed_Name;
+    account.description = Ed_DescAcc;
+    account.balance = Label_ViewAccFee;
+    account.telephone = Label_Tel;
+    account.address = Label_Address;
+    account.costFlag = Ed_CostCentral;
+    account.projectFlag = Ed_ProjectCentral;
+    account.costBox = RzCheck_CostCentral;
+    account.costId = Ed_IdCostCentral;
+    account.costName = Ed_NameCostCentral;
+    account.projectBox = RzCheck_ProjectCentral;
+    account.projectId = Ed_IdProjectCentral;
+    account.projectName = Ed_NameProjectCentral;
+    m_account = new ChequeAccountTools(m_hub, m_records, m_pickers,
+                                       [this] { return ensureContext() ? m_ctx.get() : nullptr; }, account, this);
 }
 
 QWidget *TFrm_InpChek::buildHeader()
@@ -139,7 +160,6 @@ QWidget *TFrm_InpChek::buildHeader()
     Ed_Name = edit("Ed_Name", panel, 40);
     for (QLineEdit *e : {Ed_Shakh, Ed_Name})
         e->setReadOnly(true);
-    buildPayerMenu();
     Label_DescAcc = label("Label_DescAcc", u"شرح حساب"_s, panel);
     Ed_DescAcc = edit("Ed_DescAcc", panel, 50);
     grid->addWidget(Label_CaptWorkerAcc, 1, 0);
@@ -170,17 +190,6 @@ QWidget *TFrm_InpChek::buildHeader()
     grid->addWidget(Ed_NameCostCentral, 3, 1, 1, 2);
     grid->addWidget(RzCheck_ProjectCentral, 3, 3);
     grid->addWidget(Ed_NameProjectCentral, 3, 4, 1, 2);
-    // Unticking drops the choice.
-    const auto dropsOnUntick = [this](QCheckBox *box, QLineEdit *id, QLineEdit *name) {
-        connect(box, &QCheckBox::toggled, this, [id, name](bool on) {
-            if (!on) {
-                id->setText(u"0"_s);
-                name->clear();
-            }
-        });
-    };
-    dropsOnUntick(RzCheck_CostCentral, Ed_IdCostCentral, Ed_NameCostCentral);
-    dropsOnUntick(RzCheck_ProjectCentral, Ed_IdProjectCentral, Ed_NameProjectCentral);
     for (QLineEdit *e : {Ed_NameCostCentral, Ed_NameProjectCentral})
         e->installEventFilter(this);
     return panel;
@@ -240,6 +249,18 @@ void TFrm_InpChek::buildGrid()
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
     DBGrid_Work->installEventFilter(this);
+    // Cheques an operation has moved since are drawn white on fuchsia.
+    DBGrid_Work->setItemDelegate(new GridRowDelegate(
+        [](const MemoryTable &table, int pos, const QString &) {
+            GridRowLook look;
+            if (GridRowDelegate::number(table, pos, u"Id_Status"_s) >= 2) {
+                look.text = look.selectedText = QColor(Qt::white);
+                look.background = QColor(Qt::magenta);
+                look.selectedBackground = QColor(Qt::magenta).darker(130);
+            }
+            return look;
+        },
+        DBGrid_Work));
     connect(&m_table, &MemoryTable::currentChanged, this, [this] { followCurrentRow(); });
 }
 
@@ -360,6 +381,19 @@ void TFrm_InpChek::tell(const QString &text, const QString &caption)
         m_prompts.message(text, caption, u"بازگشت"_s, mtError);
 }
 
+// Once set up, the window keeps at least its designed size; the grid takes
+// what it grows by.
+void TFrm_InpChek::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_shown)
+        return;
+    const QSize now = size();
+    const QSize least(now.width() < 1000 ? 1010 : now.width(), now.height() < 720 ? 735 : now.height());
+    if (least != now)
+        resize(least);
+}
+
 void TFrm_InpChek::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -419,6 +453,7 @@ void TFrm_InpChek::applyLocks()
 
 void TFrm_InpChek::cleanAll()
 {
+    Panel_TmpDesc->leave();
     for (QLineEdit *e : {Ed_IDWokInput, Ed_PaperNum, Ed_NameCostCentral, Ed_NameProjectCentral, Ed_Explan})
         e->clear();
     RzCheck_CostCentral->setChecked(false);
@@ -515,55 +550,7 @@ void TFrm_InpChek::loadHeader()
 
 void TFrm_InpChek::useAccount(quint32 accountId)
 {
-    if (!showAccount(m_hub.record(), accountId,
-                     {Ed_IdAcc, Ed_Shakh, Ed_Name, Label_ViewAccFee, Ed_CostCentral, Ed_ProjectCentral}))
-        return;
-    Ed_DescAcc->setText(m_hub.record().Details1Acc.DescAcc);
-    if (ensureContext()) {
-        PhoneBookEntries book(*m_ctx);
-        book.PRO_GetDetailsOfPhoneBook(0, qint32(m_hub.record().Main1Acc.IdAcc), 0);
-        Label_Tel->setText(PhoneBookEntries::telephoneCaptionOf(book.PhoneDetAcc));
-        Label_Address->setText(book.PhoneDetAcc.Address01);
-    }
-}
-
-// The payer's tools (right click, and Ctrl+F2, Ctrl+Insert, Ctrl+F5 in the
-// payer's edits): edit the payer account, create an account, its turnover.
-void TFrm_InpChek::buildPayerMenu()
-{
-    m_payerMenu = new QMenu(this);
-    m_payerMenu->setObjectName(u"PopupMenu_Acc"_s);
-    const auto item = [this](const char *name, const QString &text, PayerAction action) {
-        QAction *a = m_payerMenu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, action] { payerAction(action); });
-    };
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, PayerAction::Edit);
-    item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, PayerAction::Create);
-    item("N_ReportAcc", u"گردش این حساب Ctrl+F5"_s, PayerAction::Turnover);
-    for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
-        e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, m_payerMenu,
-                [this, e](const QPoint &at) { m_payerMenu->popup(e->mapToGlobal(at)); });
-    }
-}
-
-void TFrm_InpChek::payerAction(PayerAction action)
-{
-    const quint32 payer = quint32(qMax<qint64>(0, numberIn(Ed_IdAcc)));
-    switch (action) {
-    case PayerAction::Edit:
-        if (payer > 0)
-            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, payer);
-        break;
-    case PayerAction::Create:
-        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(true, payer);
-        break;
-    case PayerAction::Turnover:
-        if (payer > 0 && ensureContext() && m_ctx->showForm)
-            m_ctx->showForm(kTurnoverReport, u"گزارش حساب"_s, payer);
-        break;
-    }
+    m_account->show(accountId);
 }
 
 void TFrm_InpChek::chooseType(int commercialType)
@@ -628,8 +615,13 @@ bool TFrm_InpChek::gridKey(QKeyEvent *key)
         }
         return true;
     }
-    if (k == Qt::Key_Insert || k == Qt::Key_F1)
+    if (k == Qt::Key_Insert)
         return true;
+    if (k == Qt::Key_F1) {
+        if (!m_rows.currentIsReadOnly() && DBGrid_Work->currentFieldName() == u"AccDesc"_s)
+            openBankNames();
+        return true;
+    }
     if (k == Qt::Key_Up && m_table.RecNo() <= 1) {
         Ed_Shakh->setFocus();
         return true;
@@ -639,6 +631,8 @@ bool TFrm_InpChek::gridKey(QKeyEvent *key)
     if (m_rows.currentIsReadOnly())
         return true;
     const QString field = DBGrid_Work->currentFieldName();
+    if ((k == Qt::Key_Down || isEnter(k)) && !postRow())
+        return true;
     if (k == Qt::Key_Down) {
         if (MemoryTable::wholeNumberOf(m_table.value(u"Shakhes"_s)) > 0)
             endRow();
@@ -653,7 +647,7 @@ bool TFrm_InpChek::gridKey(QKeyEvent *key)
             if (filled && m_dateCheck && m_dateCheck(value, false))
                 DBGrid_Work->setCurrentField(u"AccDesc"_s);
         } else if (field == u"AccDesc"_s && !filled) {
-            // The saved bank names would open here.
+            openBankNames();
         } else if (const int at = kWalk.indexOf(field); at >= 0 && at + 1 < kWalk.size()) {
             DBGrid_Work->setCurrentField(kWalk.at(at + 1));
         }
@@ -682,6 +676,35 @@ bool TFrm_InpChek::gridKey(QKeyEvent *key)
     return false;
 }
 
+// The row being typed is posted before the keys that leave it; a value the
+// row cannot hold is told and the row stays in editing.
+bool TFrm_InpChek::postRow()
+{
+    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
+        return true;
+    try {
+        m_table.Post();
+        return true;
+    } catch (const std::exception &) {
+        tell(u"داده ورودی نادرست است"_s);
+        return false;
+    }
+}
+
+// The user's saved bank names beside the grid; the chosen one goes into
+// the row's bank name and the grid moves on to the cheque number.
+void TFrm_InpChek::openBankNames()
+{
+    if (!ensureContext())
+        return;
+    StoredTextsPanel::Target target;
+    target.grid = DBGrid_Work;
+    target.rows = &m_table;
+    target.field = u"AccDesc"_s;
+    target.kind = ChequeCodes::kReceivedKind;
+    Panel_TmpDesc->open(*m_ctx, target, 0);
+}
+
 void TFrm_InpChek::pickAccount(const QString &keyText)
 {
     AccountHub::PickRequest request;
@@ -698,18 +721,8 @@ void TFrm_InpChek::pickAccount(const QString &keyText)
 
 void TFrm_InpChek::pickCentre(int group)
 {
-    const bool cost = group == 7;
-    const int forced = cost ? m_hub.Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc
-                            : m_hub.Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc;
-    if (!m_pickers || (forced == kOn && (cost ? Ed_CostCentral : Ed_ProjectCentral)->text() != u"11"_s))
+    if (!m_account->pickCentre(group, QPoint(x() + 850, y() + DBGrid_Work->y() + 70)))
         return;
-    m_pickers->PRO_Views_MainWorkCentral(x() + 850, y() + DBGrid_Work->y() + 70, group, 1, 0, 0, 1, 0, kOn);
-    if (!m_hub.SelectNewRow_From_ViewForms)
-        return;
-    const TMain1WorkCentral &chosen = m_records.detailAccounts.Main1WorkCentral;
-    (cost ? RzCheck_CostCentral : RzCheck_ProjectCentral)->setChecked(true);
-    (cost ? Ed_IdCostCentral : Ed_IdProjectCentral)->setText(QString::number(chosen.Id));
-    (cost ? Ed_NameCostCentral : Ed_NameProjectCentral)->setText(chosen.NameAcc);
     DBGrid_Work->setFocus();
     DBGrid_Work->setCurrentField(u"WorkDate"_s);
 }
@@ -737,16 +750,8 @@ bool TFrm_InpChek::eventFilter(QObject *watched, QEvent *event)
     if (watched == Ed_Shakh || watched == Ed_Name) {
         if (Ts4Exists_ChangeStatusCheck)
             return true;
-        if (key->modifiers() == Qt::ControlModifier) {
-            const std::pair<int, PayerAction> keys[] = {{Qt::Key_F2, PayerAction::Edit},
-                                                        {Qt::Key_Insert, PayerAction::Create},
-                                                        {Qt::Key_F5, PayerAction::Turnover}};
-            for (const auto &[k, action] : keys)
-                if (key->key() == k) {
-                    payerAction(action);
-                    return true;
-                }
-        }
+        if (m_account->ctrlKey(*key))
+            return true;
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (printable) {
             pickAccount(key->text());
@@ -767,39 +772,19 @@ bool TFrm_InpChek::eventFilter(QObject *watched, QEvent *event)
 
 void TFrm_InpChek::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+    // Form keys as the engine knows them (Windows codes); none while a
+    // modifier is held or the saved bank names show.
+    static const QHash<int, int> kFormKeys{{Qt::Key_Escape, 27}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
+                                           {Qt::Key_F2, 113},    {Qt::Key_F4, 115},     {Qt::Key_F5, 116},
+                                           {Qt::Key_F11, 122}};
+    const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    int key = kFormKeys.value(event->key());
+    if (modified || key == 0 || Panel_TmpDesc->isVisible() || !ensureContext()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const auto pressIfEnabled = [](QPushButton *b) {
-        if (b->isEnabled())
-            b->click();
-    };
-    switch (event->key()) {
-    case Qt::Key_F2:
-        pressIfEnabled(Bit_Edit);
-        return;
-    case Qt::Key_F4:
-        pressIfEnabled(Bit_New);
-        return;
-    case Qt::Key_F5:
-        if (!Bit_Save->isEnabled())
-            return;
-        if (m_settings.SaveFromGrid != kOn && focusWidget() == DBGrid_Work && Ed_Explan->isVisible()) {
-            Ed_Explan->setFocus();
-            return;
-        }
-        Bit_Save->click();
-        return;
-    case Qt::Key_F11:
-        pressIfEnabled(Bit_Print);
-        return;
-    case Qt::Key_Escape:
-        pressIfEnabled(Bit_Cancel->isEnabled() ? Bit_Cancel : Bit_Exit);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
+    EntryFormEngine(*m_ctx).PRO_KeyDown_InForm_SaveDoc(controls(), m_state, key, m_settings.SaveFromGrid);
+    Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
 }
 
 void TFrm_InpChek::optionTicked(QCheckBox *box)
@@ -936,4 +921,10 @@ void TFrm_InpChek::closeEvent(QCloseEvent *event)
     }
     FormSettings(m_hub.environment(), kFormNUpMenu, kFormNUpMenu).save(this, boundGrid());
     QWidget::closeEvent(event);
+}
+
+void TFrm_InpChek::setPickers(HubPickers *pickers)
+{
+    m_pickers = pickers;
+    m_account->setPickers(pickers);
 }

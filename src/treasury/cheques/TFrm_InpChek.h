@@ -13,6 +13,7 @@
 #include <memory>
 
 class AccountHub;
+class ChequeAccountTools;
 class DBGridEh;
 class HubPickers;
 class HubRecords;
@@ -20,9 +21,9 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
+class StoredTextsPanel;
 struct DocumentEngineContext;
 
 // The received-cheque document (kind 3, caption "دریافت چک"): one payer
@@ -45,7 +46,7 @@ public:
     void setContextMaker(ContextMaker maker) { m_contextMaker = std::move(maker); }
     void setPrompts(const ServicePrompts &prompts) { m_prompts = prompts; }
     // The cost-centre and project pickers; unset, they do not open.
-    void setPickers(HubPickers *pickers) { m_pickers = pickers; }
+    void setPickers(HubPickers *pickers);
     // The user's settings of a kind (the hub's PRO_GetSettingWorkDoc); unset
     // reads every switch as off.
     using SettingsReader = std::function<TSettingWorkDoc(int kind, int user)>;
@@ -77,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -101,11 +103,10 @@ private:
     void refreshAlphaFee();
     void followCurrentRow();
     bool gridKey(QKeyEvent *key);
+    bool postRow();
+    void openBankNames();
     void endRow();
     void pickAccount(const QString &keyText);
-    enum class PayerAction { Edit, Create, Turnover };
-    void buildPayerMenu();
-    void payerAction(PayerAction action);
     void optionTicked(QCheckBox *box);
     // Group 7 the cost centre, 6 the project.
     void pickCentre(int group);
@@ -150,7 +151,6 @@ private:
     QCheckBox *Check_ViewAcc = nullptr;
     QLabel *Label_ViewAccFee = nullptr;
     QLabel *Label_Tel = nullptr;
-    QMenu *m_payerMenu = nullptr;
     QLabel *Label_Address = nullptr;
     QCheckBox *RzCheck_CostCentral = nullptr;
     QLineEdit *Ed_NameCostCentral = nullptr;
@@ -168,6 +168,8 @@ private:
     QLabel *Label_AlphaFee = nullptr;
     QLabel *Label_ReView = nullptr;
     DBGridEh *DBGrid_Work = nullptr;
+    StoredTextsPanel *Panel_TmpDesc = nullptr;
+    ChequeAccountTools *m_account = nullptr;
     QWidget *RzPanel1 = nullptr;
     QLineEdit *Ed_IdAcc = nullptr;
     QLineEdit *Ed_IdMain = nullptr;

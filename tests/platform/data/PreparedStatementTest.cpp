@@ -52,6 +52,19 @@ TEST_P(PreparedStatementTest, BindsEveryValueKindAndReadsRowsBack)
     EXPECT_TRUE(read.value(1).isNull());
     EXPECT_TRUE(read.value(2).isNull());
     EXPECT_FALSE(read.next());
+
+    // The typed reads give the same values without a QVariant; a null is 0
+    // or empty.
+    read.run({qint64(0)});
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.integer(0), big);
+    EXPECT_DOUBLE_EQ(read.real(1), 2.5);
+    EXPECT_EQ(QString::fromUtf8(read.utf8(2)), u"کالای یک"_s);
+    ASSERT_TRUE(read.next());
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.integer(0), -7);
+    EXPECT_EQ(read.real(1), 0.0);
+    EXPECT_TRUE(read.utf8(2).isEmpty());
 }
 
 // The statement works inside the connection's transaction: a rollback takes

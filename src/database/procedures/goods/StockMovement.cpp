@@ -45,7 +45,12 @@ Cost productionCost(int kind, Source source)
 
 bool StockMovement::operator<(const StockMovement &o) const
 {
-    return std::tie(docDate, idMain, source, workRowId) < std::tie(o.docDate, o.idMain, o.source, o.workRowId);
+    // Dates read together share their text, so most pairs need no compare.
+    if (docDate.constData() != o.docDate.constData()) {
+        if (const int byDate = docDate.compare(o.docDate))
+            return byDate < 0;
+    }
+    return std::tie(idMain, source, workRowId) < std::tie(o.idMain, o.source, o.workRowId);
 }
 
 StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,

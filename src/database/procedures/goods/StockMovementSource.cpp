@@ -72,7 +72,8 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
                                                                 const QString &fromDate)
 {
     QHash<qint64, QList<StockMovement>> out;
-    QVariantList row(ColumnCount);
+    // A period has a few hundred dates: each is made once and shared.
+    QHash<QByteArray, QString> dates;
     for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
         const QList<qint64> part = goods.mid(at, kGoodsPerRead);
         const QString in = u" IN (%1) AND h.DocDate >= ?"_s.arg(QStringList(part.size(), u"?"_s).join(u", "_s));
@@ -85,11 +86,26 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
             values << nonNullText(fromDate);
         }
         read.run(values);
+        // The rows come goods by goods for the most part.
+        QList<StockMovement> *movements = nullptr;
+        qint64 movementsOf = 0;
         while (read.next()) {
-            for (int c = 0; c < ColumnCount; ++c)
-                row[c] = read.value(c);
-            const StockMovement m = movementOf(row);
-            out[m.goods] << m;
+            const qint64 item = read.integer(Goods);
+            const QByteArrayView date = read.utf8(DocDate);
+            auto known = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
+            if (known == dates.cend())
+                known = dates.insert(date.toByteArray(), QString::fromUtf8(date));
+            const StockMovement m = StockMovement::fromRow(
+                item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
+                read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
+                read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(PairRow),
+                read.integer(PairValue));
+            // Taken again after each new item: adding one may move the others.
+            if (!movements || item != movementsOf) {
+                movements = &out[item];
+                movementsOf = item;
+            }
+            movements->append(m);
         }
     }
     for (QList<StockMovement> &movements : out)

@@ -1,0 +1,126 @@
+#include "treasury/cheques/ChequeAccountTools.h"
+
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/PhoneBookEntries.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
+#include "treasury/cheques/ChequeFormControls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kOn = 11;
+constexpr int kTurnoverReport = 255;
+
+} // namespace
+
+ChequeAccountTools::ChequeAccountTools(AccountHub &hub, HubRecords &records, HubPickers *pickers,
+                                       ContextSource context, const Controls &controls, QWidget *form)
+    : QObject(form), m_hub(hub), m_records(records), m_pickers(pickers), m_context(std::move(context)),
+      m_c(controls)
+{
+    buildMenu(form);
+    dropOnUntick(m_c.costBox, m_c.costId, m_c.costName);
+    dropOnUntick(m_c.projectBox, m_c.projectId, m_c.projectName);
+}
+
+void ChequeAccountTools::buildMenu(QWidget *form)
+{
+    m_menu = new QMenu(form);
+    m_menu->setObjectName(u"PopupMenu_Acc"_s);
+    const auto item = [this](const char *name, const QString &text, Action action) {
+        QAction *a = m_menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, action] { act(action); });
+    };
+    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, Action::Edit);
+    item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, Action::Create);
+    item("N_ReportAcc", u"گردش این حساب Ctrl+F5"_s, Action::Turnover);
+    for (QLineEdit *e : {m_c.index, m_c.name}) {
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, m_menu,
+                [this, e](const QPoint &at) { m_menu->popup(e->mapToGlobal(at)); });
+    }
+}
+
+void ChequeAccountTools::dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name)
+{
+    connect(box, &QCheckBox::toggled, this, [id, name](bool on) {
+        if (!on) {
+            id->setText(u"0"_s);
+            name->clear();
+        }
+    });
+}
+
+bool ChequeAccountTools::show(quint32 accountId)
+{
+    if (!ChequeFormControls::showAccount(
+            m_hub.record(), accountId,
+            {m_c.id, m_c.index, m_c.name, m_c.balance, m_c.costFlag, m_c.projectFlag}))
+        return false;
+    m_c.description->setText(m_hub.record().Details1Acc.DescAcc);
+    if (DocumentEngineContext *ctx = m_context()) {
+        PhoneBookEntries book(*ctx);
+        book.PRO_GetDetailsOfPhoneBook(0, qint32(m_hub.record().Main1Acc.IdAcc), 0);
+        m_c.telephone->setText(PhoneBookEntries::telephoneCaptionOf(book.PhoneDetAcc));
+        m_c.address->setText(book.PhoneDetAcc.Address01);
+    }
+    return true;
+}
+
+bool ChequeAccountTools::ctrlKey(const QKeyEvent &event)
+{
+    if (event.modifiers() != Qt::ControlModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_F2: act(Action::Edit); return true;
+    case Qt::Key_Insert: act(Action::Create); return true;
+    case Qt::Key_F5: act(Action::Turnover); return true;
+    default: return false;
+    }
+}
+
+void ChequeAccountTools::act(Action action)
+{
+    const quint32 account = quint32(qMax<qint64>(0, ChequeFormControls::numberIn(m_c.id)));
+    switch (action) {
+    case Action::Edit:
+        if (account > 0)
+            m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, account);
+        break;
+    case Action::Create:
+        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(true, account);
+        break;
+    case Action::Turnover:
+        if (DocumentEngineContext *ctx = account > 0 ? m_context() : nullptr; ctx && ctx->showForm)
+            ctx->showForm(kTurnoverReport, u"گزارش حساب"_s, account);
+        break;
+    }
+}
+
+bool ChequeAccountTools::pickCentre(int group, QPoint at)
+{
+    const bool cost = group == kCostCentreGroup;
+    const int forced = cost ? m_hub.Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc
+                            : m_hub.Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc;
+    if (!m_pickers || (forced == kOn && (cost ? m_c.costFlag : m_c.projectFlag)->text() != u"11"_s))
+        return false;
+    m_pickers->PRO_Views_MainWorkCentral(at.x(), at.y(), group, 1, 0, 0, 1, 0, kOn);
+    if (!m_hub.SelectNewRow_From_ViewForms)
+        return false;
+    const TMain1WorkCentral &chosen = m_records.detailAccounts.Main1WorkCentral;
+    (cost ? m_c.costBox : m_c.projectBox)->setChecked(true);
+    (cost ? m_c.costId : m_c.projectId)->setText(QString::number(chosen.Id));
+    (cost ? m_c.costName : m_c.projectName)->setText(chosen.NameAcc);
+    return true;
+}

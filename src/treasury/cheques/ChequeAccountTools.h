@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class AccountHub;
+class HubPickers;
+class HubRecords;
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
+struct DocumentEngineContext;
+
+// The account side the received-cheque forms share: showing a chosen
+// account with its description, balance, phone and address; its tools
+// (right click on its edits, Ctrl+F2 edit, Ctrl+Insert create, Ctrl+F5 its
+// turnover); and the cost-centre and project pickers the account may ask
+// for, whose boxes drop the choice when unticked.
+class ChequeAccountTools : public QObject
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QLineEdit *id = nullptr;
+        QLineEdit *index = nullptr;
+        QLineEdit *name = nullptr;
+        QLineEdit *description = nullptr;
+        QLabel *balance = nullptr;
+        QLabel *telephone = nullptr;
+        QLabel *address = nullptr;
+        QLineEdit *costFlag = nullptr;      // "11" when the account asks for a cost centre
+        QLineEdit *projectFlag = nullptr;   // "11" when it asks for a project
+        QCheckBox *costBox = nullptr;
+        QLineEdit *costId = nullptr;
+        QLineEdit *costName = nullptr;
+        QCheckBox *projectBox = nullptr;
+        QLineEdit *projectId = nullptr;
+        QLineEdit *projectName = nullptr;
+    };
+    // The form's engine context, made on first use; null when none can be.
+    using ContextSource = std::function<DocumentEngineContext *()>;
+
+    static constexpr int kCostCentreGroup = 7;
+    static constexpr int kProjectGroup = 6;
+
+    ChequeAccountTools(AccountHub &hub, HubRecords &records, HubPickers *pickers, ContextSource context,
+                       const Controls &controls, QWidget *form);
+
+    void setPickers(HubPickers *pickers) { m_pickers = pickers; }
+
+    // Shows the account (an id that cannot be read empties the edits);
+    // answers whether it was read.
+    bool show(quint32 accountId);
+    // Ctrl+F2, Ctrl+Insert and Ctrl+F5 in the account's edits; answers
+    // whether the key was one of them.
+    bool ctrlKey(const QKeyEvent &event);
+    // Opens the picker of the group at the point, unless the company forces
+    // the dimension and the account does not carry it; a choice ticks the
+    // box and fills the id and name. Answers whether one was chosen.
+    bool pickCentre(int group, QPoint at);
+
+private:
+    enum class Action { Edit, Create, Turnover };
+    void buildMenu(QWidget *form);
+    void act(Action action);
+    void dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name);
+
+    AccountHub &m_hub;
+    HubRecords &m_records;
+    HubPickers *m_pickers;
+    ContextSource m_context;
+    Controls m_c;
+    QMenu *m_menu = nullptr;
+};
