@@ -4,6 +4,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/lookups/HubLookups.h"
+#include "hub/settings/FormSettings.h"
 #include "hub/users/RightsSource.h"
 #include "invoices/repricing/OpenDocumentRepricing.h"
 #include "invoices/repricing/WorkStuffPriceList.h"
@@ -22,6 +23,7 @@
 #include "shared/TForm_Pro.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -348,6 +350,17 @@ void TForm_UpdateFeePerWorkStuff::showEvent(QShowEvent *event)
     MaskDate01->setFocus();
     m_preparing = false;
     PRO_Load();
+    if (m_s.env)
+        FormSettings(*m_s.env, kFormCode, kLayoutTopic).restore(this, DBGridEh_Main);
+}
+
+void TForm_UpdateFeePerWorkStuff::closeEvent(QCloseEvent *event)
+{
+    if (m_s.env)
+        FormSettings(*m_s.env, kFormCode, kLayoutTopic).save(this, DBGridEh_Main);
+    DBGridEh_Main->clearSelection();
+    DBGridEh_Main->setFooterVisible(false);
+    QWidget::closeEvent(event);
 }
 
 void TForm_UpdateFeePerWorkStuff::setDefaultDates()

@@ -22,6 +22,8 @@ class TForm_UpdateFeePerWorkStuff : public QWidget
     Q_OBJECT
 public:
     static constexpr int kFormCode = 1007;
+    // The grid's layout and the size are kept under the goods-report topic.
+    static constexpr int kLayoutTopic = 6070;
 
     explicit TForm_UpdateFeePerWorkStuff(RepricingFormServices services, QWidget *parent = nullptr);
     ~TForm_UpdateFeePerWorkStuff() override;
@@ -49,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
