@@ -16,10 +16,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The account side's questions, answered as the test says.
 struct QuietAccountPrompts : AccountPrompts
 {
-    bool ask(const QString &, const QString &, const QString &, const QString &, int, bool) override { return true; }
+    bool ask(const QString &text, const QString &caption, const QString &, const QString &, int, bool) override
+    {
+        asked << caption + u'|' + text;
+        return answer;
+    }
     void tell(const QString &, const QString &, const QString &, int) override {}
+    bool answer = true;
+    QStringList asked;
 };
 
 // The shared date test over the fixture's period (1403), its boxes shown
@@ -348,6 +355,7 @@ TEST_P(InvoiceSaveFormTest, DueDateAndStatus)
 TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
 {
     settings.PrintAfterSave = 11;
+    settings.PrintPayment4Booth = 11;
     for (const auto &[threshold, prints] : {std::pair{2000, true}, std::pair{2001, false}}) {
         SCOPED_TRACE(threshold);
         settings.Fee4Print = threshold;
@@ -357,6 +365,26 @@ TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
         fillRow(2, 1000);
         save();
         EXPECT_EQ(routines.contains(u"Bit_PrintClick"_s), prints) << routines.join(u',').toStdString();
+        EXPECT_TRUE(routines.contains(u"PRO_PrintPayment4Booth"_s)) << "the booth slips print whatever the amount";
+    }
+}
+
+// A sale past the counterparty's debit limit asks first; "no" saves nothing.
+TEST_P(InvoiceSaveFormTest, CreditLimitQuestion)
+{
+    db().exec(u"INSERT INTO DetailAcc (Id_Acc, MaxBed) VALUES (:a, 500)"_s, {{u"a"_s, customer}});
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        accountPrompts.answer = yes;
+        accountPrompts.asked.clear();
+        newInvoice(InvoiceKinds::kSale);
+        counterparty();
+        fillRow(1, 1000);
+        save();
+        ASSERT_EQ(accountPrompts.asked.size(), 1);
+        EXPECT_TRUE(accountPrompts.asked.first().startsWith(u"ذخیره عملیات با مانده|"_s));
+        EXPECT_EQ(count(u"MainWorkOnStuff"_s), yes ? 1 : 0);
+        EXPECT_EQ(inBrowse(), yes);
     }
 }
 
@@ -397,12 +425,18 @@ TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
     bool settle = false;
     TPaymentHandOver seen;
     int linesSeen = 0;
+    int dialogs = 0;
     services->settlement = [&](const QString &dialogClass, TPaymentHandOver &h) {
         EXPECT_EQ(dialogClass, u"TForm_PaymentInstallment"_s);
         seen = h;
+        ++dialogs;
         linesSeen = form->additions().RecordCount();
         if (!settle)
             return;
+        // The keys are locked while the dialog is up: no second save starts.
+        EXPECT_FALSE(form->DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey);
+        save();
+        QTest::keyClick(form.get(), Qt::Key_F5);
         h.Bit_4FinalSave->click();
         h.TS4_SaveWork_OnThisForm = form->lastFinalSaveDone();
     };
@@ -427,6 +461,7 @@ TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
     save();
     EXPECT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
     EXPECT_EQ(count(u"Detail01WorkStuff"_s), 1) << "the rounding line is stored with the invoice";
+    EXPECT_EQ(dialogs, 2);
     EXPECT_TRUE(inBrowse());
 }
 
