@@ -109,6 +109,9 @@ InvoiceFormBase::InvoiceFormBase(InvoiceFormServices &services, bool detailTwin,
 // the form goes; they go first, while the arithmetic is still there.
 InvoiceFormBase::~InvoiceFormBase()
 {
+    // The grid's keys go first too: the grid loses the focus as it goes,
+    // and the keys would answer that over a form half taken down.
+    delete findChild<RowGridKeys *>();
     delete m_footEdits;
     delete RzPanel_PlussMinus;
 }
@@ -495,6 +498,8 @@ QWidget *InvoiceFormBase::buildCarriers()
     Bit_Config = button("Bit_Config", QString(), Panel4Object);
     Bit_AddNullRow = button("Bit_AddNullRow", QString(), Panel4Object);
     Bit_FeeRowAndFinal = button("Bit_FeeRowAndFinal", QString(), Panel4Object);
+    Bit_FinalSave = button("Bit_FinalSave", QString(), Panel4Object);
+    p->addWidget(Bit_FinalSave);
     p->addWidget(Bit_Config);
     p->addWidget(Bit_AddNullRow);
     p->addWidget(Bit_FeeRowAndFinal);
@@ -575,6 +580,7 @@ RowGridKeys::Hooks InvoiceFormBase::rowGridHooks()
             m_services.ctx.prompts.message(text, caption, button, type);
     };
     k.report = [this](const std::exception &e, const QString &where) { reportQuietly(e, where); };
+    k.finalWorkRow = [this] { PRO_Go2_FinalWorkRow(); };
     return k;
 }
 
@@ -586,9 +592,9 @@ void InvoiceFormBase::connectButtons()
     connect(Bit_Exit, &QPushButton::clicked, this, &InvoiceFormBase::Bit_ExitClick);
     connect(Bit_Config, &QPushButton::clicked, this, &InvoiceFormBase::Bit_ConfigClick);
     connect(Bit_AddNullRow, &QPushButton::clicked, this, &InvoiceFormBase::Bit_AddNullRowClick);
-    // The save, the additions and deductions and the prints are routines of
-    // their own, reached by name.
-    connect(Bit_Save, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_SaveClick"_s); });
+    // The prints and the copy are routines of their own, reached by name.
+    connect(Bit_Save, &QPushButton::clicked, this, &InvoiceFormBase::Bit_SaveClick);
+    connect(Bit_FinalSave, &QPushButton::clicked, this, &InvoiceFormBase::Bit_FinalSaveClick);
     connect(Bit_Print, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintClick"_s); });
     connect(Bit_PrintMulti, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintMultiClick"_s); });
     connect(Bit_CopyWorkStuff, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_CopyWorkStuffClick"_s); });

@@ -8,6 +8,7 @@
 #include "invoices/TDetails4IdAcc4Inp_Store.h"
 #include "invoices/TDetails4ThisWorkSale.h"
 #include "invoices/TDetailsThisWorkStuff.h"
+#include "invoices/TPaymentHandOver.h"
 #include "invoices/TSettingThisWorkStuff.h"
 #include "invoices/grid/RowGridKeys.h"
 #include "platform/data/DataSet.h"
@@ -37,6 +38,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+struct FinalSaveRequest;
 
 // The invoice entry form of both company modes: one invoice of a kind
 // (sale, purchase, their returns and pre-invoices, and the store documents
@@ -98,6 +100,18 @@ public:
     // installation's counter-sales switch is on.
     bool counterLayout() const;
 
+    // The save step (F5): checks, normalises and asks, settles the invoice
+    // first when the settings say so, runs the final save and puts the form
+    // into browse state. The final save gathers the header and hands the
+    // invoice to the document engine in one transaction; the settlement
+    // dialog runs it too, through the hidden button Bit_FinalSave.
+    void Bit_SaveClick();
+    void Bit_FinalSaveClick();
+    // Whether the last final save stored the invoice.
+    bool lastFinalSaveDone() const { return m_finalSaveDone; }
+    // Leaving a finished goods row: the next row, or a new empty one.
+    void PRO_Go2_FinalWorkRow();
+
     void FormShow();
     void FormResize();
     void Bit_NewClick();
@@ -116,6 +130,7 @@ public:
     bool PRO_Calculate_FeeRow(bool Calulate_FeeFinal);
     void PRO_FeeFinalWork(bool TS4_CalcuAllRow);
     void Bit_FeeRowAndFinalClick();
+    bool PRO_Save_RowDoc();
 
 protected:
     InvoiceFormBase(InvoiceFormServices &services, bool detailTwin, QWidget *parent);
@@ -231,7 +246,29 @@ private:
     void report(const std::exception &e, const QString &where) const;
     void reportQuietly(const std::exception &e, const QString &where) const;
 
+    // The save step's parts (InvoiceFormSave.cpp).
+    bool holdsAccount() const;
+    bool passesSaveChecks();
+    bool passesAccountChecks();
+    bool passesRowCheck();
+    bool passesPayable();
+    bool goesOnToSave();
+    void normaliseFoot();
+    bool passesRequiredCentres();
+    bool settleOrSave();
+    bool passesCreditLimit(qint64 account);
+    void afterSave();
+    TPaymentHandOver paymentHandOver();
+    void fillRequest(FinalSaveRequest &r);
+    void showSaved(const FinalSaveRequest &r);
+    void trimHeaderTexts();
+    void postCurrentRow();
+    int checkedDeliveryRadio() const;
+    void error(const QString &text);
+    void showHeaderPage(const char *pages, int index);
+
     bool m_detail;
+    bool m_finalSaveDone = false;
     const InvoiceTwinNames &m_names;
     bool m_shown = false;
     std::unique_ptr<MemoryTable> MemTable_Work;
@@ -267,6 +304,7 @@ private:
     InvoiceLineEntry *m_lineEntry = nullptr;
     InvoiceRowPrices *m_rowPrices = nullptr;
     QPushButton *Bit_FeeRowAndFinal = nullptr;
+    QPushButton *Bit_FinalSave = nullptr;
     std::unique_ptr<InvoiceFormArithmetic> m_arithmetic;
     AdditionLinesPanel *RzPanel_PlussMinus = nullptr;
     InvoiceFootEdits *m_footEdits = nullptr;

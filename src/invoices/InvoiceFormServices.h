@@ -12,6 +12,7 @@ class HubRecords;
 class QComboBox;
 class QWidget;
 struct DocumentEngineContext;
+struct TPaymentHandOver;
 struct StuffPickerShow;
 
 // What the invoice forms work with: the document engine's context
@@ -80,4 +81,9 @@ struct InvoiceFormServices
     bool counterSales = false;
     // The program folder: the settlement dialog looks for "ANewPayment.ocx" there.
     QString programFolder;
+    // The settlement dialog of a class (InvoiceSettlementDialog), shown
+    // modally with what the save hands over; it answers through
+    // TS4_SaveWork_OnThisForm whether it saved the invoice. Unset, or a
+    // class the program does not have yet, settles nothing.
+    std::function<void(const QString &dialogClass, TPaymentHandOver &handOver)> settlement;
 };

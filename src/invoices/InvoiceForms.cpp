@@ -9,13 +9,17 @@
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
+#include "hub/router/FormRegistry.h"
 #include "hub/router/Router.h"
 #include "invoices/InvoiceFormServices.h"
 #include "invoices/InvoiceKinds.h"
+#include "invoices/InvoiceSettlementTarget.h"
+#include "invoices/TPaymentHandOver.h"
 #include "invoices/TForm_BasicWorkStuff.h"
 #include "invoices/TForm_BasicWorkStuffNew.h"
 #include "invoices/TForm_SettingWorkStuff.h"
 #include "platform/data/DbError.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "platform/report/QtPrinterList.h"
 #include "shared/InstallationSettings.h"
 #include "shared/TForm_Pro.h"
@@ -137,6 +141,18 @@ InvoiceFormServices &InvoiceForms::services()
                 pickers->PRO_Views_Stuff(request);
         };
     }
+    // The settlement dialogs belong to the cash and payments subsystem; they
+    // are found by class name when they have registered.
+    FormRegistry *forms = m_forms;
+    s.settlement = [forms, &ctx](const QString &dialogClass, TPaymentHandOver &handOver) {
+        QWidget *form = forms && forms->has(dialogClass) ? forms->sharedInstance(dialogClass) : nullptr;
+        if (auto *dialog = dynamic_cast<InvoiceSettlementTarget *>(form)) {
+            dialog->settleInvoice(handOver);
+            return;
+        }
+        if (ctx.prompts.message)
+            ctx.prompts.message(u"فرم تسویه فاکتور در این نسخه موجود نیست"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+    };
     s.scaleFlag = &m_view.SelectTozinWorkFrom_ViewForms;
     s.chosenIds = &m_accounts->IDArray_4SelecedRow;
     return s;

@@ -162,7 +162,7 @@ TEST_P(InvoiceFormSettingsTest, TheSaveSettlesThroughTheDialogOfTheTwinAndTheMar
     EXPECT_EQ(form->settlementDialogClass(), QStringLiteral("TForm_PaymentGroupAllInpOut"));
 }
 
-TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrintsAreReachedByName)
+TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndThePrintsAreReachedByName)
 {
     const qint64 id = storeInvoice(6, kYears, 5);
     db().exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, StuffDesc, ValueUnit01, Fee) "
@@ -179,9 +179,8 @@ TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrints
     form->rows().First();
     EXPECT_EQ(form->rows().value(QStringLiteral("StuffDesc")).toString(), QStringLiteral("پیچ"));
     EXPECT_EQ(text("Ed_PaperNum"), QStringLiteral("P5"));
-    named<QPushButton>("Bit_Save")->click();
     named<QPushButton>("Bit_Print")->click();
-    EXPECT_EQ(routines, (QStringList{"Bit_SaveClick", "Bit_PrintClick"}));
+    EXPECT_EQ(routines, (QStringList{"Bit_PrintClick"}));
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceFormSettingsTest);

@@ -26,7 +26,8 @@ InvoiceFootEdits::InvoiceFootEdits(QWidget *form, std::function<void()> recomput
     m_tax02 = edit("Ed_Tax02");
     m_feeFinal = edit("Ed_Fee_Final");
     m_payment = edit("MaskEdit_Payment");
-    m_discount01->setMaxLength(12);
+    // Twelve digits, shown with their thousands separators.
+    m_discount01->setMaxLength(15);
     m_discount02->setMaxLength(4);
     m_tax02->setMaxLength(4);
     NumberKeyFilter::install(m_discount01, false, true);

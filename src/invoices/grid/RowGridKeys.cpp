@@ -352,7 +352,7 @@ void RowGridKeys::enterWithValue(const QString &field)
                 return;
             }
         if (readOnly(u"FinalFeeRow"_s) || number(u"ValueUnit01"_s) != 0)
-            PRO_Go2_FinalWorkRow();
+            leaveFinishedRow();
         else
             moveTo(u"FinalFeeRow"_s);
     } else if (percentColumns().contains(field, Qt::CaseInsensitive)) {
@@ -376,12 +376,12 @@ void RowGridKeys::enterWithValue(const QString &field)
         else if (shown(u"SellerCent"_s))
             moveTo(u"SellerCent"_s);
         else
-            PRO_Go2_FinalWorkRow();
+            leaveFinishedRow();
     } else if (isField(field, {"SellerCent"})) {
         if (!pricesEditable())
             down();
         else if (m_hooks.calculateRow(true))
-            PRO_Go2_FinalWorkRow();
+            leaveFinishedRow();
     }
 }
 
@@ -411,11 +411,11 @@ void RowGridKeys::enterOnEmpty(const QString &field)
         if (shown(u"SellerCent"_s))
             moveTo(u"SellerCent"_s);
         else if (m_hooks.calculateRow(true))
-            PRO_Go2_FinalWorkRow();
+            leaveFinishedRow();
     } else if (isField(field, {"RowDesc", "Serial", "SellerCent", "ProfitLosses_AVG_Cent", "ProfitLosses_AVG_Fee",
                                 "ProfitLosses_LastBuy_Cent", "ProfitLosses_LastBuy_Fee"})) {
         if (m_hooks.calculateRow(true))
-            PRO_Go2_FinalWorkRow();
+            leaveFinishedRow();
     }
 }
 
@@ -435,7 +435,7 @@ void RowGridKeys::afterPercent()
     if (!next.isEmpty() && shown(next))
         moveTo(next);
     else if (readOnly(u"FinalFeeRow"_s))
-        PRO_Go2_FinalWorkRow();
+        leaveFinishedRow();
     else
         moveTo(u"FinalFeeRow"_s);
 }
@@ -463,17 +463,13 @@ void RowGridKeys::down()
     else if (number(u"ValueUnit01"_s) <= 0)
         moveTo(u"ValueUnit01"_s);
     else if (m_hooks.calculateRow(true))
-        PRO_Go2_FinalWorkRow();
+        leaveFinishedRow();
 }
 
-void RowGridKeys::PRO_Go2_FinalWorkRow()
+void RowGridKeys::leaveFinishedRow()
 {
-    MemoryTable &rows = *m_site.rows;
-    if (rows.RecNo() < rows.RecordCount())
-        rows.Next();
-    else
-        m_site.addNullRow->click();
-    moveTo(u"Shakhes"_s);
+    if (m_hooks.finalWorkRow)
+        m_hooks.finalWorkRow();
 }
 
 // F2: the index cell, or the description of a row without goods, turns

@@ -36,6 +36,8 @@ public:
         std::function<void(int code, const QString &caption, qint64 object)> openForm;
         std::function<void(const QString &text, const QString &caption, const QString &button, int type)> message;
         std::function<void(const std::exception &e, const QString &where)> report;
+        // PRO_Go2_FinalWorkRow of the form: leaving a finished row.
+        std::function<void()> finalWorkRow;
     };
 
     RowGridKeys(const InvoiceRowSite &site, Hooks hooks, QObject *parent);
@@ -50,9 +52,6 @@ public:
     // negative key) empties the row of its goods, which the picker then
     // finds in the new store.
     void storeChosen(qint64 storeKey, const QString &name);
-    // The next row, or a new empty one after the last; the cursor goes to
-    // the index column.
-    void PRO_Go2_FinalWorkRow();
 
     static QString invalidInput();
     static QString aboveStock();
@@ -77,6 +76,7 @@ private:
     bool cleanCell(const QString &field);
     bool post();
     void moveTo(const QString &field);
+    void leaveFinishedRow();
     bool shown(const QString &field) const;
     bool readOnly(const QString &field) const;
     QString rightOf(const QString &field) const;

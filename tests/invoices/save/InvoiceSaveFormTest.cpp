@@ -1,0 +1,545 @@
+#include "../InvoiceFormFixture.h"
+
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/EntryUtilities.h"
+#include "invoices/TForm_SaleStuff.h"
+#include "invoices/TForm_SaleStuffNew.h"
+#include "invoices/save/InvoiceSaveRules.h"
+#include "platform/data/MemoryTable.h"
+#include "shared/SolarDateProcedures.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The account side's questions, answered as the test says.
+struct QuietAccountPrompts : AccountPrompts
+{
+    bool ask(const QString &text, const QString &caption, const QString &, const QString &, int, bool) override
+    {
+        asked << caption + u'|' + text;
+        return answer;
+    }
+    void tell(const QString &, const QString &, const QString &, int) override {}
+    bool answer = true;
+    QStringList asked;
+};
+
+// The shared date test over the fixture's period (1403), its boxes shown
+// through the engine's prompts.
+class PeriodDates : public SolarDateProcedures
+{
+public:
+    explicit PeriodDates(ServicePrompts &prompts) : m_prompts(prompts) {}
+
+protected:
+    QString todaySolar() const override { return u"1403/05/10"_s; }
+    QString periodStartDate() const override { return u"1403/01/01"_s; }
+    QString periodEndDate() const override { return u"1403/12/29"_s; }
+    int showMessage(const QString &text, const QString &caption, const QString &button, int type) override
+    {
+        return m_prompts.message ? m_prompts.message(text, caption, button, type) : 1;
+    }
+    void reportError(const QString &, const QString &) override {}
+
+private:
+    ServicePrompts &m_prompts;
+};
+
+// A sale (or other kind) entered in the plain twin inside a host window, the
+// hub's account side over a customer, the shared date test and the paper
+// number test, and the print and booth routines recorded.
+class InvoiceSaveFormTest : public InvoiceFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceFormFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        hub = std::make_unique<AccountHub>(env(), rights, selectFlag, ids, names, &accountPrompts);
+        ctx->accounts = hub.get();
+        dates = std::make_unique<PeriodDates>(ctx->prompts);
+        ctx->dateCheck = [this](const QString &date) {
+            return dates->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+        };
+        ctx->paperNumCheck = [this](QWidget *f, QWidget *idMain, QWidget *paper, const QString &table, int kind,
+                                    bool isNew) { EntryUtilities(*ctx).PRO_TsNoRepeat_PaperNum(f, idMain, paper, table, kind, isNew); };
+        customer = db().insert(u"INSERT INTO MainAcc (ID_Up, Lv_Acc, SubAcc, shakhes, CodeAcc, nameacc, Ts4Tafsili) "
+                               "VALUES (0, 2, 0, 511, 880511, 'مشتری', 12)"_s,
+                               {}, u"id"_s);
+        settings.SaveFromGrid = 11;
+        settings.ShowDesc = 11;
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        holder.reset();
+        hub.reset();
+        InvoiceFormFixture::TearDown();
+    }
+
+    // A new invoice of the kind in a host window (or standing alone).
+    template <typename Form = TForm_SaleStuff>
+    void newInvoice(int kind, bool inHost = true)
+    {
+        form.reset();
+        holder = inHost ? std::make_unique<QWidget>() : nullptr;
+        auto *f = new Form(*services, holder.get());
+        form.reset(f);
+        named<QLineEdit>("Ed_Id_InputDoc")->setText(QString::number(kind));
+        if (holder) {
+            holder->resize(1300, 740);
+            holder->show();
+        }
+        f->show();
+        QApplication::setActiveWindow(holder ? holder.get() : f);
+        named<QPushButton>("Bit_New")->click();
+        ASSERT_TRUE(named<QPushButton>("Bit_Save")->isEnabled());
+    }
+
+    void counterparty(qint64 id = -1)
+    {
+        named<QLineEdit>("Ed_IDACC")->setText(QString::number(id < 0 ? customer : id));
+        named<QLineEdit>("Ed_Shakh")->setText(u"511"_s);
+    }
+
+    // The current row takes goods, a quantity and a price.
+    void fillRow(double quantity, double fee, qint64 goods = 5)
+    {
+        MemoryTable &rows = form->rows();
+        rows.Edit();
+        rows.setValue(u"Id_Stuff"_s, goods);
+        rows.setValue(u"Shakhes"_s, 100 + goods);
+        rows.setValue(u"ValueUnit01"_s, quantity);
+        rows.setValue(u"Fee"_s, fee);
+        rows.Post();
+        form->PRO_FeeFinalWork(true);
+    }
+
+    void save() { named<QPushButton>("Bit_Save")->click(); }
+
+    int goodsRows()
+    {
+        MemoryTable &rows = form->rows();
+        int n = 0;
+        for (int i = 1; i <= rows.RecordCount(); ++i) {
+            rows.setRecNo(i);
+            n += rows.value(u"Id_Stuff"_s).toLongLong() > 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The invoice tables as one text, to compare before and after a save.
+    QString stored()
+    {
+        QStringList parts;
+        for (const char *query :
+             {"SELECT COUNT(*) FROM MainDoc", "SELECT COUNT(*) FROM RowDoc", "SELECT COUNT(*) FROM MainWorkOnStuff",
+              "SELECT COUNT(*) FROM RowWorkOnStuff", "SELECT COUNT(*) FROM Detail01WorkStuff",
+              "SELECT COALESCE(SUM(ValueUnit01), 0) FROM RowWorkOnStuff",
+              "SELECT COALESCE(MAX(Explanation), '') FROM MainWorkOnStuff"})
+            parts << db().scalar(QString::fromLatin1(query)).toString();
+        return parts.join(u'|');
+    }
+
+    QVariant headerValue(const char *column)
+    {
+        return db().scalar(u"SELECT %1 FROM MainWorkOnStuff ORDER BY id DESC"_s.arg(QLatin1String(column)));
+    }
+
+    bool inBrowse() const
+    {
+        return named<QPushButton>("Bit_Edit")->isEnabled() && !named<QPushButton>("Bit_Save")->isEnabled();
+    }
+
+    QuietAccountPrompts accountPrompts;
+    FlagRights rights;
+    bool selectFlag = false;
+    AccountHub::IdBuffer ids{};
+    AccountHub::NameBuffer names{};
+    std::unique_ptr<AccountHub> hub;
+    std::unique_ptr<PeriodDates> dates;
+    std::unique_ptr<QWidget> holder;
+    qint64 customer = 0;
+};
+
+const QString kError = u"خطا|"_s;
+
+// Every refusal of the save step shows its message (or none), saves nothing
+// and gives the keys back.
+TEST_P(InvoiceSaveFormTest, RefusalsOfTheSaveStep)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QString message;
+    } cases[] = {
+        {"no counterparty", [this] { counterparty(0); fillRow(1, 1000); }, QString()},
+        {"bad day",
+         [this] {
+             counterparty();
+             fillRow(1, 1000);
+             named<QLineEdit>("MaskDate")->setText(u"1403/07/31"_s);
+         },
+         kError + u"روز   تاریخ وارده نادرست است"_s},
+        {"bad month",
+         [this] {
+             counterparty();
+             fillRow(1, 1000);
+             named<QLineEdit>("MaskDate")->setText(u"1403/13/01"_s);
+         },
+         kError + u"ماه   تاریخ وارده نادرست است"_s},
+        {"outside the period",
+         [this] {
+             counterparty();
+             fillRow(1, 1000);
+             named<QLineEdit>("MaskDate")->setText(u"1404/02/01"_s);
+         },
+         u"هشدار|تاریخ وارده در بازه تاریخی دوره مالی نیست"_s},
+        {"bad row", [this] { counterparty(); fillRow(0, 1000); },
+         kError + u"داده های این ردیف نادرست است"_s},
+        {"only an empty row", [this] { counterparty(); }, kError + u"هیچ ردیفی برای ذخیره وارد نشده است"_s},
+        {"cost centre",
+         [this] {
+             hub->Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc = 11;
+             counterparty();
+             fillRow(1, 1000);
+             named<QLineEdit>("Ed_CostCentral")->setText(u"11"_s);
+         },
+         kError + u"مرکز هزینه را مشخص نمایید"_s},
+        {"project",
+         [this] {
+             hub->Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc = 11;
+             counterparty();
+             fillRow(1, 1000);
+             named<QLineEdit>("Ed_ProjectCentral")->setText(u"11"_s);
+         },
+         kError + u"پروژه را مشخص نمایید"_s},
+        {"negative payable",
+         [this] {
+             counterparty();
+             fillRow(1, 1000);
+             form->Details4Sale.Fee_FinalForPayment = -1;
+         },
+         kError + InvoiceSaveRules::payableRefusal()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->Setting4_Acc = TSetting4_Acc();
+        newInvoice(InvoiceKinds::kSale);
+        c.arrange();
+        messages.clear();
+        save();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(messages.value(0), c.message);
+        EXPECT_EQ(count(u"MainWorkOnStuff"_s), 0);
+        EXPECT_TRUE(named<QPushButton>("Bit_Save")->isEnabled()) << "the invoice stays in entry";
+        EXPECT_TRUE(form->DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey);
+    }
+}
+
+// A sale is stored whole: header, rows with their id, the voucher header,
+// the 64-bit discount; the form goes to browse state, and an edit saves
+// again over the same invoice.
+TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 6000000000.0);
+    named<QLineEdit>("Ed_Discount01")->setText(u"5000000000"_s);
+    named<QLineEdit>("Ed_Explan")->setText(u"  نقد  "_s);
+    named<QRadioButton>("RzRadio_OrderWithPost")->setChecked(true);
+    form->PRO_FeeFinalWork(false);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(headerValue("Discount01").toLongLong(), 5000000000LL);
+    EXPECT_EQ(headerValue("Explanation").toString(), u"نقد"_s);
+    EXPECT_EQ(headerValue("OrderUse").toInt(), 13);
+    EXPECT_EQ(headerValue("Id_Acc").toLongLong(), customer);
+    EXPECT_GT(headerValue("ID_Doc").toLongLong(), 0) << "the voucher header goes with it";
+    EXPECT_EQ(count(u"RowWorkOnStuff"_s, u"Id_Main = %1"_s.arg(form->DetailsThisWorkStuff.IDMain_4Work_OnIt)), 1);
+    EXPECT_TRUE(inBrowse());
+    EXPECT_FALSE(form->DetailsThisWorkStuff.Ts4_NewWork);
+    EXPECT_EQ(named<QLineEdit>("Ed_IdMain")->text().toLongLong(), qint64(form->DetailsThisWorkStuff.IDMain_4Work_OnIt));
+    EXPECT_FALSE(named<QLineEdit>("Ed_IDWokInput")->text().isEmpty());
+
+    named<QPushButton>("Bit_Edit")->click();
+    ASSERT_TRUE(named<QPushButton>("Bit_Save")->isEnabled());
+    form->rows().First();
+    fillRow(3, 6000000000.0);
+    save();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 1);
+    EXPECT_EQ(count(u"RowWorkOnStuff"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT ValueUnit01 FROM RowWorkOnStuff"_s).toDouble(), 3.0);
+    EXPECT_TRUE(inBrowse());
+}
+
+// In the row grid with an empty description the first F5 moves to the
+// description; the next one, there, saves.
+TEST_P(InvoiceSaveFormTest, F5InTheGridFirstMovesToTheDescription)
+{
+    settings.SaveFromGrid = 10;
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    auto *grid = named<DBGridEh>("DBGrid_Work");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), named<QWidget>("Ed_Explan"));
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 0);
+    QTest::keyClick(named<QWidget>("Ed_Explan"), Qt::Key_F5);
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+}
+
+TEST_P(InvoiceSaveFormTest, DuplicatePaperNumberWarnsAndSaves)
+{
+    storeInvoice(InvoiceKinds::kSale, kYears, 1);
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    named<QLineEdit>("Ed_PaperNum")->setText(u"P1"_s);
+    save();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.first().startsWith(u"پیام|شماره حواله تکراری است"_s)) << messages.first().toStdString();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"PaperNum = 'P1'"_s), 2);
+}
+
+// Store receipts and issues are saved as the posting kinds, without prices.
+TEST_P(InvoiceSaveFormTest, StoreDocumentsAreSavedAsThePostingKinds)
+{
+    for (const auto &[entered, saved] : {std::pair{601702, 601722}, std::pair{602725, 602722}}) {
+        SCOPED_TRACE(entered);
+        newInvoice(entered);
+        counterparty();
+        fillRow(2, 0);
+        save();
+        EXPECT_EQ(headerValue("ID_Input").toInt(), saved) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(form->DetailsThisWorkStuff.Id_InputDoc, saved);
+    }
+}
+
+TEST_P(InvoiceSaveFormTest, DueDateAndStatus)
+{
+    settings.ShowPayment = 0;
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    named<QLineEdit>("MaskEdit_Payment")->setText(u"1403/06/01"_s);
+    save();
+    EXPECT_EQ(headerValue("WorkDate").toString(), u"1300/01/01"_s) << "an unticked due date";
+
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    auto *due = named<QLineEdit>("MaskEdit_Payment");
+    due->show();
+    due->setEnabled(true);
+    named<QCheckBox>("RzCheckBox_403")->setChecked(true);
+    due->setText(u"1403/06/01"_s);
+    named<QLineEdit>("Ed_IdStatus")->setText(u"0"_s);
+    save();
+    EXPECT_EQ(headerValue("WorkDate").toString(), u"1403/06/01"_s);
+    EXPECT_EQ(headerValue("Id_Status").toInt(), 1);
+}
+
+// With printing after the save, an invoice prints from the threshold up.
+TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
+{
+    settings.PrintAfterSave = 11;
+    settings.PrintPayment4Booth = 11;
+    for (const auto &[threshold, prints] : {std::pair{2000, true}, std::pair{2001, false}}) {
+        SCOPED_TRACE(threshold);
+        settings.Fee4Print = threshold;
+        routines.clear();
+        newInvoice(InvoiceKinds::kSale);
+        counterparty();
+        fillRow(2, 1000);
+        save();
+        EXPECT_EQ(routines.contains(u"Bit_PrintClick"_s), prints) << routines.join(u',').toStdString();
+        EXPECT_TRUE(routines.contains(u"PRO_PrintPayment4Booth"_s)) << "the booth slips print whatever the amount";
+    }
+}
+
+// A sale past the counterparty's debit limit asks first; "no" saves nothing.
+TEST_P(InvoiceSaveFormTest, CreditLimitQuestion)
+{
+    db().exec(u"INSERT INTO DetailAcc (Id_Acc, MaxBed) VALUES (:a, 500)"_s, {{u"a"_s, customer}});
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        accountPrompts.answer = yes;
+        accountPrompts.asked.clear();
+        newInvoice(InvoiceKinds::kSale);
+        counterparty();
+        fillRow(1, 1000);
+        save();
+        ASSERT_EQ(accountPrompts.asked.size(), 1);
+        EXPECT_TRUE(accountPrompts.asked.first().startsWith(u"ذخیره عملیات با مانده|"_s));
+        EXPECT_EQ(count(u"MainWorkOnStuff"_s), yes ? 1 : 0);
+        EXPECT_EQ(inBrowse(), yes);
+    }
+}
+
+// A form standing alone closes after its save; one in a host starts a new
+// invoice when asked to.
+TEST_P(InvoiceSaveFormTest, AfterTheSaveTheFormClosesOrStartsANewInvoice)
+{
+    newInvoice(InvoiceKinds::kSale, false);
+    counterparty();
+    fillRow(1, 1000);
+    save();
+    EXPECT_FALSE(form->isVisible());
+
+    settings.AutoNewFactore = 11;
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    save();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->DetailsThisWorkStuff.Ts4_NewWork) << "a new invoice has begun";
+    EXPECT_TRUE(named<QPushButton>("Bit_Save")->isEnabled());
+}
+
+// The settlement dialog gets the invoice's hand-over; saving it runs the
+// invoice's final save, cancelling it writes nothing and takes the rounding
+// line away again.
+TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
+{
+    settings.ShowPayment = 11;
+    settings.Fee4Round = 2;   // to the hundred
+    services->accAuto = [](int) { return 777u; };
+    services->account = [](quint32, QString &code, QString &name) {
+        code = u"777"_s;
+        name = u"گرد کردن"_s;
+        return true;
+    };
+    bool settle = false;
+    TPaymentHandOver seen;
+    int linesSeen = 0;
+    int dialogs = 0;
+    services->settlement = [&](const QString &dialogClass, TPaymentHandOver &h) {
+        EXPECT_EQ(dialogClass, u"TForm_PaymentInstallment"_s);
+        seen = h;
+        ++dialogs;
+        linesSeen = form->additions().RecordCount();
+        if (!settle)
+            return;
+        // The keys are locked while the dialog is up: no second save starts.
+        EXPECT_FALSE(form->DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey);
+        save();
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        h.Bit_4FinalSave->click();
+        h.TS4_SaveWork_OnThisForm = form->lastFinalSaveDone();
+    };
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1234);
+    const int linesBefore = form->additions().RecordCount();
+    const QString before = stored();
+    save();
+    EXPECT_EQ(linesSeen, linesBefore + 1) << "the rounding line is there while the dialog is open";
+    EXPECT_EQ(form->additions().RecordCount(), linesBefore);
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(named<QPushButton>("Bit_Save")->isEnabled());
+    EXPECT_EQ(seen.InpOut_IDAcc4_GroupTafsili, QString::number(customer));
+    EXPECT_EQ(seen.InpOut_Ts4Tafsili_GroupTafsili, 12);
+    EXPECT_EQ(seen.ID_InputDocMain, InvoiceKinds::kSale);
+    EXPECT_EQ(seen.InpOut_Fee_Final, 1200) << "the payable amount after rounding";
+    EXPECT_TRUE(seen.Ts_4NewDoc);
+    EXPECT_EQ(seen.Point2_IDMain_4Work_OnIt, &form->DetailsThisWorkStuff.IDMain_4Work_OnIt);
+
+    settle = true;
+    save();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"Detail01WorkStuff"_s), 1) << "the rounding line is stored with the invoice";
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(inBrowse());
+}
+
+// A failure at any step that fails a save leaves the database as it was and
+// the form in entry with the user's rows, for a new invoice and an edit.
+TEST_P(InvoiceSaveFormTest, AFailedSaveLeavesTheDatabaseAsItWas)
+{
+    for (int step : {104, 202, 305, 306, 307, 402, 403, 501}) {
+        for (bool edited : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("step %1 %2").arg(step).arg(edited ? "edit" : "new").toStdString());
+            failingStep = 0;
+            newInvoice(InvoiceKinds::kSale);
+            counterparty();
+            fillRow(1, 1000);
+            if (edited) {
+                save();
+                ASSERT_TRUE(inBrowse());
+                named<QPushButton>("Bit_Edit")->click();
+                form->rows().First();
+                fillRow(4, 1000);
+            }
+            const QString before = stored();
+            const int rows = goodsRows();
+            messages.clear();
+            failingStep = step;
+            save();
+            failingStep = 0;
+            EXPECT_EQ(stored(), before);
+            EXPECT_TRUE(named<QPushButton>("Bit_Save")->isEnabled());
+            EXPECT_EQ(goodsRows(), rows) << "the user's rows stay";
+            EXPECT_TRUE(messages.join(u'\n').contains(u"شماره خطای شبکه"_s)) << messages.join(u'\n').toStdString();
+            save();
+            EXPECT_TRUE(inBrowse()) << "the same invoice saves once the fault is gone";
+        }
+    }
+}
+
+// Leaving a finished row: a negative total keeps the cursor there; the last
+// row gets an empty one after it.
+TEST_P(InvoiceSaveFormTest, LeavingAFinishedRow)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    form->rows().Edit();
+    form->rows().setValue(u"FinalFeeRow"_s, -1);
+    form->rows().Post();
+    form->PRO_Go2_FinalWorkRow();
+    EXPECT_EQ(messages.value(0), kError + u"داده ستون ها را وارد نمایید"_s);
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+
+    form->PRO_FeeFinalWork(true);
+    form->PRO_Go2_FinalWorkRow();
+    EXPECT_EQ(form->rows().RecordCount(), 2);
+    EXPECT_EQ(form->rows().RecNo(), 2);
+}
+
+// The detail twin names its counterparty by group and detail account.
+TEST_P(InvoiceSaveFormTest, DetailTwinRefusesAMissingDetailAccountAndSavesWithIt)
+{
+    newInvoice<TForm_SaleStuffNew>(InvoiceKinds::kSale);
+    named<QLineEdit>("Ed_IDAcc4GroupTafsili")->setText(QString::number(customer));
+    named<QLineEdit>("Ed_Ts4Tafsili_GroupTafsili")->setText(u"11"_s);
+    named<QLineEdit>("Ed_IDTafsili")->setText(u"0"_s);
+    form->rows().Edit();
+    form->rows().setValue(u"IDStore"_s, 4);
+    form->rows().Post();
+    fillRow(1, 1000);
+    save();
+    EXPECT_EQ(messages.value(0), kError + u"حساب تفصیل انتخاب نشده است"_s);
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), 0);
+
+    named<QLineEdit>("Ed_IDTafsili")->setText(u"44"_s);
+    save();
+    EXPECT_EQ(headerValue("IDTafsili").toLongLong(), 44) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(headerValue("Id_Acc").toLongLong(), customer);
+}
+
+VARDA_ON_BOTH_ENGINES(InvoiceSaveFormTest);
+
+} // namespace
