@@ -5,7 +5,14 @@
 #include "goods/transfers/TransferListStepping.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -168,6 +175,44 @@ TEST_P(TransferListFormTest, SharedGoodsListSearchesByPaperNumber)
     EXPECT_EQ(paper->text(), u"7"_s);
     ASSERT_EQ(form->rows().RecordCount(), 2);
     EXPECT_TRUE(form->rows().hasField(u"StoreName_02"_s));
+}
+
+// The export writes the list under the sheet name "WorkStore_", with the
+// columns' titles and the shown quantities; read back with openpyxl.
+TEST_P(TransferListFormTest, ExportReadsBack)
+{
+    auto form = open();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"transfers.xlsx"_s);
+    form->setExportChooser([&](const QString &, const QString &, const QString &) { return path; });
+    ModalDriver written([](QDialog *box) { box->reject(); });
+    ASSERT_EQ(form->N_ExportEhGrid2ExcelClick(), path);
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s, u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\n"
+                           "ws=wb.worksheets[0]\nprint(json.dumps({'sheets':wb.sheetnames,"
+                           "'cells':[c.value for r in ws.iter_rows() for c in r if c.value is not None]},"
+                           "ensure_ascii=False))"_s,
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_EQ(book.value(u"sheets"_s).toArray().first().toString(), u"WorkStore_"_s);
+    QStringList texts;
+    QList<double> numbers;
+    for (const QJsonValue &cell : book.value(u"cells"_s).toArray()) {
+        if (cell.isString())
+            texts << cell.toString();
+        else
+            numbers << cell.toDouble();
+    }
+    for (const QString &title : {u"انبار مبدا"_s, u"انبار مقصد"_s, u"مقدار"_s})
+        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [&title](const QString &t) { return t.contains(title); }))
+            << title.toStdString();
+    // The newest transfer's quantities, as the list shows them.
+    for (const double quantity : {4.0, 0.5})
+        EXPECT_TRUE(numbers.contains(quantity) || texts.contains(QString::number(quantity)))
+            << texts.join(u"|"_s).toStdString();
 }
 
 VARDA_ON_BOTH_ENGINES(TransferListFormTest);
