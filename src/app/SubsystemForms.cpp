@@ -12,6 +12,7 @@
 #include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
 #include "goods/kardex/KardexForms.h"
+#include "goods/transfers/TransferForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
 #include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
@@ -85,6 +86,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     });
     m_goodsForms->registerForms(router);
     registerKardex(router, view, rights);
+    registerTransfers(router, view);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);
     m_invoiceForms->setPickers(*m_pickers);
@@ -123,6 +125,23 @@ void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSou
     };
     m_kardexForms = std::make_unique<KardexForms>(std::move(kardex));
     m_kardexForms->registerForms(router);
+}
+
+// The transfer lists; the transfer print is not built, so its hook stays
+// empty.
+void SubsystemForms::registerTransfers(Router &router, TForm_1View &view)
+{
+    TransferListServices s;
+    s.env = &view.environment();
+    s.prompts = &m_accounts->prompts();
+    s.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
+        m_dispatch->editDocument(kind, idMain, 0, rowId);
+    };
+    s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
+        return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
+    };
+    m_transferForms = std::make_unique<TransferForms>(std::move(s));
+    m_transferForms->registerForms(router);
 }
 
 // The price change in open pre-invoices and orders, with the hub's goods

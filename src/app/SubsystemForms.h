@@ -13,6 +13,7 @@ class FormRegistry;
 class GoodsForms;
 class InvoiceForms;
 class KardexForms;
+class TransferForms;
 class PricingForms;
 class ChequeForms;
 class HubPickers;
@@ -45,6 +46,7 @@ public:
 
 private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerTransfers(Router &router, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<StoreForms> m_storeForms;
     std::unique_ptr<GoodsForms> m_goodsForms;
     std::unique_ptr<KardexForms> m_kardexForms;
+    std::unique_ptr<TransferForms> m_transferForms;
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;

@@ -1,0 +1,20 @@
+#include "goods/transfers/TransferForms.h"
+
+#include "goods/transfers/TForm_EdStoreNew_InpOutStuff.h"
+#include "goods/transfers/TForm_EdStore_InpOutStuff.h"
+#include "hub/router/Router.h"
+
+void TransferForms::registerForms(Router &router)
+{
+    if (!m_services.route)
+        m_services.route = [&router](int code, const QString &caption, quint32 objectId) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), QString(), QString(), true, true,
+                                              0, QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+        };
+    router.registerForm(QStringLiteral("TForm_EdStore_InpOutStuff"),
+                        [this] { return new TForm_EdStore_InpOutStuff(m_services); });
+    router.registerForm(QStringLiteral("TForm_EdStoreNew_InpOutStuff"),
+                        [this] { return new TForm_EdStoreNew_InpOutStuff(m_services); });
+}
