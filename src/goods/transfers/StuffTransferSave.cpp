@@ -37,7 +37,7 @@ MemoryTable::Writer StuffTransferSave::rowWriter(DocumentEngineContext &ctx)
         using S = MemoryTable::RowState;
         if (change.state == S::Deleted) {
             ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
-                            {{u"@id"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
+                            {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
             return;
         }
         if (change.state != S::Inserted)

@@ -1,6 +1,5 @@
 #include "InvoiceRowProcedures.h"
 
-#include "database/procedures/NonNullText.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -80,51 +79,12 @@ DataSet acConfigDetail01WorkStuff(ProcedureContext &c)
         {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
 }
 
-// The writers of the goods-row chain (20006) for documents that rewrite all
-// their rows on every save, as a transfer does: a row with its store, goods,
-// units, both quantities, its unit price in whole rials and its seller mark
-// (99 on a transfer's destination row). A header that is not there takes no
-// row. Answers the new row's id.
-DataSet acConfigRowWorkStuffInsert(ProcedureContext &c)
-{
-    const qint64 main = c.int64(u"@Id_Main"_s);
-    if (main <= 0
-        || c.db().scalar(u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, main}}).toLongLong() == 0)
-        return DataSet::expr1(0);
-    const QVariantMap v{{u"main"_s, main},
-                        {u"store"_s, c.int64(u"@IDStore"_s)},
-                        {u"stuff"_s, c.int64(u"@Id_Stuff"_s)},
-                        {u"desc"_s, nonNullText(c.text(u"@StuffDesc"_s))},
-                        {u"unit1"_s, c.int64(u"@Id_Unit01"_s)},
-                        {u"value1"_s, c.real(u"@ValueUnit01"_s)},
-                        {u"unit2"_s, c.int64(u"@Id_Unit02"_s)},
-                        {u"value2"_s, c.real(u"@ValueUnit02"_s)},
-                        {u"fee"_s, c.int64(u"@Fee"_s)},
-                        {u"seller"_s, c.real(u"@SellerCent"_s)}};
-    return DataSet::expr1(c.db().insert(
-        u"INSERT INTO RowWorkOnStuff (Id_Main, IDStore, Id_Stuff, StuffDesc, Id_Unit01, ValueUnit01, Id_Unit02, "
-          "ValueUnit02, Fee, SellerCent) VALUES (:main, :store, :stuff, :desc, :unit1, :value1, :unit2, :value2, "
-          ":fee, :seller)"_s,
-        v, u"id"_s));
-}
-
-DataSet acConfigRowWorkStuffDelete(ProcedureContext &c)
-{
-    return DataSet::expr1(
-        c.db().exec(u"DELETE FROM RowWorkOnStuff WHERE id = :id"_s, {{u"id"_s, c.int64(u"@id"_s)}}));
-}
-
 } // namespace
 
 void registerInvoiceRowProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AC_ConfigRowWorkStuff"_s, {u"@Id_Main"_s, u"@Id_WokInput"_s, u"@DecisiveNum"_s, u"@YearsID_In"_s},
                  acConfigRowWorkStuff);
-    registry.add(u"AC_ConfigRowWorkStuff_Insert"_s,
-                 {u"@Id_Main"_s, u"@IDStore"_s, u"@Id_Stuff"_s, u"@StuffDesc"_s, u"@Id_Unit01"_s, u"@ValueUnit01"_s,
-                  u"@Id_Unit02"_s, u"@ValueUnit02"_s, u"@Fee"_s, u"@SellerCent"_s},
-                 acConfigRowWorkStuffInsert);
-    registry.add(u"AC_ConfigRowWorkStuff_Delete"_s, {u"@id"_s}, acConfigRowWorkStuffDelete);
     registry.add(u"AC_ConfigRowSubWorkOnStuff"_s, {u"@Id_Main"_s}, acConfigRowSubWorkOnStuff);
     registry.add(u"AC_ConfigDetail01WorkStuff"_s, {u"@IdMain_In"_s}, acConfigDetail01WorkStuff);
 }
