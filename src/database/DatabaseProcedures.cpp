@@ -16,6 +16,7 @@
 #include "database/procedures/invoices/InvoiceSettingsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
+#include "database/procedures/invoices/InvoiceVoucherProcedures.h"
 #include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
@@ -37,6 +38,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceSettingsProcedures(registry);
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
+    registerInvoiceVoucherProcedures(registry);
     registerLastPriceProcedures(registry);
     registerWorkStuffReportProcedures(registry);
     registerUserListsProcedures(registry);
