@@ -25,6 +25,12 @@ qint64 whole(long double value)
     return Rounding::truncateExtended(value);
 }
 
+qint64 exactGross(double quantity, qint64 fee)
+{
+    const auto q = Decimal::fromDouble(quantity);
+    return Money::require(q ? Money::times(*q, fee, Rounding::Rule::TowardZero) : std::nullopt);
+}
+
 qint64 plus(qint64 a, qint64 b)
 {
     return Money::require(Money::add(a, b));
@@ -64,7 +70,10 @@ struct StoredFigures
         long double d03 = row.value(u"DisCount03"_s).toLongLong();
         if (p * q < d03)
             d03 = 0;
-        const long double net = ((p - d01) - p * d02 / 100) * q - d03;
+        // Quantity times fee exactly, as the voucher builders of the other
+        // documents post it; the discounts are taken off that.
+        const long double gross = exactGross(row.value(u"ValueUnit01"_s).toDouble(), row.value(u"Fee"_s).toLongLong());
+        const long double net = gross - (d01 + p * d02 / 100) * q - d03;
         const qint64 rowTax = whole(net * ((percent(row, "Tax02") + percent(row, "Toll02")) / 100) +
                                     static_cast<long double>(row.value(u"Tax01"_s).toLongLong()) * q);
         const qint64 final = whole(net + rowTax);
@@ -229,7 +238,10 @@ Rows::Input inputOf(Database &db, const DataSet &head, int user)
 
 void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::Row> &rows)
 {
+    AutoPosting totals(db, {head.value(u"ID_Doc"_s).toLongLong(), head.value(u"ID_Input"_s).toInt(),
+                            head.value(u"id"_s).toLongLong(), user});
     for (const Rows::Row &r : rows) {
+        totals.checkTotals(r.RialBed, r.RialBes);
         db.exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
                   "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
                   "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :cost, :project, :user, 0)"_s,
