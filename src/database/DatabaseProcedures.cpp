@@ -17,6 +17,7 @@
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "database/procedures/invoices/InvoiceRowProcedures.h"
 #include "database/procedures/invoices/InvoiceRowWriteProcedures.h"
+#include "database/procedures/invoices/InvoiceVoucherProcedures.h"
 #include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
@@ -39,6 +40,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPricingProcedures(registry);
     registerInvoiceRowProcedures(registry);
     registerInvoiceRowWriteProcedures(registry);
+    registerInvoiceVoucherProcedures(registry);
     registerLastPriceProcedures(registry);
     registerWorkStuffReportProcedures(registry);
     registerUserListsProcedures(registry);

@@ -130,6 +130,7 @@ public:
     bool PRO_Calculate_FeeRow(bool Calulate_FeeFinal);
     void PRO_FeeFinalWork(bool TS4_CalcuAllRow);
     void Bit_FeeRowAndFinalClick();
+    // The save's voucher step: writes the invoice's voucher rows; false when they could not be written.
     bool PRO_Save_RowDoc();
 
 protected:

@@ -56,9 +56,7 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
         throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
                           .arg(m_posting.kind)
                           .arg(m_posting.documentId));
-    checkVoucherTotals(bed, bes);
-    if (bed >= kLedgerCheckFrom || bes >= kLedgerCheckFrom || bed <= -kLedgerCheckFrom || bes <= -kLedgerCheckFrom)
-        checkLedgerTotals(bed, bes);
+    checkTotals(bed, bes);
     m_db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
                              "InpUnit_Code, Id_InpUnit, Id_CreateUser, ID_EditUser) VALUES (:voucher, :acc, :tafsili, "
                              ":desc, :bed, :bes, 1, :kind, :doc, :user, :user)"),
@@ -71,6 +69,13 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
                {QStringLiteral("kind"), m_posting.kind},
                {QStringLiteral("doc"), m_posting.documentId},
                {QStringLiteral("user"), m_posting.user}});
+}
+
+void AutoPosting::checkTotals(qint64 bed, qint64 bes)
+{
+    checkVoucherTotals(bed, bes);
+    if (bed >= kLedgerCheckFrom || bes >= kLedgerCheckFrom || bed <= -kLedgerCheckFrom || bes <= -kLedgerCheckFrom)
+        checkLedgerTotals(bed, bes);
 }
 
 // The totals are added up here rather than with SUM(): the database's own

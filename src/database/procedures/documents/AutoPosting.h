@@ -43,6 +43,9 @@ public:
     void debit(const Account &account, qint64 amount, const QString &desc);
     void credit(const Account &account, qint64 amount, const QString &desc);
 
+    // The same refusals for a row written elsewhere into the voucher.
+    void checkTotals(qint64 bed, qint64 bes);
+
 private:
     void write(const Account &account, qint64 bed, qint64 bes, const QString &desc);
     void checkVoucherTotals(qint64 bed, qint64 bes);

@@ -3,7 +3,6 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
-#include "platform/money/Money.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -132,73 +131,6 @@ DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
     return DataSet::expr1(0);
 }
 
-QString invoiceTooLarge()
-{
-    return QStringLiteral("مبلغ ردیف ها یا جمع فاکتور از حدی که برنامه نگه می دارد بیشتر است");
-}
-
-// One row's quantity times fee, exactly, with the fraction dropped as the
-// invoice arithmetic does.
-qint64 rowAmount(const DataSet &row)
-{
-    const auto quantity = Decimal::fromDouble(row.value(u"ValueUnit01"_s).toDouble());
-    const auto gross = quantity ? Money::times(*quantity, row.value(u"Fee"_s).toLongLong(), Rounding::Rule::TowardZero)
-                                : std::nullopt;
-    return Money::require(gross ? Money::subtract(*gross, row.value(u"DisCount03"_s).toLongLong()) : std::nullopt,
-                          invoiceTooLarge());
-}
-
-// Amount of an invoice: the rows' quantity times fee, less row and header
-// discounts, plus the header tax. A figure past 64 bits refuses the invoice.
-qint64 invoiceAmount(Database &db, const DataSet &head)
-{
-    DataSet rows = db.query(u"SELECT ValueUnit01, Fee, DisCount03 FROM RowWorkOnStuff WHERE Id_Main = :id"_s,
-                            {{u"id"_s, head.value(u"id"_s)}});
-    Money::Sum amount;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        amount.add(rowAmount(rows));
-    amount.add(Money::require(Money::subtract(0, head.value(u"Discount01"_s).toLongLong()), invoiceTooLarge()));
-    amount.add(head.value(u"Tax01"_s).toLongLong());
-    return Money::require(amount.value(), invoiceTooLarge());
-}
-
-bool isSaleKind(int kind)
-{
-    return kind == 6 || kind == 15 || (kind >= 60 && kind <= 65);
-}
-
-bool isPurchaseKind(int kind)
-{
-    return kind == 7 || kind == 16 || (kind >= 70 && kind <= 75);
-}
-
-// A sale debits the customer and credits the sales account of the kind; a
-// purchase the reverse; returns (15, 16) turn their invoice round.
-DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
-{
-    const DataSet head = c.db().query(u"SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_EditUser, Discount01, "
-                                        "Tax01, Explanation FROM MainWorkOnStuff WHERE id = :id"_s,
-                                      {{u"id"_s, c.int64(u"@IdMain_In"_s)}});
-    if (head.IsEmpty() || head.value(u"ID_Doc"_s).toLongLong() <= 0)
-        return DataSet::expr1(0);
-    const int kind = head.value(u"ID_Input"_s).toInt();
-    const int user = head.value(u"Id_EditUser"_s).toInt();
-    AutoPosting post(c.db(), {head.value(u"ID_Doc"_s).toLongLong(), kind, head.value(u"id"_s).toLongLong(), user});
-    post.clear();
-    const qint64 amount = invoiceAmount(c.db(), head);
-    if ((!isSaleKind(kind) && !isPurchaseKind(kind)) || amount <= 0)
-        return DataSet::expr1(0);
-    AutoPosting::Account party = accountOf(head, "Id_Acc", "IDTafsili");
-    if (party.acc <= 0)
-        party = AutoPosting::boundAccount(c.db(), user, isSaleKind(kind) ? 157 : 156);
-    const AutoPosting::Account own = AutoPosting::boundAccount(c.db(), user, kind);
-    const QString desc = rowDesc(kind, head.value(u"Explanation"_s).toString());
-    const bool partyDebit = kind == 6 || kind == 16 || (kind >= 60 && kind <= 65);
-    post.debit(partyDebit ? party : own, amount, desc);
-    post.credit(partyDebit ? own : party, amount, desc);
-    return DataSet::expr1(0);
-}
-
 } // namespace
 
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry)
@@ -210,5 +142,4 @@ void registerVoucherBuilderProcedures(ProcedureRegistry &registry)
                  {u"@IdMain_In"_s, u"@IDRowCheck_Lv01"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s,
                   u"@OnlyWorkAcc2Doc"_s},
                  aaCreateDocFromMainCheckLv02);
-    registry.add(u"AA_CreateDocFromWorkStuff"_s, {u"@IdMain_In"_s}, aaCreateDocFromWorkStuff);
 }

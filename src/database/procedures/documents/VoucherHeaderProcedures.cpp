@@ -2,6 +2,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/vocabulary/ChequeCodes.h"
+#include "database/vocabulary/InvoicePostingCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -82,13 +83,24 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
     // The rows of a cheque document carry the id of the cheque they post,
     // not the document's: a document has a voucher of its own, and all its
     // earlier rows of its kind go, whichever row id the caller names.
+    // An invoice's rows go with its posting sub-codes, in whichever voucher
+    // they are when no voucher is named.
     const qint64 kind = c.int64(u"@InpUnit_Code"_s);
     const bool chequeDocument = kind == ChequeCodes::kReceivedKind || kind == ChequeCodes::kPaidKind;
-    return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND InpUnit_Code = :kind "
-                                        "AND (:unit = 0 OR Id_InpUnit = :unit)"_s,
-                                      {{u"main"_s, c.int64(u"@Id_Main"_s)},
-                                       {u"kind"_s, kind},
-                                       {u"unit"_s, chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s)}}));
+    const qint64 main = c.int64(u"@Id_Main"_s);
+    const qint64 unit = chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s);
+    if (main == 0 && unit == 0)
+        return DataSet::expr1(0);
+    const int base = InvoicePostingCodes::baseOf(int(kind));
+    return DataSet::expr1(c.db().exec(
+        u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR Id_InpUnit = :unit) "
+          "AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
+        {{u"main"_s, main},
+         {u"kind"_s, kind},
+         {u"unit"_s, unit},
+         {u"low"_s, base == 0 ? kind : qint64(InvoicePostingCodes::codeOf(int(kind), InvoicePostingCodes::MarketerShare))},
+         {u"high"_s,
+          base == 0 ? kind : qint64(InvoicePostingCodes::codeOf(int(kind), InvoicePostingCodes::Distribution))}}));
 }
 
 // A voucher with a final number goes only when forced (151).

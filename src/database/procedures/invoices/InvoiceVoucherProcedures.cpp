@@ -1,0 +1,298 @@
+#include "database/procedures/invoices/InvoiceVoucherProcedures.h"
+
+#include "database/procedures/documents/AutoPosting.h"
+#include "database/vocabulary/DocumentKinds.h"
+#include "database/vocabulary/InvoicePostingCodes.h"
+#include "database/vocabulary/InvoiceVoucherRows.h"
+#include "database/vocabulary/InvoiceVoucherTexts.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+#include "platform/money/ExtendedTruncation.h"
+#include "platform/money/Money.h"
+
+using namespace Qt::Literals::StringLiterals;
+namespace Codes = InvoicePostingCodes;
+using Rows = InvoiceVoucherRows;
+
+namespace {
+
+constexpr int kOn = 11;   // a setting switched on
+constexpr qint64 kNoGoods = 0;
+
+qint64 whole(long double value)
+{
+    return Rounding::truncateExtended(value);
+}
+
+qint64 exactGross(double quantity, qint64 fee)
+{
+    const auto q = Decimal::fromDouble(quantity);
+    return Money::require(q ? Money::times(*q, fee, Rounding::Rule::TowardZero) : std::nullopt);
+}
+
+qint64 plus(qint64 a, qint64 b)
+{
+    return Money::require(Money::add(a, b));
+}
+
+long double percent(const DataSet &row, const char *column)
+{
+    const double p = row.value(QString::fromLatin1(column)).toDouble();
+    return p > 100 ? 0 : p;
+}
+
+// The figures of the stored invoice as the detail form works them: per
+// row the gross amount, the discounts, the tax and toll and the marketer's
+// share of the row total; over the rows the invoice discount and tax, and
+// the additions and deductions worked on the rows' totals.
+struct StoredFigures
+{
+    qint64 grid = 0;                // rows' totals
+    qint64 gridWithDiscount = 0;    // rows' totals before tax
+    qint64 discount = 0;
+    qint64 tax = 0;
+    qint64 seller = 0;
+    long double averageCost = 0;
+    qint64 pluss = 0;
+    qint64 minus = 0;
+    qint64 payable = 0;
+    QList<Rows::Addition> additions;
+
+    void addRow(const DataSet &row)
+    {
+        const long double q = row.value(u"ValueUnit01"_s).toDouble();
+        const long double p = row.value(u"Fee"_s).toLongLong();
+        if (row.value(u"Id_Stuff"_s).toLongLong() <= kNoGoods || q <= 0 || p < 0)
+            return;
+        const long double d01 = row.value(u"Discount01"_s).toLongLong();
+        const long double d02 = percent(row, "Discount02");
+        long double d03 = row.value(u"DisCount03"_s).toLongLong();
+        if (p * q < d03)
+            d03 = 0;
+        // Quantity times fee exactly, as the voucher builders of the other
+        // documents post it; the discounts are taken off that.
+        const long double gross = exactGross(row.value(u"ValueUnit01"_s).toDouble(), row.value(u"Fee"_s).toLongLong());
+        const long double net = gross - (d01 + p * d02 / 100) * q - d03;
+        const qint64 rowTax = whole(net * ((percent(row, "Tax02") + percent(row, "Toll02")) / 100) +
+                                    static_cast<long double>(row.value(u"Tax01"_s).toLongLong()) * q);
+        const qint64 final = whole(net + rowTax);
+        grid = plus(grid, final);
+        gridWithDiscount = plus(gridWithDiscount, whole(net));
+        discount = plus(discount, whole(p * d02 / 100 * q + d01 * q + d03));
+        tax = plus(tax, rowTax);
+        seller = plus(seller, whole(static_cast<long double>(final) * percent(row, "SellerCent") / 100));
+        const long double average = row.value(u"AvgFee"_s).toDouble();
+        if (average > 0)
+            averageCost += ((average - average * d02 / 100) - d01) * q - d03;
+    }
+
+    void addLine(const DataSet &line)
+    {
+        const qint64 acc = line.value(u"Id_Acc"_s).toLongLong();
+        if (acc < 1 || line.value(u"Id_Acc02"_s).toLongLong() < 1)
+            return;
+        const auto share = [](qint64 base, double pc) {
+            return pc > 0 ? whole(static_cast<long double>(base) * pc / 100) : 0;
+        };
+        const qint64 p = plus(line.value(u"PlusFee"_s).toLongLong(), share(grid, line.value(u"PlusCent"_s).toDouble()));
+        const qint64 m =
+            plus(line.value(u"MinusFee"_s).toLongLong(), share(gridWithDiscount, line.value(u"MinusCent"_s).toDouble()));
+        if (plus(p, m) <= 0)
+            return;
+        additions << Rows::Addition{{acc, line.value(u"IdTafsili"_s).toLongLong()},
+                                    line.value(u"RowDesc"_s).toString().trimmed(), p, m};
+        pluss = plus(pluss, p);
+        minus = plus(minus, m);
+    }
+
+    // The foot: a discount percent of the rows' totals, then a discount
+    // amount that fits what is left, then the tax percent of the rest.
+    void finish(const DataSet &head)
+    {
+        qint64 page = grid;
+        double discountPercent = head.value(u"Discount02"_s).toDouble();
+        if (discountPercent > 99)
+            discountPercent = 0;
+        const qint64 ofPercent =
+            discountPercent > 0 ? whole(static_cast<long double>(page) * discountPercent / 100) : 0;
+        page -= ofPercent;
+        qint64 amount = head.value(u"Discount01"_s).toLongLong();
+        if (page < amount)
+            amount = 0;
+        page -= amount;
+        const double taxPercent = head.value(u"Tax02"_s).toDouble();
+        const qint64 footTax = taxPercent > 0 ? whole(static_cast<long double>(page) * taxPercent / 100) : 0;
+        page = plus(page, footTax);
+        payable = Money::require(Money::subtract(plus(page, pluss), minus));
+        discount = plus(plus(discount, amount), ofPercent);
+        tax = plus(tax, footTax);
+    }
+};
+
+DataSet headOf(Database &db, qint64 id)
+{
+    return db.query(u"SELECT id, ID_Input, ID_Doc, Id_WokInput, PaperNum, Id_Acc, IDTafsili, AccDesc, IDSaller, "
+                      "IDTafsiliSaller, Discount01, Discount02, Tax02, Explanation, Transferee, CarNumber, "
+                      "IdCostCentral, IdProjectCentral, Id_CreateUser, Id_EditUser, YearsID "
+                      "FROM MainWorkOnStuff WHERE id = :id"_s,
+                    {{u"id"_s, id}});
+}
+
+StoredFigures figuresOf(Database &db, const DataSet &head)
+{
+    StoredFigures f;
+    DataSet rows = db.query(u"SELECT r.Id_Stuff, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03, "
+                              "r.Tax01, r.Tax02, r.Toll02, r.SellerCent, COALESCE(v.AvgFee, 0) AS AvgFee "
+                              "FROM RowWorkOnStuff r LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = r.Id_Stuff "
+                              "AND v.YearsID = :years WHERE r.Id_Main = :id ORDER BY r.id"_s,
+                            {{u"id"_s, head.value(u"id"_s)}, {u"years"_s, head.value(u"YearsID"_s)}});
+    for (rows.First(); !rows.Eof(); rows.Next())
+        f.addRow(rows);
+    DataSet lines = db.query(u"SELECT Id_Acc, IdTafsili, Id_Acc02, RowDesc, PlusCent, MinusCent, PlusFee, MinusFee "
+                               "FROM Detail01WorkStuff WHERE Id_Main = :id ORDER BY ID"_s,
+                             {{u"id"_s, head.value(u"id"_s)}});
+    for (lines.First(); !lines.Eof(); lines.Next())
+        f.addLine(lines);
+    f.finish(head);
+    return f;
+}
+
+// The posting accounts of the store of the invoice's first row.
+StoreAccountRoles::AccountSet storeOf(Database &db, qint64 invoice)
+{
+    StoreAccountRoles::AccountSet set{};
+    QStringList columns;
+    for (const StoreAccountRoles::RoleInfo &role : StoreAccountRoles::all())
+        columns << QString::fromLatin1(role.accountColumn);
+    const DataSet store = db.query(u"SELECT "_s + columns.join(u", "_s) +
+                                       u" FROM Store WHERE id = (SELECT IDStore FROM RowWorkOnStuff WHERE Id_Main = :id "
+                                       "ORDER BY id "_s + db.dialect().limit(1) + u")"_s,
+                                   {{u"id"_s, invoice}});
+    if (store.IsEmpty())
+        return set;
+    for (int i = 0; i < StoreAccountRoles::kCount; ++i)
+        set[size_t(i)] = qint32(store.value(columns.at(i)).toLongLong());
+    return set;
+}
+
+int settingOf(Database &db, int user, int kind, const char *column)
+{
+    const DataSet s = db.query(u"SELECT "_s + QString::fromLatin1(column) +
+                                   u" FROM SettingWorkStuff WHERE IdUser = :user AND ID_Input = :kind"_s,
+                               {{u"user"_s, user}, {u"kind"_s, kind}});
+    return s.IsEmpty() ? 0 : s.value(QString::fromLatin1(column)).toInt();
+}
+
+// A party on its floating detail account: the header's account, or else the
+// group account the user keeps for the unit.
+Rows::Account partyOf(Database &db, int user, qint64 acc, qint64 tafsili, int unit)
+{
+    if (acc > 0 || tafsili <= 0)
+        return {acc, tafsili};
+    return {AutoPosting::boundAccount(db, user, unit).acc, tafsili};
+}
+
+Rows::Input inputOf(Database &db, const DataSet &head, int user)
+{
+    const int kind = head.value(u"ID_Input"_s).toInt();
+    const StoredFigures f = figuresOf(db, head);
+    Rows::Input in;
+    in.kind = kind;
+    in.separation = settingOf(db, user, kind, "SeparationDoc4Acc") == kOn;
+    const int partyUnit = Codes::isSaleSide(kind) || kind == Codes::kStoreIssue ? 157 : 156;
+    in.counterparty = partyOf(db, user, head.value(u"Id_Acc"_s).toLongLong(), head.value(u"IDTafsili"_s).toLongLong(),
+                              partyUnit);
+    in.cost = head.value(u"IdCostCentral"_s).toLongLong();
+    in.project = head.value(u"IdProjectCentral"_s).toLongLong();
+    in.marketer = partyOf(db, user, head.value(u"IDSaller"_s).toLongLong(),
+                          head.value(u"IDTafsiliSaller"_s).toLongLong(), Codes::codeOf(kind, Codes::MarketerShare));
+    in.marketerCaption = u"بازاریاب"_s;
+    in.Fee_FinalForPayment = f.payable;
+    in.Fee_AllDiscount = f.discount;
+    in.Fee4_AllTax = f.tax;
+    // The form keeps the marketer's share only where it shows the column.
+    in.Fee_SallerCent = settingOf(db, user, kind, "ShowSellerRow") == kOn ? f.seller : 0;
+    in.Fee_AllPluss = f.pluss;
+    in.Fee_AllMinus = f.minus;
+    in.averageCost = whole(f.averageCost);
+    in.additions = f.additions;
+    const InvoiceVoucherTexts texts{DocumentKinds::voucherTitleOf(kind),
+                                    head.value(u"Id_WokInput"_s).toString(),
+                                    u"ش. حواله "_s,
+                                    head.value(u"PaperNum"_s).toString().trimmed(),
+                                    head.value(u"Explanation"_s).toString().trimmed(),
+                                    u"تحويل گيرنده :"_s,
+                                    head.value(u"Transferee"_s).toString().trimmed(),
+                                    u"ش. پ خودرو :"_s,
+                                    head.value(u"CarNumber"_s).toString().trimmed(),
+                                    head.value(u"AccDesc"_s).toString().trimmed(),
+                                    QString()};
+    in.counterpartyText = texts.counterpartyText();
+    in.fullText = texts.counterpartyText();
+    in.discountCaption = u" تخفیف "_s;
+    in.taxCaption = u" مالیات "_s;
+    in.store = storeOf(db, head.value(u"id"_s).toLongLong());
+    return in;
+}
+
+void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::Row> &rows)
+{
+    AutoPosting totals(db, {head.value(u"ID_Doc"_s).toLongLong(), head.value(u"ID_Input"_s).toInt(),
+                            head.value(u"id"_s).toLongLong(), user});
+    for (const Rows::Row &r : rows) {
+        totals.checkTotals(r.RialBed, r.RialBes);
+        db.exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
+                  "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
+                  "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :cost, :project, :user, 0)"_s,
+                {{u"voucher"_s, head.value(u"ID_Doc"_s)},
+                 {u"acc"_s, r.account.acc},
+                 {u"tafsili"_s, r.account.tafsili},
+                 {u"desc"_s, r.RowDesc.left(300)},
+                 {u"bed"_s, r.RialBed},
+                 {u"bes"_s, r.RialBes},
+                 {u"code"_s, r.InpUnit_Code},
+                 {u"invoice"_s, head.value(u"id"_s)},
+                 {u"cost"_s, r.counterpartySide ? head.value(u"IdCostCentral"_s).toLongLong() : 0},
+                 {u"project"_s, r.counterpartySide ? head.value(u"IdProjectCentral"_s).toLongLong() : 0},
+                 {u"user"_s, user}});
+    }
+}
+
+// The invoice's earlier rows go, wherever its voucher was; then its rows
+// now. An account the user has not set refuses the voucher with the role's
+// name, which fails the save that asked for it.
+DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
+{
+    const DataSet head = headOf(c.db(), c.int64(u"@IdMain_In"_s));
+    if (head.IsEmpty())
+        return DataSet::expr1(0);
+    const int kind = head.value(u"ID_Input"_s).toInt();
+    const qint64 invoice = head.value(u"id"_s).toLongLong();
+    c.db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnit = :invoice AND (InpUnit_Code = :kind "
+                  "OR InpUnit_Code BETWEEN :low AND :high)"_s,
+                {{u"invoice"_s, invoice},
+                 {u"kind"_s, kind},
+                 {u"low"_s, Codes::baseOf(kind) ? Codes::codeOf(kind, Codes::MarketerShare) : kind},
+                 {u"high"_s, Codes::baseOf(kind) ? Codes::codeOf(kind, Codes::Distribution) : kind}});
+    if (head.value(u"ID_Doc"_s).toLongLong() <= 0)
+        return DataSet::expr1(0);
+    const int user = head.value(u"Id_EditUser"_s).toInt() > 0 ? head.value(u"Id_EditUser"_s).toInt()
+                                                              : head.value(u"Id_CreateUser"_s).toInt();
+    const Rows builder(Rows::detailUnits(kind), [&c, user](int unit) {
+        const AutoPosting::Account a = AutoPosting::boundAccount(c.db(), user, unit);
+        return Rows::Account{a.acc, a.tafsili};
+    });
+    const Rows::Result result = builder.build(inputOf(c.db(), head, user));
+    if (!result.ok())
+        throw DbError(result.error);
+    insertRows(c.db(), head, user, result.rows);
+    return DataSet::expr1(result.rows.size());
+}
+
+} // namespace
+
+void registerInvoiceVoucherProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AA_CreateDocFromWorkStuff"_s, {u"@IdMain_In"_s}, aaCreateDocFromWorkStuff);
+}

@@ -1,0 +1,45 @@
+#include "invoices/voucher/InvoiceVoucherWriter.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// RowDoc.RowDesc holds 300 characters; a longer text keeps its start.
+constexpr int kRowDescLength = 300;
+
+} // namespace
+
+// The rows may have landed in another voucher before (the invoice's voucher
+// was made again), so they go wherever they are: voucher 0 names any.
+void InvoiceVoucherWriter::removeEarlier(const Target &target)
+{
+    if (target.isNew || target.invoice <= 0)
+        return;
+    m_caller.call(u"AA_DelSome_RowDoc"_s,
+                  {{u"@Id_Main"_s, 0}, {u"@InpUnit_Code"_s, target.kind}, {u"@Id_InpUnit"_s, target.invoice}});
+}
+
+void InvoiceVoucherWriter::write(const Target &target, const QList<InvoiceVoucherRows::Row> &rows)
+{
+    for (const InvoiceVoucherRows::Row &row : rows) {
+        m_caller.call(u"AC_ConfigRowDoc_Insert"_s,
+                      {{u"@Id_Main"_s, target.voucher},
+                       {u"@Id_Acc"_s, row.account.acc},
+                       {u"@IDTafsili"_s, row.account.tafsili},
+                       {u"@RowDesc"_s, row.RowDesc.left(kRowDescLength)},
+                       {u"@RialBed"_s, row.RialBed},
+                       {u"@RialBes"_s, row.RialBes},
+                       {u"@InpUnit_Code"_s, row.InpUnit_Code},
+                       {u"@Id_InpUnit"_s, target.invoice},
+                       {u"@IdCostCentral"_s, row.counterpartySide ? target.cost : 0},
+                       {u"@IdProjectCentral"_s, row.counterpartySide ? target.project : 0},
+                       {u"@Id_CreateUser"_s, target.user},
+                       {u"@ID_EditUser"_s, 0},
+                       {u"@IDUser4RowViewSel"_s, 0},
+                       {u"@Date4RowViewSel"_s, QString()},
+                       {u"@Time4RowViewSel"_s, QString()}});
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "database/vocabulary/InvoiceVoucherRows.h"
+
+#include <QtGlobal>
+
+class ProcedureCaller;
+
+// Puts an invoice's voucher rows into its voucher: an edited invoice's
+// earlier rows (its kind and its posting sub-codes) go first, then each row
+// is inserted with the invoice as its source. A refused row throws, so that
+// the save around it fails as a whole.
+class InvoiceVoucherWriter
+{
+public:
+    struct Target
+    {
+        qint64 voucher = 0;        // IDMnDoc_4Work_OnIt
+        qint64 invoice = 0;        // IDMain_4Work_OnIt
+        int kind = 0;
+        bool isNew = true;
+        qint64 cost = 0;           // the counterparty rows' cost centre and project
+        qint64 project = 0;
+        qint64 user = 0;
+    };
+
+    explicit InvoiceVoucherWriter(ProcedureCaller &caller) : m_caller(caller) {}
+
+    void removeEarlier(const Target &target);
+    void write(const Target &target, const QList<InvoiceVoucherRows::Row> &rows);
+
+private:
+    ProcedureCaller &m_caller;
+};

@@ -1,0 +1,206 @@
+#include "hub/HubDatabaseTest.h"
+
+#include "invoices/TDetails4ThisWorkSale.h"
+#include "invoices/arithmetic/InvoiceArithmetic.h"
+#include "platform/data/DataSet.h"
+
+#include <QRandomGenerator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kUser = 5;
+constexpr int kYears = 1;
+constexpr qint64 kCustomerGroup = 157000;
+constexpr qint64 kCustomer = 40;   // floating detail account
+
+// The detail mode's voucher, built by the database from a stored invoice:
+// the same figures as the invoice form works out, the parties on their
+// detail accounts, rows replaced on every save.
+class InvoiceDetailVoucher : public HubDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        HubDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int unit : {6, 7, 15, 16, 62, 63, 72, 73, 61, 71, 612, 613, 622, 623, 712, 713, 722, 723, 611, 621, 711, 721, 157, 156})
+            bind(unit, 1000 + unit);
+    }
+
+    void bind(int unit, qint64 account)
+    {
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, 12)"_s,
+                  {{u"u"_s, kUser}, {u"n"_s, unit}, {u"a"_s, account}});
+    }
+
+    void setting(int kind, const char *column, int value)
+    {
+        if (db().scalar(u"SELECT COUNT(*) FROM SettingWorkStuff WHERE IdUser = :u AND ID_Input = :k"_s,
+                        {{u"u"_s, kUser}, {u"k"_s, kind}})
+                .toInt() == 0)
+            db().exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input) VALUES (:u, :k)"_s,
+                      {{u"u"_s, kUser}, {u"k"_s, kind}});
+        db().exec(u"UPDATE SettingWorkStuff SET "_s + QString::fromLatin1(column) +
+                      u" = :v WHERE IdUser = :u AND ID_Input = :k"_s,
+                  {{u"v"_s, value}, {u"u"_s, kUser}, {u"k"_s, kind}});
+    }
+
+    qint64 header(int kind, qint64 discount, double discountPercent, double taxPercent, qint64 marketer = 0)
+    {
+        const qint64 voucher =
+            db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/05/01', 1)"_s, {}, u"id"_s);
+        return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, YearsID, DocDate, ID_Doc, Id_Acc, "
+                             "IDTafsili, IDTafsiliSaller, Discount01, Discount02, Tax02, Id_CreateUser, "
+                             "IdCostCentral) VALUES (:k, 12, 1, '1403/05/01', :v, 0, :t, :s, :d, :dp, :tp, :u, 8)"_s,
+                           {{u"k"_s, kind}, {u"v"_s, voucher}, {u"t"_s, kCustomer}, {u"s"_s, marketer},
+                            {u"d"_s, discount}, {u"dp"_s, discountPercent}, {u"tp"_s, taxPercent}, {u"u"_s, kUser}},
+                           u"id"_s);
+    }
+
+    void row(qint64 invoice, const InvoiceRow &r)
+    {
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, Discount01, Discount02, "
+                    "DisCount03, Tax01, Tax02, Toll02, SellerCent) VALUES (:m, :s, :q, :f, :d1, :d2, :d3, :t1, :t2, "
+                    ":tl, :sc)"_s,
+                  {{u"m"_s, invoice}, {u"s"_s, r.Id_Stuff}, {u"q"_s, r.ValueUnit01}, {u"f"_s, qint64(r.Fee)},
+                   {u"d1"_s, r.Discount01}, {u"d2"_s, r.Discount02}, {u"d3"_s, r.Discount03}, {u"t1"_s, r.Tax01},
+                   {u"t2"_s, r.Tax02}, {u"tl"_s, r.Toll02}, {u"sc"_s, r.SellerCent}});
+    }
+
+    void line(qint64 invoice, const InvoiceAdditionLine &l)
+    {
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, Id_Acc02, RowDesc, PlusCent, MinusCent, PlusFee, "
+                    "MinusFee) VALUES (:m, :a, :a2, 'حمل', :pc, :mc, :pf, :mf)"_s,
+                  {{u"m"_s, invoice}, {u"a"_s, l.Id_Acc}, {u"a2"_s, l.Id_Acc02}, {u"pc"_s, l.PlusCent},
+                   {u"mc"_s, l.MinusCent}, {u"pf"_s, l.PlusFee}, {u"mf"_s, l.MinusFee}});
+    }
+
+    void build(qint64 invoice)
+    {
+        env().connection().call(u"AA_CreateDocFromWorkStuff"_s, {{u"@IdMain_In"_s, invoice}});
+    }
+
+    struct Sides
+    {
+        qint64 bed = 0;
+        qint64 bes = 0;
+        int rows = 0;
+    };
+    Sides sides(qint64 invoice, const QString &where = u"1 = 1"_s)
+    {
+        const DataSet s = db().query(u"SELECT RialBed, RialBes FROM RowDoc WHERE Id_InpUnit = :i AND "_s + where,
+                                     {{u"i"_s, invoice}});
+        Sides out;
+        for (const QVariantList &r : s.allRows()) {
+            out.bed += r[0].toLongLong();
+            out.bes += r[1].toLongLong();
+            ++out.rows;
+        }
+        return out;
+    }
+};
+
+TEST_P(InvoiceDetailVoucher, ASalePostsTheCustomerOnItsDetailAccountUnderTheGroup)
+{
+    const qint64 invoice = header(6, 0, 0, 10);
+    InvoiceRow r;
+    r.Id_Stuff = 3;
+    r.ValueUnit01 = 2;
+    r.Fee = 5000;
+    r.Discount03 = 1000;
+    row(invoice, r);
+    build(invoice);
+    const DataSet party = db().query(u"SELECT Id_Acc, IDTafsili, RialBed, IdCostCentral FROM RowDoc "
+                                       "WHERE InpUnit_Code = 6 AND IDTafsili > 0"_s);
+    ASSERT_EQ(party.RecordCount(), 1);
+    EXPECT_EQ(party.value(u"Id_Acc"_s).toLongLong(), 1157);
+    EXPECT_EQ(party.value(u"IDTafsili"_s).toLongLong(), kCustomer);
+    EXPECT_EQ(party.value(u"RialBed"_s).toLongLong(), 9900);   // 10,000 − 1,000 + 10% tax
+    EXPECT_EQ(party.value(u"IdCostCentral"_s).toLongLong(), 8);
+    EXPECT_EQ(sides(invoice, u"InpUnit_Code = 613 AND Id_Acc = 1613"_s).bes, 900);
+    EXPECT_EQ(sides(invoice, u"InpUnit_Code = 612 AND Id_Acc = 1612"_s).bed, 1000);
+    EXPECT_EQ(sides(invoice, u"InpUnit_Code = 6 AND Id_Acc = 1006"_s).bes, 10000);
+}
+
+TEST_P(InvoiceDetailVoucher, ASecondBuildReplacesTheRowsAndAMissingRoleRefuses)
+{
+    const qint64 invoice = header(7, 100, 0, 0);
+    InvoiceRow r;
+    r.Id_Stuff = 3;
+    r.ValueUnit01 = 1;
+    r.Fee = 7000;
+    row(invoice, r);
+    build(invoice);
+    build(invoice);
+    EXPECT_EQ(sides(invoice).rows, 3);
+    db().exec(u"DELETE FROM AccAuto WHERE Id_Unit = 712"_s);
+    try {
+        build(invoice);
+        ADD_FAILURE() << "a voucher without its discount account was built";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"«تخفیف خرید»"_s)) << e.what();
+    }
+}
+
+// Random stored invoices: the database's voucher balances and its
+// counterparty carries the payable the invoice form works out.
+TEST_P(InvoiceDetailVoucher, RandomInvoicesBalanceAndCarryThePayableTheFormWorksOut)
+{
+    QRandomGenerator random(51070);
+    const int kinds[] = {6, 7, 15, 16, 62, 63, 72, 73};
+    for (int n = 0; n < 25; ++n) {
+        const int kind = kinds[random.bounded(8)];
+        setting(kind, "SeparationDoc4Acc", random.bounded(2) ? 11 : 10);
+        setting(kind, "ShowSellerRow", 11);
+        InvoiceValue value;
+        value.foot.showSellerRow = true;
+        const qint64 discount = random.bounded(2) ? random.bounded(0, 3000) : 0;
+        const double discountPercent = random.bounded(2) ? random.bounded(0, 20) / 2.0 : 0;
+        const double taxPercent = random.bounded(2) ? random.bounded(0, 30) / 2.0 : 0;
+        value.foot.discountAmountText = QString::number(discount);
+        value.foot.discountPercentText = QString::number(discountPercent);
+        value.foot.taxPercentText = QString::number(taxPercent);
+        const qint64 invoice = header(kind, discount, discountPercent, taxPercent, 77);
+        for (int k = random.bounded(1, 5); k > 0; --k) {
+            InvoiceRow r;
+            r.Id_Stuff = 3;
+            r.ValueUnit01 = random.bounded(1, 40) / 4.0;
+            // Whole rials for quantity × fee: the database takes the product
+            // exactly, the form in binary fractions.
+            r.Fee = double(4 * random.bounded(1, 125000));
+            r.Discount02 = random.bounded(2) ? random.bounded(0, 30) / 3.0 : 0;
+            r.Discount01 = random.bounded(2) ? random.bounded(0, 50) : 0;
+            r.Tax02 = random.bounded(2) ? 9 : 0;
+            r.Tax01 = random.bounded(2) ? random.bounded(0, 20) : 0;
+            r.SellerCent = random.bounded(2) ? 2.5 : 0;
+            row(invoice, r);
+            value.rows << r;
+        }
+        if (random.bounded(2)) {
+            InvoiceAdditionLine l;
+            l.Id_Acc = 900;
+            l.Id_Acc02 = 901;
+            l.PlusCent = random.bounded(0, 10) / 2.0;
+            l.MinusFee = random.bounded(0, 400);
+            line(invoice, l);
+            value.lines << l;
+        }
+        TDetails4ThisWorkSale totals;
+        InvoiceArithmetic(InvoiceTwin::Detail).feeFinalWork(value, totals, true);
+
+        build(invoice);
+        const Sides all = sides(invoice);
+        EXPECT_EQ(all.bed, all.bes) << "kind " << kind << " invoice " << n;
+        const Sides party = sides(invoice, u"IDTafsili = %1"_s.arg(kCustomer));
+        const bool partyDebits = kind == 6 || kind == 16 || kind == 62 || kind == 63;
+        EXPECT_EQ(partyDebits ? party.bed - party.bes : party.bes - party.bed, totals.Fee_FinalForPayment)
+            << "kind " << kind << " invoice " << n;
+    }
+}
+
+VARDA_ON_BOTH_ENGINES(InvoiceDetailVoucher);
+
+} // namespace
