@@ -19,6 +19,7 @@
 #include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
+#include "database/procedures/invoices/InvoicePickerProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -39,6 +40,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceRowProcedures(registry);
     registerLastPriceProcedures(registry);
     registerWorkStuffReportProcedures(registry);
+    registerInvoicePickerProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
 }

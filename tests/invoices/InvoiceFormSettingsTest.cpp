@@ -162,7 +162,7 @@ TEST_P(InvoiceFormSettingsTest, TheSaveSettlesThroughTheDialogOfTheTwinAndTheMar
     EXPECT_EQ(form->settlementDialogClass(), QStringLiteral("TForm_PaymentGroupAllInpOut"));
 }
 
-TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrintsAreReachedByName)
+TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveIsReachedByName)
 {
     const qint64 id = storeInvoice(6, kYears, 5);
     db().exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, StuffDesc, ValueUnit01, Fee) "
@@ -181,7 +181,8 @@ TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndTheSaveAndPrints
     EXPECT_EQ(text("Ed_PaperNum"), QStringLiteral("P5"));
     named<QPushButton>("Bit_Save")->click();
     named<QPushButton>("Bit_Print")->click();
-    EXPECT_EQ(routines, (QStringList{"Bit_SaveClick", "Bit_PrintClick"}));
+    // The print is the form's own (InvoiceCopyTest).
+    EXPECT_EQ(routines, (QStringList{"Bit_SaveClick"}));
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceFormSettingsTest);
