@@ -3,10 +3,10 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/lookups/HubLookups.h"
+#include "hub/pickers/PickerSearchKeys.h"
 #include "hub/records/DocumentHeaderRecords.h"
 #include "hub/settings/FormSettings.h"
 #include "invoices/picker/InvoicePickerSearch.h"
-#include "platform/files/PickerSearchFile.h"
 #include "platform/files/PickerSearchSettings.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -284,15 +284,8 @@ bool TForm_1Grid_4MainWorkStuff::eventFilter(QObject *watched, QEvent *event)
         chooseOne();
         return true;
     }
-    if (watched == Ed_Search && (isKey(key, Qt::Key_Up) || isKey(key, Qt::Key_Down))) {
-        if (key->key() == Qt::Key_Up)
-            m_rows.Prior();
-        else
-            m_rows.Next();
-        if (m_rows.Eof())
-            m_rows.Last();
+    if (watched == Ed_Search && key->modifiers() == Qt::NoModifier && PickerSearchKeys::stepRow(m_rows, key->key()))
         return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -315,19 +308,9 @@ void TForm_1Grid_4MainWorkStuff::keyPressEvent(QKeyEvent *event)
 
 void TForm_1Grid_4MainWorkStuff::storeKey()
 {
-    TAppDetail &d = m_hub.environment().details();
-    const int key = searchKey();
-    if (key == 0 || key == d.ID4SearchItem_MainWorkStuff)
-        return;
-    d.ID4SearchItem_MainWorkStuff = key;
-    PickerSearchSettings s;
-    s.ID4SearchItem_MainWorkStuff = key;
-    try {
-        PickerSearchFile::write(kPickerCode, PickerSearchFile::filePath(d.AppOptionFolder, d.DataBaseName), s);
-    } catch (const std::exception &e) {
-        m_hub.environment().reportError(&e, false, u"Writing the picker settings failed"_s,
-                                        u"PRO_WriteConfigINIGridIndex"_s);
-    }
+    if (const int key = searchKey(); key != 0)
+        PickerSearchKeys::remember(m_hub.environment(), kPickerCode, &TAppDetail::ID4SearchItem_MainWorkStuff,
+                                   &PickerSearchSettings::ID4SearchItem_MainWorkStuff, key);
 }
 
 void TForm_1Grid_4MainWorkStuff::done(int result)
