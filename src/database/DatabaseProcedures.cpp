@@ -21,6 +21,7 @@
 #include "database/procedures/cheques/ChequesProcedures.h"
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
+#include "database/procedures/invoices/InvoicePickerProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -43,6 +44,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceVoucherProcedures(registry);
     registerLastPriceProcedures(registry);
     registerWorkStuffReportProcedures(registry);
+    registerInvoicePickerProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
 }

@@ -77,6 +77,18 @@ void TForm_1View::PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 S
                                                PrintCount, TS4_Go2DesignWork, Ts4Export2PDF, Folder4PDFExport);
 }
 
+void TForm_1View::PRO_PrintOneWorkStuff(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In, int ShowPreview_In,
+                                        int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
+                                        const QString &PrintFileName4Pr)
+{
+    if (!m_workStuffPrint) {
+        emit traceLine(QStringLiteral("PRO_PrintOneWorkStuff: the invoice print is not installed"));
+        return;
+    }
+    m_workStuffPrint(IdMain_In, IDInputWork_In, ShowRemainAcc_In, ShowPreview_In, PrintCount_In, TS4_Go2DesignWork,
+                     Ts4_GetSettingWorkStuff, PrintFileName4Pr);
+}
+
 void TForm_1View::PRO_ACAv_UserViewRowDoc(int IdUser_In, int IDInput_In, int IDWork,
                                           MemoryTable *MemTable4_UserViewRowDoc,
                                           QObject *DataSetDriver4_UserViewRowDoc,

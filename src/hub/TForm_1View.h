@@ -130,6 +130,17 @@ public:
     void PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
                               qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF,
                               const QString &Folder4PDFExport);
+    // The invoice and store-document print belongs to the print subsystem,
+    // which registers it here when it is built; until then a call prints
+    // nothing and says so in the trace.
+    using WorkStuffPrint = std::function<void(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In,
+                                              int ShowPreview_In, int PrintCount_In, bool TS4_Go2DesignWork,
+                                              bool Ts4_GetSettingWorkStuff, const QString &PrintFileName4Pr)>;
+    void setWorkStuffPrint(WorkStuffPrint print) { m_workStuffPrint = std::move(print); }
+    bool hasWorkStuffPrint() const { return bool(m_workStuffPrint); }
+    void PRO_PrintOneWorkStuff(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In, int ShowPreview_In,
+                               int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
+                               const QString &PrintFileName4Pr);
     // The logged-in user's default report ranges: report forms preset their
     // dates from this one record. PRO_GetDayDate4Report reloads a kind's pair
     // from the user's document or goods-document settings (leaving the row
@@ -158,5 +169,6 @@ private:
     QHash<QString, QPointer<QWidget>> m_sharedForms;
     std::unique_ptr<PrintHub> m_printing;
     ReportDayOffsets m_reportDays;
+    WorkStuffPrint m_workStuffPrint;
 };
 

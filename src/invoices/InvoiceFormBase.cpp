@@ -5,6 +5,7 @@
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/SaveTrace.h"
 #include "invoices/InvoiceFormGeometry.h"
+#include "invoices/copy/InvoiceCopyAndPrint.h"
 #include "invoices/InvoiceFormStates.h"
 #include "invoices/InvoiceKinds.h"
 #include "invoices/InvoiceSettingSwitches.h"
@@ -598,6 +599,10 @@ void InvoiceFormBase::connectButtons()
     connect(Bit_Print, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintClick"_s); });
     connect(Bit_PrintMulti, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_PrintMultiClick"_s); });
     connect(Bit_CopyWorkStuff, &QPushButton::clicked, this, [this] { runRoutine(u"Bit_CopyWorkStuffClick"_s); });
+    m_copyAndPrint = new InvoiceCopyAndPrint(
+        m_services, {this, MemTable_Work.get(), Bit_CopyWorkStuff, Bit_Save,
+                     m_detail ? InvoiceTwin::Detail : InvoiceTwin::Plain, [this] { return kind(); },
+                     [this] { return edit("Ed_IdMain")->text(); }, [this] { return int(SettingThisWorkStuff.PrintCount); }});
     connect(MemTable_Work.get(), &MemoryTable::currentChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
     connect(MemTable_Work.get(), &MemoryTable::rowChanged, this, &InvoiceFormBase::MemTable_WorkAfterScroll);
 }
@@ -691,6 +696,8 @@ void InvoiceFormBase::PRO_FeeFinalWork(bool TS4_CalcuAllRow)
 
 void InvoiceFormBase::runRoutine(const QString &name)
 {
+    if (m_copyAndPrint->run(name))
+        return;
     if (m_services.routine)
         m_services.routine(name, this);
 }
@@ -953,6 +960,7 @@ void InvoiceFormBase::FormShow()
         RzGroup_506->hide();
     }
     Bit_Exit->setVisible(parentWidget() == nullptr);
+    m_copyAndPrint->rebuildMenu();
     TS4_CanReSize = 11;
     FormResize();
 }
@@ -1138,7 +1146,7 @@ void InvoiceFormBase::Bit_ConfigClick()
         loadRows();
         if (TS4CopyWorkStuff) {
             DetailsThisWorkStuff.IDMain4CopyFromIt = sourceId;
-            runRoutine(u"PRO_CopyWorkStuff"_s);
+            m_copyAndPrint->PRO_CopyWorkStuff(sourceId);
         }
         Bit_Config4MinusPlussClick();
     } catch (const std::exception &e) {

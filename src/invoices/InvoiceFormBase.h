@@ -26,6 +26,7 @@ class InvoiceHeaderEntry;
 class InvoiceLineEntry;
 class InvoiceRowPrices;
 class InvoiceFootEdits;
+class InvoiceCopyAndPrint;
 class InvoiceFormArithmetic;
 class MemoryTable;
 class QCheckBox;
@@ -93,6 +94,8 @@ public:
     // total, counterparty terms).
     InvoiceLineEntry &lineEntry() { return *m_lineEntry; }
     InvoiceRowPrices &rowPrices() { return *m_rowPrices; }
+    // The copy menu and the invoice and voucher prints.
+    InvoiceCopyAndPrint &copyAndPrint() { return *m_copyAndPrint; }
     const InvoiceTwinNames &names() const { return m_names; }
     // The settlement dialog the save opens when ShowPayment is 11.
     QString settlementDialogClass() const;
@@ -309,4 +312,5 @@ private:
     std::unique_ptr<InvoiceFormArithmetic> m_arithmetic;
     AdditionLinesPanel *RzPanel_PlussMinus = nullptr;
     InvoiceFootEdits *m_footEdits = nullptr;
+    InvoiceCopyAndPrint *m_copyAndPrint = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class GoodsDocumentCopy;
 class HubEnvironment;
 class HubPickers;
 class HubRecords;
@@ -86,4 +87,17 @@ struct InvoiceFormServices
     // TS4_SaveWork_OnThisForm whether it saved the invoice. Unset, or a
     // class the program does not have yet, settles nothing.
     std::function<void(const QString &dialogClass, TPaymentHandOver &handOver)> settlement;
+
+    // The hub's copy between goods documents: the copy menu of kinds and the
+    // invoice picker behind its items; unset leaves the menu empty.
+    GoodsDocumentCopy *documentCopy = nullptr;
+    // TForm_1View.PRO_PrintOneWorkStuff: prints a stored invoice by id and kind.
+    std::function<void(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In, int ShowPreview_In,
+                       int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
+                       const QString &PrintFileName4Pr)>
+        printWorkStuff;
+    // TForm_1View.PRO_PrintOneDocMulti: prints one voucher.
+    std::function<void(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
+                       qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF, const QString &Folder4PDFExport)>
+        printVoucher;
 };

@@ -6,6 +6,7 @@
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentTabHost.h"
+#include "hub/documents/GoodsDocumentCopy.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
@@ -18,6 +19,7 @@
 #include "invoices/TForm_BasicWorkStuff.h"
 #include "invoices/TForm_BasicWorkStuffNew.h"
 #include "invoices/TForm_SettingWorkStuff.h"
+#include "invoices/picker/TForm_1Grid_4MainWorkStuff.h"
 #include "platform/data/DbError.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/report/QtPrinterList.h"
@@ -25,6 +27,7 @@
 #include "shared/TForm_Pro.h"
 
 #include <QCoreApplication>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,6 +43,20 @@ InstallationSettings installationOf(const QString &folder)
     } catch (const std::exception &) {
         return {};
     }
+}
+
+// The kinds the main form offers for copying: its hidden group of choices,
+// each choice's tag a kind; a choice hidden on its own is not offered.
+QList<GoodsDocumentCopy::KindButton> kindButtonsOf(QWidget *mainForm)
+{
+    QList<GoodsDocumentCopy::KindButton> buttons;
+    QWidget *group = mainForm ? mainForm->findChild<QWidget *>(u"Group_4AllWorkStuffType"_s) : nullptr;
+    if (!group)
+        return buttons;
+    int image = 0;
+    for (QRadioButton *radio : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        buttons.append({radio->property("tag").toInt(), radio->text(), image++, !radio->isHidden()});
+    return buttons;
 }
 
 } // namespace
@@ -155,7 +172,61 @@ InvoiceFormServices &InvoiceForms::services()
     };
     s.scaleFlag = &m_view.SelectTozinWorkFrom_ViewForms;
     s.chosenIds = &m_accounts->IDArray_4SelecedRow;
+    wireCopyAndPrint(s);
     return s;
+}
+
+// The copy menu's kinds come from the main form and its items open the
+// invoice picker; the invoice print is the print subsystem's, reached
+// through the hub, and the voucher print is the hub's own.
+void InvoiceForms::wireCopyAndPrint(InvoiceFormServices &s)
+{
+    GoodsDocumentCopy::Hooks hooks;
+    hooks.kindButtons = [main = m_mainForm] { return kindButtonsOf(main); };
+    if (HubPickers *pickers = m_pickers) {
+        hooks.pickDocument = [this, pickers](int kind) -> qint64 {
+            pickers->PRO_ShowGrid_4WorkStuff(0, 0, QString(), QString(), QString(), QString(), 0,
+                                             QString::number(kind));
+            return m_accounts->SelectNewRow_From_ViewForms ? qint64(m_records.documents.Main1WorkStuff.IdMain) : 0;
+        };
+    }
+    hooks.copyLimit = [this](int kind) {
+        m_view.PRO_GetSettingWorkStuff(kind, m_view.environment().details().UserID);
+        return int(m_view.SettingWorkStuff.CopyCount);
+    };
+    m_documentCopy = std::make_unique<GoodsDocumentCopy>(*m_ctx, std::move(hooks));
+    s.documentCopy = m_documentCopy.get();
+    TForm_1View &view = m_view;
+    s.printWorkStuff = [&view](int id, int kind, int remain, int preview, int count, bool design, bool settings,
+                               const QString &file) {
+        view.PRO_PrintOneWorkStuff(id, kind, remain, preview, count, design, settings, file);
+    };
+    s.printVoucher = [&view](int decisive, int voucher, qint16 preview, bool answer, qint16 count, bool design,
+                             bool pdf, const QString &folder) {
+        view.PRO_PrintOneDocMulti(decisive, voucher, preview, answer, count, design, pdf, folder);
+    };
+}
+
+void InvoiceForms::registerPicker()
+{
+    HubPickers *pickers = m_pickers;
+    pickers->TForm_1Grid_4MainWorkStuff.showModal = [this](const WorkStuffPickerShow &request) {
+        if (!m_workStuffPicker) {
+            TForm_1View &view = m_view;
+            m_workStuffPicker = new TForm_1Grid_4MainWorkStuff(
+                *m_accounts, m_records.documents,
+                [&view] {
+                    const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+                    return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
+                },
+                m_mainForm);
+        }
+        m_workStuffPicker->showFor(request);
+    };
+    pickers->TForm_1Grid_4MainWorkStuff.closeIfShowing = [this] {
+        if (m_workStuffPicker && m_workStuffPicker->isVisible())
+            m_workStuffPicker->reject();
+    };
 }
 
 void InvoiceForms::registerForms(Router &router)
@@ -174,6 +245,8 @@ void InvoiceForms::registerForms(Router &router)
     });
     if (m_forms && m_pro && m_rights && m_accounts)
         registerEntryForms(router);
+    if (m_pickers && m_accounts)
+        registerPicker();
 }
 
 void InvoiceForms::registerEntryForms(Router &router)

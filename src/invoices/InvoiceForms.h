@@ -7,12 +7,14 @@
 
 class AccountHub;
 class FormRegistry;
+class GoodsDocumentCopy;
 class HubPickers;
 class HubRecords;
 class PrinterList;
 class RightsSource;
 class Router;
 class TForm_1View;
+class TForm_1Grid_4MainWorkStuff;
 class TForm_Pro;
 struct DocumentEngineContext;
 struct InvoiceFormServices;
@@ -44,6 +46,9 @@ public:
 private:
     InvoiceFormServices &services();
     void registerEntryForms(Router &router);
+    // The invoice picker, made on first use and kept.
+    void registerPicker();
+    void wireCopyAndPrint(InvoiceFormServices &s);
 
     TForm_1View &m_view;
     HubRecords &m_records;
@@ -56,4 +61,6 @@ private:
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DocumentEngineContext> m_ctx;
     std::unique_ptr<InvoiceFormServices> m_services;
+    std::unique_ptr<GoodsDocumentCopy> m_documentCopy;
+    QPointer<TForm_1Grid_4MainWorkStuff> m_workStuffPicker;
 };

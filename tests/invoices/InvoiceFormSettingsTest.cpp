@@ -162,7 +162,7 @@ TEST_P(InvoiceFormSettingsTest, TheSaveSettlesThroughTheDialogOfTheTwinAndTheMar
     EXPECT_EQ(form->settlementDialogClass(), QStringLiteral("TForm_PaymentGroupAllInpOut"));
 }
 
-TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndThePrintsAreReachedByName)
+TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndNeedsNoRoutineToPrint)
 {
     const qint64 id = storeInvoice(6, kYears, 5);
     db().exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, StuffDesc, ValueUnit01, Fee) "
@@ -180,7 +180,8 @@ TEST_P(InvoiceFormSettingsTest, ASavedInvoiceOpensWithItsRowsAndThePrintsAreReac
     EXPECT_EQ(form->rows().value(QStringLiteral("StuffDesc")).toString(), QStringLiteral("پیچ"));
     EXPECT_EQ(text("Ed_PaperNum"), QStringLiteral("P5"));
     named<QPushButton>("Bit_Print")->click();
-    EXPECT_EQ(routines, (QStringList{"Bit_PrintClick"}));
+    // The save and the print are the form's own (InvoiceSaveFormTest, InvoiceCopyTest).
+    EXPECT_TRUE(routines.isEmpty()) << routines.join(u' ').toStdString();
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceFormSettingsTest);

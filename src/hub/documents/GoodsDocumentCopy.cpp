@@ -13,6 +13,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_DECLARE_METATYPE(GoodsDocumentCopy::CopyOperation)
+
+namespace {
+
+// The property of a copy-from item that holds its form's copy operation.
+constexpr char kCopyOperation[] = "PRO_InsertCopyRowWorkStuff2Grid_ImportMainForm";
+
+} // namespace
+
 bool GoodsDocumentCopy::fillMenu(const QString &prefix, QMenu *menu, void (GoodsDocumentCopy::*handler)(QAction *))
 {
     const QList<KindButton> buttons = m_hooks.kindButtons ? m_hooks.kindButtons() : QList<KindButton>();
@@ -30,24 +39,29 @@ bool GoodsDocumentCopy::fillMenu(const QString &prefix, QMenu *menu, void (Goods
     return true;
 }
 
+// The items keep the form's operation themselves: one slot for the whole
+// program would copy into whichever form built its menu last.
 void GoodsDocumentCopy::PRO_Itme4PopupMenuCopyFromWorkStuff(const QString &Str4Caption,
-                                                            std::function<void(quint32)> PRO_4CopyWorkStuffInMainForm,
+                                                            CopyOperation PRO_4CopyWorkStuffInMainForm,
                                                             QMenu *PopupMenu4CopyWorkStuff)
 {
-    const QList<KindButton> buttons = m_hooks.kindButtons ? m_hooks.kindButtons() : QList<KindButton>();
-    if (buttons.size() < 2)
+    if (!fillMenu(Str4Caption, PopupMenu4CopyWorkStuff, &GoodsDocumentCopy::PRO_CopyFromWorkStuffInPopupItem))
         return;
-    m_copyFrom = std::move(PRO_4CopyWorkStuffInMainForm);
-    fillMenu(Str4Caption, PopupMenu4CopyWorkStuff, &GoodsDocumentCopy::PRO_CopyFromWorkStuffInPopupItem);
+    const QVariant operation = QVariant::fromValue(PRO_4CopyWorkStuffInMainForm);
+    for (QAction *item : PopupMenu4CopyWorkStuff->actions())
+        item->setProperty(kCopyOperation, operation);
 }
 
 void GoodsDocumentCopy::PRO_CopyFromWorkStuffInPopupItem(QAction *Sender)
 {
     if (!Sender || !m_hooks.pickDocument)
         return;
+    const auto copyInto = Sender->property(kCopyOperation).value<CopyOperation>();
+    if (!copyInto)
+        return;
     const qint64 picked = m_hooks.pickDocument(Sender->data().toInt());
-    if (picked > 0 && m_copyFrom)
-        m_copyFrom(quint32(picked));
+    if (picked > 0)
+        copyInto(quint32(picked));
 }
 
 void GoodsDocumentCopy::PRO_Itme4PopupMenuCopy2WorkStuff(const QString &Str4Caption, DataSet *DataSP4_Copy2WorkStuff,

@@ -14,7 +14,9 @@ struct DocumentEngineContext;
 // pop-up menus whose items are the operation kinds the main form shows:
 // "copy from" fills the open entry form from a picked document, "copy to"
 // makes a new document from the current row of a list, within the copy
-// limit of the source kind.
+// limit of the source kind. Every copy-from item carries the copy operation
+// of the form whose menu it belongs to, so with several forms open the rows
+// go into the form whose menu was used.
 class GoodsDocumentCopy
 {
 public:
@@ -44,12 +46,15 @@ public:
     };
 
     static constexpr quint16 kCopy = 11;
+    // PRO_InsertCopyRowWorkStuff2Grid_ImportMainForm of one entry form.
+    using CopyOperation = std::function<void(quint32 idMain)>;
 
     GoodsDocumentCopy(DocumentEngineContext &ctx, Hooks hooks) : m_ctx(ctx), m_hooks(std::move(hooks)) {}
 
-    void PRO_Itme4PopupMenuCopyFromWorkStuff(const QString &Str4Caption,
-                                             std::function<void(quint32 idMain)> PRO_4CopyWorkStuffInMainForm,
+    void PRO_Itme4PopupMenuCopyFromWorkStuff(const QString &Str4Caption, CopyOperation PRO_4CopyWorkStuffInMainForm,
                                              QMenu *PopupMenu4CopyWorkStuff);
+    // Runs the item's kind through the picker and copies the picked
+    // document with the item's own copy operation.
     void PRO_CopyFromWorkStuffInPopupItem(QAction *Sender);
     void PRO_Itme4PopupMenuCopy2WorkStuff(const QString &Str4Caption, DataSet *DataSP4_Copy2WorkStuff,
                                           QMenu *PopupMenu4CopyWorkStuff);
@@ -62,6 +67,5 @@ private:
 
     DocumentEngineContext &m_ctx;
     Hooks m_hooks;
-    std::function<void(quint32)> m_copyFrom;    // PRO_InsertCopyRowWorkStuff2Grid_ImportMainForm
     DataSet *m_copyToSource = nullptr;          // DataSP4_UseCopy2WorkStuff
 };

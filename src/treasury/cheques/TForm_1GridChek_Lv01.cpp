@@ -4,8 +4,8 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/pickers/PickerSearchKeys.h"
 #include "hub/settings/FormSettings.h"
-#include "platform/files/PickerSearchFile.h"
 #include "platform/files/PickerSearchSettings.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -245,15 +245,8 @@ bool TForm_1GridChek_Lv01::eventFilter(QObject *watched, QEvent *event)
         groupButton();
         return true;
     }
-    if (watched == Ed_Search && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-        if (key->key() == Qt::Key_Up)
-            m_rows.Prior();
-        else
-            m_rows.Next();
-        if (m_rows.Eof())
-            m_rows.Last();
+    if (watched == Ed_Search && PickerSearchKeys::stepRow(m_rows, key->key()))
         return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -276,19 +269,8 @@ void TForm_1GridChek_Lv01::keyPressEvent(QKeyEvent *event)
 
 void TForm_1GridChek_Lv01::storeSwitches()
 {
-    TAppDetail &d = m_hub.environment().details();
-    const int kept = ChequePickerSearch::stored(switches());
-    if (kept == d.ID4SearchItem_GridChek_Lv)
-        return;
-    d.ID4SearchItem_GridChek_Lv = kept;
-    PickerSearchSettings s;
-    s.ID4SearchItem_GridChek_Lv = kept;
-    try {
-        PickerSearchFile::write(kPickerCode, PickerSearchFile::filePath(d.AppOptionFolder, d.DataBaseName), s);
-    } catch (const std::exception &e) {
-        m_hub.environment().reportError(&e, false, u"Writing the picker settings failed"_s,
-                                        u"PRO_WriteConfigINIGridIndex"_s);
-    }
+    PickerSearchKeys::remember(m_hub.environment(), kPickerCode, &TAppDetail::ID4SearchItem_GridChek_Lv,
+                               &PickerSearchSettings::ID4SearchItem_GridChek_Lv, ChequePickerSearch::stored(switches()));
 }
 
 void TForm_1GridChek_Lv01::done(int result)

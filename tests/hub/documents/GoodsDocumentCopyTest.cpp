@@ -85,6 +85,24 @@ TEST_P(GoodsDocumentCopyTest, MenusListTheShownKinds)
     EXPECT_EQ(menu.actions().size(), 3);
 }
 
+TEST_P(GoodsDocumentCopyTest, EachMenuCopiesIntoItsOwnForm)
+{
+    QMenu first;
+    QMenu second;
+    QList<quint32> intoFirst;
+    QList<quint32> intoSecond;
+    copy->PRO_Itme4PopupMenuCopyFromWorkStuff(QStringLiteral("از عملیات  "), [&](quint32 id) { intoFirst << id; },
+                                              &first);
+    copy->PRO_Itme4PopupMenuCopyFromWorkStuff(QStringLiteral("از عملیات  "), [&](quint32 id) { intoSecond << id; },
+                                              &second);
+    pickAnswer = 41;
+    item(first, 6)->trigger();
+    pickAnswer = 42;
+    item(second, 7)->trigger();
+    EXPECT_EQ(intoFirst, QList<quint32>{41}) << "the menu built first still copies into its own form";
+    EXPECT_EQ(intoSecond, QList<quint32>{42});
+}
+
 TEST_P(GoodsDocumentCopyTest, CopyLimitAndRowOnlySwitch)
 {
     QMenu menu;

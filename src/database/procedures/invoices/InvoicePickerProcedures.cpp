@@ -1,0 +1,122 @@
+#include "InvoicePickerProcedures.h"
+
+#include "database/procedures/IdListBinding.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureRegistry.h"
+
+#include <QHash>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The caption of a kind in the picker's kind column.
+QString workName(int kind)
+{
+    static const QHash<int, QString> names{
+        {6, u"فروش"_s},           {7, u"خريد"_s},           {15, u"برگشت فروش"_s},
+        {16, u"برگشت خريد"_s},    {62, u"پیش ف. فروش"_s},   {72, u"پیش ف. خرید"_s},
+        {63, u"سفارش فروش"_s},    {73, u"سفارش خرید"_s},    {601701, u"تعدیلات انبار"_s},
+        {601702, u"رسید ورود به انبار"_s}, {602701, u"حواله خروج از انبار"_s}};
+    if (kind >= 601720 && kind <= 601729)
+        return names.value(601702);
+    if (kind >= 602720 && kind <= 602729)
+        return names.value(602701);
+    return names.value(kind);
+}
+
+qint64 towardZero(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
+        return 0;
+    return qint64(std::trunc(value));
+}
+
+// The payable amount from the stored figures: the rows net of their
+// discounts with their tax and toll, less the invoice's percentage and
+// amount discount, plus its tax percentage, plus the amounts of the
+// additions less the deductions. An invoice discount above what is left is
+// dropped, as the invoice form drops it.
+qint64 payableOf(double rowsTotal, double discountPercent, qint64 discountAmount, double taxPercent, qint64 lines)
+{
+    qint64 page = towardZero(rowsTotal);
+    if (discountPercent > 0 && discountPercent <= 99)
+        page -= towardZero(double(page) * discountPercent / 100);
+    if (page >= discountAmount)
+        page -= discountAmount;
+    if (taxPercent > 0)
+        page += towardZero(double(page) * taxPercent / 100);
+    return page + lines;
+}
+
+// Adds "AND column op :name" for a bound that is given: a number above 0,
+// a text not empty. Empty bounds mean no bound.
+void bound(QString &sql, QVariantMap &params, const QString &column, const QString &op, const QString &name,
+           const QVariant &value)
+{
+    const bool text = value.typeId() == QMetaType::QString;
+    if (text ? value.toString().trimmed().isEmpty() : value.toLongLong() <= 0)
+        return;
+    sql += u" AND "_s + column + op + u":"_s + name;
+    params.insert(name, text ? QVariant(value.toString().trimmed()) : value);
+}
+
+enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CRows, CDisc, CDiscAmount,
+              CTax, CLines };
+
+DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
+{
+    QString sql =
+        u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
+          "m.WorkDate, m.IDSaller, COALESCE(r.total, 0), m.Discount02, m.Discount01, m.Tax02, COALESCE(l.lines, 0) "
+          "FROM MainWorkOnStuff m "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "LEFT JOIN (SELECT Id_Main, SUM(((Fee - Discount01 - Fee * Discount02 / 100.0) * ValueUnit01 - DisCount03) "
+          "* (1 + (Tax02 + Toll02) / 100.0) + Tax01 * ValueUnit01) AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
+          "ON r.Id_Main = m.id "
+          "LEFT JOIN (SELECT Id_Main, SUM(PlusFee - MinusFee) AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
+          "ON l.Id_Main = m.id "
+          "WHERE m.YearsID = :years"_s;
+    QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
+    bound(sql, params, u"m.id"_s, u" = "_s, u"main"_s, c.int64(u"@IdMain"_s));
+    bound(sql, params, u"m.Id_Acc"_s, u" = "_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
+    bound(sql, params, u"m.IDSaller"_s, u" = "_s, u"saller"_s, c.int64(u"@IDSaller"_s));
+    bound(sql, params, u"m.DocDate"_s, u" >= "_s, u"d1"_s, c.text(u"@DocDate01"_s));
+    bound(sql, params, u"m.DocDate"_s, u" <= "_s, u"d2"_s, c.text(u"@DocDate02"_s));
+    bound(sql, params, u"m.WorkDate"_s, u" >= "_s, u"w1"_s, c.text(u"@WorkDate01"_s));
+    bound(sql, params, u"m.WorkDate"_s, u" <= "_s, u"w2"_s, c.text(u"@WorkDate02"_s));
+    bound(sql, params, u"m.Ts4Print"_s, u" = "_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
+    bound(sql, params, u"m.Id_Status"_s, u" = "_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
+    const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
+    if (!kinds.isEmpty()) {
+        sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
+        params.insert(kinds.values);
+    }
+    sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
+    const DataSet found = c.db().query(sql, params);
+
+    DataSet out({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
+                 u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s});
+    for (const QVariantList &h : found.allRows()) {
+        const int kind = h.at(CKind).toInt();
+        const qint64 payable = payableOf(h.at(CRows).toDouble(), h.at(CDisc).toDouble(),
+                                         h.at(CDiscAmount).toLongLong(), h.at(CTax).toDouble(),
+                                         h.at(CLines).toLongLong());
+        out.appendRow({h.at(CId).toLongLong(), kind, workName(kind), h.at(CNumber).toLongLong(), h.at(CPaper),
+                       h.at(CDate), h.at(CAcc).toLongLong(), h.at(CName), payable, h.at(CWorkDate),
+                       h.at(CSaller).toLongLong()});
+    }
+    return out;
+}
+
+} // namespace
+
+void registerInvoicePickerProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ReportOnlyMainWorkStuff"_s,
+                 {u"@IdMain"_s, u"@IdAcc_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkDate01"_s, u"@WorkDate02"_s,
+                  u"@IDSaller"_s, u"@Ts4Print_In"_s, u"@IdStatus_In"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
+                 avReportOnlyMainWorkStuff);
+}
