@@ -360,7 +360,18 @@ void InvoiceFormBase::fillRequest(FinalSaveRequest &r)
     r.MemTb_4Detail01WorkStuff = MemTable_Detail01WorkStuff.get();
     r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
     r.TS4_WorkOn_MemTable = true;
-    r.PRO_SaveRowDoc = [this] { return PRO_Save_RowDoc(); };
+    r.PRO_SaveRowDoc = [this, &r] {
+        // The voucher rows go under the ids the engine has just given; the
+        // form takes them for good only once the whole save has held.
+        const quint32 header = DetailsThisWorkStuff.IDMain_4Work_OnIt;
+        const quint32 voucher = DetailsThisWorkStuff.IDMnDoc_4Work_OnIt;
+        DetailsThisWorkStuff.IDMain_4Work_OnIt = quint32(r.IdMain_4Work);
+        DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = quint32(r.IDMnDoc_UseInSave);
+        const bool written = PRO_Save_RowDoc();
+        DetailsThisWorkStuff.IDMain_4Work_OnIt = header;
+        DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = voucher;
+        return written;
+    };
     r.PRO_CalculateFeeRow_WorkStuff = [this](bool withTotals) { return PRO_Calculate_FeeRow(withTotals); };
     // The invoice discount is a 64-bit amount all the way to the header.
     r.Fee_DiscountDown01 = InvoiceSaveRules::wholeOf(Ed_Discount01->text());

@@ -74,6 +74,8 @@ protected:
                                {}, u"id"_s);
         settings.SaveFromGrid = 11;
         settings.ShowDesc = 11;
+        // The user's automatic account of a unit is 1000 + unit.
+        services->accAuto = [](int unit) -> quint32 { return quint32(1000 + unit); };
     }
 
     void TearDown() override
@@ -266,6 +268,18 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(headerValue("OrderUse").toInt(), 13);
     EXPECT_EQ(headerValue("Id_Acc").toLongLong(), customer);
     EXPECT_GT(headerValue("ID_Doc").toLongLong(), 0) << "the voucher header goes with it";
+    const auto voucherSides = [this] {
+        return db().query(u"SELECT COALESCE(SUM(RialBed), 0), COALESCE(SUM(RialBes), 0), COUNT(*) FROM RowDoc "
+                            "WHERE Id_Main = :v AND Id_InpUnit = :i"_s,
+                          {{u"v"_s, headerValue("ID_Doc")}, {u"i"_s, headerValue("id")}})
+            .allRows()
+            .first();
+    };
+    const QVariantList first = voucherSides();
+    EXPECT_GE(first.at(2).toLongLong(), 2) << "the counterparty and the sale rows";
+    EXPECT_EQ(first.at(0).toLongLong(), first.at(1).toLongLong()) << "the voucher balances";
+    EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE Id_Acc = :c"_s, {{u"c"_s, customer}}).toLongLong(),
+              1000000000LL) << "the customer owes the payable";
     EXPECT_EQ(count(u"RowWorkOnStuff"_s, u"Id_Main = %1"_s.arg(form->DetailsThisWorkStuff.IDMain_4Work_OnIt)), 1);
     EXPECT_TRUE(inBrowse());
     EXPECT_FALSE(form->DetailsThisWorkStuff.Ts4_NewWork);
@@ -281,6 +295,11 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(count(u"RowWorkOnStuff"_s), 1);
     EXPECT_EQ(db().scalar(u"SELECT ValueUnit01 FROM RowWorkOnStuff"_s).toDouble(), 3.0);
     EXPECT_TRUE(inBrowse());
+    const QVariantList edited = voucherSides();
+    EXPECT_EQ(edited.at(2).toLongLong(), first.at(2).toLongLong()) << "the edit replaced the rows";
+    EXPECT_EQ(edited.at(0).toLongLong(), edited.at(1).toLongLong());
+    EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE Id_Acc = :c"_s, {{u"c"_s, customer}}).toLongLong(),
+              13000000000LL);
 }
 
 // In the row grid with an empty description the first F5 moves to the
@@ -356,15 +375,20 @@ TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
 {
     settings.PrintAfterSave = 11;
     settings.PrintPayment4Booth = 11;
+    QList<int> printed;
+    services->printWorkStuff = [&printed](int id, int, int, int, int, bool, bool, const QString &) { printed << id; };
     for (const auto &[threshold, prints] : {std::pair{2000, true}, std::pair{2001, false}}) {
         SCOPED_TRACE(threshold);
         settings.Fee4Print = threshold;
         routines.clear();
+        printed.clear();
         newInvoice(InvoiceKinds::kSale);
         counterparty();
         fillRow(2, 1000);
         save();
-        EXPECT_EQ(routines.contains(u"Bit_PrintClick"_s), prints) << routines.join(u',').toStdString();
+        EXPECT_EQ(printed.size(), prints ? 1 : 0);
+        if (prints)
+            EXPECT_EQ(printed.value(0), headerValue("id").toInt());
         EXPECT_TRUE(routines.contains(u"PRO_PrintPayment4Booth"_s)) << "the booth slips print whatever the amount";
     }
 }
@@ -534,6 +558,10 @@ TEST_P(InvoiceSaveFormTest, DetailTwinRefusesAMissingDetailAccountAndSavesWithIt
     EXPECT_EQ(messages.value(0), kError + u"حساب تفصیل انتخاب نشده است"_s);
     EXPECT_EQ(count(u"MainWorkOnStuff"_s), 0);
 
+    // The detail mode's voucher takes the user's automatic accounts as stored.
+    for (int unit : {6, 61, 611, 612, 613, 157})
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, 12)"_s,
+                  {{u"u"_s, int(ctx->app.UserID)}, {u"n"_s, unit}, {u"a"_s, 1000 + unit}});
     named<QLineEdit>("Ed_IDTafsili")->setText(u"44"_s);
     save();
     EXPECT_EQ(headerValue("IDTafsili").toLongLong(), 44) << messages.join(u'\n').toStdString();
