@@ -387,8 +387,9 @@ TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
         fillRow(2, 1000);
         save();
         EXPECT_EQ(printed.size(), prints ? 1 : 0);
-        if (prints)
+        if (prints) {
             EXPECT_EQ(printed.value(0), headerValue("id").toInt());
+        }
         EXPECT_TRUE(routines.contains(u"PRO_PrintPayment4Booth"_s)) << "the booth slips print whatever the amount";
     }
 }
