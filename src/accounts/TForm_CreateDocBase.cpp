@@ -13,6 +13,7 @@
 #include "hub/documents/RowCheck.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/documents/TemplateGridControls.h"
+#include "hub/documents/StoredTextsPanel.h"
 #include "hub/documents/TemplateGridKeys.h"
 #include "hub/helpers/TmpDescriptions.h"
 #include "hub/pickers/HubPickers.h"
@@ -308,11 +309,7 @@ void TForm_CreateDocBase::buildDescriptionPanel()
     DBGrid_TmpDesc->setObjectName(u"DBGrid_TmpDesc"_s);
     DBGrid_TmpDesc->installEventFilter(this);
     d->addWidget(DBGrid_TmpDesc);
-    auto *help = new QHBoxLayout();
-    for (const QString &text : {u"ردیف جديد = Insert"_s, u"بازگشت = Esc"_s, u"پاک کردن پيش شرح = F8"_s,
-                                u"انتخاب رديف = Enter"_s})
-        help->addWidget(new QLabel(text, Panel_TmpDesc));
-    d->addLayout(help);
+    d->addLayout(StoredTextsPanel::keyHelp(Panel_TmpDesc));
     Panel_TmpDesc->hide();
 }
 

@@ -62,16 +62,21 @@ StoredTextsPanel::StoredTextsPanel(bool withSearch, QWidget *parent) : QFrame(pa
     DBGrid_TmpDesc->setObjectName(u"DBGrid_TmpDesc"_s);
     DBGrid_TmpDesc->installEventFilter(this);
     layout->addWidget(DBGrid_TmpDesc);
-    auto *help = new QHBoxLayout();
-    for (const QString &text : {u"ردیف جديد = Insert"_s, u"بازگشت = Esc"_s, u"پاک کردن پيش شرح = F8"_s,
-                                u"انتخاب رديف = Enter"_s})
-        help->addWidget(new QLabel(text, this));
-    layout->addLayout(help);
+    layout->addLayout(keyHelp(this));
     resize(380, 280);
     hide();
 }
 
 StoredTextsPanel::~StoredTextsPanel() = default;
+
+QLayout *StoredTextsPanel::keyHelp(QWidget *parent)
+{
+    auto *help = new QHBoxLayout();
+    for (const QString &text : {u"ردیف جديد = Insert"_s, u"بازگشت = Esc"_s, u"پاک کردن پيش شرح = F8"_s,
+                                u"انتخاب رديف = Enter"_s})
+        help->addWidget(new QLabel(text, parent));
+    return help;
+}
 
 bool StoredTextsPanel::open(DocumentEngineContext &ctx, const Target &target, int decisive)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class DBGridEh;
+class QLayout;
 class QKeyEvent;
 class QLineEdit;
 struct DocumentEngineContext;
@@ -42,6 +43,9 @@ public:
     void leave();
 
     MemoryTable &list() { return m_list; }
+
+    // The key help under a stored-texts list (Insert, Esc, F8, Enter).
+    static QLayout *keyHelp(QWidget *parent);
 
 signals:
     void left();

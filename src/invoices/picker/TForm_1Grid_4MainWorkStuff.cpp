@@ -3,6 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/lookups/HubLookups.h"
+#include "hub/pickers/PickerButtonRow.h"
 #include "hub/pickers/PickerSearchKeys.h"
 #include "hub/records/DocumentHeaderRecords.h"
 #include "hub/settings/FormSettings.h"
@@ -116,22 +117,12 @@ void TForm_1Grid_4MainWorkStuff::buildUi()
     layout->addWidget(DBGridEh_View, 1);
     setColumns();
 
-    auto *buttons = new QHBoxLayout;
-    Bit_Select = new QPushButton(u"انتخاب = 2کلیک و Enter"_s, this);
-    Bit_Select->setObjectName(u"Bit_Select"_s);
+    const PickerButtonRow buttons = PickerButtonRow::add(this, layout, u"انتخاب گروهی F5"_s);
+    Bit_Select = buttons.Bit_Select;
+    Bit_GroupSelect = buttons.Bit_GroupSelect;
+    Bit_Exit = buttons.Bit_Exit;
     connect(Bit_Select, &QPushButton::clicked, this, [this] { chooseOne(); });
-    Bit_GroupSelect = new QPushButton(u"انتخاب گروهی F5"_s, this);
-    Bit_GroupSelect->setObjectName(u"Bit_GroupSelect"_s);
     connect(Bit_GroupSelect, &QPushButton::clicked, this, &TForm_1Grid_4MainWorkStuff::chooseGroup);
-    Bit_Exit = new QPushButton(u"بستن Esc"_s, this);
-    Bit_Exit->setObjectName(u"Bit_Exit"_s);
-    connect(Bit_Exit, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton *b : {Bit_Select, Bit_GroupSelect, Bit_Exit}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
     resize(kWidth, kHeight);
 }
 

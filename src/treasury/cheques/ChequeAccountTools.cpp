@@ -23,6 +23,30 @@ constexpr int kTurnoverReport = 255;
 
 } // namespace
 
+ChequeAccountTools::Controls ChequeAccountTools::Controls::named(const QWidget *form)
+{
+    const auto edit = [form](const char *name) { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    const auto label = [form](const char *name) { return form->findChild<QLabel *>(QString::fromLatin1(name)); };
+    const auto box = [form](const char *name) { return form->findChild<QCheckBox *>(QString::fromLatin1(name)); };
+    Controls c;
+    c.id = edit("Ed_IdAcc");
+    c.index = edit("Ed_Shakh");
+    c.name = edit("Ed_Name");
+    c.description = edit("Ed_DescAcc");
+    c.balance = label("Label_ViewAccFee");
+    c.telephone = label("Label_Tel");
+    c.address = label("Label_Address");
+    c.costFlag = edit("Ed_CostCentral");
+    c.projectFlag = edit("Ed_ProjectCentral");
+    c.costBox = box("RzCheck_CostCentral");
+    c.costId = edit("Ed_IdCostCentral");
+    c.costName = edit("Ed_NameCostCentral");
+    c.projectBox = box("RzCheck_ProjectCentral");
+    c.projectId = edit("Ed_IdProjectCentral");
+    c.projectName = edit("Ed_NameProjectCentral");
+    return c;
+}
+
 ChequeAccountTools::ChequeAccountTools(AccountHub &hub, HubRecords &records, HubPickers *pickers,
                                        ContextSource context, const Controls &controls, QWidget *form)
     : QObject(form), m_hub(hub), m_records(records), m_pickers(pickers), m_context(std::move(context)),

@@ -42,6 +42,12 @@ public:
         QCheckBox *projectBox = nullptr;
         QLineEdit *projectId = nullptr;
         QLineEdit *projectName = nullptr;
+
+        // The controls as both cheque forms name them (Ed_IdAcc, Ed_Shakh,
+        // Ed_Name, Ed_DescAcc, Label_ViewAccFee, Label_Tel, Label_Address,
+        // Ed_CostCentral, Ed_ProjectCentral, RzCheck_CostCentral,
+        // Ed_IdCostCentral, Ed_NameCostCentral and their project twins).
+        static Controls named(const QWidget *form);
     };
     // The form's engine context, made on first use; null when none can be.
     using ContextSource = std::function<DocumentEngineContext *()>;

@@ -4,6 +4,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/pickers/PickerButtonRow.h"
 #include "hub/pickers/PickerSearchKeys.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/files/PickerSearchSettings.h"
@@ -90,22 +91,12 @@ void TForm_1GridChek_Lv01::buildUi()
     connect(DBGridEh_View, &QAbstractItemView::doubleClicked, this, [this] { chooseOne(); });
     layout->addWidget(DBGridEh_View, 1);
 
-    auto *buttons = new QHBoxLayout;
-    Bit_Select = new QPushButton(u"انتخاب = 2کلیک و Enter"_s, this);
-    Bit_Select->setObjectName(u"Bit_Select"_s);
+    const PickerButtonRow buttons = PickerButtonRow::add(this, layout, u"انتخاب گروهی = Ctrl+Enter"_s);
+    Bit_Select = buttons.Bit_Select;
+    Bit_GroupSelect = buttons.Bit_GroupSelect;
+    Bit_Exit = buttons.Bit_Exit;
     connect(Bit_Select, &QPushButton::clicked, this, [this] { chooseOne(); });
-    Bit_GroupSelect = new QPushButton(u"انتخاب گروهی = Ctrl+Enter"_s, this);
-    Bit_GroupSelect->setObjectName(u"Bit_GroupSelect"_s);
     connect(Bit_GroupSelect, &QPushButton::clicked, this, &TForm_1GridChek_Lv01::groupButton);
-    Bit_Exit = new QPushButton(u"بستن Esc"_s, this);
-    Bit_Exit->setObjectName(u"Bit_Exit"_s);
-    connect(Bit_Exit, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton *b : {Bit_Select, Bit_GroupSelect, Bit_Exit}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
     setMinimumSize(kMinWidth, kMinHeight);
 }
 

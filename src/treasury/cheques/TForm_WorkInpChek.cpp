@@ -127,24 +127,9 @@ void TForm_WorkInpChek::buildUi()
         e->hide();
     for (QLineEdit *e : {MaskDate, Ed_PaperNum, Ed_Shakh, Ed_Name, Ed_DescAcc, Ed_Explan})
         e->installEventFilter(this);
-    ChequeAccountTools::Controls account;
-    account.id = Ed_IdAcc;
-    account.index = Ed_Shakh;
-    account.name = Ed_Name;
-    account.description = Ed_DescAcc;
-    account.balance = Label_ViewAccFee;
-    account.telephone = Label_Tel;
-    account.address = Label_Address;
-    account.costFlag = Ed_CostCentral;
-    account.projectFlag = Ed_ProjectCentral;
-    account.costBox = RzCheck_CostCentral;
-    account.costId = Ed_IdCostCentral;
-    account.costName = Ed_NameCostCentral;
-    account.projectBox = RzCheck_ProjectCentral;
-    account.projectId = Ed_IdProjectCentral;
-    account.projectName = Ed_NameProjectCentral;
     m_account = new ChequeAccountTools(m_hub, m_records, m_pickers,
-                                       [this] { return ensureContext() ? m_ctx.get() : nullptr; }, account, this);
+                                       [this] { return ensureContext() ? m_ctx.get() : nullptr; },
+                                       ChequeAccountTools::Controls::named(this), this);
 }
 
 QWidget *TForm_WorkInpChek::buildOperations()
