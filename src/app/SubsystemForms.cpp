@@ -12,6 +12,7 @@
 #include "goods/GoodsForms.h"
 #include "goods/StoreForms.h"
 #include "goods/kardex/KardexForms.h"
+#include "goods/transfers/TForm_EdStore_InpOutStuff.h"
 #include "goods/transfers/TransferForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
@@ -24,6 +25,7 @@
 #include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
+#include "hub/router/FormRegistry.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
@@ -86,7 +88,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     });
     m_goodsForms->registerForms(router);
     registerKardex(router, view, rights);
-    registerTransfers(router, view);
+    registerTransfers(router, forms, view);
     m_invoiceForms = std::make_unique<InvoiceForms>(view, *m_records);
     m_invoiceForms->setEntryHub(pro, rights, *m_accounts, forms, mainForm);
     m_invoiceForms->setPickers(*m_pickers);
@@ -127,9 +129,9 @@ void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSou
     m_kardexForms->registerForms(router);
 }
 
-// The transfer lists; the transfer print is not built, so its hook stays
-// empty.
-void SubsystemForms::registerTransfers(Router &router, TForm_1View &view)
+// The transfer lists and entry windows; the transfer print is not built, so
+// its hooks stay empty.
+void SubsystemForms::registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view)
 {
     TransferListServices s;
     s.env = &view.environment();
@@ -140,7 +142,29 @@ void SubsystemForms::registerTransfers(Router &router, TForm_1View &view)
     s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
         return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
     };
-    m_transferForms = std::make_unique<TransferForms>(std::move(s));
+    TransferEntryServices entry;
+    entry.env = &view.environment();
+    entry.records = m_records.get();
+    entry.settings = [&view](int kind, int user) {
+        view.PRO_GetSettingWorkStuff(kind, user);
+        return view.SettingWorkStuff;
+    };
+    entry.selectFlag = &view.SelectNewRow_From_ViewForms;
+    entry.goodsPicker = [this](const StuffPickerShow &request, bool sharedGoods) {
+        if (sharedGoods)
+            m_pickers->PRO_Views_StuffNew(request);
+        else
+            m_pickers->PRO_Views_Stuff(request);
+    };
+    entry.editGoods = [this](bool create, quint32 id) {
+        m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
+    };
+    entry.refreshList = [&forms] {
+        auto *list = dynamic_cast<TForm_EdStore_InpOutStuff *>(forms.existingShared(u"TForm_EdStore_InpOutStuff"_s));
+        if (list && list->isVisible())
+            list->Bit_ViewClick();
+    };
+    m_transferForms = std::make_unique<TransferForms>(std::move(s), std::move(entry));
     m_transferForms->registerForms(router);
 }
 

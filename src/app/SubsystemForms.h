@@ -46,7 +46,7 @@ public:
 
 private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
-    void registerTransfers(Router &router, TForm_1View &view);
+    void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;

@@ -1,5 +1,7 @@
 #include "goods/transfers/TransferForms.h"
 
+#include "goods/transfers/TForm_BasicStuffBetweenStore.h"
+#include "goods/transfers/TForm_BasicStuffBetweenStoreNew.h"
 #include "goods/transfers/TForm_EdStoreNew_InpOutStuff.h"
 #include "goods/transfers/TForm_EdStore_InpOutStuff.h"
 #include "hub/router/Router.h"
@@ -17,4 +19,10 @@ void TransferForms::registerForms(Router &router)
                         [this] { return new TForm_EdStore_InpOutStuff(m_services); });
     router.registerForm(QStringLiteral("TForm_EdStoreNew_InpOutStuff"),
                         [this] { return new TForm_EdStoreNew_InpOutStuff(m_services); });
+    if (!m_entry.route)
+        m_entry.route = m_services.route;
+    router.registerForm(QStringLiteral("TForm_BasicStuffBetweenStore"),
+                        [this] { return new TForm_BasicStuffBetweenStore(m_entry); });
+    router.registerForm(QStringLiteral("TForm_BasicStuffBetweenStoreNew"),
+                        [this] { return new TForm_BasicStuffBetweenStoreNew(m_entry); });
 }

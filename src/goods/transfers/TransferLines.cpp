@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -49,6 +51,7 @@ void TransferLines::clearSide(MemoryTable &lines, Side side)
     if (lines.state() != MemoryTable::State::Browse)
         lines.Post();
     const QStringList &fields = side == Side::Source ? source : destination;
+    const int current = lines.RecNo();
     for (lines.First(); !lines.Eof(); lines.Next()) {
         for (const QString &field : fields) {
             if (!lines.hasField(field))
@@ -58,6 +61,8 @@ void TransferLines::clearSide(MemoryTable &lines, Side side)
         }
         lines.Post();
     }
+    if (current > 0)
+        lines.setRecNo(current);
 }
 
 QString TransferLines::goodsOfBothSides(const MemoryTable &lines)
@@ -77,4 +82,49 @@ QString TransferLines::goodsOfBothSides(const MemoryTable &lines)
         }
     }
     return list;
+}
+
+void TransferLines::setSource(MemoryTable &lines, const Goods &goods)
+{
+    lines.setValue(u"Id_Stuff"_s, goods.id);
+    lines.setValue(u"Shakhes"_s, goods.code);
+    lines.setValue(u"StuffDesc"_s, goods.name);
+    lines.setValue(u"NameUnit01"_s, goods.unitName01);
+    lines.setValue(u"NameUnit02"_s, goods.unitName02);
+    lines.setValue(u"Id_Unit01"_s, goods.unit01);
+    lines.setValue(u"Id_Unit02"_s, goods.unit02);
+    lines.setValue(u"Fee"_s, qint64(std::nearbyint(goods.averageCost)));
+    lines.setValue(u"NowStoreUnit01"_s, goods.stock01);
+    lines.setValue(u"NowStoreUnit02"_s, goods.stock02);
+    lines.Post();
+}
+
+void TransferLines::setSharedGoods(MemoryTable &lines, const Goods &goods, qint64 sourceStore,
+                                   qint64 destinationStore)
+{
+    lines.setValue(u"IDStore"_s, sourceStore);
+    lines.setValue(u"IDStore_02"_s, destinationStore);
+    setDestination(lines, goods);
+    setSource(lines, goods);
+}
+
+void TransferLines::setDestination(MemoryTable &lines, const Goods &goods)
+{
+    lines.setValue(u"Id_Stuff_02"_s, goods.id);
+    lines.setValue(u"shakhesStuff_02"_s, goods.code);
+    lines.setValue(u"StuffDesc_02"_s, goods.name);
+    lines.setValue(u"NowStoreUnit01_02"_s, goods.stock01);
+    lines.setValue(u"NowStoreUnit02_02"_s, goods.stock02);
+    lines.Post();
+}
+
+void TransferLines::appendEmpty(MemoryTable &lines)
+{
+    if (lines.state() != MemoryTable::State::Browse)
+        lines.Post();
+    lines.Append();
+    lines.setValue(u"IdMain"_s, 0);
+    lines.setValue(u"Id_Unit01"_s, 0);
+    lines.setValue(u"Fee"_s, 0);
+    lines.Post();
 }

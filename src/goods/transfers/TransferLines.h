@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class MemoryTable;
 
@@ -18,6 +19,31 @@ public:
     // is not complete, each line examined once, also the one after a
     // removed line. Answers how many lines remain.
     static int removeIncomplete(MemoryTable &lines);
+
+    // A goods item as the picker chose it for one side of a line.
+    struct Goods
+    {
+        qint64 id = 0;
+        qint64 code = 0;
+        QString name;
+        qint64 unit01 = 0;
+        qint64 unit02 = 0;
+        QString unitName01;
+        QString unitName02;
+        double averageCost = 0;
+        double stock01 = 0;
+        double stock02 = 0;
+    };
+    // The source goods of the current line: goods, units, the average cost
+    // as its price (whole rials, half to even) and the stock. The
+    // shared-goods variant writes both stores and the same goods and stock
+    // on the destination side too. The line is posted.
+    static void setSource(MemoryTable &lines, const Goods &goods);
+    static void setSharedGoods(MemoryTable &lines, const Goods &goods, qint64 sourceStore, qint64 destinationStore);
+    // The destination goods of the current line (store-per-goods variant).
+    static void setDestination(MemoryTable &lines, const Goods &goods);
+    // Bit_AddNullRow: an empty line at the end, posted.
+    static void appendEmpty(MemoryTable &lines);
 
     enum class Side { Source, Destination };
     // A store box changed to another store: every line loses the goods of
