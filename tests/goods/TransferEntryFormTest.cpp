@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -207,9 +208,13 @@ TEST_P(TransferEntryFormTest, NewTransferIsTypedSavedAndPrinted)
     ASSERT_EQ(on<QComboBox>(form.get(), "RzCombo_StorrInp")->currentIndex(), 1);
     ASSERT_EQ(form->lines().RecNo(), 1);
 
+    // A key typed on the code column opens the source store's picker with it.
+    auto *grid = on<DBGridEh>(form.get(), "DBGrid_Work");
+    grid->setCurrentField(u"Shakhes"_s);
     choice << Goods{kRiceA, u"برنج"_s, true, 10};
-    form->PRO_ShowStuff(1);
+    QTest::keyClick(grid, Qt::Key_7);
     ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].keyText, u"7"_s);
     EXPECT_EQ(requests[0].LvStuff_4View, 100);
     EXPECT_EQ(requests[0].IdUpStuff_4View, quint32(kStoreA));
     EXPECT_EQ(requests[0].RemainStuff_4View, 2);

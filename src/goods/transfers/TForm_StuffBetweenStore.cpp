@@ -581,7 +581,7 @@ bool TForm_StuffBetweenStore::postLine()
     }
 }
 
-void TForm_StuffBetweenStore::PRO_ShowStuff(int OutOrInp)
+void TForm_StuffBetweenStore::PRO_ShowStuff(int OutOrInp, const QString &keyText)
 {
     const bool destination = OutOrInp == 2;
     if (!m_services.goodsPicker || !m_services.records || !m_lines.Active() || m_lines.RecNo() < 1)
@@ -601,6 +601,7 @@ void TForm_StuffBetweenStore::PRO_ShowStuff(int OutOrInp)
     request.SubStuff_4View = 1;
     request.StartLv_4View = 2;
     request.VisableRow_4View = 1;
+    request.keyText = keyText;
     if (m_shared) {
         request.IDStore_In = u","_s + QString::number(source) + u","_s;
         request.RemainStuff_4View = SettingThisWorkStuff.ShowStuffNoValue == kOn ? 2 : 1;
@@ -682,7 +683,7 @@ void TForm_StuffBetweenStore::PRO_Go2_FinalWorkRow()
     goTo(0);
 }
 
-void TForm_StuffBetweenStore::applyMove(const TransferEntryWalk::Move &move)
+void TForm_StuffBetweenStore::applyMove(const TransferEntryWalk::Move &move, const QString &keyText)
 {
     using S = TransferEntryWalk::Step;
     switch (move.step) {
@@ -690,10 +691,10 @@ void TForm_StuffBetweenStore::applyMove(const TransferEntryWalk::Move &move)
         goTo(move.column);
         break;
     case S::PickSource:
-        PRO_ShowStuff(1);
+        PRO_ShowStuff(1, keyText);
         break;
     case S::PickDestination:
-        PRO_ShowStuff(2);
+        PRO_ShowStuff(2, keyText);
         break;
     case S::Complete:
         if (PRO_Calculate_ValueRow())
@@ -816,7 +817,7 @@ bool TForm_StuffBetweenStore::gridKey(QKeyEvent *key)
     }
     const TransferEntryWalk::Move choice = m_walk.choiceOn(col);
     if (choice.step != TransferEntryWalk::Step::Stay) {
-        applyMove(choice);
+        applyMove(choice, text);
         return true;
     }
     return (col == 2 || col == 4) && !text.at(0).isDigit();

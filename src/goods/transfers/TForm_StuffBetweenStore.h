@@ -38,8 +38,9 @@ public:
     MemoryTable &lines() { return m_lines; }
 
     // PRO_ShowStuff: the goods choice for the current line, 1 the source
-    // side, 2 the destination side.
-    void PRO_ShowStuff(int OutOrInp);
+    // side, 2 the destination side; keyText, the key typed in the grid,
+    // starts the picker's search.
+    void PRO_ShowStuff(int OutOrInp, const QString &keyText = QString());
     // Recomputes the second-unit quantity; true when the line has source and
     // destination goods.
     bool PRO_Calculate_ValueRow();
@@ -79,7 +80,7 @@ private:
     bool inEntry() const;
     bool gridKey(QKeyEvent *key);
     bool enterKey();
-    void applyMove(const TransferEntryWalk::Move &move);
+    void applyMove(const TransferEntryWalk::Move &move, const QString &keyText = QString());
     bool postLine();
     int column() const;
     void goTo(int column);
