@@ -150,6 +150,7 @@ void SubsystemForms::registerTransfers(Router &router, FormRegistry &forms, TFor
         return view.SettingWorkStuff;
     };
     entry.selectFlag = &view.SelectNewRow_From_ViewForms;
+    entry.chosenIds = &m_accounts->IDArray_4SelecedRow;
     entry.goodsPicker = [this](const StuffPickerShow &request, bool sharedGoods) {
         if (sharedGoods)
             m_pickers->PRO_Views_StuffNew(request);

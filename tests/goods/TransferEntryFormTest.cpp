@@ -44,8 +44,8 @@ protected:
         for (const auto &[key, name] : {std::pair{kStoreA, u"انبار الف"_s}, std::pair{kStoreB, u"انبار ب"_s}})
             db().exec(u"INSERT INTO Store (KeyNum, name, VisableRow, Creator) VALUES (:k, :n, 1, 1)"_s,
                       {{u"k"_s, key}, {u"n"_s, name}});
-        db().exec(u"INSERT INTO MainStuff (id, name, shakhes, CodeAnbar4Stuff01) VALUES (601, 'برنج', 1601, 10), "
-                  "(602, 'برنج ب', 1602, 20)"_s);
+        db().exec(u"INSERT INTO MainStuff (id, name, shakhes, CodeAnbar4Stuff01, IDStore) VALUES "
+                  "(601, 'برنج', 1601, 10, ',10,20,'), (602, 'برنج ب', 1602, 20, ',20,'), (603, 'چای', 1603, 10, ',10,')"_s);
         const qint64 bought = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
                                           "VALUES (7, '1403/01/05', :y)"_s,
                                           {{u"y"_s, kYears}}, u"id"_s);
@@ -82,8 +82,16 @@ protected:
         s.settings = [this](int, int) { return settings; };
         s.dateCheck = [](const QString &date) { return date.size() == 10; };
         s.selectFlag = &flag;
+        s.chosenIds = &ids;
         s.goodsPicker = [this](const StuffPickerShow &request, bool) {
             requests << request;
+            if (!group.isEmpty()) {
+                ids.fill(0);
+                for (int i = 0; i < group.size(); ++i)
+                    ids[std::size_t(i + 1)] = qint32(group[i]);
+                group.clear();
+                return;
+            }
             if (choice.isEmpty())
                 return;
             const Goods g = choice.takeFirst();
@@ -160,7 +168,7 @@ protected:
     QStringList storedRows()
     {
         QStringList out;
-        const DataSet rows = db().query(u"SELECT r.IDStore, r.Id_Stuff, r.ValueUnit01, r.Fee, r.SellerCent "
+        const DataSet rows = db().query(u"SELECT r.IDStore, r.Id_Stuff, r.Id_Unit01, r.ValueUnit01, r.Fee, r.SellerCent "
                                         "FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
                                         "WHERE h.ID_Input = 607706 ORDER BY r.id"_s);
         for (const QVariantList &row : rows.allRows()) {
@@ -180,6 +188,7 @@ protected:
         double stock;
     };
     QList<Goods> choice;
+    QList<qint64> group;   // a group choice of the picker
     QList<StuffPickerShow> requests;
     QList<quint32> printed;
     int refreshed = 0;
@@ -235,7 +244,7 @@ TEST_P(TransferEntryFormTest, NewTransferIsTypedSavedAndPrinted)
     EXPECT_EQ(form->focusWidget(), explanation);
     EXPECT_EQ(storedRows(), QStringList());
     ASSERT_TRUE(form->save());
-    EXPECT_EQ(storedRows(), (QStringList{u"0|601|12|1000|0"_s, u"0|602|12|1000|99"_s}));
+    EXPECT_EQ(storedRows(), (QStringList{u"0|601|21|12|1000|0"_s, u"0|602|21|12|1000|99"_s}));
     EXPECT_EQ(stock(kRiceA), -2);
     EXPECT_EQ(stock(kRiceB), 12);
     EXPECT_EQ(db().scalar(u"SELECT Explanation FROM MainWorkOnStuff WHERE ID_Input = 607706"_s).toString(),
@@ -269,7 +278,7 @@ TEST_P(TransferEntryFormTest, EditReloadsSavesAndCloses)
     form->lines().setValue(u"ValueUnit01"_s, 3.0);
     form->lines().Post();
     ASSERT_TRUE(save(*form));
-    EXPECT_EQ(storedRows(), (QStringList{u"0|601|3|1000|0"_s, u"0|602|3|1000|99"_s}));
+    EXPECT_EQ(storedRows(), (QStringList{u"0|601|21|3|1000|0"_s, u"0|602|21|3|1000|99"_s}));
     EXPECT_EQ(stock(kRiceA), 7);
     EXPECT_EQ(stock(kRiceB), 3);
     EXPECT_EQ(refreshed, 1);
@@ -318,7 +327,7 @@ TEST_P(TransferEntryFormTest, IncompleteLinesAreDroppedAtSave)
     form->lines().Post();
     ASSERT_EQ(form->lines().RecordCount(), 3);
     ASSERT_TRUE(save(*form));
-    EXPECT_EQ(storedRows(), (QStringList{u"0|601|0.5|1000|0"_s, u"0|602|0.5|1000|99"_s}));
+    EXPECT_EQ(storedRows(), (QStringList{u"0|601|21|0.5|1000|0"_s, u"0|602|21|0.5|1000|99"_s}));
 }
 
 // The shared-goods variant picks among the source store's goods only when
@@ -343,8 +352,18 @@ TEST_P(TransferEntryFormTest, SharedGoodsVariantWritesTheStores)
     EXPECT_EQ(form->lines().value(u"Id_Stuff_02"_s).toLongLong(), kRiceA);
     form->lines().setValue(u"ValueUnit01"_s, 2.0);
     form->lines().Post();
+    // A group choice makes a line of each goods item, the first on the
+    // line the picker was opened on.
+    form->lines().Append();
+    form->lines().Post();
+    group = {kRiceA, 603};
+    form->PRO_ShowStuff(1);
+    ASSERT_EQ(form->lines().RecordCount(), 3);
+    form->lines().Last();
+    EXPECT_EQ(form->lines().value(u"Id_Stuff"_s).toLongLong(), 603);
+    EXPECT_EQ(form->lines().value(u"IDStore_02"_s).toLongLong(), kStoreB);
     ASSERT_TRUE(save(*form));
-    EXPECT_EQ(storedRows(), (QStringList{u"10|601|2|1000|0"_s, u"20|601|2|1000|99"_s}));
+    EXPECT_EQ(storedRows(), (QStringList{u"10|601|21|2|1000|0"_s, u"20|601|21|2|1000|99"_s}));
 }
 
 VARDA_ON_BOTH_ENGINES(TransferEntryFormTest);

@@ -615,10 +615,44 @@ void TForm_StuffBetweenStore::PRO_ShowStuff(int OutOrInp, const QString &keyText
     if (m_services.selectFlag)
         *m_services.selectFlag = false;
     m_services.goodsPicker(request, m_shared);
-    if (!m_services.selectFlag || !*m_services.selectFlag) {
+    const bool one = m_services.selectFlag && *m_services.selectFlag;
+    const QList<qint32> several = one || !m_shared ? QList<qint32>() : groupChoice();
+    if (!one && several.isEmpty()) {
         goTo(TransferEntryWalk::afterNoChoice(destination));
         return;
     }
+    if (destination) {
+        TransferLines::setDestination(m_lines, chosenGoods());
+        PRO_Go2_FinalWorkRow();
+        m_lines.Last();
+        goTo(0);
+    } else if (one) {
+        const TransferLines::Goods goods = chosenGoods();
+        if (m_shared)
+            TransferLines::setSharedGoods(m_lines, goods, source, target);
+        else
+            TransferLines::setSource(m_lines, goods);
+        goTo(m_walk.afterSourceChoice(goods.unit02 > 1));
+    } else {
+        takeSeveral(several, source, target);
+    }
+    DBGrid_Work->setFocus();
+}
+
+// The ids of a group choice, in the order they were ticked.
+QList<qint32> TForm_StuffBetweenStore::groupChoice() const
+{
+    QList<qint32> ids;
+    if (!m_services.chosenIds)
+        return ids;
+    for (std::size_t i = 1; i < m_services.chosenIds->size() && (*m_services.chosenIds)[i] >= 1; ++i)
+        ids << (*m_services.chosenIds)[i];
+    return ids;
+}
+
+// The goods the picker left in the hub's records.
+TransferLines::Goods TForm_StuffBetweenStore::chosenGoods() const
+{
     const TMain1Stuff &main = m_services.records->goods.Main1Stuff;
     const TDetails1Stuff &details = m_services.records->goods.Details1Stuff;
     TransferLines::Goods goods;
@@ -632,19 +666,25 @@ void TForm_StuffBetweenStore::PRO_ShowStuff(int OutOrInp, const QString &keyText
     goods.averageCost = details.AvgFee;
     goods.stock01 = details.NowStoreUn01;
     goods.stock02 = details.NowStoreUn02;
-    if (destination) {
-        TransferLines::setDestination(m_lines, goods);
-        PRO_Go2_FinalWorkRow();
-        m_lines.Last();
-        goTo(0);
-    } else {
-        if (m_shared)
-            TransferLines::setSharedGoods(m_lines, goods, source, target);
-        else
-            TransferLines::setSource(m_lines, goods);
-        goTo(m_walk.afterSourceChoice(details.IdUnit02 > 1));
+    return goods;
+}
+
+// Several goods chosen at once: the first fills the current line, each
+// further one its own new line, all read with the source store's stock.
+void TForm_StuffBetweenStore::takeSeveral(const QList<qint32> &ids, qint64 source, qint64 target)
+{
+    const QString stores = u","_s + QString::number(source) + u","_s;
+    bool first = true;
+    for (const qint32 id : ids) {
+        m_services.records->goods.loadGoodsNew(quint32(id), 0, MaskDate->text(), MaskDate->text(), stores);
+        if (m_services.records->goods.Main1Stuff.IDStuff != quint32(id))
+            continue;
+        if (!first || whole(u"Id_Stuff"_s) > 0)
+            TransferLines::appendEmpty(m_lines);
+        first = false;
+        TransferLines::setSharedGoods(m_lines, chosenGoods(), source, target);
     }
-    DBGrid_Work->setFocus();
+    goTo(m_walk.afterSourceChoice(whole(u"Id_Unit02"_s) > 1));
 }
 
 bool TForm_StuffBetweenStore::PRO_Calculate_ValueRow()

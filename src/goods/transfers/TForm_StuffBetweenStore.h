@@ -3,6 +3,7 @@
 #include "goods/transfers/TransferEntryServices.h"
 #include "goods/transfers/TransferEntryWalk.h"
 #include "goods/transfers/TransferHeader.h"
+#include "goods/transfers/TransferLines.h"
 #include "hub/documents/EntryFormControls.h"
 #include "platform/data/MemoryTable.h"
 
@@ -80,6 +81,9 @@ private:
     bool inEntry() const;
     bool gridKey(QKeyEvent *key);
     bool enterKey();
+    QList<qint32> groupChoice() const;
+    TransferLines::Goods chosenGoods() const;
+    void takeSeveral(const QList<qint32> &ids, qint64 source, qint64 target);
     void applyMove(const TransferEntryWalk::Move &move, const QString &keyText = QString());
     bool postLine();
     int column() const;

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,10 @@ struct TransferEntryServices
     // the choice comes back in records->goods and raises *selectFlag.
     std::function<void(const StuffPickerShow &request, bool sharedGoods)> goodsPicker;
     bool *selectFlag = nullptr;
+    // The picker's group choice (ids from index 1, ended by 0), left when
+    // the user chose several goods at once: the shared-goods variant makes
+    // each its own line.
+    std::array<qint32, 1001> *chosenIds = nullptr;
     // PRO_CreateEditStuff_From_WorkStuff (it checks the goods rights).
     std::function<void(bool create, quint32 goodsId)> editGoods;
     // The router: code, caption, object id (the goods kardex, 6070).

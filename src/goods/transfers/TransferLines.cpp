@@ -113,6 +113,8 @@ void TransferLines::setDestination(MemoryTable &lines, const Goods &goods)
     lines.setValue(u"Id_Stuff_02"_s, goods.id);
     lines.setValue(u"shakhesStuff_02"_s, goods.code);
     lines.setValue(u"StuffDesc_02"_s, goods.name);
+    lines.setValue(u"Id_Unit01_02"_s, goods.unit01);
+    lines.setValue(u"Id_Unit02_02"_s, goods.unit02);
     lines.setValue(u"NowStoreUnit01_02"_s, goods.stock01);
     lines.setValue(u"NowStoreUnit02_02"_s, goods.stock02);
     lines.Post();

@@ -40,7 +40,7 @@ public:
     // on the destination side too. The line is posted.
     static void setSource(MemoryTable &lines, const Goods &goods);
     static void setSharedGoods(MemoryTable &lines, const Goods &goods, qint64 sourceStore, qint64 destinationStore);
-    // The destination goods of the current line (store-per-goods variant).
+    // The destination goods of the current line with its own units.
     static void setDestination(MemoryTable &lines, const Goods &goods);
     // Bit_AddNullRow: an empty line at the end, posted.
     static void appendEmpty(MemoryTable &lines);
