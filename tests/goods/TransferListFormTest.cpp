@@ -31,6 +31,8 @@ protected:
         StoreFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        env().details().AppOptionFolder = optionFolder.path() + u"/"_s;
+        env().details().DataBaseName = u"DBVarda1"_s;
         transfer(1, u"9"_s, u"1403/02/01"_s, {{12, 2.0}, {15, 3.0}});
         transfer(2, u"10"_s, u"1403/02/03"_s, {{12, 1.0}});
         transfer(5, u"7"_s, u"1403/02/09"_s, {{16, 4.0}, {12, 0.5}});
@@ -81,6 +83,7 @@ protected:
 
     QStringList deleted;
     QStringList routed;
+    QTemporaryDir optionFolder;
 };
 
 // The stepping of every box across gaps, from an empty box, and at both ends.
@@ -123,6 +126,29 @@ TEST_P(TransferListFormTest, SteppingByEachBox)
 // The list opens on the newest transfer; PgDn in the number box shows the
 // next lower one; ticked rows are summed in the second footer row; the delete
 // hands the transfer's source goods, each followed by ", ".
+// The shared-goods list comes back at the size it was closed at and never
+// smaller than its least; both lists keep the grid's column widths.
+TEST_P(TransferListFormTest, ListsKeepTheirSizeAndGridLayout)
+{
+    {
+        auto form = open(true);
+        form->resize(1100, 600);
+        auto *grid = form->findChild<DBGridEh *>(u"DBGrid_WorkStore"_s);
+        QList<GridColumn> columns = grid->gridColumns();
+        columns[1].Width = 333;
+        grid->setGridColumns(columns);
+        form->close();
+    }
+    auto form = open(true);
+    EXPECT_EQ(form->size(), QSize(1100, 600));
+    EXPECT_EQ(form->findChild<DBGridEh *>(u"DBGrid_WorkStore"_s)->gridColumns()[1].Width, 333);
+    form->resize(500, 300);
+    EXPECT_GE(form->width(), 985);
+    EXPECT_GE(form->height(), 450);
+    auto plain = open(false);
+    EXPECT_EQ(plain->minimumSize(), plain->maximumSize());
+}
+
 TEST_P(TransferListFormTest, ListStepsSumsAndDeletes)
 {
     auto form = open();

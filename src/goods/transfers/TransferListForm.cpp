@@ -1,5 +1,7 @@
 #include "goods/transfers/TransferListForm.h"
 
+#include "hub/settings/FormSettings.h"
+
 #include "goods/transfers/TransferListRules.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
@@ -95,7 +97,13 @@ TransferListForm::TransferListForm(TransferListServices services, bool sharedGoo
     : QWidget(parent), m_services(std::move(services)), m_sharedGoods(sharedGoods)
 {
     setLayoutDirection(Qt::RightToLeft);
+    // The store-per-goods list keeps one size; the shared-goods list grows
+    // and keeps the size it was left at.
+    if (sharedGoods)
+        setMinimumSize(985, 450);
     resize(985, 560);
+    if (!sharedGoods)
+        setFixedSize(size());
     buildUi();
 }
 
@@ -251,12 +259,22 @@ void TransferListForm::setUp()
     }
     Radio_SFactorID->setChecked(true);
     chooseSearch(SearchType::DocumentNumber);
+    settings().restore(this, DBGrid_WorkStore);
     CanShow_Report = true;
     Bit_ViewClick();
 }
 
+// The grid's layout (topic 6) for both lists, and the size of the
+// shared-goods list (1060700).
+FormSettings TransferListForm::settings() const
+{
+    return FormSettings(*m_services.env, m_sharedGoods ? 1060700 : 6077067, kLayoutTopic);
+}
+
 void TransferListForm::closeEvent(QCloseEvent *event)
 {
+    if (m_services.env)
+        settings().save(this, DBGrid_WorkStore);
     DBGrid_WorkStore->clearSelectedRows();
     QWidget::closeEvent(event);
 }

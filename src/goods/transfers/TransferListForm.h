@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class DBGridEh;
+class FormSettings;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,7 @@ class TransferListForm : public QWidget
 public:
     static constexpr int kKind = 607706;
     static constexpr int kKardexCode = 6070;
+    static constexpr int kLayoutTopic = 6;   // the grid layout file of both lists
     enum class SearchType { DocumentNumber = 1, VoucherNumber = 2, PaperNumber = 3, Date = 4 };
 
     ~TransferListForm() override;
@@ -64,6 +66,7 @@ private:
     void chooseSearch(SearchType type);
     void loadRows(qint64 idMain, int workNum, const QString &paperNum, const QString &date);
     void bindColumns();
+    FormSettings settings() const;
     void clearSelectionSums();
     void fillSelectionSums();
     void showDetail();
