@@ -46,6 +46,7 @@ protected:
                       {{u"k"_s, key}, {u"n"_s, name}});
         db().exec(u"INSERT INTO MainStuff (id, name, shakhes, CodeAnbar4Stuff01, IDStore) VALUES "
                   "(601, 'برنج', 1601, 10, ',10,20,'), (602, 'برنج ب', 1602, 20, ',20,'), (603, 'چای', 1603, 10, ',10,')"_s);
+        db().exec(u"INSERT INTO DetailStuff (Id_Stuff, RespectUnit) VALUES (601, 12), (602, 12), (603, 0)"_s);
         const qint64 bought = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
                                           "VALUES (7, '1403/01/05', :y)"_s,
                                           {{u"y"_s, kYears}}, u"id"_s);
@@ -255,6 +256,42 @@ TEST_P(TransferEntryFormTest, NewTransferIsTypedSavedAndPrinted)
     EXPECT_TRUE(on<QPushButton>(form.get(), "Bit_New")->isEnabled());
     EXPECT_TRUE(form->isVisible());                                 // a new transfer stays on screen
     EXPECT_EQ(refreshed, 0);
+}
+
+// The keys alone: F8 never takes the only line; Enter on the second unit's
+// quantity converts it by RespectUnit and goes on to the destination goods,
+// Enter there opens its picker and the completed line moves to a new one;
+// F8 then takes a line.
+TEST_P(TransferEntryFormTest, KeysWalkALineAndF8KeepsTheLastOne)
+{
+    auto form = open();
+    on<QPushButton>(form.get(), "Bit_New")->click();
+    chooseStores(form.get(), kStoreA, kStoreB);
+    auto *grid = on<DBGridEh>(form.get(), "DBGrid_Work");
+    grid->setCurrentField(u"Shakhes"_s);
+    QTest::keyClick(grid, Qt::Key_F8);
+    EXPECT_EQ(form->lines().RecordCount(), 1);
+
+    choice << Goods{kRiceA, u"برنج"_s, true, 10};
+    QTest::keyClick(grid, Qt::Key_Return);                          // no goods yet: the picker
+    ASSERT_EQ(field(*form), u"ValueUnit02"_s);
+    form->lines().setValue(u"ValueUnit02"_s, 2.0);
+    form->lines().Post();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(form->lines().value(u"ValueUnit01"_s).toDouble(), 24);
+    ASSERT_EQ(field(*form), u"shakhesStuff_02"_s);
+
+    choice << Goods{kRiceB, u"برنج ب"_s, true, 0};
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(requests.last().IdUpStuff_4View, quint32(kStoreB));
+    ASSERT_EQ(form->lines().RecordCount(), 2);
+    EXPECT_EQ(form->lines().RecNo(), 2);
+    EXPECT_EQ(field(*form), u"Shakhes"_s);
+
+    form->lines().First();
+    QTest::keyClick(grid, Qt::Key_F8);
+    ASSERT_EQ(form->lines().RecordCount(), 1);
+    EXPECT_EQ(form->lines().value(u"Id_Stuff"_s).toLongLong(), 0);  // the complete line went
 }
 
 // An edit reloads the stores and lines, saves in place, refreshes the list
