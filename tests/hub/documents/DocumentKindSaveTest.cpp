@@ -148,6 +148,11 @@ TEST_P(DocumentKindSaveTest, ConcurrentSavesGetDistinctNumbers)
               2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MAX(Id_WokInput) FROM MainWorkOnStuff")).toInt(), 2 * kPerWorkstation);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ID4_UnYr) FROM MainDoc")).toInt(), 2 * kPerWorkstation);
+    // Both workstations sold the one goods item: its stock counts every sale.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NowStoreUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = 11 "
+                                         "AND YearsID = 1"))
+                  .toDouble(),
+              -2 * kPerWorkstation);
 }
 
 // A save holds the numbers of its kind and of its voucher only while it
