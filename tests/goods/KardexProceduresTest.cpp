@@ -73,6 +73,40 @@ protected:
     std::unique_ptr<StockLedger> ledger;
 };
 
+// Under the cost types a purchase comes in at its amount less its row's
+// discount, plus its tax, plus its share of the invoice's additions and
+// deductions; a second purchase keeps its own share.
+TEST_P(KardexProceduresTest, PurchasesComeInAtTheirCostTypeAmount)
+{
+    const qint64 first = ledger->document(7, u"1403/02/01"_s, {{kTea, 10, 1000}, {kCoffee, 5, 2000}});
+    const qint64 second = ledger->document(7, u"1403/02/02"_s, {{kTea, 2, 1000}});
+    db().exec(u"UPDATE RowWorkOnStuff SET Discount01 = 500, Tax01 = 300 WHERE Id_Main = :m AND Id_Stuff = :g"_s,
+              {{u"m"_s, first}, {u"g"_s, kTea}});
+    db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, PlusFee, MinusFee) VALUES (:m, 1000, 200)"_s,
+              {{u"m"_s, first}});
+    ledger->repostAll();
+    const auto given = [this](int typeFee, qint64 document) {
+        DataSet rows = connection->call(u"AV_KardexStuff"_s, {{u"@Id_Stuff"_s, kTea},
+                                                              {u"@DocDate01"_s, u"1403/02/01"_s},
+                                                              {u"@DocDate02"_s, u"1403/12/29"_s},
+                                                              {u"@WorkNum"_s, KardexCall::kValues},
+                                                              {u"@ShowFromFirst"_s, KardexCall::kWithoutBalance},
+                                                              {u"@ID4_TypeFee"_s, typeFee},
+                                                              {u"@YearsID_In"_s, StockLedger::kYears},
+                                                              {u"@IDWorkUn_In"_s, KardexCall::kIDWorkUn}});
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (rows.value(u"IdMain"_s).toLongLong() == document)
+                return rows.value(u"GivenValue"_s).toLongLong();
+        return qint64(-1);
+    };
+    const std::pair<int, qint64> cases[] = {{2, 9500}, {3, 9800}, {4, 9900}, {5, 10200}};
+    for (const auto &[typeFee, value] : cases) {
+        SCOPED_TRACE(typeFee);
+        EXPECT_EQ(given(typeFee, first), value);
+        EXPECT_EQ(given(typeFee, second), 2000);
+    }
+}
+
 // Over the whole period, and from a date with the balance brought forward,
 // the kardex's running values are the stored ones, through negative stock,
 // a purchase return, a transfer and a sales return.
