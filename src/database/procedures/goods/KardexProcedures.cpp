@@ -36,22 +36,30 @@ enum Read {
 // The store of a row: written on it (shared goods), else its goods' store.
 const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.CodeAnbar4Stuff01 END";
 
-QString selectText(const QString &where)
+// The kardex rows the filter keeps with their documents and names. A
+// purchase or its return also brings what its cost type needs: from type 2
+// its row's amount, discount and tax, from type 4 its document's additions
+// and amount (summed per row, so only asked for when wanted).
+QString selectText(const QString &where, int typeFee)
 {
     const QString store = QString::fromUtf8(kRowStore);
+    const QString rowAmounts = typeFee >= 2
+        ? u"CASE WHEN k.ID_Input IN (7, 16) THEN r.Fee * r.ValueUnit01 ELSE 0 END, "
+          "CASE WHEN k.ID_Input IN (7, 16) THEN r.Discount01 ELSE 0 END, "
+          "CASE WHEN k.ID_Input IN (7, 16) THEN r.Tax01 ELSE 0 END, "_s
+        : u"0, 0, 0, "_s;
+    const QString documentAmounts = typeFee >= 4
+        ? u"CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(d.PlusFee - d.MinusFee), 0) "
+          "FROM Detail01WorkStuff d WHERE d.Id_Main = k.IdMain) ELSE 0 END, "
+          "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(x.Fee * x.ValueUnit01), 0) "
+          "FROM RowWorkOnStuff x WHERE x.Id_Main = k.IdMain) ELSE 0 END "_s
+        : u"0, 0 "_s;
     return u"SELECT k.Id_Stuff, k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid, k.ID_Input, %1, k.CostRule, "
            "k.InpQty, k.OutQty, k.Qty02, k.OwnFee, k.InpRowFee, k.OutRowFee, "
            "COALESCE(w.Id_WokInput, m.Id_WorkInput, 0), COALESCE(w.DecisiveNum, 0), "
            "COALESCE(w.ID_Doc, m.ID_Doc, 0), COALESCE(w.PaperNum, ''), COALESCE(w.Id_Acc, m.Id_Acc, 0), "
            "COALESCE(a.nameacc, ''), COALESCE(s.name, ''), COALESCE(g.name, ''), COALESCE(g.shakhes, 0), "
-           "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), "
-           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Fee * r.ValueUnit01 ELSE 0 END, "
-           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Discount01 ELSE 0 END, "
-           "CASE WHEN k.ID_Input IN (7, 16) THEN r.Tax01 ELSE 0 END, "
-           "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(d.PlusFee - d.MinusFee), 0) "
-           "FROM Detail01WorkStuff d WHERE d.Id_Main = k.IdMain) ELSE 0 END, "
-           "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(x.Fee * x.ValueUnit01), 0) "
-           "FROM RowWorkOnStuff x WHERE x.Id_Main = k.IdMain) ELSE 0 END "
+           "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), %3%4"
            "FROM StuffKardex k "
            "LEFT JOIN MainStuff g ON g.id = k.Id_Stuff "
            "LEFT JOIN MainWorkOnStuff w ON k.SourceKind = 1 AND w.id = k.IdMain "
@@ -60,7 +68,7 @@ QString selectText(const QString &where)
            "LEFT JOIN MainAcc a ON a.id = COALESCE(w.Id_Acc, m.Id_Acc) "
            "LEFT JOIN Store s ON s.KeyNum = %1 "
            "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2 "
-           "ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid"_s.arg(store, where);
+           "ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid"_s.arg(store, where, rowAmounts, documentAmounts);
 }
 
 QString workName(int kind)
@@ -110,7 +118,20 @@ qint64 costAmount(const QVariantList &row, int typeFee)
 struct Row
 {
     QVariantList values = QVariantList(kColumns.size());
-    void set(const QString &column, const QVariant &value) { values[kColumns.indexOf(column)] = value; }
+    void set(const QString &column, const QVariant &value) { values[indexOf(column)] = value; }
+
+    // A kardex can hold a hundred thousand rows of 28 columns: the position
+    // of a column is looked up, not searched for.
+    static qsizetype indexOf(const QString &column)
+    {
+        static const QHash<QString, qsizetype> positions = [] {
+            QHash<QString, qsizetype> out;
+            for (qsizetype i = 0; i < kColumns.size(); ++i)
+                out.insert(kColumns.at(i), i);
+            return out;
+        }();
+        return positions.value(column);
+    }
 };
 
 // One stored kardex row as the kardex shows it. With a cost type other than
@@ -257,7 +278,7 @@ DataSet avKardexStuff(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfGoods(c, goods, range, years);
-    const DataSet stored = c.db().query(selectText(u"k.Id_Stuff = :goods"_s),
+    const DataSet stored = c.db().query(selectText(u"k.Id_Stuff = :goods"_s, typeFee),
                                         {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
                                          {u"goods"_s, goods}});
     for (const QVariantList &k : stored.allRows())
@@ -312,7 +333,7 @@ DataSet avKardexStore(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfStore(c, key, range, years);
-    const DataSet stored = c.db().query(selectText(QString::fromUtf8(kRowStore) + u" = :key"_s),
+    const DataSet stored = c.db().query(selectText(QString::fromUtf8(kRowStore) + u" = :key"_s, 1),
                                         {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
                                          {u"key"_s, key}});
     const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
