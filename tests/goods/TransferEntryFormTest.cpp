@@ -1,5 +1,6 @@
 #include "hub/documents/DocumentEngineTest.h"
 
+#include "goods/TransferReadBack.h"
 #include "goods/transfers/TForm_StuffBetweenStoreNew.h"
 #include "goods/transfers/TransferEntryWalk.h"
 #include "hub/accounts/AccountHub.h"
@@ -159,26 +160,11 @@ protected:
         form.PRO_ShowStuff(2);
     }
 
-    double stock(qint64 goods)
-    {
-        return db().scalar(u"SELECT NowStoreUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = :g AND YearsID = :y"_s,
-                           {{u"g"_s, goods}, {u"y"_s, kYears}})
-            .toDouble();
-    }
+    double stock(qint64 goods) { return TransferReadBack::stock(db(), goods, kYears); }
 
     QStringList storedRows()
     {
-        QStringList out;
-        const DataSet rows = db().query(u"SELECT r.IDStore, r.Id_Stuff, r.Id_Unit01, r.ValueUnit01, r.Fee, r.SellerCent "
-                                        "FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
-                                        "WHERE h.ID_Input = 607706 ORDER BY r.id"_s);
-        for (const QVariantList &row : rows.allRows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << QString::number(v.toDouble());
-            out << cells.join(u'|');
-        }
-        return out;
+        return TransferReadBack::rows(db(), u"r.IDStore, r.Id_Stuff, r.Id_Unit01, r.ValueUnit01, r.Fee, r.SellerCent"_s);
     }
 
     struct Goods
