@@ -1,7 +1,14 @@
 #include "treasury/ChequeFixture.h"
 
 #include "platform/data/DbError.h"
+#include "treasury/Workstation.h"
 #include "treasury/cheques/CheckBookSheets.h"
+
+#include "platform/data/TransactionScope.h"
+
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 
 namespace {
 
@@ -270,6 +277,57 @@ TEST_P(CheckBookSheetsTest, RightsRefusals)
     EXPECT_FALSE(sheets->mayDelete());
     EXPECT_FALSE(sheets->remove(sheetId(u"61"_s)));
     EXPECT_EQ(count(u"CheckBook"_s, u"CheckBookStatus = 11"_s), 2);
+}
+
+// Two workstations make books over one serial at once: the second one's
+// test passes while the first has not committed, its leaf then waits on the
+// first and is refused, and none of its range is made.
+TEST_P(CheckBookSheetsTest, TwoWorkstationsMakingOneSerialOneIsRefused)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite serialises writers by itself";
+    const ConnectionSettings settings = db().settings();
+    QSemaphore made;
+    QSemaphore release;
+    std::unique_ptr<QThread> first(QThread::create([&]() {
+        Workstation w(settings, app);
+        CheckBookSheets book(w.db, *w.connection, kUser, [](quint16) { return true; });
+        TransactionScope scope(w.db);
+        EXPECT_FALSE(book.create(saderat, {900, 1}, u"1403/05/20"_s).has_value());
+        made.release();
+        release.acquire();
+        scope.commit();
+    }));
+    first->start();
+    std::optional<CheckBookSheets::UsedSerial> refused;
+    {
+        const auto finishFirst = qScopeGuard([&]() {
+            release.release();
+            first->wait();
+        });
+        ASSERT_TRUE(made.tryAcquire(1, 120000));
+        std::unique_ptr<QThread> second(QThread::create([&]() {
+            Workstation w(settings, app);
+            CheckBookSheets book(w.db, *w.connection, kUser, [](quint16) { return true; });
+            try {
+                refused = book.create(mellat, {899, 3}, u"1403/05/20"_s);
+            } catch (const DbError &e) {
+                ADD_FAILURE() << e.message().toStdString();
+            }
+        }));
+        second->start();
+        // Given a moment, the second leaf 900 waits on the first workstation;
+        // without it, the second test finds 900: refused either way.
+        QThread::msleep(300);
+        release.release();
+        second->wait();
+        first->wait();
+    }
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->serial, u"900"_s);
+    EXPECT_EQ(refused->bank, u"بانک صادرات"_s);
+    EXPECT_EQ(serialsOf(saderat), QStringList{u"900"_s});
+    EXPECT_TRUE(serialsOf(mellat).isEmpty());
 }
 
 VARDA_ON_BOTH_ENGINES(CheckBookSheetsTest);
