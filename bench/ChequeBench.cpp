@@ -14,7 +14,7 @@
 #include "platform/data/MemoryTable.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequePickerSearch.h"
-#include "treasury/cheques/ReceivedChequeSave.h"
+#include "treasury/cheques/ChequeOperationSave.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -146,7 +146,7 @@ void run(bool postgres)
     header.account = kBank;
     header.accountName = QStringLiteral("بانک ملت");
     header.explanation = QStringLiteral("ارسال به بانک");
-    ReceivedChequeSave save(ctx, [&ctx](int role) {
+    ChequeOperationSave save(ctx, [&ctx](int role) {
         return qint64(AccAutoLookup(ctx).PRO_GetAccAuto(0, 0, quint32(role), bench::kUser, true));
     });
     QElapsedTimer q;

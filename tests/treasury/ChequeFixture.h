@@ -3,11 +3,11 @@
 #include "hub/documents/DocumentEngineTest.h"
 
 #include "hub/documents/AccAutoLookup.h"
-#include "treasury/cheques/ReceivedChequeSave.h"
+#include "treasury/cheques/ChequeOperationSave.h"
 
-// A company with the accounts of the cheque roles bound for the user, two
-// payers, a bank and a third party, and received cheques entered as the
-// entry form leaves them: in status 1 with no holder yet.
+// A company with the accounts of the cheque roles of both sides bound for
+// the user, two payers, a bank and a third party, and cheques entered as the
+// entry forms leave them: in status 1 with no holder yet.
 class ChequeFixture : public DocumentEngineTest
 {
 protected:
@@ -30,6 +30,12 @@ protected:
         bindAccount(33303, notes[3]);
         bindAccount(4, collection);
         bindAccount(5, bounced);
+        paidNotes[1] = account(2401, QStringLiteral("اسناد پرداختنی تجاری"));
+        paidNotes[2] = account(2402, QStringLiteral("اسناد پرداختنی غیرتجاری"));
+        paidNotes[3] = account(2403, QStringLiteral("اسناد پرداختنی ضمانتی"));
+        bindAccount(2, paidNotes[1]);
+        bindAccount(22202, paidNotes[2]);
+        bindAccount(22203, paidNotes[3]);
     }
 
     qint64 account(qint64 code, const QString &name)
@@ -52,6 +58,29 @@ protected:
                             {QStringLiteral("n"), number},
                             {QStringLiteral("f"), fee},
                             {QStringLiteral("t"), type},
+                            {QStringLiteral("y"), kYears}},
+                           QStringLiteral("ID"));
+    }
+
+    // A cheque the company paid from a bank to a payee ("حامد" beside the
+    // payee), in its own cheque document, not passed yet.
+    qint64 pay(qint64 fromBank, qint64 payee, const QString &number, qint64 fee, int type = 1, qint64 cost = 0,
+               qint64 project = 0)
+    {
+        const qint64 header = db().insert(
+            QStringLiteral("INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) VALUES (2, :b, '1403/05/02', :y)"),
+            {{QStringLiteral("b"), fromBank}, {QStringLiteral("y"), kYears}}, QStringLiteral("id"));
+        return db().insert(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, AccDesc, ChekNumber, "
+                                          "ChekAccNumber, Fee, CommericalType, Id_Status, IdCostCentral, "
+                                          "IdProjectCentral, YearsID) VALUES (:m, '1403/08/01', :p, 'حامد', :n, :n, "
+                                          ":f, :t, 1, :c, :j, :y)"),
+                           {{QStringLiteral("m"), header},
+                            {QStringLiteral("p"), payee},
+                            {QStringLiteral("n"), number},
+                            {QStringLiteral("f"), fee},
+                            {QStringLiteral("t"), type},
+                            {QStringLiteral("c"), cost},
+                            {QStringLiteral("j"), project},
                             {QStringLiteral("y"), kYears}},
                            QStringLiteral("ID"));
     }
@@ -104,7 +133,7 @@ protected:
     // operation header's id, 0 when refused.
     qint64 operate(int operation, const QList<qint64> &ids, qint64 acc = 0, const QString &name = QString())
     {
-        ReceivedChequeSave save(*ctx, rolesOf(*ctx));
+        ChequeOperationSave save(*ctx, rolesOf(*ctx));
         lastFailure.clear();
         if (!save.save(header(operation, acc, name), picked(ids))) {
             lastFailure = save.failure();
@@ -162,5 +191,6 @@ protected:
 
     qint64 payerA = 0, payerB = 0, bank = 0, third = 0, collection = 0, bounced = 0;
     qint64 notes[4] = {0, 0, 0, 0};
+    qint64 paidNotes[4] = {0, 0, 0, 0};
     QString lastFailure;
 };

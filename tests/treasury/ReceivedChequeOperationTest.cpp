@@ -1,6 +1,6 @@
 #include "treasury/ChequeFixture.h"
 
-#include "platform/data/CompanyConnection.h"
+#include "treasury/Workstation.h"
 
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -9,31 +9,6 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// A second workstation: its own connection to the company and its own
-// engine context over it.
-struct Workstation
-{
-    Workstation(const ConnectionSettings &settings, const TAppDetail &app) : db(settings)
-    {
-        db.open();
-        registerDatabaseProcedures(registry);
-        connection = std::make_unique<CompanyConnection>(registry, db);
-        ctx = std::make_unique<DocumentEngineContext>(db, *connection, app);
-        ctx->registry = &registry;
-    }
-    ~Workstation()
-    {
-        ctx.reset();
-        connection.reset();
-        db.close();
-    }
-
-    Database db;
-    ProcedureRegistry registry;
-    std::unique_ptr<CompanyConnection> connection;
-    std::unique_ptr<DocumentEngineContext> ctx;
-};
 
 class ReceivedChequeOperationTest : public ChequeFixture
 {
@@ -139,7 +114,7 @@ TEST_P(ReceivedChequeOperationTest, ASecondChequeThatMovedMeanwhileLeavesNothing
     const QList<ChequeLine> lines = picked({a, b});
     db().exec(u"UPDATE RowChekLv01 SET Id_Status = 3, Id_AccLast = :t WHERE ID = :id"_s, {{u"t"_s, third}, {u"id"_s, b}});
     const QStringList before = snapshot();
-    ReceivedChequeSave save(*ctx, rolesOf(*ctx));
+    ChequeOperationSave save(*ctx, rolesOf(*ctx));
     EXPECT_FALSE(save.save(header(32, bank, u"بانک"_s), lines));
     EXPECT_TRUE(save.failure().contains(u"4002"_s)) << save.failure().toStdString();
     EXPECT_EQ(snapshot(), before);
@@ -183,7 +158,7 @@ TEST_P(ReceivedChequeOperationTest, TwoWorkstationsOnOneChequeOneIsRefused)
                 release.acquire();
             }
         };
-        firstSaved = ReceivedChequeSave(*w.ctx, rolesOf(*w.ctx)).save(header(32, bank, u"بانک"_s), lines);
+        firstSaved = ChequeOperationSave(*w.ctx, rolesOf(*w.ctx)).save(header(32, bank, u"بانک"_s), lines);
     }));
     first->start();
     bool secondSaved = true;
@@ -196,7 +171,7 @@ TEST_P(ReceivedChequeOperationTest, TwoWorkstationsOnOneChequeOneIsRefused)
         ASSERT_TRUE(reached.tryAcquire(1, 120000));
         std::unique_ptr<QThread> second(QThread::create([&]() {
             Workstation w(settings, app);
-            ReceivedChequeSave save(*w.ctx, rolesOf(*w.ctx));
+            ChequeOperationSave save(*w.ctx, rolesOf(*w.ctx));
             secondSaved = save.save(header(33, third, u"فروشنده"_s), lines);
             secondFailure = save.failure();
         }));
@@ -221,7 +196,7 @@ TEST_P(ReceivedChequeOperationTest, ChequeRowSetTakesLongIdLists)
     for (int i = 0; i < 400; ++i)
         ids << receive(payerA, QString::number(100000 + i), 10);
     const QList<ChequeLine> lines = picked(ids);
-    EXPECT_GT(ReceivedChequeSave::idList(lines).size(), 1000);
+    EXPECT_GT(ChequeOperationSave::idList(lines).size(), 1000);
     ASSERT_EQ(lines.size(), 400);
     EXPECT_EQ(lines.last().number, u"100399"_s);
     EXPECT_EQ(lines.first().headerName, u"علی"_s);

@@ -78,6 +78,8 @@ void ChequeAccountTools::buildMenu(QWidget *form)
 
 void ChequeAccountTools::dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name)
 {
+    if (!box)
+        return;
     connect(box, &QCheckBox::toggled, this, [id, name](bool on) {
         if (!on) {
             id->setText(u"0"_s);
@@ -92,8 +94,9 @@ bool ChequeAccountTools::show(quint32 accountId)
             m_hub.record(), accountId,
             {m_c.id, m_c.index, m_c.name, m_c.balance, m_c.costFlag, m_c.projectFlag}))
         return false;
-    m_c.description->setText(m_hub.record().Details1Acc.DescAcc);
-    if (DocumentEngineContext *ctx = m_context()) {
+    if (m_c.description)
+        m_c.description->setText(m_hub.record().Details1Acc.DescAcc);
+    if (DocumentEngineContext *ctx = m_c.telephone && m_c.address ? m_context() : nullptr) {
         PhoneBookEntries book(*ctx);
         book.PRO_GetDetailsOfPhoneBook(0, qint32(m_hub.record().Main1Acc.IdAcc), 0);
         m_c.telephone->setText(PhoneBookEntries::telephoneCaptionOf(book.PhoneDetAcc));

@@ -43,8 +43,9 @@ public:
         QLineEdit *projectId = nullptr;
         QLineEdit *projectName = nullptr;
 
-        // The controls as both cheque forms name them (Ed_IdAcc, Ed_Shakh,
-        // Ed_Name, Ed_DescAcc, Label_ViewAccFee, Label_Tel, Label_Address,
+        // The controls as the cheque forms name them; a form without one
+        // of them (no description, no cost centre) leaves it null.
+        // (Ed_IdAcc, Ed_Shakh, Ed_Name, Ed_DescAcc, Label_ViewAccFee, Label_Tel, Label_Address,
         // Ed_CostCentral, Ed_ProjectCentral, RzCheck_CostCentral,
         // Ed_IdCostCentral, Ed_NameCostCentral and their project twins).
         static Controls named(const QWidget *form);

@@ -66,8 +66,10 @@ bool showAccount(AccountRecord &record, quint32 accountId, const AccountEdits &e
     edits.name->setText(acc.Nm4Acc);
     edits.balance->setText(acc.StatusBedBes);
     constexpr int kOn = 11;
-    edits.costFlag->setText(acc.CostCentral == kOn ? u"11"_s : u"0"_s);
-    edits.projectFlag->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
+    if (edits.costFlag)
+        edits.costFlag->setText(acc.CostCentral == kOn ? u"11"_s : u"0"_s);
+    if (edits.projectFlag)
+        edits.projectFlag->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
     return true;
 }
 

@@ -31,6 +31,7 @@ struct AccountEdits
     QLineEdit *index = nullptr;
     QLineEdit *name = nullptr;
     QLabel *balance = nullptr;
+    // Null in a form whose account carries no cost centre or project.
     QLineEdit *costFlag = nullptr;      // "11" when the account asks for a cost centre
     QLineEdit *projectFlag = nullptr;   // "11" when it asks for a project
 };

@@ -1,8 +1,10 @@
 #include "treasury/cheques/ChequeForms.h"
 
 #include "treasury/cheques/TForm_1GridChek_Lv01.h"
+#include "treasury/cheques/TForm_CheckBook.h"
 #include "treasury/cheques/TForm_BasicInpCheck.h"
 #include "treasury/cheques/TForm_WorkInpChek.h"
+#include "treasury/cheques/TForm_WorkOutChek.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/router/Router.h"
 
@@ -22,6 +24,8 @@ void ChequeForms::registerForms(Router &router)
 {
     router.registerForm(u"TForm_WorkInpChek"_s,
                         [this] { return new TForm_WorkInpChek(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_WorkOutChek"_s,
+                        [this] { return new TForm_WorkOutChek(m_accounts, m_records, m_pickers); });
     router.registerForm(u"TForm_BasicInpCheck"_s, [this] {
         auto *form = new TForm_BasicInpCheck(m_accounts, m_records);
         form->setSettingsReader(m_settings);
@@ -29,6 +33,10 @@ void ChequeForms::registerForms(Router &router)
         form->setPickers(m_pickers);
         return form;
     });
+    // The list print and the cheque-leaf print are not built yet: the
+    // window's print hooks stay unset until they are.
+    router.registerForm(u"TForm_CheckBook"_s,
+                        [this] { return new TForm_CheckBook(m_accounts, m_records, m_pickers); });
     if (m_pickers)
         registerPicker(*m_pickers);
 }

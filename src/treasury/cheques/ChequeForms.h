@@ -13,10 +13,10 @@ class Router;
 class TForm_1GridChek_Lv01;
 
 // The cheque forms as the program wires them at start: the router learns
-// the received-cheque operations form by class name (form code 1013, a
-// single form) and the received-cheque window its opener numbers (form code
-// 3), and the hub's cheque picker slot gets the picker, made once
-// on first use.
+// the received- and paid-cheque operations forms by class name (form codes
+// 1013 and 1012, single forms), the received-cheque window its opener numbers (form code
+// 3) and the cheque books (form code 1031000, a single form), and the hub's
+// cheque picker slot gets the picker, made once on first use.
 class ChequeForms : public QObject
 {
     Q_OBJECT

@@ -543,7 +543,7 @@ bool TForm_WorkInpChek::save()
         return false;
     if (m_ctx->paperNumCheck)
         m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeRules::savedKind(m_operation), true);
-    ReceivedChequeSave operationSave(*m_ctx, [this](int role) { return roleAccount(role); });
+    ChequeOperationSave operationSave(*m_ctx, [this](int role) { return roleAccount(role); });
     if (!operationSave.save(operationHeader(), lines))
         return false;
     m_lastSaved = operationSave.headerId();

@@ -2,7 +2,7 @@
 
 #include "shared/ServicePrompts.h"
 #include "treasury/cheques/ChequeGridRows.h"
-#include "treasury/cheques/ReceivedChequeSave.h"
+#include "treasury/cheques/ChequeOperationSave.h"
 #include "treasury/cheques/ReceivedOperationChoice.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/GridColumn.h"

@@ -154,33 +154,6 @@ TEST_P(HeaderWriterProceduresTest, ProductionHeadersAreNumberedAndDeletedWhole)
     EXPECT_EQ(ledger->now(701).first, 0.0);
 }
 
-// A leaf is voided and made usable again; a paid-cheque document records
-// the leaves its lines were written on, and frees those it no longer uses.
-TEST_P(HeaderWriterProceduresTest, ChequeBookLeavesFollowTheirDocuments)
-{
-    for (const char *serial : {"1001", "1002", "1003"})
-        db().exec(QStringLiteral("INSERT INTO CheckBook (Id_Acc, SerialCheck) VALUES (1150, :s)"),
-                  {{QStringLiteral("s"), QString::fromUtf8(serial)}});
-    const auto book = [this](qint64 leaf, qint64 document, int status, int work) {
-        return call("AU_UpDateCheckBook",
-                    {{QStringLiteral("@Id_In"), leaf}, {QStringLiteral("@IdAcc_In"), 1150},
-                     {QStringLiteral("@IDTafsili_In"), 0}, {QStringLiteral("@IdMain4MainCheck"), document},
-                     {QStringLiteral("@SerialCheck_In"), QString()}, {QStringLiteral("@SayyadNum_In"), QString()},
-                     {QStringLiteral("@IdSource_In"), 0}, {QStringLiteral("@IDStatus_In"), status},
-                     {QStringLiteral("@WorkDate_In"), QStringLiteral("1403/05/10")}, {QStringLiteral("@IdUser_In"), 3},
-                     {QStringLiteral("@IDWork"), work}});
-    };
-    const qint64 leaf = scalar(QStringLiteral("SELECT MIN(Id) FROM CheckBook"));
-    EXPECT_EQ(book(leaf, 0, 13, 7456), 13);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CheckBookStatus FROM CheckBook WHERE Id = %1").arg(leaf)), 13);
-
-    db().exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, ChekNumber) VALUES (40, '1002'), (40, '1003')"));
-    EXPECT_EQ(book(0, 40, 0, 887755), 2);
-    db().exec(QStringLiteral("DELETE FROM RowChekLv01 WHERE ChekNumber = '1003'"));
-    EXPECT_EQ(book(0, 40, 0, 887755), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CheckBook WHERE IdMain4MainCheck = 40")), 1);
-}
-
 VARDA_ON_BOTH_ENGINES(HeaderWriterProceduresTest);
 
 } // namespace

@@ -6,4 +6,5 @@ void registerChequesProcedures(ProcedureRegistry &registry)
 {
     registerChequeOperationProcedures(registry);
     registerChequeRowProcedures(registry);
+    registerCheckBookProcedures(registry);
 }

@@ -8,10 +8,10 @@
 
 struct DocumentEngineContext;
 
-// What the operation form hands the save of a received-cheque operation.
+// What the operation form hands the save of a cheque operation.
 struct ChequeOperationHeader
 {
-    int operation = ChequeRules::CollectDirectly;   // 30, 32, 33, 35, 36, 134 or 234
+    int operation = ChequeRules::CollectDirectly;   // received: 30, 32, 33, 35, 36, 134, 234; paid: 20, 24, 25
     QString date;
     QString paperNum;
     qint64 account = 0;        // Ed_IdAcc; 0 for 36
@@ -21,18 +21,19 @@ struct ChequeOperationHeader
     ChequeRules::FormDimensions dimensions;
 };
 
-// Saves one received-cheque operation through the document engine, all of
+// Saves one cheque operation, of either side, through the document engine, all of
 // it in the engine's one transaction: the voucher header, the operation
 // header of its kind, and for every cheque in grid order its new status,
 // holder and date, one movement row and the debit and credit voucher rows.
 // Each cheque must still have, in the database, the status and holder the
 // picker showed, and must allow the operation from there; otherwise the
 // operation fails naming the cheque and nothing of it is stored.
-class ReceivedChequeSave
+class ChequeOperationSave
 {
 public:
     // roleAccount: the user's automatic account of a role, 0 when none.
-    ReceivedChequeSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
+    // The notes account of a cheque is that of the operation's side.
+    ChequeOperationSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
 
     // True when the operation is stored; its header and voucher ids are then
     // set. A refusal is shown through the engine's boxes and kept in failure().

@@ -1,4 +1,4 @@
-#include "treasury/cheques/ReceivedChequeSave.h"
+#include "treasury/cheques/ChequeOperationSave.h"
 
 #include "treasury/cheques/ChequeVoucherRow.h"
 
@@ -23,12 +23,12 @@ QString chequeNamed(const ChequeLine &line)
 
 } // namespace
 
-ReceivedChequeSave::ReceivedChequeSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount)
+ChequeOperationSave::ChequeOperationSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount)
     : m_ctx(ctx), m_roleAccount(std::move(roleAccount))
 {
 }
 
-QString ReceivedChequeSave::idList(const QList<ChequeLine> &lines)
+QString ChequeOperationSave::idList(const QList<ChequeLine> &lines)
 {
     QString list;
     for (const ChequeLine &line : lines)
@@ -36,7 +36,7 @@ QString ReceivedChequeSave::idList(const QList<ChequeLine> &lines)
     return list;
 }
 
-bool ReceivedChequeSave::save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
 {
     m_failure.clear();
     m_headerId = 0;
@@ -75,7 +75,7 @@ bool ReceivedChequeSave::save(const ChequeOperationHeader &header, const QList<C
     return true;
 }
 
-bool ReceivedChequeSave::refuse(const QString &text)
+bool ChequeOperationSave::refuse(const QString &text)
 {
     m_failure = text;
     if (m_ctx.prompts.message)
@@ -85,7 +85,7 @@ bool ReceivedChequeSave::refuse(const QString &text)
 
 // The cheques as the database holds them now, read through the cheque-row
 // set, must be the ones the picker showed.
-bool ReceivedChequeSave::readBackAsPicked(const QList<ChequeLine> &lines)
+bool ChequeOperationSave::readBackAsPicked(const QList<ChequeLine> &lines)
 {
     const DataSet stored = m_ctx.caller.call(u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, 0},
                                                                      {u"@InpUnitCode"_s, 0},
@@ -112,18 +112,18 @@ bool ReceivedChequeSave::readBackAsPicked(const QList<ChequeLine> &lines)
     return true;
 }
 
-bool ReceivedChequeSave::writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+bool ChequeOperationSave::writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
 {
     if (m_headerId <= 0 || m_voucherId <= 0)
         return false;
     if (!readBackAsPicked(lines))
         return false;
+    const int side = ChequeRules::isReceived(header.operation) ? ChequeCodes::kReceivedKind : ChequeCodes::kPaidKind;
     const qint64 collection = m_roleAccount(ChequeCodes::InCollectionAccount);
     const qint64 bounced = m_roleAccount(ChequeCodes::BouncedCheques);
     for (const ChequeLine &line : lines) {
-        const ChequeRules::RoleAccounts roles{
-            m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, line.commercialType)), collection,
-            bounced};
+        const ChequeRules::RoleAccounts roles{m_roleAccount(ChequeCodes::notesRole(side, line.commercialType)),
+                                              collection, bounced};
         const ChequeRules::Posting p = ChequeRules::posting(header.operation, line.cheque(), header.account, roles);
         if (p.refusal == ChequeRules::Refusal::Status)
             return refuse(chequeNamed(line) + u" در این وضعیت برای این عملیات مجاز نیست"_s);
@@ -138,7 +138,7 @@ bool ReceivedChequeSave::writeRows(const ChequeOperationHeader &header, const QL
 
 // The cheque moves only while it still stands where the picker showed it;
 // then its movement row and its voucher pair, debit first.
-bool ReceivedChequeSave::postCheque(const ChequeOperationHeader &header, const ChequeLine &line,
+bool ChequeOperationSave::postCheque(const ChequeOperationHeader &header, const ChequeLine &line,
                                     const ChequeRules::Posting &p)
 {
     const ChequeRules::Dimensions kept = ChequeRules::chequeDimensionsAfter(header.operation, header.dimensions);
@@ -170,7 +170,7 @@ bool ReceivedChequeSave::postCheque(const ChequeOperationHeader &header, const C
     return true;
 }
 
-void ReceivedChequeSave::writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text,
+void ChequeOperationSave::writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text,
                                          qint64 debit, qint64 credit, const ChequeRules::Dimensions &d)
 {
     ChequeVoucherRow row;

@@ -1,0 +1,254 @@
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeProcedureAreas.h"
+#include "database/vocabulary/ChequeCodes.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kListSheets = 1470;
+constexpr int kUsedSerials = 87456;
+constexpr int kSetStatus = 7456;
+constexpr int kRecordUsed = 887755;
+constexpr int kDeleteSheet = 5263;
+
+constexpr int kUsable = 11;
+constexpr int kVoid = 13;
+// The listed status of a leaf that is at the cash box: no cheque written on
+// it, or its cheque came back.
+constexpr int kAtCashBox = ChequeCodes::Bounced;
+
+// A serial as the books keep it: the decimal text of a whole number without
+// leading zeros; empty for anything else (blank, signs, letters, 0).
+QString serialText(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return {};
+    for (const QChar ch : t) {
+        if (ch < u'0' || ch > u'9')
+            return {};
+    }
+    qsizetype first = 0;
+    while (first < t.size() && t.at(first) == u'0')
+        ++first;
+    return t.mid(first);
+}
+
+// The leaves of the books in serial order (shorter serials are smaller).
+const char *const kSerialOrder = " ORDER BY LENGTH(s.SerialCheck), s.SerialCheck";
+
+// Every leaf of a bank with the cheque written on it. A leaf without a
+// cheque answers its negated id as IDRowCheck (so a paid-cheque row made
+// from it carries that and is paired back with it) and Id_Status 5, as does
+// a leaf whose cheque came back. @IdStatus_In 5 answers only the leaves
+// without a cheque.
+DataSet listSheets(ProcedureContext &c)
+{
+    QString sql =
+        u"SELECT s.Id, s.Id_Acc, s.IDTafsili, s.SerialCheck, s.SayyadNum, s.Id_Source, s.CheckBookStatus, "
+        "s.Id_CreateUser, s.IdMain4MainCheck, COALESCE(r.ID, -s.Id) AS IDRowCheck, "
+        "CASE WHEN r.ID IS NULL OR r.Id_Status = :back THEN :back ELSE r.Id_Status END AS Id_Status, "
+        "COALESCE(r.WorkDate, '') AS WorkDate, COALESCE(pa.shakhes, 0) AS ShakhesAccLv01, "
+        "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(r.Fee, 0) AS Fee, "
+        "COALESCE(r.CommericalType, 0) AS CommericalType, '' AS CommericalType_Str, '' AS Str_Status, "
+        "COALESCE(r.DateLastWork, '') AS DateLastWork, COALESCE(r.Explanation, '') AS Explanation "
+        "FROM CheckBook s LEFT JOIN RowChekLv01 r ON r.IdCheckBook = s.Id AND r.Id_Main = s.IdMain4MainCheck "
+        "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
+        "WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s;
+    if (c.integer(u"@IdStatus_In"_s) == kAtCashBox)
+        sql += u" AND r.ID IS NULL"_s;
+    const DataSet sheets = c.db().query(sql + QString::fromLatin1(kSerialOrder),
+                                        {{u"back"_s, kAtCashBox},
+                                         {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                                         {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
+    const int row = sheets.fieldIndex(u"IDRowCheck"_s);
+    const int status = sheets.fieldIndex(u"Id_Status"_s);
+    const int sheetStatus = sheets.fieldIndex(u"CheckBookStatus"_s);
+    const int type = sheets.fieldIndex(u"CommericalType"_s);
+    const int statusName = sheets.fieldIndex(u"Str_Status"_s);
+    const int typeName = sheets.fieldIndex(u"CommericalType_Str"_s);
+    QVector<QVariantList> rows = sheets.allRows();
+    for (QVariantList &r : rows) {
+        if (r.at(row).toLongLong() > 0) {
+            r[statusName] = ChequeCodes::statusName(ChequeCodes::kPaidKind, r.at(status).toInt());
+            r[typeName] = ChequeCodes::commercialTypeName(r.at(type).toInt());
+        } else if (r.at(sheetStatus).toInt() == kVoid) {
+            r[statusName] = u"ابطال"_s;
+        }
+    }
+    return DataSet(sheets.fieldNames(), std::move(rows));
+}
+
+DataSet editableSheets(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT Id, Id_Acc, IDTafsili, SerialCheck, SayyadNum, Id_Source, CheckBookStatus AS IDStatus, "
+                          "WorkDate, Id_CreateUser FROM CheckBook WHERE 1 = 0"_s);
+}
+
+DataSet acavCheckBook(ProcedureContext &c)
+{
+    // 1470 lists a bank's leaves; 4560 (and any other work) answers the
+    // empty editable set that new leaves are appended to.
+    return c.integer(u"@IdWork"_s) == kListSheets ? listSheets(c) : editableSheets(c);
+}
+
+QString bankOfSerial(Database &db, const QString &serial)
+{
+    return db.scalar(u"SELECT COALESCE(a.nameacc, '') FROM CheckBook s LEFT JOIN MainAcc a ON a.id = s.Id_Acc "
+                       "WHERE s.SerialCheck = :serial"_s,
+                     {{u"serial"_s, serial}})
+        .toString();
+}
+
+// One new leaf of the editable set. The serial must be a whole number
+// above 0, written without leading zeros, and free in every book.
+DataSet insertSheet(ProcedureContext &c)
+{
+    const QString serial = serialText(c.text(u"@SerialCheck"_s));
+    if (serial.isEmpty())
+        throw DbError(u"شماره چک نادرست است"_s);
+    Database &db = c.db();
+    if (db.scalar(u"SELECT COUNT(*) FROM CheckBook WHERE SerialCheck = :serial"_s, {{u"serial"_s, serial}})
+            .toLongLong()
+        > 0)
+        throw DbError(u"شماره چک : "_s + serial + u"\r\r"_s + u"برای دسته چک بانک : "_s + bankOfSerial(db, serial)
+                      + u"\r\r"_s + u"استفاده شده است"_s);
+    const int status = c.integer(u"@IDStatus"_s);
+    return DataSet::expr1(db.insert(
+        u"INSERT INTO CheckBook (Id_Acc, IDTafsili, SerialCheck, SayyadNum, Id_Source, CheckBookStatus, WorkDate, "
+          "Id_CreateUser) VALUES (:acc, :tafsili, :serial, :sayyad, :source, :status, :date, :user)"_s,
+        {{u"acc"_s, c.int64(u"@Id_Acc"_s)},
+         {u"tafsili"_s, c.int64(u"@IDTafsili"_s)},
+         {u"serial"_s, serial},
+         {u"sayyad"_s, nonNullText(c.text(u"@SayyadNum"_s).trimmed())},
+         {u"source"_s, c.int64(u"@Id_Source"_s)},
+         {u"status"_s, status == kVoid ? kVoid : kUsable},
+         {u"date"_s, nonNullText(c.text(u"@WorkDate"_s).trimmed())},
+         {u"user"_s, c.int64(u"@Id_CreateUser"_s)}},
+        u"Id"_s));
+}
+
+// 87456: the serials of the list ("5, 6, 7, ") that a book holds already,
+// each with the name of its bank, in serial order. Items that are no whole
+// number are passed over.
+DataSet usedSerials(ProcedureContext &c)
+{
+    QStringList placeholders;
+    QVariantMap values;
+    if (c.integer(u"@IdWork"_s) == kUsedSerials) {
+        for (const QString &item : c.text(u"@SerialCheck"_s).split(u',', Qt::SkipEmptyParts)) {
+            const QString serial = serialText(item);
+            if (serial.isEmpty())
+                continue;
+            const QString name = u"s%1"_s.arg(values.size());
+            placeholders << u":"_s + name;
+            values.insert(name, serial);
+        }
+    }
+    if (values.isEmpty())
+        placeholders << u"NULL"_s;
+    return c.db().query(u"SELECT s.SerialCheck, COALESCE(a.nameacc, '') AS NameAcc FROM CheckBook s "
+                          "LEFT JOIN MainAcc a ON a.id = s.Id_Acc WHERE s.SerialCheck IN (%1)"_s.arg(placeholders.join(u", "_s))
+                            + QString::fromLatin1(kSerialOrder),
+                        values);
+}
+
+// 7456: a usable leaf is voided only while it is at the cash box (no
+// cheque on it, or its cheque came back); a void leaf is made usable again.
+// Answers the new status when done, 0 when the leaf is not in the state the
+// change starts from.
+DataSet setSheetStatus(ProcedureContext &c)
+{
+    const int status = c.integer(u"@IDStatus_In"_s);
+    if (status != kUsable && status != kVoid)
+        return DataSet::expr1(0);
+    QString sql = u"UPDATE CheckBook SET CheckBookStatus = :status, WorkDate = :date, Id_EditUser = :user "
+                  "WHERE Id = :id AND CheckBookStatus = :fromStatus"_s;
+    if (status == kVoid)
+        sql += u" AND NOT EXISTS (SELECT 1 FROM RowChekLv01 r WHERE r.IdCheckBook = CheckBook.Id "
+               "AND r.Id_Status <> :back)"_s;
+    const qint64 changed = c.db().exec(sql, {{u"status"_s, status},
+                                             {u"date"_s, nonNullText(c.text(u"@WorkDate_In"_s).trimmed())},
+                                             {u"user"_s, c.int64(u"@IdUser_In"_s)},
+                                             {u"id"_s, c.int64(u"@Id_In"_s)},
+                                             {u"fromStatus"_s, status == kVoid ? kUsable : kVoid},
+                                             {u"back"_s, kAtCashBox}});
+    return DataSet::expr1(changed > 0 ? status : 0);
+}
+
+// 887755: the leaves of bank @IdAcc_In that the cheque rows of paid-cheque
+// document @IdMain4MainCheck were made from (each row names its leaf) are
+// recorded as used by it; leaves it no longer carries are freed. A leaf that
+// is void or that another document recorded meanwhile stops the save,
+// named by its serial. Answers the number of leaves the document uses.
+DataSet recordUsedSheets(ProcedureContext &c)
+{
+    Database &db = c.db();
+    const QVariantMap v{{u"doc"_s, c.int64(u"@IdMain4MainCheck"_s)},
+                        {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                        {u"usable"_s, kUsable}};
+    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id_Acc = :acc AND Id NOT IN "
+              "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
+            v);
+    const qint64 recorded =
+        db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND CheckBookStatus = :usable AND "
+                  "(IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "
+                  "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
+                v);
+    const DataSet lost = db.query(u"SELECT r.ChekNumber FROM RowChekLv01 r WHERE r.Id_Main = :doc AND r.IdCheckBook > 0 "
+                                    "AND NOT EXISTS (SELECT 1 FROM CheckBook s WHERE s.Id = r.IdCheckBook AND "
+                                    "s.IdMain4MainCheck = :doc) ORDER BY r.ID"_s,
+                                  v);
+    if (!lost.IsEmpty())
+        throw DbError(u"برگه چک شماره "_s + lost.value(u"ChekNumber"_s).toString().trimmed()
+                      + u" در سند دیگری ثبت شده یا باطل است"_s);
+    return DataSet::expr1(recorded);
+}
+
+DataSet auUpDateCheckBook(ProcedureContext &c)
+{
+    switch (c.integer(u"@IDWork"_s)) {
+    case kSetStatus:
+        return setSheetStatus(c);
+    case kRecordUsed:
+        return recordUsedSheets(c);
+    }
+    return DataSet::expr1(0);
+}
+
+// 5263: a leaf goes only while no cheque is written on it; answers 1 when
+// it went, 0 when it carries an operation (or is gone already).
+DataSet deleteSheet(ProcedureContext &c)
+{
+    if (c.integer(u"@IDWork"_s) != kDeleteSheet)
+        return DataSet::expr1(0);
+    return DataSet::expr1(
+        c.db().exec(u"DELETE FROM CheckBook WHERE Id = :id AND IdMain4MainCheck = 0 AND NOT EXISTS "
+                      "(SELECT 1 FROM RowChekLv01 r WHERE r.IdCheckBook = CheckBook.Id)"_s,
+                    {{u"id"_s, c.int64(u"@IDRow_In"_s)}}));
+}
+
+} // namespace
+
+void registerCheckBookProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"ACAv_CheckBook"_s,
+                 {u"@IdAcc_In"_s, u"@IDTafsili_In"_s, u"@IdSource_In"_s, u"@IdStatus_In"_s, u"@IdWork"_s},
+                 acavCheckBook);
+    // The write of the editable leaf set, one call a new leaf.
+    registry.add(u"ACAv_CheckBook_Insert"_s,
+                 {u"@Id_Acc"_s, u"@IDTafsili"_s, u"@SerialCheck"_s, u"@SayyadNum"_s, u"@Id_Source"_s, u"@IDStatus"_s,
+                  u"@WorkDate"_s, u"@Id_CreateUser"_s},
+                 insertSheet);
+    registry.add(u"AV_CheckBookWithSerialCheck"_s, {u"@SerialCheck"_s, u"@IdWork"_s}, usedSerials);
+    registry.add(u"AU_UpDateCheckBook"_s,
+                 {u"@Id_In"_s, u"@IdAcc_In"_s, u"@IDTafsili_In"_s, u"@IdMain4MainCheck"_s, u"@SerialCheck_In"_s,
+                  u"@SayyadNum_In"_s, u"@IdSource_In"_s, u"@IDStatus_In"_s, u"@WorkDate_In"_s, u"@IdUser_In"_s,
+                  u"@IDWork"_s},
+                 auUpDateCheckBook);
+    registry.add(u"AA_DelFromCheckBook"_s, {u"@IDRow_In"_s, u"@IDWork"_s}, deleteSheet);
+}

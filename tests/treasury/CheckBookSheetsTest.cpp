@@ -1,0 +1,335 @@
+#include "treasury/ChequeFixture.h"
+
+#include "platform/data/DbError.h"
+#include "treasury/Workstation.h"
+#include "treasury/cheques/CheckBookSheets.h"
+
+#include "platform/data/TransactionScope.h"
+
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The leaves of two banks' cheque books, and paid cheques written on them
+// as the paid-cheque entry records them.
+class CheckBookSheetsTest : public ChequeFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChequeFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mellat = bank;
+        saderat = account(1202, u"بانک صادرات"_s);
+        sheets = std::make_unique<CheckBookSheets>(db(), env().connection(), kUser,
+                                                   [this](quint16 right) { return granted.contains(right); });
+    }
+
+    void TearDown() override
+    {
+        sheets.reset();
+        ChequeFixture::TearDown();
+    }
+
+    CheckBookSheets::Range range(qint64 first, int count) { return {first, count}; }
+
+    QStringList serialsOf(qint64 bankId)
+    {
+        const DataSet list = sheets->list(bankId);
+        QStringList out;
+        for (const QVariantList &row : list.allRows())
+            out << row.at(list.fieldIndex(u"SerialCheck"_s)).toString();
+        return out;
+    }
+
+    // One leaf of a bank's list, by serial.
+    QVariant listed(qint64 bankId, const QString &serial, const QString &column)
+    {
+        const DataSet list = sheets->list(bankId);
+        for (const QVariantList &row : list.allRows()) {
+            if (row.at(list.fieldIndex(u"SerialCheck"_s)).toString() == serial)
+                return row.at(list.fieldIndex(column));
+        }
+        return {};
+    }
+
+    qint64 sheetId(const QString &serial)
+    {
+        return db().scalar(u"SELECT Id FROM CheckBook WHERE SerialCheck = :s"_s, {{u"s"_s, serial}}).toLongLong();
+    }
+
+    DataSet recordUsed(qint64 bankId, qint64 document)
+    {
+        return env().connection().call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
+                                                                  {u"@IdAcc_In"_s, bankId},
+                                                                  {u"@IDTafsili_In"_s, 0},
+                                                                  {u"@IdMain4MainCheck"_s, document},
+                                                                  {u"@SerialCheck_In"_s, QString()},
+                                                                  {u"@SayyadNum_In"_s, QString()},
+                                                                  {u"@IdSource_In"_s, 0},
+                                                                  {u"@IDStatus_In"_s, 0},
+                                                                  {u"@WorkDate_In"_s, QString()},
+                                                                  {u"@IdUser_In"_s, kUser},
+                                                                  {u"@IDWork"_s, 887755}});
+    }
+
+    qint64 paidDocument(qint64 bankId)
+    {
+        return db().insert(u"INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) VALUES (2, :b, '1403/05/01', :y)"_s,
+                           {{u"b"_s, bankId}, {u"y"_s, kYears}}, u"id"_s);
+    }
+
+    // A paid cheque to the third party written on the leaf of a serial, in
+    // a document of its own whose leaves are then recorded.
+    qint64 writeCheque(qint64 bankId, const QString &serial, int status = 1)
+    {
+        const qint64 document = paidDocument(bankId);
+        const qint64 row = db().insert(
+            u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, ChekNumber, Fee, Id_Status, IdCheckBook, YearsID) "
+            "VALUES (:m, '1403/07/01', :p, :n, 700, :st, :leaf, :y)"_s,
+            {{u"m"_s, document},
+             {u"p"_s, third},
+             {u"n"_s, serial},
+             {u"st"_s, status},
+             {u"leaf"_s, sheetId(serial)},
+             {u"y"_s, kYears}},
+            u"ID"_s);
+        EXPECT_EQ(recordUsed(bankId, document).Expr1(), 1);
+        return row;
+    }
+
+    qint64 saderat = 0, mellat = 0;
+    QList<quint16> granted{1, 2, 3, 4, 5};
+    std::unique_ptr<CheckBookSheets> sheets;
+};
+
+// A new book from what the user types: its leaves are made in serial order
+// without leading zeros, or nothing is made.
+TEST_P(CheckBookSheetsTest, CreatesOneToFiftyLeavesFromTheTypedRange)
+{
+    using RC = CheckBookSheets::RangeCheck;
+    struct Case
+    {
+        QString serial, count;
+        RC check;
+        QString firstMade, lastMade;
+        int made;
+    };
+    const Case cases[] = {
+        {u"1000"_s, u"50"_s, RC::Ok, u"1000"_s, u"1049"_s, 50},
+        {u"2000"_s, u"51"_s, RC::TooMany, {}, {}, 0},
+        {u"3000"_s, u"0"_s, RC::Nothing, {}, {}, 0},
+        {u"0"_s, u"5"_s, RC::Nothing, {}, {}, 0},
+        {u"3000"_s, u""_s, RC::Nothing, {}, {}, 0},
+        {u"00120"_s, u"3"_s, RC::Ok, u"120"_s, u"122"_s, 3},
+        {u"12a"_s, u"3"_s, RC::NotNumber, {}, {}, 0},
+        {u"99999999999"_s, u"1"_s, RC::NotNumber, {}, {}, 0},
+        {u"2147483647"_s, u"2"_s, RC::Ok, u"2147483647"_s, u"2147483648"_s, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial.toStdString() + " x " + c.count.toStdString());
+        db().exec(u"DELETE FROM CheckBook"_s);
+        CheckBookSheets::Range r;
+        ASSERT_EQ(CheckBookSheets::readRange(c.serial, c.count, r), c.check);
+        if (c.check == RC::Ok) {
+            EXPECT_FALSE(sheets->create(mellat, r, u"1403/05/20"_s).has_value());
+        }
+        const QStringList made = serialsOf(mellat);
+        ASSERT_EQ(made.size(), c.made);
+        if (c.made > 0) {
+            EXPECT_EQ(made.first(), c.firstMade);
+            EXPECT_EQ(made.last(), c.lastMade);
+        }
+    }
+    EXPECT_EQ(count(u"CheckBook"_s, u"CheckBookStatus = 11 AND Id_CreateUser = 7 AND WorkDate = '1403/05/20'"_s), 2);
+    // The question shows the serial as typed and the last one made.
+    EXPECT_EQ(CheckBookSheets::confirmationText(range(120, 3), u"بانک ملت"_s, u"00120"_s),
+              u"تعداد : 3\r\rردیف چک برای بانک بانک ملت\r\rاز شماره  00120  تا  122\r\rایجاد شود"_s);
+    EXPECT_EQ(CheckBookSheets::serialList(range(7, 3)), u"7, 8, 9, "_s);
+}
+
+// A serial that any book holds stops the whole range, named with the bank
+// of its book; the test inside the creation stops it as well.
+TEST_P(CheckBookSheetsTest, ASerialOfAnotherBookStopsTheRangeNamingItsBank)
+{
+    ASSERT_FALSE(sheets->create(saderat, range(500, 5), u"1403/05/20"_s).has_value());
+    const auto used = sheets->usedSerial(range(495, 10));
+    ASSERT_TRUE(used.has_value());
+    EXPECT_EQ(used->serial, u"500"_s);
+    EXPECT_EQ(used->bank, u"بانک صادرات"_s);
+    EXPECT_EQ(CheckBookSheets::usedSerialText(*used),
+              u"شماره چک : 500\r\rبرای دسته چک بانک : بانک صادرات\r\rاستفاده شده است و نمیتوانید دوباره ساخته شود"_s);
+
+    const auto refused = sheets->create(mellat, range(503, 4), u"1403/05/20"_s);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->serial, u"503"_s);
+    EXPECT_TRUE(serialsOf(mellat).isEmpty());
+    EXPECT_FALSE(sheets->usedSerial(range(505, 3)).has_value());
+    // The list's items are read as numbers: leading zeros and blanks find
+    // the leaf, text finds nothing.
+    const DataSet found = env().connection().call(
+        u"AV_CheckBookWithSerialCheck"_s, {{u"@SerialCheck"_s, u" 0502,x, 9, "_s}, {u"@IdWork"_s, 87456}});
+    EXPECT_EQ(found.RecordCount(), 1);
+    EXPECT_EQ(found.value(u"SerialCheck"_s).toString(), u"502"_s);
+}
+
+// Voiding takes a leaf at the cash box only; re-activating a void leaf only;
+// the other cases do nothing and say nothing.
+TEST_P(CheckBookSheetsTest, VoidAndReactivateFollowTheLeafStatus)
+{
+    using V = CheckBookSheets::Verdict;
+    ASSERT_FALSE(sheets->create(mellat, range(10, 3), u"1403/05/20"_s).has_value());
+    writeCheque(mellat, u"11"_s);
+    writeCheque(mellat, u"12"_s, 5);
+    const auto verdict = [this](const QString &serial, int target) {
+        return sheets->statusVerdict(target, listed(mellat, serial, u"CheckBookStatus"_s).toInt(),
+                                     listed(mellat, serial, u"Id_Status"_s).toInt());
+    };
+    EXPECT_EQ(verdict(u"10"_s, 13), V::Ask);
+    EXPECT_EQ(verdict(u"10"_s, 11), V::Ignore);
+    EXPECT_EQ(verdict(u"11"_s, 13), V::NotAtCashBox);
+    EXPECT_EQ(verdict(u"12"_s, 13), V::Ask);   // its cheque came back
+
+    EXPECT_TRUE(sheets->setStatus(sheetId(u"10"_s), 13, u"1403/05/21"_s));
+    EXPECT_EQ(listed(mellat, u"10"_s, u"CheckBookStatus"_s).toInt(), 13);
+    EXPECT_EQ(listed(mellat, u"10"_s, u"Str_Status"_s).toString(), u"ابطال"_s);
+    EXPECT_EQ(verdict(u"10"_s, 13), V::Ignore);
+    EXPECT_EQ(verdict(u"10"_s, 11), V::Ask);
+    // The database holds the same rule: a leaf whose cheque is out is not
+    // voided, a void leaf is not voided twice.
+    EXPECT_FALSE(sheets->setStatus(sheetId(u"11"_s), 13, u"1403/05/21"_s));
+    EXPECT_FALSE(sheets->setStatus(sheetId(u"10"_s), 13, u"1403/05/21"_s));
+    EXPECT_TRUE(sheets->setStatus(sheetId(u"12"_s), 13, u"1403/05/21"_s));
+    EXPECT_TRUE(sheets->setStatus(sheetId(u"10"_s), 11, u"1403/05/22"_s));
+    EXPECT_EQ(listed(mellat, u"10"_s, u"CheckBookStatus"_s).toInt(), 11);
+    EXPECT_EQ(listed(mellat, u"11"_s, u"CheckBookStatus"_s).toInt(), 11);
+}
+
+// The list pairs each leaf with the cheque written on it; an unused leaf
+// answers its negated id, and the usable set holds only unused leaves.
+TEST_P(CheckBookSheetsTest, TheListShowsTheChequeOnEachLeaf)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(9, 3), u"1403/05/20"_s).has_value());
+    const qint64 cheque = writeCheque(mellat, u"10"_s);
+    EXPECT_EQ(serialsOf(mellat), QStringList({u"9"_s, u"10"_s, u"11"_s}));
+    EXPECT_EQ(listed(mellat, u"10"_s, u"IDRowCheck"_s).toLongLong(), cheque);
+    EXPECT_EQ(listed(mellat, u"10"_s, u"NameAccLv01"_s).toString(), u"فروشنده"_s);
+    EXPECT_EQ(listed(mellat, u"10"_s, u"Fee"_s).toLongLong(), 700);
+    EXPECT_EQ(listed(mellat, u"10"_s, u"WorkDate"_s).toString(), u"1403/07/01"_s);
+    EXPECT_EQ(listed(mellat, u"10"_s, u"Str_Status"_s).toString(), u"پاس نشده"_s);
+    EXPECT_EQ(listed(mellat, u"9"_s, u"IDRowCheck"_s).toLongLong(), -sheetId(u"9"_s));
+    EXPECT_EQ(listed(mellat, u"9"_s, u"Id_Status"_s).toInt(), 5);
+
+    const DataSet usable = env().connection().call(
+        u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, mellat}, {u"@IDTafsili_In"_s, 0}, {u"@IdSource_In"_s, 0},
+                              {u"@IdStatus_In"_s, 5}, {u"@IdWork"_s, 1470}});
+    EXPECT_EQ(usable.RecordCount(), 2);
+}
+
+// A document records only the leaves its rows came from; a leaf another
+// document holds stops it, named by serial; a leaf it no longer carries is
+// freed.
+TEST_P(CheckBookSheetsTest, ADocumentRecordsItsOwnLeavesOnly)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(30, 2), u"1403/05/20"_s).has_value());
+    writeCheque(mellat, u"30"_s);
+    const qint64 other = paidDocument(mellat);
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, ChekNumber, IdCheckBook) VALUES (:m, '30', :leaf)"_s,
+              {{u"m"_s, other}, {u"leaf"_s, sheetId(u"30"_s)}});
+    try {
+        recordUsed(mellat, other);
+        ADD_FAILURE() << "a leaf of another document was recorded";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(u"30"_s)) << e.message().toStdString();
+    }
+    const qint64 first = db().scalar(u"SELECT IdMain4MainCheck FROM CheckBook WHERE SerialCheck = '30'"_s).toLongLong();
+    db().exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, first}});
+    EXPECT_EQ(recordUsed(mellat, first).Expr1(), 0);
+    EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck <> 0"_s), 0);
+}
+
+// A leaf goes only while no cheque is written on it.
+TEST_P(CheckBookSheetsTest, DeletesOnlyALeafWithoutAnOperation)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(40, 2), u"1403/05/20"_s).has_value());
+    writeCheque(mellat, u"41"_s);
+    EXPECT_TRUE(sheets->remove(sheetId(u"40"_s)));
+    EXPECT_FALSE(sheets->remove(sheetId(u"41"_s)));
+    EXPECT_EQ(serialsOf(mellat), QStringList{u"41"_s});
+    EXPECT_EQ(CheckBookSheets::carriesOperationText(), u"این ردیف چک دارای عملیات است و پاک نمیشود"_s);
+}
+
+// Without the edit right a leaf is neither voided nor re-activated, without
+// the delete right it is not deleted, whatever the form asks.
+TEST_P(CheckBookSheetsTest, RightsRefusals)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(60, 2), u"1403/05/20"_s).has_value());
+    granted = {1, 3};
+    EXPECT_EQ(sheets->statusVerdict(13, 11, 5), CheckBookSheets::Verdict::NoRight);
+    EXPECT_EQ(sheets->statusVerdict(11, 13, 5), CheckBookSheets::Verdict::NoRight);
+    EXPECT_FALSE(sheets->setStatus(sheetId(u"60"_s), 13, u"1403/05/21"_s));
+    granted = {1, 2};
+    EXPECT_FALSE(sheets->mayDelete());
+    EXPECT_FALSE(sheets->remove(sheetId(u"61"_s)));
+    EXPECT_EQ(count(u"CheckBook"_s, u"CheckBookStatus = 11"_s), 2);
+}
+
+// Two workstations make books over one serial at once: the second one's
+// test passes while the first has not committed, its leaf then waits on the
+// first and is refused, and none of its range is made.
+TEST_P(CheckBookSheetsTest, TwoWorkstationsMakingOneSerialOneIsRefused)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite serialises writers by itself";
+    const ConnectionSettings settings = db().settings();
+    QSemaphore made;
+    QSemaphore release;
+    std::unique_ptr<QThread> first(QThread::create([&]() {
+        Workstation w(settings, app);
+        CheckBookSheets book(w.db, *w.connection, kUser, [](quint16) { return true; });
+        TransactionScope scope(w.db);
+        EXPECT_FALSE(book.create(saderat, {900, 1}, u"1403/05/20"_s).has_value());
+        made.release();
+        release.acquire();
+        scope.commit();
+    }));
+    first->start();
+    std::optional<CheckBookSheets::UsedSerial> refused;
+    {
+        const auto finishFirst = qScopeGuard([&]() {
+            release.release();
+            first->wait();
+        });
+        ASSERT_TRUE(made.tryAcquire(1, 120000));
+        std::unique_ptr<QThread> second(QThread::create([&]() {
+            Workstation w(settings, app);
+            CheckBookSheets book(w.db, *w.connection, kUser, [](quint16) { return true; });
+            try {
+                refused = book.create(mellat, {899, 3}, u"1403/05/20"_s);
+            } catch (const DbError &e) {
+                ADD_FAILURE() << e.message().toStdString();
+            }
+        }));
+        second->start();
+        // Given a moment, the second leaf 900 waits on the first workstation;
+        // without it, the second test finds 900: refused either way.
+        QThread::msleep(300);
+        release.release();
+        second->wait();
+        first->wait();
+    }
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->serial, u"900"_s);
+    EXPECT_EQ(refused->bank, u"بانک صادرات"_s);
+    EXPECT_EQ(serialsOf(saderat), QStringList{u"900"_s});
+    EXPECT_TRUE(serialsOf(mellat).isEmpty());
+}
+
+VARDA_ON_BOTH_ENGINES(CheckBookSheetsTest);
+
+} // namespace
