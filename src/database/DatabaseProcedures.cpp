@@ -22,6 +22,7 @@
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
 #include "database/procedures/invoices/InvoicePickerProcedures.h"
+#include "database/procedures/production/BillOfMaterialProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -47,4 +48,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoicePickerProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
+    registerBillOfMaterialProcedures(registry);
 }
