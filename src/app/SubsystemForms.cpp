@@ -26,6 +26,8 @@
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
+#include "hub/users/RightsColumn.h"
+#include "hub/users/RightsSource.h"
 #include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
 #include "platform/money/Rounding.h"
@@ -106,7 +108,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
         },
         [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_chequeForms->registerForms(router);
-    registerBills(router, view, pro, mainForm);
+    registerBills(router, view, pro, rights, mainForm);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -208,7 +210,8 @@ SubsystemForms::~SubsystemForms()
 // The bills of material, with the hub's goods picker and the bill picker. The
 // bill print belongs to the print subsystem and is not built, so its hook
 // stays empty.
-void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, QWidget *mainForm)
+void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights,
+                                   QWidget *mainForm)
 {
     BillFormServices s;
     bool *flag = &view.SelectNewRow_From_ViewForms;
@@ -245,6 +248,12 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
         return picked.id > 0 ? std::optional(picked) : std::nullopt;
     };
     s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
+    s.mayEdit = [&rights, &view] {
+        quint32 kind = 67001;
+        return rights.PRO_GetStatusOneCol_OfTableK(int(view.environment().details().UserID),
+                                                   RightsColumn::PRO_ColName_4TsAccessUser(kind), 2)
+               == 1;
+    };
     s.editGoods = [this](bool create, quint32 id) {
         m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
     };

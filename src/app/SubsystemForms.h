@@ -49,7 +49,7 @@ private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
     void registerTransfers(Router &router, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
-    void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, QWidget *mainForm);
+    void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -22,7 +22,6 @@
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
 #include "database/procedures/invoices/InvoicePickerProcedures.h"
-#include "database/procedures/production/BillOfMaterialProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -48,5 +47,4 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoicePickerProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
-    registerBillOfMaterialProcedures(registry);
 }

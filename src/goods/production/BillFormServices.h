@@ -39,6 +39,9 @@ struct BillFormServices
     std::function<void(bool create, quint32 id)> editGoods;
     // The router: code, caption, object id (the goods kardex, 6070).
     std::function<void(int code, const QString &caption, quint32 id)> route;
+    // The user's edit right on bills (the kind's rights column); unset
+    // allows the edit.
+    std::function<bool()> mayEdit;
     // The stores of the twin's header box and row list: key and name.
     std::function<QList<QPair<qint64, QString>>()> stores;
     // The store set for made goods (Creator 2); 0 when there is none.

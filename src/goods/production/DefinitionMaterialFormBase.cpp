@@ -9,6 +9,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -272,9 +273,10 @@ void DefinitionMaterialFormBase::newBill()
 
 void DefinitionMaterialFormBase::editBill()
 {
-    m_idMain = wholeIn(Ed_IDMainWork);
-    if (m_idMain <= 0)
+    const qint64 shown = wholeIn(Ed_IDMainWork);
+    if (shown <= 0 || (m_s.mayEdit && !m_s.mayEdit()))
         return;
+    m_idMain = shown;
     m_newBill = false;
     reload();
     setEntering(true);
