@@ -13,6 +13,7 @@
 #include "goods/StoreForms.h"
 #include "goods/kardex/KardexForms.h"
 #include "goods/transfers/TForm_EdStore_InpOutStuff.h"
+#include "goods/production/BillOfMaterialForms.h"
 #include "goods/transfers/TransferForms.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/pricing/PricingForms.h"
@@ -27,8 +28,12 @@
 #include "hub/records/HubRecords.h"
 #include "hub/router/FormRegistry.h"
 #include "hub/router/Router.h"
+#include "hub/users/RightsColumn.h"
+#include "hub/users/RightsSource.h"
 #include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
+#include "platform/money/Rounding.h"
+#include "hub/pickers/PickerShowRecords.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,6 +110,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
         },
         [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_chequeForms->registerForms(router);
+    registerBills(router, view, pro, rights, mainForm);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -224,4 +230,71 @@ SubsystemForms::~SubsystemForms()
 {
     // The hooks reach the pickers and records that go with this object.
     m_env.setDocumentContextHooks({});
+}
+
+// The bills of material, with the hub's goods picker and the bill picker. The
+// bill print belongs to the print subsystem and is not built, so its hook
+// stays empty.
+void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights,
+                                   QWidget *mainForm)
+{
+    BillFormServices s;
+    bool *flag = &view.SelectNewRow_From_ViewForms;
+    s.pickGoods = [this, flag](QWidget *form, const QString &date, qint64 store, const QString &keyText,
+                               bool twin) -> std::optional<BillOfMaterialRows::PickedGoods> {
+        StuffPickerShow r;
+        r.Left_In = form ? form->x() : 0;
+        r.Top_In = form ? form->y() + 100 : 0;
+        r.SubStuff_4View = 1;
+        r.StartLv_4View = 2;
+        r.VisableRow_4View = 1;
+        r.RemainStuff_4View = 2;
+        r.Ts4AVGFloat_4View = 1;
+        r.DateUse01_4View = twin ? date : QString();
+        r.DateUse02_4View = date;
+        r.keyText = keyText;
+        *flag = false;
+        if (twin) {
+            r.IDStore_In = u","_s + QString::number(store) + u","_s;
+            m_pickers->PRO_Views_StuffNew(r);
+        } else {
+            m_pickers->PRO_Views_Stuff(r);
+        }
+        if (!*flag)
+            return std::nullopt;
+        const GoodsRecords &g = m_records->goods;
+        BillOfMaterialRows::PickedGoods picked;
+        picked.id = g.Main1Stuff.IDStuff;
+        picked.storeKey = g.Main1Stuff.StoreKeyNum;
+        picked.shakhes = g.Main1Stuff.ShakhesStuff;
+        picked.name = g.Main1Stuff.Nm4Stuff;
+        picked.unitName = g.Details1Stuff.NameUnit01;
+        picked.averageCost = Rounding::toRials(g.Details1Stuff.AvgFee, Rounding::Rule::HalfAwayFromZero);
+        return picked.id > 0 ? std::optional(picked) : std::nullopt;
+    };
+    s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
+    s.mayEdit = [&rights, &view] {
+        quint32 kind = 67001;
+        return rights.PRO_GetStatusOneCol_OfTableK(int(view.environment().details().UserID),
+                                                   RightsColumn::PRO_ColName_4TsAccessUser(kind), 2)
+               == 1;
+    };
+    s.editGoods = [this](bool create, quint32 id) {
+        m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
+    };
+    s.route = [&router](int code, const QString &caption, quint32 id) {
+        if (router.isAvailable(code))
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+    };
+    BillListServices list;
+    list.editBill = [this](quint32 id) { m_dispatch->editDocument(67001, id, 0, 0); };
+    list.deleteBill = [this](quint32 id) { return m_dispatch->deleteDocument(67001, id, false, 1, true, QString()); };
+    list.feeType = s.feeType;
+    list.route = s.route;
+    m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), pro, std::move(s), std::move(list),
+                                                        m_pickers.get(), *flag, mainForm);
+    m_billForms->registerForms(router);
 }

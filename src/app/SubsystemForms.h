@@ -4,6 +4,7 @@
 
 class AccAutoSettingForms;
 class AccountForms;
+class BillOfMaterialForms;
 class VoucherForms;
 class AccountHub;
 class HubEnvironment;
@@ -48,6 +49,7 @@ private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
     void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -66,4 +68,5 @@ private:
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;
+    std::unique_ptr<BillOfMaterialForms> m_billForms;
 };

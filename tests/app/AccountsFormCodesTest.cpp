@@ -1,4 +1,4 @@
-#include "TestInstallation.h"
+#include "OpenProgramTest.h"
 
 #include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
@@ -68,36 +68,9 @@ const QList<Registration> kRegistrations = {
     {{}, QStringLiteral("TForm_CreateDocNew"), Way::Single, {}, kEntryEdits, kThisDoc},
 };
 
-// The program after the company form and the login, so that the forms of
-// the subsystem can be made over an open company.
-class AccountsFormCodesTest : public ::testing::Test
+// The program after the company form and the login.
+class AccountsFormCodesTest : public OpenProgramTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(installation.createCompany(QStringLiteral("0001"), QStringLiteral("شرکت آزمون")).isEmpty());
-        objects = ProgramStart::createGlobalForms(installation.folder());
-        TForm1 &main = objects->mainForm();
-        main.terminateProgram = [] {};
-        main.confirmExit = [](const QString &) { return true; };
-        objects->login().terminateProgram = [] {};
-        main.runModal = [this](QDialog *dialog) {
-            dialog->show();
-            if (dialog == &objects->company()) {
-                objects->company().DBGridEh1->setCurrentCell(0, 0);
-                objects->company().Bit_EnterClick();
-            } else if (dialog == &objects->login()) {
-                objects->login().Edit1->setText(TestInstallation::firstUser());
-                objects->login().Edit2->setText(TestInstallation::firstPassword());
-                objects->login().BitBtn2Click();
-            }
-        };
-        main.show();
-        main.FormShow();
-    }
-
-    TestInstallation installation;
-    std::unique_ptr<ProgramObjects> objects;
 };
 
 TEST_F(AccountsFormCodesTest, EveryFormOfAccountsAndVouchersOpensAsTheHubExpects)

@@ -21,7 +21,7 @@ bool TransferListStepping::isEmptyBox(Box box, const QString &text)
 
 QString TransferListStepping::find(Box box, Direction direction, const QString &from) const
 {
-    DataSet answer = m_caller.call(u"AV_StepMainWorkOnStuff"_s, {{u"@ID_Input_In"_s, m_kind},
+    DataSet answer = m_caller.call(m_procedure, {{u"@ID_Input_In"_s, m_kind},
                                                                 {u"@Field_In"_s, int(box)},
                                                                 {u"@Direction_In"_s, int(direction)},
                                                                 {u"@Value_In"_s, from},

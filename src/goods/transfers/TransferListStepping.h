@@ -5,7 +5,7 @@
 
 class ProcedureCaller;
 
-// PgUp and PgDn of a goods-document list: the next stored document of one
+// PgUp and PgDn of a document list: the next stored document of one
 // kind in the fiscal period by the focused search box. The box value is
 // bound into the one query, never put into its text.
 class TransferListStepping
@@ -14,8 +14,12 @@ public:
     enum class Box { DocumentNumber = 1, PaperNumber = 3, Date = 4 };
     enum class Direction { Highest = 0, Up = 1, Down = 2 };
 
-    TransferListStepping(ProcedureCaller &caller, int kind, int yearsId)
-        : m_caller(caller), m_kind(kind), m_yearsId(yearsId)
+    // procedure: the stepping procedure of the kind's header table, which
+    // takes @ID_Input_In, @Field_In, @Direction_In, @Value_In and @YearsID_In
+    // and answers Value.
+    TransferListStepping(ProcedureCaller &caller, int kind, int yearsId,
+                         const QString &procedure = QStringLiteral("AV_StepMainWorkOnStuff"))
+        : m_caller(caller), m_kind(kind), m_yearsId(yearsId), m_procedure(procedure)
     {
     }
 
@@ -37,4 +41,5 @@ private:
     ProcedureCaller &m_caller;
     int m_kind;
     int m_yearsId;
+    QString m_procedure;
 };

@@ -1,6 +1,7 @@
 #include "hub/documents/FinalSave.h"
 
 #include "database/vocabulary/DocumentKinds.h"
+#include "database/vocabulary/ProductionCodes.h"
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
@@ -347,7 +348,7 @@ void FinalSave::tieSubRows(FinalSaveRequest &r)
         sub->Edit();
         sub->setValue(u"Id_RowMadeStuff"_s, rowId);
         sub->setValue(u"ID_MainMadeStuff"_s, r.IdMain_4Work);
-        sub->setValue(u"Id_MainMaterial4Stuff"_s, 2000000000);
+        sub->setValue(u"Id_MainMaterial4Stuff"_s, ProductionCodes::kNoBill);
         sub->Post();
     }
     SaveTrace(m_ctx.trace).line(u"MemSubRow: "_s + number(writeChanges(*sub, r.SubRowWriter)));

@@ -3,6 +3,7 @@
 #include "database/procedures/documents/CarSaleProcedures.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/ProductionHeaderProcedures.h"
+#include "database/procedures/production/BillOfMaterialProcedures.h"
 
 void registerDocumentsProcedures(ProcedureRegistry &registry)
 {
@@ -16,6 +17,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerChequeListProcedures(registry);
     registerAccAutoProcedures(registry);
     registerProductionHeaderProcedures(registry);
+    registerBillOfMaterialProcedures(registry);
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
     registerDocumentServiceProcedures(registry);

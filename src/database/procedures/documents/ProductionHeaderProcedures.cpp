@@ -23,29 +23,6 @@ QVariantMap dateRange(ProcedureContext &c)
 
 const char *const kDateFilter = " AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2)";
 
-// The product's index number, name and first unit come from the goods list,
-// the store's key number from the stores.
-DataSet avMainMaterial4Stuff(ProcedureContext &c)
-{
-    QVariantMap v = dateRange(c);
-    v.insert(u"id"_s, c.int64(u"@IDMain_In"_s));
-    v.insert(u"stuff"_s, c.int64(u"@IDStuff_In"_s));
-    v.insert(u"kind"_s, c.integer(u"@IDInput_In"_s));
-    v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
-    return c.db().query(
-        u"SELECT m.Id, m.Id_Stuff, COALESCE(s.shakhes, 0) AS shakhes, COALESCE(s.name, '') AS NameStuff, "
-          "COALESCE(u.name, '') AS NameUnit01, m.StuffDesc, m.IDStore, COALESCE(st.KeyNum, 0) AS StoreKeyNum, "
-          "m.DocDate, m.Fee, m.CostTime, m.ID_Input, m.Explanation, m.YearsID, m.Id_CreateUser, m.Id_EditUser, "
-          "CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, CAST(m.EditDate AS VARCHAR(30)) AS EditDate "
-          "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
-          "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
-          "LEFT JOIN Store st ON st.id = m.IDStore "
-          "WHERE m.Ts4StatusDoc = 11 AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
-          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
-            + QString::fromUtf8(kDateFilter) + u" ORDER BY m.Id"_s,
-        v);
-}
-
 const char *const kMadeHeaderColumns =
     "m.id AS IdMain, m.ID_Input, m.Id_WorkInput, m.PaperNum, m.Id_Acc, "
     "COALESCE(a.shakhes, 0) AS ShakhesAcc, COALESCE(a.nameacc, '') AS NameAcc, m.AccDesc, m.IDTafsili, "
@@ -99,10 +76,6 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
 
 void registerProductionHeaderProcedures(ProcedureRegistry &registry)
 {
-    registry.add(u"AV_MainMaterial4Stuff"_s,
-                 {u"@IDMain_In"_s, u"@IDStuff_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_In"_s,
-                  u"@YearsID_In"_s, u"@TS4AvgFee_In"_s},
-                 avMainMaterial4Stuff);
     registry.add(u"AV_MainMadeStuff"_s, {u"@IdMain_In"_s, u"@IDInput_In"_s, u"@DocDate01"_s, u"@DocDate02"_s},
                  avMainMadeStuff);
     registry.add(u"AV_MainRow_MadeStuff"_s,

@@ -2,6 +2,5 @@
 
 class ProcedureRegistry;
 
-// Reads of the bill-of-material and production headers, and of a production
-// with its made row.
+// Reads of the production headers, and of a production with its made row.
 void registerProductionHeaderProcedures(ProcedureRegistry &registry);

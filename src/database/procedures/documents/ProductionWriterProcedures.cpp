@@ -2,6 +2,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/goods/StockRecomputation.h"
+#include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 enum Work { Create = 1, Edit = 2, Remove = 3 };
 
-// A made goods item without a bill of material names this bill.
-constexpr qint64 kNoBill = 2000000000;
+using ProductionCodes::kNoBill;
 
 // Production by receipt is stored as production.
 int storedKindOf(int kind)

@@ -1,0 +1,14 @@
+#include "database/procedures/production/AverageCostAsOf.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString averageCostAsOf(const QString &goodsColumn)
+{
+    return u"CASE WHEN :asOf = '' THEN COALESCE((SELECT v.AvgFee FROM DetailStuff4Variable v "
+           "WHERE v.Id_Stuff = %1 AND v.YearsID = :years), 0) "
+           "ELSE COALESCE((SELECT k.AvgFee FROM StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = %1 "
+           "AND k.DocDate <= :asOf ORDER BY k.DocDate DESC, k.IdMain DESC, k.SourceKind DESC, k.WorkRowid DESC "
+           "LIMIT 1), (SELECT v.FirstFeeUnit01 FROM DetailStuff4Variable v WHERE v.Id_Stuff = %1 "
+           "AND v.YearsID = :years), 0) END"_s
+        .arg(goodsColumn);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The SQL of a goods item's moving-average cost as of a date, as the goods
+// kardex has it: the average after the item's last kardex movement on or
+// before the date (:asOf) in the period (:years), the period's opening fee
+// when the item has not moved by then, and its current average when no date
+// is given. goodsColumn names the column that holds the goods id.
+QString averageCostAsOf(const QString &goodsColumn);

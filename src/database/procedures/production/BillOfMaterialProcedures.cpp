@@ -1,0 +1,264 @@
+#include "database/procedures/production/BillOfMaterialProcedures.h"
+
+#include "database/procedures/NonNullText.h"
+#include "database/procedures/production/AverageCostAsOf.h"
+#include "database/vocabulary/ProductionCodes.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+#include "platform/money/Decimal.h"
+#include "platform/money/Money.h"
+#include "platform/money/Rounding.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The stored columns of a bill row, each a parameter under its own name.
+enum class Kind { Whole, Real, Text };
+struct Column
+{
+    const char16_t *name;
+    Kind kind;
+};
+const QList<Column> &rowColumns()
+{
+    static const QList<Column> columns{
+        {u"Id_Main", Kind::Whole},     {u"Id_Stuff", Kind::Whole},    {u"IDStore", Kind::Whole},
+        {u"StoreName", Kind::Text},    {u"Shakhes", Kind::Whole},     {u"StuffDesc", Kind::Text},
+        {u"NameUnit01", Kind::Text},   {u"ValueUnit01", Kind::Real},  {u"Fee", Kind::Whole},
+        {u"FeeAVG", Kind::Whole},      {u"Fee4Row", Kind::Real}};
+    return columns;
+}
+
+QStringList rowParameters()
+{
+    QStringList names;
+    for (const Column &c : rowColumns())
+        names << u"@"_s + QString::fromUtf16(c.name);
+    return names;
+}
+
+QVariantMap rowValues(ProcedureContext &c)
+{
+    QVariantMap v;
+    for (const Column &col : rowColumns()) {
+        const QString name = QString::fromUtf16(col.name);
+        const QString param = u"@"_s + name;
+        switch (col.kind) {
+        case Kind::Whole:
+            v.insert(name, c.int64(param));
+            break;
+        case Kind::Real:
+            v.insert(name, c.real(param));
+            break;
+        case Kind::Text:
+            v.insert(name, nonNullText(c.text(param)));
+            break;
+        }
+    }
+    return v;
+}
+
+QString columnList(const QString &prefix)
+{
+    QStringList out;
+    for (const Column &c : rowColumns())
+        out << prefix + QString::fromUtf16(c.name);
+    return out.join(u", "_s);
+}
+
+QString assignments()
+{
+    QStringList out;
+    for (const Column &c : rowColumns())
+        out << QString::fromUtf16(c.name) + u" = :"_s + QString::fromUtf16(c.name);
+    return out.join(u", "_s);
+}
+
+// The editable rows of one bill (a new bill, id 0, has none), as stored.
+DataSet acConfigRowMaterial4Stuff(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT id, %1 FROM RowMaterial4Stuff WHERE Id_Main = :main AND :main > 0 "
+                          "ORDER BY id"_s.arg(columnList(QString())),
+                        {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
+}
+
+// A row belongs to a stored bill: one without a header id is refused.
+DataSet insertRow(ProcedureContext &c)
+{
+    const QVariantMap v = rowValues(c);
+    if (v.value(u"Id_Main"_s).toLongLong() <= 0)
+        throw DbError(u"A bill row needs its bill"_s);
+    return DataSet::expr1(c.db().insert(
+        u"INSERT INTO RowMaterial4Stuff (%1) VALUES (%2)"_s.arg(columnList(QString()), columnList(u":"_s)), v,
+        u"id"_s));
+}
+
+DataSet updateRow(ProcedureContext &c)
+{
+    QVariantMap v = rowValues(c);
+    v.insert(u"id"_s, c.int64(u"@ID"_s));
+    return DataSet::expr1(c.db().exec(u"UPDATE RowMaterial4Stuff SET %1 WHERE id = :id"_s.arg(assignments()), v));
+}
+
+DataSet deleteRow(ProcedureContext &c)
+{
+    return DataSet::expr1(
+        c.db().exec(u"DELETE FROM RowMaterial4Stuff WHERE id = :id"_s, {{u"id"_s, c.int64(u"@ID"_s)}}));
+}
+
+QString freeText()
+{
+    return QString::number(ProductionCodes::kFreeTextStuff);
+}
+
+// The bill headers. Asked for the cost at average cost, a bill's Fee is the
+// sum of its rows at each component's average cost as of the second date
+// (the current average without one), and that date prices only: a
+// production dated before its bill still finds it. A free-text row keeps
+// its typed cost.
+DataSet avMainMaterial4Stuff(ProcedureContext &c)
+{
+    const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
+    const bool atAverage = c.integer(u"@TS4AvgFee_In"_s) == 1;
+    const QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
+                        {u"stuff"_s, c.int64(u"@IDStuff_In"_s)},
+                        {u"kind"_s, c.integer(u"@IDInput_In"_s)},
+                        {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                        {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+                        {u"date2"_s, atAverage ? nonNullText(QString()) : date2},
+                        {u"asOf"_s, date2},
+                        {u"avg"_s, atAverage ? 1 : 0},
+                        {u"live"_s, ProductionCodes::kLiveStatus}};
+    const QString rowsAtAverage =
+        u"(SELECT COALESCE(SUM(CASE WHEN r.Id_Stuff = %1 THEN r.Fee4Row ELSE r.ValueUnit01 * (%2) END), 0) "
+        "FROM RowMaterial4Stuff r WHERE r.Id_Main = m.Id)"_s.arg(freeText(), averageCostAsOf(u"r.Id_Stuff"_s));
+    const QString name = u"COALESCE(s.name, '')"_s;
+    return c.db().query(c.db().dialect().expandScript(
+        u"SELECT m.Id AS id, m.Id_Stuff, COALESCE(s.shakhes, 0) AS Shakhes, m.IDStore, %1 AS NameStuff, "
+          "COALESCE(u.name, '') AS NameUnit01, m.StuffDesc, m.DocDate, "
+          "CASE WHEN :avg = 1 THEN %2 ELSE CAST(m.Fee AS {{REAL}}) END AS Fee, m.CostTime, m.ID_Input, "
+          "CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, CAST(m.EditDate AS VARCHAR(30)) AS EditDate, "
+          "m.Id_CreateUser, m.Id_EditUser, m.Explanation, m.YearsID, COALESCE(s.CodeAnbar4Stuff01, 0) AS StoreKeyNum, "
+          "%1 || ' ' || CAST(COALESCE(s.shakhes, 0) AS VARCHAR(20)) || ' ' || m.StuffDesc || ' ' || m.Explanation "
+          "AS SearchName, COALESCE(st.name, '') AS StoreName "
+          "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
+          "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
+          "LEFT JOIN Store st ON st.KeyNum = s.CodeAnbar4Stuff01 "
+          "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
+          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years) "
+          "AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id"_s
+            .arg(name, rowsAtAverage)),
+        v);
+}
+
+// One row per component with its bill. FeeAvg4_Row is the unit price by the
+// price type: 0 keeps the stored price, any other type the component's
+// average cost as of the second date (the current average without one); a
+// free-text row keeps its typed price. SumFee4Row is that price times the
+// quantity, rounded half to even like the bill's own cost.
+DataSet avMainRowMaterial4Stuff(ProcedureContext &c)
+{
+    const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
+    const QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
+                        {u"main"_s, c.int64(u"@IDStuff4Main_In"_s)},
+                        {u"row"_s, c.int64(u"@IDStuff4Row_In"_s)},
+                        {u"kind"_s, c.integer(u"@IDInput_In"_s)},
+                        {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                        {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+                        {u"date2"_s, date2},
+                        {u"asOf"_s, date2},
+                        {u"live"_s, ProductionCodes::kLiveStatus}};
+    const bool stored = c.integer(u"@ID4_TypeFee"_s) == 0;
+    DataSet rows = c.db().query(c.db().dialect().expandScript(
+        u"SELECT m.Id AS IDMain, m.DocDate, m.ID_Input, m.CostTime, m.Explanation, "
+          "COALESCE(ms.name, '') AS StoreName4_Main, COALESCE(s.shakhes, 0) AS Shakhes4_Main, "
+          "COALESCE(s.name, '') AS NameStuff4_Main, r.IDStore AS IDStore4_Row, "
+          "COALESCE(NULLIF(r.StoreName, ''), rs.name, '') AS StoreName4_Row, r.Id_Stuff AS IDStuff4_Row, "
+          "r.Shakhes AS Shakhes4_Row, r.StuffDesc AS StuffDesc4_Row, COALESCE(c.name, r.StuffDesc) AS NameStuff4_Row, "
+          "r.ValueUnit01, r.NameUnit01 AS NameUnit01_Row, r.Fee AS Fee4_Row, "
+          "CASE WHEN r.Id_Stuff = %1 THEN CAST(r.Fee AS {{REAL}}) ELSE (%2) END AS AverageFee, "
+          "CAST(m.CreateDate AS VARCHAR(30)) AS SolarCreate, CAST(m.EditDate AS VARCHAR(30)) AS SolarEdit "
+          "FROM MainMaterial4Stuff m JOIN RowMaterial4Stuff r ON r.Id_Main = m.Id "
+          "LEFT JOIN MainStuff s ON s.id = m.Id_Stuff LEFT JOIN MainStuff c ON c.id = r.Id_Stuff "
+          "LEFT JOIN Store ms ON ms.KeyNum = s.CodeAnbar4Stuff01 LEFT JOIN Store rs ON rs.KeyNum = r.IDStore "
+          "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:main = 0 OR m.Id_Stuff = :main) "
+          "AND (:row = 0 OR r.Id_Stuff = :row) AND (:kind = 0 OR m.ID_Input = :kind) "
+          "AND (:years = 0 OR m.YearsID = :years) AND (:date1 = '' OR m.DocDate >= :date1) "
+          "AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id, r.id"_s
+            .arg(freeText(), averageCostAsOf(u"r.Id_Stuff"_s))),
+        v);
+
+    QStringList columns = rows.fieldNames();
+    const int average = rows.fieldIndex(u"AverageFee"_s);
+    const int fee = rows.fieldIndex(u"Fee4_Row"_s);
+    const int quantity = rows.fieldIndex(u"ValueUnit01"_s);
+    columns.removeAt(average);
+    columns << u"FeeAvg4_Row"_s << u"SumFee4Row"_s;
+    DataSet out(columns);
+    for (QVariantList row : rows.allRows()) {
+        const qint64 unit = stored ? Rounding::toRials(row.at(fee), Rounding::Rule::HalfAwayFromZero)
+                                   : Rounding::toRials(row.at(average), Rounding::Rule::HalfAwayFromZero);
+        const auto q = Decimal::fromDouble(row.at(quantity).toDouble());
+        const qint64 sum = Money::require(q ? Money::times(*q, unit, Rounding::Rule::HalfEven) : std::nullopt);
+        row.removeAt(average);
+        row << unit << sum;
+        out.appendRow(row);
+    }
+    return out;
+}
+
+// PgUp and PgDn of the bill list: the highest (0), next (1) or previous (2)
+// live bill id (field 1) or date (field 4) of a kind in the period, from the
+// bound value. Answers one row with Value, or none.
+DataSet avStepMainMaterial4Stuff(ProcedureContext &c)
+{
+    const int field = c.integer(u"@Field_In"_s);
+    if (field != 1 && field != 4)
+        throw DbError(u"Bills step by id or date only"_s);
+    const QString column = field == 1 ? u"Id"_s : u"DocDate"_s;
+    const int direction = c.integer(u"@Direction_In"_s);
+    QVariantMap v{{u"kind"_s, c.integer(u"@ID_Input_In"_s)},
+                  {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                  {u"live"_s, ProductionCodes::kLiveStatus}};
+    QString where = u"ID_Input = :kind AND YearsID = :years AND Ts4StatusDoc = :live"_s;
+    QString pick = u"MAX"_s;
+    if (direction == 1 || direction == 2) {
+        const QString text = c.text(u"@Value_In"_s).trimmed();
+        if (field == 1)
+            v.insert(u"from"_s, text.toLongLong());
+        else
+            v.insert(u"from"_s, text);
+        where += direction == 1 ? u" AND %1 > :from"_s.arg(column) : u" AND %1 < :from"_s.arg(column);
+        pick = direction == 1 ? u"MIN"_s : u"MAX"_s;
+    }
+    const QVariant found = c.db().scalar(
+        u"SELECT %1(%2) FROM MainMaterial4Stuff WHERE %3"_s.arg(pick, column, where), v);
+    DataSet out({u"Value"_s});
+    if (!found.isNull())
+        out.appendRow({found.toString()});
+    return out;
+}
+
+} // namespace
+
+void registerBillOfMaterialProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AC_ConfigRowMaterial4Stuff"_s,
+                 {u"@IdMain_In"_s, u"@DocDate_In"_s, u"@ID4Type_AVG"_s, u"@YearsID_In"_s}, acConfigRowMaterial4Stuff);
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Insert"_s, rowParameters(), insertRow);
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Update"_s, rowParameters() << u"@ID"_s, updateRow);
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Delete"_s, {u"@ID"_s}, deleteRow);
+    registry.add(u"AV_MainMaterial4Stuff"_s,
+                 {u"@IDMain_In"_s, u"@IDStuff_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_In"_s,
+                  u"@YearsID_In"_s, u"@TS4AvgFee_In"_s},
+                 avMainMaterial4Stuff);
+    registry.add(u"AV_MainRow_Material4Stuff"_s,
+                 {u"@IDMain_In"_s, u"@IDStuff4Main_In"_s, u"@IDStuff4Row_In"_s, u"@DocDate01"_s, u"@DocDate02"_s,
+                  u"@ID4_TypeFee"_s, u"@IDInput_In"_s, u"@YearsID_In"_s},
+                 avMainRowMaterial4Stuff);
+    registry.add(u"AV_StepMainMaterial4Stuff"_s,
+                 {u"@ID_Input_In"_s, u"@Field_In"_s, u"@Direction_In"_s, u"@Value_In"_s, u"@YearsID_In"_s},
+                 avStepMainMaterial4Stuff);
+}

@@ -1,0 +1,109 @@
+#include "hub/documents/DocumentEngineTest.h"
+
+#include "database/vocabulary/ProductionCodes.h"
+#include "goods/production/TForm_DefinitionMaterial.h"
+#include "platform/data/DataSet.h"
+#include "platform/widgets/DBGridEh.h"
+#include "support/NamedChild.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr qint64 kProduct = 900, kFlour = 901;
+
+BillOfMaterialRows::PickedGoods goods(qint64 id, qint64 cost)
+{
+    BillOfMaterialRows::PickedGoods g;
+    g.id = id;
+    g.shakhes = id + 1000;
+    g.name = u"کالا "_s + QString::number(id);
+    g.unitName = u"کیلو"_s;
+    g.averageCost = cost;
+    return g;
+}
+
+// The bill form driven by its controls: a new bill with a picked product,
+// a picked component and a free-text row, saved and shown again.
+class DefinitionMaterialFormTest : public DocumentEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentEngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        BillFormServices s;
+        s.ctx = ctx.get();
+        s.pickGoods = [this](QWidget *, const QString &, qint64, const QString &, bool) {
+            return picks.isEmpty() ? std::optional<BillOfMaterialRows::PickedGoods>() : std::optional(picks.takeFirst());
+        };
+        form = std::make_unique<TForm_DefinitionMaterial>(s);
+        form->show();
+        grid = namedChild<DBGridEh>(*form, "DBGrid_Work");
+    }
+
+    void key(int k)
+    {
+        QTest::keyClick(grid, Qt::Key(k));
+    }
+
+    QList<BillOfMaterialRows::PickedGoods> picks;
+    std::unique_ptr<TForm_DefinitionMaterial> form;
+    DBGridEh *grid = nullptr;
+};
+
+TEST_P(DefinitionMaterialFormTest, NewBillWithPickedAndFreeTextRowsSaves)
+{
+    EXPECT_FALSE(namedChild<QPushButton>(*form, "Bit_Save")->isEnabled());
+    namedChild<QPushButton>(*form, "Bit_New")->click();
+    ASSERT_TRUE(form->entering());
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+
+    // Saving without a product is refused with its message.
+    picks = {goods(kFlour, 2501)};
+    grid->setCurrentField(u"Shakhes"_s);
+    key(Qt::Key_Return);                                   // no goods: the picker
+    form->rows().setValue(u"ValueUnit01"_s, 0.5);
+    form->rows().Post();
+    key(Qt::Key_Return);                                   // cost, then a new row
+    ASSERT_EQ(form->rows().RecordCount(), 2);
+    grid->setCurrentField(u"Shakhes"_s);
+    key(Qt::Key_F2);                                       // free-text row
+    EXPECT_EQ(form->rows().value(u"Id_Stuff"_s).toLongLong(), ProductionCodes::kFreeTextStuff);
+    form->rows().setValue(u"StuffDesc"_s, u"دستمزد"_s);
+    form->rows().setValue(u"ValueUnit01"_s, 1.0);
+    form->rows().setValue(u"Fee"_s, 1);
+    form->rows().Post();
+    grid->setCurrentField(u"Fee"_s);
+    key(Qt::Key_Plus);                                     // 1 → 1000
+    EXPECT_EQ(namedChild<QLineEdit>(*form, "Ed_FeeFinal")->text(), u"2,250"_s);
+    EXPECT_FALSE(form->save());
+    EXPECT_TRUE(messages.last().endsWith(u"کالا برای ساخت را مشخص نمایید"_s));
+
+    picks = {goods(kProduct, 0)};
+    form->pickProduct();
+    namedChild<QLineEdit>(*form, "Ed_Explan")->setText(u"نان"_s);
+    ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString();
+    EXPECT_FALSE(form->entering());
+    const qint64 id = namedChild<QLineEdit>(*form, "Ed_IDMainWork")->text().toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(db().scalar(u"SELECT Fee FROM MainMaterial4Stuff WHERE Id = :id"_s, {{u"id"_s, id}}).toLongLong(), 2250);
+    EXPECT_EQ(count(u"RowMaterial4Stuff"_s), 2);
+    EXPECT_EQ(form->rows().RecordCount(), 2);             // shown again as stored
+
+    // F8 keeps the last row.
+    namedChild<QPushButton>(*form, "Bit_Edit")->click();
+    ASSERT_TRUE(form->entering());
+    key(Qt::Key_F8);
+    key(Qt::Key_F8);
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+}
+
+VARDA_ON_BOTH_ENGINES(DefinitionMaterialFormTest);
+
+} // namespace
