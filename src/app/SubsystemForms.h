@@ -16,6 +16,7 @@ class KardexForms;
 class TransferForms;
 class PricingForms;
 class ChequeForms;
+class CashForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -48,6 +49,7 @@ private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
     void registerTransfers(Router &router, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerCashSheets(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -66,4 +68,5 @@ private:
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;
+    std::unique_ptr<CashForms> m_cashForms;
 };
