@@ -264,6 +264,26 @@ TEST_P(CashSheetFormTest, OpenSheetsKeepTheirOwnSettings)
     EXPECT_EQ(count(u"MainChek"_s, u"id = %1 AND ID_Input = 1101"_s.arg(printedSheets.first())), 1);
 }
 
+// PgDn from an empty form shows the last sheet of the kind, PgDn again the
+// one before it and PgUp the next; a sheet of another kind is passed over.
+TEST_P(CashSheetFormTest, PageKeysStepThroughTheSheetsOfTheKind)
+{
+    storedSheet(61);
+    storedSheet(62);
+    storedSheet(63);
+    db().exec(u"UPDATE MainChek SET ID_Input = 1102 WHERE id = 62"_s);
+    settings[1101].AutoNewDoc = 12;
+    CashSheetForm *f = open(1101);
+    QLineEdit *id = on<QLineEdit>(f, "Ed_IdMain");
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(id->text(), u"63"_s);
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(id->text(), u"61"_s);
+    EXPECT_EQ(f->lines().RecordCount(), 1);
+    QTest::keyClick(f, Qt::Key_PageUp);
+    EXPECT_EQ(id->text(), u"63"_s);
+}
+
 VARDA_ON_BOTH_ENGINES(CashSheetFormTest);
 
 } // namespace

@@ -214,33 +214,41 @@ TEST_P(CashSheetSaveTest, ResaveKeepsOnlyTheCurrentPairs)
     }
 }
 
-// A voucher that cannot be written fails the save with its step: nothing of
-// a new sheet remains, an edited sheet stays as stored.
-TEST_P(CashSheetSaveTest, AFailingVoucherLeavesNothing)
+// A line or voucher that cannot be written fails the save with its step:
+// nothing of a new sheet remains, and an edited sheet stays as stored.
+TEST_P(CashSheetSaveTest, AFailingWriterLeavesNothing)
 {
-    for (bool detail : {false, true}) {
-        SCOPED_TRACE(detail);
+    struct Case
+    {
+        bool detail;
+        const char *breaking;
+        const char *step;
+    };
+    for (const Case &c : {Case{false, "AC_ConfigChekLv01_Insert", "306"}, Case{false, "AC_ConfigRowDoc_Insert", "403"},
+                          Case{true, "AA_CreateDocFromMainCheck", "403"}}) {
+        SCOPED_TRACE(c.breaking);
         procedures->breaking.clear();
         load(0);
         type(1151, {payerA, u"علی"_s, 100});
-        CashSheetHeader stored = header(1151, detail);
+        CashSheetHeader stored = header(1151, c.detail);
         ASSERT_EQ(save(stored), Outcome::Saved);
 
-        procedures->breaking = detail ? u"AA_CreateDocFromMainCheck"_s : u"AC_ConfigRowDoc_Insert"_s;
+        procedures->breaking = QString::fromLatin1(c.breaking);
         const QStringList before = snapshot();
         messages.clear();
         load(0);
         type(1151, {payerB, u"رضا"_s, 700});
-        CashSheetHeader fresh = header(1151, detail);
+        CashSheetHeader fresh = header(1151, c.detail);
         EXPECT_EQ(save(fresh), Outcome::Failed);
         EXPECT_EQ(snapshot(), before);
-        EXPECT_TRUE(messages.join(u'\n').contains(u"403"_s)) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages.join(u'\n').contains(QString::fromLatin1(c.step))) << messages.join(u'\n').toStdString();
 
         load(stored.headerId);
         lines.First();
         lines.Edit();
         lines.setValue(u"Fee"_s, 555);
         lines.Post();
+        type(1151, {third, u"فروشنده"_s, 50});
         EXPECT_EQ(save(stored), Outcome::Failed);
         EXPECT_EQ(snapshot(), before);
     }

@@ -126,7 +126,13 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     post.clearKind();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
-    const CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
+    CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
+    // A sheet saved without its cash box or bank posts to the user's own.
+    if (sheet.header.acc <= 0) {
+        const AutoPosting::Account own =
+            AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), ownRoleOf(sheet.kind));
+        sheet.header = {own.acc, own.tafsili};
+    }
     const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
     for (const CashSheetVoucherRows::Row &row : CashSheetVoucherRows::rowsOf(sheet, cashLinesOf(c.db(), id))) {
         if (onlyOwn && row.account.acc != sheet.header.acc)
