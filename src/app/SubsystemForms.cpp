@@ -19,6 +19,7 @@
 #include "invoices/pricing/PricingForms.h"
 #include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
 #include "treasury/cheques/ChequeForms.h"
+#include "treasury/cash/CashForms.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
@@ -111,6 +112,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
         [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_chequeForms->registerForms(router);
     registerBills(router, view, pro, rights, mainForm);
+    registerCashSheets(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -297,4 +299,16 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
     m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), pro, std::move(s), std::move(list),
                                                         m_pickers.get(), *flag, mainForm);
     m_billForms->registerForms(router);
+// The cash and bank sheets. Their sheet print (PRO_PrintCashBankInpOut)
+// comes with the print routines; until then that hook stays empty.
+void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
+{
+    m_cashForms = std::make_unique<CashForms>(*m_accounts, *m_records, m_pickers.get());
+    m_cashForms->setServices(
+        [&view](int kind, int user) {
+            view.PRO_GetSettingWorkDoc(kind, user);
+            return view.SettingWorkDoc;
+        },
+        {}, [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
+    m_cashForms->registerForms(router);
 }

@@ -17,6 +17,7 @@ class KardexForms;
 class TransferForms;
 class PricingForms;
 class ChequeForms;
+class CashForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -50,6 +51,7 @@ private:
     void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
+    void registerCashSheets(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -69,4 +71,5 @@ private:
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;
     std::unique_ptr<BillOfMaterialForms> m_billForms;
+    std::unique_ptr<CashForms> m_cashForms;
 };

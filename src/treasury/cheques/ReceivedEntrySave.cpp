@@ -1,5 +1,6 @@
 #include "treasury/cheques/ReceivedEntrySave.h"
 
+#include "treasury/cheques/ChequeLineWriter.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
@@ -11,42 +12,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QStringList kRowColumns{u"Id_Main"_s,      u"WorkDate"_s,   u"Id_Acc"_s,        u"IDTafsili"_s,
-                              u"AccDesc"_s,      u"ChekNumber"_s, u"ChekAccNumber"_s, u"SayyadNum"_s,
-                              u"Fee"_s,          u"Explanation"_s, u"CommericalType"_s, u"Id_Status"_s,
-                              u"Id_AccLast"_s,   u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
-                              u"InpUnit_Code"_s, u"Id_InpUnit"_s};
-
-} // namespace
-
 ReceivedEntrySave::ReceivedEntrySave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount)
     : m_ctx(ctx), m_roleAccount(std::move(roleAccount))
 {
-}
-
-MemoryTable::Writer ReceivedEntrySave::rowWriterFor(DocumentEngineContext &ctx)
-{
-    return [&ctx](const MemoryTable::Change &change) {
-        using S = MemoryTable::RowState;
-        if (change.state == S::Deleted) {
-            ctx.caller.call(u"AC_ConfigChekLv01_Delete"_s, {{u"@ID"_s, change.oldValue(u"ID"_s).toLongLong()}});
-            return;
-        }
-        ProcParams params;
-        for (const QString &column : kRowColumns) {
-            const QVariant v = change.newValue(column);
-            params.set(u"@"_s + column, v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v);
-        }
-        params.set(u"@YearsID_In"_s, int(ctx.app.YearsID));
-        if (change.state == S::Inserted) {
-            ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, params);
-            return;
-        }
-        params.set(u"@ID"_s, change.oldValue(u"ID"_s).toLongLong());
-        ctx.caller.call(u"AC_ConfigChekLv01_Update"_s, params);
-    };
 }
 
 // Rows that are no cheque go; a cheque at the cash box takes the document's
@@ -105,7 +73,7 @@ ReceivedEntrySave::Outcome ReceivedEntrySave::save(ReceivedEntryHeader &header, 
     r.Ts4_FullRowDoc = header.option == ReceivedEntryRules::Voucher::Full;
     r.TS4_WorkOn_MemTable = true;
     r.MemTableEh_Work = &rows;
-    r.RowWriter = rowWriterFor(m_ctx);
+    r.RowWriter = ChequeLineWriter::writerFor(m_ctx);
     r.TS4GoTo_StatusObject_AfterSaveDoc = false;
     r.OrderUse4_In = 11;
     r.WorkDate02_4In = u"1300/01/01"_s;

@@ -42,9 +42,6 @@ public:
     // rows: the grid's memory table with the columns of AC_ConfigChekLv01.
     Outcome save(ReceivedEntryHeader &header, MemoryTable &rows);
 
-    // The writer that stores one changed cheque row (the engine's row writer).
-    static MemoryTable::Writer rowWriterFor(DocumentEngineContext &ctx);
-
 private:
     void prepareRows(const ReceivedEntryHeader &header, qint64 notes, MemoryTable &rows) const;
 

@@ -24,6 +24,8 @@ QVariantMap rowValues(ProcedureContext &c)
             {u"type"_s, c.integer(u"@CommericalType"_s)},
             {u"status"_s, c.integer(u"@Id_Status"_s)},
             {u"last"_s, c.int64(u"@Id_AccLast"_s)},
+            {u"lastTafsili"_s, c.int64(u"@ID_AccLastTafsili"_s)},
+            {u"keepTafsili"_s, c.given(u"@ID_AccLastTafsili"_s) ? 0 : 1},
             {u"lastDate"_s, nonNullText(c.text(u"@DateLastWork"_s))},
             {u"cost"_s, c.int64(u"@IdCostCentral"_s)},
             {u"project"_s, c.int64(u"@IdProjectCentral"_s)},
@@ -34,13 +36,15 @@ QVariantMap rowValues(ProcedureContext &c)
 
 DataSet insertRow(ProcedureContext &c)
 {
+    QVariantMap v = rowValues(c);
+    v.remove(u"keepTafsili"_s);
     return DataSet::expr1(c.db().insert(
         u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, IDTafsili, AccDesc, ChekNumber, ChekAccNumber, "
-          "SayyadNum, Fee, Explanation, CommericalType, Id_Status, Id_AccLast, DateLastWork, IdCostCentral, "
-          "IdProjectCentral, InpUnit_Code, Id_InpUnit, YearsID) VALUES (:main, :work, :acc, :tafsili, :desc, "
-          ":number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastDate, :cost, :project, :unit, "
-          ":idUnit, :years)"_s,
-        rowValues(c), u"ID"_s));
+          "SayyadNum, Fee, Explanation, CommericalType, Id_Status, Id_AccLast, ID_AccLastTafsili, DateLastWork, "
+          "IdCostCentral, IdProjectCentral, InpUnit_Code, Id_InpUnit, YearsID) VALUES (:main, :work, :acc, "
+          ":tafsili, :desc, :number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastTafsili, "
+          ":lastDate, :cost, :project, :unit, :idUnit, :years)"_s,
+        v, u"ID"_s));
 }
 
 bool rowExists(Database &db, qint64 id)
@@ -50,7 +54,8 @@ bool rowExists(Database &db, qint64 id)
 
 // A cheque that has left status 1 belongs to its operations: the entry
 // rewrites only cheques still at the cash box and leaves the others as they
-// stand. A row another workstation removed meanwhile stops the save.
+// stand. A row another workstation removed meanwhile stops the save. The
+// holder's detail account changes only when the caller names one.
 DataSet updateRow(ProcedureContext &c)
 {
     QVariantMap v = rowValues(c);
@@ -60,7 +65,9 @@ DataSet updateRow(ProcedureContext &c)
     const qint64 changed = c.db().exec(
         u"UPDATE RowChekLv01 SET Id_Main = :main, WorkDate = :work, Id_Acc = :acc, IDTafsili = :tafsili, "
           "AccDesc = :desc, ChekNumber = :number, ChekAccNumber = :accNumber, SayyadNum = :sayyad, Fee = :fee, "
-          "Explanation = :explan, CommericalType = :type, Id_AccLast = :last, DateLastWork = :lastDate, "
+          "Explanation = :explan, CommericalType = :type, Id_AccLast = :last, "
+          "ID_AccLastTafsili = CASE WHEN :keepTafsili = 1 THEN ID_AccLastTafsili ELSE :lastTafsili END, "
+          "DateLastWork = :lastDate, "
           "IdCostCentral = :cost, IdProjectCentral = :project, InpUnit_Code = :unit, Id_InpUnit = :idUnit, "
           "YearsID = :years WHERE ID = :id AND Id_Status = :first"_s,
         v);
@@ -86,7 +93,7 @@ void registerChequeRowProcedures(ProcedureRegistry &registry)
     const QStringList rowParams{u"@Id_Main"_s,       u"@WorkDate"_s,         u"@Id_Acc"_s,        u"@IDTafsili"_s,
                                 u"@AccDesc"_s,       u"@ChekNumber"_s,       u"@ChekAccNumber"_s, u"@SayyadNum"_s,
                                 u"@Fee"_s,           u"@Explanation"_s,      u"@CommericalType"_s, u"@Id_Status"_s,
-                                u"@Id_AccLast"_s,    u"@DateLastWork"_s,     u"@IdCostCentral"_s, u"@IdProjectCentral"_s,
+                                u"@Id_AccLast"_s,    u"@ID_AccLastTafsili"_s, u"@DateLastWork"_s,     u"@IdCostCentral"_s, u"@IdProjectCentral"_s,
                                 u"@InpUnit_Code"_s,  u"@Id_InpUnit"_s,       u"@YearsID_In"_s};
     // The writes of the editable cheque rows, one call a changed row.
     registry.add(u"AC_ConfigChekLv01_Insert"_s, rowParams, insertRow);

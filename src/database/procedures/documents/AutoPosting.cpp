@@ -40,6 +40,12 @@ void AutoPosting::clear()
                {QStringLiteral("doc"), m_posting.documentId}});
 }
 
+void AutoPosting::clearKind()
+{
+    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind"),
+              {{QStringLiteral("voucher"), m_posting.voucherId}, {QStringLiteral("kind"), m_posting.kind}});
+}
+
 void AutoPosting::debit(const Account &account, qint64 amount, const QString &desc)
 {
     write(account, amount, 0, desc);
@@ -52,14 +58,21 @@ void AutoPosting::credit(const Account &account, qint64 amount, const QString &d
 
 void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QString &desc)
 {
+    post(account, bed, bes, desc, m_posting.documentId, 0, 0);
+}
+
+void AutoPosting::post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId,
+                       qint64 cost, qint64 project)
+{
     if (account.acc <= 0)
         throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
                           .arg(m_posting.kind)
-                          .arg(m_posting.documentId));
+                          .arg(sourceId));
     checkTotals(bed, bes);
     m_db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
-                             "InpUnit_Code, Id_InpUnit, Id_CreateUser, ID_EditUser) VALUES (:voucher, :acc, :tafsili, "
-                             ":desc, :bed, :bes, 1, :kind, :doc, :user, :user)"),
+                             "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
+                             "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :kind, :doc, :cost, :project, :user, "
+                             ":user)"),
               {{QStringLiteral("voucher"), m_posting.voucherId},
                {QStringLiteral("acc"), account.acc},
                {QStringLiteral("tafsili"), account.tafsili},
@@ -67,7 +80,9 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
                {QStringLiteral("bed"), bed},
                {QStringLiteral("bes"), bes},
                {QStringLiteral("kind"), m_posting.kind},
-               {QStringLiteral("doc"), m_posting.documentId},
+               {QStringLiteral("doc"), sourceId},
+               {QStringLiteral("cost"), cost},
+               {QStringLiteral("project"), project},
                {QStringLiteral("user"), m_posting.user}});
 }
 

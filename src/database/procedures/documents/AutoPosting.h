@@ -36,12 +36,20 @@ public:
     // Removes what the document posted before, so that a second build of an
     // edited document does not double its rows.
     void clear();
+    // Removes every row of the posting's kind from the voucher: for a
+    // document whose rows name its lines, and whose voucher is its own.
+    void clearKind();
     // A row with no account would post into nothing: it is refused, which
     // fails the save that asked for it. So is a row that would take the
     // voucher's debit or credit total past 64 bits (AmountOutOfRange): the
     // database could no longer add up its rows.
     void debit(const Account &account, qint64 amount, const QString &desc);
     void credit(const Account &account, qint64 amount, const QString &desc);
+
+    // A row naming its own source (a line of the document) and carrying a
+    // cost centre and project, under the same refusals.
+    void post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId, qint64 cost,
+              qint64 project);
 
     // The same refusals for a row written elsewhere into the voucher.
     void checkTotals(qint64 bed, qint64 bes);

@@ -170,12 +170,25 @@ DataSet acConfigChekLv01(ProcedureContext &c)
                               "Id_InpUnit, Id_RowDoc AS Free4_IntCol02, WorkDate, Fee FROM RowChekLv01 "
                               "WHERE :id > 0 AND Id_Main = :id ORDER BY ID"_s,
                             {{u"id"_s, c.int64(u"@IdMain"_s)}});
+    // A cheque line's index only marks it as entered; a cash or bank line
+    // shows its account's index, name and switches and its detail account;
+    // its balance columns are filled by the form as an account is chosen.
     return c.db().query(
-        u"SELECT r.ID, r.Id_Main, r.WorkDate, r.Id_Acc, r.IDTafsili, 1 AS Shakhes, r.AccDesc, r.ChekNumber, "
-          "r.ChekAccNumber, r.SayyadNum, r.Fee, r.Explanation, r.CommericalType, r.Id_Status, r.Id_AccLast, "
-          "r.DateLastWork, r.IdCostCentral, r.IdProjectCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
-          "COALESCE(pc.nameacc, '') AS NameProjectCentral, r.InpUnit_Code, r.Id_InpUnit, r.YearsID "
-          "FROM RowChekLv01 r LEFT JOIN MainWorkCentral cc ON cc.ID = r.IdCostCentral "
+        u"SELECT r.ID, r.Id_Main, r.WorkDate, r.Id_Acc, r.IDTafsili, "
+          "CASE WHEN m.ID_Input IN (1101, 1102, 1151, 1152) THEN COALESCE(a.shakhes, 0) ELSE 1 END AS Shakhes, "
+          "r.AccDesc, r.ChekNumber, r.ChekAccNumber, r.SayyadNum, r.Fee, r.Explanation, r.CommericalType, "
+          "r.Id_Status, r.Id_AccLast, r.ID_AccLastTafsili, r.DateLastWork, r.IdCostCentral, r.IdProjectCentral, "
+          "COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
+          "COALESCE(cc.shakhes, 0) AS shakhesCostCentral, COALESCE(pc.CodeAcc, 0) AS CodeProjectCentral, "
+          "COALESCE(pc.nameacc, '') AS NameProjectCentral, COALESCE(pc.shakhes, 0) AS shakhesProjectCentral, "
+          "COALESCE(a.nameacc, '') AS nameacc, COALESCE(a.Ts4Tafsili, 12) AS Ts4Tafsili, "
+          "COALESCE(a.CostCentral, 12) AS CostCentral, COALESCE(a.ProjectCentral, 12) AS ProjectCentral, "
+          "COALESCE(t.CodeAcc, 0) AS CodeTafsili, COALESCE(t.nameacc, '') AS NameTafsili, "
+          "COALESCE(t.shakhes, 0) AS shakhesTafsili, 0 AS RemainFee, '' AS RemainStr, r.InpUnit_Code, "
+          "r.Id_InpUnit, r.YearsID "
+          "FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main LEFT JOIN MainAcc a ON a.id = r.Id_Acc "
+          "LEFT JOIN MainTafsili t ON t.ID = r.IDTafsili "
+          "LEFT JOIN MainWorkCentral cc ON cc.ID = r.IdCostCentral "
           "LEFT JOIN MainWorkCentral pc ON pc.ID = r.IdProjectCentral "
           "WHERE :id > 0 AND r.Id_Main = :id ORDER BY r.ID"_s,
         {{u"id"_s, c.int64(u"@IdMain"_s)}});

@@ -1,4 +1,5 @@
 #include "database/procedures/documents/AutoPosting.h"
+#include "database/vocabulary/CashSheetVoucherRows.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -83,13 +84,75 @@ void postChequeLine(AutoPosting &post, int kind, const AutoPosting::Account &own
     }
 }
 
+CashSheetVoucherRows::Sheet cashSheetOf(const DataSet &head)
+{
+    CashSheetVoucherRows::Sheet sheet;
+    sheet.kind = head.value(u"ID_Input"_s).toInt();
+    sheet.header = {head.value(u"Id_Acc"_s).toLongLong(), head.value(u"IDTafsili"_s).toLongLong()};
+    sheet.headerName = head.value(u"HeaderName"_s).toString();
+    sheet.paperNum = head.value(u"PaperNum"_s).toString();
+    sheet.description = head.value(u"AccDesc"_s).toString();
+    return sheet;
+}
+
+QList<CashSheetVoucherRows::Line> cashLinesOf(Database &db, qint64 sheet)
+{
+    const DataSet rows = db.query(u"SELECT ID, Id_Acc, IDTafsili, AccDesc, Fee, Explanation, IdCostCentral, "
+                                    "IdProjectCentral FROM RowChekLv01 WHERE Id_Main = :id ORDER BY ID"_s,
+                                  {{u"id"_s, sheet}});
+    QList<CashSheetVoucherRows::Line> lines;
+    for (const QVariantList &r : rows.allRows())
+        lines << CashSheetVoucherRows::Line{r.at(0).toLongLong(), {r.at(1).toLongLong(), r.at(2).toLongLong()},
+                                            r.at(3).toString(),   r.at(4).toLongLong(),
+                                            r.at(5).toString(),   r.at(6).toLongLong(),
+                                            r.at(7).toLongLong()};
+    return lines;
+}
+
+// A cash or bank sheet owns its voucher: every earlier row of the sheet
+// goes, those of lines removed since included, and each line posts its pair
+// with the header's detail account on the cash box or bank row and the
+// line's on the counter-account row.
+DataSet postCashSheet(ProcedureContext &c, qint64 id)
+{
+    const DataSet head = c.db().query(
+        u"SELECT m.id, m.ID_Input, m.ID_Doc, m.Id_Acc, m.IDTafsili, m.Id_WorkUser, m.PaperNum, m.AccDesc, "
+          "COALESCE(a.nameacc, '') AS HeaderName FROM MainChek m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "WHERE m.id = :id"_s,
+        {{u"id"_s, id}});
+    if (head.value(u"ID_Doc"_s).toLongLong() <= 0)
+        return DataSet::expr1(0);
+    AutoPosting post = postingFor(c.db(), head);
+    post.clearKind();
+    if (c.integer(u"@SaveDoc4Work"_s) == kNo)
+        return DataSet::expr1(0);
+    CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
+    // A sheet saved without its cash box or bank posts to the user's own.
+    if (sheet.header.acc <= 0) {
+        const AutoPosting::Account own =
+            AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), ownRoleOf(sheet.kind));
+        sheet.header = {own.acc, own.tafsili};
+    }
+    const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
+    for (const CashSheetVoucherRows::Row &row : CashSheetVoucherRows::rowsOf(sheet, cashLinesOf(c.db(), id))) {
+        if (onlyOwn && row.account.acc != sheet.header.acc)
+            continue;
+        post.post({row.account.acc, row.account.tafsili}, row.debit, row.credit, row.text, row.sourceId, row.cost,
+                  row.project);
+    }
+    return DataSet::expr1(0);
+}
+
 DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
 {
+    const qint64 id = c.int64(u"@IdMain_In"_s);
+    const int kind = c.db().scalar(u"SELECT ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, id}}).toInt();
+    if (CashSheetVoucherRows::isCashSheet(kind))
+        return postCashSheet(c, id);
     DataSet head;
     if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    const int kind = head.value(u"ID_Input"_s).toInt();
     const int user = head.value(u"Id_WorkUser"_s).toInt();
     const bool cheque = kind == 2 || kind == 3;
     const AutoPosting::Account header = accountOf(head, "Id_Acc", "IDTafsili");

@@ -1,6 +1,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/vocabulary/CashSheetVoucherRows.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
 #include "platform/data/Database.h"
@@ -80,13 +81,14 @@ DataSet aaCreateEditMainDoc(ProcedureContext &c)
 
 DataSet aaDelSomeRowDoc(ProcedureContext &c)
 {
-    // The rows of a cheque document carry the id of the cheque they post,
+    // The rows of a cheque document (and of a cash or bank sheet) carry the id of the cheque they post,
     // not the document's: a document has a voucher of its own, and all its
     // earlier rows of its kind go, whichever row id the caller names.
     // An invoice's rows go with its posting sub-codes, in whichever voucher
     // they are when no voucher is named.
     const qint64 kind = c.int64(u"@InpUnit_Code"_s);
-    const bool chequeDocument = kind == ChequeCodes::kReceivedKind || kind == ChequeCodes::kPaidKind;
+    const bool chequeDocument = kind == ChequeCodes::kReceivedKind || kind == ChequeCodes::kPaidKind
+                                || CashSheetVoucherRows::isCashSheet(int(kind));
     const qint64 main = c.int64(u"@Id_Main"_s);
     const qint64 unit = chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s);
     if (main == 0 && unit == 0)

@@ -1,0 +1,45 @@
+#include "treasury/cheques/ChequeLineWriter.h"
+
+#include "shared/TAppDetail.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList kRowColumns{u"Id_Main"_s,      u"WorkDate"_s,   u"Id_Acc"_s,        u"IDTafsili"_s,
+                              u"AccDesc"_s,      u"ChekNumber"_s, u"ChekAccNumber"_s, u"SayyadNum"_s,
+                              u"Fee"_s,          u"Explanation"_s, u"CommericalType"_s, u"Id_Status"_s,
+                              u"Id_AccLast"_s,   u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
+                              u"InpUnit_Code"_s, u"Id_InpUnit"_s};
+
+const QString kHolderTafsili = u"ID_AccLastTafsili"_s;
+
+} // namespace
+
+MemoryTable::Writer ChequeLineWriter::writerFor(DocumentEngineContext &ctx)
+{
+    return [&ctx](const MemoryTable::Change &change) {
+        using S = MemoryTable::RowState;
+        if (change.state == S::Deleted) {
+            ctx.caller.call(u"AC_ConfigChekLv01_Delete"_s, {{u"@ID"_s, change.oldValue(u"ID"_s).toLongLong()}});
+            return;
+        }
+        ProcParams params;
+        for (const QString &column : kRowColumns) {
+            const QVariant v = change.newValue(column);
+            params.set(u"@"_s + column, v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v);
+        }
+        if (change.fields.contains(kHolderTafsili, Qt::CaseInsensitive))
+            params.set(u"@"_s + kHolderTafsili, change.newValue(kHolderTafsili).toLongLong());
+        params.set(u"@YearsID_In"_s, int(ctx.app.YearsID));
+        if (change.state == S::Inserted) {
+            ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, params);
+            return;
+        }
+        params.set(u"@ID"_s, change.oldValue(u"ID"_s).toLongLong());
+        ctx.caller.call(u"AC_ConfigChekLv01_Update"_s, params);
+    };
+}

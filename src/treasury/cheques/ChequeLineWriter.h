@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/data/MemoryTable.h"
+
+struct DocumentEngineContext;
+
+// The engine's row writer for the lines of a MainChek document (cheques,
+// cash and bank lines): stores one changed line of the editable set
+// AC_ConfigChekLv01 through its insert, update and delete procedures. The
+// holder's detail account is written only where the set carries it.
+class ChequeLineWriter
+{
+public:
+    static MemoryTable::Writer writerFor(DocumentEngineContext &ctx);
+};

@@ -1,0 +1,289 @@
+#include "treasury/ChequeFormFixture.h"
+
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridColumn.h"
+#include "treasury/cash/CashSheetSave.h"
+#include "treasury/cash/TForm_BasicInpOut4CashorBank.h"
+#include "treasury/cash/TForm_BasicInpOut4CashorBankNew.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The sheet windows over the fixture's company, opened as the hub's opener
+// opens them: the named values written into their edits, then shown.
+class CashSheetFormTest : public ChequeFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChequeFormFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cashBox = account(1001, u"صندوق"_s);
+        bindAccount(1, cashBox);
+        settings[1101].AutoNewDoc = 11;
+        settings[1101].ShowPaperNum = 11;
+        settings[1101].ShowDesc = 11;
+    }
+
+    void TearDown() override
+    {
+        forms.clear();
+        ChequeFormFixture::TearDown();
+    }
+
+    CashSheetForm *open(int kind, qint64 id = 0, int edit = 2, bool detail = false)
+    {
+        std::unique_ptr<CashSheetForm> f;
+        if (detail)
+            f = std::make_unique<TForm_BasicInpOut4CashorBankNew>(*hub, *records);
+        else
+            f = std::make_unique<TForm_BasicInpOut4CashorBank>(*hub, *records);
+        f->setContextMaker([this] {
+            auto c = std::make_unique<DocumentEngineContext>(db(), *procedures, app);
+            c->registry = ctx->registry;
+            c->prompts = ctx->prompts;
+            c->rights = ctx->rights;
+            c->paperNumCheck = [this](QWidget *, QWidget *, QWidget *paper, const QString &, int kind, bool) {
+                paperChecks << u"%1|%2"_s.arg(kind).arg(static_cast<QLineEdit *>(paper)->text());
+            };
+            return c;
+        });
+        f->setPrompts(ctx->prompts);
+        f->setSettingsReader([this](int kind, int) { return settings.value(kind); });
+        f->setSheetPrint([this](qint64 sheet, const TSettingWorkDoc &) { printedSheets << sheet; });
+        f->findChild<QLineEdit *>(u"Ed_IdMain"_s)->setText(QString::number(id));
+        f->findChild<QLineEdit *>(u"Ed_TsEdit"_s)->setText(QString::number(edit));
+        f->findChild<QLineEdit *>(u"Ed_Id_InputDoc"_s)->setText(QString::number(kind));
+        f->show();
+        forms.push_back(std::move(f));
+        return forms.back().get();
+    }
+
+    template <typename T>
+    T *on(CashSheetForm *f, const char *name)
+    {
+        return f->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    DBGridEh *grid(CashSheetForm *f) { return on<DBGridEh>(f, "DBGrid_CashBank"); }
+
+    void key(CashSheetForm *f, int k, const QString &text = QString())
+    {
+        QTest::sendKeyEvent(QTest::Press, grid(f), Qt::Key(k), text, Qt::NoModifier);
+    }
+
+    void setFee(CashSheetForm *f, qint64 fee)
+    {
+        f->lines().Edit();
+        f->lines().setValue(u"Fee"_s, fee);
+        f->lines().Post();
+    }
+
+    qint64 fee(CashSheetForm *f) { return MemoryTable::wholeNumberOf(f->lines().value(u"Fee"_s)); }
+
+    // A stored cash receipt of one line of payer A, renumbered to the id asked.
+    qint64 storedSheet(qint64 id, qint64 madeBy = 0)
+    {
+        MemoryTable rows;
+        rows.load(env().connection().call(u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, 0},
+                                                                   {u"@InpUnitCode"_s, 0},
+                                                                   {u"@IdInpUnit"_s, 0},
+                                                                   {u"@IDRow_4Sel"_s, QString()},
+                                                                   {u"@YearsID_In"_s, kYears}}));
+        rows.Append();
+        rows.setValue(u"Id_Acc"_s, payerA);
+        rows.setValue(u"AccDesc"_s, u"علی"_s);
+        rows.setValue(u"Fee"_s, 4000);
+        rows.setValue(u"InpUnit_Code"_s, 1101);
+        rows.setValue(u"Id_InpUnit"_s, madeBy);
+        rows.Post();
+        CashSheetHeader h;
+        h.kind = 1101;
+        h.date = u"1403/05/10"_s;
+        h.account = cashBox;
+        h.accountIndex = u"1001"_s;
+        h.accountName = u"صندوق"_s;
+        EXPECT_EQ(CashSheetSave(*ctx).save(h, rows), CashSheetSave::Outcome::Saved);
+        db().exec(u"UPDATE RowChekLv01 SET Id_Main = :n WHERE Id_Main = :o"_s, {{u"n"_s, id}, {u"o"_s, h.headerId}});
+        db().exec(u"UPDATE MainChek SET id = :n WHERE id = :o"_s, {{u"n"_s, id}, {u"o"_s, h.headerId}});
+        return h.voucherId;
+    }
+
+    qint64 cashBox = 0;
+    QHash<int, TSettingWorkDoc> settings;
+    QStringList paperChecks;
+    QList<qint64> printedSheets;
+    std::vector<std::unique_ptr<CashSheetForm>> forms;
+};
+
+// Sheet 57 opens for editing with Ed_TsEdit 1; with 2 the same id opens an
+// empty form to browse.
+TEST_P(CashSheetFormTest, OpensAStoredSheetForEditingOnlyWithTsEdit1)
+{
+    const qint64 voucher = storedSheet(57);
+    CashSheetForm *editing = open(1101, 57, 1);
+    EXPECT_TRUE(on<QPushButton>(editing, "Bit_Save")->isEnabled());
+    EXPECT_TRUE(on<QPushButton>(editing, "Bit_Cancel")->isEnabled());
+    EXPECT_EQ(editing->lines().RecordCount(), 1);
+    EXPECT_EQ(on<QLabel>(editing, "Label_IDMain")->text(), u"57"_s);
+    EXPECT_EQ(on<QLabel>(editing, "Label_DocID")->text(), QString::number(voucher));
+    EXPECT_EQ(on<QLineEdit>(editing, "Ed_Name")->text(), u"صندوق"_s);
+
+    settings[1101].AutoNewDoc = 12;
+    CashSheetForm *browsing = open(1101, 57, 2);
+    EXPECT_FALSE(on<QPushButton>(browsing, "Bit_Save")->isEnabled());
+    EXPECT_TRUE(on<QPushButton>(browsing, "Bit_New")->isEnabled());
+    EXPECT_TRUE(browsing->isNew());
+}
+
+// A new cash receipt starts with one empty line and the user's cash box; a
+// bank receipt of the plain form starts without a header account.
+TEST_P(CashSheetFormTest, ANewSheetStartsFromTheAutomaticAccount)
+{
+    CashSheetForm *cash = open(1101);
+    EXPECT_EQ(cash->lines().RecordCount(), 1);
+    EXPECT_EQ(on<QLineEdit>(cash, "Ed_IdAcc")->text(), QString::number(cashBox));
+    EXPECT_EQ(on<QLabel>(cash, "Label_CaptWorkerAcc")->text(), u"واریز به"_s);
+    settings[1151].AutoNewDoc = 11;
+    CashSheetForm *bank = open(1151);
+    EXPECT_TRUE(on<QLineEdit>(bank, "Ed_IdAcc")->text().isEmpty());
+    EXPECT_EQ(on<QLabel>(bank, "Label_CaptWorkerAcc")->text(), u"واریز به"_s);
+    // the detail form gives Space nothing to do and hides its hint
+    EXPECT_FALSE(on<QLabel>(open(1102, 0, 2, true), "Label_SpaceHint")->isVisibleTo(forms.back().get()));
+}
+
+// The amount keys of the grid.
+TEST_P(CashSheetFormTest, TheAmountKeys)
+{
+    db().exec(u"INSERT INTO MainDoc (id, DocDate, YearsID, Ts4StatusDoc) VALUES (900, '1403/02/01', :y, 11)"_s,
+              {{u"y"_s, kYears}});
+    db().exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RialBes) VALUES (900, :a, 750000)"_s, {{u"a"_s, payerA}});
+    CashSheetForm *f = open(1101);
+    f->chooseLineAccount(quint32(payerA));
+    EXPECT_EQ(grid(f)->currentFieldName(), u"Fee"_s);
+    EXPECT_EQ(f->lines().value(u"RemainStr"_s).toString(), u"بس"_s);
+    key(f, Qt::Key_Space, u" "_s);
+    EXPECT_EQ(fee(f), 750000);
+
+    struct Case
+    {
+        qint64 before;
+        qint64 after;
+    };
+    for (const Case &c : {Case{2500, 2500000}, Case{999999999, 999999999000}, Case{1000000000, 1000000000}}) {
+        setFee(f, c.before);
+        key(f, Qt::Key_Plus, u"+"_s);
+        EXPECT_EQ(fee(f), c.after) << c.before;
+    }
+    // Enter and Left on a zero amount stay; Enter on an amount moves on.
+    setFee(f, 0);
+    key(f, Qt::Key_Return);
+    key(f, Qt::Key_Left);
+    EXPECT_EQ(grid(f)->currentFieldName(), u"Fee"_s);
+    setFee(f, 500);
+    key(f, Qt::Key_Return);
+    EXPECT_EQ(grid(f)->currentFieldName(), u"Explanation"_s);
+}
+
+// Enter on the explanation with the cost-centre and project columns hidden
+// finishes the line and starts the next; F8 on the only line leaves a fresh
+// empty one.
+TEST_P(CashSheetFormTest, EnterThroughHiddenColumnsAndF8OnTheOnlyLine)
+{
+    CashSheetForm *f = open(1101);
+    QList<GridColumn> columns = grid(f)->gridColumns();
+    for (GridColumn &c : columns)
+        if (c.FieldName.contains(u"Central"_s))
+            c.Visible = false;
+    grid(f)->setGridColumns(columns);
+    f->chooseLineAccount(quint32(payerA));
+    setFee(f, 800);
+    grid(f)->setCurrentField(u"Explanation"_s);
+    key(f, Qt::Key_Return);
+    EXPECT_EQ(f->lines().RecordCount(), 2);
+    EXPECT_EQ(f->lines().RecNo(), 2);
+    EXPECT_EQ(grid(f)->currentFieldName(), u"Shakhes"_s);
+
+    key(f, Qt::Key_F8);
+    key(f, Qt::Key_F8);
+    EXPECT_EQ(f->lines().RecordCount(), 1);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(f->lines().value(u"Id_Acc"_s)), 0);
+}
+
+// Saving: a forced cost centre stops the save; the repeated-number check
+// runs and the sheet is saved with its voucher; a sheet with a line another
+// document wrote takes no new line.
+TEST_P(CashSheetFormTest, SaveChecksAndForeignLines)
+{
+    db().exec(u"UPDATE MainAcc SET CostCentral = 11 WHERE id = :id"_s, {{u"id"_s, payerB}});
+    CashSheetForm *f = open(1101);
+    f->chooseLineAccount(quint32(payerB));
+    setFee(f, 300);
+    EXPECT_FALSE(f->save());
+    EXPECT_TRUE(messages.join(u'\n').contains(u"مرکز هزینه را مشخص نمایید"_s));
+    EXPECT_EQ(count(u"MainChek"_s), 0);
+
+    f->chooseLineAccount(quint32(payerA));
+    on<QLineEdit>(f, "Ed_PaperNum")->setText(u"125"_s);
+    ASSERT_TRUE(f->save()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(paperChecks, QStringList{u"1101|125"_s});
+    EXPECT_EQ(count(u"RowDoc"_s, u"InpUnit_Code = 1101"_s), 2);
+
+    storedSheet(58, 777);
+    CashSheetForm *foreign = open(1101, 58, 1);
+    ASSERT_TRUE(foreign->foreignLines());
+    on<QPushButton>(foreign, "Bit_AddNullRow")->click();
+    EXPECT_EQ(foreign->lines().RecordCount(), 1);
+}
+
+// Two open sheets of different kinds keep the settings of their own kind:
+// only the one whose kind prints after a save prints.
+TEST_P(CashSheetFormTest, OpenSheetsKeepTheirOwnSettings)
+{
+    settings[1101].PrintAfterSave = 11;
+    settings[1102].PrintAfterSave = 12;
+    settings[1102].AutoNewDoc = 11;
+    CashSheetForm *receipt = open(1101);
+    CashSheetForm *payment = open(1102);
+    EXPECT_EQ(receipt->settings().PrintAfterSave, 11);
+    EXPECT_EQ(payment->settings().PrintAfterSave, 12);
+    for (CashSheetForm *f : {payment, receipt}) {
+        f->useHeaderAccount(quint32(cashBox));
+        f->chooseLineAccount(quint32(payerA));
+        setFee(f, 100);
+        ASSERT_TRUE(f->save()) << messages.join(u'\n').toStdString();
+    }
+    ASSERT_EQ(printedSheets.size(), 1);
+    EXPECT_EQ(count(u"MainChek"_s, u"id = %1 AND ID_Input = 1101"_s.arg(printedSheets.first())), 1);
+}
+
+// PgDn from an empty form shows the last sheet of the kind, PgDn again the
+// one before it and PgUp the next; a sheet of another kind is passed over.
+TEST_P(CashSheetFormTest, PageKeysStepThroughTheSheetsOfTheKind)
+{
+    storedSheet(61);
+    storedSheet(62);
+    storedSheet(63);
+    db().exec(u"UPDATE MainChek SET ID_Input = 1102 WHERE id = 62"_s);
+    settings[1101].AutoNewDoc = 12;
+    CashSheetForm *f = open(1101);
+    QLineEdit *id = on<QLineEdit>(f, "Ed_IdMain");
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(id->text(), u"63"_s);
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(id->text(), u"61"_s);
+    EXPECT_EQ(f->lines().RecordCount(), 1);
+    QTest::keyClick(f, Qt::Key_PageUp);
+    EXPECT_EQ(id->text(), u"63"_s);
+}
+
+VARDA_ON_BOTH_ENGINES(CashSheetFormTest);
+
+} // namespace
