@@ -66,4 +66,6 @@ private:
     std::unique_ptr<InvoiceForms> m_invoiceForms;
     std::unique_ptr<PricingForms> m_pricingForms;
     std::unique_ptr<ChequeForms> m_chequeForms;
+
+    void registerCounter(Router &router, TForm_1View &view);
 };
