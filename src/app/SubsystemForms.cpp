@@ -16,6 +16,7 @@
 #include "goods/production/BillOfMaterialForms.h"
 #include "goods/transfers/TransferForms.h"
 #include "invoices/InvoiceForms.h"
+#include "invoices/counter/CounterForms.h"
 #include "invoices/pricing/PricingForms.h"
 #include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
 #include "treasury/cheques/ChequeForms.h"
@@ -113,6 +114,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_chequeForms->registerForms(router);
     registerBills(router, view, pro, rights, mainForm);
     registerCashSheets(router, view);
+    registerCounter(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -311,4 +313,37 @@ void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
         },
         {}, [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_cashForms->registerForms(router);
+// The booth and touch-group editors, with the goods picker for their links,
+// and the shop scale form with the goods editor and kardex behind its menu.
+void SubsystemForms::registerCounter(Router &router, TForm_1View &view)
+{
+    CounterFormServices s;
+    s.env = &view.environment();
+    s.prompts = &m_accounts->prompts();
+    s.pickGoodsGroup = [this, &view](const QString &keyText) -> std::optional<CounterFormServices::Picked> {
+        StuffPickerShow request;
+        request.Left_In = 10;
+        request.Top_In = 50;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = 2;
+        request.keyText = keyText;
+        view.SelectNewRow_From_ViewForms = false;
+        m_pickers->PRO_Views_Stuff(request);
+        if (!view.SelectNewRow_From_ViewForms)
+            return std::nullopt;
+        const TMain1Stuff &goods = m_records->goods.Main1Stuff;
+        return CounterFormServices::Picked{qint64(goods.IDStuff), goods.Nm4Stuff};
+    };
+    ScaleFormServices scale;
+    scale.env = s.env;
+    scale.prompts = s.prompts;
+    scale.editGoods = [this](bool create, qint64 id) {
+        m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, quint32(id));
+    };
+    scale.route = [&router](int code, const QString &caption, qint64 id) {
+        router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
+                                          QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                          QString(), QString(), QString(), QString(), QString(), QString());
+    };
+    CounterForms::registerForms(router, s, scale);
 }

@@ -52,6 +52,7 @@ private:
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
+    void registerCounter(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

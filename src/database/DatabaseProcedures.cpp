@@ -22,6 +22,8 @@
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
 #include "database/procedures/invoices/InvoicePickerProcedures.h"
+#include "database/procedures/counter/ScaleLoadProcedures.h"
+#include "database/procedures/counter/ShopCounterProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -47,4 +49,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoicePickerProcedures(registry);
     registerUserListsProcedures(registry);
     registerChequesProcedures(registry);
+    registerShopCounterProcedures(registry);
+    registerScaleLoadProcedures(registry);
 }

@@ -1,6 +1,6 @@
 #include "goods/StuffUnitRows.h"
 
-#include "goods/NameListSave.h"
+#include "hub/documents/NameListSave.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/ProcedureCaller.h"
 

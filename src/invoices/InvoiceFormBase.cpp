@@ -953,9 +953,9 @@ void InvoiceFormBase::FormShow()
     const bool codeAndName = SettingThisWorkStuff.ShowShakhesNameAcc == 11;
     Ed_Code->setEnabled(codeAndName);
     Ed_NameAcc->setEnabled(codeAndName);
-    if (counterLayout()) {
+    if (counterLayout())
         applyCounterLayout();
-    } else {
+    if (PRO_GroupTouchControl() != 11) {
         RzPage_521->hide();
         RzGroup_506->hide();
     }
@@ -989,6 +989,8 @@ void InvoiceFormBase::FormResize()
     if (touch) {
         DBGrid_Work->setFixedWidth(l.gridWidth);
         RzPage_521->setFixedWidth(l.touchWidth);
+        if (!m_detail)
+            PRO_GroupTouchControl4Bitbtn4BoothStuff();
     } else {
         DBGrid_Work->setMinimumWidth(0);
         DBGrid_Work->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -89,6 +89,11 @@ public:
     MemoryTable &additions() { return *MemTable_Detail01WorkStuff; }
     MemoryTable &serialRows() { return *MemTable4_RowSubWorkStuff; }
     bool isDetailTwin() const { return m_detail; }
+    // The touch pages of the counter layout: the build at show (11 built,
+    // 10 when the layout does not apply) and the plain twin's placing of the
+    // buttons and growing of the row grid on a resize (always 0).
+    int PRO_GroupTouchControl();
+    int PRO_GroupTouchControl4Bitbtn4BoothStuff();
     // Finding goods and filling rows (PRO_ShowStuff, the touch buttons, the
     // default store), and the row prices (price list, last prices, typed
     // total, counterparty terms).

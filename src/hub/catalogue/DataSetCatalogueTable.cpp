@@ -270,6 +270,12 @@ const RawRow kRows[] = {
      "IdMain int, IdTafsili_In text500, DocDate01 text16, DocDate02 text16, WorkDate01 text16, WorkDate02 text16, IDTafsiliSaller_In text500, Ts4Print_In smallint, IdStatus_In word, IDInput_Str text50, YearsID_In int", false},
     {"2010300", "TForm_11Con", "DataSP_Av_MainTafsili", "Av_MainTafsili",
      "id_In int, IdGroup_In text100, SubAcc_In word, LvAcc_In word, IdUpAcc_In int, VisableRow_In word, IDYears_In int", false},
+    {"2222011", "TForm_111Con", "DataSP_AvAc_MainBooth", "AvAc_MainBooth", "ID_In int, BoothCode_In int, IDWork int",
+     false},
+    {"2222016", "TForm_111Con", "DataSP_AvAc_MainGroupStuffTouch", "AvAc_MainGroupStuffTouch",
+     "ID_In int, GroupCode_In int, IDWork int", false},
+    {"2222022", "TForm_111Con", "DataSP_Rilo_Ins2Tozin", "Rilo_Ins2Tozin", "LvFee_In int", true},
+    {"2222023", "TForm_111Con", "DataSP_Rilo_AVMainStuff", "Rilo_AVMainStuff", "YearsID_In int", false},
     {"3130100", "TForm_1Con", "DataSP_AV_StuffUnit", "AV_StuffUnit", "Id_In int, Name_In text50", false},
     {"7777001", "TForm_1LabBasCon", "DataSP_AcAv_Item4Lab", "AcAv_LabItemName", "ID_In int, WorkID int", false},
 };

@@ -8,11 +8,11 @@
 
 class CompanyConnection;
 
-// The save of the small name lists of goods (units of measure, laboratory
-// item names). The row in edit is posted, the list tidied, and every cached
-// change goes to the list's create-edit procedure in one transaction. A
-// refused save puts the list back as the user left it, so nothing typed is
-// lost, and passes the writer's error on.
+// The save of the small lists edited in memory (units of measure, laboratory
+// item names, booths, touch groups). The row in edit is posted, the list
+// tidied, and every cached change goes to the list's create-edit procedure
+// in one transaction. A refused save puts the list back as the user left
+// it, so nothing typed is lost, and passes the writer's error on.
 class NameListSave
 {
 public:

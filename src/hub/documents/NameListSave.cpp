@@ -1,4 +1,4 @@
-#include "goods/NameListSave.h"
+#include "hub/documents/NameListSave.h"
 
 #include "platform/data/CompanyConnection.h"
 

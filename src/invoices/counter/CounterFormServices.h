@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AccountPrompts;
+class HubEnvironment;
+
+// What the booth and touch-group editors take from the hub: the company,
+// the message boxes and the goods picker for a row's goods group.
+struct CounterFormServices
+{
+    struct Picked
+    {
+        qint64 id = 0;
+        QString name;
+    };
+
+    HubEnvironment *env = nullptr;
+    AccountPrompts *prompts = nullptr;
+    // The goods picker at 10, 50 from the top of the tree, single choice;
+    // keyText is the key that opened it, where its search starts.
+    std::function<std::optional<Picked>(const QString &keyText)> pickGoodsGroup;
+};
