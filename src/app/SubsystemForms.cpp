@@ -301,6 +301,8 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
     m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), pro, std::move(s), std::move(list),
                                                         m_pickers.get(), *flag, mainForm);
     m_billForms->registerForms(router);
+}
+
 // The cash and bank sheets. Their sheet print (PRO_PrintCashBankInpOut)
 // comes with the print routines; until then that hook stays empty.
 void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
@@ -313,6 +315,8 @@ void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
         },
         {}, [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_cashForms->registerForms(router);
+}
+
 // The booth and touch-group editors, with the goods picker for their links,
 // and the shop scale form with the goods editor and kardex behind its menu.
 void SubsystemForms::registerCounter(Router &router, TForm_1View &view)
