@@ -136,9 +136,12 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
     if (!DocumentKinds::isChequeKind(ID_Input))
         return true;
     try {
+        // A document posts under its own id or under the ids of its lines.
         QSet<qint64> own;
-        if (MemTableEh_Work && MemTableEh_Work->Active() && MemTableEh_Work->hasField(u"Id_Main"_s)) {
-            const int field = MemTableEh_Work->fieldIndex(u"Id_Main"_s);
+        for (const QString &name : {u"Id_Main"_s, u"ID"_s}) {
+            if (!MemTableEh_Work || !MemTableEh_Work->Active() || !MemTableEh_Work->hasField(name))
+                continue;
+            const int field = MemTableEh_Work->fieldIndex(name);
             for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
                 own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
         }

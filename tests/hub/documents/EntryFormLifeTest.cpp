@@ -51,7 +51,7 @@ protected:
     qint64 voucherSum(qint64 header)
     {
         return db().scalar(QStringLiteral("SELECT COALESCE(SUM(r.RialBed), 0) FROM RowDoc r JOIN MainChek m "
-                                          "ON m.ID_Doc = r.Id_Main WHERE m.id = :id AND r.Id_InpUnit = m.id"),
+                                          "ON m.ID_Doc = r.Id_Main WHERE m.id = :id AND r.InpUnit_Code = m.ID_Input"),
                            {{QStringLiteral("id"), header}})
             .toLongLong();
     }

@@ -106,8 +106,8 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
     const DataSet head = db.query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
     if (head.IsEmpty())
         return 0;
-    DocumentVoucherCleanup::removePostings(db, head.value(u"ID_Doc"_s).toLongLong(), head.value(u"ID_Input"_s).toInt(),
-                                           header);
+    DocumentVoucherCleanup::removeChequePostings(db, head.value(u"ID_Doc"_s).toLongLong(),
+                                                 head.value(u"ID_Input"_s).toInt(), header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     db.exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});

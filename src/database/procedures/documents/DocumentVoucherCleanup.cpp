@@ -2,17 +2,39 @@
 
 #include "platform/data/Database.h"
 
+namespace {
+
+void removeEmptyVoucher(Database &db, qint64 voucherId)
+{
+    db.exec(QStringLiteral("DELETE FROM MainDoc WHERE id = :voucher AND DecisiveNum = 0 "
+                           "AND NOT EXISTS (SELECT 1 FROM RowDoc WHERE Id_Main = :voucher)"),
+            {{QStringLiteral("voucher"), voucherId}});
+}
+
+QVariantMap idsOf(qint64 voucherId, int kind, qint64 documentId)
+{
+    return {{QStringLiteral("voucher"), voucherId}, {QStringLiteral("kind"), kind}, {QStringLiteral("doc"), documentId}};
+}
+
+} // namespace
+
 void DocumentVoucherCleanup::removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId)
 {
     if (voucherId <= 0)
         return;
-    const QVariantMap ids{{QStringLiteral("voucher"), voucherId},
-                          {QStringLiteral("kind"), kind},
-                          {QStringLiteral("doc"), documentId}};
     db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
                            "AND Id_InpUnit = :doc"),
-            ids);
-    db.exec(QStringLiteral("DELETE FROM MainDoc WHERE id = :voucher AND DecisiveNum = 0 "
-                           "AND NOT EXISTS (SELECT 1 FROM RowDoc WHERE Id_Main = :voucher)"),
-            {{QStringLiteral("voucher"), voucherId}});
+            idsOf(voucherId, kind, documentId));
+    removeEmptyVoucher(db, voucherId);
+}
+
+void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId, int kind, qint64 documentId)
+{
+    if (voucherId <= 0)
+        return;
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
+                           "AND (Id_InpUnit = :doc OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 "
+                           "WHERE Id_Main = :doc))"),
+            idsOf(voucherId, kind, documentId));
+    removeEmptyVoucher(db, voucherId);
 }

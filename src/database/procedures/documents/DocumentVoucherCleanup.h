@@ -10,4 +10,7 @@ class DocumentVoucherCleanup
 {
 public:
     static void removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
+    // A cheque, cash or bank document posts under its own id or under the
+    // id of each of its lines: both go.
+    static void removeChequePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
 };

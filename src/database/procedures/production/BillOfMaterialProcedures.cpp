@@ -117,7 +117,8 @@ QString freeText()
 // sum of its rows at each component's average cost as of the second date
 // (the current average without one), and that date prices only: a
 // production dated before its bill still finds it. A free-text row keeps
-// its typed cost.
+// its typed cost. A bill's store is the one written on it, else its
+// product's.
 DataSet avMainMaterial4Stuff(ProcedureContext &c)
 {
     const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
@@ -140,12 +141,12 @@ DataSet avMainMaterial4Stuff(ProcedureContext &c)
           "COALESCE(u.name, '') AS NameUnit01, m.StuffDesc, m.DocDate, "
           "CASE WHEN :avg = 1 THEN %2 ELSE CAST(m.Fee AS {{REAL}}) END AS Fee, m.CostTime, m.ID_Input, "
           "CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, CAST(m.EditDate AS VARCHAR(30)) AS EditDate, "
-          "m.Id_CreateUser, m.Id_EditUser, m.Explanation, m.YearsID, COALESCE(s.CodeAnbar4Stuff01, 0) AS StoreKeyNum, "
+          "m.Id_CreateUser, m.Id_EditUser, m.Explanation, m.YearsID, COALESCE(hs.KeyNum, s.CodeAnbar4Stuff01, 0) AS StoreKeyNum, "
           "%1 || ' ' || CAST(COALESCE(s.shakhes, 0) AS VARCHAR(20)) || ' ' || m.StuffDesc || ' ' || m.Explanation "
-          "AS SearchName, COALESCE(st.name, '') AS StoreName "
+          "AS SearchName, COALESCE(hs.name, st.name, '') AS StoreName "
           "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
           "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
-          "LEFT JOIN Store st ON st.KeyNum = s.CodeAnbar4Stuff01 "
+          "LEFT JOIN Store hs ON hs.id = m.IDStore LEFT JOIN Store st ON st.KeyNum = s.CodeAnbar4Stuff01 "
           "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
           "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years) "
           "AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id"_s
