@@ -33,6 +33,16 @@ struct GridColumn
     QString titleLevel1() const { return Title.contains(QLatin1Char('|')) ? Title.section(QLatin1Char('|'), 0, 0) : Title; }
     QString titleLevel2() const { return Title.contains(QLatin1Char('|')) ? Title.section(QLatin1Char('|'), 1) : QString(); }
     bool isAmount() const { return DisplayFormat.contains(QLatin1Char(',')); }
+
+    static GridColumn of(const char *field, const QString &title, int width, bool readOnly = false)
+    {
+        GridColumn c;
+        c.FieldName = QString::fromLatin1(field);
+        c.Title = title;
+        c.Width = width;
+        c.ReadOnly = readOnly;
+        return c;
+    }
 };
 
 // The grid-wide values a layout file keeps beside its columns.

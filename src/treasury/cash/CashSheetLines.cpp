@@ -1,5 +1,7 @@
 #include "treasury/cash/CashSheetLines.h"
 
+#include "treasury/cheques/ChequeLineCentres.h"
+
 #include "platform/data/MemoryTable.h"
 
 #include <QtNumeric>
@@ -9,11 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qint64 kThousandsLimit = 999999999;
-
-QString prefixOf(int group)
-{
-    return group == 7 ? u"CostCentral"_s : u"ProjectCentral"_s;
-}
 
 } // namespace
 
@@ -143,28 +140,17 @@ void CashSheetLines::useTafsili(qint64 id, qint64 code, const QString &name)
 
 void CashSheetLines::useCentre(int group, qint64 id, qint64 code, const QString &name)
 {
-    const QString p = prefixOf(group);
-    m_t.Edit();
-    m_t.setValue(u"Id"_s + p, id);
-    m_t.setValue(u"Code"_s + p, code);
-    m_t.setValue(u"Name"_s + p, name);
-    m_t.Post();
+    ChequeLineCentres(m_t).use(group, id, code, name);
 }
 
 void CashSheetLines::clearCentre(int group)
 {
-    const QString p = prefixOf(group);
-    m_t.Edit();
-    m_t.setValue(u"Id"_s + p, 0);
-    m_t.setValue(u"Code"_s + p, 0);
-    m_t.setValue(u"Name"_s + p, QString());
-    m_t.setValue(u"shakhes"_s + p, 0);
-    m_t.Post();
+    ChequeLineCentres(m_t).clear(group);
 }
 
 bool CashSheetLines::hasCentre(int group) const
 {
-    return whole(u"Id"_s + prefixOf(group)) > 0;
+    return ChequeLineCentres(m_t).has(group);
 }
 
 QString CashSheetLines::sideOf(qint64 balance)

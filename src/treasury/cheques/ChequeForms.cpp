@@ -3,6 +3,7 @@
 #include "treasury/cheques/TForm_1GridChek_Lv01.h"
 #include "treasury/cheques/TForm_CheckBook.h"
 #include "treasury/cheques/TForm_BasicInpCheck.h"
+#include "treasury/cheques/TForm_BasicOutCheck.h"
 #include "treasury/cheques/TForm_WorkInpChek.h"
 #include "treasury/cheques/TForm_WorkOutChek.h"
 #include "hub/pickers/HubPickers.h"
@@ -30,6 +31,14 @@ void ChequeForms::registerForms(Router &router)
         auto *form = new TForm_BasicInpCheck(m_accounts, m_records);
         form->setSettingsReader(m_settings);
         form->setVoucherPrint(m_voucherPrint);
+        form->setPickers(m_pickers);
+        return form;
+    });
+    // The receipt sheet and the cheque print are not built yet: the
+    // window's print hooks stay unset until they are.
+    router.registerForm(u"TForm_BasicOutCheck"_s, [this] {
+        auto *form = new TForm_BasicOutCheck(m_accounts, m_records);
+        form->setSettingsReader(m_settings);
         form->setPickers(m_pickers);
         return form;
     });

@@ -16,6 +16,8 @@ const QStringList kRowColumns{u"Id_Main"_s,      u"WorkDate"_s,   u"Id_Acc"_s,  
                               u"InpUnit_Code"_s, u"Id_InpUnit"_s};
 
 const QString kHolderTafsili = u"ID_AccLastTafsili"_s;
+// The cheque-book leaf a paid cheque is written on; it never changes after.
+const QString kLeaf = u"IdCheckBook"_s;
 
 } // namespace
 
@@ -36,6 +38,8 @@ MemoryTable::Writer ChequeLineWriter::writerFor(DocumentEngineContext &ctx)
             params.set(u"@"_s + kHolderTafsili, change.newValue(kHolderTafsili).toLongLong());
         params.set(u"@YearsID_In"_s, int(ctx.app.YearsID));
         if (change.state == S::Inserted) {
+            if (change.fields.contains(kLeaf, Qt::CaseInsensitive))
+                params.set(u"@"_s + kLeaf, change.newValue(kLeaf).toLongLong());
             ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, params);
             return;
         }

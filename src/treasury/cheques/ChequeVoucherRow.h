@@ -5,6 +5,10 @@
 
 class ProcedureCaller;
 
+// The voucher a cheque document posts: both sides, only the notes side, or
+// none at all.
+enum class ChequeVoucherOption { Full, NotesSideOnly, None };
+
 // One automatic voucher row a cheque posts (AC_ConfigRowDoc_Insert): an
 // amount on one side, the source kind and id it came from, its cost centre
 // and project, in currency 1, never edited or seen yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "treasury/cheques/ChequeVoucherRow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -9,9 +11,7 @@
 class ReceivedEntryRules
 {
 public:
-    // The voucher the document posts: both sides, only the notes side, or
-    // none at all.
-    enum class Voucher { Full, NotesSideOnly, None };
+    using Voucher = ChequeVoucherOption;
 
     // A row is a cheque when it has a bank code, a bank name, a number and
     // an amount above 0.

@@ -38,12 +38,13 @@ DataSet insertRow(ProcedureContext &c)
 {
     QVariantMap v = rowValues(c);
     v.remove(u"keepTafsili"_s);
+    v.insert(u"leaf"_s, c.int64(u"@IdCheckBook"_s));
     return DataSet::expr1(c.db().insert(
         u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, IDTafsili, AccDesc, ChekNumber, ChekAccNumber, "
           "SayyadNum, Fee, Explanation, CommericalType, Id_Status, Id_AccLast, ID_AccLastTafsili, DateLastWork, "
-          "IdCostCentral, IdProjectCentral, InpUnit_Code, Id_InpUnit, YearsID) VALUES (:main, :work, :acc, "
-          ":tafsili, :desc, :number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastTafsili, "
-          ":lastDate, :cost, :project, :unit, :idUnit, :years)"_s,
+          "IdCostCentral, IdProjectCentral, InpUnit_Code, Id_InpUnit, YearsID, IdCheckBook) VALUES (:main, :work, "
+          ":acc, :tafsili, :desc, :number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastTafsili, "
+          ":lastDate, :cost, :project, :unit, :idUnit, :years, :leaf)"_s,
         v, u"ID"_s));
 }
 
@@ -96,7 +97,8 @@ void registerChequeRowProcedures(ProcedureRegistry &registry)
                                 u"@Id_AccLast"_s,    u"@ID_AccLastTafsili"_s, u"@DateLastWork"_s,     u"@IdCostCentral"_s, u"@IdProjectCentral"_s,
                                 u"@InpUnit_Code"_s,  u"@Id_InpUnit"_s,       u"@YearsID_In"_s};
     // The writes of the editable cheque rows, one call a changed row.
-    registry.add(u"AC_ConfigChekLv01_Insert"_s, rowParams, insertRow);
+    // A paid cheque names the leaf it was written on (0: none).
+    registry.add(u"AC_ConfigChekLv01_Insert"_s, QStringList(rowParams) << u"@IdCheckBook"_s, insertRow);
     registry.add(u"AC_ConfigChekLv01_Update"_s, QStringList(rowParams) << u"@ID"_s, updateRow);
     registry.add(u"AC_ConfigChekLv01_Delete"_s, {u"@ID"_s}, deleteRow);
 }

@@ -170,12 +170,15 @@ DataSet acConfigChekLv01(ProcedureContext &c)
                               "Id_InpUnit, Id_RowDoc AS Free4_IntCol02, WorkDate, Fee FROM RowChekLv01 "
                               "WHERE :id > 0 AND Id_Main = :id ORDER BY ID"_s,
                             {{u"id"_s, c.int64(u"@IdMain"_s)}});
-    // A cheque line's index only marks it as entered; a cash or bank line
-    // shows its account's index, name and switches and its detail account;
-    // its balance columns are filled by the form as an account is chosen.
+    // A received cheque's index only marks it as entered; a paid cheque
+    // shows its receiver's index and the leaf it was written on (negated, as
+    // the leaf list names a free leaf); a cash or bank line shows its
+    // account's index, name and switches and its detail account; its
+    // balance columns are filled by the form as an account is chosen.
     return c.db().query(
         u"SELECT r.ID, r.Id_Main, r.WorkDate, r.Id_Acc, r.IDTafsili, "
-          "CASE WHEN m.ID_Input IN (1101, 1102, 1151, 1152) THEN COALESCE(a.shakhes, 0) ELSE 1 END AS Shakhes, "
+          "CASE WHEN m.ID_Input IN (2, 1101, 1102, 1151, 1152) THEN COALESCE(a.shakhes, 0) ELSE 1 END AS Shakhes, "
+          "r.IdCheckBook, -r.IdCheckBook AS IDPluss_4WorkCheck, "
           "r.AccDesc, r.ChekNumber, r.ChekAccNumber, r.SayyadNum, r.Fee, r.Explanation, r.CommericalType, "
           "r.Id_Status, r.Id_AccLast, r.ID_AccLastTafsili, r.DateLastWork, r.IdCostCentral, r.IdProjectCentral, "
           "COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "

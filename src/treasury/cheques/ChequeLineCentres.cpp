@@ -1,0 +1,40 @@
+#include "treasury/cheques/ChequeLineCentres.h"
+
+#include "platform/data/MemoryTable.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString suffixOf(int group)
+{
+    return group == ChequeLineCentres::kCostCentre ? u"CostCentral"_s : u"ProjectCentral"_s;
+}
+
+} // namespace
+
+void ChequeLineCentres::use(int group, qint64 id, qint64 code, const QString &name)
+{
+    const QString p = suffixOf(group);
+    m_t.Edit();
+    m_t.setValue(u"Id"_s + p, id);
+    m_t.setValue(u"Code"_s + p, code);
+    m_t.setValue(u"Name"_s + p, name);
+    m_t.Post();
+}
+
+void ChequeLineCentres::clear(int group)
+{
+    const QString p = suffixOf(group);
+    m_t.Edit();
+    m_t.setValue(u"Id"_s + p, 0);
+    m_t.setValue(u"Code"_s + p, 0);
+    m_t.setValue(u"Name"_s + p, QString());
+    m_t.setValue(u"shakhes"_s + p, 0);
+    m_t.Post();
+}
+
+bool ChequeLineCentres::has(int group) const
+{
+    return MemoryTable::wholeNumberOf(m_t.value(u"Id"_s + suffixOf(group))) > 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class MemoryTable;
+
+// The cost centre (group 7) and project (group 6) of the current line of a
+// cheque, cash or bank grid: the id, code and name columns of each.
+class ChequeLineCentres
+{
+public:
+    static constexpr int kCostCentre = 7;
+    static constexpr int kProject = 6;
+
+    explicit ChequeLineCentres(MemoryTable &table) : m_t(table) {}
+
+    void use(int group, qint64 id, qint64 code, const QString &name);
+    void clear(int group);
+    bool has(int group) const;
+
+private:
+    MemoryTable &m_t;
+};

@@ -1,0 +1,123 @@
+#include "treasury/cheques/PaidEntryRows.h"
+
+#include "database/vocabulary/ChequeCodes.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "treasury/cheques/ChequeLineCentres.h"
+#include "treasury/cheques/PaidEntryRules.h"
+#include "treasury/cheques/ReceivedEntryRules.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kUsableLeaf = 11;
+constexpr int kCleared = 4;
+
+} // namespace
+
+qint64 PaidEntryRows::whole(const QString &field) const
+{
+    return MemoryTable::wholeNumberOf(m_table.value(field));
+}
+
+int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, int commercialType)
+{
+    const int status = sheets.fieldIndex(u"CheckBookStatus"_s);
+    const int leaf = sheets.fieldIndex(u"IDRowCheck"_s);
+    const int serial = sheets.fieldIndex(u"SerialCheck"_s);
+    const int sayyad = sheets.fieldIndex(u"SayyadNum"_s);
+    int made = 0;
+    for (const QVariantList &sheet : sheets.allRows()) {
+        if (sheet.at(status).toInt() != kUsableLeaf)
+            continue;
+        const qint64 listed = sheet.at(leaf).toLongLong();
+        m_table.Append();
+        m_table.setValue(u"IDPluss_4WorkCheck"_s, listed);
+        m_table.setValue(u"IdCheckBook"_s, -listed);
+        m_table.setValue(u"Id_Main"_s, 0);
+        m_table.setValue(u"WorkDate"_s, u"0000/00/00"_s);
+        m_table.setValue(u"Id_Acc"_s, 0);
+        m_table.setValue(u"IDTafsili"_s, 0);
+        m_table.setValue(u"Shakhes"_s, 0);
+        m_table.setValue(u"AccDesc"_s, QString());
+        m_table.setValue(u"Fee"_s, 0);
+        m_table.setValue(u"ChekNumber"_s, sheet.at(serial).toString());
+        m_table.setValue(u"SayyadNum"_s, sheet.at(sayyad).toString());
+        m_table.setValue(u"Explanation"_s, QString());
+        m_table.setValue(u"Id_Status"_s, int(ChequeCodes::WithCashBox));
+        m_table.setValue(u"InpUnit_Code"_s, 0);
+        m_table.setValue(u"Id_InpUnit"_s, 0);
+        m_table.setValue(u"Id_AccLast"_s, notesAccount);
+        m_table.setValue(u"CommericalType"_s, commercialType);
+        m_table.Post();
+        ++made;
+    }
+    m_table.First();
+    return made;
+}
+
+void PaidEntryRows::useReceiver(const Receiver &receiver)
+{
+    const bool changed = whole(u"Id_Acc"_s) != receiver.id;
+    m_table.Edit();
+    m_table.setValue(u"Id_Acc"_s, receiver.id);
+    m_table.setValue(u"IDTafsili"_s, 0);
+    m_table.setValue(u"Shakhes"_s, receiver.index);
+    m_table.setValue(u"AccDesc"_s, receiver.name);
+    m_table.setValue(u"CostCentral"_s, receiver.costSwitch);
+    m_table.setValue(u"ProjectCentral"_s, receiver.projectSwitch);
+    m_table.Post();
+    if (!changed)
+        return;
+    ChequeLineCentres centres(m_table);
+    centres.clear(ChequeLineCentres::kCostCentre);
+    centres.clear(ChequeLineCentres::kProject);
+}
+
+bool PaidEntryRows::currentHasReceiver() const
+{
+    return m_table.RecNo() >= 1 && whole(u"Id_Acc"_s) != 0
+           && !m_table.value(u"AccDesc"_s).toString().trimmed().isEmpty();
+}
+
+bool PaidEntryRows::currentIsComplete() const
+{
+    return m_table.RecNo() >= 1
+           && PaidEntryRules::isComplete(whole(u"Id_Acc"_s), m_table.value(u"AccDesc"_s).toString(),
+                                         m_table.value(u"ChekNumber"_s).toString(), whole(u"Fee"_s));
+}
+
+bool PaidEntryRows::currentIsCleared() const
+{
+    return m_table.RecNo() >= 1 && whole(u"Id_Status"_s) == kCleared;
+}
+
+bool PaidEntryRows::anyCleared() const
+{
+    const int f = m_table.fieldIndex(u"Id_Status"_s);
+    for (int pos = 0; f >= 0 && pos < m_table.RecordCount(); ++pos) {
+        if (MemoryTable::wholeNumberOf(m_table.valueAt(pos, f)) == kCleared)
+            return true;
+    }
+    return false;
+}
+
+int PaidEntryRows::commercialType() const
+{
+    const int f = m_table.fieldIndex(u"CommericalType"_s);
+    return m_table.IsEmpty() || f < 0 ? 0 : int(MemoryTable::wholeNumberOf(m_table.valueAt(0, f)));
+}
+
+void PaidEntryRows::thousandsOnCurrent()
+{
+    if (m_table.RecNo() < 1 || currentIsCleared())
+        return;
+    const qint64 fee = whole(u"Fee"_s);
+    const qint64 grown = ReceivedEntryRules::thousandsKey(fee);
+    if (grown == fee)
+        return;
+    m_table.Edit();
+    m_table.setValue(u"Fee"_s, grown);
+    m_table.Post();
+}
