@@ -355,10 +355,10 @@ void SubsystemForms::registerCounter(Router &router, TForm_1View &view)
 }
 
 // The cheque reports and the due-date calculator. The calculator's invoice
-// and cheque pickers and its print (PRO_PrintCheckRais) are not wired yet:
-// its menus and buttons for them do nothing until they are.
+// pickers and its print (PRO_PrintCheckRais) are not wired yet: its menus
+// and buttons for them do nothing until they are.
 void SubsystemForms::registerChequeReports(Router &router)
 {
     router.registerForm(u"TForm_CheckRais"_s,
-                        [this] { return new TForm_CheckRais(*m_accounts, m_pickers.get()); });
+                        [this] { return new TForm_CheckRais(*m_accounts, m_records.get(), m_pickers.get()); });
 }

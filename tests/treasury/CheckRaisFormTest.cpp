@@ -1,10 +1,12 @@
 #include "treasury/ChequeFormFixture.h"
 
+#include "hub/pickers/HubPickers.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "support/ModalDriver.h"
 #include "treasury/cheques/TForm_CheckRais.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +29,7 @@ protected:
         ChequeFormFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        rais = std::make_unique<TForm_CheckRais>(*hub, nullptr);
+        rais = std::make_unique<TForm_CheckRais>(*hub, nullptr, nullptr);
         rais->show();
     }
 
@@ -114,11 +116,15 @@ TEST_P(CheckRaisFormTest, PlusMultipliesAnAmountUpToItsLimit)
         QTest::keyClick(grid, Qt::Key_Plus);
         EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)), shown);
     }
-    // A letter typed on an amount opens no editor.
+    // A letter typed on an amount opens no editor; a digit does.
+    const auto editing = [grid] {
+        const auto editors = grid->viewport()->findChildren<QWidget *>();
+        return std::any_of(editors.cbegin(), editors.cend(), [](const QWidget *w) { return w->isVisible(); });
+    };
     QTest::keyClick(grid, Qt::Key_A);
-    EXPECT_NE(grid->state(), QAbstractItemView::EditingState);
+    EXPECT_FALSE(editing());
     QTest::keyClick(grid, Qt::Key_5);
-    EXPECT_EQ(grid->state(), QAbstractItemView::EditingState);
+    EXPECT_TRUE(editing());
 }
 
 TEST_P(CheckRaisFormTest, PicksGoToTheirSideOnceAndHandedRowsSplitByKind)
@@ -207,6 +213,48 @@ TEST_P(CheckRaisFormTest, PrintsAndExportsOneSide)
     EXPECT_TRUE(has(u"2500"_s));
 }
 
+// The cheque buttons open the hub's cheque picker; a single choice and the
+// ticked cheques come in with their due date, amount and number.
+TEST_P(CheckRaisFormTest, ChequesComeFromTheHubPicker)
+{
+    const qint64 payer = account(4001, u"پرداخت کننده"_s);
+    const qint64 c1 = receive(payer, u"501"_s, 700);
+    const qint64 c2 = receive(payer, u"502"_s, 300);
+    HubPickers pickers(env(), textRights, *hub, *records);
+    QList<ChequePickerShow> shown;
+    std::function<void()> choose;
+    pickers.cheques.TForm_1GridChek_Lv01.showModal = [&](const ChequePickerShow &r) {
+        shown << r;
+        choose();
+    };
+    rais = std::make_unique<TForm_CheckRais>(*hub, records.get(), &pickers);
+    rais->show();
+    // The test cheques have had no operation yet: no date filter.
+    control<QCheckBox>("RzCheck_CheckDate")->setChecked(false);
+
+    choose = [&] {
+        hub->SelectNewRow_From_ViewForms = true;
+        records->documents.MainAndRow_ChekLv01.ID_Row = quint32(c1);
+    };
+    control<QPushButton>("Bit_InpCheck")->click();
+    choose = [&] {
+        hub->SelectNewRow_From_ViewForms = false;
+        hub->IDArray_4SelecedRow.fill(0);
+        hub->IDArray_4SelecedRow[1] = qint32(c1);
+        hub->IDArray_4SelecedRow[2] = qint32(c2);
+    };
+    control<QPushButton>("Bit_InpCheck")->click();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].Id_Input, 3);
+    MemoryTable &rows = rais->chequeSide().rows();
+    ASSERT_EQ(rows.RecordCount(), 3);   // c1 once, c2, the entry row
+    rows.setRecNo(2);
+    EXPECT_EQ(rows.value(u"ChekNumber"_s).toString(), u"502"_s);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Free4_IntCol02"_s)), c2);
+    EXPECT_EQ(text("MaskEdit_OutRais01"), u"1403/06/01"_s);
+    EXPECT_EQ(text("Ed_OutFinalFee"), u"1,000"_s);
+}
+
 // Each grid keeps its own layout from one opening to the next.
 TEST_P(CheckRaisFormTest, GridLayoutsAreKeptPerSide)
 {
@@ -215,7 +263,7 @@ TEST_P(CheckRaisFormTest, GridLayoutsAreKeptPerSide)
     inp->setColumnWidth(inp->columnOf(u"Fee"_s), 171);
     out->setColumnWidth(out->columnOf(u"Fee"_s), 143);
     rais->close();
-    rais = std::make_unique<TForm_CheckRais>(*hub, nullptr);
+    rais = std::make_unique<TForm_CheckRais>(*hub, nullptr, nullptr);
     rais->show();
     inp = control<DBGridEh>("DBGrid_Inp");
     out = control<DBGridEh>("DBGrid_Out");

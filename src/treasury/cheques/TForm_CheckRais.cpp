@@ -3,6 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/files/GridExportError.h"
 #include "platform/files/GridExporter.h"
@@ -29,8 +30,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace ChequeFormControls;
 
-TForm_CheckRais::TForm_CheckRais(AccountHub &hub, HubPickers *pickers, QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_pickers(pickers)
+TForm_CheckRais::TForm_CheckRais(AccountHub &hub, HubRecords *records, HubPickers *pickers, QWidget *parent)
+    : QWidget(parent), m_hub(hub), m_records(records), m_pickers(pickers)
 {
     setObjectName(u"Form_CheckRais"_s);
     setWindowTitle(u"تاریخ راس"_s);
@@ -186,8 +187,6 @@ RasSide &TForm_CheckRais::sideOf(Picker which)
 
 void TForm_CheckRais::pick(Picker which)
 {
-    if (!m_pickRows)
-        return;
     const bool invoices = &sideOf(which) == m_inp;
     const QCheckBox *box = invoices ? RzCheck_FactorDate : RzCheck_CheckDate;
     PickFilter filter;
@@ -197,10 +196,50 @@ void TForm_CheckRais::pick(Picker which)
         filter.to = (invoices ? MaskEditFactore02 : MaskEditCheck02)->text();
     }
     RasSide &side = sideOf(which);
-    for (const RasSide::Pick &row : m_pickRows(which, filter))
+    for (const RasSide::Pick &row : m_pickRows ? m_pickRows(which, filter) : pickCheques(which, filter))
         side.addPick(row);
     side.grid()->setFocus();
     side.grid()->setCurrentField(u"Fee"_s);
+}
+
+// The hub's cheque picker: received cheques held by the account, paid
+// cheques written to it, in any status, by the date of their last
+// operation. A single choice or the ticked cheques, each read by its row.
+QList<RasSide::Pick> TForm_CheckRais::pickCheques(Picker which, const PickFilter &filter)
+{
+    if (!m_pickers || !m_records || which == Picker::Sale || which == Picker::Buy)
+        return {};
+    const bool received = which == Picker::ReceivedCheque;
+    const quint32 holder = received ? filter.account : 0;
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    m_hub.SelectNewRow_From_ViewForms = false;
+    m_pickers->cheques.PRO_Views_ChekLv01(quint16(qMax(0, at.x())), quint16(qMax(0, at.y())), received ? 3 : 2, 0, 0,
+                                          holder, holder, QString(), QString(), QString(), QString(),
+                                          received ? 0 : int(filter.account), filter.from, filter.to, 0, 0, 0);
+    QList<qint64> ids;
+    if (m_hub.SelectNewRow_From_ViewForms) {
+        ids << qint64(m_records->documents.MainAndRow_ChekLv01.ID_Row);
+    } else {
+        const auto &buffer = m_hub.IDArray_4SelecedRow;
+        for (std::size_t i = 1; i < buffer.size() && buffer[i] > 0; ++i)
+            ids << buffer[i];
+    }
+    QList<RasSide::Pick> picks;
+    HubEnvironment &env = m_hub.environment();
+    for (const qint64 id : std::as_const(ids)) {
+        try {
+            const DataSet cheque = env.connection().call(
+                u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, 0}, {u"@InpUnitCode"_s, 0}, {u"@IdInpUnit"_s, 0},
+                                         {u"@IDRow_4Sel"_s, QString::number(id) + u","_s},
+                                         {u"@YearsID_In"_s, int(env.details().YearsID)}});
+            if (!cheque.IsEmpty())
+                picks.append({id, cheque.value(u"WorkDate"_s).toString(), cheque.value(u"Fee"_s).toLongLong(),
+                              cheque.value(u"ChekNumber"_s).toString()});
+        } catch (const std::exception &e) {
+            env.reportError(&e, true, u"Reading the picked cheque failed"_s, u"PRO_Get_1MainRowChek"_s);
+        }
+    }
+    return picks;
 }
 
 void TForm_CheckRais::printSide(RasSide &side, bool design)

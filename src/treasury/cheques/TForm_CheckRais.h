@@ -8,6 +8,7 @@
 
 class AccountHub;
 class HubPickers;
+class HubRecords;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +27,9 @@ public:
     static constexpr int kInvoiceLayout = 1030901;
     static constexpr int kChequeLayout = 1030902;
 
-    TForm_CheckRais(AccountHub &hub, HubPickers *pickers, QWidget *parent = nullptr);
+    // pickers and records may be null (tests that drive the form directly):
+    // the list handover and the hub's cheque picker are then not used.
+    TForm_CheckRais(AccountHub &hub, HubRecords *records, HubPickers *pickers, QWidget *parent = nullptr);
     ~TForm_CheckRais() override;
 
     // The four pickers of the sides.
@@ -38,7 +41,9 @@ public:
         quint32 account = 0;
         QString from, to;
     };
-    // Answers the rows the user picked (empty when cancelled).
+    // Answers the rows the user picked (empty when cancelled). Unset, the
+    // cheque sides use the hub's cheque picker; the invoice picker is not
+    // wired yet.
     using PickRows = std::function<QList<RasSide::Pick>(Picker which, const PickFilter &filter)>;
     void setPickRows(PickRows pick) { m_pickRows = std::move(pick); }
 
@@ -81,10 +86,12 @@ private:
     void pickAccount(const QString &keyText);
     void clearAccount();
     RasSide &sideOf(Picker which);
+    QList<RasSide::Pick> pickCheques(Picker which, const PickFilter &filter);
     QString today() const;
     void refuse(const QString &message);
 
     AccountHub &m_hub;
+    HubRecords *m_records;
     HubPickers *m_pickers;
     PickRows m_pickRows;
     Print m_print;
