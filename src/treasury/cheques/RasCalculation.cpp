@@ -3,6 +3,7 @@
 #include "platform/dates/SolarCalendar.h"
 #include "platform/money/AmountOutOfRange.h"
 #include "platform/money/Decimal.h"
+#include "platform/money/WideInteger.h"
 #include "shared/SolarDateProcedures.h"
 #include "shared/TextNumberProcedures.h"
 
@@ -12,29 +13,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Wide = __int128;
+using WideInteger::Wide;
 
 // Dates on or before this one are the empty row's placeholder.
 const QString kNoDate = u"1400/01/01"_s;
 // The percentage is per month of thirty days.
 constexpr int kDaysInMonth = 30;
 
-// numerator / denominator (denominator > 0), halves to the even neighbour.
 Wide divideHalfEven(Wide numerator, Wide denominator)
 {
-    Wide quotient = numerator / denominator;
-    const Wide remainder = numerator % denominator;
-    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
-        quotient += numerator < 0 ? -1 : 1;
-    return quotient;
+    return WideInteger::roundedQuotient(numerator, denominator, Rounding::Rule::HalfEven);
 }
 
 qint64 toRials(Wide value)
 {
-    if (value > Wide(std::numeric_limits<qint64>::max()) || value < Wide(std::numeric_limits<qint64>::min()))
+    const std::optional<qint64> rials = WideInteger::narrow(value);
+    if (!rials)
         throw AmountOutOfRange();
-    return qint64(value);
+    return *rials;
 }
 
 Wide times(Wide a, Wide b)
