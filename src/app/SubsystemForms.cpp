@@ -36,6 +36,7 @@
 #include "shared/TAppDetail.h"
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "treasury/cheques/TForm_CheckRais.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -115,6 +116,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerBills(router, view, pro, rights, mainForm);
     registerCashSheets(router, view);
     registerCounter(router, view);
+    registerChequeReports(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -350,4 +352,13 @@ void SubsystemForms::registerCounter(Router &router, TForm_1View &view)
                                           QString(), QString(), QString(), QString(), QString(), QString());
     };
     CounterForms::registerForms(router, s, scale);
+}
+
+// The cheque reports and the due-date calculator. The calculator's invoice
+// pickers and its print (PRO_PrintCheckRais) are not wired yet: its menus
+// and buttons for them do nothing until they are.
+void SubsystemForms::registerChequeReports(Router &router)
+{
+    router.registerForm(u"TForm_CheckRais"_s,
+                        [this] { return new TForm_CheckRais(*m_accounts, m_records.get(), m_pickers.get()); });
 }
