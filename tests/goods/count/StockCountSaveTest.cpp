@@ -58,11 +58,11 @@ protected:
                                                       {u"@YearsID_In"_s, kYears}});
     }
 
-    void load(qint64 idMain, qint64 store = kStore)
+    void load(qint64 idMain, qint64 scope = kStore, int level = 0)
     {
         rows.load(procedures->call(u"AC_ConfigRowWorkStuff_4MinusPluss"_s,
-                                   {{u"@Id_Main"_s, idMain}, {u"@SubStuff"_s, 1}, {u"@LvStuff"_s, 0},
-                                    {u"@IdUpStuff"_s, store}, {u"@StartDate"_s, QString()},
+                                   {{u"@Id_Main"_s, idMain}, {u"@SubStuff"_s, 1}, {u"@LvStuff"_s, level},
+                                    {u"@IdUpStuff"_s, scope}, {u"@StartDate"_s, QString()},
                                     {u"@EndDate"_s, header.date}, {u"@ID4_TypeFee"_s, 5},
                                     {u"@YearsID_In"_s, kYears}}));
     }
@@ -214,6 +214,27 @@ TEST_P(StockCountSaveTest, RefusedAndFailedSavesLeaveNothing)
         EXPECT_EQ(header.idMain, 0);
         EXPECT_EQ(rows.RecordCount(), 1);
     }
+}
+
+// A goods group brings the goods at any depth below it, each on its own
+// store; a count's date before a purchase sees the stock as it stood then.
+TEST_P(StockCountSaveTest, AGroupAndADateChooseTheRows)
+{
+    db().exec(u"INSERT INTO MainStuff (id, SubStuff, Lv_Stuff, name) VALUES (750, 2, 1, 'g'), (751, 2, 2, 'h')"_s);
+    db().exec(u"UPDATE MainStuff SET ID_Up = 750 WHERE id IN (:r, 751)"_s, {{u"r"_s, kRice}});
+    db().exec(u"UPDATE MainStuff SET ID_Up = 751 WHERE id = :t"_s, {{u"t"_s, kTea}});
+    load(0, 750, 1);
+    QStringList goods;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        goods << rows.value(u"Id_Stuff"_s).toString() + u"|"_s + rows.value(u"IDStore"_s).toString();
+    EXPECT_EQ(goods, (QStringList{u"701|4"_s, u"702|4"_s}));
+
+    header.date = u"1403/01/01"_s;
+    load(0);
+    ASSERT_TRUE(rows.Locate(u"Id_Stuff"_s, kRice));
+    EXPECT_EQ(MemoryTable::realNumberOf(rows.value(u"NowStoreUnit01"_s)), 0);
+    load(0, 0);
+    EXPECT_TRUE(rows.IsEmpty());
 }
 
 VARDA_ON_BOTH_ENGINES(StockCountSaveTest);
