@@ -15,6 +15,8 @@
 #include "goods/transfers/TForm_EdStore_InpOutStuff.h"
 #include "goods/production/BillOfMaterialForms.h"
 #include "goods/transfers/TransferForms.h"
+#include "goods/count/StockCountForms.h"
+#include "goods/count/TForm_EdStore_MinussPluss.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/counter/CounterForms.h"
 #include "invoices/pricing/PricingForms.h"
@@ -117,6 +119,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerCashSheets(router, view);
     registerCounter(router, view);
     registerChequeReports(router);
+    registerStockCount(router, forms, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -361,4 +364,64 @@ void SubsystemForms::registerChequeReports(Router &router)
 {
     router.registerForm(u"TForm_CheckRais"_s,
                         [this] { return new TForm_CheckRais(*m_accounts, m_records.get(), m_pickers.get()); });
+}
+
+// The store adjustments and their list: the store picker and the goods
+// picker asked for goods groups, the hub's edit and delete dispatch, and the
+// print of goods documents (PRO_PrintOneWorkStuff) through the hub's view.
+void SubsystemForms::registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view)
+{
+    StockCountServices s;
+    s.env = &view.environment();
+    s.settings = [&view](int kind, int user) {
+        view.PRO_GetSettingWorkStuff(kind, user);
+        return view.SettingWorkStuff;
+    };
+    s.pickStore = [this, &view](const QString &keyText) -> std::optional<StockCountServices::Picked> {
+        view.SelectNewRow_From_ViewForms = false;
+        m_pickers->PRO_View_Store(10, 50, 0, keyText);
+        if (!view.SelectNewRow_From_ViewForms)
+            return std::nullopt;
+        const TMain1Store &store = m_records->stores.Main1Store;
+        return StockCountServices::Picked{store.KeyNum, store.Name, 0};
+    };
+    s.pickGroup = [this, &view](const QString &keyText) -> std::optional<StockCountServices::Picked> {
+        StuffPickerShow request;
+        request.SubStuff_4View = 2;
+        request.VisableRow_4View = 1;
+        request.Left_In = 10;
+        request.Top_In = 50;
+        request.keyText = keyText;
+        view.SelectNewRow_From_ViewForms = false;
+        m_pickers->PRO_Views_Stuff(request);
+        if (!view.SelectNewRow_From_ViewForms)
+            return std::nullopt;
+        const TMain1Stuff &group = m_records->goods.Main1Stuff;
+        return StockCountServices::Picked{qint64(group.IDStuff), group.Nm4Stuff, int(group.Lv4Stuff)};
+    };
+    s.editGoods = [this](bool create, quint32 id) {
+        m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
+    };
+    s.print = [&view](quint32 idMain) {
+        view.PRO_PrintOneWorkStuff(int(idMain), 601701, 0, 11, 1, false, true, QString());
+    };
+    StockCountListServices list;
+    list.env = &view.environment();
+    list.prompts = &m_accounts->prompts();
+    list.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
+        m_dispatch->editDocument(kind, idMain, 0, rowId);
+    };
+    list.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
+        return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
+    };
+    list.print = [&view](quint32 idMain) {
+        view.PRO_PrintOneWorkStuff(int(idMain), 601701, 10, 10, 1, false, true, QString());
+    };
+    s.refreshList = [&forms] {
+        auto *shown = dynamic_cast<TForm_EdStore_MinussPluss *>(forms.existingShared(u"TForm_EdStore_MinussPluss"_s));
+        if (shown && shown->isVisible())
+            shown->Bit_ViewClick();
+    };
+    m_stockCountForms = std::make_unique<StockCountForms>(std::move(list), std::move(s));
+    m_stockCountForms->registerForms(router);
 }

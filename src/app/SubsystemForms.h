@@ -18,6 +18,7 @@ class TransferForms;
 class PricingForms;
 class ChequeForms;
 class CashForms;
+class StockCountForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -54,6 +55,7 @@ private:
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
     void registerChequeReports(Router &router);
+    void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -74,4 +76,5 @@ private:
     std::unique_ptr<ChequeForms> m_chequeForms;
     std::unique_ptr<BillOfMaterialForms> m_billForms;
     std::unique_ptr<CashForms> m_cashForms;
+    std::unique_ptr<StockCountForms> m_stockCountForms;
 };

@@ -15,12 +15,12 @@
 // - A receipt at the average (a sales return) comes back at the running
 //   average, so it leaves the average as it was; at zero or negative stock
 //   it comes back at 0.
-// - An issue (sale, store issue, consumed material, a shortage in a count)
-//   goes out at the running average: value −= remaining value × quantity ÷
+// - An issue (sale, store issue, consumed material) goes out at the running average: value −= remaining value × quantity ÷
 //   remaining quantity. Issuing the whole stock leaves exactly 0 rials. At
 //   zero or negative stock the issue is costed at 0.
 // - A purchase return goes out at its own fee (the row's OutedFee), never at
-//   the average, and so changes the average of the stock that remains.
+//   the average, and so changes the average of the stock that remains; so
+//   does a shortage in a count, at the fee the count values it at.
 // - A transfer's destination row comes into its store at the value its
 //   source row left at (a receipt at a given value); the balance brought
 //   forward into a kardex comes in the same way, quantity and value as they

@@ -35,7 +35,7 @@ QString TransferListStepping::find(Box box, Direction direction, const QString &
 QString TransferListStepping::highest(Box box) const
 {
     const QString found = find(box, Direction::Highest, QString());
-    return box == Box::DocumentNumber && found.isEmpty() ? u"0"_s : found;
+    return isNumber(box) && found.isEmpty() ? u"0"_s : found;
 }
 
 std::optional<QString> TransferListStepping::step(Box box, Direction direction, const QString &boxText) const
@@ -43,7 +43,7 @@ std::optional<QString> TransferListStepping::step(Box box, Direction direction, 
     QString from = boxText.trimmed();
     if (isEmptyBox(box, from))
         from = highest(box);
-    if (box == Box::DocumentNumber) {
+    if (isNumber(box)) {
         bool ok = false;
         from.toLongLong(&ok);
         if (!ok)

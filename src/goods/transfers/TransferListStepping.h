@@ -11,7 +11,7 @@ class ProcedureCaller;
 class TransferListStepping
 {
 public:
-    enum class Box { DocumentNumber = 1, PaperNumber = 3, Date = 4 };
+    enum class Box { DocumentNumber = 1, VoucherNumber = 2, PaperNumber = 3, Date = 4 };
     enum class Direction { Highest = 0, Up = 1, Down = 2 };
 
     // procedure: the stepping procedure of the kind's header table, which
@@ -37,6 +37,7 @@ public:
 private:
     QString find(Box box, Direction direction, const QString &from) const;
     static bool isEmptyBox(Box box, const QString &text);
+    static bool isNumber(Box box) { return box == Box::DocumentNumber || box == Box::VoucherNumber; }
 
     ProcedureCaller &m_caller;
     int m_kind;

@@ -80,22 +80,28 @@ TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
     EXPECT_EQ(ledger->now(kTea), qMakePair(1.0, 2050.0));
 }
 
-// A count brings a surplus in at its fee and takes a shortage out at the
-// average; a transfer takes its source row out and brings its destination
+// A count brings a surplus in and takes a shortage out, both at the row's
+// fee (a shortage dearer than the average lowers the average of what
+// remains); a transfer takes its source row out and brings its destination
 // row (SellerCent 99) in.
 TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
 {
     ledger->document(7, QStringLiteral("1403/02/01"), {{kRice, 4, 2500}});
-    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 9999}, {kOil, 3, 700}});
+    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 4000}, {kOil, 3, 700}});
     ledger->document(607706, QStringLiteral("1403/02/03"), {{kRice, 2, 2500}, {kOil, 2, 2500, 99}});
     ledger->repostAll();
-    EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2500.0));
+    const auto valueOn = [this](qint64 goods, const char *date, const char *column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM StuffKardex WHERE Id_Stuff = :g AND DocDate = :d")
+                               .arg(QLatin1String(column)),
+                           {{QStringLiteral("g"), goods}, {QStringLiteral("d"), QString::fromLatin1(date)}})
+            .toLongLong();
+    };
+    EXPECT_EQ(valueOn(kRice, "1403/02/02", "OutRowFee"), 4000);
+    EXPECT_EQ(valueOn(kOil, "1403/02/02", "InpRowFee"), 2100);
+    // 6,000 rials for 3 left: the transfer takes 4,000 out, 2,000 remain.
+    EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2000.0));
     EXPECT_EQ(ledger->now(kOil).first, 5.0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RemainRowFee FROM StuffKardex WHERE Id_Stuff = :g AND "
-                                         "DocDate = '1403/02/03'"),
-                          {{QStringLiteral("g"), kOil}})
-                  .toLongLong(),
-              2100 + 5000);
+    EXPECT_EQ(valueOn(kOil, "1403/02/03", "RemainRowFee"), 2100 + 4000);
 }
 
 // Saving, editing and deleting a document back-dated into a busy history

@@ -4,6 +4,7 @@
 #include "database/vocabulary/CashSheetVoucherRows.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
+#include "database/vocabulary/StockCountCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -93,8 +94,20 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
     const qint64 unit = chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s);
     if (main == 0 && unit == 0)
         return DataSet::expr1(0);
+    // A stock count's discount, tax and additions pairs carry their own
+    // source codes, which pre-invoices and orders use too: they go with the
+    // count only from the count's own voucher.
+    qint64 removed = 0;
+    if (kind == StockCountCodes::kKind && main > 0 && unit > 0)
+        removed = c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND Id_InpUnit = :unit "
+                              "AND InpUnit_Code IN (:discount, :tax, :addition)"_s,
+                              {{u"main"_s, main},
+                               {u"unit"_s, unit},
+                               {u"discount"_s, StockCountCodes::kDiscountSource},
+                               {u"tax"_s, StockCountCodes::kTaxSource},
+                               {u"addition"_s, StockCountCodes::kAdditionSource}});
     const int base = InvoicePostingCodes::baseOf(int(kind));
-    return DataSet::expr1(c.db().exec(
+    return DataSet::expr1(removed + c.db().exec(
         u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR Id_InpUnit = :unit) "
           "AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
         {{u"main"_s, main},

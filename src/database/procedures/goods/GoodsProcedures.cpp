@@ -11,6 +11,7 @@
 #include "database/procedures/goods/GoodsRowQuery.h"
 #include "database/procedures/goods/KardexProcedures.h"
 #include "database/procedures/goods/StockProcedures.h"
+#include "database/procedures/goods/StockCountProcedures.h"
 #include "database/procedures/goods/TransferLineProcedures.h"
 #include "database/procedures/goods/StoreGoodsWriterProcedures.h"
 #include "database/procedures/goods/StuffUnitProcedures.h"
@@ -164,6 +165,7 @@ void registerGoodsProcedures(ProcedureRegistry &registry)
     registerStockProcedures(registry);
     registerKardexProcedures(registry);
     registerTransferLineProcedures(registry);
+    registerStockCountProcedures(registry);
     registerStoreGoodsWriterProcedures(registry);
     registerGoodsEditorProcedures(registry);
     registerOneStoreGoodsProcedures(registry);

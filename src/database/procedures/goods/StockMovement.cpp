@@ -27,7 +27,7 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
     if (kind == 16)
         return Cost::IssueAtOwnFee;
     if (kind == 601701)
-        return quantity01 >= 0 ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+        return quantity01 >= 0 ? Cost::ReceiptAtOwnFee : Cost::IssueAtOwnFee;
     if (kind == StockMovement::kTransferKind)
         return sellerCent == kTransferDestination ? Cost::ReceiptAtGivenValue : Cost::IssueAtAverage;
     return Cost::IssueAtAverage;   // 6, 602701, 602720-602729

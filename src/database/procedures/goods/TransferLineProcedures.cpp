@@ -77,16 +77,20 @@ const QStringList kParameters{u"@IdMain_In"_s,   u"@Id_Stuff_In"_s, u"@DocDate01
                               u"@WorkNum"_s,     u"@PaperNum_In"_s, u"@TS4_ReportOrNewIns"_s, u"@YearsID_In"_s};
 
 // The stepping of a goods-document list (AV_StepMainWorkOnStuff): over the
-// headers of one kind in the period, by @Field_In 1 the document number, 3
-// the paper number, 4 the date; @Direction_In 0 the highest value, 1 the
-// smallest above @Value_In (PgUp), 2 the greatest below it (PgDn). The value
+// headers of one kind in the period, by @Field_In 1 the document number, 2
+// the voucher id, 3 the paper number, 4 the date; @Direction_In 0 the
+// highest value, 1 the smallest above @Value_In (PgUp), 2 the greatest below
+// it (PgDn). The value
 // is bound, never put into the text. Answers Value, empty when nothing lies
 // that way.
 DataSet stepMainWorkOnStuff(ProcedureContext &c)
 {
     const int field = c.integer(u"@Field_In"_s);
     const int direction = c.integer(u"@Direction_In"_s);
-    const QString column = field == 3 ? u"PaperNum"_s : field == 4 ? u"DocDate"_s : u"Id_WokInput"_s;
+    const QString column = field == 2   ? u"ID_Doc"_s
+                           : field == 3 ? u"PaperNum"_s
+                           : field == 4 ? u"DocDate"_s
+                                        : u"Id_WokInput"_s;
     QVariantMap params{{u"kind"_s, c.integer(u"@ID_Input_In"_s)}, {u"years"_s, c.integer(u"@YearsID_In"_s)}};
     QString where = u"ID_Input = :kind AND YearsID = :years"_s;
     QString pick = u"MAX(%1)"_s.arg(column);

@@ -1,0 +1,20 @@
+#include "goods/count/StockCountForms.h"
+
+#include "goods/count/TForm_Basic_StoreMinussPluss.h"
+#include "goods/count/TForm_EdStore_MinussPluss.h"
+#include "hub/router/Router.h"
+
+void StockCountForms::registerForms(Router &router)
+{
+    if (!m_entry.route)
+        m_entry.route = [&router](int code, const QString &caption, quint32 objectId) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), QString(), QString(), true, true,
+                                              0, QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+        };
+    router.registerForm(QStringLiteral("TForm_EdStore_MinussPluss"),
+                        [this] { return new TForm_EdStore_MinussPluss(m_list); });
+    router.registerForm(QStringLiteral("TForm_Basic_StoreMinussPluss"),
+                        [this] { return new TForm_Basic_StoreMinussPluss(m_entry); });
+}

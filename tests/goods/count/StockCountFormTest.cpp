@@ -1,0 +1,182 @@
+#include "hub/documents/DocumentEngineTest.h"
+
+#include "goods/TransferReadBack.h"
+#include "goods/count/TForm_Store_MinussPluss.h"
+#include "platform/widgets/DBGridEh.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr qint64 kRice = 801, kTea = 802, kOil = 803;
+constexpr int kStore = 6;
+constexpr qint64 kChosen = 990;
+
+// The adjustment window over a store of three goods bought before the
+// count; the store picker is the user and answers store 6.
+class StockCountFormTest : public DocumentEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentEngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TAppDetail &details = env().details();
+        details.UserID = kUser;
+        details.YearsID = kYears;
+        details.Tarikh_Main = app.Tarikh_Main;
+        for (const qint64 goods : {kRice, kTea, kOil}) {
+            db().exec(u"INSERT INTO MainStuff (id, shakhes, SubStuff, name, CodeAnbar4Stuff01) "
+                      "VALUES (:id, :s, 1, :n, :store)"_s,
+                      {{u"id"_s, goods}, {u"s"_s, goods}, {u"n"_s, u"کالا"_s}, {u"store"_s, kStore}});
+            db().exec(u"INSERT INTO DetailStuff (Id_Stuff, RespectUnit) VALUES (:id, 12)"_s, {{u"id"_s, goods}});
+        }
+        const qint64 bought = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
+                                          "VALUES (7, '1403/01/05', :y)"_s,
+                                          {{u"y"_s, kYears}}, u"id"_s);
+        for (const qint64 goods : {kRice, kTea, kOil})
+            db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) VALUES (:m, :s, 24, 100)"_s,
+                      {{u"m"_s, bought}, {u"s"_s, goods}});
+        procedures->call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, u"1300/01/01"_s},
+                                                      {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, bought},
+                                                      {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
+                                                      {u"@YearsID_In"_s, kYears}});
+        for (int unit : {6, 7, 9, 10, 12, 13})
+            bindAccount(unit, 100 + unit);
+        settings.ChangeDate = 11;
+        settings.ShowUnit02 = 11;
+        settings.SaveFromGrid = 11;
+    }
+
+    std::unique_ptr<TForm_Store_MinussPluss> open()
+    {
+        StockCountServices s;
+        s.env = &env();
+        s.contextMaker = [this] {
+            auto c = std::make_unique<DocumentEngineContext>(db(), *procedures, app);
+            c->registry = ctx->registry;
+            c->prompts = ctx->prompts;
+            c->rights = ctx->rights;
+            c->stepHook = ctx->stepHook;
+            c->dateCheck = [](const QString &date) { return date.size() == 10; };
+            return c;
+        };
+        s.settings = [this](int, int) { return settings; };
+        s.pickStore = [this](const QString &keyText) -> std::optional<StockCountServices::Picked> {
+            typedKeys << keyText;
+            return StockCountServices::Picked{kStore, u"انبار مرکزی"_s, 0};
+        };
+        auto form = std::make_unique<TForm_Store_MinussPluss>(s);
+        form->show();
+        return form;
+    }
+
+    template <typename T>
+    static T *on(QWidget *form, const char *name)
+    {
+        return form->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // Types a counted quantity into a column of the goods item's row and
+    // presses Enter there.
+    static void typeCount(TForm_Store_MinussPluss &form, qint64 goods, const char *field, double counted)
+    {
+        MemoryTable &rows = form.rows();
+        ASSERT_TRUE(rows.Locate(u"Id_Stuff"_s, goods));
+        rows.Edit();
+        rows.setValue(QString::fromLatin1(field), counted);
+        rows.Post();
+        auto *grid = on<DBGridEh>(&form, "DBGrid_Work");
+        grid->setCurrentField(QString::fromLatin1(field));
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+
+    // A new count of store 6 with the account chosen.
+    std::unique_ptr<TForm_Store_MinussPluss> newCount()
+    {
+        auto form = open();
+        on<QPushButton>(form.get(), "Bit_New")->click();
+        QTest::keyClick(on<QLineEdit>(form.get(), "Ed_Store"), Qt::Key_F3);
+        on<QLineEdit>(form.get(), "Ed_IDACC")->setText(QString::number(kChosen));
+        on<QLineEdit>(form.get(), "Ed_Name")->setText(u"کسری انبار"_s);
+        return form;
+    }
+
+    double stock(qint64 goods) { return TransferReadBack::stock(db(), goods, kYears); }
+
+    QStringList typedKeys;
+    TSettingWorkStuff settings;
+};
+
+// The store's rows come with their stock in both units; a count typed in
+// the larger unit and one in the base unit give the other unit and the
+// differences; the save drops the row without a difference and stores the
+// rest with its voucher and stock.
+TEST_P(StockCountFormTest, ACountTypedInBothUnitsIsSaved)
+{
+    auto form = newCount();
+    ASSERT_EQ(typedKeys, QStringList{QString()});
+    EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_StoreID")->text(), u"6"_s);
+    EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_Store")->text(), u"انبار مرکزی"_s);
+    ASSERT_EQ(form->rows().RecordCount(), 3);
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"NowStoreUnit01"_s)), 24);
+
+    typeCount(*form, kRice, "ValueUnit02IsReal", 1.5);   // 18 of 24: 6 short
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"ValueUnit01IsReal"_s)), 18);
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"ValueUnit01"_s)), -6);
+    EXPECT_EQ(on<DBGridEh>(form.get(), "DBGrid_Work")->currentFieldName(), u"Fee"_s);
+    typeCount(*form, kTea, "ValueUnit01IsReal", 30);     // 6 over
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"ValueUnit02IsReal"_s)), 2.5);
+    typeCount(*form, kOil, "ValueUnit01IsReal", 20);     // 4 short
+    QTest::keyClick(on<DBGridEh>(form.get(), "DBGrid_Work"), Qt::Key_Return);   // on the price: the totals
+    EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_Fee_Final")->text(), u"400"_s);
+
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(count(u"RowWorkOnStuff"_s, u"Id_Main = %1"_s.arg(form->headerId())), 3);
+    EXPECT_EQ(stock(kRice), 18);
+    EXPECT_EQ(stock(kTea), 30);
+    EXPECT_EQ(stock(kOil), 20);
+    EXPECT_EQ(db().scalar(u"SELECT SUM(RialBed) FROM RowDoc WHERE Id_InpUnit = :d AND InpUnit_Code = 601701"_s,
+                          {{u"d"_s, form->headerId()}})
+                  .toLongLong(),
+              400);
+    EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_IdMain")->text(), QString::number(form->headerId()));
+}
+
+// No account and no difference are told and store nothing; a failure
+// injected after the voucher rows leaves nothing either.
+TEST_P(StockCountFormTest, RefusedAndFailedSavesStoreNothing)
+{
+    const QStringList before = snapshot();
+    auto form = newCount();
+    on<QLineEdit>(form.get(), "Ed_IDACC")->setText(u"0"_s);
+    typeCount(*form, kRice, "ValueUnit01IsReal", 20);
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    EXPECT_FALSE(form->save());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().endsWith(u"حساب را مشخص نمایید"_s));
+
+    form = newCount();
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    EXPECT_FALSE(form->save());
+    EXPECT_TRUE(messages.last().endsWith(u"هیچ ردیفی وارد نشده است"_s));
+
+    form = newCount();
+    typeCount(*form, kRice, "ValueUnit01IsReal", 20);
+    failingStep = 404;
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    EXPECT_FALSE(form->save());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(form->rows().RecordCount(), 3);
+}
+
+VARDA_ON_BOTH_ENGINES(StockCountFormTest);
+
+} // namespace
