@@ -18,6 +18,7 @@ class TransferForms;
 class PricingForms;
 class ChequeForms;
 class CashForms;
+class MadeStuffForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -53,6 +54,7 @@ private:
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
+    void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -73,4 +75,5 @@ private:
     std::unique_ptr<ChequeForms> m_chequeForms;
     std::unique_ptr<BillOfMaterialForms> m_billForms;
     std::unique_ptr<CashForms> m_cashForms;
+    std::unique_ptr<MadeStuffForms> m_madeForms;
 };
