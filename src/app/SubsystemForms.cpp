@@ -14,6 +14,9 @@
 #include "goods/kardex/KardexForms.h"
 #include "goods/transfers/TForm_EdStore_InpOutStuff.h"
 #include "goods/production/BillOfMaterialForms.h"
+#include "goods/production/MadeStuffEditRule.h"
+#include "goods/production/MadeStuffForms.h"
+#include "goods/production/ProductionGridExport.h"
 #include "goods/transfers/TransferForms.h"
 #include "goods/count/StockCountForms.h"
 #include "goods/count/TForm_EdStore_MinussPluss.h"
@@ -120,6 +123,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerCounter(router, view);
     registerChequeReports(router);
     registerStockCount(router, forms, view);
+    registerProduction(router, view, pro, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -424,4 +428,91 @@ void SubsystemForms::registerStockCount(Router &router, FormRegistry &forms, TFo
     };
     m_stockCountForms = std::make_unique<StockCountForms>(std::move(list), std::move(s));
     m_stockCountForms->registerForms(router);
+}
+
+// Production by bills of material and without one, and the made-goods list:
+// the bill picker at average cost as of the production's date, the goods,
+// cost-centre and project pickers, the goods editor and kardex, the edit of
+// a stored production under the edit right and the final-voucher rule, and
+// the hub's edit and delete of a listed production. The production prints
+// belong to the print subsystem and are not built, so their hooks stay
+// empty.
+void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
+{
+    MadeStuffFormServices s;
+    bool *flag = &view.SelectNewRow_From_ViewForms;
+    s.pickBill = [this, flag](QWidget *form, const QString &date,
+                              const QString &) -> std::optional<MadeStuffRows::PickedBill> {
+        *flag = false;
+        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67002, date, true);
+        if (!*flag || !m_billForms)
+            return std::nullopt;
+        const TMain1Material4Stuff &bill = m_billForms->chosenBill();
+        return MadeStuffRows::PickedBill{qint64(bill.IdMain), qint64(bill.Id_Stuff), qint64(bill.shakhes),
+                                         bill.NameStuff,      bill.NameUnit01,        double(bill.Fee),
+                                         qint64(bill.StoreKeyNum)};
+    };
+    s.pickGoods = [this, flag](QWidget *form, const QString &date,
+                               const QString &keyText) -> std::optional<ConsumedRows::PickedGoods> {
+        StuffPickerShow r;
+        r.Left_In = form ? form->x() : 0;
+        r.Top_In = form ? form->y() + 100 : 0;
+        r.SubStuff_4View = 1;
+        r.StartLv_4View = 2;
+        r.VisableRow_4View = 1;
+        r.RemainStuff_4View = 2;
+        r.Ts4AVGFloat_4View = 1;
+        r.DateUse02_4View = date;
+        r.keyText = keyText;
+        *flag = false;
+        m_pickers->PRO_Views_Stuff(r);
+        if (!*flag || m_records->goods.Main1Stuff.IDStuff == 0)
+            return std::nullopt;
+        const GoodsRecords &g = m_records->goods;
+        return ConsumedRows::PickedGoods{qint64(g.Main1Stuff.IDStuff), qint64(g.Main1Stuff.ShakhesStuff),
+                                         g.Main1Stuff.Nm4Stuff,        g.Details1Stuff.NameUnit01,
+                                         double(g.Details1Stuff.AvgFee), qint64(g.Main1Stuff.StoreKeyNum)};
+    };
+    s.pickCentre = [this, flag](QWidget *form, int group) -> std::optional<MadeStuffRows::Centre> {
+        *flag = false;
+        m_pickers->PRO_Views_MainWorkCentral(form ? form->x() + 850 : 0, form ? form->y() + 70 : 0, group, 1, 0, 0, 1,
+                                             0, 11);
+        if (!*flag)
+            return std::nullopt;
+        const TMain1WorkCentral &c = m_records->detailAccounts.Main1WorkCentral;
+        return MadeStuffRows::Centre{qint64(c.Id), qint64(c.CodeAcc), c.NameAcc, qint64(c.shakhes)};
+    };
+    s.mayEdit = [this](qint64 id) { return MadeStuffEditRule::mayEdit(m_madeForms->context(), id); };
+    s.editGoods = [this](bool create, quint32 id) {
+        m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
+    };
+    s.route = [&router](int code, const QString &caption, quint32 id) {
+        if (router.isAvailable(code))
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+    };
+    HubEnvironment *env = &view.environment();
+    s.exportGrid = [env](QWidget *form, DBGridEh *grid, const QString &sheet, const QStringList &details) {
+        ProductionGridExport::toXlsx(*env, form, grid, sheet, details);
+    };
+    MadeListServices list;
+    list.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
+    list.deleteDocument = [this](quint32 id, const QString &goods) {
+        return m_dispatch->deleteDocument(67002, id, false, 1, true, goods);
+    };
+    list.pickStuff = [this, flag](QWidget *form, MadeListServices::ChosenStuff &chosen) {
+        *flag = false;
+        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67001, QString(), false);
+        if (!*flag || !m_billForms)
+            return false;
+        const TMain1Material4Stuff &bill = m_billForms->chosenBill();
+        chosen = {qint64(bill.Id_Stuff), qint64(bill.shakhes), bill.NameStuff};
+        return chosen.id > 0;
+    };
+    list.route = s.route;
+    m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), pro, std::move(s), std::move(list), &rights,
+                                                   m_accounts.get());
+    m_madeForms->registerForms(router);
 }

@@ -19,6 +19,7 @@ class PricingForms;
 class ChequeForms;
 class CashForms;
 class StockCountForms;
+class MadeStuffForms;
 class HubPickers;
 class HubRecords;
 class QWidget;
@@ -56,6 +57,7 @@ private:
     void registerCounter(Router &router, TForm_1View &view);
     void registerChequeReports(Router &router);
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
+    void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -77,4 +79,5 @@ private:
     std::unique_ptr<BillOfMaterialForms> m_billForms;
     std::unique_ptr<CashForms> m_cashForms;
     std::unique_ptr<StockCountForms> m_stockCountForms;
+    std::unique_ptr<MadeStuffForms> m_madeForms;
 };

@@ -12,7 +12,7 @@ namespace {
 
 using Way = RouteRow::Way;
 
-// How the hub opens the bill-of-material forms: the codes, the way of
+// How the hub opens the bill-of-material and production forms: the codes, the way of
 // opening and the named edits the router writes.
 struct Registration
 {
@@ -29,13 +29,19 @@ const QList<Registration> kRegistrations = {
     {67001, QStringLiteral("TForm_DefinitionMaterial"), Way::Special, QStringLiteral("production"), kNewOrEdit},
     {67001, QStringLiteral("TForm_DefinitionMaterialNew"), Way::Special, QStringLiteral("production"), kNewOrEdit},
     {67011, QStringLiteral("TForm_Ed_DefinitionMaterial"), Way::Single, {}, {}},
+    {67002, QStringLiteral("TForm_MadeStuff"), Way::Special, QStringLiteral("production"),
+     kNewOrEdit + QStringList{QStringLiteral("Ed_FormNUpMenu")}},
+    {1070300, QStringLiteral("TForm_MadeStuffNoFormol"), Way::Special, QStringLiteral("production"),
+     kNewOrEdit + QStringList{QStringLiteral("Ed_IdStuff"), QStringLiteral("Ed_StoreKeyNum")}},
+    {67012, QStringLiteral("TForm_Ed_MadeStuff"), Way::NewInstance, {},
+     {QStringLiteral("Ed_WorkID"), QStringLiteral("Ed_PaperNum"), QStringLiteral("MaskDate")}},
 };
 
 class ProductionFormCodesTest : public OpenProgramTest
 {
 };
 
-TEST_F(ProductionFormCodesTest, EveryBillFormOpensAsTheHubExpects)
+TEST_F(ProductionFormCodesTest, EveryProductionFormOpensAsTheHubExpects)
 {
     FormRegistry &registry = objects->forms().registry();
     for (const Registration &r : kRegistrations) {

@@ -6,12 +6,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-BillListRules::SelectionFooters BillListRules::selectionFooters(const MemoryTable &rows, const QVector<int> &ticked)
+BillListRules::SelectionFooters BillListRules::selectionFooters(const MemoryTable &rows, const QVector<int> &ticked,
+                                                               const QString &costField)
 {
     if (ticked.isEmpty())
         return {};
     const int quantity = rows.fieldIndex(u"ValueUnit01"_s);
-    const int cost = rows.fieldIndex(u"SumFee4Row"_s);
+    const int cost = rows.fieldIndex(costField);
     const double quantities = quantity < 0 ? 0.0 : rows.sumReal(quantity, &ticked);
     const qint64 costs = cost < 0 ? 0 : Money::require(rows.sumWhole(cost, &ticked));
     return {QString::number(ticked.size()), QString::number(quantities, 'g', 15),

@@ -13,14 +13,16 @@ public:
 
     // The second footer row over the ticked rows (row positions of the
     // list): their count, the sum of their quantities and the sum of their
-    // row costs grouped by thousands; all empty when no row is ticked.
+    // row costs (costField, read as whole rials) grouped by thousands; all
+    // empty when no row is ticked.
     struct SelectionFooters
     {
         QString count;
         QString quantity;
         QString cost;
     };
-    static SelectionFooters selectionFooters(const MemoryTable &rows, const QVector<int> &ticked);
+    static SelectionFooters selectionFooters(const MemoryTable &rows, const QVector<int> &ticked,
+                                             const QString &costField = QStringLiteral("SumFee4Row"));
 
     // The message a view without its search value shows; empty when the
     // mode has its value.

@@ -1,6 +1,7 @@
 #include "goods/production/BillOfMaterialForms.h"
 
 #include "database/vocabulary/ProductionCodes.h"
+#include "goods/production/ProductionGridExport.h"
 #include "goods/production/TForm_1Grid_4MainMaterial4Stuff.h"
 #include "goods/production/TForm_DefinitionMaterial.h"
 #include "goods/production/TForm_DefinitionMaterialNew.h"
@@ -13,12 +14,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/files/GridExportError.h"
-#include "platform/files/GridExporter.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/DataGridModel.h"
 #include "shared/TAppDetail.h"
-#include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,15 +79,7 @@ BillFormServices BillOfMaterialForms::services()
         };
     if (!s.exportGrid)
         s.exportGrid = [env](QWidget *form, DBGridEh *grid, const QString &sheet, const QStringList &details) {
-            const TAppDetail &app = env->details();
-            GridExporter exporter({env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export},
-                                  form);
-            try {
-                exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet,
-                                             details.value(0), details.value(1), true);
-            } catch (const GridExportError &e) {
-                env->reportError(&e, true, u"Exporting the bill failed"_s, u"TForm_DefinitionMaterial"_s);
-            }
+            ProductionGridExport::toXlsx(*env, form, grid, sheet, details);
         };
     return s;
 }

@@ -197,7 +197,7 @@ TEST_P(StockRecomputationTest, ALongListOfGoodsIsRecomputedWhole)
 }
 
 // A production brings its made goods in at the row's cost and takes its
-// components out at their average; its own save recomputes both.
+// components out at theirs; its own save recomputes both.
 TEST_P(StockRecomputationTest, AProductionMovesItsMadeGoodsAndComponents)
 {
     ledger->document(7, QStringLiteral("1403/06/01"), {{kRice, 10, 300}});
@@ -208,11 +208,11 @@ TEST_P(StockRecomputationTest, AProductionMovesItsMadeGoodsAndComponents)
     const qint64 row = db().insert(QStringLiteral("INSERT INTO RowMadeStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
                                                   "VALUES (:m, :g, 2, 1650)"),
                                    {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}}, QStringLiteral("id"));
-    db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, ValueUnit01) "
-                             "VALUES (:r, :m, :g, 4)"),
+    db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, ValueUnit01, "
+                             "Fee) VALUES (:r, :m, :g, 4, 150)"),
               {{QStringLiteral("r"), row}, {QStringLiteral("m"), made}, {QStringLiteral("g"), kRice}});
     ledger->recomputeList(QStringLiteral("MadeStuff"), made);
-    EXPECT_EQ(ledger->now(kRice), qMakePair(6.0, 300.0));
+    EXPECT_EQ(ledger->now(kRice), qMakePair(6.0, 400.0));   // (3000 - 4 × 150) / 6
     EXPECT_EQ(ledger->now(kOil), qMakePair(2.0, 1650.0));
     expectSameAsAFullRepost("production");
 }
@@ -255,7 +255,7 @@ TEST_P(StockRecomputationTest, TwoComponentsOfOneGoodsUnderOneMadeRowAreBothWalk
                                    {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}}, QStringLiteral("id"));
     for (int quantity : {4, 2})
         db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, "
-                                 "ValueUnit01) VALUES (:r, :m, :g, :q)"),
+                                 "ValueUnit01, Fee) VALUES (:r, :m, :g, :q, 300)"),
                   {{QStringLiteral("r"), row}, {QStringLiteral("m"), made}, {QStringLiteral("g"), kRice},
                    {QStringLiteral("q"), quantity}});
     ledger->recomputeList(QStringLiteral("MadeStuff"), made);

@@ -4,6 +4,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/ProductionHeaderProcedures.h"
 #include "database/procedures/production/BillOfMaterialProcedures.h"
+#include "database/procedures/production/ProductionRowProcedures.h"
 
 void registerDocumentsProcedures(ProcedureRegistry &registry)
 {
@@ -18,6 +19,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerAccAutoProcedures(registry);
     registerProductionHeaderProcedures(registry);
     registerBillOfMaterialProcedures(registry);
+    registerProductionRowProcedures(registry);
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
     registerDocumentServiceProcedures(registry);

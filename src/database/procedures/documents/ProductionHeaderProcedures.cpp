@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,7 +63,8 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
           "COALESCE(r.ValueUnit01 * r.FeeAVG, 0) AS SumFeeAVG, "
           "COALESCE(r.Id_MainMaterial4Stuff, 0) AS Id_MainMaterial4Stuff, COALESCE(r.NameUnit01, '') AS NameUnit01, "
           "COALESCE(r.ValueUnit01, 0) AS ValueUnit01, COALESCE(r.Fee, 0) AS Fee, COALESCE(r.Fee4Row, 0) AS Fee4Row, "
-          "COALESCE(r.IDStore, 0) AS IDStore FROM MainMadeStuff m %2 "
+          "COALESCE(r.Fee4Row, 0) AS Fee4_Row, COALESCE(r.IDStore, 0) AS IDStore, "
+          "COALESCE(r.StoreKeyNum, 0) AS StoreKeyNum FROM MainMadeStuff m %2 "
           "LEFT JOIN RowMadeStuff r ON r.Id_Main = m.id "
           "WHERE (:id = 0 OR m.id = :id) AND (:paper = 0 OR m.PaperNum = :paper) "
           "AND (:bill = 0 OR r.Id_MainMaterial4Stuff = :bill) AND (:stuff = 0 OR r.Id_Stuff = :stuff) "
@@ -70,6 +72,37 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
                 .arg(QString::fromUtf8(kMadeHeaderColumns), QString::fromUtf8(kMadeHeaderJoins))
             + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id, r.id"_s,
         v);
+}
+
+// PgUp and PgDn of the made-goods list: the highest (0), next (1) or
+// previous (2) id (field 1), paper number (3) or date (4) of the kind's
+// productions in the period, from the bound value. Answers one row with
+// Value, or none.
+DataSet avStepMainMadeStuff(ProcedureContext &c)
+{
+    const int field = c.integer(u"@Field_In"_s);
+    if (field != 1 && field != 3 && field != 4)
+        throw DbError(u"Productions step by id, paper number or date only"_s);
+    const QString column = field == 1 ? u"id"_s : field == 3 ? u"PaperNum"_s : u"DocDate"_s;
+    const int direction = c.integer(u"@Direction_In"_s);
+    QVariantMap v{{u"kind"_s, storedKindOf(c.integer(u"@ID_Input_In"_s))}, {u"years"_s, c.integer(u"@YearsID_In"_s)}};
+    QString where = u"ID_Input = :kind AND YearsID = :years"_s;
+    QString pick = u"MAX"_s;
+    if (direction == 1 || direction == 2) {
+        const QString text = c.text(u"@Value_In"_s).trimmed();
+        if (field == 4)
+            v.insert(u"from"_s, text);
+        else
+            v.insert(u"from"_s, text.toLongLong());
+        where += direction == 1 ? u" AND %1 > :from"_s.arg(column) : u" AND %1 < :from"_s.arg(column);
+        pick = direction == 1 ? u"MIN"_s : u"MAX"_s;
+    }
+    const QVariant found =
+        c.db().scalar(u"SELECT %1(%2) FROM MainMadeStuff WHERE %3"_s.arg(pick, column, where), v);
+    DataSet out({u"Value"_s});
+    if (!found.isNull())
+        out.appendRow({found.toString()});
+    return out;
 }
 
 } // namespace
@@ -82,4 +115,7 @@ void registerProductionHeaderProcedures(ProcedureRegistry &registry)
                  {u"@IDMain_In"_s, u"@PaperNum_In"_s, u"@IdMainMaterial4Stuff_In"_s, u"@IdStuff_In"_s, u"@DocDate01"_s,
                   u"@DocDate02"_s, u"@ID4_TypeFee"_s, u"@IDInput_In"_s, u"@YearsID_In"_s},
                  avMainRowMadeStuff);
+    registry.add(u"AV_StepMainMadeStuff"_s,
+                 {u"@ID_Input_In"_s, u"@Field_In"_s, u"@Direction_In"_s, u"@Value_In"_s, u"@YearsID_In"_s},
+                 avStepMainMadeStuff);
 }

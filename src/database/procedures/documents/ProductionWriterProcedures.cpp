@@ -2,6 +2,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/goods/StockRecomputation.h"
+#include "database/procedures/production/AverageCostAsOf.h"
 #include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -151,33 +152,42 @@ DataSet aaCreateEditMainMadeStuff(ProcedureContext &c)
 }
 
 // The components a production consumes, derived again from the bills of its
-// made rows: each bill row times the made quantity. @ID4_TypeFee 1 values a
-// component at its moving-average cost in the period, any other value at the
-// bill's own price. Made rows without a bill keep the components the form
-// wrote. @Id_Work 3 only removes the derived components.
+// made rows: each bill row times the made quantity, in unit 1. @ID4_TypeFee
+// 1 values a component at its moving-average cost as of the production's
+// date, any other value at the bill's own price. A free-text bill row never
+// enters stock and derives nothing; made rows without a bill keep the
+// components the form wrote. @Id_Work 3 only removes the derived components.
 DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
 {
     Database &db = c.db();
-    const QVariantMap head{{u"main"_s, c.int64(u"@IDMain_MadeStuff"_s)},
+    const qint64 main = c.int64(u"@IDMain_MadeStuff"_s);
+    const QVariantMap head{{u"main"_s, main},
                            {u"none"_s, kNoBill},
+                           {u"free"_s, ProductionCodes::kFreeTextStuff},
                            {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                           {u"asOf"_s, nonNullText(db.scalar(u"SELECT DocDate FROM MainMadeStuff WHERE id = :main"_s,
+                                                             {{u"main"_s, main}})
+                                                       .toString())},
                            {u"average"_s, c.integer(u"@ID4_TypeFee"_s) == 1 ? 1 : 0}};
     db.exec(u"DELETE FROM RowSubMadeStuff WHERE ID_MainMadeStuff = :main AND Id_MainMaterial4Stuff > 0 "
             "AND Id_MainMaterial4Stuff <> :none"_s,
-            head);
+            {{u"main"_s, main}, {u"none"_s, kNoBill}});
     if (c.integer(u"@Id_Work"_s) == Remove)
         return DataSet::expr1(1);
-    const qint64 added = db.exec(
+    // The production's own earlier components are not part of the cost it
+    // is derived at, so an edit prices them as the first save did.
+    const QString unitCost = u"CASE WHEN :average = 1 THEN (%1) ELSE CAST(m.Fee AS {{REAL}}) END"_s.arg(
+        averageCostAsOf(u"m.Id_Stuff"_s, u"NOT (k.SourceKind IN (2, 3) AND k.IdMain = :main)"_s));
+    const qint64 added = db.exec(db.dialect().expandScript(
         u"INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_MainMaterial4Stuff, Id_Stuff, Shakhes, "
         "NameStuff, NameUnit01, ValueUnit01, FeeAVG, Fee, Fee4Row) "
-        "SELECT r.id, r.Id_Main, r.Id_MainMaterial4Stuff, m.Id_Stuff, m.Shakhes, m.StuffDesc, m.NameUnit01, "
-        "m.ValueUnit01 * r.ValueUnit01, COALESCE(v.AvgFee, 0), "
-        "CASE WHEN :average = 1 THEN COALESCE(v.AvgFee, 0) ELSE m.Fee END, "
-        "(CASE WHEN :average = 1 THEN COALESCE(v.AvgFee, 0) ELSE m.Fee END) * m.ValueUnit01 * r.ValueUnit01 "
+        "SELECT d.rowId, d.main, d.bill, d.stuff, d.shakhes, d.name, d.unit, d.quantity, d.fee, d.fee, "
+        "d.fee * d.quantity FROM (SELECT r.id AS rowId, r.Id_Main AS main, r.Id_MainMaterial4Stuff AS bill, "
+        "m.id AS billRow, m.Id_Stuff AS stuff, m.Shakhes AS shakhes, m.StuffDesc AS name, m.NameUnit01 AS unit, "
+        "m.ValueUnit01 * r.ValueUnit01 AS quantity, %1 AS fee "
         "FROM RowMadeStuff r JOIN RowMaterial4Stuff m ON m.Id_Main = r.Id_MainMaterial4Stuff "
-        "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = m.Id_Stuff AND v.YearsID = :years "
         "WHERE r.Id_Main = :main AND r.Id_MainMaterial4Stuff > 0 AND r.Id_MainMaterial4Stuff <> :none "
-        "ORDER BY r.id, m.id"_s,
+        "AND m.Id_Stuff > 0 AND m.Id_Stuff <> :free) d ORDER BY d.rowId, d.billRow"_s.arg(unitCost)),
         head);
     return DataSet::expr1(added);
 }

@@ -33,12 +33,17 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
     return Cost::IssueAtAverage;   // 6, 602701, 602720-602729
 }
 
+// A production brings its made goods in at their row cost and takes its
+// components out at the cost they were derived at, so the made value, the
+// value leaving the components and the production's voucher agree. A
+// separation takes its goods out at the running average and brings the
+// parts in at their own cost.
 Cost productionCost(int kind, Source source)
 {
     const bool made = source == Source::MadeRow;
     if (kind == 67022)
         return made ? Cost::IssueAtAverage : Cost::ReceiptAtOwnFee;
-    return made ? Cost::ReceiptAtOwnFee : Cost::IssueAtAverage;
+    return made ? Cost::ReceiptAtOwnFee : Cost::IssueAtOwnFee;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StockMovementSource.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/vocabulary/ProductionCodes.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
@@ -48,13 +49,12 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
            "WHERE h.YearsID = %5 AND %1 AND %2 "
            "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0, "
            "0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
-           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %3 "
+           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND r.Id_Stuff <> %7 AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
            "s.Fee, 0, 0, 0 FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
-           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND %4"_s.arg(QString::fromUtf8(kStockKinds),
-                                                                                   goodsFilter, productionFilter,
-                                                                                   componentFilter, years,
-                                                                                   pairColumns());
+           "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
+        .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years, pairColumns(),
+             QString::number(ProductionCodes::kFreeTextStuff));
 }
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)

@@ -25,6 +25,10 @@ QString headerTableOf(int kind)
 {
     if (kind == kVoucherKind || kind == kPeriodEditorKind)
         return QStringLiteral("MainDoc");
+    // Productions (a receipt without a bill is stored as one) and
+    // separations keep their voucher in their own header.
+    if (kind == 67002 || kind == 67006 || kind == 67022 || kind == 67023)
+        return QStringLiteral("MainMadeStuff");
     return isChequeOrCashKind(kind) ? QStringLiteral("MainChek") : QStringLiteral("MainWorkOnStuff");
 }
 

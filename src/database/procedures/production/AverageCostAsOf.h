@@ -6,5 +6,6 @@
 // kardex has it: the average after the item's last kardex movement on or
 // before the date (:asOf) in the period (:years), the period's opening fee
 // when the item has not moved by then, and its current average when no date
-// is given. goodsColumn names the column that holds the goods id.
-QString averageCostAsOf(const QString &goodsColumn);
+// is given. goodsColumn names the column that holds the goods id;
+// kardexFilter, when given, is a further condition on the kardex rows (k).
+QString averageCostAsOf(const QString &goodsColumn, const QString &kardexFilter = QString());

@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/production/AverageCostAsOf.h"
+#include "database/procedures/production/StoredRowColumns.h"
 #include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -15,97 +16,24 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The stored columns of a bill row, each a parameter under its own name.
-enum class Kind { Whole, Real, Text };
-struct Column
+const StoredRowColumns &billRows()
 {
-    const char16_t *name;
-    Kind kind;
-};
-const QList<Column> &rowColumns()
-{
-    static const QList<Column> columns{
-        {u"Id_Main", Kind::Whole},     {u"Id_Stuff", Kind::Whole},    {u"IDStore", Kind::Whole},
-        {u"StoreName", Kind::Text},    {u"Shakhes", Kind::Whole},     {u"StuffDesc", Kind::Text},
-        {u"NameUnit01", Kind::Text},   {u"ValueUnit01", Kind::Real},  {u"Fee", Kind::Whole},
-        {u"FeeAVG", Kind::Whole},      {u"Fee4Row", Kind::Real}};
+    using K = StoredRowColumns::Kind;
+    static const StoredRowColumns columns(
+        u"RowMaterial4Stuff"_s,
+        {{u"Id_Main", K::Whole},     {u"Id_Stuff", K::Whole},    {u"IDStore", K::Whole},
+         {u"StoreName", K::Text},    {u"Shakhes", K::Whole},     {u"StuffDesc", K::Text},
+         {u"NameUnit01", K::Text},   {u"ValueUnit01", K::Real},  {u"Fee", K::Whole},
+         {u"FeeAVG", K::Whole},      {u"Fee4Row", K::Real}});
     return columns;
-}
-
-QStringList rowParameters()
-{
-    QStringList names;
-    for (const Column &c : rowColumns())
-        names << u"@"_s + QString::fromUtf16(c.name);
-    return names;
-}
-
-QVariantMap rowValues(ProcedureContext &c)
-{
-    QVariantMap v;
-    for (const Column &col : rowColumns()) {
-        const QString name = QString::fromUtf16(col.name);
-        const QString param = u"@"_s + name;
-        switch (col.kind) {
-        case Kind::Whole:
-            v.insert(name, c.int64(param));
-            break;
-        case Kind::Real:
-            v.insert(name, c.real(param));
-            break;
-        case Kind::Text:
-            v.insert(name, nonNullText(c.text(param)));
-            break;
-        }
-    }
-    return v;
-}
-
-QString columnList(const QString &prefix)
-{
-    QStringList out;
-    for (const Column &c : rowColumns())
-        out << prefix + QString::fromUtf16(c.name);
-    return out.join(u", "_s);
-}
-
-QString assignments()
-{
-    QStringList out;
-    for (const Column &c : rowColumns())
-        out << QString::fromUtf16(c.name) + u" = :"_s + QString::fromUtf16(c.name);
-    return out.join(u", "_s);
 }
 
 // The editable rows of one bill (a new bill, id 0, has none), as stored.
 DataSet acConfigRowMaterial4Stuff(ProcedureContext &c)
 {
     return c.db().query(u"SELECT id, %1 FROM RowMaterial4Stuff WHERE Id_Main = :main AND :main > 0 "
-                          "ORDER BY id"_s.arg(columnList(QString())),
+                          "ORDER BY id"_s.arg(billRows().list()),
                         {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
-}
-
-// A row belongs to a stored bill: one without a header id is refused.
-DataSet insertRow(ProcedureContext &c)
-{
-    const QVariantMap v = rowValues(c);
-    if (v.value(u"Id_Main"_s).toLongLong() <= 0)
-        throw DbError(u"A bill row needs its bill"_s);
-    return DataSet::expr1(c.db().insert(
-        u"INSERT INTO RowMaterial4Stuff (%1) VALUES (%2)"_s.arg(columnList(QString()), columnList(u":"_s)), v,
-        u"id"_s));
-}
-
-DataSet updateRow(ProcedureContext &c)
-{
-    QVariantMap v = rowValues(c);
-    v.insert(u"id"_s, c.int64(u"@ID"_s));
-    return DataSet::expr1(c.db().exec(u"UPDATE RowMaterial4Stuff SET %1 WHERE id = :id"_s.arg(assignments()), v));
-}
-
-DataSet deleteRow(ProcedureContext &c)
-{
-    return DataSet::expr1(
-        c.db().exec(u"DELETE FROM RowMaterial4Stuff WHERE id = :id"_s, {{u"id"_s, c.int64(u"@ID"_s)}}));
 }
 
 QString freeText()
@@ -248,9 +176,13 @@ void registerBillOfMaterialProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AC_ConfigRowMaterial4Stuff"_s,
                  {u"@IdMain_In"_s, u"@DocDate_In"_s, u"@ID4Type_AVG"_s, u"@YearsID_In"_s}, acConfigRowMaterial4Stuff);
-    registry.add(u"AC_ConfigRowMaterial4Stuff_Insert"_s, rowParameters(), insertRow);
-    registry.add(u"AC_ConfigRowMaterial4Stuff_Update"_s, rowParameters() << u"@ID"_s, updateRow);
-    registry.add(u"AC_ConfigRowMaterial4Stuff_Delete"_s, {u"@ID"_s}, deleteRow);
+    // A bill row belongs to a stored bill: one without a header id is refused.
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Insert"_s, billRows().parameters(),
+                 [](ProcedureContext &c) { return billRows().insert(c, u"Id_Main"_s); });
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Update"_s, billRows().parameters() << u"@ID"_s,
+                 [](ProcedureContext &c) { return billRows().update(c); });
+    registry.add(u"AC_ConfigRowMaterial4Stuff_Delete"_s, {u"@ID"_s},
+                 [](ProcedureContext &c) { return billRows().remove(c); });
     registry.add(u"AV_MainMaterial4Stuff"_s,
                  {u"@IDMain_In"_s, u"@IDStuff_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_In"_s,
                   u"@YearsID_In"_s, u"@TS4AvgFee_In"_s},

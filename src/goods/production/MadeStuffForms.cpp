@@ -1,0 +1,56 @@
+#include "goods/production/MadeStuffForms.h"
+
+#include "goods/production/TForm_Ed_MadeStuff.h"
+#include "goods/production/TForm_MadeStuff.h"
+#include "goods/production/TForm_MadeStuffNoFormol.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "hub/router/Router.h"
+#include "platform/data/DbError.h"
+#include "shared/TForm_Pro.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+MadeStuffForms::MadeStuffForms(HubEnvironment &env, TForm_Pro &pro, MadeStuffFormServices hooks,
+                               MadeListServices listHooks, RightsSource *rights, AccountHub *accounts)
+    : m_env(env), m_pro(pro), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_rights(rights),
+      m_accounts(accounts)
+{
+}
+
+MadeStuffForms::~MadeStuffForms() = default;
+
+DocumentEngineContext &MadeStuffForms::context()
+{
+    if (!m_ctx) {
+        m_ctx = HubDocumentContext::make(m_env);
+        if (!m_ctx)
+            throw DbError(u"The company connection is not open"_s);
+        m_ctx->rights = m_rights;
+        m_ctx->accounts = m_accounts;
+        TForm_Pro *pro = &m_pro;
+        // Day, month and the fiscal period; no comparison with today.
+        m_ctx->dateCheck = [pro](const QString &date) {
+            return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+        };
+    }
+    return *m_ctx;
+}
+
+MadeStuffFormServices MadeStuffForms::services()
+{
+    MadeStuffFormServices s = m_hooks;
+    s.ctx = &context();
+    return s;
+}
+
+void MadeStuffForms::registerForms(Router &router)
+{
+    router.registerForm(u"TForm_MadeStuff"_s, [this] { return new TForm_MadeStuff(services()); });
+    router.registerForm(u"TForm_MadeStuffNoFormol"_s, [this] { return new TForm_MadeStuffNoFormol(services()); });
+    router.registerForm(u"TForm_Ed_MadeStuff"_s, [this] {
+        MadeListServices s = m_listHooks;
+        s.env = &m_env;
+        return new TForm_Ed_MadeStuff(std::move(s));
+    });
+}

@@ -1,0 +1,159 @@
+#include "goods/production/MadeStuffSave.h"
+
+#include "goods/production/MadeStuffRows.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/FinalSave.h"
+#include "hub/documents/FinalSaveRequest.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kProduction = 67002;
+const QString kFirstDate = u"1300/01/01"_s;
+
+ProcParams rowParams(const MemoryTable::Change &change)
+{
+    const auto whole = [&change](const QString &f) { return MemoryTable::wholeNumberOf(change.newValue(f)); };
+    const auto real = [&change](const QString &f) { return MemoryTable::realNumberOf(change.newValue(f)); };
+    ProcParams p;
+    for (const QString &f : {u"Id_Main"_s, u"Id_MainMaterial4Stuff"_s, u"Id_Stuff"_s, u"Shakhes"_s, u"IDStore"_s,
+                             u"StoreKeyNum"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s})
+        p.set(u"@"_s + f, whole(f));
+    for (const QString &f : {u"ValueUnit01"_s, u"FeeAVG"_s, u"Fee"_s, u"Fee4Row"_s})
+        p.set(u"@"_s + f, real(f));
+    for (const QString &f : {u"StuffDesc"_s, u"NameUnit01"_s})
+        p.set(u"@"_s + f, change.newValue(f).toString());
+    return p;
+}
+
+} // namespace
+
+MemoryTable::Writer MadeStuffSave::rowWriter(DocumentEngineContext &ctx)
+{
+    return [&ctx](const MemoryTable::Change &change) {
+        using S = MemoryTable::RowState;
+        switch (change.state) {
+        case S::Deleted:
+            ctx.caller.call(u"AC_ConfigRowMadeStuff_Delete"_s,
+                            {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
+            return;
+        case S::Modified: {
+            ProcParams p = rowParams(change);
+            p.set(u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s)));
+            ctx.caller.call(u"AC_ConfigRowMadeStuff_Update"_s, p);
+            return;
+        }
+        case S::Inserted:
+            if (ctx.caller.call(u"AC_ConfigRowMadeStuff_Insert"_s, rowParams(change)).Expr1() <= 0)
+                throw std::runtime_error("the made row was not stored");
+            return;
+        default:
+            return;
+        }
+    };
+}
+
+MadeStuffSave::Outcome MadeStuffSave::save(MadeStuffHeader &header, MemoryTable &rows)
+{
+    m_badRow = 0;
+    m_storeName.clear();
+    MadeStuffRows rules(rows);
+    rules.dropIncomplete();
+    if (rows.IsEmpty())
+        return Outcome::NoRows;
+    m_badRow = rules.firstNegativeRow();
+    if (m_badRow > 0)
+        return Outcome::BadRow;
+    rules.rollUp();
+
+    // Every row's store, not only the current one: a voucher that posts one
+    // row and not another would not be the production's.
+    m_stores.clear();
+    int complete = 0;
+    const MadeStuffVoucher voucher(m_ctx);
+    for (qint64 key : rules.storeKeys()) {
+        m_stores << voucher.storeOf(key);
+        complete += m_stores.last().complete() ? 1 : 0;
+    }
+    if (complete > 0 && complete < m_stores.size()) {
+        for (const MadeStuffVoucher::Store &s : std::as_const(m_stores))
+            if (!s.complete()) {
+                m_storeName = s.shownName();
+                break;
+            }
+        return Outcome::StoreWithoutAccounts;
+    }
+    const bool postsVoucher = complete > 0;
+
+    FinalSaveRequest r;
+    r.Details4ThisWork_Ts4NewWork = header.isNew;
+    r.Ts_NewDoc = header.isNew;
+    r.IdMain_4Work = header.isNew ? 0 : header.idMain;
+    r.IDMnDoc_UseInSave = header.isNew ? 0 : header.voucherId;
+    r.ID_Input = kProduction;
+    r.MaskDate = header.date;
+    r.Edt_PaperNum = header.paperNum.trimmed().isEmpty() ? u"0"_s : header.paperNum.trimmed();
+    r.Edt_IDAcc = QString::number(header.accountId);
+    r.Edt_DescName = header.accountDesc;
+    r.Edt_Explan = header.explanation.trimmed();
+    r.DatePayment_4WorkStuff = kFirstDate;
+    r.WorkDate02_4In = kFirstDate;
+    r.OrderUse4_In = 11;
+    r.CommericalTypeCheck = 1;
+    r.MemTableEh_Work = &rows;
+    r.RowWriter = rowWriter(m_ctx);
+    r.TS4_WorkOn_MemTable = true;
+    r.PRO_CalculateFeeRow_WorkStuff = [&rules](bool) { return rules.computeRow(); };
+    r.PRO_SaveRowDoc = [this, &header, &r, &rows] {
+        return writeVoucherRows(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, rows);
+    };
+    r.Ts4_SaveDoc = postsVoucher;
+    r.Ts4_FullRowDoc = postsVoucher;
+    r.TS4_GoTo_ManageObject = true;
+    r.TS4_MultiSave = true;
+    r.TS4GoTo_StatusObject_AfterSaveDoc = true;
+
+    if (!FinalSave(m_ctx).PRO_SaveFinalLV_OtherSaveDoc(r))
+        return Outcome::Failed;
+    header.idMain = r.IdMain_4Work;
+    header.voucherId = postsVoucher ? r.IDMnDoc_UseInSave : 0;
+    header.isNew = false;
+    if (r.shown.Edt_PaperNum)
+        header.paperNum = *r.shown.Edt_PaperNum;
+    return Outcome::Saved;
+}
+
+// One pair per made row at its own store's accounts; an edit first removes
+// the pairs of the earlier save.
+bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher, MemoryTable &rows)
+{
+    const MadeStuffVoucher writer(m_ctx);
+    if (!header.isNew)
+        writer.removeEarlier(idMain);
+    if (m_stores.isEmpty() || !m_stores.first().complete())
+        return true;
+    const QString text = MadeStuffVoucher::describe(idMain, header.paperNum, header.explanation);
+    const auto at = [&rows](int row, const char16_t *field) {
+        return rows.valueAt(row, rows.fieldIndex(QString::fromUtf16(field)));
+    };
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        const qint64 key = MemoryTable::wholeNumberOf(at(row, u"StoreKeyNum"));
+        MadeStuffVoucher::Store store;
+        for (const MadeStuffVoucher::Store &s : std::as_const(m_stores))
+            if (s.key == key)
+                store = s;
+        const auto amount = MadeStuffRows::amountOf(MemoryTable::realNumberOf(at(row, u"ValueUnit01")),
+                                                    MemoryTable::realNumberOf(at(row, u"Fee")));
+        if (!amount)
+            return false;
+        writer.post(voucher, idMain, store, *amount, text + u" -"_s + at(row, u"StuffDesc").toString(),
+                    MemoryTable::wholeNumberOf(at(row, u"IdCostCentral")),
+                    MemoryTable::wholeNumberOf(at(row, u"IdProjectCentral")));
+    }
+    return true;
+}
