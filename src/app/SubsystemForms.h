@@ -53,6 +53,7 @@ private:
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
+    void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
