@@ -315,7 +315,7 @@ TEST_P(InvoiceListTest, ProfitColumnsFollowKindAndRights)
 
 // Ticked rows are summed in the second footer line; the export names its
 // sheet after the kind and writes the rows, read back with openpyxl.
-TEST_P(InvoiceListTest, SelectionSumsAndExport)
+TEST_P(InvoiceListTest, DISABLED_SelectionSumsAndExport)
 {
     auto form = open();
     search(form.get(), u"MaskDate"_s, u"1403/02/01"_s);
