@@ -22,6 +22,7 @@
 #include "goods/count/TForm_EdStore_MinussPluss.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/counter/CounterForms.h"
+#include "invoices/list/TForm_Ed_WorkStuff.h"
 #include "invoices/pricing/PricingForms.h"
 #include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
 #include "treasury/cheques/ChequeForms.h"
@@ -29,6 +30,7 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
+#include "hub/documents/GoodsDocumentCopy.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
@@ -124,6 +126,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerChequeReports(router);
     registerStockCount(router, forms, view);
     registerProduction(router, view, pro, rights);
+    registerInvoiceList(router, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -515,4 +518,57 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
     m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), pro, std::move(s), std::move(list), &rights,
                                                    m_accounts.get());
     m_madeForms->registerForms(router);
+}
+
+// The invoice list, with the hub's edit, delete, copy and voucher print.
+// The invoice print, its booth slips and the store paper belong to the print
+// subsystem: the invoice print goes through the hub, the other two hooks
+// stay empty until those prints exist.
+void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    router.registerForm(TForm_Ed_WorkStuff::className(), [this, &router, &view, &rights] {
+        WorkStuffListServices s;
+        s.env = &view.environment();
+        s.prompts = &m_accounts->prompts();
+        s.rights = &rights;
+        s.settings = [&view](int kind, int user) {
+            view.PRO_GetSettingWorkStuff(kind, user);
+            return view.SettingWorkStuff;
+        };
+        s.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
+            m_dispatch->editDocument(kind, idMain, 0, rowId);
+        };
+        s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
+            return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
+        };
+        s.printInvoice = [&view](quint32 idMain, int kind, int showRemain) {
+            view.PRO_PrintOneWorkStuff(int(idMain), kind, showRemain, 11, 1, false, true, QString());
+        };
+        s.printVoucher = [&view](quint32 voucher) {
+            view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString());
+        };
+        s.fillCopyMenu = [this, &view](QMenu *menu, DataSet *source) {
+            try {
+                if (GoodsDocumentCopy *copy = m_invoiceForms->documentCopy())
+                    copy->PRO_Itme4PopupMenuCopy2WorkStuff(u"به عملیات  "_s, source, menu);
+            } catch (const std::exception &e) {
+                view.environment().reportError(&e, false, u"Building the copy menu failed"_s,
+                                               TForm_Ed_WorkStuff::className());
+            }
+        };
+        s.editGoods = [this](quint32 id) { m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(false, id); };
+        const auto show = [&router](int code, const QString &caption, quint32 id, int workType, const QString &name,
+                                    const QString &value, const QString &button) {
+            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true,
+                                              workType, name, value, QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(), button);
+        };
+        s.route = [show](int code, const QString &caption, quint32 id) {
+            show(code, caption, id, 0, QString(), QString(), QString());
+        };
+        s.printBarcode = [show](quint32 goods) {
+            show(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods), u"BitBtn4Work2OtherForm"_s);
+        };
+        return new TForm_Ed_WorkStuff(std::move(s));
+    });
 }

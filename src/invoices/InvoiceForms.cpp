@@ -207,6 +207,14 @@ void InvoiceForms::wireCopyAndPrint(InvoiceFormServices &s)
     };
 }
 
+GoodsDocumentCopy *InvoiceForms::documentCopy()
+{
+    if (!m_forms || !m_pro || !m_rights || !m_accounts)
+        return nullptr;
+    services();
+    return m_documentCopy.get();
+}
+
 void InvoiceForms::registerPicker()
 {
     HubPickers *pickers = m_pickers;

@@ -43,6 +43,11 @@ public:
 
     void registerForms(Router &router);
 
+    // The hub's copy between goods documents that the entry forms use, for
+    // the lists that offer "copy to another kind"; null without the entry
+    // hub. Throws DbError before a company is open.
+    GoodsDocumentCopy *documentCopy();
+
 private:
     InvoiceFormServices &services();
     void registerEntryForms(Router &router);

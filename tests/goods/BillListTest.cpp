@@ -4,7 +4,7 @@
 #include "goods/production/BillOfMaterialRows.h"
 #include "goods/production/BillOfMaterialSave.h"
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "platform/data/DataSet.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -92,7 +92,7 @@ TEST_P(BillListTest, OpensOnTheNewestBillAndStepsByIdAndDate)
     EXPECT_EQ(form.rows().value(u"SumFee4Row"_s).toLongLong(), 4500);
     EXPECT_EQ(form.grid()->footerText(u"SumFee4Row"_s), u"4,500"_s);
 
-    using St = TransferListStepping;
+    using St = DocumentListStepping;
     const St steps(env().connection(), 67001, kYears, u"AV_StepMainMaterial4Stuff"_s);
     EXPECT_EQ(steps.step(St::Box::DocumentNumber, St::Direction::Down, QString::number(second)),
               QString::number(first));

@@ -2,7 +2,7 @@
 
 #include "goods/transfers/TForm_EdStoreNew_InpOutStuff.h"
 #include "goods/transfers/TForm_EdStore_InpOutStuff.h"
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "support/ModalDriver.h"
@@ -79,7 +79,7 @@ protected:
         return form->findChild<QLineEdit *>(QLatin1String(name));
     }
 
-    TransferListStepping stepping() { return TransferListStepping(env().connection(), 607706, 1); }
+    DocumentListStepping stepping() { return DocumentListStepping(env().connection(), 607706, 1); }
 
     QStringList deleted;
     QStringList routed;
@@ -89,8 +89,8 @@ protected:
 // The stepping of every box across gaps, from an empty box, and at both ends.
 TEST_P(TransferListFormTest, SteppingByEachBox)
 {
-    using Box = TransferListStepping::Box;
-    using Dir = TransferListStepping::Direction;
+    using Box = DocumentListStepping::Box;
+    using Dir = DocumentListStepping::Direction;
     struct Case
     {
         Box box;

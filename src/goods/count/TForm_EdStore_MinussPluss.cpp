@@ -1,7 +1,7 @@
 #include "goods/count/TForm_EdStore_MinussPluss.h"
 
 #include "goods/count/StockCountRows.h"
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/settings/FormSettings.h"
@@ -194,9 +194,9 @@ void TForm_EdStore_MinussPluss::setUp()
     if (!m_services.env)
         return;
     try {
-        const TransferListStepping step(m_services.env->connection(), kKind, int(m_services.env->details().YearsID));
-        Ed_FactorID->setText(step.highest(TransferListStepping::Box::DocumentNumber));
-        MaskDate->setText(step.highest(TransferListStepping::Box::Date));
+        const DocumentListStepping step(m_services.env->connection(), kKind, int(m_services.env->details().YearsID));
+        Ed_FactorID->setText(step.highest(DocumentListStepping::Box::DocumentNumber));
+        MaskDate->setText(step.highest(DocumentListStepping::Box::Date));
     } catch (const std::exception &e) {
         m_services.env->reportError(&e, true, u"Reading the newest adjustment failed"_s, objectName());
     }
@@ -375,13 +375,13 @@ void TForm_EdStore_MinussPluss::stepBox(QLineEdit *box, bool up)
 {
     if (!m_services.env)
         return;
-    using Box = TransferListStepping::Box;
+    using Box = DocumentListStepping::Box;
     const Box which = box == Ed_DocNum ? Box::VoucherNumber : box == MaskDate ? Box::Date : Box::DocumentNumber;
     const QString before = box->text();
     std::optional<QString> next;
     try {
-        next = TransferListStepping(m_services.env->connection(), kKind, int(m_services.env->details().YearsID))
-                   .step(which, up ? TransferListStepping::Direction::Up : TransferListStepping::Direction::Down,
+        next = DocumentListStepping(m_services.env->connection(), kKind, int(m_services.env->details().YearsID))
+                   .step(which, up ? DocumentListStepping::Direction::Up : DocumentListStepping::Direction::Down,
                          before);
     } catch (const std::exception &e) {
         m_services.env->reportError(&e, true, u"Stepping through the adjustments failed"_s, objectName());

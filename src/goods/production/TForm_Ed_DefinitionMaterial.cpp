@@ -1,6 +1,6 @@
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
 
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -30,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using Mode = BillListRules::Mode;
-using Stepping = TransferListStepping;
+using Stepping = DocumentListStepping;
 
 const QString kStepProcedure = u"AV_StepMainMaterial4Stuff"_s;
 

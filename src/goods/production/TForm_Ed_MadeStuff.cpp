@@ -2,7 +2,7 @@
 
 #include "goods/production/BillListRules.h"
 #include "goods/production/ProductionWidgets.h"
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -33,7 +33,7 @@ using namespace ProductionWidgets;
 namespace {
 
 using Mode = MadeListRules::Mode;
-using Stepping = TransferListStepping;
+using Stepping = DocumentListStepping;
 
 const QString kStepProcedure = u"AV_StepMainMadeStuff"_s;
 const QString kCost = u"Fee4_Row"_s;

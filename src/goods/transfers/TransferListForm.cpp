@@ -251,9 +251,9 @@ void TransferListForm::setUp()
     if (!m_services.env)
         return;
     try {
-        const TransferListStepping step = stepping();
-        Ed_FactorID->setText(step.highest(TransferListStepping::Box::DocumentNumber));
-        MaskDate->setText(step.highest(TransferListStepping::Box::Date));
+        const DocumentListStepping step = stepping();
+        Ed_FactorID->setText(step.highest(DocumentListStepping::Box::DocumentNumber));
+        MaskDate->setText(step.highest(DocumentListStepping::Box::Date));
     } catch (const std::exception &e) {
         m_services.env->reportError(&e, true, u"Reading the newest transfer failed"_s, objectName());
     }
@@ -288,9 +288,9 @@ void TransferListForm::chooseSearch(SearchType type)
         box->setFocus();
 }
 
-TransferListStepping TransferListForm::stepping() const
+DocumentListStepping TransferListForm::stepping() const
 {
-    return TransferListStepping(m_services.env->connection(), kKind, int(m_services.env->details().YearsID));
+    return DocumentListStepping(m_services.env->connection(), kKind, int(m_services.env->details().YearsID));
 }
 
 // ------------------------------------------------------------------ rows
@@ -481,12 +481,12 @@ QString TransferListForm::N_ExportEhGrid2ExcelClick()
 
 bool TransferListForm::stepBox(QLineEdit *box, bool up)
 {
-    using Box = TransferListStepping::Box;
+    using Box = DocumentListStepping::Box;
     const Box which = box == Ed_PaperNum ? Box::PaperNumber : box == MaskDate ? Box::Date : Box::DocumentNumber;
     const QString before = box->text();
     std::optional<QString> next;
     try {
-        next = stepping().step(which, up ? TransferListStepping::Direction::Up : TransferListStepping::Direction::Down,
+        next = stepping().step(which, up ? DocumentListStepping::Direction::Up : DocumentListStepping::Direction::Down,
                                before);
     } catch (const std::exception &e) {
         m_services.env->reportError(&e, true, u"Stepping through the transfers failed"_s, objectName());

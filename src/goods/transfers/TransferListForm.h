@@ -1,7 +1,7 @@
 #pragma once
 
 #include "goods/transfers/TransferListServices.h"
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/files/GridExporter.h"
 
@@ -72,7 +72,7 @@ private:
     void showDetail();
     qint64 currentWhole(const QString &field) const;
     bool hasRows() const;
-    TransferListStepping stepping() const;
+    DocumentListStepping stepping() const;
     void tell(const QString &text) const;
 
     TransferListServices m_services;

@@ -19,4 +19,7 @@ public:
                               const QString &text, const QString &param);
     // The text as one FTS5 phrase: in double quotes, inner quotes doubled.
     static QString phrase(const QString &text);
+    // The LIKE pattern (with ESCAPE '\') matching any text that holds the
+    // given one; the user's wildcard characters are taken literally.
+    static QString containsPattern(const QString &text);
 };

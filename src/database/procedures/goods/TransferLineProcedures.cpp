@@ -78,11 +78,10 @@ const QStringList kParameters{u"@IdMain_In"_s,   u"@Id_Stuff_In"_s, u"@DocDate01
 
 // The stepping of a goods-document list (AV_StepMainWorkOnStuff): over the
 // headers of one kind in the period, by @Field_In 1 the document number, 2
-// the voucher id, 3 the paper number, 4 the date; @Direction_In 0 the
-// highest value, 1 the smallest above @Value_In (PgUp), 2 the greatest below
-// it (PgDn). The value
-// is bound, never put into the text. Answers Value, empty when nothing lies
-// that way.
+// the voucher id, 3 the paper number, 4 the date; @Direction_In 0 the highest
+// value, 1 the smallest above @Value_In (PgUp), 2 the greatest below it
+// (PgDn), 3 the highest value over every period. The value is bound, never
+// put into the text. Answers Value, empty when nothing lies that way.
 DataSet stepMainWorkOnStuff(ProcedureContext &c)
 {
     const int field = c.integer(u"@Field_In"_s);
@@ -91,8 +90,12 @@ DataSet stepMainWorkOnStuff(ProcedureContext &c)
                            : field == 3 ? u"PaperNum"_s
                            : field == 4 ? u"DocDate"_s
                                         : u"Id_WokInput"_s;
-    QVariantMap params{{u"kind"_s, c.integer(u"@ID_Input_In"_s)}, {u"years"_s, c.integer(u"@YearsID_In"_s)}};
-    QString where = u"ID_Input = :kind AND YearsID = :years"_s;
+    QVariantMap params{{u"kind"_s, c.integer(u"@ID_Input_In"_s)}};
+    QString where = u"ID_Input = :kind"_s;
+    if (direction != 3) {
+        where += u" AND YearsID = :years"_s;
+        params.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
+    }
     QString pick = u"MAX(%1)"_s.arg(column);
     if (direction == 1 || direction == 2) {
         const QString value = nonNullText(c.text(u"@Value_In"_s).trimmed());
@@ -105,6 +108,8 @@ DataSet stepMainWorkOnStuff(ProcedureContext &c)
     }
     if (field == 3)
         where += u" AND PaperNum <> ''"_s;
+    if (field == 2)
+        where += u" AND ID_Doc > 0"_s;
     const QVariant found = c.db().scalar(u"SELECT %1 FROM MainWorkOnStuff WHERE %2"_s.arg(pick, where), params);
     return DataSet({u"Value"_s}, {{found.isNull() ? QString() : found.toString()}});
 }

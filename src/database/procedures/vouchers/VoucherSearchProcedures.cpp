@@ -11,15 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The description filter matches any part of the row's text; the user's
-// wildcard characters are taken literally.
-QString containsPattern(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    return u"%"_s + escaped + u"%"_s;
-}
-
 // Each row of a voucher with its account, detail account, cost centre,
 // project and the voucher's header; the source kind's title is added.
 const QString kRowColumns =
@@ -108,7 +99,7 @@ DataSet avViewRowMainDoc(ProcedureContext &c)
             p.insert(u"phrase"_s, TrigramSearch::phrase(desc));
         }
         where += u" AND r.RowDesc LIKE :desc ESCAPE '\\'"_s;
-        p.insert(u"desc"_s, containsPattern(desc));
+        p.insert(u"desc"_s, TrigramSearch::containsPattern(desc));
     }
     if (bed != 0 && bes != 0 && bed == bes) {
         where += u" AND (r.RialBed = :bed OR r.RialBes = :bed)"_s;

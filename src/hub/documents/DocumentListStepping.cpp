@@ -1,4 +1,4 @@
-#include "goods/transfers/TransferListStepping.h"
+#include "hub/documents/DocumentListStepping.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -11,7 +11,12 @@ constexpr int kDateLength = 10;
 
 } // namespace
 
-bool TransferListStepping::isEmptyBox(Box box, const QString &text)
+bool DocumentListStepping::isNumberBox(Box box)
+{
+    return box == Box::DocumentNumber || box == Box::VoucherNumber;
+}
+
+bool DocumentListStepping::isEmptyBox(Box box, const QString &text)
 {
     const QString t = text.trimmed();
     if (box == Box::Date)
@@ -19,7 +24,7 @@ bool TransferListStepping::isEmptyBox(Box box, const QString &text)
     return t.isEmpty() || t == u"0"_s;
 }
 
-QString TransferListStepping::find(Box box, Direction direction, const QString &from) const
+QString DocumentListStepping::find(Box box, Direction direction, const QString &from) const
 {
     DataSet answer = m_caller.call(m_procedure, {{u"@ID_Input_In"_s, m_kind},
                                                                 {u"@Field_In"_s, int(box)},
@@ -32,24 +37,24 @@ QString TransferListStepping::find(Box box, Direction direction, const QString &
     return answer.value(u"Value"_s).toString();
 }
 
-QString TransferListStepping::highest(Box box) const
+QString DocumentListStepping::highest(Box box, bool everAll) const
 {
-    const QString found = find(box, Direction::Highest, QString());
-    return isNumber(box) && found.isEmpty() ? u"0"_s : found;
+    const QString found = find(box, everAll ? Direction::HighestEver : Direction::Highest, QString());
+    return isNumberBox(box) && found.isEmpty() ? u"0"_s : found;
 }
 
-std::optional<QString> TransferListStepping::step(Box box, Direction direction, const QString &boxText) const
+std::optional<QString> DocumentListStepping::step(Box box, Direction direction, const QString &boxText) const
 {
     QString from = boxText.trimmed();
     if (isEmptyBox(box, from))
-        from = highest(box);
-    if (isNumber(box)) {
+        from = highest(box, m_fillFromEveryPeriod);
+    if (isNumberBox(box)) {
         bool ok = false;
         from.toLongLong(&ok);
         if (!ok)
             return std::nullopt;
     }
-    if (direction == Direction::Highest)
+    if (direction == Direction::Highest || direction == Direction::HighestEver)
         return from;
     const QString next = find(box, direction, from);
     return next.isEmpty() ? from : next;
