@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QFile>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,13 +33,37 @@ using KeptStatements = std::unordered_map<QString, KeptStatement>;
 // The kept statements of each open connection, by connection
 // name and statement text. A save of many rows runs one text many times; on
 // PostgreSQL each run is then one round trip instead of a prepare, a run and
-// a release.
-std::unordered_map<QString, KeptStatements> &keptStatements()
+// a release. A connection is used on the thread that opened it, but
+// workstations on other threads open their own: the table of connections is
+// shared and locked, each connection's own statements are not.
+struct KeptConnections
+{
+    QMutex lock;
+    std::unordered_map<QString, KeptStatements> byConnection;
+};
+
+KeptConnections &keptConnections()
 {
     // Never destroyed: a database closed while the program ends still finds
-    // it. Connections are used on the thread that opened them, the main one.
-    static auto *const kept = new std::unordered_map<QString, KeptStatements>;
+    // it.
+    static auto *const kept = new KeptConnections;
     return *kept;
+}
+
+// The statements of one connection; the reference stays valid while the
+// connection is open (the table's elements never move).
+KeptStatements &keptStatementsOf(const QString &connection)
+{
+    KeptConnections &k = keptConnections();
+    const QMutexLocker locker(&k.lock);
+    return k.byConnection[connection];
+}
+
+void forgetKeptStatements(const QString &connection)
+{
+    KeptConnections &k = keptConnections();
+    const QMutexLocker locker(&k.lock);
+    k.byConnection.erase(connection);
 }
 
 // Ends a kept statement's run once its answer is read, so that no read
@@ -53,7 +78,7 @@ public:
     ~GiveBack()
     {
         m_q.finish();
-        KeptStatement &kept = keptStatements()[m_connection][m_sql];
+        KeptStatement &kept = keptStatementsOf(m_connection)[m_sql];
         if (!kept.query)
             kept.query = std::make_unique<QSqlQuery>(std::move(m_q));
     }
@@ -201,7 +226,7 @@ void Database::checkEmbeddedFile()
 
 void Database::close()
 {
-    keptStatements().erase(m_connectionName);
+    forgetKeptStatements(m_connectionName);
     m_opened = false;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
@@ -334,7 +359,7 @@ QSqlQuery Database::run(const QString &sql, const QVariantMap &params)
 // statement prepared afresh.
 QSqlQuery Database::execute(const QString &sql, const QVariantMap &params)
 {
-    KeptStatements &kept = keptStatements()[m_connectionName];
+    KeptStatements &kept = keptStatementsOf(m_connectionName);
     if (kept.size() >= kStatementsKept && !kept.count(sql))
         kept.clear();
     KeptStatement &entry = kept[sql];
@@ -345,7 +370,7 @@ QSqlQuery Database::execute(const QString &sql, const QVariantMap &params)
         q.setForwardOnly(true);
         if (!q.prepare(sql)) {
             const DbError error = failure(q.lastError(), sql);
-            keptStatements()[m_connectionName].erase(sql);
+            keptStatementsOf(m_connectionName).erase(sql);
             throw error;
         }
         entry.names.clear();
@@ -360,7 +385,7 @@ QSqlQuery Database::execute(const QString &sql, const QVariantMap &params)
     entry.names = names;
     if (!q.exec()) {
         const DbError error = failure(q.lastError(), sql);
-        keptStatements()[m_connectionName].erase(sql);
+        keptStatementsOf(m_connectionName).erase(sql);
         throw error;
     }
     return q;
@@ -414,7 +439,7 @@ void Database::execDdl(const QString &sql)
 {
     ensureConnected();
     // A changed table can leave a kept statement's plan stale.
-    keptStatements().erase(m_connectionName);
+    forgetKeptStatements(m_connectionName);
     if (m_depth > 0 && !onlyReads(sql))
         m_wrote = true;
     QSqlQuery q(handle());
