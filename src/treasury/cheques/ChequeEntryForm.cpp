@@ -9,6 +9,10 @@
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/settings/FormSettings.h"
+#include "hub/documents/DocumentRecords.h"
+#include "hub/records/HubRecords.h"
+#include "platform/data/ProcedureCaller.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
@@ -392,6 +396,56 @@ void ChequeEntryForm::clearHeader()
     MaskDate->setText(m_hub.environment().details().Tarikh_Main);
     Label_DocID->setText(u"0"_s);
     cleanAll();
+}
+
+void ChequeEntryForm::loadChequeRows(qint64 headerId)
+{
+    m_table.load(m_hub.environment().connection().call(
+        u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, headerId},
+                                 {u"@InpUnitCode"_s, 0},
+                                 {u"@IdInpUnit"_s, 0},
+                                 {u"@IDRow_4Sel"_s, QString()},
+                                 {u"@YearsID_In"_s, int(m_hub.environment().details().YearsID)}}));
+}
+
+qint64 ChequeEntryForm::loadStoredHeader(qint64 headerId)
+{
+    m_records.documents.PRO_Get_1MainRowChek(0, int(headerId));
+    const TMainAndRow_ChekLv01 &r = m_records.documents.MainAndRow_ChekLv01;
+    const QString id = QString::number(headerId);
+    Ed_IdMain->setText(id);
+    Ed_IDWokInput->setText(id);
+    Ed_PaperNum->setText(r.PaperNum);
+    MaskDate->setText(r.DocDate);
+    useAccount(quint32(r.Mn_IdAcc));
+    Ed_DescAcc->setText(r.Mn_AccDesc);
+    Ed_Explan->setText(r.Mn_Explanation);
+    Label_DocID->setText(QString::number(r.ID_Doc));
+    return r.ID_Doc;
+}
+
+void ChequeEntryForm::showStoredType(int commercialType)
+{
+    (commercialType == ChequeCodes::NonCommercial ? RzRadio_NonCommerical
+     : commercialType == ChequeCodes::Guarantee   ? RzRadio_Guarantee
+                                                  : RzRadio_Commerical)
+        ->setChecked(true);
+    chooseType(commercialType == 0 ? int(ChequeCodes::Commercial) : commercialType);
+}
+
+void ChequeEntryForm::markRowsByStatus(std::function<bool(qint64 status)> marked)
+{
+    DBGrid_Work->setItemDelegate(new GridRowDelegate(
+        [marked = std::move(marked)](const MemoryTable &table, int pos, const QString &) {
+            GridRowLook look;
+            if (marked(GridRowDelegate::number(table, pos, u"Id_Status"_s))) {
+                look.text = look.selectedText = QColor(Qt::white);
+                look.background = QColor(Qt::magenta);
+                look.selectedBackground = QColor(Qt::magenta).darker(130);
+            }
+            return look;
+        },
+        DBGrid_Work));
 }
 
 void ChequeEntryForm::useAccount(quint32 accountId)

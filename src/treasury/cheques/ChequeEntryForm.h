@@ -101,6 +101,16 @@ protected:
 
     EntryFormControls controls() const;
     bool ensureContext();
+    // The cheque rows of a stored document, or none for a new one
+    // (AC_ConfigChekLv01); throws when they cannot be read.
+    void loadChequeRows(qint64 headerId);
+    // The stored document's header into the header edits; answers its
+    // voucher id.
+    qint64 loadStoredHeader(qint64 headerId);
+    // The type of a stored document's cheques, shown and looked up.
+    void showStoredType(int commercialType);
+    // Rows whose status the rule marks are drawn white on fuchsia.
+    void markRowsByStatus(std::function<bool(qint64 status)> marked);
     void applyLocks();
     void cleanAll();
     void clearHeader();

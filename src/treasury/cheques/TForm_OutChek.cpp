@@ -13,7 +13,6 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
-#include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeFormControls.h"
@@ -90,17 +89,7 @@ void TForm_OutChek::addButtons(QHBoxLayout *row)
 void TForm_OutChek::setUpGrid()
 {
     // Cleared cheques are drawn white on fuchsia.
-    DBGrid_Work->setItemDelegate(new GridRowDelegate(
-        [](const MemoryTable &table, int pos, const QString &) {
-            GridRowLook look;
-            if (GridRowDelegate::number(table, pos, u"Id_Status"_s) == 4) {
-                look.text = look.selectedText = QColor(Qt::white);
-                look.background = QColor(Qt::magenta);
-                look.selectedBackground = QColor(Qt::magenta).darker(130);
-            }
-            return look;
-        },
-        DBGrid_Work));
+    markRowsByStatus([](qint64 status) { return status == 4; });
     connect(&m_table, &MemoryTable::currentChanged, this, [this] { followCurrentRow(); });
     connect(DBGrid_Work, &QAbstractItemView::doubleClicked, this, [this] {
         if (!m_rows.currentIsCleared())
@@ -132,12 +121,7 @@ void TForm_OutChek::bindColumns()
 // The rows of a stored document, or the empty rows of a new one.
 void TForm_OutChek::loadRows(qint64 headerId)
 {
-    m_table.load(m_hub.environment().connection().call(
-        u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, headerId},
-                                 {u"@InpUnitCode"_s, 0},
-                                 {u"@IdInpUnit"_s, 0},
-                                 {u"@IDRow_4Sel"_s, QString()},
-                                 {u"@YearsID_In"_s, int(m_hub.environment().details().YearsID)}}));
+    loadChequeRows(headerId);
     bindColumns();
 }
 
@@ -161,35 +145,14 @@ void TForm_OutChek::load()
     if (!m_state.Ts_NewDoc) {
         Ts4Exists_ChangeStatusCheck = m_rows.anyCleared();
         m_loading = true;
-        loadHeader();
+        m_header.voucherId = loadStoredHeader(m_header.headerId);
         m_loading = false;
-        const int type = m_rows.commercialType();
-        (type == ChequeCodes::NonCommercial ? RzRadio_NonCommerical
-         : type == ChequeCodes::Guarantee   ? RzRadio_Guarantee
-                                            : RzRadio_Commerical)
-            ->setChecked(true);
-        chooseType(type == 0 ? int(ChequeCodes::Commercial) : type);
+        showStoredType(m_rows.commercialType());
     }
     applyLocks();
     m_table.First();
     refreshAlphaFee();
     followCurrentRow();
-}
-
-void TForm_OutChek::loadHeader()
-{
-    m_records.documents.PRO_Get_1MainRowChek(0, int(m_header.headerId));
-    const TMainAndRow_ChekLv01 &r = m_records.documents.MainAndRow_ChekLv01;
-    const QString id = QString::number(m_header.headerId);
-    Ed_IdMain->setText(id);
-    Ed_IDWokInput->setText(id);
-    Ed_PaperNum->setText(r.PaperNum);
-    MaskDate->setText(r.DocDate);
-    useAccount(quint32(r.Mn_IdAcc));
-    Ed_DescAcc->setText(r.Mn_AccDesc);
-    Ed_Explan->setText(r.Mn_Explanation);
-    m_header.voucherId = r.ID_Doc;
-    Label_DocID->setText(QString::number(r.ID_Doc));
 }
 
 // A new document's rows are the usable leaves of the bank chosen; another

@@ -43,7 +43,6 @@ private:
     void setUpGrid();
     void bindColumns();
     void loadRows(qint64 headerId);
-    void loadHeader();
     void bankChanged();
     void followCurrentRow();
     bool columnShown(const QString &field) const;

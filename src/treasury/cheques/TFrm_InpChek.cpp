@@ -12,7 +12,6 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
-#include "platform/widgets/GridRowDelegate.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
@@ -99,17 +98,7 @@ void TFrm_InpChek::addHidden(QHBoxLayout *row)
 void TFrm_InpChek::setUpGrid()
 {
     // Cheques an operation has moved since are drawn white on fuchsia.
-    DBGrid_Work->setItemDelegate(new GridRowDelegate(
-        [](const MemoryTable &table, int pos, const QString &) {
-            GridRowLook look;
-            if (GridRowDelegate::number(table, pos, u"Id_Status"_s) >= 2) {
-                look.text = look.selectedText = QColor(Qt::white);
-                look.background = QColor(Qt::magenta);
-                look.selectedBackground = QColor(Qt::magenta).darker(130);
-            }
-            return look;
-        },
-        DBGrid_Work));
+    markRowsByStatus([](qint64 status) { return status >= 2; });
     connect(&m_table, &MemoryTable::currentChanged, this, [this] { followCurrentRow(); });
 }
 
@@ -145,12 +134,7 @@ void TFrm_InpChek::load()
     }
     m_header.headerId = m_state.IDDoc_4Work;
     try {
-        m_table.load(m_hub.environment().connection().call(
-            u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, m_header.headerId},
-                                     {u"@InpUnitCode"_s, 0},
-                                     {u"@IdInpUnit"_s, 0},
-                                     {u"@IDRow_4Sel"_s, QString()},
-                                     {u"@YearsID_In"_s, int(m_hub.environment().details().YearsID)}}));
+        loadChequeRows(m_header.headerId);
     } catch (const std::exception &e) {
         m_hub.environment().reportError(&e, true, u"Loading the cheque rows failed"_s, u"Bit_ConfigClick"_s);
         return;
@@ -171,12 +155,7 @@ void TFrm_InpChek::load()
         Ts4Exists_ChangeStatusCheck = m_rows.anyMoved();
         Ts4InpUnit_Other = m_rows.anyMadeElsewhere();
         loadHeader();
-        const int type = m_rows.commercialType();
-        (type == ChequeCodes::NonCommercial ? RzRadio_NonCommerical
-         : type == ChequeCodes::Guarantee   ? RzRadio_Guarantee
-                                            : RzRadio_Commerical)
-            ->setChecked(true);
-        chooseType(type == 0 ? int(ChequeCodes::Commercial) : type);
+        showStoredType(m_rows.commercialType());
     }
     applyLocks();
     m_table.First();
@@ -188,18 +167,7 @@ void TFrm_InpChek::load()
 // from the first cheque.
 void TFrm_InpChek::loadHeader()
 {
-    m_records.documents.PRO_Get_1MainRowChek(0, int(m_header.headerId));
-    const TMainAndRow_ChekLv01 &r = m_records.documents.MainAndRow_ChekLv01;
-    const QString id = QString::number(m_header.headerId);
-    Ed_IdMain->setText(id);
-    Ed_IDWokInput->setText(id);
-    Ed_PaperNum->setText(r.PaperNum);
-    MaskDate->setText(r.DocDate);
-    useAccount(quint32(r.Mn_IdAcc));
-    Ed_DescAcc->setText(r.Mn_AccDesc);
-    Ed_Explan->setText(r.Mn_Explanation);
-    m_header.voucherId = r.ID_Doc;
-    Label_DocID->setText(QString::number(r.ID_Doc));
+    m_header.voucherId = loadStoredHeader(m_header.headerId);
     if (const qint64 cost = m_rows.firstDimension(u"IdCostCentral"_s); cost > 0) {
         Ed_IdCostCentral->setText(QString::number(cost));
         Ed_NameCostCentral->setText(m_table.valueAt(0, m_table.fieldIndex(u"NameCostCentral"_s)).toString());
