@@ -640,6 +640,8 @@ QString TForm_Ed_WorkStuff::N_ExportEhGrid2ExcelClick()
                           this);
     if (m_exportChooser)
         exporter.setFileChooser(m_exportChooser);
+    if (m_exportNotice)
+        exporter.setWrittenNotice(m_exportNotice);
     QList<GridColumn> columns;
     for (const GridColumn &c : DBGrid_WorkStuff->dataModel()->columns())
         if (!c.Checkbox && c.Visible)

@@ -64,6 +64,9 @@ public:
     MemoryTable &rows() { return DataSP_AV_ReportWorkStuff; }
     QMenu *copyMenu() const { return m_copyMenu; }
     void setExportChooser(GridExporter::FileChooser chooser) { m_exportChooser = std::move(chooser); }
+    // How a written export is announced when its folder cannot be shown;
+    // unset, with a box.
+    void setExportNotice(GridExporter::WrittenNotice notice) { m_exportNotice = std::move(notice); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -103,6 +106,7 @@ private:
     DataSet m_copySource;
     TSettingWorkStuff m_kindSettings;
     GridExporter::FileChooser m_exportChooser;
+    GridExporter::WrittenNotice m_exportNotice;
     int FactorType = 0;
     SearchType SearchType_ = SearchType::Id;
     bool CanShow_Report = false;
