@@ -4,6 +4,7 @@
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/cheques/TForm_OutChek.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +48,7 @@ protected:
             c->registry = ctx->registry;
             c->prompts = ctx->prompts;
             c->rights = ctx->rights;
+            c->showForm = [this](int code, const QString &, quint32 id) { shown << std::pair{code, id}; };
             return c;
         });
         f->setPrompts(ctx->prompts);
@@ -78,6 +80,7 @@ protected:
     TSettingWorkDoc settings;
     std::unique_ptr<TForm_OutChek> entry;
     QList<qint64> printedCheques;
+    QList<std::pair<int, quint32>> shown;
 };
 
 // Choosing the bank offers its leaves; two written and saved become the
@@ -154,6 +157,23 @@ TEST_P(OutChekFormTest, GridKeysFinishARowOrSayWhatItLacks)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(entry->rows().RecNo(), 2);
     EXPECT_EQ(grid->currentFieldName(), u"WorkDate"_s);
+}
+
+// The row's receiver has its turnover from the grid's menu and Ctrl+F5; a
+// leaf without a receiver has none.
+TEST_P(OutChekFormTest, TheRowsReceiverOpensItsTurnover)
+{
+    on<QPushButton>(u"Bit_New"_s)->click();
+    entry->useAccount(quint32(bank));
+    write(2, third, 800);
+    auto *grid = on<DBGridEh>(u"DBGrid_Work"_s);
+    entry->rows().setRecNo(1);
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_TRUE(shown.isEmpty());
+    entry->rows().setRecNo(2);
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    entry->findChild<QAction *>(u"N_Grid_ReportAcc"_s)->trigger();
+    EXPECT_EQ(shown, (QList<std::pair<int, quint32>>{{255, quint32(third)}, {255, quint32(third)}}));
 }
 
 VARDA_ON_BOTH_ENGINES(OutChekFormTest);

@@ -107,19 +107,47 @@ bool ChequeAccountTools::show(quint32 accountId)
 
 bool ChequeAccountTools::ctrlKey(const QKeyEvent &event)
 {
+    return ctrlKeyOn(event, quint32(qMax<qint64>(0, ChequeFormControls::numberIn(m_c.id))));
+}
+
+bool ChequeAccountTools::ctrlKeyOn(const QKeyEvent &event, quint32 account)
+{
     if (event.modifiers() != Qt::ControlModifier)
         return false;
     switch (event.key()) {
-    case Qt::Key_F2: act(Action::Edit); return true;
-    case Qt::Key_Insert: act(Action::Create); return true;
-    case Qt::Key_F5: act(Action::Turnover); return true;
+    case Qt::Key_F2: actOn(Action::Edit, account); return true;
+    case Qt::Key_Insert: actOn(Action::Create, account); return true;
+    case Qt::Key_F5: actOn(Action::Turnover, account); return true;
     default: return false;
     }
 }
 
+QMenu *ChequeAccountTools::menuFor(QWidget *owner, std::function<quint32()> account, const QStringList &names)
+{
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(names.value(0));
+    const std::pair<QString, Action> items[] = {{u"ویرایش حساب Ctrl+F2"_s, Action::Edit},
+                                                {u"ساخت حساب Ctrl+Insert"_s, Action::Create},
+                                                {u"گردش این حساب Ctrl+F5"_s, Action::Turnover}};
+    int at = 1;
+    for (const auto &[text, action] : items) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(names.value(at++));
+        connect(a, &QAction::triggered, this, [this, account, action = action] { actOn(action, account()); });
+    }
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(owner, &QWidget::customContextMenuRequested, menu,
+            [menu, owner](const QPoint &p) { menu->popup(owner->mapToGlobal(p)); });
+    return menu;
+}
+
 void ChequeAccountTools::act(Action action)
 {
-    const quint32 account = quint32(qMax<qint64>(0, ChequeFormControls::numberIn(m_c.id)));
+    actOn(action, quint32(qMax<qint64>(0, ChequeFormControls::numberIn(m_c.id))));
+}
+
+void ChequeAccountTools::actOn(Action action, quint32 account)
+{
     switch (action) {
     case Action::Edit:
         if (account > 0)

@@ -72,8 +72,18 @@ public:
     // box and fills the id and name. Answers whether one was chosen.
     bool pickCentre(int group, QPoint at);
 
-private:
+    // The same tools on another account (a grid row's): edit and turnover
+    // need an account, create starts from it or from none.
     enum class Action { Edit, Create, Turnover };
+    void actOn(Action action, quint32 account);
+    // A grid's menu of the three tools on the account `account` answers,
+    // with their Ctrl keys; names: the objects' names of the menu and its
+    // three items.
+    QMenu *menuFor(QWidget *owner, std::function<quint32()> account, const QStringList &names);
+    // Ctrl+F2, Ctrl+Insert, Ctrl+F5 on a given account.
+    bool ctrlKeyOn(const QKeyEvent &event, quint32 account);
+
+private:
     void buildMenu(QWidget *form);
     void act(Action action);
     void dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name);

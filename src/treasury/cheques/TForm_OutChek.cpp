@@ -15,6 +15,7 @@
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/cheques/ChequeLineCentres.h"
 #include "treasury/cheques/PaidEntryRules.h"
@@ -91,6 +92,9 @@ void TForm_OutChek::setUpGrid()
     // Cleared cheques are drawn white on fuchsia.
     markRowsByStatus([](qint64 status) { return status == 4; });
     connect(&m_table, &MemoryTable::currentChanged, this, [this] { followCurrentRow(); });
+    // The row's receiver: its edit, a new account, its turnover.
+    m_account->menuFor(DBGrid_Work, [this] { return rowReceiver(); },
+                       {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s, u"N_Grid_ReportAcc"_s});
     connect(DBGrid_Work, &QAbstractItemView::doubleClicked, this, [this] {
         if (!m_rows.currentIsCleared())
             openPickerOf(DBGrid_Work->currentFieldName(), QString());
@@ -332,8 +336,16 @@ bool TForm_OutChek::enterKey(const QString &field)
     return true;
 }
 
+quint32 TForm_OutChek::rowReceiver() const
+{
+    return m_rows.currentHasReceiver() ? quint32(qMax<qint64>(0, MemoryTable::wholeNumberOf(m_table.value(u"Id_Acc"_s))))
+                                       : 0;
+}
+
 bool TForm_OutChek::gridKey(QKeyEvent *key)
 {
+    if (m_table.Active() && !m_table.IsEmpty() && m_account->ctrlKeyOn(*key, rowReceiver()))
+        return true;
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (!m_table.Active() || m_table.IsEmpty())

@@ -54,6 +54,8 @@ private:
     // Group 7 the cost centre, 6 the project.
     void pickCentre(int group);
     void openPickerOf(const QString &field, const QString &keyText);
+    // The current row's receiver, 0 without one.
+    quint32 rowReceiver() const;
     bool checkRows(MemoryTable &rows);
     void printCheques();
 
