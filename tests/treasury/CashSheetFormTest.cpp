@@ -6,6 +6,7 @@
 #include "treasury/cash/TForm_BasicInpOut4CashorBank.h"
 #include "treasury/cash/TForm_BasicInpOut4CashorBankNew.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,7 @@ protected:
             c->registry = ctx->registry;
             c->prompts = ctx->prompts;
             c->rights = ctx->rights;
+            c->showForm = [this](int code, const QString &, quint32 id) { shown << std::pair{code, id}; };
             c->paperNumCheck = [this](QWidget *, QWidget *, QWidget *paper, const QString &, int kind, bool) {
                 paperChecks << u"%1|%2"_s.arg(kind).arg(static_cast<QLineEdit *>(paper)->text());
             };
@@ -120,6 +122,7 @@ protected:
     QHash<int, TSettingWorkDoc> settings;
     QStringList paperChecks;
     QList<qint64> printedSheets;
+    QList<std::pair<int, quint32>> shown;
     std::vector<std::unique_ptr<CashSheetForm>> forms;
 };
 
@@ -282,6 +285,48 @@ TEST_P(CashSheetFormTest, PageKeysStepThroughTheSheetsOfTheKind)
     EXPECT_EQ(f->lines().RecordCount(), 1);
     QTest::keyClick(f, Qt::Key_PageUp);
     EXPECT_EQ(id->text(), u"63"_s);
+}
+
+// The account tools: the grid's menu and Ctrl keys act on the current
+// line's account in both forms; the header's on the cash box (plain form)
+// or on the header's detail account (detail form), whose edit shows the
+// new name.
+TEST_P(CashSheetFormTest, AccountToolsActOnTheLineOrTheHeaderAccount)
+{
+    QList<std::pair<bool, quint32>> edited;
+    hub->services().setEditorOpener([&edited](bool create, quint32 id) {
+        edited << std::pair{create, id};
+        return 0u;
+    });
+    CashSheetForm *cash = open(1101);
+    QTest::keyClick(on<QLineEdit>(cash, "Ed_Shakh"), Qt::Key_F5, Qt::ControlModifier);
+    QTest::keyClick(grid(cash), Qt::Key_F5, Qt::ControlModifier);  // the empty line has no account
+    cash->chooseLineAccount(quint32(payerA));
+    QTest::keyClick(grid(cash), Qt::Key_F2, Qt::ControlModifier);
+    cash->findChild<QAction *>(u"N_Grid_ReportAcc"_s)->trigger();
+    EXPECT_EQ(shown, (QList<std::pair<int, quint32>>{{255, quint32(cashBox)}, {255, quint32(payerA)}}));
+    EXPECT_EQ(edited, (QList<std::pair<bool, quint32>>{{false, quint32(payerA)}}));
+
+    const qint64 tafsili = db().insert(u"INSERT INTO MainTafsili (Id_Up, IdGroup, shakhes, CodeAcc, nameacc) "
+                                       u"VALUES (0, ',5,', 41, 1041, 'بانک ملی')"_s,
+                                       {}, u"ID"_s);
+    QList<std::tuple<bool, quint32, QString>> detailEdits;
+    hub->analysisTrees().setDetailEditorOpener([&](bool create, quint32 id, const QString &group) {
+        detailEdits << std::tuple{create, id, group};
+        db().exec(u"UPDATE MainTafsili SET nameacc = 'بانک تجارت' WHERE ID = :id"_s, {{u"id"_s, tafsili}});
+        return 1u;
+    });
+    shown.clear();
+    CashSheetForm *bank = open(1152, 0, 2, true);
+    bank->useHeaderAccount(quint32(cashBox));
+    bank->useHeaderTafsili(quint32(tafsili));
+    bank->findChild<QAction *>(u"N_ReportAcc"_s)->trigger();
+    bank->findChild<QAction *>(u"N_EditAcc"_s)->trigger();
+    QTest::keyClick(on<QLineEdit>(bank, "Ed_NameAcc4_Tafsili"), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(shown, (QList<std::pair<int, quint32>>{{4021100, quint32(tafsili)}}));
+    EXPECT_EQ(detailEdits, (QList<std::tuple<bool, quint32, QString>>{
+                               {false, quint32(tafsili), QString::number(cashBox)}, {true, 0u, QString::number(cashBox)}}));
+    EXPECT_TRUE(on<QLineEdit>(bank, "Ed_NameAcc4_Tafsili")->text().contains(u"بانک تجارت"_s));
 }
 
 VARDA_ON_BOTH_ENGINES(CashSheetFormTest);

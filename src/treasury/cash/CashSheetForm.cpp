@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/accounts/AnalysisTreeServices.h"
 #include "hub/accounts/AccountRecord.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/AlphaFeeText.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cash/CashSheetKinds.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 
 #include <QCheckBox>
@@ -42,6 +44,7 @@ namespace {
 constexpr int kOn = 11;
 constexpr int kCostCentre = 7;
 constexpr int kProject = 6;
+constexpr int kDetailTurnoverReport = 4021100;
 
 bool isEnter(int key)
 {
@@ -106,6 +109,74 @@ void CashSheetForm::buildUi()
                          Ed_ShakhTafsili, Ed_NameAcc4_Tafsili, Ed_DescTafsili, Ed_Explan})
         if (e)
             e->installEventFilter(this);
+    buildAccountMenus();
+}
+
+// The header's account menu and the grid's: edit, create and the turnover
+// of the header account (detail form: of its detail account) and of the
+// current line's account.
+void CashSheetForm::buildAccountMenus()
+{
+    ChequeAccountTools::Controls header;
+    if (!m_detail) {
+        header.id = Ed_IdAcc;
+        header.index = Ed_Shakh;
+        header.name = Ed_Name;
+    }
+    m_accountTools = new ChequeAccountTools(m_hub, m_records, nullptr,
+                                            [this] { return ensureContext() ? m_ctx.get() : nullptr; }, header, this);
+    if (m_detail) {
+        QMenu *menu = m_accountTools->menuWith(
+            Ed_NameAcc4_Tafsili, [this](ChequeAccountTools::Action a) { headerTafsiliAction(a); },
+            {u"PopupMenu_Acc"_s, u"N_EditAcc"_s, u"N_CreateAcc"_s, u"N_ReportAcc"_s});
+        ChequeAccountTools::popupOn(menu, Ed_ShakhTafsili);
+    }
+    m_accountTools->menuFor(DBGrid_CashBank, [this] { return lineAccount(); },
+                            {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s, u"N_Grid_ReportAcc"_s});
+}
+
+quint32 CashSheetForm::lineAccount() const
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return 0;
+    return quint32(qMax<qint64>(0, MemoryTable::wholeNumberOf(m_table.value(u"Id_Acc"_s))));
+}
+
+quint32 CashSheetForm::headerTafsili() const
+{
+    return quint32(qMax<qint64>(0, numberIn(Ed_IdAcc4_Tafsili)));
+}
+
+// The detail form's header tools act on the header's detail account.
+void CashSheetForm::headerTafsiliAction(ChequeAccountTools::Action action)
+{
+    const quint32 tafsili = headerTafsili();
+    switch (action) {
+    case ChequeAccountTools::Action::Edit:
+        if (tafsili > 0)
+            PRO_ShowCreateEditTafsili(qint32(tafsili));
+        break;
+    case ChequeAccountTools::Action::Create:
+        PRO_ShowCreateEditTafsili(0);
+        break;
+    case ChequeAccountTools::Action::Turnover:
+        if (tafsili > 0 && ensureContext() && m_ctx->showForm)
+            m_ctx->showForm(kDetailTurnoverReport, QString(), tafsili);
+        break;
+    }
+}
+
+// Creates (0) or edits a floating detail account in the group of the header
+// ledger account; an edited header detail account shows its new name and
+// index.
+void CashSheetForm::PRO_ShowCreateEditTafsili(qint32 IDTafsili4Work)
+{
+    const qint64 group = qMax<qint64>(0, numberIn(Ed_IDAcc4_GroupTafsili));
+    const quint32 answer = m_hub.analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(
+        IDTafsili4Work == 0, quint32(qMax(0, IDTafsili4Work)), QString::number(group));
+    if (answer == 0 || IDTafsili4Work <= 0 || quint32(IDTafsili4Work) != headerTafsili())
+        return;
+    useHeaderTafsili(quint32(IDTafsili4Work));
 }
 
 QWidget *CashSheetForm::buildHeader()
@@ -718,6 +789,8 @@ bool CashSheetForm::gridEnter(const QString &field)
 
 bool CashSheetForm::gridKey(QKeyEvent *key)
 {
+    if (m_accountTools->ctrlKeyOn(*key, lineAccount()))
+        return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const int k = key->key();
@@ -831,6 +904,20 @@ bool CashSheetForm::headerKey(QObject *watched, QKeyEvent *key)
     return false;
 }
 
+// Ctrl+F2, Ctrl+Insert and Ctrl+F5 in the header's account edits: the
+// tools of the header menu, on the ledger account (plain form) or the
+// detail account (detail form).
+bool CashSheetForm::headerCtrlKey(QObject *watched, const QKeyEvent &key)
+{
+    if (!m_detail)
+        return (watched == Ed_Shakh || watched == Ed_Name) && m_accountTools->ctrlKey(key);
+    const std::optional<ChequeAccountTools::Action> action = ChequeAccountTools::ctrlAction(key);
+    if (!action || (watched != Ed_ShakhTafsili && watched != Ed_NameAcc4_Tafsili))
+        return false;
+    headerTafsiliAction(*action);
+    return true;
+}
+
 bool CashSheetForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && watched == DBGrid_CashBank && m_table.Active() && !m_table.IsEmpty()) {
@@ -843,7 +930,7 @@ bool CashSheetForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == DBGrid_CashBank)
         return m_table.Active() && !m_table.IsEmpty() && gridKey(key);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QWidget::eventFilter(watched, event);
+        return headerCtrlKey(watched, *key) || QWidget::eventFilter(watched, event);
     return headerKey(watched, key) || QWidget::eventFilter(watched, event);
 }
 

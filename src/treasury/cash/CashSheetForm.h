@@ -5,6 +5,7 @@
 #include "shared/ServicePrompts.h"
 #include "treasury/cash/CashSheetLines.h"
 #include "treasury/cash/CashSheetSave.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QWidget>
@@ -69,6 +70,9 @@ public:
     void chooseLineCentre(int group, quint32 id);
     // F5; true when the sheet was stored.
     bool save();
+    // Detail form: creates (0) or edits a floating detail account in the
+    // header ledger account's group.
+    void PRO_ShowCreateEditTafsili(qint32 IDTafsili4Work);
 
 protected:
     CashSheetForm(AccountHub &hub, HubRecords &records, bool detailMode, QWidget *parent);
@@ -107,6 +111,11 @@ private:
     void pickHeaderAccount(const QString &keyText);
     void pickHeaderTafsili(const QString &keyText);
     bool headerKey(QObject *watched, QKeyEvent *key);
+    bool headerCtrlKey(QObject *watched, const QKeyEvent &key);
+    void buildAccountMenus();
+    void headerTafsiliAction(ChequeAccountTools::Action action);
+    quint32 lineAccount() const;
+    quint32 headerTafsili() const;
     void printSheet();
     void printVoucher();
     void tell(const QString &text);
@@ -127,6 +136,7 @@ private:
     CashSheetHeader m_header;
     MemoryTable m_table;
     CashSheetLines m_lines;
+    ChequeAccountTools *m_accountTools = nullptr;
     bool m_shown = false;
 
     // TDetailsThisCashOrBank

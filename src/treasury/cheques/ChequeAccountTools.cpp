@@ -59,21 +59,20 @@ ChequeAccountTools::ChequeAccountTools(AccountHub &hub, HubRecords &records, Hub
 
 void ChequeAccountTools::buildMenu(QWidget *form)
 {
-    m_menu = new QMenu(form);
-    m_menu->setObjectName(u"PopupMenu_Acc"_s);
-    const auto item = [this](const char *name, const QString &text, Action action) {
-        QAction *a = m_menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, action] { act(action); });
-    };
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, Action::Edit);
-    item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, Action::Create);
-    item("N_ReportAcc", u"گردش این حساب Ctrl+F5"_s, Action::Turnover);
-    for (QLineEdit *e : {m_c.index, m_c.name}) {
-        e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, m_menu,
-                [this, e](const QPoint &at) { m_menu->popup(e->mapToGlobal(at)); });
-    }
+    if (!m_c.index && !m_c.name)
+        return;
+    m_menu = makeMenu(form, [this](Action action) { act(action); },
+                      {u"PopupMenu_Acc"_s, u"N_EditAcc"_s, u"N_CreateAcc"_s, u"N_ReportAcc"_s});
+    for (QLineEdit *e : {m_c.index, m_c.name})
+        if (e)
+            popupOn(m_menu, e);
+}
+
+void ChequeAccountTools::popupOn(QMenu *menu, QWidget *widget)
+{
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, menu,
+            [menu, widget](const QPoint &at) { menu->popup(widget->mapToGlobal(at)); });
 }
 
 void ChequeAccountTools::dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name)
@@ -110,21 +109,42 @@ bool ChequeAccountTools::ctrlKey(const QKeyEvent &event)
     return ctrlKeyOn(event, quint32(qMax<qint64>(0, ChequeFormControls::numberIn(m_c.id))));
 }
 
-bool ChequeAccountTools::ctrlKeyOn(const QKeyEvent &event, quint32 account)
+std::optional<ChequeAccountTools::Action> ChequeAccountTools::ctrlAction(const QKeyEvent &event)
 {
     if (event.modifiers() != Qt::ControlModifier)
-        return false;
+        return std::nullopt;
     switch (event.key()) {
-    case Qt::Key_F2: actOn(Action::Edit, account); return true;
-    case Qt::Key_Insert: actOn(Action::Create, account); return true;
-    case Qt::Key_F5: actOn(Action::Turnover, account); return true;
-    default: return false;
+    case Qt::Key_F2: return Action::Edit;
+    case Qt::Key_Insert: return Action::Create;
+    case Qt::Key_F5: return Action::Turnover;
+    default: return std::nullopt;
     }
+}
+
+bool ChequeAccountTools::ctrlKeyOn(const QKeyEvent &event, quint32 account)
+{
+    const std::optional<Action> action = ctrlAction(event);
+    if (action)
+        actOn(*action, account);
+    return action.has_value();
 }
 
 QMenu *ChequeAccountTools::menuFor(QWidget *owner, std::function<quint32()> account, const QStringList &names)
 {
-    auto *menu = new QMenu(owner);
+    return menuWith(owner, [this, account = std::move(account)](Action action) { actOn(action, account()); },
+                    names);
+}
+
+QMenu *ChequeAccountTools::menuWith(QWidget *owner, std::function<void(Action)> handler, const QStringList &names)
+{
+    QMenu *menu = makeMenu(owner, std::move(handler), names);
+    popupOn(menu, owner);
+    return menu;
+}
+
+QMenu *ChequeAccountTools::makeMenu(QWidget *parent, std::function<void(Action)> handler, const QStringList &names)
+{
+    auto *menu = new QMenu(parent);
     menu->setObjectName(names.value(0));
     const std::pair<QString, Action> items[] = {{u"ویرایش حساب Ctrl+F2"_s, Action::Edit},
                                                 {u"ساخت حساب Ctrl+Insert"_s, Action::Create},
@@ -133,11 +153,8 @@ QMenu *ChequeAccountTools::menuFor(QWidget *owner, std::function<quint32()> acco
     for (const auto &[text, action] : items) {
         QAction *a = menu->addAction(text);
         a->setObjectName(names.value(at++));
-        connect(a, &QAction::triggered, this, [this, account, action = action] { actOn(action, account()); });
+        connect(a, &QAction::triggered, this, [handler, action = action] { handler(action); });
     }
-    owner->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(owner, &QWidget::customContextMenuRequested, menu,
-            [menu, owner](const QPoint &p) { menu->popup(owner->mapToGlobal(p)); });
     return menu;
 }
 

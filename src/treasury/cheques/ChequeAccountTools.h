@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <optional>
 
 class AccountHub;
 class HubPickers;
@@ -80,11 +81,19 @@ public:
     // with their Ctrl keys; names: the objects' names of the menu and its
     // three items.
     QMenu *menuFor(QWidget *owner, std::function<quint32()> account, const QStringList &names);
+    // The same menu of three items whose choice goes to `handler` (a form
+    // whose tools act on something else than a ledger account).
+    QMenu *menuWith(QWidget *owner, std::function<void(Action)> handler, const QStringList &names);
+    // Shows `menu` on a right click in `widget`.
+    static void popupOn(QMenu *menu, QWidget *widget);
+    // The tool a Ctrl key stands for (Ctrl+F2, Ctrl+Insert, Ctrl+F5).
+    static std::optional<Action> ctrlAction(const QKeyEvent &event);
     // Ctrl+F2, Ctrl+Insert, Ctrl+F5 on a given account.
     bool ctrlKeyOn(const QKeyEvent &event, quint32 account);
 
 private:
     void buildMenu(QWidget *form);
+    QMenu *makeMenu(QWidget *parent, std::function<void(Action)> handler, const QStringList &names);
     void act(Action action);
     void dropOnUntick(QCheckBox *box, QLineEdit *id, QLineEdit *name);
 
