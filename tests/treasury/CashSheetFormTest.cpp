@@ -329,6 +329,30 @@ TEST_P(CashSheetFormTest, AccountToolsActOnTheLineOrTheHeaderAccount)
     EXPECT_TRUE(on<QLineEdit>(bank, "Ed_NameAcc4_Tafsili")->text().contains(u"بانک تجارت"_s));
 }
 
+// A double click in the grid opens its column's picker and a click in the
+// header's index edit opens the account picker; the plain form asks before
+// closing while a sheet is being entered, and a "no" keeps it open.
+TEST_P(CashSheetFormTest, ClicksOpenPickersAndClosingAsks)
+{
+    QStringList opened;
+    hub->setPickers([&opened](const AccountHub::PickRequest &r) { opened << u"account:"_s + r.keyText; },
+                    [&opened](const AccountHub::PickRequest &) { opened << u"custom"_s; }, [] {});
+    CashSheetForm *cash = open(1101);
+    cash->findChild<QPushButton *>(u"Bit_New"_s)->click();
+    grid(cash)->setCurrentField(u"Shakhes"_s);
+    emit grid(cash)->doubleClicked(grid(cash)->currentIndex());
+    QTest::mouseClick(on<QLineEdit>(cash, "Ed_Shakh"), Qt::LeftButton);
+    EXPECT_EQ(opened, (QStringList{u"account:"_s, u"account:"_s}));
+
+    questions.clear();
+    answers.enqueue(mrCancel);
+    EXPECT_FALSE(cash->close());
+    EXPECT_EQ(questions, QStringList{u"انصراف از ذخیره"_s});
+    EXPECT_TRUE(cash->isVisible());
+    answers.enqueue(mrOk);
+    EXPECT_TRUE(cash->close());
+}
+
 VARDA_ON_BOTH_ENGINES(CashSheetFormTest);
 
 } // namespace

@@ -83,6 +83,7 @@ CashSheetForm::CashSheetForm(AccountHub &hub, HubRecords &records, bool detailMo
     m_state.TableName = u"MainChek"_s;
     m_state.Ts_NewDoc = true;
     buildUi();
+    setMinimumSize(m_detail ? QSize(1000, 720) : QSize(1005, 690));
     resize(m_detail ? QSize(1010, 735) : QSize(1005, 690));
 }
 
@@ -100,6 +101,11 @@ void CashSheetForm::buildUi()
     DBGrid_CashBank = new DBGridEh(Panel_Work);
     DBGrid_CashBank->setObjectName(u"DBGrid_CashBank"_s);
     DBGrid_CashBank->installEventFilter(this);
+    // A double click opens the picker of the cell's column.
+    connect(DBGrid_CashBank, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_table.Active() && !m_table.IsEmpty())
+            pickInColumn(DBGrid_CashBank->currentFieldName(), QString());
+    });
     work->addWidget(DBGrid_CashBank, 1);
     work->addWidget(buildFoot());
     layout->addWidget(Panel_Work, 1);
@@ -862,12 +868,22 @@ bool CashSheetForm::gridKey(QKeyEvent *key)
         const QString text = key->text();
         return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit() && text != u"."_s;
     }
-    if (!opensPicker(*key) || field == u"Explanation"_s)
-        return false;
-    if (first || (second && !m_detail && acc < 1))
-        pickLineAccount(key->text());
+    return opensPicker(*key) && pickInColumn(field, key->text());
+}
+
+// The picker of a column: the account, the detail account (detail form) or
+// the account again while the line has none (plain form), the cost centre
+// or the project; answers whether the column has one.
+bool CashSheetForm::pickInColumn(const QString &field, const QString &keyText)
+{
+    const bool first = field == u"Shakhes"_s || field == u"nameacc"_s;
+    const bool second = field == u"AccDesc"_s || field == u"NameTafsili"_s;
+    const int group = field.endsWith(u"CostCentral"_s) ? kCostCentre
+                      : field.endsWith(u"ProjectCentral"_s) ? kProject : 0;
+    if (first || (second && !m_detail && lineAccount() < 1))
+        pickLineAccount(keyText);
     else if (second && m_detail)
-        pickLineTafsili(key->text());
+        pickLineTafsili(keyText);
     else if (group != 0)
         pickCentre(group);
     else
@@ -918,12 +934,30 @@ bool CashSheetForm::headerCtrlKey(QObject *watched, const QKeyEvent &key)
     return true;
 }
 
+// A click in the header account's index or name edit opens its picker, as
+// a key would, with no search text.
+bool CashSheetForm::headerClick(QObject *watched)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || !edit->isEnabled())
+        return false;
+    if (edit == Ed_Shakh || edit == Ed_Name || edit == Ed_NameAcc4_GroupTafsili)
+        pickHeaderAccount(QString());
+    else if (edit == Ed_ShakhTafsili || edit == Ed_NameAcc4_Tafsili)
+        pickHeaderTafsili(QString());
+    else
+        return false;
+    return true;
+}
+
 bool CashSheetForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && watched == DBGrid_CashBank && m_table.Active() && !m_table.IsEmpty()) {
         postRow();
         refreshAlphaFee();
     }
+    if (event->type() == QEvent::MouseButtonPress && headerClick(watched))
+        return false;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -1027,11 +1061,29 @@ void CashSheetForm::printVoucher()
 
 void CashSheetForm::closeEvent(QCloseEvent *event)
 {
+    const FormSettings layout(m_hub.environment(), quint32(FormNUpMenu), FormNUpMenu);
+    DBGridEh *grid = DBGrid_CashBank->table() ? DBGrid_CashBank : nullptr;
+    if (!m_detail) {
+        // The plain form keeps its size and layout first, then asks while a
+        // sheet is being entered.
+        layout.save(this, grid);
+        if (Bit_Save->isEnabled() && !confirmLeave()) {
+            event->ignore();
+            return;
+        }
+        QWidget::closeEvent(event);
+        return;
+    }
     if (m_ctx && !EntryFormEngine(*m_ctx).PRO_OnExit_InForm_SaveDoc(controls(), true)) {
         event->ignore();
         return;
     }
-    FormSettings(m_hub.environment(), quint32(FormNUpMenu), FormNUpMenu)
-        .save(this, DBGrid_CashBank->table() ? DBGrid_CashBank : nullptr);
+    layout.save(this, grid);
     QWidget::closeEvent(event);
+}
+
+bool CashSheetForm::confirmLeave()
+{
+    return m_prompts.question
+           && m_prompts.question(u"انصراف از ذخیره"_s, u"انصراف"_s, u"خیر"_s, u"بله"_s, mtConfirmation, 1) == mrOk;
 }

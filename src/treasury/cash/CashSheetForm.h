@@ -112,6 +112,9 @@ private:
     void pickHeaderTafsili(const QString &keyText);
     bool headerKey(QObject *watched, QKeyEvent *key);
     bool headerCtrlKey(QObject *watched, const QKeyEvent &key);
+    bool headerClick(QObject *watched);
+    bool pickInColumn(const QString &field, const QString &keyText);
+    bool confirmLeave();
     void buildAccountMenus();
     void headerTafsiliAction(ChequeAccountTools::Action action);
     quint32 lineAccount() const;
