@@ -1,0 +1,168 @@
+// Cash and bank sheets in a company of 1,000,000 cheque-table lines and
+// 2,000,000 voucher rows: saving a new 50-line sheet with its voucher, in
+// the plain and in the detail-account form (aim: median under 30 ms), and a
+// PgUp/PgDn step over the sheets of a kind (aim: under 10 ms).
+// SQLite, or PostgreSQL with VARDA_TEST_PG set.
+//
+//   cmake --build build-bench --target bench_cash_sheets
+//   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_cash_sheets
+#include "BenchCompany.h"
+
+#include "hub/documents/DocumentBrowser.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "shared/TAppDetail.h"
+#include "treasury/cash/CashSheetSave.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 kLines = 1'000'000;
+constexpr qint64 kLinesPerSheet = 5;
+constexpr qint64 kVoucherRows = 2'000'000;
+constexpr int kCounterAccounts = 2'000;
+constexpr int kSheetLines = 50;
+constexpr int kRuns = 9;
+
+// Counter-accounts and their detail accounts, and the sheets of the four
+// kinds with five lines each, spread over the year.
+void fillSheets(Database &db)
+{
+    const QString numbers = bench::numbersQuery(db);
+    const auto text = [&db](const QString &e) { return db.dialect().intToText(e); };
+    db.beginTransaction();
+    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) SELECT i, 100000 + i, 100000 + i, "
+                           "'طرف ' || %1 FROM (%2) AS n")
+                .arg(text(QStringLiteral("i")), numbers),
+            {{QStringLiteral("n"), kCounterAccounts}});
+    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) VALUES (:c, 1001, 1001, 'صندوق')"),
+            {{QStringLiteral("c"), bench::kCashBox}});
+    db.exec(QStringLiteral("INSERT INTO MainTafsili (ID, shakhes, CodeAcc, nameacc) SELECT i, 500000 + i, "
+                           "500000 + i, 'تفصیلی ' || %1 FROM (%2) AS n")
+                .arg(text(QStringLiteral("i")), numbers),
+            {{QStringLiteral("n"), kCounterAccounts}});
+    const qint64 sheets = kLines / kLinesPerSheet;
+    db.exec(QStringLiteral("INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) SELECT CASE i % 4 WHEN 0 "
+                           "THEN 1101 WHEN 1 THEN 1102 WHEN 2 THEN 1151 ELSE 1152 END, :c, '1403/' || %1 || '/' "
+                           "|| %2, 1 FROM (%3) AS n")
+                .arg(text(QStringLiteral("(10 + i % 3)")), text(QStringLiteral("(10 + i % 18)")), numbers),
+            {{QStringLiteral("n"), sheets}, {QStringLiteral("c"), bench::kCashBox}});
+    db.exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, AccDesc, Fee, CommericalType, "
+                           "Id_Status, InpUnit_Code, Id_InpUnit, YearsID) SELECT (i - 1) / %1 + 1, '1403/10/10', "
+                           "1 + i % %2, 'طرف', 1000 + i % 7000 * 1000, 1, 1, 1101, 0, 1 FROM (%3) AS n")
+                .arg(kLinesPerSheet)
+                .arg(kCounterAccounts)
+                .arg(numbers),
+            {{QStringLiteral("n"), kLines}});
+    db.commit();
+    db.execDdl(QStringLiteral("ANALYZE"));
+}
+
+MemoryTable newSheetLines(bench::BenchCompany &company, int kind)
+{
+    MemoryTable lines;
+    lines.load(company.connection().call(
+        QStringLiteral("AC_ConfigChekLv01"),
+        {{QStringLiteral("@IdMain"), 0}, {QStringLiteral("@InpUnitCode"), 0}, {QStringLiteral("@IdInpUnit"), 0},
+         {QStringLiteral("@IDRow_4Sel"), QString()}, {QStringLiteral("@YearsID_In"), 1}}));
+    for (int i = 1; i <= kSheetLines; ++i) {
+        lines.Append();
+        lines.setValue(QStringLiteral("WorkDate"), QStringLiteral("1403/12/01"));
+        lines.setValue(QStringLiteral("Id_Acc"), i * 37 % kCounterAccounts + 1);
+        lines.setValue(QStringLiteral("Shakhes"), 100000 + i);
+        lines.setValue(QStringLiteral("AccDesc"), QStringLiteral("طرف"));
+        lines.setValue(QStringLiteral("IDTafsili"), i);
+        lines.setValue(QStringLiteral("Fee"), 10000 * i);
+        lines.setValue(QStringLiteral("Explanation"), QStringLiteral("ردیف %1").arg(i));
+        lines.setValue(QStringLiteral("Id_Status"), 1);
+        lines.setValue(QStringLiteral("CommericalType"), 1);
+        lines.setValue(QStringLiteral("InpUnit_Code"), kind);
+        lines.setValue(QStringLiteral("Id_InpUnit"), 0);
+        lines.Post();
+    }
+    return lines;
+}
+
+void timeSaves(bench::BenchCompany &company, TAppDetail &app, bool detail, const char *engine)
+{
+    app.Employer2_Ts4UseTafsili = detail ? 11 : 0;
+    DocumentEngineContext ctx(company.db(), company.connection(), app);
+    ctx.registry = &company.registry();
+    std::vector<double> times;
+    int refused = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        MemoryTable lines = newSheetLines(company, 1101);
+        CashSheetHeader h;
+        h.kind = 1101;
+        h.detailMode = detail;
+        h.date = QStringLiteral("1403/12/01");
+        h.account = bench::kCashBox;
+        h.accountIndex = QStringLiteral("1001");
+        h.accountName = QStringLiteral("صندوق");
+        h.tafsili = detail ? 1 : 0;
+        QElapsedTimer t;
+        t.start();
+        if (CashSheetSave(ctx).save(h, lines) != CashSheetSave::Outcome::Saved)
+            ++refused;
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("  %-10s %s sheet of %d lines saved with its voucher: median %.1f ms (aim 30)%s\n", engine,
+                detail ? "detail-account" : "plain", kSheetLines, bench::medianOf(times),
+                refused ? " — SOME SAVES REFUSED" : "");
+}
+
+void timeSteps(bench::BenchCompany &company, TAppDetail &app, const char *engine)
+{
+    DocumentEngineContext ctx(company.db(), company.connection(), app);
+    ctx.registry = &company.registry();
+    DocumentBrowser browser(ctx);
+    qint64 at = browser.PRO_ReviewDoc(QStringLiteral("MainChek"), 1151, 0, QString(), DocumentBrowser::kPgUp);
+    std::vector<double> times;
+    for (int i = 0; i < 40 && at > 0; ++i) {
+        QElapsedTimer t;
+        t.start();
+        at = browser.PRO_ReviewDoc(QStringLiteral("MainChek"), 1151, at, QString(),
+                                   i < 20 ? DocumentBrowser::kPgUp : DocumentBrowser::kPgDn);
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    if (times.empty()) {
+        std::printf("  %-10s PgUp/PgDn: NO SHEET FOUND\n", engine);
+        return;
+    }
+    std::printf("  %-10s PgUp/PgDn step over %lld sheets of the kind: median %.2f ms, worst %.2f ms (aim 10)\n", engine,
+                kLines / kLinesPerSheet / 4, bench::medianOf(times), *std::max_element(times.begin(), times.end()));
+}
+
+void run(bool postgres)
+{
+    bench::BenchCompany company(postgres, kVoucherRows);
+    QElapsedTimer t;
+    t.start();
+    fillSheets(company.db());
+    std::printf("  %lld sheet lines added in %lld ms\n", kLines, t.elapsed());
+    const char *engine = postgres ? "PostgreSQL" : "SQLite";
+    TAppDetail app;
+    app.UserID = bench::kUser;
+    app.YearsID = 1;
+    app.Tarikh_Main = QStringLiteral("1403/12/01");
+    timeSaves(company, app, false, engine);
+    timeSaves(company, app, true, engine);
+    timeSteps(company, app, engine);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    run(false);
+    if (qEnvironmentVariableIsSet("VARDA_TEST_PG"))
+        run(true);
+    else
+        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
+    return 0;
+}
