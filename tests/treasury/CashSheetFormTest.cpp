@@ -126,8 +126,8 @@ protected:
     std::vector<std::unique_ptr<CashSheetForm>> forms;
 };
 
-// Sheet 57 opens for editing with Ed_TsEdit 1; with 2 the same id opens an
-// empty form to browse.
+// Sheet 57 opens for editing with Ed_TsEdit 1 and prints its voucher; with
+// 2 the same id opens an empty form to browse.
 TEST_P(CashSheetFormTest, OpensAStoredSheetForEditingOnlyWithTsEdit1)
 {
     const qint64 voucher = storedSheet(57);
@@ -138,6 +138,11 @@ TEST_P(CashSheetFormTest, OpensAStoredSheetForEditingOnlyWithTsEdit1)
     EXPECT_EQ(on<QLabel>(editing, "Label_IDMain")->text(), u"57"_s);
     EXPECT_EQ(on<QLabel>(editing, "Label_DocID")->text(), QString::number(voucher));
     EXPECT_EQ(on<QLineEdit>(editing, "Ed_Name")->text(), u"صندوق"_s);
+    // the voucher print prints the sheet's own voucher
+    QList<qint64> printedVouchers;
+    editing->setVoucherPrint([&printedVouchers](qint64 id) { printedVouchers << id; });
+    on<QPushButton>(editing, "Bit_PrintMulti")->click();
+    EXPECT_EQ(printedVouchers, QList<qint64>{voucher});
 
     settings[1101].AutoNewDoc = 12;
     CashSheetForm *browsing = open(1101, 57, 2);
