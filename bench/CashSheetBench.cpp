@@ -62,9 +62,8 @@ void fillSheets(Database &db)
     db.execDdl(QStringLiteral("ANALYZE"));
 }
 
-MemoryTable newSheetLines(bench::BenchCompany &company, int kind)
+void fillSheetLines(bench::BenchCompany &company, int kind, MemoryTable &lines)
 {
-    MemoryTable lines;
     lines.load(company.connection().call(
         QStringLiteral("AC_ConfigChekLv01"),
         {{QStringLiteral("@IdMain"), 0}, {QStringLiteral("@InpUnitCode"), 0}, {QStringLiteral("@IdInpUnit"), 0},
@@ -84,7 +83,6 @@ MemoryTable newSheetLines(bench::BenchCompany &company, int kind)
         lines.setValue(QStringLiteral("Id_InpUnit"), 0);
         lines.Post();
     }
-    return lines;
 }
 
 void timeSaves(bench::BenchCompany &company, TAppDetail &app, bool detail, const char *engine)
@@ -95,7 +93,8 @@ void timeSaves(bench::BenchCompany &company, TAppDetail &app, bool detail, const
     std::vector<double> times;
     int refused = 0;
     for (int run = 0; run < kRuns; ++run) {
-        MemoryTable lines = newSheetLines(company, 1101);
+        MemoryTable lines;
+        fillSheetLines(company, 1101, lines);
         CashSheetHeader h;
         h.kind = 1101;
         h.detailMode = detail;

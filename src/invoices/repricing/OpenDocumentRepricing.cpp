@@ -16,6 +16,7 @@ namespace {
 
 constexpr qint64 kSetFee = 88654;
 constexpr qint64 kDone = 22;
+constexpr int kPlainUnits = 11;
 
 QVector<InvoiceRow> rowsOf(const DataSet &rows)
 {
@@ -74,11 +75,20 @@ bool OpenDocumentRepricing::apply(qint64 fee, const QList<qint64> &rowIds, const
         if (id > 0 && !seen.contains(id)) {
             seen.insert(id);
             changed << recompute(id);
+            rebuildVoucher(id);
         }
     }
     tx.commit();
     m_documents = changed;
     return true;
+}
+
+// The document's voucher rows, written again from its stored rows by the
+// database's builder; a document without a voucher keeps none.
+void OpenDocumentRepricing::rebuildVoucher(qint64 idMain)
+{
+    m_company.call(u"AA_CreateDocFromWorkStuff"_s,
+                   {{u"@IdMain_In"_s, idMain}, {u"@PlainUnits_In"_s, m_detailMode ? 0 : kPlainUnits}});
 }
 
 OpenDocumentRepricing::Document OpenDocumentRepricing::recompute(qint64 idMain)

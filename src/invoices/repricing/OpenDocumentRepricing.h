@@ -12,10 +12,12 @@ class RightsSource;
 // A new unit price on chosen goods rows of saved pre-invoices and orders, and
 // each changed document worked out again the way its save works it out: the
 // row amounts, the invoice discount and tax, the additions and deductions
-// and the amount payable, through the invoices' own arithmetic. The price
-// change and every recomputation are one transaction: a document that cannot
-// take the new price (an amount past 64 bits) refuses the whole change and
-// every row keeps the price it had. No widgets.
+// and the amount payable, through the invoices' own arithmetic, and its
+// waiting voucher rebuilt from the new rows. The price change, every
+// recomputation and every voucher are one transaction: a document that
+// cannot take the new price (an amount past 64 bits) or whose voucher cannot
+// be written refuses the whole change and every row keeps the price it had.
+// No widgets.
 class OpenDocumentRepricing
 {
 public:
@@ -26,7 +28,12 @@ public:
         TDetails4ThisWorkSale totals;
     };
 
-    OpenDocumentRepricing(CompanyConnection &company, int yearsId) : m_company(company), m_yearsId(yearsId) {}
+    // detailMode: the company keeps detail accounts (the automatic accounts
+    // the rebuilt vouchers read follow the mode).
+    OpenDocumentRepricing(CompanyConnection &company, int yearsId, bool detailMode = false)
+        : m_company(company), m_yearsId(yearsId), m_detailMode(detailMode)
+    {
+    }
 
     // The rights column of a pre-invoice or order kind (62, 63, 72, 73);
     // empty for any other kind.
@@ -49,7 +56,10 @@ public:
     Document recompute(qint64 idMain);
 
 private:
+    void rebuildVoucher(qint64 idMain);
+
     CompanyConnection &m_company;
     int m_yearsId;
+    bool m_detailMode;
     QVector<Document> m_documents;
 };

@@ -46,6 +46,7 @@ constexpr quint16 kReportRight = 4;
 constexpr quint16 kAllRights = 6;
 constexpr int kKardexRoute = 6070;
 constexpr int kAccountReportRoute = 255;
+constexpr int kDetailAccountMode = 11;
 
 QLineEdit *lineEdit(const char *name, QWidget *parent)
 {
@@ -503,7 +504,8 @@ void TForm_UpdateFeePerWorkStuff::PRO_UpdateFee()
         return;
     bool done = false;
     try {
-        OpenDocumentRepricing repricing(*company, m_s.env->details().YearsID);
+        OpenDocumentRepricing repricing(*company, m_s.env->details().YearsID,
+                                        m_s.env->details().Employer2_Ts4UseTafsili == kDetailAccountMode);
         done = repricing.apply(price, WorkStuffPriceList::idsOf(*m_rows, ticked, u"id"_s),
                                WorkStuffPriceList::idsOf(*m_rows, ticked, u"IdMain"_s));
     } catch (const std::exception &e) {

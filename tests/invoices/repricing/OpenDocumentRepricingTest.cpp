@@ -178,6 +178,39 @@ TEST_P(OpenDocumentRepricingTest, ChangedDocumentIsWorkedOutToTheRial)
     EXPECT_EQ(fees(), (QList<qint64>{1250, 1250, 500, 700, 800, 1}));
 }
 
+// A document's waiting voucher (status 21) is written again from its new
+// rows, balanced, with the counterparty owing the new amount payable; a
+// second change leaves one set of rows, and a document without a voucher
+// gets none.
+TEST_P(OpenDocumentRepricingTest, WaitingVoucherFollowsTheNewPrices)
+{
+    const qint64 voucher = db().insert(
+        u"INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc) VALUES ('1403/02/10', :y, 21)"_s, {{u"y"_s, kYears}},
+        u"id"_s);
+    db().exec(u"UPDATE MainWorkOnStuff SET ID_Doc = :v, Id_CreateUser = 1 WHERE id = :m"_s,
+              {{u"v"_s, voucher}, {u"m"_s, pre1}});
+    db().exec(u"UPDATE Detail01WorkStuff SET Id_Acc02 = 901 WHERE Id_Main = :m"_s, {{u"m"_s, pre1}});
+    for (int unit : {62, 61, 12, 9})
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (1, :n, :a, 12)"_s,
+                  {{u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    const auto sides = [this](qint64 document, const QString &where) {
+        return db().query(u"SELECT COUNT(*) AS n, COALESCE(SUM(RialBed), 0) AS bed, COALESCE(SUM(RialBes), 0) AS bes "
+                          "FROM RowDoc WHERE Id_InpUnit = :m AND "_s + where,
+                          {{u"m"_s, document}});
+    };
+    OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+    for (qint64 fee : {1250, 1300}) {
+        ASSERT_TRUE(repricing.apply(fee, {rowA, rowB, rowC}, {pre1, pre2}));
+        const qint64 payable = repricing.documents().first().totals.Fee_FinalForPayment;
+        const DataSet all = sides(pre1, u"Id_Main = %1"_s.arg(voucher));
+        EXPECT_EQ(all.value(u"bed"_s).toLongLong(), all.value(u"bes"_s).toLongLong()) << fee;
+        EXPECT_EQ(sides(pre1, u"Id_Acc = %1"_s.arg(kCustomer)).value(u"bed"_s).toLongLong(), payable) << fee;
+        EXPECT_EQ(sides(pre2, u"1 = 1"_s).value(u"n"_s).toInt(), 0);
+    }
+    // 5 × 1300 = 6500, less 10 % (650), plus 9 % of 5850 (526), plus 100.
+    EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, 6476);
+}
+
 TEST_P(OpenDocumentRepricingTest, DocumentThatCannotTakeThePriceLeavesEveryRowAsItWas)
 {
     OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);

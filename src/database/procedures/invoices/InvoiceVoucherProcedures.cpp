@@ -261,7 +261,9 @@ void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::R
 
 // The invoice's earlier rows go, wherever its voucher was; then its rows
 // now. An account the user has not set refuses the voucher with the role's
-// name, which fails the save that asked for it.
+// name, which fails the save that asked for it. @PlainUnits_In 11 reads the
+// automatic accounts of the plain company mode (a document rebuilt outside
+// its form there); otherwise those of the detail mode.
 DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
 {
     const DataSet head = headOf(c.db(), c.int64(u"@IdMain_In"_s));
@@ -279,7 +281,8 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int user = head.value(u"Id_EditUser"_s).toInt() > 0 ? head.value(u"Id_EditUser"_s).toInt()
                                                               : head.value(u"Id_CreateUser"_s).toInt();
-    const Rows builder(Rows::detailUnits(kind), [&c, user](int unit) {
+    const bool plainUnits = c.int64(u"@PlainUnits_In"_s) == kOn;
+    const Rows builder(plainUnits ? Rows::plainUnits(kind) : Rows::detailUnits(kind), [&c, user](int unit) {
         const AutoPosting::Account a = AutoPosting::boundAccount(c.db(), user, unit);
         return Rows::Account{a.acc, a.tafsili};
     });
@@ -294,5 +297,5 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
 
 void registerInvoiceVoucherProcedures(ProcedureRegistry &registry)
 {
-    registry.add(u"AA_CreateDocFromWorkStuff"_s, {u"@IdMain_In"_s}, aaCreateDocFromWorkStuff);
+    registry.add(u"AA_CreateDocFromWorkStuff"_s, {u"@IdMain_In"_s, u"@PlainUnits_In"_s}, aaCreateDocFromWorkStuff);
 }
