@@ -25,6 +25,7 @@ constexpr qint64 kLines = 1'000'000;
 constexpr qint64 kLinesPerSheet = 5;
 constexpr qint64 kVoucherRows = 2'000'000;
 constexpr int kCounterAccounts = 2'000;
+constexpr qint64 kCounterBase = 10'000;   // counter-accounts from 10,001 on
 constexpr int kSheetLines = 50;
 constexpr int kRuns = 9;
 
@@ -35,10 +36,10 @@ void fillSheets(Database &db)
     const QString numbers = bench::numbersQuery(db);
     const auto text = [&db](const QString &e) { return db.dialect().intToText(e); };
     db.beginTransaction();
-    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) SELECT i, 100000 + i, 100000 + i, "
-                           "'طرف ' || %1 FROM (%2) AS n")
+    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) SELECT :base + i, 100000 + i, "
+                           "100000 + i, 'طرف ' || %1 FROM (%2) AS n")
                 .arg(text(QStringLiteral("i")), numbers),
-            {{QStringLiteral("n"), kCounterAccounts}});
+            {{QStringLiteral("n"), kCounterAccounts}, {QStringLiteral("base"), kCounterBase}});
     db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) VALUES (:c, 1001, 1001, 'صندوق')"),
             {{QStringLiteral("c"), bench::kCashBox}});
     db.exec(QStringLiteral("INSERT INTO MainTafsili (ID, shakhes, CodeAcc, nameacc) SELECT i, 500000 + i, "
@@ -53,11 +54,11 @@ void fillSheets(Database &db)
             {{QStringLiteral("n"), sheets}, {QStringLiteral("c"), bench::kCashBox}});
     db.exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, AccDesc, Fee, CommericalType, "
                            "Id_Status, InpUnit_Code, Id_InpUnit, YearsID) SELECT (i - 1) / %1 + 1, '1403/10/10', "
-                           "1 + i % %2, 'طرف', 1000 + i % 7000 * 1000, 1, 1, 1101, 0, 1 FROM (%3) AS n")
+                           ":base + 1 + i % %2, 'طرف', 1000 + i % 7000 * 1000, 1, 1, 1101, 0, 1 FROM (%3) AS n")
                 .arg(kLinesPerSheet)
                 .arg(kCounterAccounts)
                 .arg(numbers),
-            {{QStringLiteral("n"), kLines}});
+            {{QStringLiteral("n"), kLines}, {QStringLiteral("base"), kCounterBase}});
     db.commit();
     db.execDdl(QStringLiteral("ANALYZE"));
 }
@@ -71,7 +72,7 @@ void fillSheetLines(bench::BenchCompany &company, int kind, MemoryTable &lines)
     for (int i = 1; i <= kSheetLines; ++i) {
         lines.Append();
         lines.setValue(QStringLiteral("WorkDate"), QStringLiteral("1403/12/01"));
-        lines.setValue(QStringLiteral("Id_Acc"), i * 37 % kCounterAccounts + 1);
+        lines.setValue(QStringLiteral("Id_Acc"), kCounterBase + i * 37 % kCounterAccounts + 1);
         lines.setValue(QStringLiteral("Shakhes"), 100000 + i);
         lines.setValue(QStringLiteral("AccDesc"), QStringLiteral("طرف"));
         lines.setValue(QStringLiteral("IDTafsili"), i);

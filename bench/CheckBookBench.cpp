@@ -71,7 +71,7 @@ void fillBooks(Database &db)
 
 void run(bool postgres)
 {
-    bench::BenchCompany company(postgres, 1'000'000);
+    bench::BenchCompany company(postgres, 200'000);
     QElapsedTimer t;
     t.start();
     fillBooks(company.db());
