@@ -196,7 +196,9 @@ void OpeningChequeForm::buildUi()
         DBGrid_Work));
     connect(&m_table, &MemoryTable::currentChanged, this, &OpeningChequeForm::followCurrentRow);
     connect(DBGrid_Work, &QAbstractItemView::doubleClicked, this, &OpeningChequeForm::gridDoubleClicked);
-    resize(1010, 735);
+    // The design size, which the entry engine's fit grows by its margins:
+    // the window stays inside a 1366×768 screen.
+    resize(1010, 690);
 }
 
 bool OpeningChequeForm::ensureContext()
