@@ -1,5 +1,6 @@
 #include "treasury/ChequeFormFixture.h"
 
+#include "hub/pickers/HubPickers.h"
 #include "platform/widgets/DBGridEh.h"
 #include "treasury/cheques/TForm_FirstInpCheck.h"
 
@@ -260,6 +261,49 @@ TEST_P(FirstInpCheckFormTest, AFailedSaveLeavesEverythingAsItWas)
     // The stored cheque and the new one (the blank row was dropped).
     EXPECT_EQ(sheet->rows().RecordCount(), 2);
     EXPECT_EQ(prints, QList<int>{300301});
+}
+
+// The cost centre and project open once the row has a payer, follow the
+// payer's switches when the company forces them, and go into the payer's
+// credit row.
+TEST_P(FirstInpCheckFormTest, CostCentreAndProjectFollowThePayer)
+{
+    const qint64 cost = db().insert(u"INSERT INTO MainWorkCentral (IdGroup, CodeAcc, nameacc) VALUES (7, 71, 'تولید')"_s,
+                                    {}, u"ID"_s);
+    db().exec(u"UPDATE MainAcc SET CostCentral = 11 WHERE id = :p"_s, {{u"p"_s, payerB}});
+    HubPickers pickers(env(), textRights, *hub, *records);
+    QList<int> groups;
+    pickers.TForm_1GridMainWorkCentral.showModal = [&](const WorkCentralPickerShow &r) {
+        groups << r.IdGroup4_View;
+        TMain1WorkCentral &chosen = records->detailAccounts.Main1WorkCentral;
+        chosen.Id = quint32(cost);
+        chosen.CodeAcc = 71;
+        chosen.NameAcc = u"تولید"_s;
+        hub->SelectNewRow_From_ViewForms = true;
+    };
+    sheet->setPickers(&pickers);
+    hub->Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc = 11;
+    MemoryTable &rows = sheet->rows();
+    const auto typeOnCostCentre = [this] {
+        grid()->setCurrentField(u"CodeCostCentral"_s);
+        QTest::keyClick(grid(), Qt::Key_1);
+    };
+    typeOnCostCentre();   // no payer yet
+    type(payerA, u"11"_s, 1000);
+    rows.First();
+    typeOnCostCentre();   // a payer that takes no cost centre, under forcing
+    EXPECT_TRUE(groups.isEmpty());
+    rows.Last();
+    type(payerB, u"12"_s, 2000);
+    rows.setRecNo(2);
+    typeOnCostCentre();
+    EXPECT_EQ(groups, QList<int>{7});
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"IdCostCentral"_s)), cost);
+    EXPECT_EQ(rows.value(u"NameCostCentral"_s).toString(), u"تولید"_s);
+    EXPECT_EQ(grid()->currentFieldName(), u"CodeProjectCentral"_s);
+    ASSERT_TRUE(sheet->save());
+    EXPECT_EQ(count(u"RowDoc"_s, u"Id_Acc = %1 AND RialBes = 2000 AND IdCostCentral = %2"_s.arg(payerB).arg(cost)), 1);
+    EXPECT_EQ(count(u"RowDoc"_s, u"IdCostCentral <> 0"_s), 1);
 }
 
 VARDA_ON_BOTH_ENGINES(FirstInpCheckFormTest);
