@@ -20,6 +20,7 @@
 #include "shared/TForm_Pro.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/cheques/ChequeLineCentres.h"
+#include "treasury/cheques/ChequeVoucherOptions.h"
 #include "treasury/cheques/OpeningChequeRules.h"
 #include "treasury/cheques/OpeningChequeSave.h"
 
@@ -113,28 +114,15 @@ void OpeningChequeForm::buildUi()
     DBGrid_Work->installEventFilter(this);
     work->addWidget(DBGrid_Work, 1);
 
-    RzGroup_CustomDoc = new QGroupBox(u"    ثبت سند حسابداری خاص  "_s, Panel_Work);
-    RzGroup_CustomDoc->setObjectName(u"RzGroup_CustomDoc"_s);
-    RzGroup_CustomDoc->setCheckable(true);
-    RzGroup_CustomDoc->setChecked(false);
-    auto *options = new QVBoxLayout(RzGroup_CustomDoc);
-    RzCheck_NoAccDoc = new QCheckBox(u"این برگه بدون تاثیر در حساب ها و اسناد باشد"_s, RzGroup_CustomDoc);
-    RzCheck_NoAccDoc->setObjectName(u"RzCheck_NoAccDoc"_s);
-    RzCheck_1RowDoc = new QCheckBox(m_profile.oneRowOption, RzGroup_CustomDoc);
-    RzCheck_1RowDoc->setObjectName(u"RzCheck_1RowDoc"_s);
-    options->addWidget(RzCheck_NoAccDoc);
-    options->addWidget(RzCheck_1RowDoc);
-    for (QCheckBox *box : {RzCheck_NoAccDoc, RzCheck_1RowDoc})
-        connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
-            if (on)
-                optionTicked(box);
+    m_options = new ChequeVoucherOptions(m_profile.oneRowOption, Panel_Work);
+    if (m_profile.exclusiveOptions)
+        m_options->excludeEachOther(m_profile.oneRowWarning, [this](const QString &text) {
+            if (m_prompts.message)
+                m_prompts.message(text, u"ثبت بدون سند"_s, u"هشدار"_s, mtWarning);
         });
-    connect(RzGroup_CustomDoc, &QGroupBox::toggled, this, [this](bool on) {
-        if (!on) {
-            RzCheck_NoAccDoc->setChecked(false);
-            RzCheck_1RowDoc->setChecked(false);
-        }
-    });
+    RzGroup_CustomDoc = m_options->group();
+    RzCheck_NoAccDoc = m_options->noVoucher();
+    RzCheck_1RowDoc = m_options->notesOnly();
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(RzGroup_CustomDoc);
     auto *notes = new QVBoxLayout;
@@ -641,18 +629,6 @@ void OpeningChequeForm::gridDoubleClicked()
         ownDoubleClick(field);
 }
 
-void OpeningChequeForm::optionTicked(QCheckBox *box)
-{
-    if (!m_profile.exclusiveOptions)
-        return;
-    const bool oneRow = box == RzCheck_1RowDoc;
-    (oneRow ? RzCheck_NoAccDoc : RzCheck_1RowDoc)->setChecked(false);
-    const QString text = oneRow ? u"با این کار\nسند بدون تراز\nو فقط طرف اسناد دریافتی\nذخیره میشود"_s
-                                : u"با این کار\nاین برگه فقط در چک ها ذخیره میشود\nو سند حسابداری ان ذخیره نمیشود"_s;
-    if (m_prompts.message)
-        m_prompts.message(text, u"ثبت بدون سند"_s, u"هشدار"_s, mtWarning);
-}
-
 bool OpeningChequeForm::save()
 {
     if (!ensureContext() || !m_table.Active())
@@ -685,9 +661,7 @@ bool OpeningChequeForm::save()
     sheet.paperNum = Ed_PaperNum->text().trimmed();
     sheet.explanation = Ed_Explan->text().trimmed();
     sheet.isNew = m_state.Ts_NewDoc;
-    sheet.option = RzCheck_NoAccDoc->isChecked()  ? ChequeVoucherOption::None
-                   : RzCheck_1RowDoc->isChecked() ? ChequeVoucherOption::NotesSideOnly
-                                                  : ChequeVoucherOption::Full;
+    sheet.option = m_options->option();
     OpeningChequeSave entry(*m_ctx, [this](int role) {
         return qint64(AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true));
     });

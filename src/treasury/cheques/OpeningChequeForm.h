@@ -12,6 +12,7 @@
 #include <memory>
 
 class AccountHub;
+class ChequeVoucherOptions;
 class DBGridEh;
 class HubPickers;
 class HubRecords;
@@ -74,8 +75,10 @@ protected:
         int formMenu = 0;              // FormNUpMenu
         QString caption;
         QString oneRowOption;          // RzCheck_1RowDoc
-        // The two options exclude each other and warn as they are ticked.
+        // The two options exclude each other and warn as they are ticked;
+        // the warning of the notes side only.
         bool exclusiveOptions = false;
+        QString oneRowWarning;
         // Where Enter on an accepted due date goes.
         QString afterDue;
         // Double-clicking the cost-centre and project columns opens their pickers.
@@ -132,7 +135,6 @@ private:
     void endRow();
     bool columnShown(const QString &field) const;
     QString firstField() const;
-    void optionTicked(QCheckBox *box);
     void print(bool design);
     EntryFormControls controls() const;
     EntryFormControls afterSaveControls() const;
@@ -157,6 +159,7 @@ private:
     QLineEdit *Ed_PaperNum = nullptr;
     QLineEdit *MaskDate = nullptr;
     QLabel *Label_DocID = nullptr;
+    ChequeVoucherOptions *m_options = nullptr;
     QGroupBox *RzGroup_CustomDoc = nullptr;
     QCheckBox *RzCheck_NoAccDoc = nullptr;
     QCheckBox *RzCheck_1RowDoc = nullptr;

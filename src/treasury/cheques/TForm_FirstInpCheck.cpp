@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 TForm_FirstInpCheck::TForm_FirstInpCheck(AccountHub &hub, HubRecords &records, QWidget *parent)
     : OpeningChequeForm(hub, records,
                         {OpeningChequeRules::kReceived, 3, kFormNUpMenu, u"چک های دریافتی اول دوره"_s,
-                         u"فقط طرف اسناد دریافتنی در سند حسابداری ذخیره شود"_s, true, u"AccDesc"_s, true},
+                         u"فقط طرف اسناد دریافتنی در سند حسابداری ذخیره شود"_s, true,
+                         u"با این کار\nسند بدون تراز\nو فقط طرف اسناد دریافتی\nذخیره میشود"_s, u"AccDesc"_s, true},
                         parent)
 {
     setObjectName(u"TForm_FirstInpCheck"_s);

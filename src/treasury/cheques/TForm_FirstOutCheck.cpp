@@ -7,7 +7,8 @@ using namespace Qt::Literals::StringLiterals;
 TForm_FirstOutCheck::TForm_FirstOutCheck(AccountHub &hub, HubRecords &records, QWidget *parent)
     : OpeningChequeForm(hub, records,
                         {OpeningChequeRules::kPaid, 2, kFormNUpMenu, u"چک های پرداختی اول دوره"_s,
-                         u"فقط طرف اسناد پرداختنی در سند حسابداری ذخیره شود"_s, false, u"ShakhesAcc_Row"_s, false},
+                         u"فقط طرف اسناد پرداختنی در سند حسابداری ذخیره شود"_s, false, QString(),
+                         u"ShakhesAcc_Row"_s, false},
                         parent)
 {
     setObjectName(u"TForm_FirstOutCheck"_s);
