@@ -44,6 +44,8 @@
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "treasury/cheques/TForm_CheckRais.h"
+#include "treasury/cheques/TForm_FirstInpCheck.h"
+#include "treasury/cheques/TForm_FirstOutCheck.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,6 +129,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerStockCount(router, forms, view);
     registerProduction(router, view, pro, rights);
     registerInvoiceList(router, view, rights);
+    registerOpeningCheques(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -570,5 +573,29 @@ void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, Righ
             show(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods), u"BitBtn4Work2OtherForm"_s);
         };
         return new TForm_Ed_WorkStuff(std::move(s));
+    });
+}
+
+// The received and paid cheques a fiscal period starts with, each one
+// window kept by the router, with the user's document settings of its kind.
+// The sheets' print (the period-start cheque sheet of the hub's prints) is
+// not built yet: the windows' print hooks stay unset until it is.
+void SubsystemForms::registerOpeningCheques(Router &router, TForm_1View &view)
+{
+    const auto settings = [&view](int kind, int user) {
+        view.PRO_GetSettingWorkDoc(kind, user);
+        return view.SettingWorkDoc;
+    };
+    router.registerForm(u"TForm_FirstInpCheck"_s, [this, settings] {
+        auto *form = new TForm_FirstInpCheck(*m_accounts, *m_records);
+        form->setSettingsReader(settings);
+        form->setPickers(m_pickers.get());
+        return form;
+    });
+    router.registerForm(u"TForm_FirstOutCheck"_s, [this, settings] {
+        auto *form = new TForm_FirstOutCheck(*m_accounts, *m_records);
+        form->setSettingsReader(settings);
+        form->setPickers(m_pickers.get());
+        return form;
     });
 }

@@ -19,6 +19,7 @@
 #include "shared/TForm_Pro.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "treasury/cheques/ChequeVoucherOptions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -168,28 +169,11 @@ QWidget *ChequeEntryForm::buildOptions()
     }
     RzRadio_Commerical->setChecked(true);
 
-    RzGroup_CustomDoc = new QGroupBox(u"    ثبت سند حسابداری خاص  "_s, panel);
-    RzGroup_CustomDoc->setObjectName(u"RzGroup_CustomDoc"_s);
-    RzGroup_CustomDoc->setCheckable(true);
-    RzGroup_CustomDoc->setChecked(false);
-    auto *options = new QVBoxLayout(RzGroup_CustomDoc);
-    RzCheck_NoAccDoc = new QCheckBox(u"این برگه بدون تاثیر در حساب ها و اسناد باشد"_s, RzGroup_CustomDoc);
-    RzCheck_NoAccDoc->setObjectName(u"RzCheck_NoAccDoc"_s);
-    RzCheck_1RowDoc = new QCheckBox(m_texts.oneRowOption, RzGroup_CustomDoc);
-    RzCheck_1RowDoc->setObjectName(u"RzCheck_1RowDoc"_s);
-    options->addWidget(RzCheck_NoAccDoc);
-    options->addWidget(RzCheck_1RowDoc);
-    for (QCheckBox *box : {RzCheck_NoAccDoc, RzCheck_1RowDoc})
-        connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
-            if (on)
-                optionTicked(box);
-        });
-    connect(RzGroup_CustomDoc, &QGroupBox::toggled, this, [this](bool on) {
-        if (!on) {
-            RzCheck_NoAccDoc->setChecked(false);
-            RzCheck_1RowDoc->setChecked(false);
-        }
-    });
+    m_options = new ChequeVoucherOptions(m_texts.oneRowOption, panel);
+    m_options->excludeEachOther(m_texts.oneRowWarning, [this](const QString &text) { warnOption(text); });
+    RzGroup_CustomDoc = m_options->group();
+    RzCheck_NoAccDoc = m_options->noVoucher();
+    RzCheck_1RowDoc = m_options->notesOnly();
     row->addWidget(RzGroup_AccCheckType, 1);
     row->addWidget(RzGroup_CustomDoc, 2);
     return panel;
@@ -566,23 +550,15 @@ void ChequeEntryForm::keyPressEvent(QKeyEvent *event)
     afterCommand();
 }
 
-void ChequeEntryForm::optionTicked(QCheckBox *box)
+void ChequeEntryForm::warnOption(const QString &text)
 {
-    const bool oneRow = box == RzCheck_1RowDoc;
-    (oneRow ? RzCheck_NoAccDoc : RzCheck_1RowDoc)->setChecked(false);
-    const QString text = oneRow ? m_texts.oneRowWarning
-                                : u"با این کار\nاین برگه فقط در چک ها ذخیره میشود\nو سند حسابداری ان ذخیره نمیشود"_s;
     if (m_prompts.message)
         m_prompts.message(text, u"ثبت بدون سند"_s, u"هشدار"_s, mtWarning);
 }
 
 ChequeVoucherOption ChequeEntryForm::voucherOption() const
 {
-    if (RzCheck_NoAccDoc->isChecked())
-        return ChequeVoucherOption::None;
-    if (RzCheck_1RowDoc->isChecked())
-        return ChequeVoucherOption::NotesSideOnly;
-    return ChequeVoucherOption::Full;
+    return m_options->option();
 }
 
 void ChequeEntryForm::printReceipt()

@@ -14,6 +14,7 @@
 
 class AccountHub;
 class ChequeAccountTools;
+class ChequeVoucherOptions;
 class DBGridEh;
 class HubPickers;
 class HubRecords;
@@ -182,6 +183,7 @@ protected:
     QLabel *Label_ReView = nullptr;
     DBGridEh *DBGrid_Work = nullptr;
     ChequeAccountTools *m_account = nullptr;
+    ChequeVoucherOptions *m_options = nullptr;
     QWidget *RzPanel1 = nullptr;
     QLineEdit *Ed_IdAcc = nullptr;
     QLineEdit *Ed_IdMain = nullptr;
@@ -204,5 +206,5 @@ private:
     QWidget *buildHidden();
     void firstShow();
     void applySettings();
-    void optionTicked(QCheckBox *box);
+    void warnOption(const QString &text);
 };

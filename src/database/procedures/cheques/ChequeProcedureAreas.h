@@ -6,3 +6,4 @@ class ProcedureRegistry;
 void registerChequeOperationProcedures(ProcedureRegistry &registry);
 void registerChequeRowProcedures(ProcedureRegistry &registry);
 void registerCheckBookProcedures(ProcedureRegistry &registry);
+void registerOpeningChequeProcedures(ProcedureRegistry &registry);

@@ -7,4 +7,5 @@ void registerChequesProcedures(ProcedureRegistry &registry)
     registerChequeOperationProcedures(registry);
     registerChequeRowProcedures(registry);
     registerCheckBookProcedures(registry);
+    registerOpeningChequeProcedures(registry);
 }
