@@ -54,17 +54,12 @@ bool isEnter(int key)
 
 bool isCostField(const QString &field)
 {
-    return field == u"CodeCostCentral"_s || field == u"NameCostCentral"_s;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kCostCentre;
 }
 
 bool isProjectField(const QString &field)
 {
-    return field == u"CodeProjectCentral"_s || field == u"NameProjectCentral"_s;
-}
-
-int centreGroupOf(const QString &field)
-{
-    return isCostField(field) ? ChequeLineCentres::kCostCentre : isProjectField(field) ? ChequeLineCentres::kProject : 0;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kProject;
 }
 
 } // namespace
@@ -609,7 +604,7 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
         pickAccount(side, search);
         return true;
     }
-    if (const int group = centreGroupOf(field)) {
+    if (const int group = ChequeLineCentres::groupOf(field)) {
         pickCentre(group);
         return true;
     }
@@ -623,7 +618,7 @@ void OpeningChequeForm::gridDoubleClicked()
     const QString field = DBGrid_Work->currentFieldName();
     if (const Side side = sideOf(field); side != Side::None)
         pickAccount(side, QString());
-    else if (const int group = centreGroupOf(field); group && m_profile.doubleClickCentres)
+    else if (const int group = ChequeLineCentres::groupOf(field); group && m_profile.doubleClickCentres)
         pickCentre(group);
     else
         ownDoubleClick(field);
