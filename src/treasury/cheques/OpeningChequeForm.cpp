@@ -541,7 +541,7 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
 {
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
-    if (!m_table.Active())
+    if (!m_table.Active() || m_table.IsEmpty())
         return false;
     const int k = key->key();
     const QString field = DBGrid_Work->currentFieldName();
@@ -613,7 +613,7 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
 
 void OpeningChequeForm::gridDoubleClicked()
 {
-    if (!m_table.Active() || currentIsReadOnly())
+    if (!m_table.Active() || m_table.IsEmpty() || currentIsReadOnly())
         return;
     const QString field = DBGrid_Work->currentFieldName();
     if (const Side side = sideOf(field); side != Side::None)
