@@ -4,6 +4,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "treasury/cheques/TForm_FirstInpCheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -261,6 +262,27 @@ TEST_P(FirstInpCheckFormTest, AFailedSaveLeavesEverythingAsItWas)
     // The stored cheque and the new one (the blank row was dropped).
     EXPECT_EQ(sheet->rows().RecordCount(), 2);
     EXPECT_EQ(prints, QList<int>{300301});
+}
+
+// From the grid the first F5 takes the user to the comment, the second
+// saves; Esc closes the window only once a save has enabled its exit.
+TEST_P(FirstInpCheckFormTest, F5FromTheGridGoesToTheCommentFirst)
+{
+    sheet.reset();
+    settings.SaveFromGrid = 0;
+    sheet = makeSheet();
+    QApplication::setActiveWindow(sheet.get());
+    type(payerA, u"11"_s, 1000);
+    grid()->setFocus();
+    QTest::keyClick(sheet.get(), Qt::Key_F5);
+    EXPECT_TRUE(on<QLineEdit>(u"Ed_Explan"_s)->hasFocus());
+    EXPECT_EQ(count(u"MainChek"_s), 0);
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible());
+    QTest::keyClick(sheet.get(), Qt::Key_F5);
+    EXPECT_EQ(count(u"MainChek"_s), 1);
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 // The cost centre and project open once the row has a payer, follow the

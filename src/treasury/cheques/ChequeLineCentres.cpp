@@ -13,6 +13,15 @@ QString suffixOf(int group)
 
 } // namespace
 
+int ChequeLineCentres::groupOf(const QString &field)
+{
+    if (field == u"CodeCostCentral"_s || field == u"NameCostCentral"_s)
+        return kCostCentre;
+    if (field == u"CodeProjectCentral"_s || field == u"NameProjectCentral"_s)
+        return kProject;
+    return 0;
+}
+
 void ChequeLineCentres::use(int group, qint64 id, qint64 code, const QString &name)
 {
     const QString p = suffixOf(group);

@@ -15,6 +15,10 @@ public:
 
     explicit ChequeLineCentres(MemoryTable &table) : m_t(table) {}
 
+    // The group a grid column of a line's cost centre or project shows
+    // (its code or its name), 0 for any other column.
+    static int groupOf(const QString &field);
+
     void use(int group, qint64 id, qint64 code, const QString &name);
     void clear(int group);
     bool has(int group) const;

@@ -54,17 +54,12 @@ bool isEnter(int key)
 
 bool isCostField(const QString &field)
 {
-    return field == u"CodeCostCentral"_s || field == u"NameCostCentral"_s;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kCostCentre;
 }
 
 bool isProjectField(const QString &field)
 {
-    return field == u"CodeProjectCentral"_s || field == u"NameProjectCentral"_s;
-}
-
-int centreGroupOf(const QString &field)
-{
-    return isCostField(field) ? ChequeLineCentres::kCostCentre : isProjectField(field) ? ChequeLineCentres::kProject : 0;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kProject;
 }
 
 } // namespace
@@ -546,7 +541,7 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
 {
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
-    if (!m_table.Active())
+    if (!m_table.Active() || m_table.IsEmpty())
         return false;
     const int k = key->key();
     const QString field = DBGrid_Work->currentFieldName();
@@ -609,7 +604,7 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
         pickAccount(side, search);
         return true;
     }
-    if (const int group = centreGroupOf(field)) {
+    if (const int group = ChequeLineCentres::groupOf(field)) {
         pickCentre(group);
         return true;
     }
@@ -618,12 +613,12 @@ bool OpeningChequeForm::gridKey(QKeyEvent *key)
 
 void OpeningChequeForm::gridDoubleClicked()
 {
-    if (!m_table.Active() || currentIsReadOnly())
+    if (!m_table.Active() || m_table.IsEmpty() || currentIsReadOnly())
         return;
     const QString field = DBGrid_Work->currentFieldName();
     if (const Side side = sideOf(field); side != Side::None)
         pickAccount(side, QString());
-    else if (const int group = centreGroupOf(field); group && m_profile.doubleClickCentres)
+    else if (const int group = ChequeLineCentres::groupOf(field); group && m_profile.doubleClickCentres)
         pickCentre(group);
     else
         ownDoubleClick(field);

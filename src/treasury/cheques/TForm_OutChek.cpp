@@ -49,12 +49,12 @@ bool isReceiverField(const QString &field)
 
 bool isCostField(const QString &field)
 {
-    return field == u"CodeCostCentral"_s || field == u"NameCostCentral"_s;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kCostCentre;
 }
 
 bool isProjectField(const QString &field)
 {
-    return field == u"CodeProjectCentral"_s || field == u"NameProjectCentral"_s;
+    return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kProject;
 }
 
 // The columns in grid order; Enter and Right walk them.
