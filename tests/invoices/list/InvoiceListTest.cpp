@@ -1,4 +1,5 @@
 #include "hub/HubDatabaseTest.h"
+#include "invoices/list/ListTestDoubles.h"
 
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentDispatchOpeners.h"
@@ -27,23 +28,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Rights held per "column:right"; every report right unless taken away.
-struct ListRights : RightsSource
-{
-    QSet<QString> denied;
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
-    {
-        return denied.contains(column + u":"_s + QString::number(right)) ? 0 : 1;
-    }
-};
-
-struct ListPrompts : AccountPrompts
-{
-    QStringList told;
-    bool ask(const QString &, const QString &, const QString &, const QString &, int, bool) override { return true; }
-    void tell(const QString &text, const QString &, const QString &, int) override { told << text; }
-};
 
 // Sale invoices 10 and 11 of the period, each on its voucher (10 with two
 // rows and paper 55), sale invoice 14 of the period before, a sale pre-invoice
