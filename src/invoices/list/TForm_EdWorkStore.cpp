@@ -5,14 +5,10 @@
 #include "hub/users/RightsSource.h"
 #include "invoices/list/StoreWorkListRules.h"
 #include "platform/widgets/DBGridEh.h"
-#include "shared/TAppDetail.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -81,22 +77,17 @@ void TForm_EdWorkStore::buildUi()
                            {u"کاربر:"_s, u"DBT_UNameCreateUser"_s, u"UNameCreateUser"_s}};
     layout.gridName = u"DBGridEh_WorkStuff"_s;
     layout.columns = listColumns();
-    layout.buttons = {{u"Bit_View"_s, u"نمايش F5"_s, [this] { Bit_ViewClick(); }},
-                      {u"Bit_Edit"_s, u"ويرايش F2"_s, [this] { Bit_EditClick(); }},
-                      {u"Bit_Del"_s, u"پاک F8"_s, [this] { Bit_DelClick(); }},
-                      {u"Bit_Print"_s, u"چاپ برگه F11"_s, [this] { Bit_PrintClick(); }},
-                      {u"Bit_F4"_s, u"جستجوي درون ستوني F4"_s, [this] { columnSearch(); }}};
+    layout.buttons = viewEditDeleteButtons();
+    layout.buttons << Command{u"Bit_Print"_s, u"چاپ برگه F11"_s, [this] { Bit_PrintClick(); }}
+                   << Command{u"Bit_F4"_s, u"جستجوي درون ستوني F4"_s, [this] { columnSearch(); }};
     layout.copyButton = u"Bit_CopyWorkStuff"_s;
     layout.copyMenu = u"PopupMenu_CopyWorkStuff"_s;
     layout.menu = {{u"N_EditFactore"_s, u"ویرایش فاکتور F2"_s, [this] { Bit_EditClick(); }},
                    {u"N_Print"_s, u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
                    {u"N_PrintFactore"_s, u"چاپ فاکتور F11"_s, [this] { Bit_PrintClick(); }},
                    {u"N_SearchCol"_s, u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); }},
-                   {u"N_CopyWorkStuff"_s, u"رونوشت (کپی) در عملیات دیگر"_s, {}},
-                   {u"N_EditStuff"_s, u"ویرایش کالا"_s, [this] { editGoods(); }},
-                   {u"N_KardexStuff"_s, u"کاردکس کالا Ctrl+F5"_s, [this] { rowKardex(); }},
-                   {u"N_ReportAcc"_s, u"گزارش این حساب Ctrl+F6"_s, [this] { rowAccountReport(); }},
-                   {u"N_ExportEhGrid2Excel"_s, u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }}};
+                   copyEntry(u"N_CopyWorkStuff"_s)};
+    layout.menu << rowLookupEntries() << exportEntry();
     buildLayout(layout);
 }
 

@@ -4,13 +4,9 @@
 #include "hub/settings/FormSettings.h"
 #include "hub/users/RightsSource.h"
 #include "platform/widgets/DBGridEh.h"
-#include "shared/TAppDetail.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -101,24 +97,19 @@ void TForm_Ed_WorkStuff::buildUi()
                            {u"ش.پ خودرو :"_s, u"DBT_CarNum"_s, u"CarNumber"_s}};
     layout.gridName = u"DBGrid_WorkStuff"_s;
     layout.columns = listColumns();
-    layout.buttons = {{u"Bit_View"_s, u"نمايش F5"_s, [this] { Bit_ViewClick(); }},
-                      {u"Bit_Edit"_s, u"ويرايش F2"_s, [this] { Bit_EditClick(); }},
-                      {u"Bit_Del"_s, u"پاک F8"_s, [this] { Bit_DelClick(); }},
-                      {u"Bit_Print"_s, u"چاپ فاکتور F11"_s, [this] { Bit_PrintClick(); }},
-                      {u"Bit_PrintDoc"_s, u"سند حسابداری"_s, [this] { Bit_PrintDocClick(); }},
-                      {u"Bit_SearchCol"_s, u"جستجوي درون ستوني F4"_s, [this] { columnSearch(); }}};
+    layout.buttons = viewEditDeleteButtons();
+    layout.buttons << Command{u"Bit_Print"_s, u"چاپ فاکتور F11"_s, [this] { Bit_PrintClick(); }}
+                   << Command{u"Bit_PrintDoc"_s, u"سند حسابداری"_s, [this] { Bit_PrintDocClick(); }}
+                   << Command{u"Bit_SearchCol"_s, u"جستجوي درون ستوني F4"_s, [this] { columnSearch(); }};
     layout.copyButton = u"Bit_Copy2WorkStuff"_s;
     layout.copyMenu = u"PopupMenu4CopyWorkStuff"_s;
     layout.menu = {{u"N_EditFactore"_s, u"ویرایش فاکتور F2"_s, [this] { Bit_EditClick(); }},
                    {u"N_PrintFactore"_s, u"چاپ فاکتور F11"_s, [this] { Bit_PrintClick(); }},
                    {u"N_SearchCol"_s, u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); }},
-                   {u"N_Copy2WorkStuff"_s, u"رونوشت (کپی) در عملیات دیگر"_s, {}},
-                   {u"N_PrintStorePaper"_s, u"چاپ رسید/حواله انبار"_s, [this] { printStorePaper(); }},
-                   {u"N_EditStuff"_s, u"ویرایش کالا"_s, [this] { editGoods(); }},
-                   {u"N_KardexStuff"_s, u"کاردکس کالا Ctrl+F5"_s, [this] { rowKardex(); }},
-                   {u"N_ReportAcc"_s, u"گزارش این حساب Ctrl+F6"_s, [this] { rowAccountReport(); }},
-                   {u"N_PrintBarCode"_s, u"چاپ بارکد کالا"_s, [this] { printBarcode(); }},
-                   {u"N_ExportEhGrid2Excel"_s, u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }}};
+                   copyEntry(u"N_Copy2WorkStuff"_s),
+                   {u"N_PrintStorePaper"_s, u"چاپ رسید/حواله انبار"_s, [this] { printStorePaper(); }}};
+    layout.menu << rowLookupEntries()
+                << Command{u"N_PrintBarCode"_s, u"چاپ بارکد کالا"_s, [this] { printBarcode(); }} << exportEntry();
     buildLayout(layout);
 }
 

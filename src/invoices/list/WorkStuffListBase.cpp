@@ -120,6 +120,30 @@ void WorkStuffListBase::buildLayout(const Layout &layout)
     addMenu(layout.menu);
 }
 
+QList<WorkStuffListBase::Command> WorkStuffListBase::viewEditDeleteButtons()
+{
+    return {{u"Bit_View"_s, u"نمايش F5"_s, [this] { Bit_ViewClick(); }},
+            {u"Bit_Edit"_s, u"ويرايش F2"_s, [this] { Bit_EditClick(); }},
+            {u"Bit_Del"_s, u"پاک F8"_s, [this] { Bit_DelClick(); }}};
+}
+
+WorkStuffListBase::Command WorkStuffListBase::copyEntry(const QString &name)
+{
+    return {name, u"رونوشت (کپی) در عملیات دیگر"_s, {}};
+}
+
+QList<WorkStuffListBase::Command> WorkStuffListBase::rowLookupEntries()
+{
+    return {{u"N_EditStuff"_s, u"ویرایش کالا"_s, [this] { editGoods(); }},
+            {u"N_KardexStuff"_s, u"کاردکس کالا Ctrl+F5"_s, [this] { rowKardex(); }},
+            {u"N_ReportAcc"_s, u"گزارش این حساب Ctrl+F6"_s, [this] { rowAccountReport(); }}};
+}
+
+WorkStuffListBase::Command WorkStuffListBase::exportEntry()
+{
+    return {u"N_ExportEhGrid2Excel"_s, u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }};
+}
+
 GridColumn WorkStuffListBase::listColumn(const QString &field, const QString &title, int width,
                                          GridColumn::Footer footer, const QString &format)
 {

@@ -118,6 +118,13 @@ protected:
         QList<Command> menu;
     };
     void buildLayout(const Layout &layout);
+    // The commands both lists offer: view, edit and delete buttons; the
+    // copy, goods editor, kardex, account report and export entries of the
+    // popup menu.
+    QList<Command> viewEditDeleteButtons();
+    static Command copyEntry(const QString &name);
+    QList<Command> rowLookupEntries();
+    Command exportEntry();
     // The hub fills the copy menu once, at the first show.
     void fillCopyMenu();
 

@@ -1,22 +1,11 @@
-#include "hub/HubDatabaseTest.h"
-#include "invoices/list/ListTestDoubles.h"
+#include "invoices/list/GoodsListFixture.h"
 
-#include "hub/documents/DocumentDispatchOpeners.h"
-#include "hub/documents/DocumentDispatchers.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HubDocumentContext.h"
 #include "invoices/list/StoreWorkListRules.h"
 #include "invoices/list/TForm_EdWorkStore.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/MsgDlgTypes.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,22 +16,14 @@ namespace {
 // before; a receipt under the sub-kind 601725 (number 30), a document left
 // under the entry kind 601702 (number 40), issues 602722 number 5 and 6, and
 // a sale invoice numbered 20.
-class StoreWorkListTest : public HubDatabaseTest
+class StoreWorkListTest : public GoodsListFixture
 {
 protected:
-    static constexpr int kYears = 2, kTea = 7, kSugar = 8;
-
     void SetUp() override
     {
-        HubDatabaseTest::SetUp();
+        GoodsListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        env().details().UserID = 1;
-        env().details().YearsID = kYears;
-        env().details().AppOptionFolder = options.path() + u"/"_s;
-        env().details().DataBaseName = u"DBVarda1"_s;
-        for (const auto &[id, name] : {std::pair{kTea, u"چای سبز"_s}, std::pair{kSugar, u"قند"_s}})
-            db().exec(u"INSERT INTO MainStuff (id, code, name) VALUES (:i, :i, :n)"_s, {{u"i"_s, id}, {u"n"_s, name}});
         const qint64 voucher20 = db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/03/01', :y)"_s,
                                              {{u"y"_s, kYears}}, u"id"_s);
         voucher21 = db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/03/05', :y)"_s,
@@ -61,40 +42,9 @@ protected:
         recompute();
     }
 
-    void recompute()
-    {
-        env().connection().call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, QString()},
-                                                            {u"@EndDate"_s, QString()}, {u"@IdWorkStuff"_s, 0},
-                                                            {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
-                                                            {u"@YearsID_In"_s, kYears}});
-    }
-
-    qint64 document(int kind, int number, const QString &date, qint64 voucher, const QString &paper, int years)
-    {
-        return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, ID_Doc, PaperNum, YearsID, "
-                           "Id_Acc) VALUES (:k, :n, :d, :v, :p, :y, 40)"_s,
-                           {{u"k"_s, kind}, {u"n"_s, number}, {u"d"_s, date}, {u"v"_s, voucher}, {u"p"_s, paper},
-                            {u"y"_s, years}},
-                           u"id"_s);
-    }
-
-    void row(qint64 main, int goods, double quantity, qint64 fee, const QString &desc)
-    {
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, StuffDesc) "
-                  "VALUES (:m, :g, :q, :f, :d)"_s,
-                  {{u"m"_s, main}, {u"g"_s, goods}, {u"q"_s, quantity}, {u"f"_s, fee}, {u"d"_s, desc}});
-    }
-
     std::unique_ptr<TForm_EdWorkStore> open()
     {
-        WorkStuffListServices s;
-        s.env = &env();
-        s.prompts = &prompts;
-        s.rights = &rights;
-        s.settings = [this](int kind, int) {
-            settingKinds << kind;
-            return settings;
-        };
+        WorkStuffListServices s = services();
         s.dateCheck = [this](const QString &date) {
             checkedDates << date;
             return date.startsWith(u"1403/"_s);
@@ -102,19 +52,7 @@ protected:
         s.printInvoice = [this](quint32 id, int kind, int remain) {
             printed << u"%1|%2|%3"_s.arg(id).arg(kind).arg(remain);
         };
-        s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
-            deleted << u"%1|%2|%3"_s.arg(kind).arg(id).arg(goods);
-            auto ctx = HubDocumentContext::make(env());
-            ctx->rights = &rights;
-            ctx->prompts.question = [](const QString &, const QString &, const QString &, const QString &, int,
-                                       quint16) { return int(mrOk); };
-            return DocumentDispatchers(*ctx, DocumentDispatchOpeners{})
-                .PRO_Del_ComboAllDoc_WithCase(kind, id, false, 1, true, goods);
-        };
-        auto form = std::make_unique<TForm_EdWorkStore>(s);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        return form;
+        return showList<TForm_EdWorkStore>(std::move(s));
     }
 
     template <typename T = QWidget>
@@ -123,41 +61,13 @@ protected:
         return form->findChild<T *>(name);
     }
 
-    static void search(QWidget *form, const QString &name, const QString &text)
+    static void chooseReceipts(QWidget *form)
     {
-        auto *box = named<QLineEdit>(form, name);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(named<QRadioButton>(form, u"Radio_TReceiptStore"_s), Qt::LeftButton);
     }
 
-    static void chooseReceipts(QWidget *form) { QTest::mouseClick(named<QRadioButton>(form, u"Radio_TReceiptStore"_s), Qt::LeftButton); }
-
-    static QList<qint64> numbersShown(TForm_EdWorkStore &form)
-    {
-        QList<qint64> out;
-        MemoryTable &rows = form.rows();
-        if (!rows.Active())
-            return out;
-        for (int i = 0; i < rows.RecordCount(); ++i)
-            out << MemoryTable::wholeNumberOf(rows.valueAt(i, rows.fieldIndex(u"Id_WokInput"_s)));
-        return out;
-    }
-
-    qint64 stockOf(int goods)
-    {
-        return db().scalar(u"SELECT NowStoreUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = :g AND YearsID = :y"_s,
-                           {{u"g"_s, goods}, {u"y"_s, kYears}})
-            .toLongLong();
-    }
-
-    QTemporaryDir options;
-    ListRights rights;
-    ListPrompts prompts;
-    TSettingWorkStuff settings;
-    QList<int> settingKinds;
     QStringList checkedDates;
     QStringList printed;
-    QStringList deleted;
     qint64 receipt20 = 0;
     qint64 receipt21 = 0;
     qint64 voucher21 = 0;
