@@ -22,6 +22,7 @@
 #include "goods/count/TForm_EdStore_MinussPluss.h"
 #include "invoices/InvoiceForms.h"
 #include "invoices/counter/CounterForms.h"
+#include "invoices/list/TForm_EdWorkStore.h"
 #include "invoices/list/TForm_Ed_WorkStuff.h"
 #include "invoices/pricing/PricingForms.h"
 #include "invoices/repricing/TForm_UpdateFeePerWorkStuff.h"
@@ -41,6 +42,7 @@
 #include "hub/users/RightsSource.h"
 #include "hub/stock/StockServices.h"
 #include "shared/TAppDetail.h"
+#include "shared/TForm_Pro.h"
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "treasury/cheques/TForm_CheckRais.h"
@@ -130,6 +132,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerProduction(router, view, pro, rights);
     registerInvoiceList(router, view, rights);
     registerOpeningCheques(router, view);
+    registerStoreReceipts(router, view, pro, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -523,6 +526,58 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
     m_madeForms->registerForms(router);
 }
 
+namespace {
+
+// A form a goods document list opens through the router, with one named
+// value written into it and the button to press.
+void showFromList(Router &router, int code, const QString &caption, quint32 id, int workType, const QString &name,
+                  const QString &value, const QString &button)
+{
+    router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, workType, name,
+                                      value, QString(), QString(), QString(), QString(), QString(), QString(),
+                                      QString(), QString(), QString(), QString(), button);
+}
+
+} // namespace
+
+// What the lists of goods documents reach through the hub: the edit,
+// delete and copy of any document, the invoice print, the goods editor and
+// the kardex and account reports.
+WorkStuffListServices SubsystemForms::goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
+                                                        const QString &listClass)
+{
+    WorkStuffListServices s;
+    s.env = &view.environment();
+    s.prompts = &m_accounts->prompts();
+    s.rights = &rights;
+    s.settings = [&view](int kind, int user) {
+        view.PRO_GetSettingWorkStuff(kind, user);
+        return view.SettingWorkStuff;
+    };
+    s.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
+        m_dispatch->editDocument(kind, idMain, 0, rowId);
+    };
+    s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
+        return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
+    };
+    s.printInvoice = [&view](quint32 idMain, int kind, int showRemain) {
+        view.PRO_PrintOneWorkStuff(int(idMain), kind, showRemain, 11, 1, false, true, QString());
+    };
+    s.fillCopyMenu = [this, &view, listClass](QMenu *menu, DataSet *source) {
+        try {
+            if (GoodsDocumentCopy *copy = m_invoiceForms->documentCopy())
+                copy->PRO_Itme4PopupMenuCopy2WorkStuff(u"به عملیات  "_s, source, menu);
+        } catch (const std::exception &e) {
+            view.environment().reportError(&e, false, u"Building the copy menu failed"_s, listClass);
+        }
+    };
+    s.editGoods = [this](quint32 id) { m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(false, id); };
+    s.route = [&router](int code, const QString &caption, quint32 id) {
+        showFromList(router, code, caption, id, 0, QString(), QString(), QString());
+    };
+    return s;
+}
+
 // The invoice list, with the hub's edit, delete, copy and voucher print.
 // The invoice print, its booth slips and the store paper belong to the print
 // subsystem: the invoice print goes through the hub, the other two hooks
@@ -530,47 +585,13 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
 void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights)
 {
     router.registerForm(TForm_Ed_WorkStuff::className(), [this, &router, &view, &rights] {
-        WorkStuffListServices s;
-        s.env = &view.environment();
-        s.prompts = &m_accounts->prompts();
-        s.rights = &rights;
-        s.settings = [&view](int kind, int user) {
-            view.PRO_GetSettingWorkStuff(kind, user);
-            return view.SettingWorkStuff;
-        };
-        s.editDocument = [this](int kind, quint32 idMain, quint32 rowId) {
-            m_dispatch->editDocument(kind, idMain, 0, rowId);
-        };
-        s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
-            return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
-        };
-        s.printInvoice = [&view](quint32 idMain, int kind, int showRemain) {
-            view.PRO_PrintOneWorkStuff(int(idMain), kind, showRemain, 11, 1, false, true, QString());
-        };
+        WorkStuffListServices s = goodsListServices(router, view, rights, TForm_Ed_WorkStuff::className());
         s.printVoucher = [&view](quint32 voucher) {
             view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString());
         };
-        s.fillCopyMenu = [this, &view](QMenu *menu, DataSet *source) {
-            try {
-                if (GoodsDocumentCopy *copy = m_invoiceForms->documentCopy())
-                    copy->PRO_Itme4PopupMenuCopy2WorkStuff(u"به عملیات  "_s, source, menu);
-            } catch (const std::exception &e) {
-                view.environment().reportError(&e, false, u"Building the copy menu failed"_s,
-                                               TForm_Ed_WorkStuff::className());
-            }
-        };
-        s.editGoods = [this](quint32 id) { m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(false, id); };
-        const auto show = [&router](int code, const QString &caption, quint32 id, int workType, const QString &name,
-                                    const QString &value, const QString &button) {
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true,
-                                              workType, name, value, QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(), button);
-        };
-        s.route = [show](int code, const QString &caption, quint32 id) {
-            show(code, caption, id, 0, QString(), QString(), QString());
-        };
-        s.printBarcode = [show](quint32 goods) {
-            show(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods), u"BitBtn4Work2OtherForm"_s);
+        s.printBarcode = [&router](quint32 goods) {
+            showFromList(router, 67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods),
+                         u"BitBtn4Work2OtherForm"_s);
         };
         return new TForm_Ed_WorkStuff(std::move(s));
     });
@@ -597,5 +618,19 @@ void SubsystemForms::registerOpeningCheques(Router &router, TForm_1View &view)
         form->setSettingsReader(settings);
         form->setPickers(m_pickers.get());
         return form;
+    });
+}
+
+// The store receipt and issue hosts (tabs of the invoice entry form) and
+// their list, whose searched dates pass the shared date check.
+void SubsystemForms::registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
+{
+    m_invoiceForms->registerStoreHosts(router);
+    router.registerForm(TForm_EdWorkStore::className(), [this, &router, &view, &pro, &rights] {
+        WorkStuffListServices s = goodsListServices(router, view, rights, TForm_EdWorkStore::className());
+        s.dateCheck = [&pro](const QString &date) {
+            return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+        };
+        return new TForm_EdWorkStore(std::move(s));
     });
 }

@@ -29,6 +29,8 @@ class TForm_1View;
 class TForm_Pro;
 class StoreForms;
 class VoucherToolForms;
+class QString;
+struct WorkStuffListServices;
 
 // The one place where each subsystem's forms are made known to the router
 // (form classes by name) and where the hub sides of the subsystems live for
@@ -60,6 +62,10 @@ private:
     void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);
     void registerOpeningCheques(Router &router, TForm_1View &view);
+    // The hub services of the goods document lists.
+    WorkStuffListServices goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
+                                            const QString &listClass);
+    void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -8,6 +8,7 @@
 #include "hub/documents/DocumentTabHost.h"
 #include "hub/documents/GoodsDocumentCopy.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/TabHostProfile.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/FormRegistry.h"
@@ -265,14 +266,26 @@ void InvoiceForms::registerEntryForms(Router &router)
                         [this]() -> QWidget * { return new TForm_BasicWorkStuff(services()); });
     router.registerForm(u"TForm_BasicWorkStuffNew"_s,
                         [this]() -> QWidget * { return new TForm_BasicWorkStuffNew(services()); });
-    for (const QString &hostClass : hostClasses()) {
-        router.registerForm(hostClass, [this, hostClass]() -> QWidget * {
-            DocumentTabHost *host = DocumentTabHost::create(m_view.environment(), *m_forms, hostClass);
-            host->setPrompts(ServicePrompts::of(*m_pro));
-            host->setWindowTitle(InvoiceKinds::hostCaption(host->profile().kind));
-            if (m_mainForm)
-                host->setMainFormSize([main = m_mainForm] { return main ? main->size() : QSize(); });
-            return host;
-        });
-    }
+    for (const QString &hostClass : hostClasses())
+        registerHost(router, hostClass, InvoiceKinds::hostCaption(TabHostProfile::of(hostClass).kind));
+}
+
+void InvoiceForms::registerStoreHosts(Router &router)
+{
+    if (!m_forms || !m_pro || !m_rights || !m_accounts)
+        return;
+    registerHost(router, u"TForm_Master4ReceiptStore"_s, u"رسید انبار"_s);
+    registerHost(router, u"TForm_MasterOrderStore"_s, u"حواله خروج انبار"_s);
+}
+
+void InvoiceForms::registerHost(Router &router, const QString &hostClass, const QString &caption)
+{
+    router.registerForm(hostClass, [this, hostClass, caption]() -> QWidget * {
+        DocumentTabHost *host = DocumentTabHost::create(m_view.environment(), *m_forms, hostClass);
+        host->setPrompts(ServicePrompts::of(*m_pro));
+        host->setWindowTitle(caption);
+        if (m_mainForm)
+            host->setMainFormSize([main = m_mainForm] { return main ? main->size() : QSize(); });
+        return host;
+    });
 }

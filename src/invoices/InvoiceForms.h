@@ -42,6 +42,9 @@ public:
     static QStringList hostClasses();
 
     void registerForms(Router &router);
+    // The store receipt and issue hosts, whose tabs hold the same entry
+    // forms; nothing without the entry hub.
+    void registerStoreHosts(Router &router);
 
     // The hub's copy between goods documents that the entry forms use, for
     // the lists that offer "copy to another kind"; null without the entry
@@ -51,6 +54,7 @@ public:
 private:
     InvoiceFormServices &services();
     void registerEntryForms(Router &router);
+    void registerHost(Router &router, const QString &hostClass, const QString &caption);
     // The invoice picker, made on first use and kept.
     void registerPicker();
     void wireCopyAndPrint(InvoiceFormServices &s);

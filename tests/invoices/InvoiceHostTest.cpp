@@ -119,6 +119,40 @@ TEST_P(InvoiceHostTest, LeavingTheCounterpartyNameRenamesTheTabAndABlankNameKeep
     EXPECT_EQ(pages()->tabText(0), QStringLiteral("شرکت نمونه"));
 }
 
+// The store hosts hold the invoice form as a new receipt or issue (the
+// form works a receipt as 601721, an issue as 602721): five tabs at most,
+// and closing the only one closes the host.
+TEST_P(InvoiceHostTest, StoreHostsOpenTheirKindInAtMostFiveTabsAndCloseWithTheLastTab)
+{
+    for (const auto &[hostClass, kind] : {std::pair{QStringLiteral("TForm_Master4ReceiptStore"), 601721},
+                                          std::pair{QStringLiteral("TForm_MasterOrderStore"), 602721}}) {
+        SCOPED_TRACE(hostClass.toStdString());
+        showHost(hostClass);
+        ASSERT_EQ(pages()->count(), 1);
+        auto *f = qobject_cast<TForm_BasicWorkStuff *>(child(0));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->DetailsThisWorkStuff.Id_InputDoc, kind);
+        for (const char *name : {"Ed_IdMain", "Ed_TsEdit", "Ed4_TSCopyWorkStuff"})
+            EXPECT_EQ(named<QLineEdit>(f, name)->text(), QStringLiteral("0")) << name;
+        EXPECT_EQ(buttonsOn(f), InvoiceFormStates::buttonsOf(S::NewEntry));
+
+        for (int i = 0; i < 6; ++i)
+            altKeypad(Qt::Key_Plus);
+        ASSERT_EQ(pages()->count(), DocumentTabHost::kMaxTabs);
+        for (int tab = 0; tab < pages()->count(); ++tab)
+            EXPECT_EQ(qobject_cast<TForm_BasicWorkStuff *>(child(tab))->DetailsThisWorkStuff.Id_InputDoc, kind);
+
+        for (int i = 0; i < DocumentTabHost::kMaxTabs - 1; ++i)
+            altKeypad(Qt::Key_Minus);
+        ASSERT_EQ(pages()->count(), 1);
+        named<QPushButton>(child(0), "Bit_Cancel")->click();
+        questions.clear();
+        altKeypad(Qt::Key_Minus);
+        EXPECT_FALSE(host->isVisible());
+        EXPECT_TRUE(questions.isEmpty());
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(InvoiceHostTest);
 
 } // namespace

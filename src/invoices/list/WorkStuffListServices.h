@@ -43,4 +43,7 @@ struct WorkStuffListServices
     std::function<void(int code, const QString &caption, quint32 objectId)> route;
     // The barcode print (router code 67224) on one goods item.
     std::function<void(quint32 goodsId)> printBarcode;
+    // PRO_Ts_Tarikh on a searched date (the store list): false keeps the
+    // list closed. Unset, every date typed in full searches.
+    std::function<bool(const QString &date)> dateCheck;
 };

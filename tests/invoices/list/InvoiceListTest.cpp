@@ -1,4 +1,4 @@
-#include "hub/HubDatabaseTest.h"
+#include "invoices/list/GoodsListFixture.h"
 
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentDispatchOpeners.h"
@@ -28,57 +28,29 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Rights held per "column:right"; every report right unless taken away.
-struct ListRights : RightsSource
-{
-    QSet<QString> denied;
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
-    {
-        return denied.contains(column + u":"_s + QString::number(right)) ? 0 : 1;
-    }
-};
-
-struct ListPrompts : AccountPrompts
-{
-    QStringList told;
-    bool ask(const QString &, const QString &, const QString &, const QString &, int, bool) override { return true; }
-    void tell(const QString &text, const QString &, const QString &, int) override { told << text; }
-};
-
 // Sale invoices 10 and 11 of the period, each on its voucher (10 with two
 // rows and paper 55), sale invoice 14 of the period before, a sale pre-invoice
 // and the purchase that brought the tea in.
-class InvoiceListTest : public HubDatabaseTest
+class InvoiceListTest : public GoodsListFixture
 {
 protected:
-    static constexpr int kYears = 2, kTea = 7, kSugar = 8;
-
     void SetUp() override
     {
-        HubDatabaseTest::SetUp();
+        GoodsListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        env().details().UserID = 1;
-        env().details().YearsID = kYears;
-        env().details().AppOptionFolder = options.path() + u"/"_s;
-        env().details().DataBaseName = u"DBVarda1"_s;
-        for (const auto &[id, name] : {std::pair{kTea, u"چای سبز"_s}, std::pair{kSugar, u"قند"_s}})
-            db().exec(u"INSERT INTO MainStuff (id, code, name) VALUES (:i, :i, :n)"_s, {{u"i"_s, id}, {u"n"_s, name}});
-        const qint64 buy = invoice(7, 3, u"1403/01/15"_s, 0, QString(), kYears);
+        const qint64 buy = document(7, 3, u"1403/01/15"_s, 0, QString(), kYears);
         row(buy, kTea, 10, 500, u"چای سبز"_s);
         v10 = voucher();
         v11 = voucher();
-        inv10 = invoice(6, 10, u"1403/02/01"_s, v10, u"55"_s, kYears);
+        inv10 = document(6, 10, u"1403/02/01"_s, v10, u"55"_s, kYears);
         row(inv10, kTea, 2, 1000, u"چای سبز"_s);
         row(inv10, kSugar, 1, 2500, u"قند 100%"_s);
-        inv11 = invoice(6, 11, u"1403/02/05"_s, v11, u"56"_s, kYears);
+        inv11 = document(6, 11, u"1403/02/05"_s, v11, u"56"_s, kYears);
         row(inv11, kTea, 1, 1200, u"چای سبز"_s);
-        row(invoice(6, 14, u"1402/12/20"_s, 0, QString(), kYears - 1), kTea, 1, 900, u"چای سبز"_s);
-        row(invoice(62, 3, u"1403/02/02"_s, 0, QString(), kYears), kTea, 1, 1100, u"چای سبز"_s);
-        env().connection().call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, QString()},
-                                                            {u"@EndDate"_s, QString()}, {u"@IdWorkStuff"_s, 0},
-                                                            {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
-                                                            {u"@YearsID_In"_s, kYears}});
+        row(document(6, 14, u"1402/12/20"_s, 0, QString(), kYears - 1), kTea, 1, 900, u"چای سبز"_s);
+        row(document(62, 3, u"1403/02/02"_s, 0, QString(), kYears), kTea, 1, 1100, u"چای سبز"_s);
+        recompute();
     }
 
     qint64 voucher()
@@ -87,78 +59,13 @@ protected:
                            u"id"_s);
     }
 
-    qint64 invoice(int kind, int number, const QString &date, qint64 voucher, const QString &paper, int years)
-    {
-        return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, ID_Doc, PaperNum, YearsID, "
-                           "Id_Acc) VALUES (:k, :n, :d, :v, :p, :y, 40)"_s,
-                           {{u"k"_s, kind}, {u"n"_s, number}, {u"d"_s, date}, {u"v"_s, voucher}, {u"p"_s, paper.isNull() ? u""_s : paper},
-                            {u"y"_s, years}},
-                           u"id"_s);
-    }
-
-    void row(qint64 main, int goods, double quantity, qint64 fee, const QString &desc)
-    {
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, StuffDesc) "
-                  "VALUES (:m, :g, :q, :f, :d)"_s,
-                  {{u"m"_s, main}, {u"g"_s, goods}, {u"q"_s, quantity}, {u"f"_s, fee}, {u"d"_s, desc}});
-    }
-
     std::unique_ptr<TForm_Ed_WorkStuff> open()
     {
-        WorkStuffListServices s;
-        s.env = &env();
-        s.prompts = &prompts;
-        s.rights = &rights;
-        s.settings = [this](int, int) { return settings; };
-        s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
-            deleted << u"%1|%2|%3"_s.arg(kind).arg(id).arg(goods);
-            auto ctx = HubDocumentContext::make(env());
-            ctx->rights = &rights;
-            ctx->prompts.question = [](const QString &, const QString &, const QString &, const QString &, int,
-                                       quint16) { return int(mrOk); };
-            return DocumentDispatchers(*ctx, DocumentDispatchOpeners{})
-                .PRO_Del_ComboAllDoc_WithCase(kind, id, false, 1, true, goods);
-        };
+        WorkStuffListServices s = services();
         s.fillCopyMenu = [](QMenu *menu, DataSet *) { menu->addAction(u"به عملیات  خريد"_s); };
-        auto form = std::make_unique<TForm_Ed_WorkStuff>(s);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        return form;
+        return showList<TForm_Ed_WorkStuff>(std::move(s));
     }
 
-    static QLineEdit *edit(QWidget *form, const QString &name) { return form->findChild<QLineEdit *>(name); }
-
-    // Types the key into the edit and presses Enter there.
-    static void search(QWidget *form, const QString &name, const QString &text)
-    {
-        QLineEdit *box = edit(form, name);
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
-    static QList<qint64> numbersShown(TForm_Ed_WorkStuff &form)
-    {
-        QList<qint64> out;
-        MemoryTable &rows = form.rows();
-        if (!rows.Active())
-            return out;
-        for (int i = 0; i < rows.RecordCount(); ++i)
-            out << MemoryTable::wholeNumberOf(rows.valueAt(i, rows.fieldIndex(u"Id_WokInput"_s)));
-        return out;
-    }
-
-    qint64 stockOf(int goods)
-    {
-        return db().scalar(u"SELECT NowStoreUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = :g AND YearsID = :y"_s,
-                           {{u"g"_s, goods}, {u"y"_s, kYears}})
-            .toLongLong();
-    }
-
-    QTemporaryDir options;
-    ListRights rights;
-    ListPrompts prompts;
-    TSettingWorkStuff settings;
-    QStringList deleted;
     qint64 inv10 = 0;
     qint64 inv11 = 0;
     qint64 v10 = 0;
