@@ -44,6 +44,7 @@
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "treasury/cheques/TForm_CheckRais.h"
+#include "treasury/cheques/TForm_CheckBookNew.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,6 +128,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerStockCount(router, forms, view);
     registerProduction(router, view, pro, rights);
     registerInvoiceList(router, view, rights);
+    registerDetailCheques(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -571,4 +573,14 @@ void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, Righ
         };
         return new TForm_Ed_WorkStuff(std::move(s));
     });
+}
+
+// The cheque forms of a company that keeps detail accounts; the router
+// picks them instead of the plain ones by the company's option. The list
+// print and the cheque-leaf print of the cheque books are not built yet:
+// the window's print hooks stay unset until they are.
+void SubsystemForms::registerDetailCheques(Router &router)
+{
+    router.registerForm(u"TForm_CheckBookNew"_s,
+                        [this] { return new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get()); });
 }

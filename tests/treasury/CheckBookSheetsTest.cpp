@@ -153,6 +153,80 @@ TEST_P(CheckBookSheetsTest, CreatesOneToFiftyLeavesFromTheTypedRange)
     EXPECT_EQ(CheckBookSheets::serialList(range(7, 3)), u"7, 8, 9, "_s);
 }
 
+// The books of a detail-account company: a bank is its ledger account with
+// one of its detail accounts, the serials are read in 64 bits, and the
+// used-serial test looks at every bank's books, naming the bank's detail
+// account.
+TEST_P(CheckBookSheetsTest, ADetailBankBookReadsSixtyFourBitSerialsAndTestsEveryBank)
+{
+    using RC = CheckBookSheets::RangeCheck;
+    using W = CheckBookSheets::SerialWidth;
+    const qint64 branch = db().insert(u"INSERT INTO MainTafsili (shakhes, nameacc) VALUES (11, 'ملت شعبه مرکزی')"_s, {},
+                                      u"ID"_s);
+    const qint64 other = db().insert(u"INSERT INTO MainTafsili (shakhes, nameacc) VALUES (12, 'ملت شعبه بازار')"_s, {},
+                                     u"ID"_s);
+    const CheckBookSheets::Bank here{mellat, branch};
+    const CheckBookSheets::Bank there{mellat, other};
+    ASSERT_FALSE(sheets->create(there, range(700, 2), u"1403/05/20"_s).has_value());
+    ASSERT_FALSE(sheets->create(here, range(800, 1), u"1403/05/20"_s).has_value());
+    struct Case
+    {
+        QString serial, count;
+        RC check;
+        QString firstMade, lastMade, usedBy;
+        int made;
+    };
+    const Case cases[] = {
+        {u"100"_s, u"25"_s, RC::Ok, u"100"_s, u"124"_s, {}, 25},
+        {u"200"_s, u"0"_s, RC::Nothing, {}, {}, {}, 0},
+        {u"200"_s, u"50"_s, RC::Ok, u"200"_s, u"249"_s, {}, 50},
+        {u"300"_s, u"51"_s, RC::TooMany, {}, {}, {}, 0},
+        {u"30x"_s, u"5"_s, RC::NotNumber, {}, {}, {}, 0},
+        {u"99999999999"_s, u"3"_s, RC::Ok, u"99999999999"_s, u"100000000001"_s, {}, 3},
+        {u"9223372036854775806"_s, u"2"_s, RC::Ok, u"9223372036854775806"_s, u"9223372036854775807"_s, {}, 2},
+        {u"9223372036854775807"_s, u"2"_s, RC::NotNumber, {}, {}, {}, 0},
+        {u"99999999999999999999"_s, u"1"_s, RC::NotNumber, {}, {}, {}, 0},
+        // A serial of another bank's book, and one this bank holds already.
+        {u"698"_s, u"4"_s, RC::Ok, {}, {}, u"700|ملت شعبه بازار"_s, 0},
+        {u"799"_s, u"3"_s, RC::Ok, {}, {}, u"800|ملت شعبه مرکزی"_s, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial.toStdString() + " x " + c.count.toStdString());
+        db().exec(u"DELETE FROM CheckBook WHERE SerialCheck NOT IN ('700', '701', '800')"_s);
+        CheckBookSheets::Range r;
+        ASSERT_EQ(CheckBookSheets::readRange(c.serial, c.count, r, W::Bits64), c.check);
+        if (c.check == RC::Ok) {
+            const auto used = sheets->usedSerial(r);
+            EXPECT_EQ(used ? used->serial + u"|"_s + used->bank : QString(), c.usedBy);
+            const auto refused = sheets->create(here, r, u"1403/05/21"_s);
+            EXPECT_EQ(refused ? refused->serial + u"|"_s + refused->bank : QString(), c.usedBy);
+        }
+        QStringList made;
+        const DataSet list = sheets->list(here);
+        for (const QVariantList &row : list.allRows()) {
+            const QString serial = row.at(list.fieldIndex(u"SerialCheck"_s)).toString();
+            if (serial != u"800"_s)
+                made << serial;
+        }
+        ASSERT_EQ(made.size(), c.made);
+        if (c.made > 0) {
+            EXPECT_EQ(made.first(), c.firstMade);
+            EXPECT_EQ(made.last(), c.lastMade);
+        }
+        // Every leaf made carries the bank and its detail account, usable,
+        // dated today, without a Sayad number.
+        EXPECT_EQ(count(u"CheckBook"_s, u"Id_Acc = %1 AND IDTafsili = %2 AND CheckBookStatus = 11 AND SayyadNum = '' "
+                                        "AND WorkDate = '1403/05/21' AND Id_CreateUser = 7"_s.arg(mellat).arg(branch)),
+                  c.made);
+    }
+    // The plain width stops at 32 bits.
+    CheckBookSheets::Range r;
+    EXPECT_EQ(CheckBookSheets::readRange(u"99999999999"_s, u"3"_s, r), RC::NotNumber);
+    // The other branch keeps its own leaves; the ledger account alone has none.
+    EXPECT_EQ(sheets->list(there).RecordCount(), 2);
+    EXPECT_EQ(sheets->list(mellat).RecordCount(), 0);
+}
+
 // A serial that any book holds stops the whole range, named with the bank
 // of its book; the test inside the creation stops it as well.
 TEST_P(CheckBookSheetsTest, ASerialOfAnotherBookStopsTheRangeNamingItsBank)
