@@ -54,25 +54,28 @@ void run(bool postgres)
     std::printf("  %lld leaves added in %lld ms\n", kLeaves, t.elapsed());
     const char *engine = postgres ? "PostgreSQL" : "SQLite";
 
-    std::vector<double> reads;
+    std::vector<double> reads, calls;
     int usable = 0;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer q;
         q.start();
         MemoryTable leaves;
-        leaves.load(company.connection().call(
+        const DataSet answer = company.connection().call(
             QStringLiteral("ACAv_CheckBook"),
             {{QStringLiteral("@IdAcc_In"), kBanksAccount}, {QStringLiteral("@IDTafsili_In"), kBank},
              {QStringLiteral("@IdSource_In"), 0}, {QStringLiteral("@IdStatus_In"), 5},
-             {QStringLiteral("@IdWork"), 1470}}));
+             {QStringLiteral("@IdWork"), 1470}});
+        calls.push_back(double(q.nsecsElapsed()) / 1e6);
+        leaves.load(answer);
         const int status = leaves.fieldIndex(QStringLiteral("CheckBookStatus"));
         usable = 0;
         for (int r = 0; r < leaves.RecordCount(); ++r)
             usable += leaves.valueAt(r, status).toInt() == CheckBookSheets::kUsable ? 1 : 0;
         reads.push_back(double(q.nsecsElapsed()) / 1e6);
     }
-    std::printf("  %-10s a bank's leaves in hand, %d usable of %lld: median %.1f ms (aim 50)\n", engine, usable,
-                kLeavesPerBank, bench::medianOf(reads));
+    std::printf("  %-10s a bank's leaves in hand, %d usable of %lld: median %.1f ms, of which the procedure "
+                "%.1f ms (aim 50)\n",
+                engine, usable, kLeavesPerBank, bench::medianOf(reads), bench::medianOf(calls));
 
     CheckBookSheets sheets(company.db(), company.connection(), bench::kUser, [](quint16) { return true; });
     std::vector<double> tests;

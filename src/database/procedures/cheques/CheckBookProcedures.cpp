@@ -188,29 +188,32 @@ DataSet setSheetStatus(ProcedureContext &c)
     return DataSet::expr1(changed > 0 ? status : 0);
 }
 
-// 887755: the leaves of bank @IdAcc_In that the cheque rows of paid-cheque
+// 887755: the leaves of bank @IdAcc_In (with its detail account
+// @IDTafsili_In, 0 in a plain company) that the cheque rows of paid-cheque
 // document @IdMain4MainCheck were made from (each row names its leaf) are
-// recorded as used by it; leaves it no longer carries are freed. A leaf that
-// is void or that another document recorded meanwhile stops the save,
-// named by its serial. Answers the number of leaves the document uses.
+// recorded as used by it; leaves it no longer carries are freed, whichever
+// bank they belong to. A leaf that is void, of another bank, or that another
+// document recorded meanwhile stops the save, named by its serial. Answers
+// the number of leaves the document uses.
 DataSet recordUsedSheets(ProcedureContext &c)
 {
     Database &db = c.db();
     const QVariantMap v{{u"doc"_s, c.int64(u"@IdMain4MainCheck"_s)},
                         {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                        {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)},
                         {u"usable"_s, kUsable}};
-    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id_Acc = :acc AND Id NOT IN "
+    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id NOT IN "
               "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
-            v);
+            {{u"doc"_s, v.value(u"doc"_s)}});
     const qint64 recorded =
-        db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND CheckBookStatus = :usable AND "
-                  "(IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "
+        db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND IDTafsili = :tafsili AND "
+                  "CheckBookStatus = :usable AND (IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "
                   "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
                 v);
     const DataSet lost = db.query(u"SELECT r.ChekNumber FROM RowChekLv01 r WHERE r.Id_Main = :doc AND r.IdCheckBook > 0 "
                                     "AND NOT EXISTS (SELECT 1 FROM CheckBook s WHERE s.Id = r.IdCheckBook AND "
                                     "s.IdMain4MainCheck = :doc) ORDER BY r.ID"_s,
-                                  v);
+                                  {{u"doc"_s, v.value(u"doc"_s)}});
     if (!lost.IsEmpty())
         throw DbError(u"برگه چک شماره "_s + lost.value(u"ChekNumber"_s).toString().trimmed()
                       + u" در سند دیگری ثبت شده یا باطل است"_s);
