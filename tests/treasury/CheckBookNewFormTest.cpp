@@ -195,6 +195,28 @@ TEST_P(CheckBookNewFormTest, PicksTheBankAmongTheBankAccountsDetailAccountsAndMa
     EXPECT_EQ(count(u"CheckBook"_s, u"IDTafsili = %1"_s.arg(bazaar)), 0);
 }
 
+// The serial test and the leaves of a book are one write: a failure at the
+// third leaf leaves none of the book, is reported in a box, and the window
+// goes back to its list.
+TEST_P(CheckBookNewFormTest, AFailingLeafWriteLeavesNoneOfTheBook)
+{
+    chooseBank(branch);
+    int inserts = 0;
+    procedures->observe = [&inserts](const QString &name, const ProcParams &) {
+        if (name == u"ACAv_CheckBook_Insert"_s && ++inserts == 3)
+            throw std::runtime_error("injected failure");
+    };
+    newBook(u"400"_s, u"5"_s);
+    procedures->observe = nullptr;
+    EXPECT_EQ(inserts, 3);
+    EXPECT_EQ(count(u"CheckBook"_s), 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(u"box|Bit_SaveClick|"_s)) << errors.first().toStdString();
+    EXPECT_TRUE(control<QWidget>("Panel_NewCheckBook")->isHidden());
+    newBook(u"400"_s, u"5"_s);
+    EXPECT_EQ(book->rows().RecordCount(), 5);
+}
+
 // A bank account that takes no detail account offers no bank.
 TEST_P(CheckBookNewFormTest, ABankAccountWithoutDetailAccountsOffersNoBank)
 {
