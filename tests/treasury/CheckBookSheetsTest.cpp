@@ -63,11 +63,11 @@ protected:
         return db().scalar(u"SELECT Id FROM CheckBook WHERE SerialCheck = :s"_s, {{u"s"_s, serial}}).toLongLong();
     }
 
-    DataSet recordUsed(qint64 bankId, qint64 document)
+    DataSet recordUsed(qint64 bankId, qint64 document, qint64 tafsili = 0)
     {
         return env().connection().call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
                                                                   {u"@IdAcc_In"_s, bankId},
-                                                                  {u"@IDTafsili_In"_s, 0},
+                                                                  {u"@IDTafsili_In"_s, tafsili},
                                                                   {u"@IdMain4MainCheck"_s, document},
                                                                   {u"@SerialCheck_In"_s, QString()},
                                                                   {u"@SayyadNum_In"_s, QString()},
@@ -336,35 +336,22 @@ TEST_P(CheckBookSheetsTest, ADetailBankDocumentRecordsOnlyItsBranchsLeaves)
     const qint64 other = db().insert(u"INSERT INTO MainTafsili (nameacc) VALUES ('شعبه بازار')"_s, {}, u"ID"_s);
     ASSERT_FALSE(sheets->create({mellat, branch}, range(50, 1), u"1403/05/20"_s).has_value());
     ASSERT_FALSE(sheets->create({mellat, other}, range(51, 1), u"1403/05/20"_s).has_value());
-    const auto recordFor = [this](qint64 tafsili, qint64 document) {
-        return env().connection().call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                                  {u"@IdAcc_In"_s, mellat},
-                                                                  {u"@IDTafsili_In"_s, tafsili},
-                                                                  {u"@IdMain4MainCheck"_s, document},
-                                                                  {u"@SerialCheck_In"_s, QString()},
-                                                                  {u"@SayyadNum_In"_s, QString()},
-                                                                  {u"@IdSource_In"_s, 0},
-                                                                  {u"@IDStatus_In"_s, 0},
-                                                                  {u"@WorkDate_In"_s, QString()},
-                                                                  {u"@IdUser_In"_s, kUser},
-                                                                  {u"@IDWork"_s, 887755}});
-    };
     const qint64 document = paidDocument(mellat);
     db().exec(u"INSERT INTO RowChekLv01 (Id_Main, ChekNumber, IdCheckBook) VALUES (:m, '50', :leaf)"_s,
               {{u"m"_s, document}, {u"leaf"_s, sheetId(u"50"_s)}});
-    EXPECT_EQ(recordFor(branch, document).Expr1(), 1);
+    EXPECT_EQ(recordUsed(mellat, document, branch).Expr1(), 1);
 
     db().exec(u"INSERT INTO RowChekLv01 (Id_Main, ChekNumber, IdCheckBook) VALUES (:m, '51', :leaf)"_s,
               {{u"m"_s, document}, {u"leaf"_s, sheetId(u"51"_s)}});
     try {
-        recordFor(branch, document);
+        recordUsed(mellat, document, branch);
         ADD_FAILURE() << "a leaf of another branch was recorded";
     } catch (const DbError &e) {
         EXPECT_TRUE(e.message().contains(u"51"_s)) << e.message().toStdString();
     }
     // Moved to the other branch, the document frees the first branch's leaf.
     db().exec(u"DELETE FROM RowChekLv01 WHERE ChekNumber = '50'"_s);
-    EXPECT_EQ(recordFor(other, document).Expr1(), 1);
+    EXPECT_EQ(recordUsed(mellat, document, other).Expr1(), 1);
     EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck = %1"_s.arg(document)), 1);
     EXPECT_EQ(db().scalar(u"SELECT IdMain4MainCheck FROM CheckBook WHERE SerialCheck = '50'"_s).toLongLong(), 0);
 }
