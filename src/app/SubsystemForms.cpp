@@ -48,6 +48,7 @@
 #include "treasury/cheques/TForm_CheckRais.h"
 #include "treasury/cheques/TForm_FirstInpCheck.h"
 #include "treasury/cheques/TForm_FirstOutCheck.h"
+#include "treasury/cheques/TForm_CheckBookNew.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -133,6 +134,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerInvoiceList(router, view, rights);
     registerOpeningCheques(router, view);
     registerStoreReceipts(router, view, pro, rights);
+    registerDetailCheques(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -633,4 +635,14 @@ void SubsystemForms::registerStoreReceipts(Router &router, TForm_1View &view, TF
         };
         return new TForm_EdWorkStore(std::move(s));
     });
+}
+
+// The cheque forms of a company that keeps detail accounts; the router
+// picks them instead of the plain ones by the company's option. The list
+// print and the cheque-leaf print of the cheque books are not built yet:
+// the window's print hooks stay unset until they are.
+void SubsystemForms::registerDetailCheques(Router &router)
+{
+    router.registerForm(u"TForm_CheckBookNew"_s,
+                        [this] { return new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get()); });
 }

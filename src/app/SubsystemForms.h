@@ -66,6 +66,7 @@ private:
     WorkStuffListServices goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
                                             const QString &listClass);
     void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
+    void registerDetailCheques(Router &router);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

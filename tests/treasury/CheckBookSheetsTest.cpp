@@ -63,11 +63,11 @@ protected:
         return db().scalar(u"SELECT Id FROM CheckBook WHERE SerialCheck = :s"_s, {{u"s"_s, serial}}).toLongLong();
     }
 
-    DataSet recordUsed(qint64 bankId, qint64 document)
+    DataSet recordUsed(qint64 bankId, qint64 document, qint64 tafsili = 0)
     {
         return env().connection().call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
                                                                   {u"@IdAcc_In"_s, bankId},
-                                                                  {u"@IDTafsili_In"_s, 0},
+                                                                  {u"@IDTafsili_In"_s, tafsili},
                                                                   {u"@IdMain4MainCheck"_s, document},
                                                                   {u"@SerialCheck_In"_s, QString()},
                                                                   {u"@SayyadNum_In"_s, QString()},
@@ -151,6 +151,80 @@ TEST_P(CheckBookSheetsTest, CreatesOneToFiftyLeavesFromTheTypedRange)
     EXPECT_EQ(CheckBookSheets::confirmationText(range(120, 3), u"بانک ملت"_s, u"00120"_s),
               u"تعداد : 3\r\rردیف چک برای بانک بانک ملت\r\rاز شماره  00120  تا  122\r\rایجاد شود"_s);
     EXPECT_EQ(CheckBookSheets::serialList(range(7, 3)), u"7, 8, 9, "_s);
+}
+
+// The books of a detail-account company: a bank is its ledger account with
+// one of its detail accounts, the serials are read in 64 bits, and the
+// used-serial test looks at every bank's books, naming the bank's detail
+// account.
+TEST_P(CheckBookSheetsTest, ADetailBankBookReadsSixtyFourBitSerialsAndTestsEveryBank)
+{
+    using RC = CheckBookSheets::RangeCheck;
+    using W = CheckBookSheets::SerialWidth;
+    const qint64 branch = db().insert(u"INSERT INTO MainTafsili (shakhes, nameacc) VALUES (11, 'ملت شعبه مرکزی')"_s, {},
+                                      u"ID"_s);
+    const qint64 other = db().insert(u"INSERT INTO MainTafsili (shakhes, nameacc) VALUES (12, 'ملت شعبه بازار')"_s, {},
+                                     u"ID"_s);
+    const CheckBookSheets::Bank here{mellat, branch};
+    const CheckBookSheets::Bank there{mellat, other};
+    ASSERT_FALSE(sheets->create(there, range(700, 2), u"1403/05/20"_s).has_value());
+    ASSERT_FALSE(sheets->create(here, range(800, 1), u"1403/05/20"_s).has_value());
+    struct Case
+    {
+        QString serial, count;
+        RC check;
+        QString firstMade, lastMade, usedBy;
+        int made;
+    };
+    const Case cases[] = {
+        {u"100"_s, u"25"_s, RC::Ok, u"100"_s, u"124"_s, {}, 25},
+        {u"200"_s, u"0"_s, RC::Nothing, {}, {}, {}, 0},
+        {u"200"_s, u"50"_s, RC::Ok, u"200"_s, u"249"_s, {}, 50},
+        {u"300"_s, u"51"_s, RC::TooMany, {}, {}, {}, 0},
+        {u"30x"_s, u"5"_s, RC::NotNumber, {}, {}, {}, 0},
+        {u"99999999999"_s, u"3"_s, RC::Ok, u"99999999999"_s, u"100000000001"_s, {}, 3},
+        {u"9223372036854775806"_s, u"2"_s, RC::Ok, u"9223372036854775806"_s, u"9223372036854775807"_s, {}, 2},
+        {u"9223372036854775807"_s, u"2"_s, RC::NotNumber, {}, {}, {}, 0},
+        {u"99999999999999999999"_s, u"1"_s, RC::NotNumber, {}, {}, {}, 0},
+        // A serial of another bank's book, and one this bank holds already.
+        {u"698"_s, u"4"_s, RC::Ok, {}, {}, u"700|ملت شعبه بازار"_s, 0},
+        {u"799"_s, u"3"_s, RC::Ok, {}, {}, u"800|ملت شعبه مرکزی"_s, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial.toStdString() + " x " + c.count.toStdString());
+        db().exec(u"DELETE FROM CheckBook WHERE SerialCheck NOT IN ('700', '701', '800')"_s);
+        CheckBookSheets::Range r;
+        ASSERT_EQ(CheckBookSheets::readRange(c.serial, c.count, r, W::Bits64), c.check);
+        if (c.check == RC::Ok) {
+            const auto used = sheets->usedSerial(r);
+            EXPECT_EQ(used ? used->serial + u"|"_s + used->bank : QString(), c.usedBy);
+            const auto refused = sheets->create(here, r, u"1403/05/21"_s);
+            EXPECT_EQ(refused ? refused->serial + u"|"_s + refused->bank : QString(), c.usedBy);
+        }
+        QStringList made;
+        const DataSet list = sheets->list(here);
+        for (const QVariantList &row : list.allRows()) {
+            const QString serial = row.at(list.fieldIndex(u"SerialCheck"_s)).toString();
+            if (serial != u"800"_s)
+                made << serial;
+        }
+        ASSERT_EQ(made.size(), c.made);
+        if (c.made > 0) {
+            EXPECT_EQ(made.first(), c.firstMade);
+            EXPECT_EQ(made.last(), c.lastMade);
+        }
+        // Every leaf made carries the bank and its detail account, usable,
+        // dated today, without a Sayad number.
+        EXPECT_EQ(count(u"CheckBook"_s, u"Id_Acc = %1 AND IDTafsili = %2 AND CheckBookStatus = 11 AND SayyadNum = '' "
+                                        "AND WorkDate = '1403/05/21' AND Id_CreateUser = 7"_s.arg(mellat).arg(branch)),
+                  c.made);
+    }
+    // The plain width stops at 32 bits.
+    CheckBookSheets::Range r;
+    EXPECT_EQ(CheckBookSheets::readRange(u"99999999999"_s, u"3"_s, r), RC::NotNumber);
+    // The other branch keeps its own leaves; the ledger account alone has none.
+    EXPECT_EQ(sheets->list(there).RecordCount(), 2);
+    EXPECT_EQ(sheets->list(mellat).RecordCount(), 0);
 }
 
 // A serial that any book holds stops the whole range, named with the bank
@@ -251,6 +325,35 @@ TEST_P(CheckBookSheetsTest, ADocumentRecordsItsOwnLeavesOnly)
     db().exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, first}});
     EXPECT_EQ(recordUsed(mellat, first).Expr1(), 0);
     EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck <> 0"_s), 0);
+}
+
+// In a detail-account company every branch shares the banks' ledger
+// account: a document of one branch records its own leaves only, and a row
+// made from another branch's leaf stops it.
+TEST_P(CheckBookSheetsTest, ADetailBankDocumentRecordsOnlyItsBranchsLeaves)
+{
+    const qint64 branch = db().insert(u"INSERT INTO MainTafsili (nameacc) VALUES ('شعبه مرکزی')"_s, {}, u"ID"_s);
+    const qint64 other = db().insert(u"INSERT INTO MainTafsili (nameacc) VALUES ('شعبه بازار')"_s, {}, u"ID"_s);
+    ASSERT_FALSE(sheets->create({mellat, branch}, range(50, 1), u"1403/05/20"_s).has_value());
+    ASSERT_FALSE(sheets->create({mellat, other}, range(51, 1), u"1403/05/20"_s).has_value());
+    const qint64 document = paidDocument(mellat);
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, ChekNumber, IdCheckBook) VALUES (:m, '50', :leaf)"_s,
+              {{u"m"_s, document}, {u"leaf"_s, sheetId(u"50"_s)}});
+    EXPECT_EQ(recordUsed(mellat, document, branch).Expr1(), 1);
+
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, ChekNumber, IdCheckBook) VALUES (:m, '51', :leaf)"_s,
+              {{u"m"_s, document}, {u"leaf"_s, sheetId(u"51"_s)}});
+    try {
+        recordUsed(mellat, document, branch);
+        ADD_FAILURE() << "a leaf of another branch was recorded";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(u"51"_s)) << e.message().toStdString();
+    }
+    // Moved to the other branch, the document frees the first branch's leaf.
+    db().exec(u"DELETE FROM RowChekLv01 WHERE ChekNumber = '50'"_s);
+    EXPECT_EQ(recordUsed(mellat, document, other).Expr1(), 1);
+    EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck = %1"_s.arg(document)), 1);
+    EXPECT_EQ(db().scalar(u"SELECT IdMain4MainCheck FROM CheckBook WHERE SerialCheck = '50'"_s).toLongLong(), 0);
 }
 
 // A leaf goes only while no cheque is written on it.

@@ -5,6 +5,8 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/TransactionScope.h"
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -23,22 +25,24 @@ CheckBookSheets::CheckBookSheets(Database &db, ProcedureCaller &caller, qint64 u
 {
 }
 
-DataSet CheckBookSheets::list(qint64 bank) const
+DataSet CheckBookSheets::list(const Bank &bank) const
 {
-    return m_caller.call(u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, bank},
-                                               {u"@IDTafsili_In"_s, 0},
+    return m_caller.call(u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, bank.account},
+                                               {u"@IDTafsili_In"_s, bank.tafsili},
                                                {u"@IdSource_In"_s, 0},
                                                {u"@IdStatus_In"_s, 0},
                                                {u"@IdWork"_s, kListSheets}});
 }
 
-CheckBookSheets::RangeCheck CheckBookSheets::readRange(const QString &serial, const QString &count, Range &range)
+CheckBookSheets::RangeCheck CheckBookSheets::readRange(const QString &serial, const QString &count, Range &range,
+                                                       SerialWidth width)
 {
     if (serial.trimmed().isEmpty() || count.trimmed().isEmpty())
         return RangeCheck::Nothing;
     bool serialOk = false;
     bool countOk = false;
-    const qint32 first = serial.trimmed().toInt(&serialOk);
+    const qint64 first =
+        width == SerialWidth::Bits64 ? serial.trimmed().toLongLong(&serialOk) : serial.trimmed().toInt(&serialOk);
     const qint32 n = count.trimmed().toInt(&countOk);
     if (!serialOk || !countOk)
         return RangeCheck::NotNumber;
@@ -46,6 +50,10 @@ CheckBookSheets::RangeCheck CheckBookSheets::readRange(const QString &serial, co
         return RangeCheck::Nothing;
     if (n > kMaxSheets)
         return RangeCheck::TooMany;
+    // The last serial of the range is no whole number either when it leaves
+    // the 64 bits.
+    if (first > std::numeric_limits<qint64>::max() - (n - 1))
+        return RangeCheck::NotNumber;
     range.first = first;
     range.count = n;
     return RangeCheck::Ok;
@@ -54,8 +62,10 @@ CheckBookSheets::RangeCheck CheckBookSheets::readRange(const QString &serial, co
 QString CheckBookSheets::serialList(const Range &range)
 {
     QString list;
-    for (qint64 serial = range.first; serial <= range.last(); ++serial)
-        list += QString::number(serial) + u", "_s;
+    // Counted, not compared with the last serial: the range may end at the
+    // largest 64-bit number.
+    for (int i = 0; i < range.count; ++i)
+        list += QString::number(range.first + i) + u", "_s;
     return list;
 }
 
@@ -65,7 +75,9 @@ std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::usedSerialIn(const Q
         m_caller.call(u"AV_CheckBookWithSerialCheck"_s, {{u"@SerialCheck"_s, list}, {u"@IdWork"_s, kUsedSerials}});
     if (used.IsEmpty())
         return std::nullopt;
-    return UsedSerial{used.value(u"SerialCheck"_s).toString(), used.value(u"NameAcc"_s).toString()};
+    const QString detail = used.value(u"NameTafsili"_s).toString();
+    return UsedSerial{used.value(u"SerialCheck"_s).toString(),
+                      detail.isEmpty() ? used.value(u"NameAcc"_s).toString() : detail};
 }
 
 std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::usedSerial(const Range &range) const
@@ -73,7 +85,7 @@ std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::usedSerial(const Ran
     return usedSerialIn(serialList(range));
 }
 
-std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::create(qint64 bank, const Range &range,
+std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::create(const Bank &bank, const Range &range,
                                                                    const QString &date)
 {
     const QString list = serialList(range);
@@ -81,10 +93,10 @@ std::optional<CheckBookSheets::UsedSerial> CheckBookSheets::create(qint64 bank, 
         TransactionScope scope(m_db);
         if (auto used = usedSerialIn(list))
             return used;
-        for (qint64 serial = range.first; serial <= range.last(); ++serial)
-            m_caller.call(u"ACAv_CheckBook_Insert"_s, {{u"@Id_Acc"_s, bank},
-                                                       {u"@IDTafsili"_s, 0},
-                                                       {u"@SerialCheck"_s, QString::number(serial)},
+        for (int i = 0; i < range.count; ++i)
+            m_caller.call(u"ACAv_CheckBook_Insert"_s, {{u"@Id_Acc"_s, bank.account},
+                                                       {u"@IDTafsili"_s, bank.tafsili},
+                                                       {u"@SerialCheck"_s, QString::number(range.first + i)},
                                                        {u"@SayyadNum"_s, QString()},
                                                        {u"@Id_Source"_s, 0},
                                                        {u"@IDStatus"_s, kUsable},

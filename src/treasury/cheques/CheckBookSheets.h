@@ -34,8 +34,17 @@ public:
     // user: who creates and changes the leaves.
     CheckBookSheets(Database &db, ProcedureCaller &caller, qint64 user, Rights rights);
 
+    // The bank of a book: its ledger account and, in a company that keeps
+    // detail accounts, its floating detail account (0 otherwise).
+    struct Bank
+    {
+        Bank(qint64 acc = 0, qint64 detail = 0) : account(acc), tafsili(detail) {}
+        qint64 account = 0;
+        qint64 tafsili = 0;
+    };
+
     // The leaves of a bank, in serial order, with the cheque on each.
-    DataSet list(qint64 bank) const;
+    DataSet list(const Bank &bank) const;
 
     // A new book: the first serial and the number of leaves.
     struct Range
@@ -46,15 +55,21 @@ public:
     };
     enum class RangeCheck {
         Nothing,     // an empty edit, a first serial of 0, a count of 0 or less
-        NotNumber,   // a text that is no 32-bit whole number
+        NotNumber,   // a text that is no whole number of the serial's width
         TooMany,     // more than 50 leaves
         Ok,
     };
-    static RangeCheck readRange(const QString &serial, const QString &count, Range &range);
+    // The plain books read the first serial as a 32-bit number, the books of
+    // the detail-account banks as a 64-bit one; either way the last serial
+    // of the range must stay inside 64 bits.
+    enum class SerialWidth { Bits32, Bits64 };
+    static RangeCheck readRange(const QString &serial, const QString &count, Range &range,
+                                SerialWidth width = SerialWidth::Bits32);
     // "S, S+1, ..., " as the used-serial test takes it.
     static QString serialList(const Range &range);
 
-    // A serial of the range that a book holds already, with its bank.
+    // A serial of the range that a book holds already, with its bank (the
+    // bank's detail account when its book has one, else its ledger account).
     struct UsedSerial
     {
         QString serial;
@@ -65,7 +80,7 @@ public:
     // tests the range again (another workstation may have made a serial
     // meanwhile). Answers the serial that stopped it, nothing when every leaf
     // was made. Other database failures throw and leave no leaf.
-    std::optional<UsedSerial> create(qint64 bank, const Range &range, const QString &date);
+    std::optional<UsedSerial> create(const Bank &bank, const Range &range, const QString &date);
 
     // What a status change asks of the user.
     enum class Verdict {

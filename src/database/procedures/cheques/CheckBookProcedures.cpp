@@ -53,11 +53,13 @@ DataSet listSheets(ProcedureContext &c)
         "s.Id_CreateUser, s.IdMain4MainCheck, COALESCE(r.ID, -s.Id) AS IDRowCheck, "
         "CASE WHEN r.ID IS NULL OR r.Id_Status = :back THEN :back ELSE r.Id_Status END AS Id_Status, "
         "COALESCE(r.WorkDate, '') AS WorkDate, COALESCE(pa.shakhes, 0) AS ShakhesAccLv01, "
-        "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(r.Fee, 0) AS Fee, "
+        "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(pt.nameacc, '') AS NameTafsiliLv01, "
+        "COALESCE(r.Fee, 0) AS Fee, "
         "COALESCE(r.CommericalType, 0) AS CommericalType, '' AS CommericalType_Str, '' AS Str_Status, "
         "COALESCE(r.DateLastWork, '') AS DateLastWork, COALESCE(r.Explanation, '') AS Explanation "
         "FROM CheckBook s LEFT JOIN RowChekLv01 r ON r.IdCheckBook = s.Id AND r.Id_Main = s.IdMain4MainCheck "
         "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
+        "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 "
         "WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s;
     if (c.integer(u"@IdStatus_In"_s) == kAtCashBox)
         sql += u" AND r.ID IS NULL"_s;
@@ -98,7 +100,9 @@ DataSet acavCheckBook(ProcedureContext &c)
 
 QString bankOfSerial(Database &db, const QString &serial)
 {
-    return db.scalar(u"SELECT COALESCE(a.nameacc, '') FROM CheckBook s LEFT JOIN MainAcc a ON a.id = s.Id_Acc "
+    return db.scalar(u"SELECT COALESCE(t.nameacc, a.nameacc, '') FROM CheckBook s "
+                       "LEFT JOIN MainAcc a ON a.id = s.Id_Acc "
+                       "LEFT JOIN MainTafsili t ON t.ID = s.IDTafsili AND s.IDTafsili > 0 "
                        "WHERE s.SerialCheck = :serial"_s,
                      {{u"serial"_s, serial}})
         .toString();
@@ -133,8 +137,9 @@ DataSet insertSheet(ProcedureContext &c)
 }
 
 // 87456: the serials of the list ("5, 6, 7, ") that a book holds already,
-// each with the name of its bank, in serial order. Items that are no whole
-// number are passed over.
+// each with the name of its bank (its ledger account, and its detail account
+// when the book has one), in serial order. Items that are no whole number
+// are passed over.
 DataSet usedSerials(ProcedureContext &c)
 {
     QStringList placeholders;
@@ -151,8 +156,11 @@ DataSet usedSerials(ProcedureContext &c)
     }
     if (values.isEmpty())
         placeholders << u"NULL"_s;
-    return c.db().query(u"SELECT s.SerialCheck, COALESCE(a.nameacc, '') AS NameAcc FROM CheckBook s "
-                          "LEFT JOIN MainAcc a ON a.id = s.Id_Acc WHERE s.SerialCheck IN (%1)"_s.arg(placeholders.join(u", "_s))
+    return c.db().query(u"SELECT s.SerialCheck, COALESCE(a.nameacc, '') AS NameAcc, "
+                          "COALESCE(t.nameacc, '') AS NameTafsili FROM CheckBook s "
+                          "LEFT JOIN MainAcc a ON a.id = s.Id_Acc "
+                          "LEFT JOIN MainTafsili t ON t.ID = s.IDTafsili AND s.IDTafsili > 0 "
+                          "WHERE s.SerialCheck IN (%1)"_s.arg(placeholders.join(u", "_s))
                             + QString::fromLatin1(kSerialOrder),
                         values);
 }
@@ -180,29 +188,32 @@ DataSet setSheetStatus(ProcedureContext &c)
     return DataSet::expr1(changed > 0 ? status : 0);
 }
 
-// 887755: the leaves of bank @IdAcc_In that the cheque rows of paid-cheque
+// 887755: the leaves of bank @IdAcc_In (with its detail account
+// @IDTafsili_In, 0 in a plain company) that the cheque rows of paid-cheque
 // document @IdMain4MainCheck were made from (each row names its leaf) are
-// recorded as used by it; leaves it no longer carries are freed. A leaf that
-// is void or that another document recorded meanwhile stops the save,
-// named by its serial. Answers the number of leaves the document uses.
+// recorded as used by it; leaves it no longer carries are freed, whichever
+// bank they belong to. A leaf that is void, of another bank, or that another
+// document recorded meanwhile stops the save, named by its serial. Answers
+// the number of leaves the document uses.
 DataSet recordUsedSheets(ProcedureContext &c)
 {
     Database &db = c.db();
     const QVariantMap v{{u"doc"_s, c.int64(u"@IdMain4MainCheck"_s)},
                         {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                        {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)},
                         {u"usable"_s, kUsable}};
-    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id_Acc = :acc AND Id NOT IN "
+    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id NOT IN "
               "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
-            v);
+            {{u"doc"_s, v.value(u"doc"_s)}});
     const qint64 recorded =
-        db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND CheckBookStatus = :usable AND "
-                  "(IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "
+        db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND IDTafsili = :tafsili AND "
+                  "CheckBookStatus = :usable AND (IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "
                   "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
                 v);
     const DataSet lost = db.query(u"SELECT r.ChekNumber FROM RowChekLv01 r WHERE r.Id_Main = :doc AND r.IdCheckBook > 0 "
                                     "AND NOT EXISTS (SELECT 1 FROM CheckBook s WHERE s.Id = r.IdCheckBook AND "
                                     "s.IdMain4MainCheck = :doc) ORDER BY r.ID"_s,
-                                  v);
+                                  {{u"doc"_s, v.value(u"doc"_s)}});
     if (!lost.IsEmpty())
         throw DbError(u"برگه چک شماره "_s + lost.value(u"ChekNumber"_s).toString().trimmed()
                       + u" در سند دیگری ثبت شده یا باطل است"_s);
