@@ -13,7 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
-#include "platform/widgets/ColumnSearchBox.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
@@ -741,15 +741,8 @@ void TForm_StuffKardex::editRowGoods()
 
 void TForm_StuffKardex::columnSearch()
 {
-    if (!MemTable_Kardex.Active() || MemTable_Kardex.IsEmpty())
-        return;
-    DBGridEh *grid = visibleGrid();
-    const DataGridModel &model = *grid->dataModel();
-    int column = grid->columnOf(grid->currentFieldName());
-    if (column < 0 || model.column(column).Checkbox)
-        column = model.columnOf(QString::fromLatin1(KardexGridColumns::kKindField));
-    ColumnSearchBox::search(grid->dataModel(), MemTable_Kardex.RecordCount(), model.column(column).FieldName,
-                            model.column(column).Title, this);
+    if (MemTable_Kardex.Active() && !MemTable_Kardex.IsEmpty())
+        GridColumnSearch::run(visibleGrid(), this, QString::fromLatin1(KardexGridColumns::kKindField));
 }
 
 QString TForm_StuffKardex::N_ExportEhGrid2ExcelClick()

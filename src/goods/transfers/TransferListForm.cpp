@@ -8,7 +8,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
-#include "platform/widgets/ColumnSearchBox.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -437,14 +437,8 @@ void TransferListForm::Bit_PrintClick(bool design)
 
 void TransferListForm::columnSearch()
 {
-    if (!hasRows())
-        return;
-    const DataGridModel &model = *DBGrid_WorkStore->dataModel();
-    int column = DBGrid_WorkStore->columnOf(DBGrid_WorkStore->currentFieldName());
-    if (column < 0 || model.column(column).Checkbox)
-        column = model.columnOf(u"Id_WokInput"_s);
-    ColumnSearchBox::search(DBGrid_WorkStore->dataModel(), DataSP4_AV_Report_Store_InpOutStuff.RecordCount(),
-                            model.column(column).FieldName, model.column(column).Title, this);
+    if (hasRows())
+        GridColumnSearch::run(DBGrid_WorkStore, this, u"Id_WokInput"_s);
 }
 
 void TransferListForm::rowKardex()

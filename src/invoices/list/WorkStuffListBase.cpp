@@ -6,7 +6,7 @@
 #include "invoices/repricing/WorkStuffPriceList.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
-#include "platform/widgets/ColumnSearchBox.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -447,14 +447,8 @@ void WorkStuffListBase::Bit_DelClick()
 
 void WorkStuffListBase::columnSearch()
 {
-    if (!hasRows())
-        return;
-    const DataGridModel &model = *m_grid->dataModel();
-    int column = m_grid->columnOf(m_grid->currentFieldName());
-    if (column < 0 || model.column(column).Checkbox)
-        column = model.columnOf(u"Id_WokInput"_s);
-    ColumnSearchBox::search(m_grid->dataModel(), DataSP_AV_ReportWorkStuff.RecordCount(),
-                            model.column(column).FieldName, model.column(column).Title, this);
+    if (hasRows())
+        GridColumnSearch::run(m_grid, this, u"Id_WokInput"_s);
 }
 
 void WorkStuffListBase::editGoods()

@@ -7,12 +7,14 @@
 
 namespace {
 
-int searchColumn(const DBGridEh &grid)
+int searchColumn(const DBGridEh &grid, const QString &fallbackField)
 {
     const DataGridModel &model = *grid.dataModel();
     const int current = grid.columnOf(grid.currentFieldName());
     if (current >= 0 && !model.column(current).Checkbox)
         return current;
+    if (!fallbackField.isEmpty())
+        return model.columnOf(fallbackField);
     for (int c = 0; c < model.columns().size(); ++c) {
         if (!model.column(c).Checkbox && model.column(c).Visible)
             return c;
@@ -34,9 +36,9 @@ int loadedRows(const DBGridEh &grid)
 
 } // namespace
 
-void GridColumnSearch::run(DBGridEh *grid, QWidget *parent)
+void GridColumnSearch::run(DBGridEh *grid, QWidget *parent, const QString &fallbackField)
 {
-    const int column = searchColumn(*grid);
+    const int column = searchColumn(*grid, fallbackField);
     if (column < 0)
         return;
     const GridColumn &target = grid->dataModel()->column(column);

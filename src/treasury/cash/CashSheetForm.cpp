@@ -730,15 +730,7 @@ void CashSheetForm::pickHeaderTafsili(const QString &keyText)
 // The line being typed is posted before a key that leaves it.
 bool CashSheetForm::postRow()
 {
-    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
-        return true;
-    try {
-        m_table.Post();
-        return true;
-    } catch (const std::exception &) {
-        tell(u"داده ورودی نادرست است"_s);
-        return false;
-    }
+    return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
 // PRO_Go2_FinalWorkRow, with the line check of PRO_TsValuesRow.

@@ -476,15 +476,7 @@ void ChequeEntryForm::refreshAlphaFee()
 // row cannot hold is told and the row stays in editing.
 bool ChequeEntryForm::postRow()
 {
-    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
-        return true;
-    try {
-        m_table.Post();
-        return true;
-    } catch (const std::exception &) {
-        tell(u"داده ورودی نادرست است"_s);
-        return false;
-    }
+    return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
 void ChequeEntryForm::pickAccount(const QString &keyText)

@@ -1,5 +1,7 @@
 #include "treasury/cheques/ChequeFormControls.h"
 
+#include "platform/data/MemoryTable.h"
+
 #include "hub/accounts/AccountRecord.h"
 
 #include <QLabel>
@@ -71,6 +73,19 @@ bool showAccount(AccountRecord &record, quint32 accountId, const AccountEdits &e
     if (edits.projectFlag)
         edits.projectFlag->setText(acc.ProjectCentral == kOn ? u"11"_s : u"0"_s);
     return true;
+}
+
+bool postEditedRow(MemoryTable &table, const std::function<void(const QString &)> &tell)
+{
+    if (!table.Active() || table.state() == MemoryTable::State::Browse)
+        return true;
+    try {
+        table.Post();
+        return true;
+    } catch (const std::exception &) {
+        tell(QStringLiteral("داده ورودی نادرست است"));
+        return false;
+    }
 }
 
 } // namespace ChequeFormControls

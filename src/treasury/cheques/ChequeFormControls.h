@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +13,8 @@ class QWidget;
 
 // The small controls the cheque forms make by name, and how they read an
 // edit's number.
+class MemoryTable;
+
 namespace ChequeFormControls {
 
 QLineEdit *edit(const char *name, QWidget *parent, int maxLength = 0);
@@ -23,6 +27,11 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent);
 // A text that is no number reads as 0.
 qint64 numberIn(const QLineEdit *e);
 bool emptyOrZero(const QLineEdit *e);
+
+// Posts the row being typed before a key that leaves it; a value the row
+// cannot hold is told ("داده ورودی نادرست است") and the row stays in
+// editing. Answers whether the row is posted (or was not in edit).
+bool postEditedRow(MemoryTable &table, const std::function<void(const QString &)> &tell);
 
 // The edits that show a chosen account in a cheque form's header.
 struct AccountEdits

@@ -407,15 +407,7 @@ void ChequeOperationForm::pickAccount(const QString &keyText)
 // row cannot hold is told and the row stays in editing.
 bool ChequeOperationForm::postRow()
 {
-    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
-        return true;
-    try {
-        m_table.Post();
-        return true;
-    } catch (const std::exception &) {
-        tell(u"داده ورودی نادرست است"_s);
-        return false;
-    }
+    return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
 bool ChequeOperationForm::rowHoldsCheque() const

@@ -377,15 +377,7 @@ void OpeningChequeForm::refreshCount()
 // row cannot hold is told and the row stays in editing.
 bool OpeningChequeForm::postRow()
 {
-    if (!m_table.Active() || m_table.state() == MemoryTable::State::Browse)
-        return true;
-    try {
-        m_table.Post();
-        return true;
-    } catch (const std::exception &) {
-        tell(u"داده ورودی نادرست است"_s);
-        return false;
-    }
+    return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
 OpeningChequeForm::Side OpeningChequeForm::sideOf(const QString &field) const
