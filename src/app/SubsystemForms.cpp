@@ -44,6 +44,8 @@
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "treasury/cheques/TForm_CheckRais.h"
+#include "treasury/cheques/TForm_ReportChekOnDay.h"
+#include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,6 +129,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerStockCount(router, forms, view);
     registerProduction(router, view, pro, rights);
     registerInvoiceList(router, view, rights);
+    registerChequeDueReports(router, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -570,5 +573,23 @@ void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, Righ
             show(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods), u"BitBtn4Work2OtherForm"_s);
         };
         return new TForm_Ed_WorkStuff(std::move(s));
+    });
+}
+
+// The cheques of the day and the received cheques by status. The grouped
+// cheque print (PRO_PrintReportGroupInpOutchek) belongs to the print
+// subsystem and is not built yet: the report's print does nothing until it is.
+void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    router.registerForm(TForm_ReportChekOnDay::className(), [this, &view, &rights] {
+        return new TForm_ReportChekOnDay(view.environment(), *m_records, rights);
+    });
+    router.registerForm(TForm_ReportGroupInpCheck01::className(), [this, &view] {
+        auto *form = new TForm_ReportGroupInpCheck01(*m_accounts, *m_records, m_pickers.get());
+        form->setReportDays([&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_InpCheck, days.EndDay4Report_InpCheck);
+        });
+        return form;
     });
 }

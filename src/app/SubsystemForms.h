@@ -59,6 +59,7 @@ private:
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
