@@ -168,15 +168,16 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
     const bool paid = c.integer(u"@IDInput"_s) == ChequeCodes::kPaidKind;
     const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
     const QString suffix = paid ? u"Work"_s : u"Acc"_s;
+    // The names are joined to the groups, not to every cheque.
     const QString sql =
-        u"SELECT %1 AS IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
-        "COALESCE(a.CodeAcc, 0) AS Code%2, Lv01.CommericalType, '' AS CommericalType_Str, "
-        "COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, MIN(Lv01.Fee) AS MinFee, "
-        "MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, MAX(Lv01.WorkDate) AS MaxWorkDate "
-        "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main LEFT JOIN MainAcc a ON a.id = %1 "
-        "WHERE (1 = 1)%3 "
-        "GROUP BY %1, a.shakhes, a.nameacc, a.CodeAcc, Lv01.CommericalType "
-        "ORDER BY Name%2, %1, Lv01.CommericalType"_s;
+        u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
+        "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
+        "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
+        "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
+        "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
+        "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
+        "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
+        "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     const Conditions w = reportConditions(c);
     const DataSet groups = c.db().query(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
