@@ -43,6 +43,9 @@
 #include "shared/TAppDetail.h"
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "hub/printing/GroupChequePrint.h"
+#include "hub/printing/PrintHub.h"
+#include "platform/report/ReportTable.h"
 #include "treasury/cheques/TForm_CheckRais.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
@@ -576,9 +579,8 @@ void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, Righ
     });
 }
 
-// The cheques of the day and the received cheques by status. The grouped
-// cheque print (PRO_PrintReportGroupInpOutchek) belongs to the print
-// subsystem and is not built yet: the report's print does nothing until it is.
+// The cheques of the day and the received cheques by status, which prints
+// through the hub's grouped cheque list.
 void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights)
 {
     router.registerForm(TForm_ReportChekOnDay::className(), [this, &view, &rights] {
@@ -589,6 +591,11 @@ void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view,
         form->setReportDays([&view] {
             const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
             return std::make_pair(days.StartDay4Report_InpCheck, days.EndDay4Report_InpCheck);
+        });
+        form->setPrint([&view](const MemoryTable &lines, const QString &title, const QString &range, bool design) {
+            GroupChequePrint(view.printing().routine())
+                .PRO_PrintReportGroupInpOutchek(TForm_ReportGroupInpCheck01::kFormCode,
+                                                ReportTable::fromMemoryTable(lines), title, range, design);
         });
         return form;
     });
