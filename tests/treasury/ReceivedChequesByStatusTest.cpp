@@ -2,15 +2,13 @@
 
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/XlsxReadBack.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -235,19 +233,11 @@ TEST_P(ReceivedChequesByStatusTest, ExportNamesItsSheetAndTitleLines)
     report->setExportChooser([&target](const QString &, const QString &, const QString &) { return target; });
     report->setExportNotice([](const QString &) {});
     ASSERT_EQ(report->N_ExportEhGrid2ExcelClick(), target);
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\nws=wb.worksheets[0]\n"
-                  "print(json.dumps({'sheets':wb.sheetnames,'values':[c.value for r in ws.iter_rows() for c in r "
-                  "if c.value is not None]},ensure_ascii=False))"_s,
-                  target});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const XlsxReadBack read = XlsxReadBack::of(target);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
     // A sheet's name holds at most 31 characters.
-    EXPECT_EQ(read.value(u"sheets"_s).toArray().first().toString(), u"ReportGroupCheck_Inp_ViewAvailable"_s.left(31));
-    const QJsonArray values = read.value(u"values"_s).toArray();
+    EXPECT_EQ(read.sheets.value(0), u"ReportGroupCheck_Inp_ViewAvailable"_s.left(31));
+    const QJsonArray &values = read.values;
     EXPECT_TRUE(values.contains(QJsonValue(u"نمايش همه چک هاي دريافتي با وضعيت -نزد صندوق"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"تاریخ دریافت: 1403/01/01 تا 1403/12/30"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"رضا"_s)));
