@@ -11,9 +11,33 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace bench {
+
+// The engines a benchmark runs on: SQLite, and PostgreSQL when VARDA_TEST_PG
+// names a server (else it says it leaves PostgreSQL out).
+inline std::vector<bool> engines()
+{
+    std::vector<bool> list{false};
+    if (!qEnvironmentVariableIsEmpty("VARDA_TEST_PG"))
+        list.push_back(true);
+    else
+        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
+    return list;
+}
+
+// A benchmark's whole run: run(postgres) once on each engine.
+template <typename Run>
+int runOnEngines(int argc, char **argv, Run run)
+{
+    QCoreApplication app(argc, argv);
+    for (bool postgres : engines())
+        run(postgres);
+    return 0;
+}
 
 // The numbers 1 .. :n as a query made by the engine itself, for filling
 // tables in one statement.

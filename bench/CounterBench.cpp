@@ -114,10 +114,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     timeTouchPages();
-    timeScaleLoad(false);
-    if (qEnvironmentVariableIsSet("VARDA_TEST_PG"))
-        timeScaleLoad(true);
-    else
-        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
+    for (bool postgres : bench::engines())
+        timeScaleLoad(postgres);
     return 0;
 }

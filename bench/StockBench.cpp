@@ -276,13 +276,5 @@ void measure(bool postgres)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    std::vector<bool> engines{false};
-    if (!qEnvironmentVariableIsEmpty("VARDA_TEST_PG"))
-        engines.push_back(true);
-    else
-        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
-    for (bool postgres : engines)
-        measure(postgres);
-    return 0;
+    return bench::runOnEngines(argc, argv, measure);
 }

@@ -74,12 +74,7 @@ double measure(bool postgres, qint64 voucherRows)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<bool> engines{false};
-    if (!qEnvironmentVariableIsEmpty("VARDA_TEST_PG"))
-        engines.push_back(true);
-    else
-        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
-    for (bool postgres : engines) {
+    for (bool postgres : bench::engines()) {
         const double small = measure(postgres, 10000);
         const double large = measure(postgres, 1000000);
         std::printf("  %s: large / small company = %.2fx\n", postgres ? "PostgreSQL" : "SQLite", large / small);

@@ -4,6 +4,7 @@
 #include "frame/panels/CalculatorPanel.h"
 #include "frame/panels/CalendarSwitch.h"
 #include "frame/panels/DueChequePanel.h"
+#include "frame/panels/DueChequeQuery.h"
 #include "frame/panels/QuickGoodsPanel.h"
 #include "frame/panels/SolarMonthCalendar.h"
 #include "frame/services/ApplicationDetails.h"
@@ -31,6 +32,7 @@ MainFormPanels::~MainFormPanels()
     m_main.applyApplicationDetails = nullptr;
     m_main.layOutSidePanels = nullptr;
     m_main.setDueChequeRange = nullptr;
+    m_main.chequesFallDue = nullptr;
 }
 
 void MainFormPanels::buildPanels(HubEnvironment &env, RightsSource &rights, Router &router)
@@ -71,5 +73,13 @@ void MainFormPanels::linkSteps()
     m_main.setDueChequeRange = [this](const QString &from, const QString &to) {
         m_cheques->startEdit()->setText(from);
         m_cheques->endEdit()->setText(to);
+    };
+    // The panel's two cheque sets over its range: received cheques still
+    // with the cash box, paid ones not passed.
+    m_main.chequesFallDue = [this] {
+        m_cheques->configureDataSets();
+        const int received = m_cheques->fillCheques(true, DueChequeQuery::ReceivedCheques);
+        const int paid = m_cheques->fillCheques(false, DueChequeQuery::PaidCheques);
+        return received > 0 || paid > 0;
     };
 }

@@ -45,10 +45,15 @@
 #include "shared/TForm_Pro.h"
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "hub/printing/GroupChequePrint.h"
+#include "hub/printing/PrintHub.h"
+#include "platform/report/ReportTable.h"
 #include "treasury/cheques/TForm_CheckRais.h"
 #include "treasury/cheques/TForm_FirstInpCheck.h"
 #include "treasury/cheques/TForm_FirstOutCheck.h"
 #include "treasury/cheques/TForm_CheckBookNew.h"
+#include "treasury/cheques/TForm_ReportChekOnDay.h"
+#include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -135,6 +140,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerOpeningCheques(router, view);
     registerStoreReceipts(router, view, pro, rights);
     registerDetailCheques(router);
+    registerChequeDueReports(router, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -645,4 +651,26 @@ void SubsystemForms::registerDetailCheques(Router &router)
 {
     router.registerForm(u"TForm_CheckBookNew"_s,
                         [this] { return new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get()); });
+}
+
+// The cheques of the day and the received cheques by status, which prints
+// through the hub's grouped cheque list.
+void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    router.registerForm(TForm_ReportChekOnDay::className(), [this, &view, &rights] {
+        return new TForm_ReportChekOnDay(view.environment(), *m_records, rights);
+    });
+    router.registerForm(TForm_ReportGroupInpCheck01::className(), [this, &view] {
+        auto *form = new TForm_ReportGroupInpCheck01(*m_accounts, *m_records, m_pickers.get());
+        form->setReportDays([&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_InpCheck, days.EndDay4Report_InpCheck);
+        });
+        form->setPrint([&view](const MemoryTable &lines, const QString &title, const QString &range, bool design) {
+            GroupChequePrint(view.printing().routine())
+                .PRO_PrintReportGroupInpOutchek(TForm_ReportGroupInpCheck01::kFormCode,
+                                                ReportTable::fromMemoryTable(lines), title, range, design);
+        });
+        return form;
+    });
 }

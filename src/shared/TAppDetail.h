@@ -66,6 +66,9 @@ struct TAppDetail
     QString Date4_StartMinDoc;
     quint16 Years4_ThisDate = 0;   // year and month of Tarikh_Main, set at login
     quint16 Month4_ThisDate = 0;
+    // Today, or the period's last day once today is past it (the dates
+    // compare as "yyyy/mm/dd" texts): the due day the cheque reminders ask for.
+    QString todayWithinPeriod() const { return Tarikh_Main > Date4_EndThisYears ? Date4_EndThisYears : Tarikh_Main; }
 
     // Company-wide settings by position. Positions not loaded read as 0.
     static constexpr int kCaptionSetSetting = 23;   // caption set 0..6, 9: the label form

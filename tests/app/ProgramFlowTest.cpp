@@ -186,6 +186,30 @@ TEST_F(ProgramFlowTest, DocumentSaveTraceReachesTheMainForm)
     EXPECT_EQ(main.BitBtn_Gr04->text(), QStringLiteral("SV:44005"));
 }
 
+// After the login a received cheque due today opens the cheques of the day
+// through the router, titled as the reminder asks, with the focus in its
+// first date.
+TEST_F(ProgramFlowTest, AChequeDueTodayOpensTheChequesOfTheDay)
+{
+    beforeLogin = [](Database &db) {
+        const qint64 header = db.insert(QStringLiteral("INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) "
+                                                       "VALUES (3, 0, '1403/07/01', 1)"),
+                                        {}, QStringLiteral("id"));
+        db.exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, ChekNumber, Fee, CommericalType, "
+                               "Id_Status, YearsID) VALUES (:m, '1403/07/15', '777', 5000, 1, 1, 1)"),
+                {{QStringLiteral("m"), header}});
+    };
+    start();
+    QWidget *day = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TForm_ReportChekOnDay") && w->isVisible())
+            day = w;
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->windowTitle(), QStringLiteral("چک های روز"));
+    EXPECT_EQ(day->focusWidget(), day->findChild<QLineEdit *>(QStringLiteral("Mask_CheckStart")));
+    day->close();
+}
+
 // An entry form's turnover and kardex keys (Ctrl+F5, the account menus)
 // open their report through the router, titled as the form asks.
 TEST_F(ProgramFlowTest, EntryFormsOpenTheirReportsThroughTheRouter)

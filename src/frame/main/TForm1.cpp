@@ -454,7 +454,7 @@ void TForm1::postLogin()
         layOutSidePanels();
     SidePanelLayout::PRO_PositionOfObject(this);
     if (setDueChequeRange) {
-        const QString to = app.Tarikh_Main > app.Date4_EndThisYears ? app.Date4_EndThisYears : app.Tarikh_Main;
+        const QString to = app.todayWithinPeriod();
         setDueChequeRange(to, to);
     }
     view.PRO_GetDetailsAV_Employer(1, QString());

@@ -149,7 +149,7 @@ bool DueChequePanel::eventFilter(QObject *watched, QEvent *event)
 void DueChequePanel::PRO_Setting4ReportChek()
 {
     const TAppDetail &app = m_env.details();
-    const QString date = app.Tarikh_Main > app.Date4_EndThisYears ? app.Date4_EndThisYears : app.Tarikh_Main;
+    const QString date = app.todayWithinPeriod();
     m_start->setText(date);
     m_end->setText(date);
 }

@@ -277,6 +277,8 @@ const RawRow kRows[] = {
     {"2222022", "TForm_111Con", "DataSP_Rilo_Ins2Tozin", "Rilo_Ins2Tozin", "LvFee_In int", true},
     {"2222023", "TForm_111Con", "DataSP_Rilo_AVMainStuff", "Rilo_AVMainStuff", "YearsID_In int", false},
     {"3130100", "TForm_1Con", "DataSP_AV_StuffUnit", "AV_StuffUnit", "Id_In int, Name_In text50", false},
+    {"4040300, 4040400", "TForm_11Con", "DataSP_AV_ViewGroupAllDetailOfChek", "AV_ViewGroupAllDetailOfChek",
+     "Mn_IdAcc int, Row_IdAcc int, Mn_IdTafsili int, Row_IdTafsili int, DocDate01 text16, DocDate02 text16, WorkDate01 text16, WorkDate02 text16, IdStatus word, IDInput int, InpUnit_Code_In int, Id_InpUnit_In int, YearsID_In int, CommericalType_In int", true},
     {"7777001", "TForm_1LabBasCon", "DataSP_AcAv_Item4Lab", "AcAv_LabItemName", "ID_In int, WorkID int", false},
 };
 

@@ -18,16 +18,6 @@ namespace {
 
 constexpr int kAccountTree = 2001;
 
-// The grid's rows as they stand (filter and order), for the report.
-ReportTable reportRows(const MemoryTable &rows)
-{
-    QVector<QVariantList> out;
-    out.reserve(rows.RecordCount());
-    for (int pos = 0; pos < rows.RecordCount(); ++pos)
-        out << rows.rowAt(pos);
-    return ReportTable(rows.fieldNames(), out);
-}
-
 } // namespace
 
 PricingForms::PricingForms(TForm_1View &view, AccountHub &accounts, HubRecords &records, HubPickers *pickers, StockServices *stock,
@@ -46,7 +36,7 @@ void PricingForms::registerForms(Router &router)
         auto *form = new TForm_Fee4StuffAll(m_accounts, m_records, m_pickers, m_stock);
         form->setPriceListPrint([this](const MemoryTable &rows, int level, const QString &header, bool design) {
             PriceListPrint(m_view.printing().routine())
-                .PRO_PrintFee4StuffAll2Sale(reportRows(rows), level, header, QString(), QString(), !design, design);
+                .PRO_PrintFee4StuffAll2Sale(ReportTable::fromMemoryTable(rows), level, header, QString(), QString(), !design, design);
         });
         return form;
     });

@@ -1,6 +1,7 @@
 #include "ReportTable.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
 
 ReportTable::ReportTable(QStringList columns, QVector<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
@@ -20,6 +21,15 @@ ReportTable ReportTable::fromDataSet(const DataSet &dataSet)
         rows << row;
     }
     return ReportTable(columns, rows);
+}
+
+ReportTable ReportTable::fromMemoryTable(const MemoryTable &rows)
+{
+    QVector<QVariantList> out;
+    out.reserve(rows.RecordCount());
+    for (int pos = 0; pos < rows.RecordCount(); ++pos)
+        out << rows.rowAt(pos);
+    return ReportTable(rows.fieldNames(), out);
 }
 
 int ReportTable::columnIndex(const QString &name) const

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class DataSet;
+class MemoryTable;
 
 // The rows a binding hands to a report: a copy taken when the routine binds,
 // so a binding stays readable after the routine's own data sets are gone.
@@ -15,6 +16,8 @@ public:
     ReportTable(QStringList columns, QVector<QVariantList> rows);
     // The rows that pass the data set's filter, in its order.
     static ReportTable fromDataSet(const DataSet &dataSet);
+    // A grid's rows as they stand (filter and order).
+    static ReportTable fromMemoryTable(const MemoryTable &rows);
 
     const QStringList &columns() const { return m_columns; }
     int rowCount() const { return int(m_rows.size()); }

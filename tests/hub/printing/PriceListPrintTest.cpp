@@ -5,7 +5,6 @@
 #include "hub/printing/PrintHub.h"
 #include "hub/printing/TSettingWorkDoc.h"
 #include "hub/printing/TSettingWorkStuff.h"
-#include "hub/users/RightsSource.h"
 #include "platform/report/ReportTable.h"
 #include "support/PdfText.h"
 
@@ -16,27 +15,6 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// Administrator or not, by the one column the designer asks about.
-struct AdminRights : RightsSource
-{
-    bool admin = false;
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16) override
-    {
-        return admin && column == u"StrAdminStatus"_s;
-    }
-};
-
-// The preview writes the report to a PDF, so its text can be read back.
-struct PdfPreview : RecordingOutput
-{
-    QString path;
-    void preview(const Report &report, QWidget *) override
-    {
-        QtReportOutput::exportPdf(report, path, {});
-        ++previews;
-    }
-};
 
 class PriceListPrintTest : public HubDatabaseTest
 {

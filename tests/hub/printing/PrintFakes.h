@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/printing/PrintPrompts.h"
+#include "hub/users/RightsSource.h"
 #include "platform/report/PrinterList.h"
 #include "platform/report/QtReportOutput.h"
 #include "platform/report/Report.h"
@@ -56,5 +57,26 @@ struct RecordingPrompts : PrintPrompts
     {
         asked << QStringList{caption, question, yes, no}.join(QLatin1Char('|'));
         return answer;
+    }
+};
+
+// Administrator or not, by the one column the designer asks about.
+struct AdminRights : RightsSource
+{
+    bool admin = false;
+    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16) override
+    {
+        return admin && column == QLatin1String("StrAdminStatus");
+    }
+};
+
+// The preview writes the report to a PDF, so its text can be read back.
+struct PdfPreview : RecordingOutput
+{
+    QString path;
+    void preview(const Report &report, QWidget *) override
+    {
+        QtReportOutput::exportPdf(report, path, {});
+        ++previews;
     }
 };

@@ -12,14 +12,12 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "support/XlsxReadBack.h"
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,18 +235,10 @@ TEST_P(InvoiceListTest, SelectionSumsAndExport)
     form->setExportChooser([&target](const QString &, const QString &, const QString &) { return target; });
     form->setExportNotice([](const QString &) {});
     ASSERT_EQ(form->N_ExportEhGrid2ExcelClick(), target);
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\nws=wb.worksheets[0]\n"
-                  "print(json.dumps({'sheets':wb.sheetnames,'values':[c.value for r in ws.iter_rows() for c in r "
-                  "if c.value is not None]},ensure_ascii=False))"_s,
-                  target});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    EXPECT_EQ(read.value(u"sheets"_s).toArray().first().toString(), u"WorkStuff_Sale"_s);
-    const QJsonArray values = read.value(u"values"_s).toArray();
+    const XlsxReadBack read = XlsxReadBack::of(target);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_EQ(read.sheets.value(0), u"WorkStuff_Sale"_s);
+    const QJsonArray &values = read.values;
     EXPECT_TRUE(values.contains(QJsonValue(u"قند 100%"_s)));
     // Amounts are written as the grid shows them.
     EXPECT_TRUE(values.contains(QJsonValue(u"2,500"_s)));

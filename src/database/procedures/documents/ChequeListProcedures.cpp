@@ -82,6 +82,8 @@ public:
         m_sql += u" AND (Lv01.ID IN (%1))"_s.arg(ids.placeholders);
         m_values.insert(ids.values);
     }
+    const QString &sql() const { return m_sql; }
+    const QVariantMap &values() const { return m_values; }
     DataSet run(Database &db, const QString &order) const
     {
         return withNames(db.query(QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
@@ -126,8 +128,9 @@ DataSet avViewChekLv01(ProcedureContext &c)
     return w.run(c.db(), u" ORDER BY Lv01.Id_Main DESC, Lv01.ID DESC"_s);
 }
 
-// The cheque report: every filter 0 or empty is left out.
-DataSet avViewAllDetailOfChek(ProcedureContext &c)
+// The filters of the cheque report and of its grouped form: every filter 0
+// or empty is left out; status 10 (every status) too.
+Conditions reportConditions(ProcedureContext &c)
 {
     Conditions w;
     const auto optional = [&c, &w](const char *param, const QString &clause, const QString &name) {
@@ -146,7 +149,43 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     w.addStatus(c.integer(u"@IdStatus"_s));
     w.addRange(u"Mn.DocDate"_s, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
     w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
-    return w.run(c.db(), u" ORDER BY Lv01.WorkDate, Lv01.ID"_s);
+    return w;
+}
+
+DataSet avViewAllDetailOfChek(ProcedureContext &c)
+{
+    return reportConditions(c).run(c.db(), u" ORDER BY Lv01.WorkDate, Lv01.ID"_s);
+}
+
+// The cheque report summed per account and commercial type: count, total,
+// smallest and largest amount, earliest and latest due date. Received
+// cheques (and any kind but 2) group by the payer, the header's account, in
+// the columns IdAcc, ShakhesAcc, NameAcc and CodeAcc; paid cheques (kind 2)
+// by the receiver, the row's account, in IdAcc, ShakhesWork, NameWork and
+// CodeWork.
+DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
+{
+    const bool paid = c.integer(u"@IDInput"_s) == ChequeCodes::kPaidKind;
+    const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
+    const QString suffix = paid ? u"Work"_s : u"Acc"_s;
+    // The names are joined to the groups, not to every cheque.
+    const QString sql =
+        u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
+        "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
+        "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
+        "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
+        "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
+        "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
+        "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
+        "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
+    const Conditions w = reportConditions(c);
+    const DataSet groups = c.db().query(sql.arg(account, suffix, w.sql()), w.values());
+    const int type = groups.fieldIndex(u"CommericalType"_s);
+    const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
+    QVector<QVariantList> rows = groups.allRows();
+    for (QVariantList &row : rows)
+        row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+    return DataSet(groups.fieldNames(), std::move(rows));
 }
 
 constexpr int kDueDateAveraging = 3051010;
@@ -207,6 +246,15 @@ DataSet avViewChek4Lv02(ProcedureContext &c)
         {{u"op"_s, c.int64(u"@Id_Main"_s)}}));
 }
 
+// The fourteen parameters of the cheque report and its grouped form.
+QStringList reportParams()
+{
+    return {u"@Mn_IdAcc"_s,       u"@Row_IdAcc"_s,     u"@Mn_IdTafsili"_s, u"@Row_IdTafsili"_s,
+            u"@DocDate01"_s,      u"@DocDate02"_s,     u"@WorkDate01"_s,   u"@WorkDate02"_s,
+            u"@IdStatus"_s,       u"@IDInput"_s,       u"@InpUnit_Code_In"_s, u"@Id_InpUnit_In"_s,
+            u"@YearsID_In"_s,     u"@CommericalType_In"_s};
+}
+
 } // namespace
 
 void registerChequeListProcedures(ProcedureRegistry &registry)
@@ -217,11 +265,8 @@ void registerChequeListProcedures(ProcedureRegistry &registry)
                   u"@DateLastWork01"_s, u"@DateLastWork02"_s, u"@Id_TafsiliLastWorkChek"_s, u"@IdTafsili4OutChek"_s,
                   u"@Lv01_IdTafsili"_s},
                  avViewChekLv01);
-    registry.add(u"AV_ViewAllDetailOfChek"_s,
-                 {u"@Mn_IdAcc"_s, u"@Row_IdAcc"_s, u"@Mn_IdTafsili"_s, u"@Row_IdTafsili"_s, u"@DocDate01"_s,
-                  u"@DocDate02"_s, u"@WorkDate01"_s, u"@WorkDate02"_s, u"@IdStatus"_s, u"@IDInput"_s,
-                  u"@InpUnit_Code_In"_s, u"@Id_InpUnit_In"_s, u"@YearsID_In"_s, u"@CommericalType_In"_s},
-                 avViewAllDetailOfChek);
+    registry.add(u"AV_ViewAllDetailOfChek"_s, reportParams(), avViewAllDetailOfChek);
+    registry.add(u"AV_ViewGroupAllDetailOfChek"_s, reportParams(), avViewGroupAllDetailOfChek);
     registry.add(u"AC_ConfigChekLv01"_s,
                  {u"@IdMain"_s, u"@InpUnitCode"_s, u"@IdInpUnit"_s, u"@IDRow_4Sel"_s, u"@YearsID_In"_s},
                  acConfigChekLv01);

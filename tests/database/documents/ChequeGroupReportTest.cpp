@@ -1,0 +1,174 @@
+#include "database/CompanyEngineTest.h"
+#include "database/procedures/documents/DocumentsProcedures.h"
+#include "platform/data/Database.h"
+#include "support/QtPrinters.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Received cheques of two payers over two fiscal periods, in several
+// statuses and types, and one paid cheque; each case below was counted by
+// hand from this list.
+class ChequeGroupReport : public CompanyEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!openCompany(registerDocumentsProcedures))
+            return;
+        ali = account(1101, u"علی"_s);
+        reza = account(1102, u"رضا"_s);
+        bank = account(1201, u"بانک ملت"_s);
+        //      payer  receipt        due            fee  type status period
+        cheque(3, ali, u"1403/01/10"_s, u"1403/02/01"_s, 100, 1, 1, 1);
+        cheque(3, ali, u"1403/01/20"_s, u"1403/03/01"_s, 300, 1, 4, 1);
+        cheque(3, ali, u"1403/02/05"_s, u"1403/02/15"_s, 50, 2, 1, 1);
+        cheque(3, reza, u"1403/01/15"_s, u"1403/04/01"_s, 700, 1, 1, 1);
+        cheque(3, reza, u"1403/03/01"_s, u"1403/05/01"_s, 200, 3, 5, 1);
+        cheque(3, reza, u"1402/12/01"_s, u"1403/01/05"_s, 999, 1, 1, 2);
+        // Paid from the bank to Ali.
+        cheque(2, bank, u"1403/01/11"_s, u"1403/02/20"_s, 1234, 1, 1, 1, ali);
+    }
+
+    qint64 account(qint64 code, const QString &name)
+    {
+        return db().insert(u"INSERT INTO MainAcc (shakhes, CodeAcc, nameacc) VALUES (:s, :c, :n)"_s,
+                           {{u"s"_s, code}, {u"c"_s, code * 10}, {u"n"_s, name}}, u"id"_s);
+    }
+
+    void cheque(int kind, qint64 header, const QString &received, const QString &due, qint64 fee, int type,
+                int status, int years, qint64 row = 0)
+    {
+        const qint64 main =
+            db().insert(u"INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) VALUES (:k, :a, :d, :y)"_s,
+                        {{u"k"_s, kind}, {u"a"_s, header}, {u"d"_s, received}, {u"y"_s, years}}, u"id"_s);
+        db().exec(u"INSERT INTO RowChekLv01 (Id_Main, Id_Acc, WorkDate, ChekNumber, Fee, CommericalType, Id_Status, "
+                  "YearsID) VALUES (:m, :r, :w, '1', :f, :t, :s, :y)"_s,
+                  {{u"m"_s, main}, {u"r"_s, row}, {u"w"_s, due}, {u"f"_s, fee}, {u"t"_s, type}, {u"s"_s, status},
+                   {u"y"_s, years}});
+    }
+
+    struct Filter
+    {
+        int status = 10;
+        QString receiptFrom, receiptTo, dueFrom, dueTo;
+        int type = 0;
+        qint64 payer = 0;
+        int years = 0;
+        int kind = 3;
+
+        Filter status_(int v) const { Filter f = *this; f.status = v; return f; }
+        Filter received(const QString &from, const QString &to) const
+        {
+            Filter f = *this;
+            f.receiptFrom = from;
+            f.receiptTo = to;
+            return f;
+        }
+        Filter due(const QString &from, const QString &to) const
+        {
+            Filter f = *this;
+            f.dueFrom = from;
+            f.dueTo = to;
+            return f;
+        }
+        Filter type_(int v) const { Filter f = *this; f.type = v; return f; }
+        Filter payer_(qint64 v) const { Filter f = *this; f.payer = v; return f; }
+        Filter years_(int v) const { Filter f = *this; f.years = v; return f; }
+    };
+
+    DataSet report(const Filter &f)
+    {
+        return connection->call(u"AV_ViewGroupAllDetailOfChek"_s,
+                                            {{u"@Mn_IdAcc"_s, f.payer},
+                                             {u"@Row_IdAcc"_s, 0},
+                                             {u"@Mn_IdTafsili"_s, 0},
+                                             {u"@Row_IdTafsili"_s, 0},
+                                             {u"@DocDate01"_s, f.receiptFrom},
+                                             {u"@DocDate02"_s, f.receiptTo},
+                                             {u"@WorkDate01"_s, f.dueFrom},
+                                             {u"@WorkDate02"_s, f.dueTo},
+                                             {u"@IdStatus"_s, f.status},
+                                             {u"@IDInput"_s, f.kind},
+                                             {u"@InpUnit_Code_In"_s, 0},
+                                             {u"@Id_InpUnit_In"_s, 0},
+                                             {u"@YearsID_In"_s, f.years},
+                                             {u"@CommericalType_In"_s, f.type}});
+    }
+
+    // "name|type|count|sum|min|max|first due|last due" per line.
+    QStringList lines(const Filter &f, const QString &side = u"Acc"_s)
+    {
+        const DataSet ds = report(f);
+        QStringList out;
+        for (const QVariantList &row : ds.allRows()) {
+            const auto v = [&ds, &row](const QString &field) { return row.at(ds.fieldIndex(field)).toString(); };
+            out << QStringList{v(u"Name"_s + side),   v(u"CommericalType_Str"_s), v(u"RecCount"_s),
+                               v(u"SumFee"_s),        v(u"MinFee"_s),             v(u"MaxFee"_s),
+                               v(u"MinWorkDate"_s),   v(u"MaxWorkDate"_s)}
+                       .join(u'|');
+        }
+        return out;
+    }
+
+    qint64 ali = 0, reza = 0, bank = 0;
+};
+
+TEST_P(ChequeGroupReport, LinesFollowStatusRangeTypePayerAndPeriod)
+{
+    const QString aliCommercial = u"علی|تجاری|"_s;
+    const QString aliNonCommercial = u"علی|غیرتجاری|"_s;
+    const QString rezaCommercial = u"رضا|تجاری|"_s;
+    const struct
+    {
+        const char *what;
+        Filter filter;
+        QStringList expected;
+    } cases[] = {
+        {"every status",
+         Filter(),
+         {rezaCommercial + u"2|1699|700|999|1403/01/05|1403/04/01"_s, u"رضا|ضمانتی|1|200|200|200|1403/05/01|1403/05/01"_s,
+          aliCommercial + u"2|400|100|300|1403/02/01|1403/03/01"_s, aliNonCommercial + u"1|50|50|50|1403/02/15|1403/02/15"_s}},
+        {"with the cash box",
+         Filter().status_(1),
+         {rezaCommercial + u"2|1699|700|999|1403/01/05|1403/04/01"_s,
+          aliCommercial + u"1|100|100|100|1403/02/01|1403/02/01"_s, aliNonCommercial + u"1|50|50|50|1403/02/15|1403/02/15"_s}},
+        {"collected", Filter().status_(4), {aliCommercial + u"1|300|300|300|1403/03/01|1403/03/01"_s}},
+        {"status as of the current period",
+         Filter().status_(1).years_(1),
+         {rezaCommercial + u"1|700|700|700|1403/04/01|1403/04/01"_s,
+          aliCommercial + u"1|100|100|100|1403/02/01|1403/02/01"_s, aliNonCommercial + u"1|50|50|50|1403/02/15|1403/02/15"_s}},
+        {"received in Farvardin",
+         Filter().received(u"1403/01/01"_s, u"1403/01/31"_s),
+         {rezaCommercial + u"1|700|700|700|1403/04/01|1403/04/01"_s,
+          aliCommercial + u"2|400|100|300|1403/02/01|1403/03/01"_s}},
+        {"due from Ordibehesht to the first of Khordad",
+         Filter().due(u"1403/02/01"_s, u"1403/03/01"_s),
+         {aliCommercial + u"2|400|100|300|1403/02/01|1403/03/01"_s, aliNonCommercial + u"1|50|50|50|1403/02/15|1403/02/15"_s}},
+        {"guarantee cheques", Filter().type_(3), {u"رضا|ضمانتی|1|200|200|200|1403/05/01|1403/05/01"_s}},
+        {"one payer",
+         Filter().payer_(ali),
+         {aliCommercial + u"2|400|100|300|1403/02/01|1403/03/01"_s, aliNonCommercial + u"1|50|50|50|1403/02/15|1403/02/15"_s}},
+        {"nothing due", Filter().due(u"1404/01/01"_s, u"1404/12/29"_s), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lines(c.filter), c.expected) << c.what;
+}
+
+// Paid cheques group by the receiver, the cheque's own account, under the
+// receiver's column names.
+TEST_P(ChequeGroupReport, PaidChequesGroupByTheirReceiver)
+{
+    Filter paid;
+    paid.kind = 2;
+    EXPECT_EQ(lines(paid, u"Work"_s), QStringList{u"علی|تجاری|1|1234|1234|1234|1403/02/20|1403/02/20"_s});
+    const DataSet ds = report(paid);
+    EXPECT_EQ(ds.value(u"IdAcc"_s).toLongLong(), ali);
+    EXPECT_EQ(ds.value(u"ShakhesWork"_s).toLongLong(), 1101);
+    EXPECT_EQ(ds.value(u"CodeWork"_s).toLongLong(), 11010);
+}
+
+VARDA_ON_BOTH_ENGINES(ChequeGroupReport);
+
+} // namespace
