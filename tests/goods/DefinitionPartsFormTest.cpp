@@ -45,6 +45,7 @@ protected:
             pickDates << date;
             return picks.isEmpty() ? std::optional<BillOfMaterialRows::PickedGoods>() : std::optional(picks.takeFirst());
         };
+        s.route = [this](int code, const QString &, quint32 id) { routed << QPair<int, qint64>(code, id); };
         form = std::make_unique<TForm_DefinitionParts>(s);
         form->show();
         grid = namedChild<DBGridEh>(*form, "DBGrid_Work");
@@ -73,6 +74,7 @@ protected:
 
     QList<BillOfMaterialRows::PickedGoods> picks;
     QStringList pickDates;
+    QList<QPair<int, qint64>> routed;
     std::unique_ptr<TForm_DefinitionParts> form;
     DBGridEh *grid = nullptr;
 };
@@ -95,6 +97,12 @@ TEST_P(DefinitionPartsFormTest, TheRowCheckRefusesRowsWithoutAQuantityAboveZero)
 TEST_P(DefinitionPartsFormTest, ADefinitionIsStoredUnderItsKindWithoutStores)
 {
     enter({{kLeg, 2}, {kWing, 0.5}});
+    // Ctrl+F5 on the goods to be cut shows its kardex.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    namedChild<QLineEdit>(*form, "Ed_Shakh")->setFocus();
+    QTest::keyClick(namedChild<QLineEdit>(*form, "Ed_Shakh"), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(routed, (QList<QPair<int, qint64>>{{6070, kCarcass}}));
     ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString();
     // The part picker prices without a date.
     EXPECT_TRUE(pickDates.last().isEmpty());

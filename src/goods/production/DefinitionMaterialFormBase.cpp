@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -103,11 +104,8 @@ void DefinitionMaterialFormBase::buildUi()
             showCost();
     });
     action(u"انتخاب کالا Double Click"_s, [this] { pickComponent(); });
-    action(u"کاردکس این کالا Ctrl+F5"_s, [this] {
-        const qint64 id = MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s));
-        if (id >= 1 && id != ProductionCodes::kFreeTextStuff && m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(id));
-    });
+    addGoodsActions(DBGrid_Work,
+                    [this] { return m_rows.IsEmpty() ? 0 : MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s)); });
     action(u"خروجی به اکسل"_s, [this] { exportRows(); });
     work->addWidget(DBGrid_Work, 1);
     auto *label = new QLabel(u"حذف رديف کالا = F8"_s, Panel_Work);
@@ -138,8 +136,11 @@ QWidget *DefinitionMaterialFormBase::buildHeader()
     Ed_Explan = edit(box, "Ed_Explan", 100);
     Ed_TS4NewOrEdit = edit(box, "Ed_TS4NewOrEdit");
     Ed_TS4NewOrEdit->hide();
-    for (QLineEdit *e : {Ed_Shakh, Ed_Name})
+    for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
         e->installEventFilter(this);
+        e->setContextMenuPolicy(Qt::ActionsContextMenu);
+        addGoodsActions(e, [this] { return wholeIn(Ed_IdStuff); });
+    }
 
     auto *product = new QHBoxLayout;
     product->addWidget(Ed_Shakh, 1);
@@ -218,6 +219,35 @@ void DefinitionMaterialFormBase::setColumns()
     add(u"Fee4Row"_s, u"بهای کل"_s, 130, true, F::Sum, u"###,"_s);
     DBGrid_Work->setGridColumns(columns);
     DBGrid_Work->setFooterVisible(true);
+}
+
+// The goods item's edit, a new goods item and its kardex, from a menu or
+// with Ctrl keys on the control.
+void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods)
+{
+    const auto catalogued = [goods] {
+        const qint64 id = goods();
+        return id >= 1 && id != ProductionCodes::kFreeTextStuff ? id : qint64(0);
+    };
+    const auto add = [this, on](const QString &caption, const QKeySequence &keys, auto slot) {
+        auto *a = new QAction(caption, on);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        on->addAction(a);
+    };
+    add(u"ویرایش کالا Ctrl+F2"_s, QKeySequence(Qt::CTRL | Qt::Key_F2), [this, catalogued] {
+        if (catalogued() > 0 && m_s.editGoods)
+            m_s.editGoods(false, quint32(catalogued()));
+    });
+    add(u"ساخت کالا Ctrl+Insert"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert), [this, catalogued] {
+        if (m_s.editGoods)
+            m_s.editGoods(true, quint32(catalogued()));
+    });
+    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued] {
+        if (catalogued() > 0 && m_s.route)
+            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
+    });
 }
 
 // ------------------------------------------------------------------ states
@@ -540,7 +570,8 @@ bool DefinitionMaterialFormBase::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == DBGrid_Work) {
         pickComponent();
         return true;
-    } else if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+    } else if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)
+               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         pickProduct();
     } else if (event->type() == QEvent::FocusOut && watched == DBGrid_Work) {
         BillOfMaterialRows(m_rows).rollUp();

@@ -54,6 +54,7 @@ protected:
 private:
     void buildUi();
     QWidget *buildHeader();
+    void addGoodsActions(QWidget *on, const std::function<qint64()> &goods);
     QWidget *buildButtons();
     void setColumns();
     void reload();
