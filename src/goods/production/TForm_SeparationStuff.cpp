@@ -309,8 +309,15 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
         }
         return false;
     }
+    if (key->key() == Qt::Key_Up && (watched == MaskDate || watched == Ed_Explan)) {
+        if (watched == MaskDate)
+            Ed_PaperNum->setFocus();
+        else
+            DBGrid_RowSubSeparationStuff->setFocus();
+        return true;
+    }
     if (!enter)
-        return watched == MaskDate && key->key() == Qt::Key_Up ? (Ed_PaperNum->setFocus(), true) : false;
+        return false;
     if (watched == Ed_ValueUnit01 || watched == Ed_NameUnit01) {
         const QString quantity = Ed_ValueUnit01->text().trimmed();
         if (!quantity.isEmpty() && quantity != u"0"_s) {
@@ -320,8 +327,10 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
         return true;
     }
     if (watched == MaskDate) {
-        if (!m_s.ctx->dateCheck || m_s.ctx->dateCheck(MaskDate->text()))
-            Ed_Shakh->setFocus();
+        if (!m_s.ctx->dateCheck || m_s.ctx->dateCheck(MaskDate->text())) {
+            DBGrid_RowSubSeparationStuff->setFocus();
+            DBGrid_RowSubSeparationStuff->setCurrentField(u"Shakhes"_s);
+        }
         return true;
     }
     if (watched == Ed_PaperNum || watched == Ed_IDMainWork) {
@@ -352,6 +361,11 @@ bool TForm_SeparationStuff::gridKey(QKeyEvent *key)
             m_parts.Next();
             DBGrid_RowSubSeparationStuff->setCurrentField(u"ValueUnit01"_s);
         }
+        return true;
+    case Qt::Key_Up:
+        if (m_parts.RecNo() > 1)
+            m_parts.Prior();
+        DBGrid_RowSubSeparationStuff->setCurrentField(u"ValueUnit01"_s);
         return true;
     case Qt::Key_Down:
     case Qt::Key_Insert:
