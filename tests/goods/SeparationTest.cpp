@@ -253,6 +253,18 @@ TEST_P(SeparationTest, RefusedAndFailedSavesLeaveNothing)
     EXPECT_EQ(stock(kCarcass), 0);
 }
 
+// A definition without rows gives a separation without parts, which saves:
+// the goods leave and nothing enters.
+TEST_P(SeparationTest, ASeparationWithoutPartsSaves)
+{
+    SeparationParts(parts).takeDefinition(definitionRows(definition, {}));
+    SeparationHeader h = header(1);
+    ASSERT_EQ(SeparationSave(*ctx).save(h, madeRow, parts), SeparationSave::Outcome::Saved)
+        << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(count(u"RowSubMadeStuff"_s), 0);
+    EXPECT_EQ(stock(kCarcass), 9);
+}
+
 VARDA_ON_BOTH_ENGINES(SeparationTest);
 
 } // namespace
