@@ -619,4 +619,11 @@ void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm
         return chosen.id > 0;
     };
     m_madeForms->registerSeparationForms(router, std::move(separation), std::move(separationList));
+
+    BillListServices report;
+    report.reportDays = [&view] {
+        const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+        return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
+    };
+    m_billForms->registerReport(router, std::move(report));
 }

@@ -41,6 +41,8 @@ const QList<Registration> kRegistrations = {
      kNewOrEdit + QStringList{QStringLiteral("Ed_ValueUnit01"), QStringLiteral("Ed_Id_MainMaterial4Stuff")}},
     {67032, QStringLiteral("TForm_Ed_SeparationStuff"), Way::Single, {},
      {QStringLiteral("Ed_WorkID"), QStringLiteral("Ed_PaperNum"), QStringLiteral("MaskDate")}},
+    {4071100, QStringLiteral("TForm_ReportMaterialStuff"), Way::NewInstance, {},
+     {QStringLiteral("MaskDate01"), QStringLiteral("MaskDate02"), QStringLiteral("Ed_NameStuff")}},
 };
 
 class ProductionFormCodesTest : public OpenProgramTest

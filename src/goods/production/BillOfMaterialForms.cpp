@@ -8,6 +8,7 @@
 #include "goods/production/TForm_DefinitionParts.h"
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
 #include "goods/production/TForm_Ed_DefinitionPart.h"
+#include "goods/production/TForm_ReportMaterialStuff.h"
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
@@ -115,6 +116,8 @@ BillListServices BillOfMaterialForms::listServices(BillListServices hooks, int k
         s.route = m_listHooks.route;
     if (!s.printBill)
         s.printBill = m_listHooks.printBill;
+    if (!s.editBill)
+        s.editBill = m_listHooks.editBill;
     s.pickProduct = [this, kind](QWidget *form, BillListServices::ChosenProduct &chosen) {
         if (pickBill(form, kind) <= 0)
             return false;
@@ -167,5 +170,12 @@ void BillOfMaterialForms::registerPartsForms(Router &router, BillFormServices pa
     router.registerForm(u"TForm_Ed_DefinitionPart"_s, [this, partsListHooks] {
         m_partsList = new TForm_Ed_DefinitionPart(listServices(partsListHooks, ProductionCodes::kPartsAnalysis));
         return m_partsList.data();
+    });
+}
+
+void BillOfMaterialForms::registerReport(Router &router, BillListServices reportHooks)
+{
+    router.registerForm(u"TForm_ReportMaterialStuff"_s, [this, reportHooks] {
+        return new TForm_ReportMaterialStuff(listServices(reportHooks, ProductionCodes::kBillOfMaterial));
     });
 }
