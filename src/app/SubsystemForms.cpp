@@ -141,6 +141,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerStoreReceipts(router, view, pro, rights);
     registerDetailCheques(router);
     registerChequeDueReports(router, view, rights);
+    registerSeparation(router, view, pro, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -459,16 +460,7 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
     MadeStuffFormServices s;
     bool *flag = &view.SelectNewRow_From_ViewForms;
     s.pickBill = [this, flag](QWidget *form, const QString &date,
-                              const QString &) -> std::optional<MadeStuffRows::PickedBill> {
-        *flag = false;
-        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67002, date, true);
-        if (!*flag || !m_billForms)
-            return std::nullopt;
-        const TMain1Material4Stuff &bill = m_billForms->chosenBill();
-        return MadeStuffRows::PickedBill{qint64(bill.IdMain), qint64(bill.Id_Stuff), qint64(bill.shakhes),
-                                         bill.NameStuff,      bill.NameUnit01,        double(bill.Fee),
-                                         qint64(bill.StoreKeyNum)};
-    };
+                              const QString &) { return pickAnalysis(*flag, form, 67002, date, true); };
     s.pickGoods = [this, flag](QWidget *form, const QString &date,
                                const QString &keyText) -> std::optional<ConsumedRows::PickedGoods> {
         StuffPickerShow r;
@@ -673,4 +665,67 @@ void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view,
         });
         return form;
     });
+}
+
+// The analysis picker (PRO_View_MadeStuff) for the kind; the chosen bill or
+// parts definition, empty when none was chosen.
+std::optional<MadeStuffRows::PickedBill> SubsystemForms::pickAnalysis(bool &flag, QWidget *form, int kind,
+                                                                      const QString &date, bool atAverage)
+{
+    flag = false;
+    m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, kind, date, atAverage);
+    if (!flag || !m_billForms)
+        return std::nullopt;
+    const TMain1Material4Stuff &bill = m_billForms->chosenBill();
+    return MadeStuffRows::PickedBill{qint64(bill.IdMain), qint64(bill.Id_Stuff), qint64(bill.shakhes),
+                                     bill.NameStuff,      bill.NameUnit01,        double(bill.Fee),
+                                     qint64(bill.StoreKeyNum)};
+}
+
+// The parts definitions share the bill forms and their picker; the
+// separations of goods into parts use the hub's edit and delete. The prints
+// belong to the print subsystem and are not built, so their hooks stay
+// empty.
+void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
+{
+    Q_UNUSED(pro)
+    const auto mayEdit = [&rights, &view](quint32 kind) {
+        return rights.PRO_GetStatusOneCol_OfTableK(int(view.environment().details().UserID),
+                                                   RightsColumn::PRO_ColName_4TsAccessUser(kind), 2)
+               == 1;
+    };
+    BillFormServices parts;
+    parts.mayEdit = [mayEdit] { return mayEdit(67021); };
+    BillListServices partsList;
+    partsList.editBill = [this](quint32 id) { m_dispatch->editDocument(67021, id, 0, 0); };
+    partsList.deleteBill = [this](quint32 id) {
+        return m_dispatch->deleteDocument(67021, id, false, 1, true, QString());
+    };
+    m_billForms->registerPartsForms(router, std::move(parts), std::move(partsList));
+
+    bool *flag = &view.SelectNewRow_From_ViewForms;
+    MadeStuffFormServices separation;
+    separation.pickBill = [this, flag](QWidget *form, const QString &, const QString &) {
+        return pickAnalysis(*flag, form, 67022, QString(), false);
+    };
+    separation.mayEdit = [mayEdit](qint64) { return mayEdit(67022); };
+    MadeListServices separationList;
+    separationList.deleteDocument = [this](quint32 id, const QString &goods) {
+        return m_dispatch->deleteDocument(67022, id, false, 1, true, goods);
+    };
+    separationList.pickStuff = [this, flag](QWidget *form, MadeListServices::ChosenStuff &chosen) {
+        const auto picked = pickAnalysis(*flag, form, 67021, QString(), false);
+        if (!picked)
+            return false;
+        chosen = {picked->stuff, picked->shakhes, picked->name};
+        return chosen.id > 0;
+    };
+    m_madeForms->registerSeparationForms(router, std::move(separation), std::move(separationList));
+
+    BillListServices report;
+    report.reportDays = [&view] {
+        const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+        return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
+    };
+    m_billForms->registerReport(router, std::move(report));
 }

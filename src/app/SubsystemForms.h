@@ -1,6 +1,9 @@
 #pragma once
 
+#include "goods/production/MadeStuffRows.h"
+
 #include <memory>
+#include <optional>
 
 class AccAutoSettingForms;
 class AccountForms;
@@ -68,6 +71,9 @@ private:
     void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerDetailCheques(Router &router);
     void registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
+    std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
+                                                          bool atAverage);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

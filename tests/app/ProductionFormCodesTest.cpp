@@ -35,6 +35,14 @@ const QList<Registration> kRegistrations = {
      kNewOrEdit + QStringList{QStringLiteral("Ed_IdStuff"), QStringLiteral("Ed_StoreKeyNum")}},
     {67012, QStringLiteral("TForm_Ed_MadeStuff"), Way::NewInstance, {},
      {QStringLiteral("Ed_WorkID"), QStringLiteral("Ed_PaperNum"), QStringLiteral("MaskDate")}},
+    {67021, QStringLiteral("TForm_DefinitionParts"), Way::Special, QStringLiteral("production"), kNewOrEdit},
+    {67121, QStringLiteral("TForm_Ed_DefinitionPart"), Way::Single, {}, {QStringLiteral("Ed_WorkID")}},
+    {67022, QStringLiteral("TForm_SeparationStuff"), Way::Special, QStringLiteral("production"),
+     kNewOrEdit + QStringList{QStringLiteral("Ed_ValueUnit01"), QStringLiteral("Ed_Id_MainMaterial4Stuff")}},
+    {67032, QStringLiteral("TForm_Ed_SeparationStuff"), Way::Single, {},
+     {QStringLiteral("Ed_WorkID"), QStringLiteral("Ed_PaperNum"), QStringLiteral("MaskDate")}},
+    {4071100, QStringLiteral("TForm_ReportMaterialStuff"), Way::NewInstance, {},
+     {QStringLiteral("MaskDate01"), QStringLiteral("MaskDate02"), QStringLiteral("Ed_NameStuff")}},
 };
 
 class ProductionFormCodesTest : public OpenProgramTest

@@ -25,8 +25,8 @@ struct BillFormServices
     std::function<std::optional<BillOfMaterialRows::PickedGoods>(QWidget *form, const QString &date, qint64 storeKey,
                                                                  const QString &keyText, bool twin)>
         pickGoods;
-    // The bill picker (PRO_View_MadeStuff for 67001, without average cost);
-    // the picked bill's id, 0 when none.
+    // The analysis picker (PRO_View_MadeStuff for the form's kind, without
+    // average cost); the picked analysis's id, 0 when none.
     std::function<qint64(QWidget *form)> pickBill;
     // The user's price type (Setting4_Stuff.ID_TypeFee).
     std::function<int()> feeType;
@@ -44,6 +44,9 @@ struct BillFormServices
     std::function<bool()> mayEdit;
     // The stores of the twin's header box and row list: key and name.
     std::function<QList<QPair<qint64, QString>>()> stores;
+    // The list of the form's kind, when it is showing: refreshed (its
+    // Bit_View); answers whether it was showing.
+    std::function<bool()> refreshList;
     // The store set for made goods (Creator 2); 0 when there is none.
     std::function<qint64()> madeGoodsStore;
 };

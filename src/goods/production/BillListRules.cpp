@@ -7,11 +7,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 BillListRules::SelectionFooters BillListRules::selectionFooters(const MemoryTable &rows, const QVector<int> &ticked,
-                                                               const QString &costField)
+                                                               const QString &costField, const QString &quantityField)
 {
     if (ticked.isEmpty())
         return {};
-    const int quantity = rows.fieldIndex(u"ValueUnit01"_s);
+    const int quantity = rows.fieldIndex(quantityField);
     const int cost = rows.fieldIndex(costField);
     const double quantities = quantity < 0 ? 0.0 : rows.sumReal(quantity, &ticked);
     const qint64 costs = cost < 0 ? 0 : Money::require(rows.sumWhole(cost, &ticked));
@@ -36,12 +36,13 @@ QString BillListRules::missingValueMessage(Mode mode, const QString &id, const Q
 }
 
 BillListRules::ExportNames BillListRules::exportNames(Mode mode, const QString &id, const QString &productCode,
-                                                      const QString &productName, const QString &date)
+                                                      const QString &productName, const QString &date,
+                                                      const QString &prefix, const QString &productCaption)
 {
-    const QString prefix = u"MaterialStuff_"_s;
     switch (mode) {
     case Mode::Product:
-        return {prefix + u"Shakhes"_s + productCode, u"کالا برای ساخت"_s + u": "_s + productName};
+        return {prefix + u"Shakhes"_s + productCode,
+                (productCaption.isEmpty() ? u"کالا برای ساخت"_s : productCaption) + u": "_s + productName};
     case Mode::Date:
         return {prefix + u"Date"_s + date, u"تاريخ"_s + u": "_s + date};
     default:

@@ -22,7 +22,8 @@ public:
         QString cost;
     };
     static SelectionFooters selectionFooters(const MemoryTable &rows, const QVector<int> &ticked,
-                                             const QString &costField = QStringLiteral("SumFee4Row"));
+                                             const QString &costField = QStringLiteral("SumFee4Row"),
+                                             const QString &quantityField = QStringLiteral("ValueUnit01"));
 
     // The message a view without its search value shows; empty when the
     // mode has its value.
@@ -34,6 +35,10 @@ public:
         QString sheet;
         QString detail;
     };
+    // prefix and productCaption: the list's sheet name start and its goods
+    // radio's caption.
     static ExportNames exportNames(Mode mode, const QString &id, const QString &productCode,
-                                   const QString &productName, const QString &date);
+                                   const QString &productName, const QString &date,
+                                   const QString &prefix = QStringLiteral("MaterialStuff_"),
+                                   const QString &productCaption = QString());
 };

@@ -5,7 +5,10 @@
 #include "goods/production/TForm_1Grid_4MainMaterial4Stuff.h"
 #include "goods/production/TForm_DefinitionMaterial.h"
 #include "goods/production/TForm_DefinitionMaterialNew.h"
+#include "goods/production/TForm_DefinitionParts.h"
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
+#include "goods/production/TForm_Ed_DefinitionPart.h"
+#include "goods/production/TForm_ReportMaterialStuff.h"
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
@@ -53,7 +56,9 @@ BillFormServices BillOfMaterialForms::services()
     s.ctx = &context();
     DocumentEngineContext *ctx = s.ctx;
     if (!s.pickBill && m_pickers)
-        s.pickBill = [this](QWidget *form) { return pickBill(form); };
+        s.pickBill = [this](QWidget *form) { return pickBill(form, ProductionCodes::kBillOfMaterial); };
+    if (!s.refreshList)
+        s.refreshList = [this] { return refresh(m_billList); };
     HubEnvironment *env = &m_env;
     if (!s.stores)
         s.stores = [ctx, env] {
@@ -84,22 +89,37 @@ BillFormServices BillOfMaterialForms::services()
     return s;
 }
 
-qint64 BillOfMaterialForms::pickBill(QWidget *form)
+qint64 BillOfMaterialForms::pickBill(QWidget *form, int kind)
 {
     if (!m_pickers)
         return 0;
     m_selectFlag = false;
-    m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, ProductionCodes::kBillOfMaterial,
-                                  QString(), false);
+    m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, kind, QString(), false);
     return m_selectFlag ? qint64(m_chosen.IdMain) : 0;
 }
 
-BillListServices BillOfMaterialForms::listServices()
+bool BillOfMaterialForms::refresh(TForm_Ed_DefinitionMaterial *list)
 {
-    BillListServices s = m_listHooks;
+    if (!list || !list->isVisible())
+        return false;
+    list->view();
+    return true;
+}
+
+BillListServices BillOfMaterialForms::listServices(BillListServices hooks, int kind)
+{
+    BillListServices s = std::move(hooks);
     s.env = &m_env;
-    s.pickProduct = [this](QWidget *form, BillListServices::ChosenProduct &chosen) {
-        if (pickBill(form) <= 0)
+    if (!s.feeType)
+        s.feeType = m_listHooks.feeType;
+    if (!s.route)
+        s.route = m_listHooks.route;
+    if (!s.printBill)
+        s.printBill = m_listHooks.printBill;
+    if (!s.editBill)
+        s.editBill = m_listHooks.editBill;
+    s.pickProduct = [this, kind](QWidget *form, BillListServices::ChosenProduct &chosen) {
+        if (pickBill(form, kind) <= 0)
             return false;
         chosen = {qint64(m_chosen.Id_Stuff), qint64(m_chosen.shakhes), m_chosen.NameStuff};
         return true;
@@ -128,6 +148,34 @@ void BillOfMaterialForms::registerForms(Router &router)
     router.registerForm(u"TForm_DefinitionMaterial"_s, [this] { return new TForm_DefinitionMaterial(services()); });
     router.registerForm(u"TForm_DefinitionMaterialNew"_s,
                         [this] { return new TForm_DefinitionMaterialNew(services()); });
-    router.registerForm(u"TForm_Ed_DefinitionMaterial"_s,
-                        [this] { return new TForm_Ed_DefinitionMaterial(listServices()); });
+    router.registerForm(u"TForm_Ed_DefinitionMaterial"_s, [this] {
+        m_billList = new TForm_Ed_DefinitionMaterial(listServices(m_listHooks, ProductionCodes::kBillOfMaterial));
+        return m_billList.data();
+    });
+}
+
+void BillOfMaterialForms::registerPartsForms(Router &router, BillFormServices partsHooks,
+                                             BillListServices partsListHooks)
+{
+    router.registerForm(u"TForm_DefinitionParts"_s, [this, partsHooks] {
+        BillFormServices s = services();
+        if (m_pickers)
+            s.pickBill = [this](QWidget *form) { return pickBill(form, ProductionCodes::kPartsAnalysis); };
+        s.refreshList = [this] { return refresh(m_partsList); };
+        s.mayEdit = partsHooks.mayEdit;
+        if (partsHooks.printBill)
+            s.printBill = partsHooks.printBill;
+        return new TForm_DefinitionParts(std::move(s));
+    });
+    router.registerForm(u"TForm_Ed_DefinitionPart"_s, [this, partsListHooks] {
+        m_partsList = new TForm_Ed_DefinitionPart(listServices(partsListHooks, ProductionCodes::kPartsAnalysis));
+        return m_partsList.data();
+    });
+}
+
+void BillOfMaterialForms::registerReport(Router &router, BillListServices reportHooks)
+{
+    router.registerForm(u"TForm_ReportMaterialStuff"_s, [this, reportHooks] {
+        return new TForm_ReportMaterialStuff(listServices(reportHooks, ProductionCodes::kBillOfMaterial));
+    });
 }

@@ -12,6 +12,7 @@ class HubEnvironment;
 class HubPickers;
 class QWidget;
 class TForm_1Grid_4MainMaterial4Stuff;
+class TForm_Ed_DefinitionMaterial;
 class Router;
 class TForm_Pro;
 struct DocumentEngineContext;
@@ -35,15 +36,25 @@ public:
     ~BillOfMaterialForms();
 
     void registerForms(Router &router);
+    // The parts definitions (code 67021) and their list (67121), which share
+    // the bill forms and the picker. partsHooks: the hooks that differ from
+    // the bills' (the edit right of the parts); partsListHooks: the list's
+    // edit and delete of kind 67021.
+    void registerPartsForms(Router &router, BillFormServices partsHooks, BillListServices partsListHooks);
+    // The bill-of-material report (code 4071100), a new form for each
+    // opening; reportHooks: the user's report days, the rest the list's.
+    void registerReport(Router &router, BillListServices reportHooks);
 
     // The bill the picker chose last (TForm_1View.Main1Material4Stuff).
     const TMain1Material4Stuff &chosenBill() const { return m_chosen; }
 
 private:
     BillFormServices services();
-    BillListServices listServices();
-    // The bill picker for kind 67001 without average cost; 0 when none.
-    qint64 pickBill(QWidget *form);
+    BillListServices listServices(BillListServices hooks, int kind);
+    // The picker of analyses of the kind without average cost; 0 when none.
+    qint64 pickBill(QWidget *form, int kind);
+    // The list, when it is showing, shows its search again.
+    static bool refresh(TForm_Ed_DefinitionMaterial *list);
     DocumentEngineContext &context();
     void registerPicker();
 
@@ -57,4 +68,6 @@ private:
     std::unique_ptr<DocumentEngineContext> m_ctx;
     TMain1Material4Stuff m_chosen;
     QPointer<TForm_1Grid_4MainMaterial4Stuff> m_picker;
+    QPointer<TForm_Ed_DefinitionMaterial> m_billList;
+    QPointer<TForm_Ed_DefinitionMaterial> m_partsList;
 };

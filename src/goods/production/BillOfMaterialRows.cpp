@@ -174,7 +174,7 @@ bool BillOfMaterialRows::currentComplete() const
     return !m_rows.IsEmpty() && whole(u"Id_Stuff"_s) > 0 && real(u"ValueUnit01"_s) > 0;
 }
 
-void BillOfMaterialRows::appendCopied(const DataSet &billRows)
+void BillOfMaterialRows::appendCopied(const DataSet &billRows, bool keepStores)
 {
     post(m_rows);
     const auto at = [&billRows](const QVariantList &row, const char16_t *name) {
@@ -185,8 +185,8 @@ void BillOfMaterialRows::appendCopied(const DataSet &billRows)
             continue;
         m_rows.Append();
         m_rows.setValue(u"Id_Main"_s, qint64(0));
-        m_rows.setValue(u"IDStore"_s, MemoryTable::wholeNumberOf(at(row, u"IDStore4_Row")));
-        m_rows.setValue(u"StoreName"_s, at(row, u"StoreName4_Row").toString());
+        m_rows.setValue(u"IDStore"_s, keepStores ? MemoryTable::wholeNumberOf(at(row, u"IDStore4_Row")) : 0);
+        m_rows.setValue(u"StoreName"_s, keepStores ? at(row, u"StoreName4_Row").toString() : QString());
         m_rows.setValue(u"Id_Stuff"_s, MemoryTable::wholeNumberOf(at(row, u"IDStuff4_Row")));
         m_rows.setValue(u"StuffDesc"_s, at(row, u"StuffDesc4_Row").toString());
         m_rows.setValue(u"ValueUnit01"_s, MemoryTable::realNumberOf(at(row, u"ValueUnit01")));
@@ -207,6 +207,14 @@ int BillOfMaterialRows::dropIncomplete()
     post(m_rows);
     const int before = m_rows.RecordCount();
     deleteWhere([](qint64 goods, double quantity) { return goods <= 0 || quantity <= 0; });
+    return before - m_rows.RecordCount();
+}
+
+int BillOfMaterialRows::dropUnfilled()
+{
+    post(m_rows);
+    const int before = m_rows.RecordCount();
+    deleteWhere([](qint64 goods, double quantity) { return goods == 0 || quantity == 0; });
     return before - m_rows.RecordCount();
 }
 

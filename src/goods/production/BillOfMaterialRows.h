@@ -72,11 +72,16 @@ public:
 
     // Appends the rows of another bill as AV_MainRow_Material4Stuff lists
     // them (rows with goods only), rolls up and drops every row whose
-    // quantity is exactly 0, the closing empty row among them.
-    void appendCopied(const DataSet &billRows);
+    // quantity is exactly 0, the closing empty row among them. Parts carry
+    // no store (keepStores false).
+    void appendCopied(const DataSet &billRows, bool keepStores = true);
     // Before a save: drops every row without goods or without a quantity
     // above 0, wherever it stands. Answers how many went.
     int dropIncomplete();
+    // Before a parts definition's save: drops every row without goods or
+    // with a quantity of exactly 0, and leaves a negative quantity to the
+    // row check. Answers how many went.
+    int dropUnfilled();
 
 private:
     qint64 whole(const QString &field) const;

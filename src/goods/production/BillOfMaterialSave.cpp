@@ -5,6 +5,8 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
+#include "hub/documents/RowCheck.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 
@@ -56,6 +58,18 @@ MemoryTable::Writer BillOfMaterialSave::rowWriter(DocumentEngineContext &ctx)
     };
 }
 
+bool BillOfMaterialSave::rowsPass(qint64 idMain, MemoryTable &rows)
+{
+    if (rows.IsEmpty()) {
+        if (m_ctx.prompts.message)
+            m_ctx.prompts.message(u"هیچ ردیفی برای ذخیره وارد نشده است"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+        return false;
+    }
+    BillOfMaterialRows rules(rows);
+    return RowCheck(m_ctx).PRO_RowUpdate_SaveDoc(&rows, idMain, [&rules](bool) { return rules.computeRow(); },
+                                                 m_kind, true, true);
+}
+
 BillOfMaterialSave::Outcome BillOfMaterialSave::save(BillOfMaterialHeader &header, MemoryTable &rows)
 {
     BillOfMaterialRows rules(rows);
@@ -69,7 +83,7 @@ BillOfMaterialSave::Outcome BillOfMaterialSave::save(BillOfMaterialHeader &heade
     r.Ts_NewDoc = header.newBill;
     r.IdMain_4Work = header.newBill ? 0 : header.idMain;
     r.IDMnDoc_UseInSave = 0;
-    r.ID_Input = ProductionCodes::kBillOfMaterial;
+    r.ID_Input = m_kind;
     r.MaskDate = header.date;
     r.Edt_IDAcc = QString::number(header.productId);
     r.Edt_DescName = header.productDesc;

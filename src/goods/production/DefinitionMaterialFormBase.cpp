@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -58,10 +59,11 @@ qint64 wholeIn(const QLineEdit *e)
 
 } // namespace
 
-DefinitionMaterialFormBase::DefinitionMaterialFormBase(BillFormServices services, bool storePerRow, QWidget *parent)
-    : QWidget(parent), m_s(std::move(services)), m_storePerRow(storePerRow)
+DefinitionMaterialFormBase::DefinitionMaterialFormBase(BillFormServices services, DefinitionFormProfile profile,
+                                                       QWidget *parent)
+    : QWidget(parent), m_s(std::move(services)), m_profile(std::move(profile)), m_storePerRow(m_profile.storePerRow)
 {
-    setWindowTitle(u"تعریف آنالیز کالا"_s);
+    setWindowTitle(m_profile.windowTitle);
     setLayoutDirection(Qt::RightToLeft);
     resize(900, 600);
     buildUi();
@@ -102,11 +104,8 @@ void DefinitionMaterialFormBase::buildUi()
             showCost();
     });
     action(u"انتخاب کالا Double Click"_s, [this] { pickComponent(); });
-    action(u"کاردکس این کالا Ctrl+F5"_s, [this] {
-        const qint64 id = MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s));
-        if (id >= 1 && id != ProductionCodes::kFreeTextStuff && m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(id));
-    });
+    addGoodsActions(DBGrid_Work,
+                    [this] { return m_rows.IsEmpty() ? 0 : MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s)); });
     action(u"خروجی به اکسل"_s, [this] { exportRows(); });
     work->addWidget(DBGrid_Work, 1);
     auto *label = new QLabel(u"حذف رديف کالا = F8"_s, Panel_Work);
@@ -137,8 +136,11 @@ QWidget *DefinitionMaterialFormBase::buildHeader()
     Ed_Explan = edit(box, "Ed_Explan", 100);
     Ed_TS4NewOrEdit = edit(box, "Ed_TS4NewOrEdit");
     Ed_TS4NewOrEdit->hide();
-    for (QLineEdit *e : {Ed_Shakh, Ed_Name})
+    for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
         e->installEventFilter(this);
+        e->setContextMenuPolicy(Qt::ActionsContextMenu);
+        addGoodsActions(e, [this] { return wholeIn(Ed_IdStuff); });
+    }
 
     auto *product = new QHBoxLayout;
     product->addWidget(Ed_Shakh, 1);
@@ -150,7 +152,7 @@ QWidget *DefinitionMaterialFormBase::buildHeader()
         RzCombo_DefaultStoreKeyNumNew->setObjectName(u"RzCombo_DefaultStoreKeyNumNew"_s);
         form->addRow(u"انبار :"_s, RzCombo_DefaultStoreKeyNumNew);
     }
-    form->addRow(u"کالا برای ساخت"_s, product);
+    form->addRow(m_profile.productCaption, product);
     form->addRow(u"شرح کالا"_s, Ed_DescStuff);
     form->addRow(u"زمان سنجی ساخت (ثانیه)"_s, Ed_CostTime);
     form->addRow(u"بهای تمام شده:"_s, Ed_FeeFinal);
@@ -205,16 +207,47 @@ void DefinitionMaterialFormBase::setColumns()
         c.Index = int(columns.size());
         columns << c;
     };
+    const QString goods = m_profile.rowGroup + u"|"_s;
+    const QString unit = m_profile.unitGroup + u"|"_s;
     if (m_storePerRow)
-        add(u"StoreName"_s, u"کالای بکار رفته|انبار"_s, 110, true);
-    add(u"Shakhes"_s, u"کالای بکار رفته|شاخص"_s, 80, true, F::Count);
-    add(u"StuffDesc"_s, u"کالای بکار رفته|نام"_s, 240, false);
-    add(u"ValueUnit01"_s, u"واحد جزء|مقدار"_s, 80, false, F::Sum);
-    add(u"NameUnit01"_s, u"واحد جزء|نام"_s, 80, true);
+        add(u"StoreName"_s, goods + u"انبار"_s, 110, true);
+    add(u"Shakhes"_s, goods + u"شاخص"_s, 80, true, F::Count);
+    add(u"StuffDesc"_s, goods + u"نام"_s, 240, false);
+    add(u"ValueUnit01"_s, unit + u"مقدار"_s, 80, false, F::Sum);
+    add(u"NameUnit01"_s, unit + u"نام"_s, 80, true);
     add(u"Fee"_s, u"بهای میانگین"_s, 110, false, F::None, u"###,"_s);
     add(u"Fee4Row"_s, u"بهای کل"_s, 130, true, F::Sum, u"###,"_s);
     DBGrid_Work->setGridColumns(columns);
     DBGrid_Work->setFooterVisible(true);
+}
+
+// The goods item's edit, a new goods item and its kardex, from a menu or
+// with Ctrl keys on the control.
+void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods)
+{
+    const auto catalogued = [goods] {
+        const qint64 id = goods();
+        return id >= 1 && id != ProductionCodes::kFreeTextStuff ? id : qint64(0);
+    };
+    const auto add = [this, on](const QString &caption, const QKeySequence &keys, auto slot) {
+        auto *a = new QAction(caption, on);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        on->addAction(a);
+    };
+    add(u"ویرایش کالا Ctrl+F2"_s, QKeySequence(Qt::CTRL | Qt::Key_F2), [this, catalogued] {
+        if (catalogued() > 0 && m_s.editGoods)
+            m_s.editGoods(false, quint32(catalogued()));
+    });
+    add(u"ساخت کالا Ctrl+Insert"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert), [this, catalogued] {
+        if (m_s.editGoods)
+            m_s.editGoods(true, quint32(catalogued()));
+    });
+    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued] {
+        if (catalogued() > 0 && m_s.route)
+            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
+    });
 }
 
 // ------------------------------------------------------------------ states
@@ -287,6 +320,10 @@ void DefinitionMaterialFormBase::cancel()
     if (!ask(u"انصراف از ذخیره"_s))
         return;
     setEntering(false);
+    // Opened from the list for an edit: the list shows the analysis as stored
+    // and this form goes.
+    if (Ed_TS4NewOrEdit->text().trimmed() == u"2"_s && m_s.refreshList && m_s.refreshList())
+        close();
 }
 
 void DefinitionMaterialFormBase::closeEvent(QCloseEvent *event)
@@ -339,7 +376,7 @@ void DefinitionMaterialFormBase::fillHeader()
     DataSet head = m_s.ctx->caller.call(
         u"AV_MainMaterial4Stuff"_s,
         {{u"@IDMain_In"_s, m_idMain}, {u"@IDStuff_In"_s, 0}, {u"@DocDate01"_s, QString()},
-         {u"@DocDate02"_s, QString()}, {u"@IDInput_In"_s, ProductionCodes::kBillOfMaterial},
+         {u"@DocDate02"_s, QString()}, {u"@IDInput_In"_s, m_profile.kind},
          {u"@YearsID_In"_s, int(m_s.ctx->app.YearsID)}, {u"@TS4AvgFee_In"_s, 0}});
     if (head.IsEmpty())
         return;
@@ -402,14 +439,18 @@ void DefinitionMaterialFormBase::pickComponent(const QString &keyText)
     if (!m_s.pickGoods || m_rows.IsEmpty())
         return;
     const qint64 store = m_storePerRow ? MemoryTable::wholeNumberOf(m_rows.value(u"IDStore"_s)) : 0;
-    const auto picked = m_s.pickGoods(this, MaskDate->text(), store > 0 ? store : rowStore(), keyText, m_storePerRow);
+    const QString date = m_profile.pricesAsOfDate ? MaskDate->text() : QString();
+    const auto picked = m_s.pickGoods(this, date, store > 0 ? store : rowStore(), keyText, m_storePerRow);
     if (!picked) {
         DBGrid_Work->setCurrentField(u"Shakhes"_s);
         return;
     }
     BillOfMaterialRows::PickedGoods goods = *picked;
+    // The twin keeps the row's own store; a part carries no store at all.
     if (m_storePerRow)
         goods.storeKey = MemoryTable::wholeNumberOf(m_rows.value(u"IDStore"_s));
+    else if (m_profile.kind == ProductionCodes::kPartsAnalysis)
+        goods.storeKey = 0;
     BillOfMaterialRows(m_rows).takePicked(goods);
     showCost();
     DBGrid_Work->setCurrentField(u"ValueUnit01"_s);
@@ -529,7 +570,8 @@ bool DefinitionMaterialFormBase::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == DBGrid_Work) {
         pickComponent();
         return true;
-    } else if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+    } else if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)
+               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         pickProduct();
     } else if (event->type() == QEvent::FocusOut && watched == DBGrid_Work) {
         BillOfMaterialRows(m_rows).rollUp();
@@ -595,14 +637,22 @@ bool DefinitionMaterialFormBase::save()
         return false;
     Ed_Explan->setText(Ed_Explan->text().trimmed());
     BillOfMaterialRows rules(m_rows);
-    rules.dropIncomplete();
-    if (m_rows.IsEmpty())
-        return false;
+    if (m_profile.rowCheckAtSave) {
+        rules.dropUnfilled();
+    } else {
+        rules.dropIncomplete();
+        if (m_rows.IsEmpty())
+            return false;
+    }
     rules.rollUp();
     showCost();
     if (wholeIn(Ed_IdStuff) <= 0) {
-        tell(u"کالا برای ساخت را مشخص نمایید"_s);
+        tell(m_profile.missingProduct);
         Ed_Shakh->setFocus();
+        return false;
+    }
+    if (m_profile.rowCheckAtSave && !BillOfMaterialSave(ctx, m_profile.kind).rowsPass(m_idMain, m_rows)) {
+        DBGrid_Work->setFocus();
         return false;
     }
     // From the grid the first F5 goes to the explanation; the next one saves.
@@ -611,7 +661,7 @@ bool DefinitionMaterialFormBase::save()
         return false;
     }
     BillOfMaterialHeader h = header();
-    if (BillOfMaterialSave(ctx).save(h, m_rows) != BillOfMaterialSave::Outcome::Saved)
+    if (BillOfMaterialSave(ctx, m_profile.kind).save(h, m_rows) != BillOfMaterialSave::Outcome::Saved)
         return false;
     m_idMain = h.idMain;
     m_newBill = false;
@@ -634,8 +684,8 @@ void DefinitionMaterialFormBase::copyFromBill()
             {{u"@IDMain_In"_s, bill}, {u"@IDStuff4Main_In"_s, 0}, {u"@IDStuff4Row_In"_s, 0},
              {u"@DocDate01"_s, QString()}, {u"@DocDate02"_s, QString()},
              {u"@ID4_TypeFee"_s, m_s.feeType ? m_s.feeType() : 1},
-             {u"@IDInput_In"_s, ProductionCodes::kBillOfMaterial}, {u"@YearsID_In"_s, int(m_s.ctx->app.YearsID)}});
-        BillOfMaterialRows(m_rows).appendCopied(rows);
+             {u"@IDInput_In"_s, m_profile.kind}, {u"@YearsID_In"_s, int(m_s.ctx->app.YearsID)}});
+        BillOfMaterialRows(m_rows).appendCopied(rows, m_profile.kind == ProductionCodes::kBillOfMaterial);
     } catch (const std::exception &e) {
         if (m_s.ctx->prompts.reportError)
             m_s.ctx->prompts.reportError(&e, true, QString(), u"Bit_MaterialCopy"_s);
@@ -654,8 +704,8 @@ void DefinitionMaterialFormBase::exportRows()
 {
     if (!m_s.exportGrid)
         return;
-    m_s.exportGrid(this, DBGrid_Work, u"MaterialStuff"_s + Ed_Shakh->text(),
-                   {u"نام کالا : "_s + Ed_Name->text() + u" -شاخص: "_s + Ed_Shakh->text(),
+    m_s.exportGrid(this, DBGrid_Work, m_profile.exportSheet + Ed_Shakh->text(),
+                   {m_profile.exportName + Ed_Name->text() + u" -شاخص: "_s + Ed_Shakh->text(),
                     u"تاریخ : "_s + MaskDate->text()});
 }
 

@@ -2,6 +2,7 @@
 
 #include "goods/production/BillFormServices.h"
 #include "goods/production/BillOfMaterialHeader.h"
+#include "goods/production/DefinitionFormProfile.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QWidget>
@@ -12,18 +13,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The bill-of-material form shared by both company modes: the product, its
-// description, making time and explanation, the component rows with their
-// costs and the cost price, new / edit / save / cancel, copy from another
-// bill, print and export. The detail-account twin adds a header store box
-// and a store per row.
+// The analysis form shared by bills of material in both company modes and by
+// parts definitions: the header goods, its description, making time and
+// explanation, the rows with their costs and the cost price, new / edit /
+// save / cancel, copy from another analysis of the kind, print and export.
+// The detail-account bill twin adds a header store box and a store per row;
+// the profile holds every other difference.
 class DefinitionMaterialFormBase : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int kKardexCode = 6070;
 
-    DefinitionMaterialFormBase(BillFormServices services, bool storePerRow, QWidget *parent = nullptr);
+    DefinitionMaterialFormBase(BillFormServices services, DefinitionFormProfile profile, QWidget *parent = nullptr);
 
     // The show step: new mode unless Ed_TS4NewOrEdit reads 2 with an id.
     void prepare();
@@ -52,6 +54,7 @@ protected:
 private:
     void buildUi();
     QWidget *buildHeader();
+    void addGoodsActions(QWidget *on, const std::function<qint64()> &goods);
     QWidget *buildButtons();
     void setColumns();
     void reload();
@@ -70,6 +73,7 @@ private:
     bool ask(const QString &text);
 
     BillFormServices m_s;
+    const DefinitionFormProfile m_profile;
     const bool m_storePerRow;
     bool m_entering = false;
     bool m_newBill = true;

@@ -26,16 +26,17 @@ QString MadeListRules::missingValueMessage(Mode mode, const QString &id, const Q
 }
 
 MadeListRules::ExportNames MadeListRules::exportNames(Mode mode, const QString &id, const QString &paper,
-                                                      const QString &date, const QString &stuffCode)
+                                                      const QString &date, const QString &stuffCode,
+                                                      const QString &prefix, const QString &stuffCaption)
 {
-    const QString prefix = u"MadeStuff"_s;
     switch (mode) {
     case Mode::Paper:
         return {prefix + u"Paper"_s + paper, u"ش. برگه"_s + u": "_s + paper};
     case Mode::Date:
         return {prefix + u"Date"_s + date, u"تاريخ"_s + u": "_s + date};
     case Mode::Stuff:
-        return {prefix + u"Stuff"_s + stuffCode, u"کالای تولیدی"_s + u": "_s + stuffCode};
+        return {prefix + u"Stuff"_s + stuffCode,
+                (stuffCaption.isEmpty() ? u"کالای تولیدی"_s : stuffCaption) + u": "_s + stuffCode};
     default:
         return {prefix + u"ID"_s + id, u"شناسه"_s + u": "_s + id};
     }
@@ -46,11 +47,12 @@ int MadeListRules::editKindOf(qint64 bill)
     return bill >= ProductionCodes::kNoBill ? 67006 : 67002;
 }
 
-QString MadeListRules::goodsText(const DataSet &madeLines, const DataSet &consumedLines)
+QString MadeListRules::goodsText(const DataSet &madeLines, const DataSet &consumedLines, const QString &madeField,
+                                 const QString &consumedField)
 {
     QList<qint64> ids;
-    for (const DataSet *lines : {&madeLines, &consumedLines}) {
-        const int field = lines->fieldIndex(u"Id_Stuff"_s);
+    for (const auto &[lines, name] : {std::pair{&madeLines, madeField}, std::pair{&consumedLines, consumedField}}) {
+        const int field = lines->fieldIndex(name);
         if (field < 0)
             continue;
         for (const QVariantList &row : lines->allRows()) {

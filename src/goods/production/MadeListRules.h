@@ -22,8 +22,11 @@ public:
         QString sheet;
         QString detail;
     };
+    // prefix and stuffCaption: the list's sheet name start and its goods
+    // radio's caption.
     static ExportNames exportNames(Mode mode, const QString &id, const QString &paper, const QString &date,
-                                   const QString &stuffCode);
+                                   const QString &stuffCode, const QString &prefix = QStringLiteral("MadeStuff"),
+                                   const QString &stuffCaption = QString());
 
     // The entry form's kind of a listed line: a production without a bill of
     // material (any bill id of 2000000000 or more) opens in its own form.
@@ -31,5 +34,7 @@ public:
 
     // The goods a production moves, made and consumed, each followed by
     // ", ", for the stock recomputation of its deletion.
-    static QString goodsText(const DataSet &madeLines, const DataSet &consumedLines);
+    static QString goodsText(const DataSet &madeLines, const DataSet &consumedLines,
+                             const QString &madeField = QStringLiteral("Id_Stuff"),
+                             const QString &consumedField = QStringLiteral("Id_Stuff"));
 };

@@ -42,6 +42,9 @@ struct MadeStuffFormServices
     // PRO_PrintMainRow_MadeStuff(67002, id, design off) or, for a production
     // without a bill, PRO_PrintRowSubRow_MadeStuff(0, id, 0, 67006, off).
     std::function<void(int kind, quint32 idMain)> print;
+    // The list the form was opened from for an edit, shown again after the
+    // edit is cancelled.
+    std::function<void()> refreshList;
     // The spreadsheet export of the grid with its sheet name and detail rows.
     std::function<void(QWidget *form, DBGridEh *grid, const QString &sheet, const QStringList &details)> exportGrid;
 };

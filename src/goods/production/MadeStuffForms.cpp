@@ -1,8 +1,10 @@
 #include "goods/production/MadeStuffForms.h"
 
 #include "goods/production/TForm_Ed_MadeStuff.h"
+#include "goods/production/TForm_Ed_SeparationStuff.h"
 #include "goods/production/TForm_MadeStuff.h"
 #include "goods/production/TForm_MadeStuffNoFormol.h"
+#include "goods/production/TForm_SeparationStuff.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/router/Router.h"
@@ -52,5 +54,30 @@ void MadeStuffForms::registerForms(Router &router)
         MadeListServices s = m_listHooks;
         s.env = &m_env;
         return new TForm_Ed_MadeStuff(std::move(s));
+    });
+}
+
+void MadeStuffForms::registerSeparationForms(Router &router, MadeStuffFormServices hooks, MadeListServices listHooks)
+{
+    router.registerForm(u"TForm_SeparationStuff"_s, [this, hooks] {
+        MadeStuffFormServices s = services();
+        s.pickBill = hooks.pickBill;
+        s.mayEdit = hooks.mayEdit;
+        s.print = hooks.print;
+        s.refreshList = [this] {
+            if (m_separationList && m_separationList->isVisible())
+                m_separationList->view();
+        };
+        return new TForm_SeparationStuff(std::move(s));
+    });
+    router.registerForm(u"TForm_Ed_SeparationStuff"_s, [this, listHooks] {
+        MadeListServices s = listHooks;
+        s.env = &m_env;
+        if (!s.editDocument)
+            s.editDocument = m_listHooks.editDocument;
+        if (!s.route)
+            s.route = m_listHooks.route;
+        m_separationList = new TForm_Ed_SeparationStuff(std::move(s));
+        return m_separationList.data();
     });
 }

@@ -3,12 +3,15 @@
 #include "goods/production/MadeListServices.h"
 #include "goods/production/MadeStuffFormServices.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class AccountHub;
 class HubEnvironment;
 class RightsSource;
 class Router;
+class TForm_Ed_MadeStuff;
 class TForm_Pro;
 struct DocumentEngineContext;
 
@@ -29,6 +32,12 @@ public:
     ~MadeStuffForms();
 
     void registerForms(Router &router);
+    // The separations of goods into parts (code 67022) and their list
+    // (67032), which share the production forms. hooks and listHooks: the
+    // hooks that differ from the productions' (the definition picker, the
+    // edit right, the prints, the delete of kind 67022); the rest are the
+    // productions'.
+    void registerSeparationForms(Router &router, MadeStuffFormServices hooks, MadeListServices listHooks);
 
     // The engine's context over the open company.
     DocumentEngineContext &context();
@@ -43,4 +52,5 @@ private:
     RightsSource *m_rights;
     AccountHub *m_accounts;
     std::unique_ptr<DocumentEngineContext> m_ctx;
+    QPointer<TForm_Ed_MadeStuff> m_separationList;
 };

@@ -5,6 +5,7 @@
 #include "goods/production/MadeStuffRows.h"
 #include "goods/production/MadeStuffSave.h"
 #include "goods/production/MadeStuffVoucher.h"
+#include "goods/production/ProductionSaveRequest.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
@@ -18,7 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kByReceipt = 67006;
-const QString kFirstDate = u"1300/01/01"_s;
 
 ProcParams consumedParams(const MemoryTable::Change &change)
 {
@@ -96,26 +96,14 @@ MadeStuffNoFormolSave::Outcome MadeStuffNoFormolSave::save(MadeStuffHeader &head
     const MadeStuffVoucher::Store store = voucher.storeOf(made.storeKey);
     const bool postsVoucher = store.complete();
 
-    FinalSaveRequest r;
-    r.Details4ThisWork_Ts4NewWork = header.isNew;
-    r.Ts_NewDoc = header.isNew;
-    r.IdMain_4Work = header.isNew ? 0 : header.idMain;
-    r.IDMnDoc_UseInSave = header.isNew ? 0 : header.voucherId;
-    r.ID_Input = kByReceipt;
-    r.MaskDate = header.date;
-    r.Edt_PaperNum = header.paperNum.trimmed().isEmpty() ? u"0"_s : header.paperNum.trimmed();
-    r.Edt_IDAcc = QString::number(made.stuff);
-    r.Edt_DescName = made.description;
-    r.Edt_Explan = header.explanation.trimmed();
-    r.DatePayment_4WorkStuff = kFirstDate;
-    r.WorkDate02_4In = kFirstDate;
-    r.OrderUse4_In = 11;
-    r.CommericalTypeCheck = 1;
+    FinalSaveRequest r = ProductionSaveRequest{header.isNew, header.idMain,      header.voucherId,
+                                               kByReceipt,   header.date,        header.paperNum,
+                                               made.stuff,   made.description,   header.explanation}
+                             .start();
     r.MemTableEh_Work = &madeRows;
     r.RowWriter = MadeStuffSave::rowWriter(m_ctx);
     r.MemTableEh4_WorkSubRow = &consumed;
     r.SubRowWriter = consumedWriter(m_ctx);
-    r.TS4_WorkOn_MemTable = true;
     r.PRO_CalculateFeeRow_WorkStuff = [&rules](bool) { return rules.computeRow(); };
     r.PRO_SaveRowDoc = [this, &header, &r, &made, store, voucher] {
         if (!header.isNew)
@@ -132,9 +120,6 @@ MadeStuffNoFormolSave::Outcome MadeStuffNoFormolSave::save(MadeStuffHeader &head
     };
     r.Ts4_SaveDoc = postsVoucher;
     r.Ts4_FullRowDoc = postsVoucher;
-    r.TS4_GoTo_ManageObject = true;
-    r.TS4_MultiSave = true;
-    r.TS4GoTo_StatusObject_AfterSaveDoc = true;
 
     if (!FinalSave(m_ctx).PRO_SaveFinalLV_OtherSaveDoc(r))
         return Outcome::Failed;

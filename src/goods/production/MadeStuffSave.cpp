@@ -1,6 +1,7 @@
 #include "goods/production/MadeStuffSave.h"
 
 #include "goods/production/MadeStuffRows.h"
+#include "goods/production/ProductionSaveRequest.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
@@ -14,7 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kProduction = 67002;
-const QString kFirstDate = u"1300/01/01"_s;
 
 ProcParams rowParams(const MemoryTable::Change &change)
 {
@@ -90,33 +90,18 @@ MadeStuffSave::Outcome MadeStuffSave::save(MadeStuffHeader &header, MemoryTable 
     }
     const bool postsVoucher = complete > 0;
 
-    FinalSaveRequest r;
-    r.Details4ThisWork_Ts4NewWork = header.isNew;
-    r.Ts_NewDoc = header.isNew;
-    r.IdMain_4Work = header.isNew ? 0 : header.idMain;
-    r.IDMnDoc_UseInSave = header.isNew ? 0 : header.voucherId;
-    r.ID_Input = kProduction;
-    r.MaskDate = header.date;
-    r.Edt_PaperNum = header.paperNum.trimmed().isEmpty() ? u"0"_s : header.paperNum.trimmed();
-    r.Edt_IDAcc = QString::number(header.accountId);
-    r.Edt_DescName = header.accountDesc;
-    r.Edt_Explan = header.explanation.trimmed();
-    r.DatePayment_4WorkStuff = kFirstDate;
-    r.WorkDate02_4In = kFirstDate;
-    r.OrderUse4_In = 11;
-    r.CommericalTypeCheck = 1;
+    FinalSaveRequest r = ProductionSaveRequest{header.isNew,     header.idMain,      header.voucherId,
+                                               kProduction,      header.date,        header.paperNum,
+                                               header.accountId, header.accountDesc, header.explanation}
+                             .start();
     r.MemTableEh_Work = &rows;
     r.RowWriter = rowWriter(m_ctx);
-    r.TS4_WorkOn_MemTable = true;
     r.PRO_CalculateFeeRow_WorkStuff = [&rules](bool) { return rules.computeRow(); };
     r.PRO_SaveRowDoc = [this, &header, &r, &rows] {
         return writeVoucherRows(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, rows);
     };
     r.Ts4_SaveDoc = postsVoucher;
     r.Ts4_FullRowDoc = postsVoucher;
-    r.TS4_GoTo_ManageObject = true;
-    r.TS4_MultiSave = true;
-    r.TS4GoTo_StatusObject_AfterSaveDoc = true;
 
     if (!FinalSave(m_ctx).PRO_SaveFinalLV_OtherSaveDoc(r))
         return Outcome::Failed;

@@ -6,20 +6,19 @@
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
+#include "platform/widgets/DBGridEh.h"
+
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ProductionWidgets;
-
-namespace {
-
-constexpr int kProduction = 67002;
-
-} // namespace
 
 ProductionEntryForm::ProductionEntryForm(MadeStuffFormServices services, int printKind, QWidget *parent)
     : QWidget(parent), m_s(std::move(services)), m_printKind(printKind)
@@ -37,6 +36,42 @@ void ProductionEntryForm::buildHeaderEdits(QWidget *parent)
     Ed_Explan = edit(parent, "Ed_Explan", 100);
     Ed_TS4NewOrEdit = hiddenEdit(parent, "Ed_TS4NewOrEdit");
     Ed_IDWork = hiddenEdit(parent, "Ed_IDWork");
+}
+
+QHBoxLayout *ProductionEntryForm::headerTopLine(QWidget *box) const
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(u"شناسه :"_s, box));
+    top->addWidget(Ed_IDMainWork);
+    top->addWidget(new QLabel(u"ش. برگه :"_s, box));
+    top->addWidget(Ed_PaperNum);
+    top->addWidget(new QLabel(u"تاريخ :"_s, box));
+    top->addWidget(MaskDate);
+    return top;
+}
+
+DBGridEh *ProductionEntryForm::buildWorkPanel(const std::function<QWidget *()> &header, MemoryTable &rows,
+                                              const char *gridName, const QString &deleteHint)
+{
+    auto *layout = new QVBoxLayout(this);
+    Panel_Work = new QWidget(this);
+    Panel_Work->setObjectName(u"Panel_Work"_s);
+    auto *work = new QVBoxLayout(Panel_Work);
+    work->setContentsMargins(0, 0, 0, 0);
+    work->addWidget(header());
+    auto *grid = new DBGridEh(Panel_Work);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    grid->setTable(&rows);
+    grid->installEventFilter(this);
+    work->addWidget(grid, 1);
+    auto *bottom = new QFormLayout;
+    Ed_Explan->installEventFilter(this);
+    bottom->addRow(u"توضیح:"_s, Ed_Explan);
+    work->addLayout(bottom);
+    work->addWidget(new QLabel(deleteHint, Panel_Work));
+    layout->addWidget(Panel_Work, 1);
+    layout->addWidget(buildButtons());
+    return grid;
 }
 
 QWidget *ProductionEntryForm::buildButtons()
@@ -131,8 +166,11 @@ void ProductionEntryForm::cancel()
     if (!ask(u"انصراف از ذخیره"_s))
         return;
     setEntering(false);
-    if (openedForEditing())
+    if (openedForEditing()) {
+        if (m_s.refreshList)
+            m_s.refreshList();
         close();
+    }
 }
 
 void ProductionEntryForm::print()
@@ -145,7 +183,7 @@ void ProductionEntryForm::print()
 void ProductionEntryForm::fillHeader()
 {
     ProductionHeaders headers(*m_s.ctx);
-    if (!headers.PRO_Get_1MainMadeStuff(quint32(m_idMain), kProduction, QString(), QString()))
+    if (!headers.PRO_Get_1MainMadeStuff(quint32(m_idMain), quint32(m_headerKind), QString(), QString()))
         return;
     const TMainMade1Stuff &h = headers.Main1MadeStuff;
     Ed_IDMainWork->setText(QString::number(m_idMain));

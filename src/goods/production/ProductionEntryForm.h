@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+class DBGridEh;
+class MemoryTable;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +35,13 @@ protected:
 
     // The header edits every production has, made on the given parent.
     void buildHeaderEdits(QWidget *parent);
+    // The header's first line: id, paper number and date.
+    QHBoxLayout *headerTopLine(QWidget *box) const;
+    // The form's layout: the work panel with the header the given builder
+    // makes on it, the grid of the rows (its events go to this form), the
+    // explanation and the delete hint; the buttons below. Answers the grid.
+    DBGridEh *buildWorkPanel(const std::function<QWidget *()> &header, MemoryTable &rows, const char *gridName,
+                             const QString &deleteHint);
     QWidget *buildButtons();
     void setEntering(bool entering);
     // The show step: a new production unless Ed_TS4NewOrEdit reads 2 with an
@@ -57,6 +67,9 @@ protected:
 
     MadeStuffFormServices m_s;
     const int m_printKind;
+    // The kind the stored header is read under (67002, or 67022 for a
+    // separation).
+    int m_headerKind = 67002;
     bool m_entering = false;
     bool m_new = true;
     qint64 m_idMain = 0;

@@ -1,5 +1,7 @@
 #include "goods/production/ProductionWidgets.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -58,6 +60,15 @@ void addColumn(QList<GridColumn> &columns, const QString &field, const QString &
         c.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     c.Index = int(columns.size());
     columns << c;
+}
+
+QHBoxLayout *quantityLine(QWidget *box, QLineEdit *quantity, QLineEdit *unitName)
+{
+    auto *line = new QHBoxLayout;
+    line->addWidget(quantity);
+    line->addWidget(new QLabel(QStringLiteral("نام واحد 1 (جزء)"), box));
+    line->addWidget(unitName);
+    return line;
 }
 
 } // namespace ProductionWidgets

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption);
 void digitsOnly(QLineEdit *e, int digits);
 // The whole number an edit holds, 0 when it holds none.
 qint64 wholeIn(const QLineEdit *e);
+
+// The line of a made or separated quantity: its box, then its unit's name.
+QHBoxLayout *quantityLine(QWidget *box, QLineEdit *quantity, QLineEdit *unitName);
 
 // Appends a grid column; a display format aligns the column to the left.
 void addColumn(QList<GridColumn> &columns, const QString &field, const QString &title, int width, bool readOnly,

@@ -1,6 +1,6 @@
 #include "goods/production/TForm_DefinitionMaterial.h"
 
 TForm_DefinitionMaterial::TForm_DefinitionMaterial(BillFormServices services, QWidget *parent)
-    : DefinitionMaterialFormBase(std::move(services), false, parent)
+    : DefinitionMaterialFormBase(std::move(services), DefinitionFormProfile::bill(false), parent)
 {
 }

@@ -57,10 +57,16 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 } // namespace
 
 TForm_Ed_DefinitionMaterial::TForm_Ed_DefinitionMaterial(BillListServices services, QWidget *parent)
-    : QWidget(parent), m_s(std::move(services))
+    : TForm_Ed_DefinitionMaterial(std::move(services), DefinitionListProfile::bills(), parent)
 {
     setObjectName(u"Form_Ed_DefinitionMaterial"_s);
-    setWindowTitle(u"ویرایش آنالیز ساخت کالا"_s);
+}
+
+TForm_Ed_DefinitionMaterial::TForm_Ed_DefinitionMaterial(BillListServices services, DefinitionListProfile profile,
+                                                         QWidget *parent)
+    : QWidget(parent), m_s(std::move(services)), m_profile(std::move(profile))
+{
+    setWindowTitle(m_profile.windowTitle);
     setLayoutDirection(Qt::RightToLeft);
     resize(1000, 620);
     buildUi();
@@ -83,7 +89,7 @@ void TForm_Ed_DefinitionMaterial::buildUi()
         return e;
     };
     Radio_SWorkID = radio("Radio_SWorkID", u"شناسه"_s);
-    Radio_SStuffID = radio("Radio_SStuffID", u"کالا برای ساخت"_s);
+    Radio_SStuffID = radio("Radio_SStuffID", m_profile.productCaption);
     Radio_SDate = radio("Radio_SDate", u"تاريخ"_s);
     Ed_WorkID = edit("Ed_WorkID");
     Ed_WorkID->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,7}"_s), Ed_WorkID));
@@ -138,11 +144,12 @@ void TForm_Ed_DefinitionMaterial::buildUi()
     m_product = new QLabel(this);
     m_explanation = new QLabel(this);
     m_store = new QLabel(this);
-    details->addWidget(new QLabel(u"کالای تولیدی"_s, this));
+    details->addWidget(new QLabel(m_profile.productLabel, this));
     details->addWidget(m_product, 2);
     details->addWidget(new QLabel(u"توضيح :"_s, this));
     details->addWidget(m_explanation, 2);
     details->addWidget(m_store, 1);
+    m_store->setVisible(m_profile.showsStore);
     layout->addLayout(details);
 
     auto *buttons = new QHBoxLayout;
@@ -169,17 +176,18 @@ void TForm_Ed_DefinitionMaterial::setColumns()
     GridColumn tick;
     tick.Checkbox = true;
     tick.Width = 24;
-    DBGrid_Work->setGridColumns({tick,
-                                 column(u"IDMain"_s, u"آنالیز|شناسه"_s, 70, F::Count),
-                                 column(u"DocDate"_s, u"آنالیز|تاریخ"_s, 80),
-                                 column(u"StoreName4_Row"_s, u"قعطه کالای بکار رفته|انبار"_s, 100),
-                                 column(u"Shakhes4_Row"_s, u"قعطه کالای بکار رفته|شاخص"_s, 80),
-                                 column(u"StuffDesc4_Row"_s, u"قعطه کالای بکار رفته|نام"_s, 200),
-                                 column(u"ValueUnit01"_s, u"واحد جزء|مقدار"_s, 80, F::Sum),
-                                 column(u"NameUnit01_Row"_s, u"واحد جزء|نام"_s, 70),
-                                 column(u"Fee4_Row"_s, u"بهای میانگین"_s, 100, F::None, u"###,"_s),
-                                 column(u"SumFee4Row"_s, u"بهای کل"_s, 110, F::Sum, u"###,"_s),
-                                 column(u"CostTime"_s, u"زمان سنجی ساخت"_s, 80)});
+    const QString goods = m_profile.rowGroup + u"|"_s;
+    QList<GridColumn> columns{tick, column(u"IDMain"_s, u"آنالیز|شناسه"_s, 70, F::Count),
+                              column(u"DocDate"_s, u"آنالیز|تاریخ"_s, 80)};
+    if (m_profile.showsStore)
+        columns << column(u"StoreName4_Row"_s, goods + u"انبار"_s, 100);
+    columns << column(u"Shakhes4_Row"_s, goods + u"شاخص"_s, 80) << column(u"StuffDesc4_Row"_s, goods + u"نام"_s, 200)
+            << column(u"ValueUnit01"_s, u"واحد جزء|مقدار"_s, 80, F::Sum)
+            << column(u"NameUnit01_Row"_s, u"واحد جزء|نام"_s, 70)
+            << column(u"Fee4_Row"_s, u"بهای میانگین"_s, 100, F::None, u"###,"_s)
+            << column(u"SumFee4Row"_s, u"بهای کل"_s, 110, F::Sum, u"###,"_s)
+            << column(u"CostTime"_s, m_profile.costTimeTitle, 80);
+    DBGrid_Work->setGridColumns(columns);
     DBGrid_Work->setFooterVisible(true);
 }
 
@@ -191,8 +199,8 @@ void TForm_Ed_DefinitionMaterial::prepare()
     for (QLineEdit *e : {Ed_WorkID, Ed_StufName, MaskDate, Ed_StuffID, Ed_StuffShakhes})
         e->clear();
     const TAppDetail &app = m_s.env->details();
-    const Stepping idSteps(m_s.env->connection(), kKind, int(app.YearsID), kStepProcedure);
-    const Stepping dateSteps(m_s.env->connection(), kKind, int(app.YearsID), kStepProcedure);
+    const Stepping idSteps(m_s.env->connection(), m_profile.kind, int(app.YearsID), kStepProcedure);
+    const Stepping dateSteps(m_s.env->connection(), m_profile.kind, int(app.YearsID), kStepProcedure);
     try {
         Ed_WorkID->setText(idSteps.highest(Stepping::Box::DocumentNumber));
         MaskDate->setText(dateSteps.highest(Stepping::Box::Date));
@@ -239,7 +247,7 @@ bool TForm_Ed_DefinitionMaterial::view()
              {u"@DocDate01"_s, date},
              {u"@DocDate02"_s, date},
              {u"@ID4_TypeFee"_s, m_s.feeType ? m_s.feeType() : 1},
-             {u"@IDInput_In"_s, kKind},
+             {u"@IDInput_In"_s, m_profile.kind},
              {u"@YearsID_In"_s, int(app.YearsID)}}));
     } catch (const std::exception &e) {
         m_s.env->reportError(&e, true, u"Listing the bills failed"_s, objectName());
@@ -256,7 +264,7 @@ void TForm_Ed_DefinitionMaterial::step(bool up)
     const bool dateBox = MaskDate->hasFocus();
     if (!dateBox && !Ed_WorkID->hasFocus())
         return;
-    const Stepping stepping(m_s.env->connection(), kKind, int(m_s.env->details().YearsID), kStepProcedure);
+    const Stepping stepping(m_s.env->connection(), m_profile.kind, int(m_s.env->details().YearsID), kStepProcedure);
     QLineEdit *box = dateBox ? MaskDate : Ed_WorkID;
     const QString before = box->text().trimmed();
     const auto next = stepping.step(dateBox ? Stepping::Box::Date : Stepping::Box::DocumentNumber,
@@ -339,7 +347,8 @@ QString TForm_Ed_DefinitionMaterial::exportRows()
     GridExporter exporter({m_s.env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export},
                           this);
     const BillListRules::ExportNames names = BillListRules::exportNames(
-        m_mode, Ed_WorkID->text(), Ed_StuffShakhes->text(), Ed_StufName->text(), MaskDate->text());
+        m_mode, Ed_WorkID->text(), Ed_StuffShakhes->text(), Ed_StufName->text(), MaskDate->text(),
+        m_profile.exportPrefix, m_profile.productCaption);
     QList<GridColumn> columns;
     for (const GridColumn &c : DBGrid_Work->dataModel()->columns())
         if (!c.Checkbox)

@@ -2,6 +2,7 @@
 
 #include "goods/production/BillListRules.h"
 #include "goods/production/BillListServices.h"
+#include "goods/production/DefinitionListProfile.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QWidget>
@@ -15,12 +16,12 @@ class QRadioButton;
 // The bill-of-material list ("ویرایش آنالیز ساخت کالا"): the component rows
 // of the bills found by id, by product or by date, stepped with PageUp and
 // PageDown, with the sums of the ticked rows; a bill opens for editing, is
-// deleted, printed or its rows exported.
+// deleted, printed or its rows exported. The parts definitions' list is the
+// same list over kind 67021 (see the profile).
 class TForm_Ed_DefinitionMaterial : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kKind = 67001;
     static constexpr int kKardexCode = 6070;
 
     explicit TForm_Ed_DefinitionMaterial(BillListServices services, QWidget *parent = nullptr);
@@ -44,6 +45,8 @@ public:
     DBGridEh *grid() const { return DBGrid_Work; }
 
 protected:
+    TForm_Ed_DefinitionMaterial(BillListServices services, DefinitionListProfile profile, QWidget *parent);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -57,6 +60,7 @@ private:
     qint64 currentWhole(const QString &field) const;
 
     BillListServices m_s;
+    const DefinitionListProfile m_profile;
     MemoryTable m_rows;
     BillListRules::Mode m_mode = BillListRules::Mode::None;
     bool m_canLoad = false;

@@ -40,11 +40,27 @@ const QString kCost = u"Fee4_Row"_s;
 
 } // namespace
 
+namespace {
+
+TForm_Ed_MadeStuff::ListProfile productions()
+{
+    return {67002, u"ویرایش کالای ساخته شده"_s, u"کالای تولیدی"_s, u"MadeStuff"_s, u"IDMain"_s,
+            u"Explanation"_s, u"ValueUnit01"_s, kCost, true};
+}
+
+} // namespace
+
 TForm_Ed_MadeStuff::TForm_Ed_MadeStuff(MadeListServices services, QWidget *parent)
-    : QWidget(parent), m_s(std::move(services))
+    : TForm_Ed_MadeStuff(std::move(services), productions(), parent)
 {
     setObjectName(u"Form_Ed_MadeStuff"_s);
-    setWindowTitle(u"ویرایش کالای ساخته شده"_s);
+    setColumns();
+}
+
+TForm_Ed_MadeStuff::TForm_Ed_MadeStuff(MadeListServices services, ListProfile profile, QWidget *parent)
+    : QWidget(parent), m_s(std::move(services)), m_profile(std::move(profile))
+{
+    setWindowTitle(m_profile.title);
     setLayoutDirection(Qt::RightToLeft);
     resize(1000, 620);
     buildUi();
@@ -67,9 +83,10 @@ void TForm_Ed_MadeStuff::buildUi()
     };
     action(u"ویرایش F2"_s, [this] { editCurrent(); });
     action(u"چاپ F11"_s, [this] { printCurrent(false); });
-    action(u"چاپ حواله خروج مواد اولیه"_s, [this] { printStorePaper(); });
+    if (m_profile.storePaper)
+        action(u"چاپ حواله خروج مواد اولیه"_s, [this] { printStorePaper(); });
     action(u"کاردکس کالا Ctrl+F5"_s, [this] {
-        const qint64 goods = currentWhole(u"Id_Stuff"_s);
+        const qint64 goods = kardexGoods();
         if (goods >= 1 && m_s.route)
             m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods));
     });
@@ -78,7 +95,6 @@ void TForm_Ed_MadeStuff::buildUi()
     connect(DBGrid_Work->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillSelectionFooters(); });
     connect(&m_rows, &MemoryTable::currentChanged, this, [this] { showExplanation(); });
     layout->addWidget(DBGrid_Work, 1);
-    setColumns();
 
     auto *explanation = new QHBoxLayout;
     DBT_MnExplan = new QLabel(this);
@@ -101,7 +117,7 @@ void TForm_Ed_MadeStuff::buildSearch(QLayout *layout)
     Radio_SWorkID = radio("Radio_SWorkID", u"شناسه"_s);
     Radio_SPaperNum = radio("Radio_SPaperNum", u"ش. برگه"_s);
     Radio_SDate = radio("Radio_SDate", u"تاريخ"_s);
-    Radio_SStuffID = radio("Radio_SStuffID", u"کالای تولیدی"_s);
+    Radio_SStuffID = radio("Radio_SStuffID", m_profile.stuffCaption);
     Ed_WorkID = edit(search, "Ed_WorkID", 7);
     digitsOnly(Ed_WorkID, 7);
     Ed_PaperNum = edit(search, "Ed_PaperNum", 7);
@@ -189,7 +205,7 @@ void TForm_Ed_MadeStuff::prepare()
     m_wentToEdit = false;
     for (QLineEdit *e : {Ed_WorkID, Ed_PaperNum, MaskDate, Ed_StufName, Ed_StuffID, Ed_StuffShakhes})
         e->clear();
-    const Stepping steps(m_s.env->connection(), kKind, int(m_s.env->details().YearsID), kStepProcedure);
+    const Stepping steps(m_s.env->connection(), m_profile.kind, int(m_s.env->details().YearsID), kStepProcedure);
     try {
         Ed_WorkID->setText(steps.highest(Stepping::Box::DocumentNumber));
         MaskDate->setText(steps.highest(Stepping::Box::Date));
@@ -225,7 +241,7 @@ DataSet TForm_Ed_MadeStuff::linesOf(qint64 idMain, qint64 paper, qint64 stuff, c
                                                                   {u"@DocDate01"_s, date},
                                                                   {u"@DocDate02"_s, date},
                                                                   {u"@ID4_TypeFee"_s, 1},
-                                                                  {u"@IDInput_In"_s, kKind},
+                                                                  {u"@IDInput_In"_s, m_profile.kind},
                                                                   {u"@YearsID_In"_s, int(m_s.env->details().YearsID)}});
 }
 
@@ -233,8 +249,9 @@ bool TForm_Ed_MadeStuff::view()
 {
     m_wentToEdit = false;
     DataGridModel *model = DBGrid_Work->dataModel();
-    for (const QString &field : {u"IDMain"_s, u"ValueUnit01"_s, kCost})
-        model->setTickedFooterTextOf(field, QString());
+    for (const QString &field : {m_profile.idField, m_profile.quantityField, m_profile.costField})
+        if (!field.isEmpty())
+            model->setTickedFooterTextOf(field, QString());
     if (!m_canLoad)
         return false;
     const QString missing = MadeListRules::missingValueMessage(m_mode, Ed_WorkID->text(), Ed_PaperNum->text(),
@@ -266,7 +283,7 @@ void TForm_Ed_MadeStuff::step(bool up)
                                                : nullptr;
     if (!box)
         return;
-    const Stepping stepping(m_s.env->connection(), kKind, int(m_s.env->details().YearsID), kStepProcedure);
+    const Stepping stepping(m_s.env->connection(), m_profile.kind, int(m_s.env->details().YearsID), kStepProcedure);
     const Stepping::Box which = box == MaskDate      ? Stepping::Box::Date
                                 : box == Ed_PaperNum ? Stepping::Box::PaperNumber
                                                      : Stepping::Box::DocumentNumber;
@@ -301,7 +318,7 @@ qint64 TForm_Ed_MadeStuff::currentWhole(const QString &field) const
 void TForm_Ed_MadeStuff::showExplanation()
 {
     const bool any = m_rows.Active() && !m_rows.IsEmpty() && !m_rows.Eof();
-    DBT_MnExplan->setText(any ? m_rows.value(u"Explanation"_s).toString() : QString());
+    DBT_MnExplan->setText(any ? m_rows.value(m_profile.explanationField).toString() : QString());
 }
 
 void TForm_Ed_MadeStuff::fillSelectionFooters()
@@ -309,35 +326,53 @@ void TForm_Ed_MadeStuff::fillSelectionFooters()
     QVector<int> positions;
     for (int recNo : DBGrid_Work->dataModel()->tickedRecNos())
         positions << recNo - 1;
-    const BillListRules::SelectionFooters f = BillListRules::selectionFooters(m_rows, positions, kCost);
+    const BillListRules::SelectionFooters f =
+        BillListRules::selectionFooters(m_rows, positions, m_profile.costField, m_profile.quantityField);
     DataGridModel *model = DBGrid_Work->dataModel();
-    model->setTickedFooterTextOf(u"IDMain"_s, f.count);
-    model->setTickedFooterTextOf(u"ValueUnit01"_s, f.quantity);
-    model->setTickedFooterTextOf(kCost, f.cost);
+    model->setTickedFooterTextOf(m_profile.quantityField, f.quantity);
+    if (!m_profile.costField.isEmpty()) {
+        model->setTickedFooterTextOf(m_profile.idField, f.count);
+        model->setTickedFooterTextOf(m_profile.costField, f.cost);
+    }
     DBGrid_Work->viewport()->update();
+}
+
+int TForm_Ed_MadeStuff::editKindOfCurrent() const
+{
+    return MadeListRules::editKindOf(currentWhole(u"Id_MainMaterial4Stuff"_s));
+}
+
+qint64 TForm_Ed_MadeStuff::kardexGoods() const
+{
+    return currentWhole(u"Id_Stuff"_s);
 }
 
 void TForm_Ed_MadeStuff::editCurrent()
 {
-    const qint64 id = currentWhole(u"IDMain"_s);
+    const qint64 id = currentWhole(m_profile.idField);
     if (id < 1 || !m_s.editDocument)
         return;
-    m_s.editDocument(MadeListRules::editKindOf(currentWhole(u"Id_MainMaterial4Stuff"_s)), quint32(id));
+    m_s.editDocument(editKindOfCurrent(), quint32(id));
     m_wentToEdit = true;
 }
 
-// The whole production goes, whichever of its lines is current; its made
-// and its consumed goods are walked again.
+QString TForm_Ed_MadeStuff::goodsOf(qint64 idMain) const
+{
+    const DataSet consumed = m_s.env->connection().call(
+        u"AV_RowSubRow_MadeStuff"_s, {{u"@IDRow_In"_s, 0}, {u"@IDMain_In"_s, idMain}, {u"@IdStuffRow_In"_s, 0}});
+    return MadeListRules::goodsText(linesOf(idMain, 0, 0, QString()), consumed);
+}
+
+// The whole document goes, whichever of its lines is current; its made and
+// its consumed goods are walked again.
 void TForm_Ed_MadeStuff::deleteCurrent()
 {
-    const qint64 id = currentWhole(u"IDMain"_s);
+    const qint64 id = currentWhole(m_profile.idField);
     if (id < 1 || !m_s.deleteDocument)
         return;
     QString goods;
     try {
-        const DataSet consumed = m_s.env->connection().call(
-            u"AV_RowSubRow_MadeStuff"_s, {{u"@IDRow_In"_s, 0}, {u"@IDMain_In"_s, id}, {u"@IdStuffRow_In"_s, 0}});
-        goods = MadeListRules::goodsText(linesOf(id, 0, 0, QString()), consumed);
+        goods = goodsOf(id);
     } catch (const std::exception &e) {
         m_s.env->reportError(&e, true, u"Reading the production failed"_s, objectName());
         return;
@@ -348,7 +383,7 @@ void TForm_Ed_MadeStuff::deleteCurrent()
 
 void TForm_Ed_MadeStuff::printCurrent(bool design)
 {
-    const qint64 id = currentWhole(u"IDMain"_s);
+    const qint64 id = currentWhole(m_profile.idField);
     if (id >= 1 && m_s.print)
         m_s.print(quint32(id), design);
 }
@@ -367,8 +402,9 @@ QString TForm_Ed_MadeStuff::exportRows()
     const TAppDetail &app = m_s.env->details();
     GridExporter exporter({m_s.env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export},
                           this);
-    const MadeListRules::ExportNames names = MadeListRules::exportNames(
-        m_mode, Ed_WorkID->text(), Ed_PaperNum->text(), MaskDate->text(), Ed_StuffShakhes->text());
+    const MadeListRules::ExportNames names =
+        MadeListRules::exportNames(m_mode, Ed_WorkID->text(), Ed_PaperNum->text(), MaskDate->text(),
+                                   Ed_StuffShakhes->text(), m_profile.exportPrefix, m_profile.stuffCaption);
     QList<GridColumn> columns;
     for (const GridColumn &c : DBGrid_Work->dataModel()->columns())
         if (!c.Checkbox)
@@ -431,7 +467,7 @@ void TForm_Ed_MadeStuff::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_F5:
         if (ctrl) {
-            const qint64 goods = currentWhole(u"Id_Stuff"_s);
+            const qint64 goods = kardexGoods();
             if (goods >= 1 && m_s.route)
                 m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods));
         } else {

@@ -22,8 +22,21 @@ class TForm_Ed_MadeStuff : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kKind = 67002;
     static constexpr int kKardexCode = 6070;
+
+    // What tells the lists of productions and of separations apart.
+    struct ListProfile
+    {
+        int kind = 67002;
+        QString title;
+        QString stuffCaption;       // the goods radio
+        QString exportPrefix;
+        QString idField;            // the header id of a line
+        QString explanationField;
+        QString quantityField;      // summed over the ticked lines
+        QString costField;          // summed too; empty: no cost
+        bool storePaper = true;     // the material-issue paper print
+    };
 
     explicit TForm_Ed_MadeStuff(MadeListServices services, QWidget *parent = nullptr);
 
@@ -47,6 +60,18 @@ public:
     DBGridEh *grid() const { return DBGrid_Work; }
 
 protected:
+    TForm_Ed_MadeStuff(MadeListServices services, ListProfile profile, QWidget *parent);
+
+    virtual void setColumns();
+    // The lines of the documents found (0 or empty leaves a filter out).
+    virtual DataSet linesOf(qint64 idMain, qint64 paper, qint64 stuff, const QString &date) const;
+    // The goods a document moves, for the stock recomputation of its delete.
+    virtual QString goodsOf(qint64 idMain) const;
+    // The goods of the current line whose kardex Ctrl+F5 shows.
+    virtual qint64 kardexGoods() const;
+    virtual int editKindOfCurrent() const;
+    qint64 currentWhole(const QString &field) const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -57,13 +82,15 @@ private:
     void buildUi();
     void buildSearch(QLayout *layout);
     void buildButtons(QLayout *layout);
-    void setColumns();
     void fillSelectionFooters();
     void showExplanation();
-    qint64 currentWhole(const QString &field) const;
-    DataSet linesOf(qint64 idMain, qint64 paper, qint64 stuff, const QString &date) const;
 
+protected:
     MadeListServices m_s;
+    const ListProfile m_profile;
+    DBGridEh *DBGrid_Work = nullptr;
+
+private:
     MemoryTable m_rows;
     MadeListRules::Mode m_mode = MadeListRules::Mode::None;
     bool m_canLoad = false;
@@ -81,7 +108,6 @@ private:
     QLineEdit *Ed_StuffShakhes = nullptr;
     QLabel *m_browseHint = nullptr;
     QLabel *DBT_MnExplan = nullptr;
-    DBGridEh *DBGrid_Work = nullptr;
     QPushButton *Bit_View = nullptr;
     QPushButton *Bit_Edit = nullptr;
     QPushButton *Bit_Del = nullptr;

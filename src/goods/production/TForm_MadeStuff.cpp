@@ -51,25 +51,8 @@ TForm_MadeStuff::TForm_MadeStuff(MadeStuffFormServices services, QWidget *parent
 
 void TForm_MadeStuff::buildUi()
 {
-    auto *layout = new QVBoxLayout(this);
-    Panel_Work = new QWidget(this);
-    Panel_Work->setObjectName(u"Panel_Work"_s);
-    auto *work = new QVBoxLayout(Panel_Work);
-    work->setContentsMargins(0, 0, 0, 0);
-    work->addWidget(buildHeader());
-    DBGrid_Work = new DBGridEh(Panel_Work);
-    DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
-    DBGrid_Work->setTable(&m_rows);
-    DBGrid_Work->installEventFilter(this);
+    DBGrid_Work = buildWorkPanel([this] { return buildHeader(); }, m_rows, "DBGrid_Work", u"حذف رديف = F8"_s);
     buildGridMenu();
-    work->addWidget(DBGrid_Work, 1);
-    auto *bottom = new QFormLayout;
-    Ed_Explan->installEventFilter(this);
-    bottom->addRow(u"توضیح:"_s, Ed_Explan);
-    work->addLayout(bottom);
-    work->addWidget(new QLabel(u"حذف رديف = F8"_s, Panel_Work));
-    layout->addWidget(Panel_Work, 1);
-    layout->addWidget(buildButtons());
     m_rows.load(DataSet(MadeStuffRows::fieldNames()));
     setColumns();
 }
@@ -88,14 +71,7 @@ QWidget *TForm_MadeStuff::buildHeader()
     for (QLineEdit *e : {Ed_Shakh, Ed_Name, Ed_DescAcc, MaskDate, Ed_PaperNum})
         e->installEventFilter(this);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"شناسه :"_s, box));
-    top->addWidget(Ed_IDMainWork);
-    top->addWidget(new QLabel(u"ش. برگه :"_s, box));
-    top->addWidget(Ed_PaperNum);
-    top->addWidget(new QLabel(u"تاريخ :"_s, box));
-    top->addWidget(MaskDate);
-    form->addRow(top);
+    form->addRow(headerTopLine(box));
     auto *account = new QHBoxLayout;
     account->addWidget(Ed_Shakh, 1);
     account->addWidget(Ed_Name, 3);

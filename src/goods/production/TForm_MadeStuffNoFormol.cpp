@@ -45,28 +45,11 @@ TForm_MadeStuffNoFormol::TForm_MadeStuffNoFormol(MadeStuffFormServices services,
 
 void TForm_MadeStuffNoFormol::buildUi()
 {
-    auto *layout = new QVBoxLayout(this);
-    Panel_Work = new QWidget(this);
-    Panel_Work->setObjectName(u"Panel_Work"_s);
-    auto *work = new QVBoxLayout(Panel_Work);
-    work->setContentsMargins(0, 0, 0, 0);
-    work->addWidget(buildHeader());
-    DBGrid_RowSubMadeStuff = new DBGridEh(Panel_Work);
-    DBGrid_RowSubMadeStuff->setObjectName(u"DBGrid_RowSubMadeStuff"_s);
-    DBGrid_RowSubMadeStuff->setTable(&m_consumed);
-    DBGrid_RowSubMadeStuff->installEventFilter(this);
+    DBGrid_RowSubMadeStuff =
+        buildWorkPanel([this] { return buildHeader(); }, m_consumed, "DBGrid_RowSubMadeStuff", u"حذف رديف = F8"_s);
     buildGridMenu();
-    work->addWidget(DBGrid_RowSubMadeStuff, 1);
-    auto *bottom = new QFormLayout;
-    Ed_Explan->installEventFilter(this);
-    bottom->addRow(u"توضیح:"_s, Ed_Explan);
-    work->addLayout(bottom);
-    work->addWidget(new QLabel(u"حذف رديف = F8"_s, Panel_Work));
-    layout->addWidget(Panel_Work, 1);
-    QWidget *buttons = buildButtons();
-    Bit_MaterialCopy = button(buttons, "Bit_MaterialCopy", u"کپی فرمول"_s);
+    Bit_MaterialCopy = button(Bit_Exit->parentWidget(), "Bit_MaterialCopy", u"کپی فرمول"_s);
     Bit_MaterialCopy->hide();
-    layout->addWidget(buttons);
     m_made.load(DataSet(MadeStuffRows::fieldNames()));
     m_consumed.load(DataSet(ConsumedRows::fieldNames()));
     setColumns();
@@ -89,25 +72,14 @@ QWidget *TForm_MadeStuffNoFormol::buildHeader()
     for (QLineEdit *e : {Ed_Shakh, Ed_Name, Ed_ValueUnit01, MaskDate, Ed_PaperNum})
         e->installEventFilter(this);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"شناسه :"_s, box));
-    top->addWidget(Ed_IDMainWork);
-    top->addWidget(new QLabel(u"ش. برگه :"_s, box));
-    top->addWidget(Ed_PaperNum);
-    top->addWidget(new QLabel(u"تاريخ :"_s, box));
-    top->addWidget(MaskDate);
-    form->addRow(top);
+    form->addRow(headerTopLine(box));
     auto *made = new QHBoxLayout;
     made->addWidget(new QLabel(u"شاخص"_s, box));
     made->addWidget(Ed_Shakh, 1);
     made->addWidget(new QLabel(u"نام"_s, box));
     made->addWidget(Ed_Name, 3);
     form->addRow(u"کالای ساخته شده"_s, made);
-    auto *quantity = new QHBoxLayout;
-    quantity->addWidget(Ed_ValueUnit01);
-    quantity->addWidget(new QLabel(u"نام واحد 1 (جزء)"_s, box));
-    quantity->addWidget(Ed_NameUnit01);
-    form->addRow(u"مقدار واحد 1"_s, quantity);
+    form->addRow(u"مقدار واحد 1"_s, quantityLine(box, Ed_ValueUnit01, Ed_NameUnit01));
     return box;
 }
 

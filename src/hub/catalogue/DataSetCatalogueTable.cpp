@@ -207,7 +207,7 @@ const RawRow kRows[] = {
     {"67006, 67026", "TForm_111Con", "DataSP_AC_ConfigRowSubMadeStuff", "AC_ConfigRowSubMadeStuff",
      "IdMain_In int, IdMainMaterial4Stuff_In int, DocDate_In text16, ID4Type_AVG smallint, YearsID_In int", false},
     {"67025", "TForm_11Con", "DataSP_AV_RowSubRow_MadeStuff", "AV_RowSubRow_MadeStuff",
-     "IDRow_In int, IDMain_In int, IdStuffRow_In int", false},
+     "IDRow_In int, IDMain_In int, IdStuffRow_In int, IDInput_In int, PaperNum_In int, DocDate_In text16", false},
     {"67111", "TForm_111Con", "DataSP_AC_ConfigFirstRemainValueStuff", "AC_ConfigFirstRemainValueStuff",
      "Id_StuffUp_In int, Id_Store_In int, YearsID_In int, WorkID_In int", false},
     {"67221", "TForm_11Con", "DataSP_AC_ConfigMainStuff", "AC_ConfigMainStuff",

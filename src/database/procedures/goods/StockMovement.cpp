@@ -37,12 +37,12 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
 // components out at the cost they were derived at, so the made value, the
 // value leaving the components and the production's voucher agree. A
 // separation takes its goods out at the running average and brings the
-// parts in at their own cost.
+// parts in at their shares of that value.
 Cost productionCost(int kind, Source source)
 {
     const bool made = source == Source::MadeRow;
-    if (kind == 67022)
-        return made ? Cost::IssueAtAverage : Cost::ReceiptAtOwnFee;
+    if (kind == StockMovement::kSeparationKind)
+        return made ? Cost::IssueAtAverage : Cost::ReceiptAtGivenValue;
     return made ? Cost::ReceiptAtOwnFee : Cost::IssueAtOwnFee;
 }
 

@@ -36,7 +36,14 @@ struct StockMovement
     }
 
     static constexpr int kTransferKind = 607706;
+    static constexpr int kSeparationKind = 67022;
     bool isProduction() const { return source != Source::GoodsDocument; }
+    // A separation's goods, whose value leaving enters as its parts.
+    bool isSeparatedGoods() const { return kind == kSeparationKind && source == Source::MadeRow; }
+    bool isSeparationPart() const { return kind == kSeparationKind && source == Source::Component; }
+    // A row whose value out another row takes in: a transfer's source row or
+    // a separation's goods.
+    bool givesValue() const { return isTransferSource() || isSeparatedGoods(); }
 
     // Walking order: date, then header id, source and row id.
     bool operator<(const StockMovement &o) const;
@@ -52,8 +59,10 @@ struct StockMovement
     // its destination row (SellerCent 99, its source row pairedRow) in at
     // the value that source row left at (givenValue). A production
     // (67002) brings its made row in at the row's fee and takes its
-    // components out at the average; a separation (67022) the other way
-    // round. Raises AmountOutOfRange for a quantity past 64 bits.
+    // components out at the average; a separation (67022) takes its goods
+    // out at the average and brings each part in at its share of that value
+    // (pairedRow the made row, givenValue the share; see SeparationShares).
+    // Raises AmountOutOfRange for a quantity past 64 bits.
     static StockMovement fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                  qint64 workRowId, int kind, int store, double quantity01, double quantity02,
                                  const QVariant &fee, double sellerCent, qint64 pairedRow = 0,

@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StockMovementSource.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/SeparationShares.h"
 #include "database/vocabulary/ProductionCodes.h"
 
 #include "platform/data/Database.h"
@@ -51,7 +52,9 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
            "0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND r.Id_Stuff <> %7 AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
-           "s.Fee, 0, 0, 0 FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
+           "s.Fee, 0, CASE WHEN h.ID_Input = 67022 THEN s.Id_RowMadeStuff ELSE 0 END, "
+           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END FROM RowSubMadeStuff s "
+           "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
         .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years, pairColumns(),
              QString::number(ProductionCodes::kFreeTextStuff));
@@ -108,8 +111,14 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
             movements->append(m);
         }
     }
-    for (QList<StockMovement> &movements : out)
+    QList<StockMovement *> parts;
+    for (QList<StockMovement> &movements : out) {
         std::sort(movements.begin(), movements.end());
+        for (StockMovement &m : movements)
+            if (m.isSeparationPart())
+                parts << &m;
+    }
+    SeparationShares(m_db, m_years).apply(parts);
     return out;
 }
 
@@ -122,6 +131,11 @@ QList<StockMovement> StockMovementSource::ofDocument(qint64 idMain, bool product
     QList<StockMovement> out;
     for (const QVariantList &row : rows.allRows())
         out << movementOf(row);
+    QList<StockMovement *> parts;
+    for (StockMovement &m : out)
+        if (m.isSeparationPart())
+            parts << &m;
+    SeparationShares(m_db, m_years).apply(parts);
     return out;
 }
 
@@ -141,10 +155,15 @@ QList<qint64> StockMovementSource::goodsFrom(const QString &fromDate)
 QMap<qint64, QString> StockMovementSource::destinationsOf(const QList<TransferSource> &sources)
 {
     QHash<qint64, QList<TransferSource>> byDocument;
-    for (const TransferSource &s : sources)
-        byDocument[s.idMain] << s;
+    QList<qint64> separatedRows;
+    for (const TransferSource &s : sources) {
+        if (s.separation)
+            separatedRows << s.row;
+        else
+            byDocument[s.idMain] << s;
+    }
+    QMap<qint64, QString> out = partsOf(separatedRows);
     const QList<qint64> documents = byDocument.keys();
-    QMap<qint64, QString> out;
     for (qsizetype at = 0; at < documents.size(); at += kGoodsPerRead) {
         const QList<qint64> part = documents.mid(at, kGoodsPerRead);
         QVariantMap params;
@@ -173,6 +192,34 @@ QMap<qint64, QString> StockMovementSource::destinationsOf(const QList<TransferSo
                 if (!out.contains(goods) || date < out.value(goods))
                     out.insert(goods, date);
             }
+        }
+    }
+    return out;
+}
+
+// The parts of separations' made rows, each goods item with its earliest
+// separation's date.
+QMap<qint64, QString> StockMovementSource::partsOf(const QList<qint64> &madeRows)
+{
+    QMap<qint64, QString> out;
+    for (qsizetype at = 0; at < madeRows.size(); at += kGoodsPerRead) {
+        const QList<qint64> part = madeRows.mid(at, kGoodsPerRead);
+        QVariantMap params{{u"free"_s, ProductionCodes::kFreeTextStuff}};
+        QStringList marks;
+        for (int i = 0; i < part.size(); ++i) {
+            params.insert(u"m%1"_s.arg(i), part.at(i));
+            marks << u":m%1"_s.arg(i);
+        }
+        const DataSet rows = m_db.query(u"SELECT s.Id_Stuff, MIN(h.DocDate) FROM RowSubMadeStuff s "
+                                        "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
+                                        "WHERE h.ID_Input = 67022 AND s.Id_Stuff <> :free AND s.Id_RowMadeStuff IN (%1) "
+                                        "GROUP BY s.Id_Stuff"_s.arg(marks.join(u", "_s)),
+                                        params);
+        for (const QVariantList &row : rows.allRows()) {
+            const qint64 goods = row.at(0).toLongLong();
+            const QString date = row.at(1).toString();
+            if (!out.contains(goods) || date < out.value(goods))
+                out.insert(goods, date);
         }
     }
     return out;

@@ -6,12 +6,15 @@
 #include <QList>
 #include <QMap>
 
-// A transfer's source row, whose destination row may move another goods item.
+// A row whose value out another goods item takes in: a transfer's source
+// row (its destination row may move another goods item) or a separation's
+// made row (its parts).
 struct TransferSource
 {
     qint64 idMain = 0;
     qint64 row = 0;
     qint64 goods = 0;
+    bool separation = false;
 };
 
 class Database;
@@ -34,13 +37,15 @@ public:
     // The goods items moved on or after the date.
     QList<qint64> goodsFrom(const QString &fromDate);
     // The goods items the destination rows of these source rows move, other
-    // than the source's own goods, each with its transfer's earliest date.
+    // than the source's own goods, each with its transfer's earliest date;
+    // for a separation's made row, its parts.
     QMap<qint64, QString> destinationsOf(const QList<TransferSource> &sources);
 
 private:
     QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter,
                     const QString &years = QStringLiteral(":years")) const;
     static StockMovement movementOf(const QVariantList &row);
+    QMap<qint64, QString> partsOf(const QList<qint64> &madeRows);
 
     Database &m_db;
     int m_years;

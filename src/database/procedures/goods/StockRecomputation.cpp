@@ -20,7 +20,7 @@ StuffKardexTable::Row step(MovingAverageCost &cost, qint64 &quantity02, const St
 {
     StuffKardexTable::Row row;
     row.movement = m;
-    if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
+    if (m.cost == StockMovement::Cost::ReceiptAtGivenValue && m.kind == StockMovement::kTransferKind)
         row.movement.givenValue = transferOut.value(m.pairedRow, m.givenValue);
     const qint64 value = cost.apply(m.cost, m.quantity, m.ownFee, row.movement.givenValue);
     (m.isReceipt() ? row.inValue : row.outValue) = value;
@@ -132,21 +132,21 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
     m_kardex.setNow(goods, walked.end, walked.average);
 }
 
-// A transfer's source row whose value is new or changed sends its
-// destination goods to be walked again.
+// A transfer's source row or a separation's goods whose value is new or
+// changed sends the goods that take that value in to be walked again.
 void StockRecomputation::noteTransferSources(const QList<Row> &stored, const QList<Row> &walked)
 {
-    QHash<qint64, qint64> before;
+    QHash<QPair<bool, qint64>, qint64> before;
     for (const Row &row : stored)
-        if (row.movement.isTransferSource())
-            before.insert(row.movement.workRowId, row.outValue);
+        if (row.movement.givesValue())
+            before.insert({row.movement.isSeparatedGoods(), row.movement.workRowId}, row.outValue);
     for (const Row &row : walked) {
         const StockMovement &m = row.movement;
-        if (!m.isTransferSource())
+        if (!m.givesValue())
             continue;
-        const auto it = before.constFind(m.workRowId);
+        const auto it = before.constFind({m.isSeparatedGoods(), m.workRowId});
         if (it == before.cend() || *it != row.outValue)
-            m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods};
+            m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods, m.isSeparatedGoods()};
     }
 }
 

@@ -21,7 +21,13 @@ class Database;
 // its source row out at the running average and brings its destination row
 // (SellerCent 99) in at that same value; when the destination is another
 // goods item, that item is walked again from the transfer's date whenever
-// the source's value changed. A document's save touches only its own goods from
+// the source's value changed. A separation of goods into parts takes the
+// separated goods out at their running average, and that value enters as
+// the parts, shared in proportion to each part's quantity × the unit price
+// its parts definition gives it (Fee), in whole rials that add up to the
+// value (see SeparationShares); whenever the value the separated goods left
+// at changes, the parts are walked again from the separation's date. A
+// document's save touches only its own goods from
 // their first changed date, never the rest of the company. The movements
 // of many goods are read in one query and the writes reuse prepared
 // statements, so the cost follows the rows walked, not the statements run.

@@ -1,5 +1,6 @@
 #include "database/procedures/production/ProductionRowProcedures.h"
 
+#include "database/procedures/NonNullText.h"
 #include "database/procedures/production/StoredRowColumns.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -63,8 +64,12 @@ DataSet acConfigRowSubMadeStuff(ProcedureContext &c)
                         {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
 }
 
-// The consumed rows for the prints: of one made row, one document or one
-// goods item (0 leaves a filter out), each with its made row and header.
+// The consumed rows for the prints and the separations' list: of one made
+// row, one document or one goods item, made or consumed (0 leaves a filter
+// out), each with its made row and header. The list narrows further by kind,
+// paper number and date, each left out when 0 or empty; its columns carry the
+// list's names beside the prints' (Up_ the made row, Sub_ the line, MM_ the
+// header).
 DataSet avRowSubRowMadeStuff(ProcedureContext &c)
 {
     return c.db().query(
@@ -72,14 +77,24 @@ DataSet avRowSubRowMadeStuff(ProcedureContext &c)
           "r.id AS IDRow, r.Id_Stuff AS IdStuff4Made, r.Shakhes AS Shakhes4Made, r.StuffDesc AS NameStuff4Made, "
           "r.NameUnit01 AS NameUnit4Made, r.ValueUnit01 AS ValueUnit4Made, r.Fee AS Fee4Made, "
           "r.Fee4Row AS FeeRow4Made, s.id AS IDSubRow, s.Id_MainMaterial4Stuff, s.Id_Stuff, s.Shakhes, s.NameStuff, "
-          "s.NameUnit01, s.ValueUnit01, s.FeeAVG, s.Fee, s.Fee4Row "
+          "s.NameUnit01, s.ValueUnit01, s.FeeAVG, s.Fee, s.Fee4Row, "
+          "h.id AS Id_Main, h.DocDate AS MM_DocDate, h.PaperNum AS MM_PaperNum, h.Explanation AS MM_Explanation, "
+          "r.Id_Stuff AS Up_IdStuff, r.Shakhes AS Up_ShakhesStuff, r.StuffDesc AS Up_StuffDesc, "
+          "r.ValueUnit01 AS Up_ValueUnit01, r.NameUnit01 AS Up_NameUnit01, s.Id_Stuff AS Sub_IdStuff, "
+          "s.Shakhes AS Sub_ShakhesStuff, s.NameStuff AS Sub_NameStuff, s.ValueUnit01 AS Sub_ValueUnit01, "
+          "s.NameUnit01 AS Sub_NameUnit01 "
           "FROM RowSubMadeStuff s JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
           "LEFT JOIN RowMadeStuff r ON r.id = s.Id_RowMadeStuff "
           "WHERE (:row = 0 OR s.Id_RowMadeStuff = :row) AND (:main = 0 OR s.ID_MainMadeStuff = :main) "
-          "AND (:stuff = 0 OR s.Id_Stuff = :stuff) ORDER BY h.id, s.Id_RowMadeStuff, s.id"_s,
+          "AND (:stuff = 0 OR s.Id_Stuff = :stuff OR r.Id_Stuff = :stuff) AND (:kind = 0 OR h.ID_Input = :kind) "
+          "AND (:paper = 0 OR h.PaperNum = :paper) AND (:date = '' OR h.DocDate = :date) "
+          "ORDER BY h.id, s.Id_RowMadeStuff, s.id"_s,
         {{u"row"_s, c.int64(u"@IDRow_In"_s)},
          {u"main"_s, c.int64(u"@IDMain_In"_s)},
-         {u"stuff"_s, c.int64(u"@IdStuffRow_In"_s)}});
+         {u"stuff"_s, c.int64(u"@IdStuffRow_In"_s)},
+         {u"kind"_s, c.int64(u"@IDInput_In"_s)},
+         {u"paper"_s, c.int64(u"@PaperNum_In"_s)},
+         {u"date"_s, nonNullText(c.text(u"@DocDate_In"_s).trimmed())}});
 }
 
 // A consumed row written without its made row belongs to the document's
@@ -116,6 +131,8 @@ void registerProductionRowProcedures(ProcedureRegistry &registry)
                     [](ProcedureContext &c) { return madeRows().insert(c, u"Id_Main"_s); });
     registry.add(u"AC_ConfigRowSubMadeStuff"_s, kRowSetParameters, acConfigRowSubMadeStuff);
     registerWriters(registry, u"AC_ConfigRowSubMadeStuff"_s, consumedRows, insertConsumedRow);
-    registry.add(u"AV_RowSubRow_MadeStuff"_s, {u"@IDRow_In"_s, u"@IDMain_In"_s, u"@IdStuffRow_In"_s},
+    registry.add(u"AV_RowSubRow_MadeStuff"_s,
+                 {u"@IDRow_In"_s, u"@IDMain_In"_s, u"@IdStuffRow_In"_s, u"@IDInput_In"_s, u"@PaperNum_In"_s,
+                  u"@DocDate_In"_s},
                  avRowSubRowMadeStuff);
 }
