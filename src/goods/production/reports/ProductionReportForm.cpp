@@ -208,10 +208,8 @@ QString ProductionReportForm::reportTitle() const
 
 int ProductionReportForm::printReportTo(QPagedPaintDevice *device) const
 {
+    // A fresh printer: no page header or footer, only the report's title.
     GridPrinter printer(DBGrid_Work);
-    printer.setTitle(QString());
-    printer.setPageHeader(QString());
-    printer.setPageFooter(QString());
     printer.setTitle(reportTitle());
     return printer.print(device);
 }
