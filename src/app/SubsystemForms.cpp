@@ -666,10 +666,7 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
     s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
     s.route = [&router](int code, const QString &caption, quint32 id) {
         if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+            showFromList(router, code, caption, id, 0, QString(), QString(), QString());
     };
     s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
     bool *flag = &view.SelectNewRow_From_ViewForms;

@@ -98,6 +98,15 @@ QStringList fieldColumn(MemoryTable &rows, const QString &field)
     return out;
 }
 
+// The second footer row under a field's column.
+QString tickedFooter(const DataGridModel &model, const char *field)
+{
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (model.columns().at(c).FieldName == QLatin1String(field))
+            return model.tickedFooterText(c);
+    return u"?"_s;
+}
+
 // The report opens on the user's report days, empty until F5; a product
 // picked through the bill picker narrows it to that product's bill, one line
 // per component; "همه" lists every bill again.
@@ -139,12 +148,7 @@ TEST_P(ProductionReportFormTest, TheBillReportSumsTheTickedLines)
     DataGridModel *model = form->grid()->dataModel();
     model->setTicked(0, true);
     model->setTicked(1, true);
-    const auto ticked = [&](const char *field) {
-        for (int c = 0; c < model->columnCount(); ++c)
-            if (model->columns().at(c).FieldName == QLatin1String(field))
-                return model->tickedFooterText(c);
-        return u"?"_s;
-    };
+    const auto ticked = [model](const char *field) { return tickedFooter(*model, field); };
     EXPECT_EQ(ticked("IDMain"), u"2"_s);
     EXPECT_EQ(ticked("ValueUnit01"), u"5.5"_s);
     EXPECT_EQ(ticked("SumFee4Row"), u"550"_s);
@@ -198,12 +202,7 @@ TEST_P(ProductionReportFormTest, TheCostReportSumsTheTickedLinesButNotTheRate)
     DataGridModel *model = form->grid()->dataModel();
     model->setTicked(0, true);
     model->setTicked(1, true);
-    const auto ticked = [&](const char *field) {
-        for (int c = 0; c < model->columnCount(); ++c)
-            if (model->columns().at(c).FieldName == QLatin1String(field))
-                return model->tickedFooterText(c);
-        return u"?"_s;
-    };
+    const auto ticked = [model](const char *field) { return tickedFooter(*model, field); };
     EXPECT_EQ(ticked("NameStuff"), u"2"_s);
     EXPECT_EQ(ticked("SumValueUnit01"), u"6.5"_s);
     EXPECT_EQ(ticked("SumValueCostTime"), u"315"_s);
