@@ -17,6 +17,8 @@
 #include "goods/production/MadeStuffEditRule.h"
 #include "goods/production/MadeStuffForms.h"
 #include "goods/production/ProductionGridExport.h"
+#include "goods/production/reports/TForm_ReportMadeStuffGroupFullWork.h"
+#include "goods/production/reports/TForm_ReportMaterialStuff.h"
 #include "goods/transfers/TransferForms.h"
 #include "goods/count/StockCountForms.h"
 #include "goods/count/TForm_EdStore_MinussPluss.h"
@@ -142,6 +144,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerDetailCheques(router);
     registerChequeDueReports(router, view, rights);
     registerSeparation(router, view, pro, rights);
+    registerProductionReports(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -721,11 +724,47 @@ void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm
         return chosen.id > 0;
     };
     m_madeForms->registerSeparationForms(router, std::move(separation), std::move(separationList));
+}
 
-    BillListServices report;
-    report.reportDays = [&view] {
+// The bill-of-material report and the cost of produced goods sold, with the
+// hub's bill and store pickers, the document edit and the kardex. The bill
+// and production prints belong to the print subsystem and are not built, so
+// their hooks stay empty.
+void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view)
+{
+    ProductionReportServices s;
+    s.env = &view.environment();
+    s.prompts = &m_accounts->prompts();
+    s.reportDays = [&view] {
         const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
         return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
     };
-    m_billForms->registerReport(router, std::move(report));
+    s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
+    s.route = [&router](int code, const QString &caption, quint32 id) {
+        if (router.isAvailable(code))
+            showFromList(router, code, caption, id, 0, QString(), QString(), QString());
+    };
+    s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
+    bool *flag = &view.SelectNewRow_From_ViewForms;
+    s.pickBill = [this, flag](QWidget *form, const QString &, ProductionReportServices::Chosen &chosen) {
+        *flag = false;
+        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67001, QString(), false);
+        if (!*flag || !m_billForms)
+            return false;
+        const TMain1Material4Stuff &bill = m_billForms->chosenBill();
+        chosen = {qint64(bill.Id_Stuff), qint64(bill.shakhes), bill.NameStuff};
+        return chosen.id > 0;
+    };
+    s.pickStore = [this, flag](QWidget *form, const QString &keyText, ProductionReportServices::Chosen &chosen) {
+        *flag = false;
+        m_pickers->PRO_View_Store(form ? form->x() + 10 : 0, form ? form->y() + 60 : 0, 0, keyText);
+        if (!*flag)
+            return false;
+        const TMain1Store &store = m_records->stores.Main1Store;
+        chosen = {qint64(store.KeyNum), qint64(store.KeyNum), store.Name};
+        return true;
+    };
+    router.registerForm(u"TForm_ReportMaterialStuff"_s, [s] { return new TForm_ReportMaterialStuff(s); });
+    router.registerForm(u"TForm_ReportMadeStuffGroupFullWork"_s,
+                        [s] { return new TForm_ReportMadeStuffGroupFullWork(s); });
 }

@@ -74,6 +74,7 @@ private:
     void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
                                                           bool atAverage);
+    void registerProductionReports(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -31,9 +31,6 @@ struct BillListServices
     std::function<void(quint32 idMain, bool design)> printBill;
     // The user's price type (Setting4_Stuff.ID_TypeFee).
     std::function<int()> feeType;
-    // The user's report-day offsets (StartDay4Report_WorkStuff,
-    // EndDay4Report_WorkStuff) for the report's default range.
-    std::function<std::pair<qint16, qint16>()> reportDays;
     // The router: code, caption, object id (the goods kardex, 6070).
     std::function<void(int code, const QString &caption, quint32 id)> route;
 };

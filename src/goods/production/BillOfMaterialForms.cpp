@@ -8,7 +8,6 @@
 #include "goods/production/TForm_DefinitionParts.h"
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
 #include "goods/production/TForm_Ed_DefinitionPart.h"
-#include "goods/production/TForm_ReportMaterialStuff.h"
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
@@ -170,12 +169,5 @@ void BillOfMaterialForms::registerPartsForms(Router &router, BillFormServices pa
     router.registerForm(u"TForm_Ed_DefinitionPart"_s, [this, partsListHooks] {
         m_partsList = new TForm_Ed_DefinitionPart(listServices(partsListHooks, ProductionCodes::kPartsAnalysis));
         return m_partsList.data();
-    });
-}
-
-void BillOfMaterialForms::registerReport(Router &router, BillListServices reportHooks)
-{
-    router.registerForm(u"TForm_ReportMaterialStuff"_s, [this, reportHooks] {
-        return new TForm_ReportMaterialStuff(listServices(reportHooks, ProductionCodes::kBillOfMaterial));
     });
 }

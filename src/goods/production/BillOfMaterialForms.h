@@ -41,9 +41,6 @@ public:
     // the bills' (the edit right of the parts); partsListHooks: the list's
     // edit and delete of kind 67021.
     void registerPartsForms(Router &router, BillFormServices partsHooks, BillListServices partsListHooks);
-    // The bill-of-material report (code 4071100), a new form for each
-    // opening; reportHooks: the user's report days, the rest the list's.
-    void registerReport(Router &router, BillListServices reportHooks);
 
     // The bill the picker chose last (TForm_1View.Main1Material4Stuff).
     const TMain1Material4Stuff &chosenBill() const { return m_chosen; }

@@ -4,6 +4,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/ProductionHeaderProcedures.h"
 #include "database/procedures/production/BillOfMaterialProcedures.h"
+#include "database/procedures/production/MadeGoodsCostProcedures.h"
 #include "database/procedures/production/ProductionRowProcedures.h"
 
 void registerDocumentsProcedures(ProcedureRegistry &registry)
@@ -20,6 +21,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerProductionHeaderProcedures(registry);
     registerBillOfMaterialProcedures(registry);
     registerProductionRowProcedures(registry);
+    registerMadeGoodsCostProcedures(registry);
     registerCarSaleProcedures(registry);
     registerDocumentLookupProcedures(registry);
     registerDocumentServiceProcedures(registry);
