@@ -27,4 +27,5 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerProductionWriterProcedures(registry);
     registerSettlementProcedures(registry);
     registerChequeStatusProcedures(registry);
+    registerChequeDateStepProcedures(registry);
 }
