@@ -3,14 +3,11 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "support/ModalDriver.h"
+#include "support/XlsxReadBack.h"
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
 #include "treasury/cash/TForm_Edit4CashOrBankNew.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -302,29 +299,15 @@ TEST_P(CashSearchFormTest, ExportReadsBack)
     form->setExportChooser([&](const QString &, const QString &, const QString &) { return path; });
     ModalDriver written([](QDialog *box) { box->reject(); });
     ASSERT_EQ(form->N_ExportEhGrid2ExcelClick(), path);
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s, u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\n"
-                           "ws=wb.worksheets[0]\nprint(json.dumps({'sheets':wb.sheetnames,"
-                           "'cells':[c.value for r in ws.iter_rows() for c in r if c.value is not None]},"
-                           "ensure_ascii=False))"_s,
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    EXPECT_EQ(book.value(u"sheets"_s).toArray().first().toString(), u"CashOrBank_CashInp"_s);
-    QStringList texts;
-    QList<double> numbers;
-    for (const QJsonValue &cell : book.value(u"cells"_s).toArray()) {
-        if (cell.isString())
-            texts << cell.toString();
-        else
-            numbers << cell.toDouble();
-    }
+    const XlsxReadBack book = XlsxReadBack::of(path);
+    ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
+    ASSERT_FALSE(book.sheets.isEmpty());
+    EXPECT_EQ(book.sheets.first(), u"CashOrBank_CashInp"_s);
+    const QStringList &texts = book.texts;
     const QString all = texts.join(u"|"_s);
     for (const QString &part : {u"تراکنش: دریافت نقدی"_s, u"برای تاريخ 1403/05/20"_s, u"دریافت نقدی توسط"_s})
         EXPECT_TRUE(all.contains(part)) << part.toStdString() << " in " << all.toStdString();
-    EXPECT_TRUE(numbers.contains(4000.0) || texts.contains(u"4,000"_s)) << all.toStdString();
+    EXPECT_TRUE(book.numbers.contains(4000.0) || texts.contains(u"4,000"_s)) << all.toStdString();
 }
 
 VARDA_ON_BOTH_ENGINES(CashSearchFormTest);
