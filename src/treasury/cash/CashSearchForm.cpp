@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -73,6 +74,7 @@ CashSearchForm::CashSearchForm(CashSearchServices services, bool detailMode, QWi
     // The design size; a smaller screen keeps the buttons in view.
     setMinimumSize(kDesignWidth + 25, kDesignHeight + 120);
     resize(kDesignWidth + 25, kDesignHeight + 270);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     buildUi();
 }
 
@@ -212,8 +214,15 @@ QList<GridColumn> CashSearchForm::columnsFor(const CashSearchKind *kind) const
 void CashSearchForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        setUp();
+    if (event->spontaneous())
+        return;
+    if (!m_placed && screen()) {
+        const QRect area = screen()->availableGeometry();
+        resize(size().boundedTo(area.size()));
+        move(area.center() - rect().center());
+        m_placed = true;
+    }
+    setUp();
 }
 
 // Every showing starts again on today's cash receipts.

@@ -83,6 +83,7 @@ private:
     CashSearchServices m_services;
     const bool m_detail;
     int m_kind = 0;
+    bool m_placed = false;   // centred on the desktop at the first showing
     MemoryTable DataSP4_WorkCashOrBank;
     GridExporter::FileChooser m_exportChooser;
     std::unique_ptr<DocumentEngineContext> m_ctx;
