@@ -7,6 +7,7 @@
 //   cmake --build build-bench --target bench_cash_sheets
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_cash_sheets
 #include "BenchCompany.h"
+#include "CashSheetRows.h"
 
 #include "hub/documents/DocumentBrowser.h"
 #include "hub/documents/DocumentEngineContext.h"
@@ -28,40 +29,6 @@ constexpr int kCounterAccounts = 2'000;
 constexpr qint64 kCounterBase = 10'000;   // counter-accounts from 10,001 on
 constexpr int kSheetLines = 50;
 constexpr int kRuns = 9;
-
-// Counter-accounts and their detail accounts, and the sheets of the four
-// kinds with five lines each, spread over the year.
-void fillSheets(Database &db)
-{
-    const QString numbers = bench::numbersQuery(db);
-    const auto text = [&db](const QString &e) { return db.dialect().intToText(e); };
-    db.beginTransaction();
-    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) SELECT :base + i, 100000 + i, "
-                           "100000 + i, 'طرف ' || %1 FROM (%2) AS n")
-                .arg(text(QStringLiteral("i")), numbers),
-            {{QStringLiteral("n"), kCounterAccounts}, {QStringLiteral("base"), kCounterBase}});
-    db.exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) VALUES (:c, 1001, 1001, 'صندوق')"),
-            {{QStringLiteral("c"), bench::kCashBox}});
-    db.exec(QStringLiteral("INSERT INTO MainTafsili (ID, shakhes, CodeAcc, nameacc) SELECT i, 500000 + i, "
-                           "500000 + i, 'تفصیلی ' || %1 FROM (%2) AS n")
-                .arg(text(QStringLiteral("i")), numbers),
-            {{QStringLiteral("n"), kCounterAccounts}});
-    const qint64 sheets = kLines / kLinesPerSheet;
-    db.exec(QStringLiteral("INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) SELECT CASE i % 4 WHEN 0 "
-                           "THEN 1101 WHEN 1 THEN 1102 WHEN 2 THEN 1151 ELSE 1152 END, :c, '1403/' || %1 || '/' "
-                           "|| %2, 1 FROM (%3) AS n")
-                .arg(text(QStringLiteral("(10 + i % 3)")), text(QStringLiteral("(10 + i % 18)")), numbers),
-            {{QStringLiteral("n"), sheets}, {QStringLiteral("c"), bench::kCashBox}});
-    db.exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, AccDesc, Fee, CommericalType, "
-                           "Id_Status, InpUnit_Code, Id_InpUnit, YearsID) SELECT (i - 1) / %1 + 1, '1403/10/10', "
-                           ":base + 1 + i % %2, 'طرف', 1000 + i % 7000 * 1000, 1, 1, 1101, 0, 1 FROM (%3) AS n")
-                .arg(kLinesPerSheet)
-                .arg(kCounterAccounts)
-                .arg(numbers),
-            {{QStringLiteral("n"), kLines}, {QStringLiteral("base"), kCounterBase}});
-    db.commit();
-    db.execDdl(QStringLiteral("ANALYZE"));
-}
 
 void fillSheetLines(bench::BenchCompany &company, int kind, MemoryTable &lines)
 {
@@ -142,7 +109,7 @@ void run(bool postgres)
     bench::BenchCompany company(postgres, kVoucherRows);
     QElapsedTimer t;
     t.start();
-    fillSheets(company.db());
+    bench::fillCashSheets(company.db(), kLines, kLinesPerSheet, kCounterAccounts, kCounterBase);
     std::printf("  %lld sheet lines added in %lld ms\n", kLines, t.elapsed());
     const char *engine = postgres ? "PostgreSQL" : "SQLite";
     TAppDetail app;

@@ -56,6 +56,8 @@
 #include "treasury/cheques/TForm_CheckBookNew.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
+#include "treasury/cash/TForm_Edit4CashOrBank.h"
+#include "treasury/cash/TForm_Edit4CashOrBankNew.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -145,6 +147,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerChequeDueReports(router, view, rights);
     registerSeparation(router, view, pro, rights);
     registerProductionReports(router, view);
+    registerCashSearch(router, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -767,4 +770,27 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
     router.registerForm(u"TForm_ReportMaterialStuff"_s, [s] { return new TForm_ReportMaterialStuff(s); });
     router.registerForm(u"TForm_ReportMadeStuffGroupFullWork"_s,
                         [s] { return new TForm_ReportMadeStuffGroupFullWork(s); });
+}
+
+// The search of cash and bank lines by day, in both company modes: edit and
+// delete go through the hub's dispatch, the averaging through the due-date
+// chain. The sheet print comes with the print routines; until then its hook
+// stays empty.
+void SubsystemForms::registerCashSearch(Router &router, RightsSource &rights)
+{
+    const auto services = [this, &rights] {
+        CashSearchServices s;
+        s.accounts = m_accounts.get();
+        s.records = m_records.get();
+        s.rights = &rights;
+        s.editLine = [this](int kind, quint32 line) { m_dispatch->editDocument(kind, line, 0, 0); };
+        s.deleteLine = [this](int kind, int line) { return m_dispatch->deleteChequeCashBank(kind, line, 0, 0); };
+        s.averageSelected = [this](int side, DBGridEh *grid) {
+            m_pickers->dueDates.PRO_RaisSelected(
+                side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
+        };
+        return s;
+    };
+    router.registerForm(u"TForm_Edit4CashOrBank"_s, [services] { return new TForm_Edit4CashOrBank(services()); });
+    router.registerForm(u"TForm_Edit4CashOrBankNew"_s, [services] { return new TForm_Edit4CashOrBankNew(services()); });
 }

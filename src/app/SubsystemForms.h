@@ -75,6 +75,7 @@ private:
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
                                                           bool atAverage);
     void registerProductionReports(Router &router, TForm_1View &view);
+    void registerCashSearch(Router &router, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -22,5 +22,11 @@ XlsxReadBack XlsxReadBack::of(const QString &path)
     for (const QJsonValue &sheet : answer.value(QStringLiteral("sheets")).toArray())
         read.sheets << sheet.toString();
     read.values = answer.value(QStringLiteral("values")).toArray();
+    for (const QJsonValue &cell : read.values) {
+        if (cell.isString())
+            read.texts << cell.toString();
+        else
+            read.numbers << cell.toDouble();
+    }
     return read;
 }

@@ -22,3 +22,12 @@ bool DocumentDispatch::deleteDocument(int caseDoc, quint32 id, bool force, quint
     ctx->rights = &m_rights;
     return DocumentDispatchers(*ctx, m_openers).PRO_Del_ComboAllDoc_WithCase(caseDoc, id, force, part, ask, goodsIds);
 }
+
+int DocumentDispatch::deleteChequeCashBank(int kind, int lineId, int headerId, qint16 force)
+{
+    auto ctx = HubDocumentContext::make(m_env);
+    if (!ctx)
+        return 0;
+    ctx->rights = &m_rights;
+    return DocumentDispatchers(*ctx, m_openers).PRO_Del4AllCheckCashBank(kind, lineId, headerId, force);
+}

@@ -24,6 +24,9 @@ public:
     void editDocument(int kind, quint32 sourceId, quint32 voucherId, quint32 rowId);
     // PRO_Del_ComboAllDoc_WithCase; true only when something was deleted.
     bool deleteDocument(int caseDoc, quint32 id, bool force, quint16 part, bool ask, const QString &goodsIds);
+    // PRO_Del4AllCheckCashBank: 1 when the cheque, cash or bank line went
+    // with its document.
+    int deleteChequeCashBank(int kind, int lineId, int headerId, qint16 force);
 
 private:
     HubEnvironment &m_env;

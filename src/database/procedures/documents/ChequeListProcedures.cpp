@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // One line a cheque (or cash and bank line) with its document and the names
-// of the accounts it names.
+// of the accounts, cost centre and project it names.
 const char *const kChequeLines =
     "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
     "COALESCE(ma.nameacc, '') AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, COALESCE(mt.nameacc, '') AS Mn_NameTafsili, "
@@ -22,13 +22,16 @@ const char *const kChequeLines =
     "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID, Lv01.Id_Main AS IdMain, Mn.ID_Doc, "
     "COALESCE(ma.shakhes, 0) AS Mn_Shakhes, COALESCE(ra.shakhes, 0) AS Lv01_Shakhes, "
     "Lv01.Explanation AS Lv01_Explanation, COALESCE(la.nameacc, '') AS Name_AccLast, Lv01.IdCostCentral, "
-    "Lv01.IdProjectCentral, COALESCE(ma.CostCentral, 0) AS Mn_CostCentral, "
+    "Lv01.IdProjectCentral, COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
+    "COALESCE(pc.CodeAcc, 0) AS CodeProjectCentral, COALESCE(pc.nameacc, '') AS NameProjectCentral, "
+    "COALESCE(ma.CostCentral, 0) AS Mn_CostCentral, "
     "COALESCE(ma.ProjectCentral, 0) AS Mn_ProjectCentral, COALESCE(la.CostCentral, 0) AS AccLast_CostCentral, "
     "COALESCE(la.ProjectCentral, 0) AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str "
     "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
     "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
     "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
-    "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast ";
+    "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast LEFT JOIN MainWorkCentral cc ON cc.ID = Lv01.IdCostCentral "
+    "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral ";
 
 // A date range is a filter only when its start is a whole date.
 bool isDateRange(const QString &start)

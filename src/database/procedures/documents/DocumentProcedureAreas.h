@@ -18,3 +18,4 @@ void registerSingleValueProcedures(ProcedureRegistry &registry);
 void registerProductionWriterProcedures(ProcedureRegistry &registry);
 void registerSettlementProcedures(ProcedureRegistry &registry);
 void registerChequeStatusProcedures(ProcedureRegistry &registry);
+void registerChequeDateStepProcedures(ProcedureRegistry &registry);

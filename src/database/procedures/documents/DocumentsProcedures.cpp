@@ -29,4 +29,5 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerProductionWriterProcedures(registry);
     registerSettlementProcedures(registry);
     registerChequeStatusProcedures(registry);
+    registerChequeDateStepProcedures(registry);
 }
