@@ -21,6 +21,7 @@
 #include "goods/count/StockCountForms.h"
 #include "goods/count/TForm_EdStore_MinussPluss.h"
 #include "invoices/InvoiceForms.h"
+#include "invoices/counter/CarForms.h"
 #include "invoices/counter/CounterForms.h"
 #include "invoices/list/TForm_EdWorkStore.h"
 #include "invoices/list/TForm_Ed_WorkStuff.h"
@@ -135,6 +136,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerOpeningCheques(router, view);
     registerStoreReceipts(router, view, pro, rights);
     registerDetailCheques(router);
+    registerCars(router, pro);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -645,4 +647,17 @@ void SubsystemForms::registerDetailCheques(Router &router)
 {
     router.registerForm(u"TForm_CheckBookNew"_s,
                         [this] { return new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get()); });
+}
+
+// The car types, brands and cars for sale, with the date test of the car
+// record.
+void SubsystemForms::registerCars(Router &router, TForm_Pro &pro)
+{
+    CounterFormServices s;
+    s.env = &m_env;
+    s.prompts = &m_accounts->prompts();
+    s.dateCheck = [&pro](const QString &date) {
+        return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
+    CarForms::registerForms(router, s);
 }

@@ -67,6 +67,7 @@ private:
                                             const QString &listClass);
     void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerDetailCheques(Router &router);
+    void registerCars(Router &router, TForm_Pro &pro);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

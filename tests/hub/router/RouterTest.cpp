@@ -372,4 +372,23 @@ TEST_F(RouterTest, PickersOpenTheTreeEditorsAsTheMainMenuWould)
     EXPECT_EQ(shownForms().size(), before);
 }
 
+// The car forms keep the cars that purchase orders carry: they open only
+// for a user who may create orders, and every right but that one is not
+// enough.
+TEST_F(RouterTest, CarFormsNeedTheCreateRightOfOrders)
+{
+    const std::pair<int, const char *> cars[] = {
+        {3333001, "TForm_Car4Sale"}, {3333011, "TForm_CarBrand"}, {3333012, "TForm_CarType"}};
+    rights.allColumns = QStringLiteral("11111");
+    rights.columns = {{QStringLiteral("StrOrderBuyStuff"), QStringLiteral("01111")}};
+    for (const auto &[code, cls] : cars)
+        open(code);
+    EXPECT_TRUE(shownForms().isEmpty());
+    rights.columns = {{QStringLiteral("StrOrderBuyStuff"), QStringLiteral("10000")}};
+    for (const auto &[code, cls] : cars) {
+        open(code);
+        EXPECT_NE(shown(QString::fromLatin1(cls)), nullptr) << code;
+    }
+}
+
 } // namespace

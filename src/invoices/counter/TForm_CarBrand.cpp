@@ -1,0 +1,63 @@
+#include "invoices/counter/TForm_CarBrand.h"
+
+#include "invoices/counter/CarListRules.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/ProcParams.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/MsgDlgTypes.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TForm_CarBrand::TForm_CarBrand(CounterFormServices services, QWidget *parent)
+    : CounterListForm(std::move(services),
+                      Spec{u"Form_CarBrand"_s, u"نام های تجاری خودرو ساز"_s, kFormCode,
+                           CounterListRules::List::Booths, {column(u"Brand"_s, u"نام"_s, 300)}},
+                      parent)
+{
+}
+
+void TForm_CarBrand::setListParameters(ProcParams &parameters) const
+{
+    parameters.set(u"@ID_In"_s, 0);
+}
+
+void TForm_CarBrand::saveRows(CompanyConnection &company)
+{
+    CarListRules::saveBrands(rows(), company);
+}
+
+void TForm_CarBrand::Bit_NewClick()
+{
+    if (!listOpen())
+        return;
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return;
+    }
+    rows().Last();
+    rows().Append();   // left in edit for the name
+    grid().setCurrentField(u"Brand"_s);
+    grid().setFocus();
+}
+
+void TForm_CarBrand::Bit_DelClick()
+{
+    if (!listOpen() || rows().IsEmpty() || rows().value(u"ID"_s).toLongLong() <= 0)
+        return;
+    if (ask(CarListRules::deleteQuestion(rows().value(u"Brand"_s).toString()), u"پاک"_s, mtConfirmation, false))
+        rows().Delete();
+}
+
+void TForm_CarBrand::Bit_SaveClick()
+{
+    if (!listOpen()) {
+        tell(u"خطا در دسترسی به پایگاه داه"_s);
+        return;
+    }
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return;
+    }
+    if (!rows().IsEmpty() || rows().UpdatesPending())
+        askAndSave();
+}
