@@ -39,9 +39,9 @@ QString Car4SaleEntry::message(Missing missing)
 qint64 Car4SaleEntry::save(CompanyConnection &company, const TDetails1_Car4Sale &car, int yearsId, int userId)
 {
     const DataSet answer = company.call(
-        u"AvAc_Car4Sale"_s,
+        u"AA_CreateEdit_Car4Sale"_s,
         {{u"@ID_In"_s, car.Id},
-         {u"@IDWhatWork"_s, car.Id > 0 ? kUpdate : kInsert},
+         {u"@IDWork"_s, car.Id > 0 ? kUpdate : kInsert},
          {u"@DocDate_In"_s, car.DocDate},
          {u"@PaperNum_In"_s, car.PaperNum},
          {u"@FName_In"_s, car.FName.trimmed()},

@@ -8,8 +8,9 @@ class CompanyConnection;
 class MemoryTable;
 
 // The car-for-sale record's rules without a screen: the two checks of a
-// save with their message, the store of the record through AvAc_Car4Sale,
-// and the type search's filter of the loaded car types.
+// save with their message, the store of the record through its writer
+// (AA_CreateEdit_Car4Sale), and the type search's filter of the loaded car
+// types.
 class Car4SaleEntry
 {
 public:

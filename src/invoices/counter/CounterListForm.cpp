@@ -150,6 +150,40 @@ bool CounterListForm::postCurrent()
     }
 }
 
+bool CounterListForm::postBeforeNew()
+{
+    if (!listOpen())
+        return false;
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return false;
+    }
+    return true;
+}
+
+void CounterListForm::deleteSavedRow(const QString &nameField, QString (*question)(const QString &name))
+{
+    if (!listOpen() || m_rows->IsEmpty() || m_rows->value(u"id"_s).toLongLong() <= 0)
+        return;
+    if (ask(question(m_rows->value(nameField).toString()), u"پاک"_s, mtConfirmation, false))
+        m_rows->Delete();
+}
+
+void CounterListForm::saveWhenRowsOrChanges()
+{
+    if (!listOpen()) {
+        tell(u"خطا در دسترسی به پایگاه داه"_s);
+        return;
+    }
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return;
+    }
+    // A list emptied by deletions saves its deletions too.
+    if (!m_rows->IsEmpty() || m_rows->UpdatesPending())
+        askAndSave();
+}
+
 bool CounterListForm::mayDeleteCurrent()
 {
     if (!ask(CounterListRules::deleteQuestion(m_rows->value(CounterListRules::nameField(m_spec.list)).toString()),

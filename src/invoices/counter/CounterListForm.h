@@ -80,6 +80,12 @@ protected:
     // when the row may go.
     bool mayDeleteCurrent();
     bool postCurrent();   // false when the row holds a value it cannot take
+    // The plain editors' commands: a new row after the one in edit is
+    // posted (false when it cannot be); a saved row removed after the
+    // question with its name; the save question when rows or changes exist.
+    bool postBeforeNew();
+    void deleteSavedRow(const QString &nameField, QString (*question)(const QString &name));
+    void saveWhenRowsOrChanges();
     CounterListRules::List list() const { return m_spec.list; }
     CounterFormServices &services() { return m_s; }
 

@@ -10,6 +10,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "invoices/counter/Car4SaleEntry.h"
 #include "invoices/counter/CarListRules.h"
+#include "invoices/counter/CounterListForm.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
@@ -38,12 +39,7 @@ namespace {
 
 GridColumn column(const QString &field, const QString &title, int width)
 {
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    return c;
+    return CounterListForm::column(field, title, width, true);
 }
 
 QString textOf(const QLineEdit *e)

@@ -4,7 +4,6 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcParams.h"
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/MsgDlgTypes.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,12 +27,8 @@ void TForm_CarBrand::saveRows(CompanyConnection &company)
 
 void TForm_CarBrand::Bit_NewClick()
 {
-    if (!listOpen())
+    if (!postBeforeNew())
         return;
-    if (!postCurrent()) {
-        tell(u"داده ورودی نادرست است"_s);
-        return;
-    }
     rows().Last();
     rows().Append();   // left in edit for the name
     grid().setCurrentField(u"Brand"_s);
@@ -42,22 +37,10 @@ void TForm_CarBrand::Bit_NewClick()
 
 void TForm_CarBrand::Bit_DelClick()
 {
-    if (!listOpen() || rows().IsEmpty() || rows().value(u"ID"_s).toLongLong() <= 0)
-        return;
-    if (ask(CarListRules::deleteQuestion(rows().value(u"Brand"_s).toString()), u"پاک"_s, mtConfirmation, false))
-        rows().Delete();
+    deleteSavedRow(u"Brand"_s, CarListRules::deleteQuestion);
 }
 
 void TForm_CarBrand::Bit_SaveClick()
 {
-    if (!listOpen()) {
-        tell(u"خطا در دسترسی به پایگاه داه"_s);
-        return;
-    }
-    if (!postCurrent()) {
-        tell(u"داده ورودی نادرست است"_s);
-        return;
-    }
-    if (!rows().IsEmpty() || rows().UpdatesPending())
-        askAndSave();
+    saveWhenRowsOrChanges();
 }

@@ -5,7 +5,6 @@
 #include "platform/data/ProcParams.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/MsgDlgTypes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -57,8 +56,8 @@ int TForm_CarType::chosenUse() const
 
 void TForm_CarType::showEvent(QShowEvent *event)
 {
-    // Every showing starts with the light cars; the change of use loads the
-    // list, or the base loads it when light was chosen already.
+    // Every showing starts with the light cars, quietly: the base loads the
+    // list once.
     const QSignalBlocker quiet(m_use);
     m_use->setCurrentIndex(0);
     CounterListForm::showEvent(event);
@@ -83,12 +82,8 @@ QString TForm_CarType::printSubtitle() const
 
 void TForm_CarType::Bit_NewClick()
 {
-    if (!listOpen())
+    if (!postBeforeNew())
         return;
-    if (!postCurrent()) {
-        tell(u"داده ورودی نادرست است"_s);
-        return;
-    }
     rows().Last();
     rows().Append();
     rows().setValue(u"Type4Work"_s, chosenUse());
@@ -99,23 +94,10 @@ void TForm_CarType::Bit_NewClick()
 
 void TForm_CarType::Bit_DelClick()
 {
-    if (!listOpen() || rows().IsEmpty() || rows().value(u"ID"_s).toLongLong() <= 0)
-        return;
-    if (ask(CarListRules::deleteQuestion(rows().value(u"CarName"_s).toString()), u"پاک"_s, mtConfirmation, false))
-        rows().Delete();
+    deleteSavedRow(u"CarName"_s, CarListRules::deleteQuestion);
 }
 
 void TForm_CarType::Bit_SaveClick()
 {
-    if (!listOpen()) {
-        tell(u"خطا در دسترسی به پایگاه داه"_s);
-        return;
-    }
-    if (!postCurrent()) {
-        tell(u"داده ورودی نادرست است"_s);
-        return;
-    }
-    // A list emptied by deletions saves its deletions too.
-    if (!rows().IsEmpty() || rows().UpdatesPending())
-        askAndSave();
+    saveWhenRowsOrChanges();
 }

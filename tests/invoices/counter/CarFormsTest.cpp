@@ -1,4 +1,5 @@
 #include "goods/StoreFixture.h"
+#include "invoices/counter/ListRowsText.h"
 
 #include "invoices/counter/Car4SaleEntry.h"
 #include "invoices/counter/TForm_Car4Sale.h"
@@ -45,26 +46,9 @@ protected:
         return form;
     }
 
-    QStringList stored(const QString &sql)
-    {
-        QStringList out;
-        const DataSet rows = db().query(sql);
-        for (const QVariantList &row : rows.allRows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << v.toString();
-            out << cells.join(u'/');
-        }
-        return out;
-    }
+    QStringList stored(const QString &sql) { return ListRowsText::stored(db(), sql); }
 
-    static QStringList shown(MemoryTable &rows, const QString &field)
-    {
-        QStringList out;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            out << rows.value(field).toString();
-        return out;
-    }
+    static QStringList shown(MemoryTable &rows, const QString &field) { return ListRowsText::shown(rows, field); }
 
     template <typename W>
     static W *child(QWidget *form, const char *name)

@@ -154,23 +154,29 @@ DataSet avAcCar4Sale(ProcedureContext &c)
         return readOne(c);
     case kList:
         return list(c);
-    case kInsert:
-        return insert(c);
-    case kUpdate:
-        return update(c);
     default:
         return c.db().query(u"SELECT %1 FROM Car4Sale WHERE 1 = 0"_s.arg(QString::fromUtf8(kColumns)));
     }
 }
 
-QStringList parameters()
+DataSet createEdit(ProcedureContext &c)
 {
-    QStringList names{u"@ID_In"_s,      u"@IDCarWorkType_In"_s, u"@IDWork_In"_s, u"@DocDate_01"_s,
-                      u"@DocDate_02"_s, u"@IDCarType_In"_s,     u"@IDWhatWork"_s};
+    switch (c.integer(u"@IDWork"_s)) {
+    case kInsert:
+        return insert(c);
+    case kUpdate:
+        return update(c);
+    default:
+        throw DbError(u"Unknown operation of the car-for-sale writer"_s);
+    }
+}
+
+QStringList writerParameters()
+{
+    QStringList names{u"@ID_In"_s};
     for (const QString &column : ownColumns())
-        if (!names.contains(param(column.toLatin1().constData())))
-            names << param(column.toLatin1().constData());
-    names << u"@YearsID_In"_s << u"@ID_Input_In"_s << u"@IdUser_In"_s;
+        names << param(column.toLatin1().constData());
+    names << u"@YearsID_In"_s << u"@ID_Input_In"_s << u"@IdUser_In"_s << u"@IDWork"_s;
     return names;
 }
 
@@ -178,5 +184,9 @@ QStringList parameters()
 
 void registerCarSaleProcedures(ProcedureRegistry &registry)
 {
-    registry.add(u"AvAc_Car4Sale"_s, parameters(), avAcCar4Sale);
+    registry.add(u"AvAc_Car4Sale"_s,
+                 {u"@ID_In"_s, u"@IDCarWorkType_In"_s, u"@IDWork_In"_s, u"@DocDate_01"_s, u"@DocDate_02"_s,
+                  u"@IDCarType_In"_s, u"@IDWhatWork"_s},
+                 avAcCar4Sale);
+    registry.add(u"AA_CreateEdit_Car4Sale"_s, writerParameters(), createEdit);
 }

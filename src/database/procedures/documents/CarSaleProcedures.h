@@ -2,10 +2,10 @@
 
 class ProcedureRegistry;
 
-// The car-for-sale records (AvAc_Car4Sale): operation 610 lists the records
+// The car-for-sale records. AvAc_Car4Sale: operation 610 lists the records
 // (narrowed by use, type, date range or id when given) with the names of
-// their type and brand, 601 reads one, 10 stores a new record and 20 changes
-// one. A stored record needs the requester's last name and mobile number, a
-// known type, a model year and a price; a new one takes the next number of
-// its fiscal period.
+// their type and brand, 601 reads one. AA_CreateEdit_Car4Sale stores a new
+// record (@IDWork 10) or changes one (20): it needs the requester's last
+// name and mobile number, a known type, a model year and a price; a new
+// record takes the next number of its fiscal period.
 void registerCarSaleProcedures(ProcedureRegistry &registry);
