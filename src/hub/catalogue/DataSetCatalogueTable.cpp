@@ -278,7 +278,7 @@ const RawRow kRows[] = {
     {"2222023", "TForm_111Con", "DataSP_Rilo_AVMainStuff", "Rilo_AVMainStuff", "YearsID_In int", false},
     {"3130100", "TForm_1Con", "DataSP_AV_StuffUnit", "AV_StuffUnit", "Id_In int, Name_In text50", false},
     {"3333001", "TForm_111Con", "DataSP_AvAc_Car4Sale", "AvAc_Car4Sale",
-     "ID_In int, IDCarWorkType_In int, IDWork_In int, DocDate_01 text16, DocDate_02 text16, IDCarType_In int, IDWhatWork int",
+     "ID_In int, IDCarWorkType_In int, IDWork_In word, DocDate_01 text16, DocDate_02 text16, IDCarType_In int, IDWhatWork int",
      false},
     {"3333011", "TForm_111Con", "DataSP_AV_CarBrand", "AV_CarBrand", "ID_In int", false},
     {"3333012", "TForm_111Con", "DataSP_AV_CarType", "AV_CarType", "ID_In int, Type4Work_In int, CarName_In text50", false},

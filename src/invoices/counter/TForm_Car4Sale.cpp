@@ -84,7 +84,12 @@ TForm_Car4Sale::TForm_Car4Sale(CounterFormServices services, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusChanged(now); });
 }
 
-TForm_Car4Sale::~TForm_Car4Sale() = default;
+TForm_Car4Sale::~TForm_Car4Sale()
+{
+    // The children go after this part of the form: focus moving while they
+    // go must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QLineEdit *TForm_Car4Sale::edit(const char *name, int maxLength)
 {
