@@ -7,6 +7,9 @@
 #include "invoices/counter/TForm_CarType.h"
 #include "platform/data/MemoryTable.h"
 
+#include "support/TypePersian.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -225,6 +228,35 @@ TEST_P(CarFormsTest, CarForSaleRoundTrip)
     use->setCurrentIndex(1);
     EXPECT_EQ(types->count(), 1);
     EXPECT_EQ(types->currentIndex(), -1);
+}
+
+// Entering the type shows the search panel over the chosen use's types;
+// typing narrows it, Enter takes the row and moves on to the brand, and
+// the panel goes. Enter walks the fields, and the date goes on to the use.
+TEST_P(CarFormsTest, TypeChosenFromTheSearchPanelByKeys)
+{
+    auto form = open<TForm_Car4Sale>();
+    QApplication::setActiveWindow(form.get());
+    form->Bit_NewClick();
+    auto *panel = child<QWidget>(form.get(), "Panel_SearchCarType");
+    auto *search = child<QLineEdit>(form.get(), "Ed_SearchCarType");
+    auto *types = child<QComboBox>(form.get(), "RzCombo_IDCarType");
+    child<QComboBox>(form.get(), "RzCombo_IDCarWorkType")->setCurrentIndex(0);
+    EXPECT_FALSE(panel->isVisible());
+
+    child<QWidget>(form.get(), "MaskDate_DocDate")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"RzCombo_IDCarWorkType"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), search);
+
+    typePersian(search, u"پژو"_s);
+    ASSERT_EQ(form->types().RecordCount(), 1);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(types->currentText(), u"پژو 50%"_s);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"RzCombo_IDCarBrand"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(CarFormsTest);
