@@ -72,11 +72,12 @@ int checkedWork(ProcedureContext &c, const QString &list)
 }
 
 // A type or brand that a car for sale carries stays, so that the car keeps
-// what it was entered with.
-void refuseWhenCarried(Database &db, const QString &column, qint64 id)
+// what it was entered with. The texts are this file's own identifiers.
+DataSet removeUnlessCarried(Database &db, const QString &table, const QString &carColumn, qint64 id)
 {
-    if (db.scalar(u"SELECT COUNT(*) FROM Car4Sale WHERE %1 = :id"_s.arg(column), {{u"id"_s, id}}).toLongLong() > 0)
+    if (db.scalar(u"SELECT COUNT(*) FROM Car4Sale WHERE %1 = :id"_s.arg(carColumn), {{u"id"_s, id}}).toLongLong() > 0)
         throw DbError(u"The row %1 is carried by cars for sale"_s.arg(id));
+    return DataSet::expr1(db.exec(u"DELETE FROM %1 WHERE ID = :id"_s.arg(table), {{u"id"_s, id}}) > 0 ? id : 0);
 }
 
 DataSet writeType(ProcedureContext &c)
@@ -84,10 +85,8 @@ DataSet writeType(ProcedureContext &c)
     Database &db = c.db();
     const int work = checkedWork(c, u"CarType"_s);
     const qint64 id = c.int64(u"@ID_In"_s);
-    if (work == kDelete) {
-        refuseWhenCarried(db, u"IDCarType"_s, id);
-        return DataSet::expr1(db.exec(u"DELETE FROM CarType WHERE ID = :id"_s, {{u"id"_s, id}}) > 0 ? id : 0);
-    }
+    if (work == kDelete)
+        return removeUnlessCarried(db, u"CarType"_s, u"IDCarType"_s, id);
     const int use = c.integer(u"@Type4Work_In"_s);
     if (use != kLight && use != kHeavy)
         throw DbError(u"A car type is light (10) or heavy (20), not %1"_s.arg(use));
@@ -114,10 +113,8 @@ DataSet writeBrand(ProcedureContext &c)
     Database &db = c.db();
     const int work = checkedWork(c, u"CarBrand"_s);
     const qint64 id = c.int64(u"@ID_In"_s);
-    if (work == kDelete) {
-        refuseWhenCarried(db, u"IDCarBrand"_s, id);
-        return DataSet::expr1(db.exec(u"DELETE FROM CarBrand WHERE ID = :id"_s, {{u"id"_s, id}}) > 0 ? id : 0);
-    }
+    if (work == kDelete)
+        return removeUnlessCarried(db, u"CarBrand"_s, u"IDCarBrand"_s, id);
     const QVariantMap values{{u"brand"_s, checkedName(c, u"@Brand_In"_s)}, {u"id"_s, id}};
     if (work == kInsert)
         return DataSet::expr1(db.insert(u"INSERT INTO CarBrand (Brand) VALUES (:brand)"_s, values, u"ID"_s));
