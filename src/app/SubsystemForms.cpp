@@ -23,6 +23,7 @@
 #include "goods/count/StockCountForms.h"
 #include "goods/count/TForm_EdStore_MinussPluss.h"
 #include "invoices/InvoiceForms.h"
+#include "invoices/counter/CarForms.h"
 #include "invoices/counter/CounterForms.h"
 #include "invoices/list/TForm_EdWorkStore.h"
 #include "invoices/list/TForm_Ed_WorkStuff.h"
@@ -148,6 +149,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerSeparation(router, view, pro, rights);
     registerProductionReports(router, view);
     registerCashSearch(router, rights);
+    registerCars(router, pro);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -793,4 +795,17 @@ void SubsystemForms::registerCashSearch(Router &router, RightsSource &rights)
     };
     router.registerForm(u"TForm_Edit4CashOrBank"_s, [services] { return new TForm_Edit4CashOrBank(services()); });
     router.registerForm(u"TForm_Edit4CashOrBankNew"_s, [services] { return new TForm_Edit4CashOrBankNew(services()); });
+}
+
+// The car types, brands and cars for sale, with the date test of the car
+// record.
+void SubsystemForms::registerCars(Router &router, TForm_Pro &pro)
+{
+    CounterFormServices s;
+    s.env = &m_env;
+    s.prompts = &m_accounts->prompts();
+    s.dateCheck = [&pro](const QString &date) {
+        return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
+    CarForms::registerForms(router, s);
 }

@@ -76,6 +76,7 @@ private:
                                                           bool atAverage);
     void registerProductionReports(Router &router, TForm_1View &view);
     void registerCashSearch(Router &router, RightsSource &rights);
+    void registerCars(Router &router, TForm_Pro &pro);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

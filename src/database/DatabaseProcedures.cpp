@@ -24,6 +24,7 @@
 #include "database/procedures/invoices/InvoicePickerProcedures.h"
 #include "database/procedures/counter/ScaleLoadProcedures.h"
 #include "database/procedures/counter/ShopCounterProcedures.h"
+#include "database/procedures/counter/CarListProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -51,4 +52,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerChequesProcedures(registry);
     registerShopCounterProcedures(registry);
     registerScaleLoadProcedures(registry);
+    registerCarListProcedures(registry);
 }

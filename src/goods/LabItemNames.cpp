@@ -8,13 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void LabItemNames::dropBlankRows(MemoryTable &rows)
 {
-    rows.First();
-    while (!rows.Eof()) {
-        if (rows.value(u"ItemName"_s).toString().trimmed().isEmpty())
-            rows.Delete();   // the next row becomes current
-        else
-            rows.Next();
-    }
+    NameListSave::dropBlankNames(rows, u"ItemName"_s);
 }
 
 void LabItemNames::save(MemoryTable &rows, CompanyConnection &company)

@@ -279,6 +279,11 @@ const RawRow kRows[] = {
     {"3130100", "TForm_1Con", "DataSP_AV_StuffUnit", "AV_StuffUnit", "Id_In int, Name_In text50", false},
     {"4040300, 4040400", "TForm_11Con", "DataSP_AV_ViewGroupAllDetailOfChek", "AV_ViewGroupAllDetailOfChek",
      "Mn_IdAcc int, Row_IdAcc int, Mn_IdTafsili int, Row_IdTafsili int, DocDate01 text16, DocDate02 text16, WorkDate01 text16, WorkDate02 text16, IdStatus word, IDInput int, InpUnit_Code_In int, Id_InpUnit_In int, YearsID_In int, CommericalType_In int", true},
+    {"3333001", "TForm_111Con", "DataSP_AvAc_Car4Sale", "AvAc_Car4Sale",
+     "ID_In int, IDCarWorkType_In int, IDWork_In word, DocDate_01 text16, DocDate_02 text16, IDCarType_In int, IDWhatWork int",
+     false},
+    {"3333011", "TForm_111Con", "DataSP_AV_CarBrand", "AV_CarBrand", "ID_In int", false},
+    {"3333012", "TForm_111Con", "DataSP_AV_CarType", "AV_CarType", "ID_In int, Type4Work_In int, CarName_In text50", false},
     {"7777001", "TForm_1LabBasCon", "DataSP_AcAv_Item4Lab", "AcAv_LabItemName", "ID_In int, WorkID int", false},
 };
 

@@ -4,6 +4,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+void NameListSave::dropBlankNames(MemoryTable &rows, const QString &field)
+{
+    rows.First();
+    while (!rows.Eof()) {
+        if (rows.value(field).toString().trimmed().isEmpty())
+            rows.Delete();   // the next row becomes current
+        else
+            rows.Next();
+    }
+}
+
 void NameListSave::save(MemoryTable &rows, CompanyConnection &company, const std::function<void(MemoryTable &)> &tidy,
                         const std::function<void(CompanyConnection &, const Write &)> &write)
 {

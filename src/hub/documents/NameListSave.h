@@ -9,10 +9,11 @@
 class CompanyConnection;
 
 // The save of the small lists edited in memory (units of measure, laboratory
-// item names, booths, touch groups). The row in edit is posted, the list
-// tidied, and every cached change goes to the list's create-edit procedure
-// in one transaction. A refused save puts the list back as the user left
-// it, so nothing typed is lost, and passes the writer's error on.
+// item names, booths, touch groups, car types and brands). The row in edit
+// is posted, the list tidied, and every cached change goes to the list's
+// create-edit procedure in one transaction. A refused save puts the list
+// back as the user left it, so nothing typed is lost, and passes the
+// writer's error on.
 class NameListSave
 {
 public:
@@ -27,6 +28,9 @@ public:
         QVariant id;   // 0 for a row being added
         const MemoryTable::Change &change;
     };
+
+    // Removes every row whose field is blank after trimming.
+    static void dropBlankNames(MemoryTable &rows, const QString &field);
 
     static void save(MemoryTable &rows, CompanyConnection &company, const std::function<void(MemoryTable &)> &tidy,
                      const std::function<void(CompanyConnection &, const Write &)> &write);

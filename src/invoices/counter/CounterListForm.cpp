@@ -6,6 +6,7 @@
 #include "hub/catalogue/DataSetCatalogue.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/ProcParams.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridPrinter.h"
@@ -107,14 +108,24 @@ void CounterListForm::Bit_ConfigClick()
     m_rows->clearFilter();
     m_rows->Close();
     m_dataSet->Close();
-    m_dataSet->Parameters().set(u"@ID_In"_s, 0);
-    m_dataSet->Parameters().set(u"@"_s + CounterListRules::codeField(m_spec.list) + u"_In"_s, 0);
-    m_dataSet->Parameters().set(u"@IDWork"_s, 301);
+    setListParameters(m_dataSet->Parameters());
     try {
         m_rows->Open();
     } catch (const std::exception &e) {
-        m_s.env->reportError(&e, true, u"Reading the booth or touch-group list failed"_s, objectName());
+        m_s.env->reportError(&e, true, u"Reading the list of %1 failed"_s.arg(objectName()), objectName());
     }
+}
+
+void CounterListForm::setListParameters(ProcParams &parameters) const
+{
+    parameters.set(u"@ID_In"_s, 0);
+    parameters.set(u"@"_s + CounterListRules::codeField(m_spec.list) + u"_In"_s, 0);
+    parameters.set(u"@IDWork"_s, 301);
+}
+
+void CounterListForm::saveRows(CompanyConnection &company)
+{
+    CounterListRules::save(*m_rows, company, m_spec.list);
 }
 
 bool CounterListForm::ask(const QString &text, const QString &caption, int type, bool yesFocused)
@@ -139,6 +150,40 @@ bool CounterListForm::postCurrent()
     }
 }
 
+bool CounterListForm::postBeforeNew()
+{
+    if (!listOpen())
+        return false;
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return false;
+    }
+    return true;
+}
+
+void CounterListForm::deleteSavedRow(const QString &nameField, QString (*question)(const QString &name))
+{
+    if (!listOpen() || m_rows->IsEmpty() || m_rows->value(u"id"_s).toLongLong() <= 0)
+        return;
+    if (ask(question(m_rows->value(nameField).toString()), u"پاک"_s, mtConfirmation, false))
+        m_rows->Delete();
+}
+
+void CounterListForm::saveWhenRowsOrChanges()
+{
+    if (!listOpen()) {
+        tell(u"خطا در دسترسی به پایگاه داه"_s);
+        return;
+    }
+    if (!postCurrent()) {
+        tell(u"داده ورودی نادرست است"_s);
+        return;
+    }
+    // A list emptied by deletions saves its deletions too.
+    if (!m_rows->IsEmpty() || m_rows->UpdatesPending())
+        askAndSave();
+}
+
 bool CounterListForm::mayDeleteCurrent()
 {
     if (!ask(CounterListRules::deleteQuestion(m_rows->value(CounterListRules::nameField(m_spec.list)).toString()),
@@ -159,10 +204,10 @@ void CounterListForm::askAndSave()
     if (!company)
         return;
     try {
-        CounterListRules::save(*m_rows, *company, m_spec.list);
+        saveRows(*company);
     } catch (const std::exception &e) {
         // The edits stay on screen for another try.
-        m_s.env->reportError(&e, true, u"Saving the booth or touch-group list failed"_s, objectName());
+        m_s.env->reportError(&e, true, u"Saving the list of %1 failed"_s.arg(objectName()), objectName());
         return;
     }
     Bit_ConfigClick();
@@ -175,7 +220,9 @@ void CounterListForm::Bit_PrintClick()
     if (!ask(u"گزارش چاپ شود"_s, u"چاپ"_s, mtConfirmation, true))
         return;
     GridPrinter printer(m_grid);
-    printer.setTitle(windowTitle() + u"\r"_s + u"تاریخ گزارش: "_s + m_s.env->details().Tarikh_Main);
+    const QString subtitle = printSubtitle();
+    printer.setTitle(windowTitle() + u"\r"_s + (subtitle.isEmpty() ? QString() : subtitle + u"\r"_s)
+                     + u"تاریخ گزارش: "_s + m_s.env->details().Tarikh_Main);
     const bool direct = m_s.prompts->ask(u"گزارش چاپ شود یا پیش نمایش نشان دهد"_s, u"چاپ"_s, u"چاپ"_s,
                                          u"پیش نمایش"_s, mtConfirmation, true);
     bool printed = false;

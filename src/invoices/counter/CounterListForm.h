@@ -9,15 +9,19 @@
 
 #include <memory>
 
+class CompanyConnection;
 class DBGridEh;
+class ProcParams;
 class DataSet;
 class MemoryTable;
 class QKeyEvent;
 
-// What the four booth and touch-group editors share: the list of their
+// What the booth, touch-group and car list editors share: the list of their
 // procedure in the editing chain (loaded at every showing, so unsaved
 // edits are dropped), the buttons, the form keys, the print and the save
-// question. Each editor adds its own keys and save rules.
+// question. Each editor adds its own keys and save rules; an editor of
+// another list than booths and touch groups gives its own load parameters
+// and writer.
 class CounterListForm : public QWidget
 {
     Q_OBJECT
@@ -46,7 +50,7 @@ public:
     MemoryTable &rows() const { return *m_rows; }
     DBGridEh &grid() const { return *m_grid; }
 
-    void Bit_ConfigClick();           // load
+    void Bit_ConfigClick();           // load (also on a change of what the list shows)
     virtual void Bit_NewClick() {}    // F4
     virtual void Bit_DelClick() = 0;  // F8
     virtual void Bit_SaveClick() = 0; // F5
@@ -59,6 +63,13 @@ protected:
     // A key pressed in the grid; true when the editor took it.
     virtual bool gridKey(QKeyEvent *event);
 
+    // The parameters of the list's procedure at a load.
+    virtual void setListParameters(ProcParams &parameters) const;
+    // Writes every cached change in one transaction; throws to refuse.
+    virtual void saveRows(CompanyConnection &company);
+    // Lines of the print title between the caption and the report date.
+    virtual QString printSubtitle() const { return QString(); }
+
     bool listOpen() const;
     bool ask(const QString &text, const QString &caption, int type, bool yesFocused);
     void tell(const QString &text);
@@ -69,6 +80,12 @@ protected:
     // when the row may go.
     bool mayDeleteCurrent();
     bool postCurrent();   // false when the row holds a value it cannot take
+    // The plain editors' commands: a new row after the one in edit is
+    // posted (false when it cannot be); a saved row removed after the
+    // question with its name; the save question when rows or changes exist.
+    bool postBeforeNew();
+    void deleteSavedRow(const QString &nameField, QString (*question)(const QString &name));
+    void saveWhenRowsOrChanges();
     CounterListRules::List list() const { return m_spec.list; }
     CounterFormServices &services() { return m_s; }
 

@@ -91,7 +91,7 @@ TEST_P(ProductionReads, HeadersOfBillsAndProductionsByKind)
     EXPECT_TRUE(connection->call(s("AV_MainMaterial4Stuff"), {{s("@IDInput_In"), 67021}}).IsEmpty());
 }
 
-TEST_P(ProductionReads, CarForSaleIsReadOnlyByItsReadOperation)
+TEST_P(ProductionReads, CarForSaleIsReadByItsReadAndListOperations)
 {
     const qint64 car = db().insert(QStringLiteral("INSERT INTO Car4Sale (LName, CarFee, CarTonnage) "
                                                   "VALUES ('x', 9000000000, 1.25)"),
@@ -103,7 +103,8 @@ TEST_P(ProductionReads, CarForSaleIsReadOnlyByItsReadOperation)
     ASSERT_EQ(one.RecordCount(), 1);
     EXPECT_EQ(one.value(s("CarFee")).toLongLong(), 9000000000LL);
     EXPECT_DOUBLE_EQ(one.value(s("CarTonnage")).toDouble(), 1.25);
-    EXPECT_TRUE(read(610).IsEmpty());
+    EXPECT_EQ(read(610).RecordCount(), 1);   // the list, narrowed to the id
+    EXPECT_TRUE(read(0).IsEmpty());
 }
 
 VARDA_ON_BOTH_ENGINES(ProductionReads);

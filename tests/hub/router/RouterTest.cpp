@@ -372,4 +372,22 @@ TEST_F(RouterTest, PickersOpenTheTreeEditorsAsTheMainMenuWould)
     EXPECT_EQ(shownForms().size(), before);
 }
 
+// The car forms keep the cars that purchase orders carry: they open only
+// for a user who may create orders; the other rights of orders are not
+// enough.
+TEST_F(RouterTest, CarFormsNeedTheCreateRightOfOrders)
+{
+    const std::pair<int, const char *> cars[] = {
+        {3333001, "TForm_Car4Sale"}, {3333011, "TForm_CarBrand"}, {3333012, "TForm_CarType"}};
+    rights.columns = {{QStringLiteral("StrOrderBuyStuff"), QStringLiteral("11110")}};   // create is the last
+    for (const auto &[code, cls] : cars)
+        open(code);
+    EXPECT_TRUE(shownForms().isEmpty());
+    rights.columns = {{QStringLiteral("StrOrderBuyStuff"), QStringLiteral("00001")}};
+    for (const auto &[code, cls] : cars) {
+        open(code);
+        EXPECT_NE(shown(QString::fromLatin1(cls)), nullptr) << code;
+    }
+}
+
 } // namespace

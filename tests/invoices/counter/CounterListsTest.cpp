@@ -1,4 +1,5 @@
 #include "goods/StoreFixture.h"
+#include "invoices/counter/ListRowsText.h"
 
 #include "invoices/counter/TForm_Booth2StuffGroup.h"
 #include "invoices/counter/TForm_MainBooth.h"
@@ -50,28 +51,11 @@ protected:
         return form;
     }
 
-    QStringList stored(const QString &sql)
-    {
-        QStringList out;
-        const DataSet rows = db().query(sql);
-        for (const QVariantList &row : rows.allRows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << v.toString();
-            out << cells.join(u'/');
-        }
-        return out;
-    }
+    QStringList stored(const QString &sql) { return ListRowsText::stored(db(), sql); }
     QStringList booths() { return stored(u"SELECT BoothCode, BoothName, WorkName, IDStuffGroup FROM MainBooth ORDER BY id"_s); }
     QStringList groups() { return stored(u"SELECT GroupCode, GroupName, Ts4SubGroup, IDStuffGroup FROM MainGroupStuffTouch ORDER BY id"_s); }
 
-    static QStringList shown(MemoryTable &rows, const QString &field)
-    {
-        QStringList out;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            out << rows.value(field).toString();
-        return out;
-    }
+    static QStringList shown(MemoryTable &rows, const QString &field) { return ListRowsText::shown(rows, field); }
 
     static void press(QWidget *w, int key, const QString &text = QString())
     {
