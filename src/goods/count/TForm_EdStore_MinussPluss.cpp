@@ -5,6 +5,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/settings/FormSettings.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -297,12 +298,12 @@ void TForm_EdStore_MinussPluss::Bit_ViewClick()
 
 bool TForm_EdStore_MinussPluss::hasRows() const
 {
-    return DataSP4_AVReport_Store_MinusPluss.Active() && !DataSP4_AVReport_Store_MinusPluss.IsEmpty();
+    return CurrentRow::present(DataSP4_AVReport_Store_MinusPluss);
 }
 
 qint64 TForm_EdStore_MinussPluss::currentWhole(const QString &field) const
 {
-    return hasRows() ? MemoryTable::wholeNumberOf(DataSP4_AVReport_Store_MinusPluss.value(field)) : 0;
+    return CurrentRow::whole(DataSP4_AVReport_Store_MinusPluss, field);
 }
 
 void TForm_EdStore_MinussPluss::showDetail()

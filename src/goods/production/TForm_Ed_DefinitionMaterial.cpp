@@ -2,6 +2,7 @@
 
 #include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -292,7 +293,7 @@ void TForm_Ed_DefinitionMaterial::pickProduct()
 
 qint64 TForm_Ed_DefinitionMaterial::currentWhole(const QString &field) const
 {
-    return m_rows.Active() && !m_rows.IsEmpty() ? MemoryTable::wholeNumberOf(m_rows.value(field)) : 0;
+    return CurrentRow::whole(m_rows, field);
 }
 
 void TForm_Ed_DefinitionMaterial::showDetails()

@@ -5,6 +5,7 @@
 #include "goods/transfers/TransferListRules.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -348,13 +349,12 @@ void TransferListForm::showDetail()
 
 bool TransferListForm::hasRows() const
 {
-    return DataSP4_AV_Report_Store_InpOutStuff.Active() && !DataSP4_AV_Report_Store_InpOutStuff.IsEmpty()
-           && DataSP4_AV_Report_Store_InpOutStuff.RecNo() > 0;
+    return CurrentRow::present(DataSP4_AV_Report_Store_InpOutStuff);
 }
 
 qint64 TransferListForm::currentWhole(const QString &field) const
 {
-    return hasRows() ? MemoryTable::wholeNumberOf(DataSP4_AV_Report_Store_InpOutStuff.value(field)) : 0;
+    return CurrentRow::whole(DataSP4_AV_Report_Store_InpOutStuff, field);
 }
 
 // ------------------------------------------------------------------ sums

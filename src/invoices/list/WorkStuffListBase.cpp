@@ -4,6 +4,7 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/settings/FormSettings.h"
 #include "invoices/repricing/WorkStuffPriceList.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
 #include "platform/widgets/GridColumnSearch.h"
@@ -369,13 +370,12 @@ void WorkStuffListBase::showDetail()
 
 bool WorkStuffListBase::hasRows() const
 {
-    return DataSP_AV_ReportWorkStuff.Active() && !DataSP_AV_ReportWorkStuff.IsEmpty()
-           && DataSP_AV_ReportWorkStuff.RecNo() > 0;
+    return CurrentRow::present(DataSP_AV_ReportWorkStuff);
 }
 
 qint64 WorkStuffListBase::currentWhole(const QString &field) const
 {
-    return hasRows() ? MemoryTable::wholeNumberOf(DataSP_AV_ReportWorkStuff.value(field)) : 0;
+    return CurrentRow::whole(DataSP_AV_ReportWorkStuff, field);
 }
 
 // ------------------------------------------------------------------ sums

@@ -8,6 +8,7 @@
 #include "hub/settings/FormSettings.h"
 #include "hub/users/RightsColumn.h"
 #include "hub/users/RightsSource.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -361,12 +362,12 @@ void CashSearchForm::bindColumns()
 
 bool CashSearchForm::hasRows() const
 {
-    return DataSP4_WorkCashOrBank.Active() && !DataSP4_WorkCashOrBank.IsEmpty() && DataSP4_WorkCashOrBank.RecNo() > 0;
+    return CurrentRow::present(DataSP4_WorkCashOrBank);
 }
 
 qint64 CashSearchForm::currentWhole(const QString &field) const
 {
-    return hasRows() ? MemoryTable::wholeNumberOf(DataSP4_WorkCashOrBank.value(field)) : 0;
+    return CurrentRow::whole(DataSP4_WorkCashOrBank, field);
 }
 
 // ------------------------------------------------------------------ sums

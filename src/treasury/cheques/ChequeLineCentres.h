@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class AccountHub;
+class HubPickers;
+class HubRecords;
 class MemoryTable;
 
 // The cost centre (group 7) and project (group 6) of the current line of a
@@ -22,6 +25,12 @@ public:
     void use(int group, qint64 id, qint64 code, const QString &name);
     void clear(int group);
     bool has(int group) const;
+
+    // Opens the group's picker for the line at a point of the screen, unless
+    // the company forces the dimension and the line's account does not take
+    // it (its CostCentral or ProjectCentral switch); a choice is set on the
+    // line. Answers whether one was chosen.
+    bool pick(int group, AccountHub &hub, HubPickers &pickers, HubRecords &records, int x, int y);
 
 private:
     MemoryTable &m_t;

@@ -444,18 +444,8 @@ void OpeningChequeForm::pickCentre(int group)
 {
     if (!m_pickers || !centresOpen() || currentIsReadOnly())
         return;
-    const bool cost = group == ChequeLineCentres::kCostCentre;
-    const int forced = cost ? m_hub.Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc
-                            : m_hub.Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc;
-    const qint64 takes = MemoryTable::wholeNumberOf(m_table.value(cost ? u"CostCentral"_s : u"ProjectCentral"_s));
-    if (forced == kOn && takes != kOn)
-        return;
-    m_pickers->PRO_Views_MainWorkCentral(x() + 850, y() + DBGrid_Work->y() + 70, group, 1, 0, 0, 1, 0, kOn);
-    if (!m_hub.SelectNewRow_From_ViewForms)
-        return;
-    const TMain1WorkCentral &chosen = m_records.detailAccounts.Main1WorkCentral;
-    ChequeLineCentres(m_table).use(group, chosen.Id, chosen.CodeAcc, chosen.NameAcc);
-    afterCentre(group);
+    if (ChequeLineCentres(m_table).pick(group, m_hub, *m_pickers, m_records, x() + 850, y() + DBGrid_Work->y() + 70))
+        afterCentre(group);
 }
 
 void OpeningChequeForm::afterCentre(int group)

@@ -5,6 +5,7 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/settings/FormSettings.h"
+#include "platform/data/CurrentRow.h"
 #include "platform/data/DataSet.h"
 #include "platform/files/GridExportError.h"
 #include "platform/files/GridExporter.h"
@@ -157,9 +158,7 @@ bool ProductionReportForm::view()
 
 qint64 ProductionReportForm::currentWhole(const QString &field) const
 {
-    if (!m_rows.Active() || m_rows.IsEmpty() || m_rows.fieldIndex(field) < 0)
-        return 0;
-    return MemoryTable::wholeNumberOf(m_rows.value(field));
+    return CurrentRow::whole(m_rows, field);
 }
 
 // ------------------------------------------------------------------ ticked lines
