@@ -87,13 +87,14 @@ void timeSteps(bench::BenchCompany &company, TAppDetail &app, const char *engine
     DocumentEngineContext ctx(company.db(), company.connection(), app);
     ctx.registry = &company.registry();
     DocumentBrowser browser(ctx);
-    qint64 at = browser.PRO_ReviewDoc(QStringLiteral("MainChek"), 1151, 0, QString(), DocumentBrowser::kPgUp);
+    // From an empty form PgDn shows the kind's last sheet; then back and forth.
+    qint64 at = browser.PRO_ReviewDoc(QStringLiteral("MainChek"), 1151, 0, QString(), DocumentBrowser::kPgDn);
     std::vector<double> times;
     for (int i = 0; i < 40 && at > 0; ++i) {
         QElapsedTimer t;
         t.start();
         at = browser.PRO_ReviewDoc(QStringLiteral("MainChek"), 1151, at, QString(),
-                                   i < 20 ? DocumentBrowser::kPgUp : DocumentBrowser::kPgDn);
+                                   i < 20 ? DocumentBrowser::kPgDn : DocumentBrowser::kPgUp);
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     if (times.empty()) {
