@@ -79,7 +79,8 @@ protected:
     QStringList headerIds()
     {
         QStringList out;
-        for (const QVariantList &row : db().query(u"SELECT id FROM MainChek ORDER BY id"_s).allRows())
+        const DataSet headers = db().query(u"SELECT id FROM MainChek ORDER BY id"_s);
+        for (const QVariantList &row : headers.allRows())
             out << row.at(0).toString();
         return out;
     }
