@@ -47,6 +47,8 @@ protected:
         s.pickBill = [this](QWidget *, const QString &, const QString &) {
             return std::optional(MadeStuffRows::PickedBill{definition, kCarcass, 1930, u"لاشه"_s, u"عدد"_s, 0, 0});
         };
+        s.editGoods = [this](bool create, quint32 goods) { goodsTools << std::pair{create, goods}; };
+        s.route = [this](int code, const QString &, quint32 goods) { routed << std::pair{code, goods}; };
         form = std::make_unique<TForm_SeparationStuff>(s);
         form->show();
         form->activateWindow();
@@ -89,6 +91,8 @@ protected:
     }
 
     qint64 definition = 0;
+    QList<std::pair<bool, quint32>> goodsTools;
+    QList<std::pair<int, quint32>> routed;
     std::unique_ptr<TForm_SeparationStuff> form;
 };
 
@@ -193,6 +197,22 @@ TEST_P(SeparationFormTest, APartWithoutAQuantityStopsTheSave)
     EXPECT_FALSE(form->save());
     EXPECT_TRUE(messages.last().endsWith(u"همه ردیف ها باید مقدار داشته باشند"_s)) << messages.join(u"\n"_s).toStdString();
     EXPECT_EQ(count(u"MainMadeStuff"_s), 0);
+}
+
+// Ctrl+F2, Ctrl+Insert and Ctrl+F5 edit, create and open the kardex of the
+// separated goods in the header and of the current part in the grid.
+TEST_P(SeparationFormTest, GoodsKeysActOnTheSeparatedGoodsAndTheCurrentPart)
+{
+    namedChild<QPushButton>(*form, "Bit_New")->click();
+    box("Ed_Shakh")->setFocus();
+    QTest::keyClick(box("Ed_Shakh"), Qt::Key_F3);
+    QTest::keyClick(box("Ed_Name"), Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(box("Ed_Name"), Qt::Key_F5, Qt::ControlModifier);
+    auto *grid = namedChild<QWidget>(*form, "DBGrid_RowSubSeparationStuff");
+    form->parts().First();
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(goodsTools, (QList<std::pair<bool, quint32>>{{false, quint32(kCarcass)}, {true, quint32(kLeg)}}));
+    EXPECT_EQ(routed, (QList<std::pair<int, quint32>>{{6070, quint32(kCarcass)}}));
 }
 
 VARDA_ON_BOTH_ENGINES(SeparationFormTest);

@@ -105,31 +105,59 @@ void TForm_SeparationStuff::showGoods(qint64 goods)
         m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods));
 }
 
-// The goods menus of the separated goods and of the parts.
+// The goods tools of the separated goods and of the parts: edit, create and
+// the kardex, from the edits' and the grid's menus or their Ctrl keys.
+void TForm_SeparationStuff::goodsTool(GoodsTool tool, qint64 goods)
+{
+    switch (tool) {
+    case GoodsTool::Edit:
+        if (goods > 0 && m_s.editGoods)
+            m_s.editGoods(false, quint32(goods));
+        break;
+    case GoodsTool::Create:
+        if (m_s.editGoods)
+            m_s.editGoods(true, quint32(std::max<qint64>(goods, 0)));
+        break;
+    case GoodsTool::Kardex:
+        showGoods(goods);
+        break;
+    }
+}
+
+bool TForm_SeparationStuff::goodsCtrlKey(const QKeyEvent *key, qint64 goods)
+{
+    if (key->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_F2: goodsTool(GoodsTool::Edit, goods); return true;
+    case Qt::Key_Insert: goodsTool(GoodsTool::Create, goods); return true;
+    case Qt::Key_F5: goodsTool(GoodsTool::Kardex, goods); return true;
+    default: return false;
+    }
+}
+
+qint64 TForm_SeparationStuff::currentPart() const
+{
+    return m_parts.IsEmpty() ? qint64(0) : MemoryTable::wholeNumberOf(m_parts.value(u"Id_Stuff"_s));
+}
+
 void TForm_SeparationStuff::buildMenus()
 {
     const auto menu = [this](QWidget *on, const std::function<qint64()> &goods) {
         on->setContextMenuPolicy(Qt::ActionsContextMenu);
-        const auto action = [this, on](const QString &caption, auto slot) {
+        const auto action = [this, on, goods](const QString &caption, GoodsTool tool) {
             auto *a = new QAction(caption, on);
-            connect(a, &QAction::triggered, this, slot);
+            connect(a, &QAction::triggered, this, [this, goods, tool] { goodsTool(tool, goods()); });
             on->addAction(a);
         };
-        action(u"ویرایش کالا Ctrl+F2"_s, [this, goods] {
-            if (goods() > 0 && m_s.editGoods)
-                m_s.editGoods(false, quint32(goods()));
-        });
-        action(u"ساخت کالا Ctrl+Insert"_s, [this, goods] {
-            if (m_s.editGoods)
-                m_s.editGoods(true, quint32(std::max<qint64>(goods(), 0)));
-        });
-        action(u"کاردکس این کالا Ctrl+F5"_s, [this, goods] { showGoods(goods()); });
+        action(u"ویرایش کالا Ctrl+F2"_s, GoodsTool::Edit);
+        action(u"ساخت کالا Ctrl+Insert"_s, GoodsTool::Create);
+        action(u"کاردکس این کالا Ctrl+F5"_s, GoodsTool::Kardex);
     };
     const auto separated = [this] { return wholeIn(Ed_IdStuff); };
     menu(Ed_Shakh, separated);
     menu(Ed_Name, separated);
-    menu(DBGrid_RowSubSeparationStuff,
-         [this] { return m_parts.IsEmpty() ? qint64(0) : MemoryTable::wholeNumberOf(m_parts.value(u"Id_Stuff"_s)); });
+    menu(DBGrid_RowSubSeparationStuff, [this] { return currentPart(); });
 }
 
 void TForm_SeparationStuff::setColumns()
@@ -299,12 +327,10 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == Ed_Shakh || watched == Ed_Id_MainMaterial4Stuff || watched == Ed_Name) {
+        if (goodsCtrlKey(key, wholeIn(Ed_IdStuff)))
+            return true;
         if (opensPicker(key) || (enter && Ed_Shakh->text().trimmed().isEmpty())) {
             pickDefinition(enter || key->key() == Qt::Key_F3 ? QString() : key->text());
-            return true;
-        }
-        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_F5) {
-            showGoods(wholeIn(Ed_IdStuff));
             return true;
         }
         return false;
@@ -346,10 +372,8 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
 
 bool TForm_SeparationStuff::gridKey(QKeyEvent *key)
 {
-    if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_F5) {
-        showGoods(m_parts.IsEmpty() ? 0 : MemoryTable::wholeNumberOf(m_parts.value(u"Id_Stuff"_s)));
+    if (goodsCtrlKey(key, currentPart()))
         return true;
-    }
     if (key->modifiers() != Qt::NoModifier)
         return false;
     switch (key->key()) {
