@@ -8,9 +8,12 @@
 #include "platform/data/DataSet.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/ModalDriver.h"
 #include "support/NamedChild.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,6 +94,13 @@ TEST_P(BillListTest, OpensOnTheNewestBillAndStepsByIdAndDate)
     EXPECT_EQ(form.rows().value(u"IDMain"_s).toLongLong(), second);
     EXPECT_EQ(form.rows().value(u"SumFee4Row"_s).toLongLong(), 4500);
     EXPECT_EQ(form.grid()->footerText(u"SumFee4Row"_s), u"4,500"_s);
+    {
+        // F4 searches the listed rows in the current column.
+        ModalDriver driver([](QDialog *box) { box->reject(); });
+        form.grid()->setCurrentField(u"IDMain"_s);
+        QTest::keyClick(&form, Qt::Key_F4);
+        EXPECT_TRUE(driver.shown());
+    }
 
     using St = DocumentListStepping;
     const St steps(env().connection(), 67001, kYears, u"AV_StepMainMaterial4Stuff"_s);

@@ -3,6 +3,7 @@
 #include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CurrentRow.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/GridExportError.h"
@@ -134,6 +135,7 @@ void TForm_Ed_DefinitionMaterial::buildUi()
         if (goods >= 1 && m_s.route)
             m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods));
     });
+    action(u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
     action(u"خروجی به اکسل"_s, [this] { exportRows(); });
     connect(DBGrid_Work, &QAbstractItemView::doubleClicked, this, [this] { printCurrent(false); });
     connect(DBGrid_Work->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillSelectionFooters(); });
@@ -160,8 +162,11 @@ void TForm_Ed_DefinitionMaterial::buildUi()
     Bit_Print = button(this, "Bit_Print", u"چاپ F11"_s);
     Bit_DesignPrint = button(this, "Bit_DesignPrint", u"طراحی چاپ"_s);
     Bit_Exit = button(this, "Bit_Exit", u"بستن Esc"_s);
-    for (QPushButton *b : {Bit_View, Bit_Edit, Bit_Del, Bit_Print, Bit_DesignPrint, Bit_Exit})
+    Bit_F4 = button(this, "Bit_F4", u"جستجوي ستوني F4"_s);
+    Bit_F4->hide();
+    for (QPushButton *b : {Bit_View, Bit_Edit, Bit_Del, Bit_Print, Bit_DesignPrint, Bit_Exit, Bit_F4})
         buttons->addWidget(b);
+    connect(Bit_F4, &QPushButton::clicked, this, &TForm_Ed_DefinitionMaterial::columnSearch);
     connect(Bit_View, &QPushButton::clicked, this, &TForm_Ed_DefinitionMaterial::view);
     connect(Bit_Edit, &QPushButton::clicked, this, &TForm_Ed_DefinitionMaterial::editCurrent);
     connect(Bit_Del, &QPushButton::clicked, this, &TForm_Ed_DefinitionMaterial::deleteCurrent);
@@ -416,6 +421,9 @@ void TForm_Ed_DefinitionMaterial::keyPressEvent(QKeyEvent *event)
             view();
         }
         return;
+    case Qt::Key_F4:
+        columnSearch();
+        return;
     case Qt::Key_F8:
         deleteCurrent();
         return;
@@ -425,6 +433,13 @@ void TForm_Ed_DefinitionMaterial::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+// F4: the shared column search over the listed rows, in the current column.
+void TForm_Ed_DefinitionMaterial::columnSearch()
+{
+    if (CurrentRow::present(m_rows))
+        GridColumnSearch::run(DBGrid_Work, this);
 }
 
 void TForm_Ed_DefinitionMaterial::showEvent(QShowEvent *event)

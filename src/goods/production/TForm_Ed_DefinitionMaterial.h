@@ -37,6 +37,8 @@ public:
     void editCurrent();
     void deleteCurrent();
     void printCurrent(bool design);
+    // F4: the column search over the listed rows.
+    void columnSearch();
     // The spreadsheet export; answers the written path, empty when none.
     QString exportRows();
     void pickProduct();
@@ -84,4 +86,5 @@ private:
     QPushButton *Bit_Print = nullptr;
     QPushButton *Bit_DesignPrint = nullptr;
     QPushButton *Bit_Exit = nullptr;
+    QPushButton *Bit_F4 = nullptr;
 };
