@@ -71,4 +71,15 @@ QHBoxLayout *quantityLine(QWidget *box, QLineEdit *quantity, QLineEdit *unitName
     return line;
 }
 
+QList<GridColumn> tickedColumns(QList<GridColumn> columns)
+{
+    GridColumn tick;
+    tick.Checkbox = true;
+    tick.Width = 24;
+    columns.prepend(tick);
+    for (int i = 0; i < columns.size(); ++i)
+        columns[i].Index = i;
+    return columns;
+}
+
 } // namespace ProductionWidgets

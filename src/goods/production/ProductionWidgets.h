@@ -29,4 +29,8 @@ QHBoxLayout *quantityLine(QWidget *box, QLineEdit *quantity, QLineEdit *unitName
 void addColumn(QList<GridColumn> &columns, const QString &field, const QString &title, int width, bool readOnly,
                GridColumn::Footer footer = GridColumn::Footer::None, const QString &format = QString());
 
+// The columns of a list behind the tick column of its multi-selection,
+// numbered in their order.
+QList<GridColumn> tickedColumns(QList<GridColumn> columns);
+
 } // namespace ProductionWidgets

@@ -176,10 +176,6 @@ void TForm_Ed_MadeStuff::setColumns()
 {
     using F = GridColumn::Footer;
     QList<GridColumn> c;
-    GridColumn tick;
-    tick.Checkbox = true;
-    tick.Width = 24;
-    c << tick;
     addColumn(c, u"IDMain"_s, u"برگه ساخته شده|شناسه"_s, 70, true, F::Count);
     addColumn(c, u"PaperNum"_s, u"برگه ساخته شده|ش.برگه"_s, 70, true);
     addColumn(c, u"DocDate"_s, u"برگه ساخته شده|تاریخ"_s, 80, true);
@@ -192,9 +188,7 @@ void TForm_Ed_MadeStuff::setColumns()
     addColumn(c, u"NameUnit01"_s, u"واحد جزء|نام"_s, 60, true);
     addColumn(c, u"Fee"_s, u"بهای میانگین"_s, 90, true, F::None, u"#,##0.00"_s);
     addColumn(c, kCost, u"بهای کل"_s, 110, true, F::Sum, u"#,##0.00"_s);
-    for (int i = 0; i < c.size(); ++i)
-        c[i].Index = i;
-    DBGrid_Work->setGridColumns(c);
+    DBGrid_Work->setGridColumns(tickedColumns(std::move(c)));
     DBGrid_Work->setFooterVisible(true);
 }
 

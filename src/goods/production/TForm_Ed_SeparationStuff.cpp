@@ -33,10 +33,6 @@ void TForm_Ed_SeparationStuff::setColumns()
 {
     using F = GridColumn::Footer;
     QList<GridColumn> c;
-    GridColumn tick;
-    tick.Checkbox = true;
-    tick.Width = 24;
-    c << tick;
     addColumn(c, u"Id_Main"_s, u"شناسه"_s, 70, true, F::Count);
     addColumn(c, u"MM_DocDate"_s, u"کالای قطعه شده|تاریخ"_s, 80, true);
     addColumn(c, u"Up_ShakhesStuff"_s, u"کالای قطعه شده|شاخص"_s, 70, true);
@@ -47,9 +43,7 @@ void TForm_Ed_SeparationStuff::setColumns()
     addColumn(c, u"Sub_NameStuff"_s, u"کالای بدست آمده|نام"_s, 150, true);
     addColumn(c, u"Sub_ValueUnit01"_s, u"کالای بدست آمده|مقدار"_s, 70, true, F::Sum);
     addColumn(c, u"Sub_NameUnit01"_s, u"کالای بدست آمده|واحد"_s, 60, true);
-    for (int i = 0; i < c.size(); ++i)
-        c[i].Index = i;
-    DBGrid_Work->setGridColumns(c);
+    DBGrid_Work->setGridColumns(tickedColumns(std::move(c)));
     DBGrid_Work->setFooterVisible(true);
 }
 

@@ -98,13 +98,7 @@ void ProductionReportForm::buildUi()
 
 void ProductionReportForm::setColumns(QList<GridColumn> columns, QList<TickedSum> ticked)
 {
-    GridColumn tick;
-    tick.Checkbox = true;
-    tick.Width = 24;
-    columns.prepend(tick);
-    for (int i = 0; i < columns.size(); ++i)
-        columns[i].Index = i;
-    DBGrid_Work->setGridColumns(columns);
+    DBGrid_Work->setGridColumns(ProductionWidgets::tickedColumns(std::move(columns)));
     DBGrid_Work->setFooterVisible(true);
     m_ticked = std::move(ticked);
 }
