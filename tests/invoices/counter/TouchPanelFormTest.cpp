@@ -27,6 +27,7 @@ protected:
         records = std::make_unique<HubRecords>(env(), hub->record(), flag, scaleFlag);
         services->records = records.get();
         services->counterSales = true;
+        services->ctx.selectFlag = &flag;
         const qint64 food = group(u"غذاها"_s);
         const qint64 extras = group(u"مخلفات"_s);
         for (const QString &name : {u"پیتزا"_s, u"برگر"_s})
@@ -96,6 +97,29 @@ TEST_P(TouchPanelFormTest, TheShowBuildsThePagesAndAResizePlacesTheButtons)
     EXPECT_EQ(touch(0, u"برگر"_s)->pos(), TouchLayout::buttonPosition(2, columns));
     EXPECT_EQ(named<DBGridEh>("DBGrid_Work")->rowHeightValue(),
               TouchLayout::rowHeight(TouchLayout::growth(named<QWidget>("DBGrid_Work")->maximumWidth())));
+}
+
+// A press on the main page adds its goods; two presses on the additions
+// page add two rows under it, each pointing at the main row and naming it.
+TEST_P(TouchPanelFormTest, AdditionsPressedAfterAMainItemHangUnderIt)
+{
+    openForm(6);
+    named<QPushButton>("Bit_New")->click();
+    touch(0, u"پیتزا"_s)->click();
+    touch(1, u"سس"_s)->click();
+    touch(1, u"پنیر"_s)->click();
+    MemoryTable &rows = form->rows();
+    QStringList names;
+    QList<qint64> parents;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (rows.value(u"Id_Stuff"_s).toLongLong() == 0)
+            continue;
+        names << rows.value(u"StuffDesc"_s).toString();
+        parents << rows.value(u"IdRowUp4_SubRow"_s).toLongLong();
+    }
+    ASSERT_EQ(names, (QStringList{u"پیتزا"_s, u"سس (پیتزا) "_s, u"پنیر (پیتزا) "_s}));
+    EXPECT_NE(parents.at(1), 0);
+    EXPECT_EQ(parents.at(1), parents.at(2));
 }
 
 VARDA_ON_BOTH_ENGINES(TouchPanelFormTest);
