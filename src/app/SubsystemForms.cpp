@@ -251,6 +251,12 @@ void SubsystemForms::registerRepricing(Router &router, TForm_1View &view, Rights
         s.editDocument = [this](int kind, qint64 idMain, qint64 rowId) {
             m_dispatch->editDocument(kind, quint32(idMain), 0, quint32(rowId));
         };
+        s.printDocument = [&view](qint64 idMain, int kind) {
+            view.PRO_PrintOneWorkStuff(int(idMain), kind, 10, 11, 1, false, true, QString());
+        };
+        s.editAccount = [this](qint64 account) {
+            m_accounts->services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(account));
+        };
         s.route = [&router](int code, const QString &caption, qint64 objectId, const QString &from,
                             const QString &to) {
             router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), from, to, true, true, 0,

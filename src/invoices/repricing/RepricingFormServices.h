@@ -33,6 +33,11 @@ struct RepricingFormServices
     std::function<std::optional<Picked>(int family, const QString &keyText)> pickAccount;
     // PRO_Ed_4AllDoc with the row's kind, header id and row id.
     std::function<void(int kind, qint64 idMain, qint64 rowId)> editDocument;
+    // PRO_PrintOneWorkStuff of a row's document: its header id and kind, the
+    // user's print settings of the kind, one copy, no designer.
+    std::function<void(qint64 idMain, int kind)> printDocument;
+    // The account editor on an account (PRO_CreateEditAcc_From_WorkAcc).
+    std::function<void(qint64 account)> editAccount;
     // The router: code, caption, object id, start and end dates.
     std::function<void(int code, const QString &caption, qint64 objectId, const QString &from, const QString &to)>
         route;

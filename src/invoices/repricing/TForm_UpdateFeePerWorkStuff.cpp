@@ -119,6 +119,7 @@ void TForm_UpdateFeePerWorkStuff::buildUi()
     DBGridEh_Main->installEventFilter(this);
     box->addWidget(DBGridEh_Main, 1);
     buildMenu();
+    connect(DBGridEh_Main, &QAbstractItemView::doubleClicked, this, [this] { printCurrentDocument(); });
 
     auto *foot = new QHBoxLayout;
     Bit_UpdateFee = button("Bit_UpdateFee", u"بروزرسانی قیمت"_s, this);
@@ -235,10 +236,12 @@ void TForm_UpdateFeePerWorkStuff::buildMenu()
         QObject::connect(a, &QAction::triggered, slot);
     };
     item("N_EditWork", u"ویرایش فاکتور F2"_s, [this] { editCurrentDocument(); });
+    item("N_PrintWork", u"چاپ فاکتور F10"_s, [this] { printCurrentDocument(); });
     item("N_Search", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
     item("N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { openRow(kKardexRoute, u"کاردکس کالا"_s, "Id_Stuff"); });
     item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s,
          [this] { openRow(kAccountReportRoute, u"گزارش حساب"_s, "Id_Acc"); });
+    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { editRowAccount(); });
     item("N_PrintList", u"چاپ گزارش F11"_s, [this] { printList(); });
     item("N_Export", u"خروجی به اکسل"_s, [this] { exportList(); });
     item("N_SelectAll", u"انتخاب همه ردیف ها"_s, [this] { DBGridEh_Main->dataModel()->tickAll(); });
@@ -551,6 +554,22 @@ void TForm_UpdateFeePerWorkStuff::editCurrentDocument()
                      MemoryTable::wholeNumberOf(m_rows->value(u"id"_s)));
 }
 
+void TForm_UpdateFeePerWorkStuff::printCurrentDocument()
+{
+    if (!m_s.printDocument || !m_rows->Active() || m_rows->IsEmpty())
+        return;
+    m_s.printDocument(MemoryTable::wholeNumberOf(m_rows->value(u"IdMain"_s)),
+                      int(MemoryTable::wholeNumberOf(m_rows->value(u"ID_Input"_s))));
+}
+
+void TForm_UpdateFeePerWorkStuff::editRowAccount()
+{
+    if (!m_s.editAccount || !m_rows->Active() || m_rows->IsEmpty())
+        return;
+    if (const qint64 account = MemoryTable::wholeNumberOf(m_rows->value(u"Id_Acc"_s)); account > 0)
+        m_s.editAccount(account);
+}
+
 void TForm_UpdateFeePerWorkStuff::keyPressEvent(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -570,6 +589,9 @@ void TForm_UpdateFeePerWorkStuff::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_F4:
         searchColumn();
+        return;
+    case Qt::Key_F10:
+        printCurrentDocument();
         return;
     case Qt::Key_F11:
         printList();

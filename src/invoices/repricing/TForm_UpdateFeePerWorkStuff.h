@@ -75,6 +75,8 @@ private:
     void pick(Choice &choice, const QString &keyText);
     void openRow(int route, const QString &caption, const char *idField);
     void editCurrentDocument();
+    void printCurrentDocument();
+    void editRowAccount();
     void tell(const QString &text);
     void buildMenu();
     void searchColumn();

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -231,6 +233,8 @@ protected:
         s.env = &env();
         s.rights = &rights;
         s.prompts = &prompts;
+        s.printDocument = [this](qint64 idMain, int kind) { printed << qMakePair(idMain, kind); };
+        s.editAccount = [this](qint64 account) { editedAccounts << account; };
         form = std::make_unique<TForm_UpdateFeePerWorkStuff>(std::move(s));
         form->show();
         edit("MaskDate01")->setText(u"1403/01/01"_s);
@@ -252,6 +256,8 @@ protected:
 
     TableRights rights;
     RecordedPrompts prompts;
+    QList<QPair<qint64, int>> printed;
+    QList<qint64> editedAccounts;
     std::unique_ptr<TForm_UpdateFeePerWorkStuff> form;
 };
 
@@ -384,6 +390,31 @@ TEST_P(UpdateFeeFormTest, ExportReadBack)
     for (const QVariant &v : values)
         dates = dates || v.toString().contains(u"تاریخ : 1403/01/01 تا 1403/12/29"_s);
     EXPECT_TRUE(dates);
+}
+
+// F10, its menu item and a double click print the current row's document;
+// the account item edits the row's counterparty; an empty list does neither.
+TEST_P(UpdateFeeFormTest, CurrentRowPrintsItsDocumentAndEditsItsAccount)
+{
+    open(kReportAndEdit);
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    control<QMenu>("PopupMenu_Grid")->findChild<QAction *>(u"N_EditAcc"_s)->trigger();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(editedAccounts.isEmpty());
+
+    control("Bit_Show")->click();
+    MemoryTable &rows = *grid()->table();
+    rows.setRecNo(2);
+    const QPair<qint64, int> document{MemoryTable::wholeNumberOf(rows.value(u"IdMain"_s)),
+                                      int(MemoryTable::wholeNumberOf(rows.value(u"ID_Input"_s)))};
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    control<QMenu>("PopupMenu_Grid")->findChild<QAction *>(u"N_PrintWork"_s)->trigger();
+    emit grid()->doubleClicked(grid()->currentIndex());
+    EXPECT_EQ(printed, (QList<QPair<qint64, int>>(3, document)));
+    EXPECT_EQ(document.second, 62);
+    control<QMenu>("PopupMenu_Grid")->findChild<QAction *>(u"N_EditAcc"_s)->trigger();
+    EXPECT_EQ(editedAccounts, QList<qint64>{MemoryTable::wholeNumberOf(rows.value(u"Id_Acc"_s))});
+    EXPECT_GT(editedAccounts.value(0), 0);
 }
 
 VARDA_ON_BOTH_ENGINES(OpenDocumentRepricingTest);
