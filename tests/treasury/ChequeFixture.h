@@ -173,6 +173,34 @@ protected:
         return out;
     }
 
+    // Every row of a voucher with its detail account, cost centre, project
+    // and source line, as "account/detail|debit|credit|cost|project|line|text".
+    QStringList postedRows(qint64 voucher)
+    {
+        const DataSet r = db().query(
+            QStringLiteral("SELECT Id_Acc, IDTafsili, RialBed, RialBes, IdCostCentral, IdProjectCentral, Id_InpUnit, "
+                           "RowDesc FROM RowDoc WHERE Id_Main = :v ORDER BY id"),
+            {{QStringLiteral("v"), voucher}});
+        QStringList out;
+        for (const QVariantList &row : r.allRows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << v.toString();
+            out << cells.first() + QLatin1Char('/') + cells.mid(1).join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    // The detail mode's database builder of a cheque document's voucher.
+    void buildVoucherInDatabase(qint64 header, int saveDoc4Work, int onlyAutoAcc2Doc)
+    {
+        env().connection().call(QStringLiteral("AA_CreateDocFromMainCheck"),
+                                {{QStringLiteral("@IdMain_In"), header},
+                                 {QStringLiteral("@SaveDoc4Work"), saveDoc4Work},
+                                 {QStringLiteral("@OnlyAutoAcc2Doc"), onlyAutoAcc2Doc},
+                                 {QStringLiteral("@OnlyWorkAcc2Doc"), 10}});
+    }
+
     QStringList movements(qint64 operationHeader)
     {
         const DataSet r = db().query(

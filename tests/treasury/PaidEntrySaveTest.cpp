@@ -152,6 +152,49 @@ TEST_P(PaidEntrySaveTest, ThreeOfTwentyLeavesUnderEachVoucherOption)
     }
 }
 
+// The detail mode's database builder posts the rows the entry form writes,
+// under each voucher option, and every account with its detail account.
+TEST_P(PaidEntrySaveTest, TheDatabaseBuilderPostsTheFormsRowsWithDetailAccounts)
+{
+    struct Case
+    {
+        ChequeVoucherOption option;
+        int saveDoc4Work;
+        int onlyAutoAcc2Doc;
+    };
+    for (const Case &c : {Case{ChequeVoucherOption::Full, 11, 10}, Case{ChequeVoucherOption::NotesSideOnly, 11, 11}}) {
+        SCOPED_TRACE(int(c.option));
+        newDocument();
+        fillThree();
+        PaidEntryHeader h = header(c.option);
+        ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+        const QStringList written = postedRows(h.voucherId);
+        ASSERT_EQ(written.size(), c.option == ChequeVoucherOption::Full ? 6 : 3);
+        buildVoucherInDatabase(h.headerId, c.saveDoc4Work, c.onlyAutoAcc2Doc);
+        EXPECT_EQ(postedRows(h.voucherId), written);
+
+        // receivers and notes accounts kept under detail accounts
+        db().exec(u"UPDATE RowChekLv01 SET IDTafsili = 71, ID_AccLastTafsili = 72, IdProjectCentral = 9 "
+                  "WHERE Id_Main = :m"_s,
+                  {{u"m"_s, h.headerId}});
+        buildVoucherInDatabase(h.headerId, c.saveDoc4Work, c.onlyAutoAcc2Doc);
+        const QStringList detailed = postedRows(h.voucherId);
+        ASSERT_EQ(detailed.size(), written.size());
+        for (const QString &row : detailed) {
+            const bool notesSide = row.startsWith(QString::number(paidNotes[1]) + u"/"_s);
+            EXPECT_TRUE(row.contains(notesSide ? u"/72|"_s : u"/71|"_s)) << row.toStdString();
+            EXPECT_EQ(row.section(u'|', 4, 4), notesSide ? u"0"_s : u"9"_s) << row.toStdString();
+        }
+    }
+    // No voucher wanted: the builder takes out what the document posted.
+    PaidEntryHeader h = header();
+    newDocument();
+    fillThree();
+    ASSERT_EQ(save(h), Outcome::Saved);
+    buildVoucherInDatabase(h.headerId, 10, 10);
+    EXPECT_TRUE(postedRows(h.voucherId).isEmpty());
+}
+
 // A void leaf is never offered; the others keep their serial order.
 TEST_P(PaidEntrySaveTest, AVoidLeafIsNotOffered)
 {

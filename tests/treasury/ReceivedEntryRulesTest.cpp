@@ -1,3 +1,4 @@
+#include "database/vocabulary/ChequeEntryVoucherRows.h"
 #include "treasury/cheques/ReceivedEntryRules.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,10 @@ TEST(ReceivedEntryRulesTest, RowTexts)
         {"", "", "چک ش: 12- ت: 1403/07/01- ملت- علی", "چک ش: 12- ت: 1403/07/01- ملت"},
     };
     for (const Case &c : cases) {
-        const R::RowParts p{u"12"_s, u"1403/07/01"_s, u"ملت"_s, u"علی"_s, QString::fromUtf8(c.desc),
-                            QString::fromUtf8(c.comment)};
-        EXPECT_EQ(R::debitText(p), QString::fromUtf8(c.debit));
-        EXPECT_EQ(R::creditText(p), QString::fromUtf8(c.credit));
+        const ChequeEntryVoucherRows::Texts p{u"12"_s, u"1403/07/01"_s, u"ملت"_s, u"علی"_s, QString::fromUtf8(c.desc),
+                                              QString::fromUtf8(c.comment)};
+        EXPECT_EQ(ChequeEntryVoucherRows::receivedDebitText(p), QString::fromUtf8(c.debit));
+        EXPECT_EQ(ChequeEntryVoucherRows::receivedCreditText(p), QString::fromUtf8(c.credit));
     }
 }
 

@@ -106,6 +106,49 @@ TEST_P(ReceivedEntrySaveTest, ThreeChequesUnderEachVoucherOption)
     }
 }
 
+// The detail mode's database builder posts the rows the entry form writes,
+// texts, cost centre and project included, and every account with its
+// detail account.
+TEST_P(ReceivedEntrySaveTest, TheDatabaseBuilderPostsTheFormsRowsWithDetailAccounts)
+{
+    for (Voucher option : {Voucher::Full, Voucher::NotesSideOnly}) {
+        SCOPED_TRACE(int(option));
+        load(0);
+        typeThree();
+        ReceivedEntryHeader h = header(option);
+        ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+        const QStringList written = postedRows(h.voucherId);
+        ASSERT_EQ(written.size(), option == Voucher::Full ? 6 : 3);
+        const int onlyAuto = option == Voucher::Full ? 10 : 11;
+        buildVoucherInDatabase(h.headerId, 11, onlyAuto);
+        EXPECT_EQ(postedRows(h.voucherId), written);
+
+        db().exec(u"UPDATE MainChek SET IDTafsili = 61 WHERE id = :m"_s, {{u"m"_s, h.headerId}});
+        db().exec(u"UPDATE RowChekLv01 SET ID_AccLastTafsili = 62 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}});
+        buildVoucherInDatabase(h.headerId, 11, onlyAuto);
+        const QStringList detailed = postedRows(h.voucherId);
+        ASSERT_EQ(detailed.size(), written.size());
+        for (const QString &row : detailed)
+            EXPECT_TRUE(row.contains(row.startsWith(QString::number(notes[1]) + u"/"_s) ? u"/62|"_s : u"/61|"_s))
+                << row.toStdString();
+    }
+    // A line removed since takes its rows with it; another document's rows
+    // in the same voucher stay.
+    load(0);
+    typeThree();
+    ReceivedEntryHeader h = header(Voucher::Full);
+    ASSERT_EQ(save(h), Outcome::Saved);
+    load(0);
+    typeThree();
+    ReceivedEntryHeader other = header(Voucher::Full);
+    ASSERT_EQ(save(other), Outcome::Saved);
+    db().exec(u"UPDATE RowDoc SET Id_Main = :v WHERE Id_Main = :o"_s, {{u"v"_s, h.voucherId}, {u"o"_s, other.voucherId}});
+    db().exec(u"DELETE FROM RowChekLv01 WHERE ID = (SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m)"_s,
+              {{u"m"_s, h.headerId}});
+    buildVoucherInDatabase(h.headerId, 11, 10);
+    EXPECT_EQ(postedRows(h.voucherId).size(), 4 + 6);
+}
+
 // Saving the document again leaves one pair per cheque, and a cheque that
 // has left the cash box keeps its status and holder.
 TEST_P(ReceivedEntrySaveTest, ASecondSaveLeavesOnePairPerCheque)

@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 // The rules of the paid-cheque entry that need no screen: which grid rows
-// are cheques, what the document's voucher rows say, and the message of a
-// type whose notes-payable account the user has not set up.
+// are cheques and the message of a type whose notes-payable account the
+// user has not set up.
 class PaidEntryRules
 {
 public:
@@ -17,18 +17,4 @@ public:
 
     // The message for a type whose notes-payable account is not set.
     static QString missingNotesAccount(int commercialType);
-
-    struct RowParts
-    {
-        QString number;        // ChekNumber
-        QString due;           // WorkDate
-        QString bankName;      // Ed_Name
-        QString receiverName;  // the row's AccDesc
-        QString accountDesc;   // Ed_DescAcc
-        QString explanation;   // the row's comment
-    };
-    // The receiver side (debit).
-    static QString debitText(const RowParts &p);
-    // The notes-payable side (credit), naming the receiver too.
-    static QString creditText(const RowParts &p);
 };

@@ -6,8 +6,8 @@
 #include <QtGlobal>
 
 // The rules of the received-cheque entry that need no screen: which grid
-// rows are cheques, what the document's voucher rows say, and the message
-// of a type whose notes account the user has not set up.
+// rows are cheques, the "+" key of the amount, and the message of a type
+// whose notes account the user has not set up.
 class ReceivedEntryRules
 {
 public:
@@ -22,20 +22,6 @@ public:
 
     // The message for a type whose received-notes account is not set.
     static QString missingNotesAccount(int commercialType);
-
-    struct RowParts
-    {
-        QString number;        // ChekNumber
-        QString due;           // WorkDate
-        QString bank;          // AccDesc
-        QString payerName;     // Ed_Name
-        QString accountDesc;   // Ed_DescAcc
-        QString explanation;   // the row's comment
-    };
-    // The notes side (debit): the payer's description before the comment.
-    static QString debitText(const RowParts &p);
-    // The payer side (credit): the comment before the payer's description.
-    static QString creditText(const RowParts &p);
 
     // "+" in the amount multiplies it by 1000 while it is at most 999,999,999.
     static qint64 thousandsKey(qint64 fee);

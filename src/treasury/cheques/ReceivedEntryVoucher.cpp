@@ -1,10 +1,11 @@
 #include "treasury/cheques/ReceivedEntryVoucher.h"
 
 #include "database/vocabulary/ChequeCodes.h"
-#include "shared/TAppDetail.h"
+#include "database/vocabulary/ChequeEntryVoucherRows.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/SaveTrace.h"
+#include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,32 +23,26 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
         return true;
     if (document.voucher <= 0)
         return false;
-    const int perCheque = document.option == ReceivedEntryRules::Voucher::NotesSideOnly ? 1 : 2;
+    const bool notesOnly = document.option == ReceivedEntryRules::Voucher::NotesSideOnly;
+    const int perCheque = notesOnly ? 1 : 2;
     trace.line(u"DocID: %1 -DocRc: %2 -Check: %3"_s.arg(document.voucher).arg(perCheque * cheques.size())
                    .arg(cheques.size()));
+    QList<ChequeEntryVoucherRows::Cheque> posted;
     for (const Cheque &c : cheques) {
         trace.line(u" -For: "_s + c.number);
-        const ReceivedEntryRules::RowParts parts{c.number, c.due, c.bank, document.payerName, document.accountDesc,
-                                                 c.explanation};
-        ChequeVoucherRow row;
-        row.voucher = document.voucher;
-        row.sourceKind = kind;
-        row.sourceId = c.id;
-        row.user = m_ctx.app.UserID;
-        row.account = document.notesAccount;
-        row.text = ReceivedEntryRules::debitText(parts);
-        row.debit = c.fee;
-        row.insert(m_ctx.caller);
-        if (document.option == ReceivedEntryRules::Voucher::NotesSideOnly)
-            continue;
-        row.account = document.payer;
-        row.text = ReceivedEntryRules::creditText(parts);
-        row.debit = 0;
-        row.credit = c.fee;
-        row.cost = document.cost;
-        row.project = document.project;
-        row.insert(m_ctx.caller);
+        posted << ChequeEntryVoucherRows::Cheque{
+            c.id,
+            c.fee,
+            {c.number, c.due, c.bank, document.payerName, document.accountDesc, c.explanation},
+            {document.payer, 0},
+            {document.notesAccount, 0},
+            document.cost,
+            document.project};
     }
+    for (const ChequeEntryVoucherRows::Row &r : ChequeEntryVoucherRows::receivedRows(posted, notesOnly))
+        ChequeVoucherRow{document.voucher, r.account.acc, r.text, r.debit, r.credit, kind, r.sourceId,
+                         r.cost,           r.project,     qint64(m_ctx.app.UserID)}
+            .insert(m_ctx.caller);
     trace.line(u" -CnDc: "_s + QString::number(perCheque * cheques.size()));
     // A row the database refuses throws, and the save fails with it.
     return true;

@@ -1,5 +1,6 @@
 #include "database/procedures/documents/AutoPosting.h"
 #include "database/vocabulary/CashSheetVoucherRows.h"
+#include "database/vocabulary/ChequeEntryVoucherRows.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -143,27 +144,91 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     return DataSet::expr1(0);
 }
 
+// A paid (2) or received (3) cheque document posts the rows its plain entry
+// form writes, every account with its detail account: the notes side on the
+// account that holds each cheque, the counterparty — a paid cheque's
+// receiver, a received cheque's payer — with the line's cost centre and
+// project. The bank or payer is named by its detail account when it has one.
+DataSet postChequeEntry(ProcedureContext &c, qint64 id)
+{
+    const DataSet head = chequeHeader(c.db(), id);
+    const qint64 voucher = head.value(u"ID_Doc"_s).toLongLong();
+    if (voucher <= 0)
+        return DataSet::expr1(0);
+    const int kind = head.value(u"ID_Input"_s).toInt();
+    // The rows the document posted before, from the builder or its entry
+    // form, go: those of its header and its lines, and those of lines it no
+    // longer has. A voucher shared with other documents keeps theirs.
+    c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND (Id_InpUnit = :doc "
+                  "OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 WHERE Id_Main = :doc) "
+                  "OR NOT EXISTS (SELECT 1 FROM RowChekLv01 r WHERE r.ID = RowDoc.Id_InpUnit))"_s,
+                {{u"voucher"_s, voucher}, {u"kind"_s, kind}, {u"doc"_s, id}});
+    if (c.integer(u"@SaveDoc4Work"_s) == kNo)
+        return DataSet::expr1(0);
+    AutoPosting post = postingFor(c.db(), head);
+    const bool notesSideOnly = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
+    const DataSet named = c.db().query(
+        u"SELECT m.AccDesc, COALESCE(a.nameacc, '') AS AccName, COALESCE(t.nameacc, '') AS TafsiliName "
+          "FROM MainChek m LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN MainTafsili t ON t.ID = m.IDTafsili "
+          "WHERE m.id = :id"_s,
+        {{u"id"_s, head.value(u"id"_s)}});
+    const QString tafsiliName = named.value(u"TafsiliName"_s).toString();
+    const QString headerName = tafsiliName.isEmpty() ? named.value(u"AccName"_s).toString() : tafsiliName;
+    const QString accountDesc = named.value(u"AccDesc"_s).toString();
+    const ChequeEntryVoucherRows::Account header{head.value(u"Id_Acc"_s).toLongLong(),
+                                                 head.value(u"IDTafsili"_s).toLongLong()};
+    const AutoPosting::Account own =
+        AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), ownRoleOf(kind));
+    const DataSet lines = c.db().query(
+        u"SELECT ID, Fee, ChekNumber, WorkDate, AccDesc, Explanation, Id_Acc, IDTafsili, Id_AccLast, "
+          "ID_AccLastTafsili, IdCostCentral, IdProjectCentral FROM RowChekLv01 WHERE Id_Main = :id ORDER BY ID"_s,
+        {{u"id"_s, head.value(u"id"_s)}});
+    const bool paid = kind == 2;
+    QList<ChequeEntryVoucherRows::Cheque> cheques;
+    for (const QVariantList &r : lines.allRows()) {
+        ChequeEntryVoucherRows::Cheque ch;
+        ch.id = r.at(0).toLongLong();
+        ch.fee = r.at(1).toLongLong();
+        const QString lineName = r.at(4).toString();
+        ch.texts = {r.at(2).toString(),          r.at(3).toString(), paid ? headerName : lineName,
+                    paid ? lineName : headerName, accountDesc,        r.at(5).toString()};
+        ch.counter = paid ? ChequeEntryVoucherRows::Account{r.at(6).toLongLong(), r.at(7).toLongLong()} : header;
+        ch.notes = {r.at(8).toLongLong(), r.at(9).toLongLong()};
+        // A line saved without its holder stays with the user's notes account.
+        if (ch.notes.acc <= 0)
+            ch.notes = {own.acc, own.tafsili};
+        ch.cost = r.at(10).toLongLong();
+        ch.project = r.at(11).toLongLong();
+        cheques << ch;
+    }
+    const QList<ChequeEntryVoucherRows::Row> rows = paid ? ChequeEntryVoucherRows::paidRows(cheques, notesSideOnly)
+                                                         : ChequeEntryVoucherRows::receivedRows(cheques, notesSideOnly);
+    for (const ChequeEntryVoucherRows::Row &r : rows)
+        post.post({r.account.acc, r.account.tafsili}, r.debit, r.credit, r.text, r.sourceId, r.cost, r.project);
+    return DataSet::expr1(0);
+}
+
 DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@IdMain_In"_s);
     const int kind = c.db().scalar(u"SELECT ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, id}}).toInt();
     if (CashSheetVoucherRows::isCashSheet(kind))
         return postCashSheet(c, id);
+    if (kind == 2 || kind == 3)
+        return postChequeEntry(c, id);
     DataSet head;
     if (!startChequePosting(c, head))
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
+    const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
     const int user = head.value(u"Id_WorkUser"_s).toInt();
-    const bool cheque = kind == 2 || kind == 3;
     const AutoPosting::Account header = accountOf(head, "Id_Acc", "IDTafsili");
-    const AutoPosting::Account own =
-        (cheque || header.acc <= 0) ? AutoPosting::boundAccount(c.db(), user, ownRoleOf(kind)) : header;
+    const AutoPosting::Account own = header.acc <= 0 ? AutoPosting::boundAccount(c.db(), user, ownRoleOf(kind)) : header;
     DataSet lines = c.db().query(u"SELECT ID, Id_Acc, IDTafsili, Fee, Explanation FROM RowChekLv01 "
                                    "WHERE Id_Main = :id ORDER BY ID"_s,
                                  {{u"id"_s, head.value(u"id"_s)}});
-    const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
     for (lines.First(); !lines.Eof(); lines.Next())
-        postChequeLine(post, kind, own, cheque ? header : accountOf(lines, "Id_Acc", "IDTafsili"), lines, onlyOwn);
+        postChequeLine(post, kind, own, accountOf(lines, "Id_Acc", "IDTafsili"), lines, onlyOwn);
     return DataSet::expr1(0);
 }
 
