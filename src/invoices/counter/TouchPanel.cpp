@@ -30,12 +30,18 @@ void paint(QWidget *w, const QColor &colour)
 }
 
 // The buttons of a page's scroll box, in their order in the group's list.
-QList<QAbstractButton *> buttonsOf(QWidget *page)
+// The buttons of a page in no particular order.
+QList<QAbstractButton *> placedButtonsOf(QWidget *page)
 {
     auto *box = page->findChild<QScrollArea *>(u"ScrollBox"_s);
     if (!box || !box->widget())
         return {};
-    QList<QAbstractButton *> buttons = box->widget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    return box->widget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+}
+
+QList<QAbstractButton *> buttonsOf(QWidget *page)
+{
+    QList<QAbstractButton *> buttons = placedButtonsOf(page);
     std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
         return a->property("ImageIndex").toInt() < b->property("ImageIndex").toInt();
     });
@@ -183,7 +189,8 @@ void TouchPanel::placeButtons(QTabWidget &pages, int columns)
     for (int i = 0; i < pages.count(); ++i) {
         if (!pages.isTabVisible(i))
             continue;
-        const QList<QAbstractButton *> buttons = buttonsOf(pages.widget(i));
+        // Each button knows its place; the order they are moved in does not matter.
+        const QList<QAbstractButton *> buttons = placedButtonsOf(pages.widget(i));
         for (QAbstractButton *b : buttons)
             b->move(TouchLayout::buttonPosition(b->property("ImageIndex").toInt(), columns));
         if (!buttons.isEmpty())
