@@ -62,6 +62,30 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A form a goods document list opens through the router, with one named
+// value written into it and the button to press.
+void showFromList(Router &router, int code, const QString &caption, quint32 id, int workType, const QString &name,
+                  const QString &value, const QString &button)
+{
+    router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, workType, name,
+                                      value, QString(), QString(), QString(), QString(), QString(), QString(),
+                                      QString(), QString(), QString(), QString(), button);
+}
+
+// The router hook of forms that open a form of another subsystem by its
+// code, when this installation has it.
+std::function<void(int, const QString &, quint32)> routeWhenAvailable(Router &router)
+{
+    return [&router](int code, const QString &caption, quint32 id) {
+        if (router.isAvailable(code))
+            showFromList(router, code, caption, id, 0, QString(), QString(), QString());
+    };
+}
+
+} // namespace
+
 SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
                                TForm_Pro &pro, QWidget *mainForm)
     : m_env(view.environment())
@@ -327,13 +351,7 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
     s.editGoods = [this](bool create, quint32 id) {
         m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
     };
-    s.route = [&router](int code, const QString &caption, quint32 id) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
-    };
+    s.route = routeWhenAvailable(router);
     BillListServices list;
     list.editBill = [this](quint32 id) { m_dispatch->editDocument(67001, id, 0, 0); };
     list.deleteBill = [this](quint32 id) { return m_dispatch->deleteDocument(67001, id, false, 1, true, QString()); };
@@ -509,13 +527,7 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
     s.editGoods = [this](bool create, quint32 id) {
         m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
     };
-    s.route = [&router](int code, const QString &caption, quint32 id) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
-    };
+    s.route = routeWhenAvailable(router);
     HubEnvironment *env = &view.environment();
     s.exportGrid = [env](QWidget *form, DBGridEh *grid, const QString &sheet, const QStringList &details) {
         ProductionGridExport::toXlsx(*env, form, grid, sheet, details);
@@ -539,20 +551,6 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
                                                    m_accounts.get());
     m_madeForms->registerForms(router);
 }
-
-namespace {
-
-// A form a goods document list opens through the router, with one named
-// value written into it and the button to press.
-void showFromList(Router &router, int code, const QString &caption, quint32 id, int workType, const QString &name,
-                  const QString &value, const QString &button)
-{
-    router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(id), QString(), QString(), true, true, workType, name,
-                                      value, QString(), QString(), QString(), QString(), QString(), QString(),
-                                      QString(), QString(), QString(), QString(), button);
-}
-
-} // namespace
 
 // What the lists of goods documents reach through the hub: the edit,
 // delete and copy of any document, the invoice print, the goods editor and
@@ -751,10 +749,7 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
         return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
     };
     s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
-    s.route = [&router](int code, const QString &caption, quint32 id) {
-        if (router.isAvailable(code))
-            showFromList(router, code, caption, id, 0, QString(), QString(), QString());
-    };
+    s.route = routeWhenAvailable(router);
     s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
     bool *flag = &view.SelectNewRow_From_ViewForms;
     s.pickBill = [this, flag](QWidget *form, const QString &, ProductionReportServices::Chosen &chosen) {
