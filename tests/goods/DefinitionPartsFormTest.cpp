@@ -46,6 +46,9 @@ protected:
             return picks.isEmpty() ? std::optional<BillOfMaterialRows::PickedGoods>() : std::optional(picks.takeFirst());
         };
         s.route = [this](int code, const QString &, quint32 id) { routed << QPair<int, qint64>(code, id); };
+        ctx->showForm = [this](int code, const QString &, quint32 id) {
+            routedOverPeriod << QPair<int, qint64>(code, id);
+        };
         form = std::make_unique<TForm_DefinitionParts>(s);
         form->show();
         grid = namedChild<DBGridEh>(*form, "DBGrid_Work");
@@ -75,6 +78,7 @@ protected:
     QList<BillOfMaterialRows::PickedGoods> picks;
     QStringList pickDates;
     QList<QPair<int, qint64>> routed;
+    QList<QPair<int, qint64>> routedOverPeriod;
     std::unique_ptr<TForm_DefinitionParts> form;
     DBGridEh *grid = nullptr;
 };
@@ -97,12 +101,17 @@ TEST_P(DefinitionPartsFormTest, TheRowCheckRefusesRowsWithoutAQuantityAboveZero)
 TEST_P(DefinitionPartsFormTest, ADefinitionIsStoredUnderItsKindWithoutStores)
 {
     enter({{kLeg, 2}, {kWing, 0.5}});
-    // Ctrl+F5 on the goods to be cut shows its kardex.
+    // Ctrl+F5 on the goods to be cut shows its kardex over the fiscal period
+    // up to today; on a part, without dates.
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     namedChild<QLineEdit>(*form, "Ed_Shakh")->setFocus();
     QTest::keyClick(namedChild<QLineEdit>(*form, "Ed_Shakh"), Qt::Key_F5, Qt::ControlModifier);
-    EXPECT_EQ(routed, (QList<QPair<int, qint64>>{{6070, kCarcass}}));
+    EXPECT_EQ(routedOverPeriod, (QList<QPair<int, qint64>>{{6070, kCarcass}}));
+    grid->setFocus();
+    form->rows().First();
+    QTest::keyClick(grid, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(routed, (QList<QPair<int, qint64>>{{6070, kLeg}}));
     ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString();
     // The part picker prices without a date.
     EXPECT_TRUE(pickDates.last().isEmpty());

@@ -139,7 +139,7 @@ QWidget *DefinitionMaterialFormBase::buildHeader()
     for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
         e->installEventFilter(this);
         e->setContextMenuPolicy(Qt::ActionsContextMenu);
-        addGoodsActions(e, [this] { return wholeIn(Ed_IdStuff); });
+        addGoodsActions(e, [this] { return wholeIn(Ed_IdStuff); }, true);
     }
 
     auto *product = new QHBoxLayout;
@@ -222,8 +222,10 @@ void DefinitionMaterialFormBase::setColumns()
 }
 
 // The goods item's edit, a new goods item and its kardex, from a menu or
-// with Ctrl keys on the control.
-void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods)
+// with Ctrl keys on the control. The header's goods shows its kardex over
+// the fiscal period up to today, as the hub's header keys do; a row's
+// without dates.
+void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods, bool overPeriod)
 {
     const auto catalogued = [goods] {
         const qint64 id = goods();
@@ -244,8 +246,12 @@ void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::functio
         if (m_s.editGoods)
             m_s.editGoods(true, quint32(catalogued()));
     });
-    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued] {
-        if (catalogued() > 0 && m_s.route)
+    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued, overPeriod] {
+        if (catalogued() <= 0)
+            return;
+        if (overPeriod && m_s.ctx && m_s.ctx->showForm)
+            m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
+        else if (m_s.route)
             m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
     });
 }

@@ -54,7 +54,7 @@ protected:
 private:
     void buildUi();
     QWidget *buildHeader();
-    void addGoodsActions(QWidget *on, const std::function<qint64()> &goods);
+    void addGoodsActions(QWidget *on, const std::function<qint64()> &goods, bool overPeriod = false);
     QWidget *buildButtons();
     void setColumns();
     void reload();
