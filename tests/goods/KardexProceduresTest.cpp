@@ -174,6 +174,17 @@ TEST_P(KardexProceduresTest, TheStoreKardexListsOneStore)
     EXPECT_EQ(four.value(u"NameStuff"_s).toString(), u"قهوه"_s);
     EXPECT_EQ(four.value(u"StoreName"_s).toString(), u"انبار چهار"_s);
     EXPECT_DOUBLE_EQ(four.value(u"InpUnit01"_s).toDouble(), 1);
+
+    // A row that names its store belongs there, whatever its goods' store,
+    // and takes its place in date order among the store's own goods.
+    db().exec(u"UPDATE StuffKardex SET IDStore = 3 WHERE Id_Stuff = :g"_s, {{u"g"_s, kCoffee}});
+    DataSet three = store(3, KardexCall::kWithoutBalance);
+    QStringList walk;
+    for (three.First(); !three.Eof(); three.Next())
+        walk << three.value(u"DocDate"_s).toString() + u" "_s + three.value(u"NameStuff"_s).toString();
+    EXPECT_EQ(walk, (QStringList{u"1403/01/10 چای"_s, u"1403/01/11 چای"_s, u"1403/01/11 قهوه"_s,
+                                 u"1403/01/12 چای"_s}));
+    EXPECT_TRUE(store(4, KardexCall::kWithoutBalance).IsEmpty());
 }
 
 VARDA_ON_BOTH_ENGINES(KardexProceduresTest);

@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QMap>
+
+#include <tuple>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +37,11 @@ enum Read {
 
 // The store of a row: written on it (shared goods), else its goods' store.
 const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.CodeAnbar4Stuff01 END";
+// The same choice as two conditions that each keep to an index: the rows
+// that name store :key, and the rows of its own goods that name none.
+const char *const kRowsNamingStore = "k.IDStore = :key AND k.IDStore > 0";
+const char *const kRowsOfStoreGoods =
+    "k.IDStore <= 0 AND k.Id_Stuff IN (SELECT id FROM MainStuff WHERE CodeAnbar4Stuff01 = :key)";
 
 // The kardex rows the filter keeps with their documents and names. A
 // purchase or its return also brings what its cost type needs: from type 2
@@ -301,13 +308,15 @@ QList<Row> balanceOfStore(ProcedureContext &c, int key, const Range &range, int 
         params);
     for (const QVariantList &row : opening.allRows())
         quantities[row.at(0).toLongLong()] += MovingAverageCost::quantityOf(row.at(1).toDouble());
-    const DataSet moved = c.db().query(
-        u"SELECT k.Id_Stuff, SUM(k.InpQty - k.OutQty) FROM StuffKardex k JOIN MainStuff g ON g.id = k.Id_Stuff "
-        "WHERE k.YearsID = :years AND k.DocDate < :d1 AND %1 = :key GROUP BY k.Id_Stuff"_s.arg(
-            QString::fromUtf8(kRowStore)),
-        params);
-    for (const QVariantList &row : moved.allRows())
-        quantities[row.at(0).toLongLong()] += row.at(1).toLongLong();
+    for (const char *rowsOfStore : {kRowsNamingStore, kRowsOfStoreGoods}) {
+        const DataSet moved = c.db().query(
+            u"SELECT k.Id_Stuff, SUM(k.InpQty - k.OutQty) FROM StuffKardex k "
+            "WHERE k.YearsID = :years AND k.DocDate < :d1 AND %1 GROUP BY k.Id_Stuff"_s.arg(
+                QString::fromUtf8(rowsOfStore)),
+            params);
+        for (const QVariantList &row : moved.allRows())
+            quantities[row.at(0).toLongLong()] += row.at(1).toLongLong();
+    }
     QList<Row> out;
     for (auto it = quantities.cbegin(); it != quantities.cend(); ++it) {
         if (it.value() == 0)
@@ -333,12 +342,22 @@ DataSet avKardexStore(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfStore(c, key, range, years);
-    const DataSet stored = c.db().query(selectText(QString::fromUtf8(kRowStore) + u" = :key"_s, 1),
-                                        {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
-                                         {u"key"_s, key}});
+    const QVariantMap params{{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"key"_s, key}};
+    const DataSet naming = c.db().query(selectText(QString::fromUtf8(kRowsNamingStore), 1), params);
+    const DataSet owning = c.db().query(selectText(QString::fromUtf8(kRowsOfStoreGoods), 1), params);
     const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
-    for (const QVariantList &k : stored.allRows())
-        rows << rowOf(k, 1);
+    // Both come in walking order; merged, they keep it.
+    const QVector<QVariantList> a = naming.allRows();
+    const QVector<QVariantList> b = owning.allRows();
+    const auto walkKey = [](const QVariantList &k) {
+        return std::make_tuple(k.at(RDate).toString(), k.at(RMain).toLongLong(), k.at(RSource).toInt(),
+                               k.at(RRow).toLongLong());
+    };
+    qsizetype i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const bool takeA = j >= b.size() || (i < a.size() && walkKey(a.at(i)) <= walkKey(b.at(j)));
+        rows << rowOf(takeA ? a.at(i++) : b.at(j++), 1);
+    }
     for (Row &row : rows)
         if (!storeName.IsEmpty())
             row.set(u"StoreName"_s, storeName.value(u"name"_s));
