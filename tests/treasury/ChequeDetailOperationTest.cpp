@@ -225,6 +225,21 @@ TEST_P(ChequeDetailOperationTest, ABouncedChequeGoesBackToItsPayer)
     EXPECT_EQ(cheque(c).holder, payerA);
 }
 
+// The detail-account mode's own binding of a role goes before the plain one.
+TEST_P(ChequeDetailOperationTest, TheDetailModeBindingOfARoleComesFirst)
+{
+    const qint64 detailBounced = account(1602, u"اسناد برگشتی شناور"_s);
+    bindAccount(5, detailBounced, 12);
+    db().exec(u"UPDATE AccAuto SET IDTafsili = 7777 WHERE Id_Acc = :a"_s, {{u"a"_s, detailBounced}});
+    const qint64 c = receive(payerA, u"8151"_s, 500);
+    const qint64 op = operateDetail(35, {c}, detailBounced);
+    ASSERT_GT(op, 0) << lastFailure.toStdString();
+    QStringList details;
+    postedRows(op, &details);
+    EXPECT_EQ(details.value(0), u"%1+7777"_s.arg(detailBounced));
+    EXPECT_EQ(cheque(c).holder, detailBounced);
+}
+
 // However long the list of cheques, it reaches the procedure whole.
 TEST_P(ChequeDetailOperationTest, ThreeHundredChequesArriveWhole)
 {

@@ -37,6 +37,19 @@ QString chequeNamed(const QString &number)
     return u"چک شماره  "_s + number.trimmed();
 }
 
+// The user's account of a role with its detail account: the binding of the
+// detail-account mode first, else the plain one.
+AutoPosting::Account roleAccount(Database &db, int user, int role)
+{
+    const DataSet row = db.query(u"SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user AND Id_Unit = :role "
+                                   "ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 END, ID"_s
+                                     + db.dialect().limit(1),
+                                 {{u"user"_s, user}, {u"role"_s, role}});
+    if (row.IsEmpty())
+        return {};
+    return {row.value(u"Id_Acc"_s).toLongLong(), row.value(u"IDTafsili"_s).toLongLong()};
+}
+
 int operationOf(int kind, int status)
 {
     if (kind == ChequeRules::Collect)
@@ -158,11 +171,11 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
         case FormSlot:
             return m_header.account;
         case NotesSlot:
-            return AutoPosting::boundAccount(m_db, m_header.user, ChequeCodes::notesRole(side, type));
+            return roleAccount(m_db, m_header.user, ChequeCodes::notesRole(side, type));
         case CollectionSlot:
-            return AutoPosting::boundAccount(m_db, m_header.user, ChequeCodes::InCollectionAccount);
+            return roleAccount(m_db, m_header.user, ChequeCodes::InCollectionAccount);
         case BouncedSlot:
-            return AutoPosting::boundAccount(m_db, m_header.user, ChequeCodes::BouncedCheques);
+            return roleAccount(m_db, m_header.user, ChequeCodes::BouncedCheques);
         case HolderSlot:
             return {whole("Id_AccLast"), whole("ID_AccLastTafsili")};
         case HeaderSlot:
