@@ -35,7 +35,7 @@ TForm_WorkOutChekNew::TForm_WorkOutChekNew(AccountHub &hub, HubRecords &records,
                         parent)
 {
     buildUi();
-    resize(945, 750);
+    resize(945, 700);
     // The bank is a detail account: its tools are those of a detail account.
     for (QLineEdit *e : {Ed_Shakh, Ed_Name}) {
         disconnect(e, &QWidget::customContextMenuRequested, nullptr, nullptr);
