@@ -2,7 +2,10 @@
 
 #include "treasury/cheques/TForm_WorkOutChekNew.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -198,6 +201,30 @@ TEST_P(WorkOutChekNewFormTest, AChequeMovedMeanwhileFailsTheSave)
     EXPECT_EQ(count(u"RowChekLv02"_s), 0);
     EXPECT_EQ(ChequeFixture::cheque(a).status, 1);
     EXPECT_EQ(paid->idList(), u"%1,%2,"_s.arg(a).arg(b));
+}
+
+// Entering a range's date ticks its box; Enter walks the range to the paper
+// number, Up walks back.
+TEST_P(WorkOutChekNewFormTest, DateRangeKeys)
+{
+    QApplication::setActiveWindow(paid.get());
+    auto *box = control<QCheckBox>("Check_OutDate");
+    box->setChecked(false);
+    const auto key = [](QWidget *w, Qt::Key k) { QTest::keyClick(w, k); };
+    box->setFocus();
+    key(box, Qt::Key_Return);
+    EXPECT_EQ(paid->focusWidget(), control<QLineEdit>("Mask_OutDate01"));
+    EXPECT_TRUE(box->isChecked());
+    key(control<QLineEdit>("Mask_OutDate01"), Qt::Key_Return);
+    EXPECT_EQ(paid->focusWidget(), control<QLineEdit>("Mask_OutDate02"));
+    key(control<QLineEdit>("Mask_OutDate02"), Qt::Key_Up);
+    EXPECT_EQ(paid->focusWidget(), control<QLineEdit>("Mask_OutDate01"));
+    key(control<QLineEdit>("Mask_OutDate01"), Qt::Key_Return);
+    key(control<QLineEdit>("Mask_OutDate02"), Qt::Key_Return);
+    EXPECT_EQ(paid->focusWidget(), control<QLineEdit>("Ed_PaperNum"));
+    // Digits in the paper number are no bank search.
+    QTest::keyClicks(control<QLineEdit>("Ed_PaperNum"), u"12"_s);
+    EXPECT_EQ(control<QLineEdit>("Ed_PaperNum")->text(), u"12"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(WorkOutChekNewFormTest);

@@ -42,9 +42,11 @@ TForm_WorkOutChekNew::TForm_WorkOutChekNew(AccountHub &hub, HubRecords &records,
         m_account->menuWith(e, [this](ChequeAccountTools::Action action) { bankTool(int(action)); },
                             {u"PopupMenu_Acc"_s, u"N_EditAcc"_s, u"N_CreateAcc"_s, u"N_ReportAcc"_s});
     }
-    // Entering a date of a range means filtering by it.
-    for (QLineEdit *e : {Mask_InpDate01, Mask_InpDate02, Mask_OutDate01, Mask_OutDate02})
-        e->installEventFilter(this);
+    // Entering a date of a range means filtering by it; Enter and Up walk a
+    // range's box and dates.
+    for (QWidget *w : std::initializer_list<QWidget *>{Check_InpDate, Mask_InpDate01, Mask_InpDate02, Check_OutDate,
+                                                       Mask_OutDate01, Mask_OutDate02})
+        w->installEventFilter(this);
 }
 
 TForm_WorkOutChekNew::~TForm_WorkOutChekNew() = default;
@@ -180,6 +182,8 @@ bool TForm_WorkOutChekNew::extraKey(QObject *watched, QKeyEvent *key)
         Ed_Shakh->setFocus();
         return true;
     }
+    if (rangeKey(watched, key))
+        return true;
     if (watched != Ed_Shakh && watched != Ed_Name)
         return false;
     if (key->modifiers() == Qt::ControlModifier) {
@@ -197,6 +201,37 @@ bool TForm_WorkOutChekNew::extraKey(QObject *watched, QKeyEvent *key)
     if (enter) {
         focusNextChild();
         return true;
+    }
+    return false;
+}
+
+// Enter goes from a range's box to its first date, to its second, to the
+// paper number; Up goes back from the second date to the first and from the
+// first to the box.
+bool TForm_WorkOutChekNew::rangeKey(QObject *watched, QKeyEvent *key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool up = key->key() == Qt::Key_Up;
+    if (!enter && !up)
+        return false;
+    const struct
+    {
+        QCheckBox *box;
+        QLineEdit *from;
+        QLineEdit *to;
+    } ranges[] = {{Check_InpDate, Mask_InpDate01, Mask_InpDate02}, {Check_OutDate, Mask_OutDate01, Mask_OutDate02}};
+    for (const auto &r : ranges) {
+        QWidget *next = nullptr;
+        if (watched == r.box)
+            next = enter ? r.from : nullptr;
+        else if (watched == r.from)
+            next = enter ? static_cast<QWidget *>(r.to) : r.box;
+        else if (watched == r.to)
+            next = enter ? static_cast<QWidget *>(Ed_PaperNum) : r.from;
+        if (next) {
+            next->setFocus();
+            return true;
+        }
     }
     return false;
 }

@@ -48,6 +48,7 @@ private:
     QList<QLineEdit *> extraHidden() override;
     void openPicker(QPoint at) override;
     bool extraKey(QObject *watched, QKeyEvent *key) override;
+    bool rangeKey(QObject *watched, QKeyEvent *key);
     bool storeLines(const QList<ChequeLine> &lines) override;
     void readBanksLedger();
     void pickBank(const QString &keyText);
