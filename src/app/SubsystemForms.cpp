@@ -59,6 +59,7 @@
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
 #include "treasury/cash/TForm_Edit4CashOrBankNew.h"
+#include "treasury/cheques/TForm_WorkOutChekNew.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -174,6 +175,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerProductionReports(router, view);
     registerCashSearch(router, rights);
     registerCars(router, pro);
+    registerPaidChequeOperationDocument(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -809,4 +811,12 @@ void SubsystemForms::registerCars(Router &router, TForm_Pro &pro)
         return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
     };
     CarForms::registerForms(router, s);
+}
+
+// The paid-cheque operation document of the detail-account mode; the
+// operation sheet's print is not built, so its print hook stays unset.
+void SubsystemForms::registerPaidChequeOperationDocument(Router &router)
+{
+    router.registerForm(u"TForm_WorkOutChekNew"_s,
+                        [this] { return new TForm_WorkOutChekNew(*m_accounts, *m_records, m_pickers.get()); });
 }

@@ -1,4 +1,4 @@
-#include "treasury/cheques/ChequeRules.h"
+#include "database/vocabulary/ChequeRules.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // status codes with their names, the commercial types with theirs, and the
 // automatic-account roles the postings read. The postings themselves (who
 // is debited, who credited, what the row says) belong to the cheque rules
-// of the treasury.
+// beside these codes (ChequeRules).
 namespace ChequeCodes {
 
 // Cheque document kinds (MainChek.ID_Input).

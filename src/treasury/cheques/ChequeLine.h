@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/cheques/ChequeRules.h"
+#include "database/vocabulary/ChequeRules.h"
 
 #include <QString>
 #include <QVariant>

@@ -382,11 +382,16 @@ bool ChequeOperationForm::store(const QList<ChequeLine> &lines, int paperKind)
     ChequeOperationSave operationSave(*m_ctx, [this](int role) { return roleAccount(role); });
     if (!operationSave.save(operationHeader(), lines))
         return false;
-    m_lastSaved = operationSave.headerId();
+    stored(operationSave.headerId());
+    return true;
+}
+
+void ChequeOperationForm::stored(qint64 operationId)
+{
+    m_lastSaved = operationId;
     Ed_IdMain->setText(QString::number(m_lastSaved));
     Bit_Print->click();
     startNew();
-    return true;
 }
 
 void ChequeOperationForm::pickAccount(const QString &keyText)

@@ -119,6 +119,8 @@ protected:
     bool saveReady();
     // Stores the operation, prints it and starts the next.
     bool store(const QList<ChequeLine> &lines, int paperKind);
+    // After a stored operation: its id shown, its print and the next one.
+    void stored(qint64 operationId);
     // F8: the current row goes unless it is the only one.
     void deleteRow();
 

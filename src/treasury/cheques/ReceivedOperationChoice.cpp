@@ -1,6 +1,6 @@
 #include "treasury/cheques/ReceivedOperationChoice.h"
 
-#include "treasury/cheques/ChequeRules.h"
+#include "database/vocabulary/ChequeRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -35,14 +35,26 @@ TForm_WorkOutChek::TForm_WorkOutChek(AccountHub &hub, HubRecords &records, HubPi
     resize(945, 700);
 }
 
+TForm_WorkOutChek::TForm_WorkOutChek(AccountHub &hub, HubRecords &records, HubPickers *pickers, const Texts &texts,
+                                     QWidget *parent)
+    : ChequeOperationForm(hub, records, pickers, texts, parent)
+{
+}
+
 TForm_WorkOutChek::~TForm_WorkOutChek() = default;
 
 QWidget *TForm_WorkOutChek::buildOperations()
 {
-    auto *box = new QGroupBox(u"عملیات"_s, this);
+    return buildOperationRadios(u"عملیات"_s, QList<int>(std::begin(PaidOperationChoice::kOperations),
+                                                        std::end(PaidOperationChoice::kOperations)));
+}
+
+QWidget *TForm_WorkOutChek::buildOperationRadios(const QString &caption, const QList<int> &operations)
+{
+    auto *box = new QGroupBox(caption, this);
     box->setObjectName(u"Group_WorkType"_s);
     auto *row = new QHBoxLayout(box);
-    for (int operation : PaidOperationChoice::kOperations) {
+    for (int operation : operations) {
         auto *radio = new QRadioButton(PaidOperationChoice::radioCaption(operation), box);
         radio->setObjectName(QString::fromLatin1(PaidOperationChoice::radioName(operation)));
         radio->installEventFilter(this);
@@ -50,7 +62,7 @@ QWidget *TForm_WorkOutChek::buildOperations()
         m_radios.insert(operation, radio);
         connect(radio, &QRadioButton::clicked, this, [this, operation] { chooseOperation(operation); });
     }
-    m_radios.value(ChequeRules::Pass)->setChecked(true);
+    m_radios.value(operations.value(0))->setChecked(true);
     return box;
 }
 
@@ -137,6 +149,11 @@ bool TForm_WorkOutChek::save()
     }
     if (lines.isEmpty())
         return false;
+    return storeLines(lines);
+}
+
+bool TForm_WorkOutChek::storeLines(const QList<ChequeLine> &lines)
+{
     return store(lines, ChequeCodes::kPaidKind);
 }
 

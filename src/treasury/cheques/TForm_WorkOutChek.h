@@ -27,6 +27,17 @@ public:
 
     PaidOperationChoice::PickerFilter pickerFilter() const;
 
+protected:
+    // For a variant of the form: the window is built by the variant's own
+    // constructor, with its hooks in place.
+    TForm_WorkOutChek(AccountHub &hub, HubRecords &records, HubPickers *pickers, const Texts &texts,
+                      QWidget *parent);
+    // The operation group with a radio button for each operation, the first
+    // one checked.
+    QWidget *buildOperationRadios(const QString &caption, const QList<int> &operations);
+    // Stores the complete lines of a save.
+    virtual bool storeLines(const QList<ChequeLine> &lines);
+
 private:
     QWidget *buildOperations() override;
     QList<GridColumn> gridColumns() const override;

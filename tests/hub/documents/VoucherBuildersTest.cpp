@@ -44,11 +44,18 @@ protected:
             .toLongLong();
     }
 
+    // A received cheque at the cash box, in a cheque document of its own.
     qint64 insertCheque(qint64 fee, qint64 holder)
     {
-        return db().insert(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, Fee, Id_AccLast, InpUnit_Code) "
-                                          "VALUES (0, :fee, :holder, 3)"),
-                           {{QStringLiteral("fee"), fee}, {QStringLiteral("holder"), holder}}, QStringLiteral("ID"));
+        const qint64 document = db().insert(QStringLiteral("INSERT INTO MainChek (ID_Input, Id_Acc, DocDate) "
+                                                           "VALUES (3, :payer, '1403/05/01')"),
+                                            {{QStringLiteral("payer"), kCustomer}}, QStringLiteral("id"));
+        return db().insert(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, Fee, Id_AccLast, InpUnit_Code, "
+                                          "Id_Status, CommericalType, ChekNumber) VALUES (:doc, :fee, :holder, 3, 1, "
+                                          "1, '1')"),
+                           {{QStringLiteral("doc"), document}, {QStringLiteral("fee"), fee},
+                            {QStringLiteral("holder"), holder}},
+                           QStringLiteral("ID"));
     }
 };
 
@@ -83,12 +90,13 @@ TEST_P(VoucherBuildersTest, CashReceiptBuilderFollowsItsSwitches)
 
 // A collection moves each listed cheque from the account that holds it (the
 // received-cheques account when none is recorded) to the bank of the operation.
+// An operation always posts both sides of each cheque: its voucher balances.
 TEST_P(VoucherBuildersTest, ChequeOperationBuilderPostsTheListedCheques)
 {
     const Switches cases[] = {
         {"both sides", 11, 10, 300000, 300000},
         {"no effect on the accounts", 10, 10, 0, 0},
-        {"only the automatic side", 11, 11, 300000, 0},
+        {"only the automatic side asked", 11, 11, 300000, 300000},
     };
     for (const Switches &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeOperationPosting.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -51,6 +52,18 @@ DataSet acConfigChekLv02Insert(ProcedureContext &c)
         u"ID"_s));
 }
 
+// The movement rows, the cheques' new state and the voucher pairs of a
+// cheque operation saved in the detail-account mode. @SaveDoc4Work 10 leaves
+// the voucher out; the other two switches are taken as the callers pass them
+// (10) and change nothing.
+DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
+{
+    constexpr int kNo = 10;
+    ChequeOperationPosting(c.db(), c.int64(u"@IdMain_In"_s))
+        .run(c.text(u"@IDRowCheck_Lv01"_s), c.integer(u"@SaveDoc4Work"_s) != kNo);
+    return DataSet::expr1(0);
+}
+
 } // namespace
 
 void registerChequeOperationProcedures(ProcedureRegistry &registry)
@@ -62,4 +75,8 @@ void registerChequeOperationProcedures(ProcedureRegistry &registry)
     registry.add(u"AC_ConfigChekLv02"_s, {u"@IdMain_In"_s}, acConfigChekLv02);
     registry.add(u"AC_ConfigChekLv02_Insert"_s, {u"@Id_Main"_s, u"@Id_Source"_s, u"@DocDate"_s, u"@YearsID_In"_s},
                  acConfigChekLv02Insert);
+    registry.add(u"AA_CreateDocFromMainCheck_Lv02"_s,
+                 {u"@IdMain_In"_s, u"@IDRowCheck_Lv01"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s,
+                  u"@OnlyWorkAcc2Doc"_s},
+                 aaCreateDocFromMainCheckLv02);
 }

@@ -232,33 +232,6 @@ DataSet aaCreateDocFromMainCheck(ProcedureContext &c)
     return DataSet::expr1(0);
 }
 
-// An operation on cheques already entered moves each listed cheque from the
-// account that holds it to the operation's account.
-DataSet aaCreateDocFromMainCheckLv02(ProcedureContext &c)
-{
-    DataSet head;
-    if (!startChequePosting(c, head))
-        return DataSet::expr1(0);
-    AutoPosting post = postingFor(c.db(), head);
-    const int kind = head.value(u"ID_Input"_s).toInt();
-    const AutoPosting::Account target = accountOf(head, "Id_Acc", "IDTafsili");
-    const AutoPosting::Account received = AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), 3);
-    for (const QString &item : c.text(u"@IDRowCheck_Lv01"_s).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const DataSet cheque = c.db().query(u"SELECT Fee, Id_AccLast, ID_AccLastTafsili, Explanation FROM "
-                                              "RowChekLv01 WHERE ID = :id"_s,
-                                            {{u"id"_s, item.trimmed().toLongLong()}});
-        if (cheque.IsEmpty())
-            continue;
-        const AutoPosting::Account holder = accountOf(cheque, "Id_AccLast", "ID_AccLastTafsili");
-        const qint64 fee = cheque.value(u"Fee"_s).toLongLong();
-        const QString desc = rowDesc(kind, cheque.value(u"Explanation"_s).toString());
-        post.debit(target, fee, desc);
-        if (c.integer(u"@OnlyAutoAcc2Doc"_s) != kYes)
-            post.credit(holder.acc > 0 ? holder : received, fee, desc);
-    }
-    return DataSet::expr1(0);
-}
-
 } // namespace
 
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry)
@@ -266,8 +239,4 @@ void registerVoucherBuilderProcedures(ProcedureRegistry &registry)
     registry.add(u"AA_CreateDocFromMainCheck"_s,
                  {u"@IdMain_In"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s, u"@OnlyWorkAcc2Doc"_s},
                  aaCreateDocFromMainCheck);
-    registry.add(u"AA_CreateDocFromMainCheck_Lv02"_s,
-                 {u"@IdMain_In"_s, u"@IDRowCheck_Lv01"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s,
-                  u"@OnlyWorkAcc2Doc"_s},
-                 aaCreateDocFromMainCheckLv02);
 }

@@ -76,6 +76,14 @@ public:
     // formAccount: the account chosen in the operation form (the receiver,
     // the bank, the account that takes the money).
     static Posting posting(int operation, const Cheque &cheque, qint64 formAccount, const RoleAccounts &roles);
+    // The same posting without the status test, for callers that decide
+    // themselves which statuses an operation is taken from.
+    static Posting transition(int operation, const Cheque &cheque, qint64 formAccount, const RoleAccounts &roles);
+    // The statuses the group operations of the cheque lists take a cheque
+    // from: as allowedFrom, except that a cheque not yet bounced or returned
+    // may be bounced, and any cheque not yet returned may go back to its
+    // payer.
+    static bool groupAllowedFrom(int operation, int status);
 
     // The parts a voucher row text is made of.
     struct TextParts

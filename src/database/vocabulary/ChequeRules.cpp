@@ -1,4 +1,4 @@
-#include "treasury/cheques/ChequeRules.h"
+#include "database/vocabulary/ChequeRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ChequeCodes;
@@ -47,6 +47,18 @@ bool ChequeRules::allowedFrom(int operation, int status)
     }
 }
 
+bool ChequeRules::groupAllowedFrom(int operation, int status)
+{
+    switch (operation) {
+    case Bounce:
+        return status >= WithCashBox && status < Bounced;
+    case ReturnToPayer:
+        return status >= WithCashBox && status < ReturnedToPayer;
+    default:
+        return allowedFrom(operation, status);
+    }
+}
+
 bool ChequeRules::isReceived(int operation)
 {
     switch (operation) {
@@ -86,11 +98,15 @@ qint64 ChequeRules::paidLeaving(const Cheque &cheque, const RoleAccounts &roles)
 ChequeRules::Posting ChequeRules::posting(int operation, const Cheque &cheque, qint64 formAccount,
                                           const RoleAccounts &roles)
 {
+    if (!allowedFrom(operation, cheque.status))
+        return Posting{Refusal::Status};
+    return transition(operation, cheque, formAccount, roles);
+}
+
+ChequeRules::Posting ChequeRules::transition(int operation, const Cheque &cheque, qint64 formAccount,
+                                             const RoleAccounts &roles)
+{
     Posting p;
-    if (!allowedFrom(operation, cheque.status)) {
-        p.refusal = Refusal::Status;
-        return p;
-    }
     if (isReceived(operation)) {
         p.credit = receivedHolder(cheque, roles);
         switch (operation) {
