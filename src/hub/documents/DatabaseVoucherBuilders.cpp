@@ -45,7 +45,7 @@ int DatabaseVoucherBuilders::Pro_CreateDocFromMainCheck_Lv02(int IdMain_In, cons
 {
     run(QStringLiteral("AA_CreateDocFromMainCheck_Lv02"),
         {{QStringLiteral("@IdMain_In"), IdMain_In},
-         {QStringLiteral("@IDRowCheck_Lv01"), IDRowCheck_Lv01.left(500)},
+         {QStringLiteral("@IDRowCheck_Lv01"), IDRowCheck_Lv01},
          {QStringLiteral("@SaveDoc4Work"), SaveDoc4Work},
          {QStringLiteral("@OnlyAutoAcc2Doc"), OnlyAutoAcc2Doc},
          {QStringLiteral("@OnlyWorkAcc2Doc"), OnlyWorkAcc2Doc}},
