@@ -102,10 +102,12 @@ TEST_P(ReceivedChequePanelTest, OperationsByPriorStatusTypeAndHolder)
             const QString rest = pattern.section(u'|', 1);
             return w + u"چک ش: "_s + number + rest;
         };
-        if (!c.debitText.isEmpty())
+        if (!c.debitText.isEmpty()) {
             EXPECT_EQ(rows[0].section(u'|', 3), text(c.debitText.contains(u'|') ? c.debitText : u"|"_s + c.debitText));
-        if (!c.creditText.isEmpty())
+        }
+        if (!c.creditText.isEmpty()) {
             EXPECT_EQ(rows[1].section(u'|', 3), text(c.creditText));
+        }
         EXPECT_EQ(cheque(id).holder, c.holderAfter);
         EXPECT_EQ(cheque(id).status, c.statusAfter);
         EXPECT_EQ(cheque(id).date, app.Tarikh_Main);
@@ -305,6 +307,13 @@ TEST_P(ReceivedChequePanelTest, DetailVariantHandsEachPassToTheProcedure)
     ASSERT_TRUE(detail->openFor(selection(3, ids + QList<qint64>{inCollection})));
     EXPECT_EQ(in<QLineEdit>(detail.get(), "Ed_WorkAccShakhes"), nullptr);
     EXPECT_EQ(in<QWidget>(detail.get(), "RzCheck_CostCentral"), nullptr);
+    // The bounce presets the user's bounced-cheque account of the
+    // detail-account settings as the ledger.
+    bindAccount(5, bounced, 12);
+    detail->chooseOperation(35);
+    EXPECT_EQ(in<QLineEdit>(detail.get(), "Ed_WorkedIDAcc4_GroupTafsili")->text(), QString::number(bounced));
+    EXPECT_EQ(in<QLineEdit>(detail.get(), "Ed_WorkedNameAcc4_GroupTafsili")->text(), u"اسناد برگشتی"_s);
+    detail->chooseOperation(134);
     detail->useLedger(bank, u"بانک ملت"_s, true);
     EXPECT_FALSE(detail->save());
     EXPECT_TRUE(messages.join(u'\n').contains(u"حساب را انتخاب کنید"_s));
@@ -343,6 +352,57 @@ TEST_P(ReceivedChequePanelTest, DetailVariantFailingProcedureFailsThePass)
     EXPECT_FALSE(messages.isEmpty());
 }
 
+// Enter walks the panel: operation, date, paper number, explanation, then
+// the account where the operation lets the user choose one, else the save.
+TEST_P(ReceivedChequePanelTest, EnterWalksThePanel)
+{
+    const qint64 a = receive(payerA, u"7951"_s, 100);
+    plain->show();
+    ASSERT_TRUE(plain->openFor(selection(3, {a})));
+    const auto enterOn = [this](const char *name) {
+        QWidget *w = in<QWidget>(plain.get(), name);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        return plain->focusWidget();
+    };
+    EXPECT_EQ(enterOn("Radio_WorkCash"), in<QWidget>(plain.get(), "MaskEdit_WorkDate"));
+    EXPECT_EQ(enterOn("MaskEdit_WorkDate"), in<QWidget>(plain.get(), "Ed_WorkPaper"));
+    EXPECT_EQ(enterOn("Ed_WorkPaper"), in<QWidget>(plain.get(), "Ed_WorkExplan"));
+    EXPECT_EQ(enterOn("Ed_WorkExplan"), in<QWidget>(plain.get(), "Ed_WorkAccShakhes"));
+    plain->chooseOperation(35);
+    EXPECT_EQ(enterOn("Ed_WorkExplan"), in<QWidget>(plain.get(), "Bit_WorkSave"));
+}
+
 VARDA_ON_BOTH_ENGINES(ReceivedChequePanelTest);
+
+// The statuses each operation starts from, entered in the list's panel and
+// in the operation forms: the panel collects from collection too, bounces
+// anything not bounced or returned, and returns to the payer anything not
+// returned; the forms keep their own.
+TEST(ChequeGroupEntryTest, StatusesTheOperationsStartFrom)
+{
+    using R = ChequeRules;
+    struct Case
+    {
+        int operation;
+        const char *group;   // statuses 1..6
+        const char *form;
+    };
+    const Case cases[] = {
+        {134, "110000", "100000"}, {32, "100000", "100000"}, {33, "100000", "100000"},
+        {35, "111100", "111111"},  {36, "111110", "100000"}, {30, "011111", "011111"},
+        {24, "100000", "100000"},  {25, "100000", "100000"}, {20, "000100", "000100"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.operation);
+        QString group, form;
+        for (int status = 1; status <= 6; ++status) {
+            group += R::allowedFrom(c.operation, status, R::Entry::Group) ? u'1' : u'0';
+            form += R::allowedFrom(c.operation, status) ? u'1' : u'0';
+        }
+        EXPECT_EQ(group, QString::fromLatin1(c.group));
+        EXPECT_EQ(form, QString::fromLatin1(c.form));
+    }
+}
 
 } // namespace

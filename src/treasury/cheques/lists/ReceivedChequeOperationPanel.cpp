@@ -4,6 +4,7 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/pickers/HubPickers.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
@@ -194,8 +195,10 @@ QWidget *ReceivedChequeOperationPanel::buildDetailAccount(QGroupBox *box)
     grid->addWidget(Ed_WorkedShakhTafsili, 1, 0);
     grid->addWidget(Ed_WorkedNameAcc4_Tafsili, 1, 1);
     grid->addWidget(Ed_WorkedDescTafsili, 1, 2);
-    for (QLineEdit *e : {Ed_WorkedNameAcc4_GroupTafsili, Ed_WorkedDescTafsili})
+    for (QLineEdit *e : {Ed_WorkedNameAcc4_GroupTafsili, Ed_WorkedDescTafsili, Ed_WorkedShakhTafsili,
+                         Ed_WorkedNameAcc4_Tafsili})
         e->installEventFilter(this);
+    Ed_WorkedNameAcc4_Tafsili->setReadOnly(true);
     return box;
 }
 
@@ -450,6 +453,27 @@ void ReceivedChequeOperationPanel::pickAccount(const QString &keyText)
     Ed_WorkAccDesc->setFocus();
 }
 
+// The floating detail accounts of the chosen ledger account.
+void ReceivedChequeOperationPanel::pickDetail(int key, const QString &keyText)
+{
+    if (!m_services.pickers)
+        return;
+    LookupEdits edits;
+    edits.FormObj = this;
+    edits.Ed_Id = Ed_WorkedIdAcc4_Tafsili;
+    edits.Ed_Shak = Ed_WorkedShakhTafsili;
+    edits.Ed_Name = Ed_WorkedNameAcc4_Tafsili;
+    edits.Edt_Desc = Ed_WorkedDescTafsili;
+    edits.NextObj = Ed_WorkedDescTafsili;
+    HubPickers::TafsiliLookup lookup;
+    lookup.Ed_IDAcc4GroupAccTafsili = Ed_WorkedIDAcc4_GroupTafsili;
+    lookup.SubAcc_Value = 1;
+    lookup.Key_Inp = key;
+    lookup.VisableRow_In = 1;
+    lookup.keyText = keyText;
+    m_services.pickers->PRO_ShowTafsili(edits, lookup);
+}
+
 bool ReceivedChequeOperationPanel::centreKey(QLineEdit *name, QKeyEvent *key)
 {
     const int k = key->key();
@@ -492,8 +516,19 @@ bool ReceivedChequeOperationPanel::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (watched == Ed_WorkedShakhTafsili || watched == Ed_WorkedNameAcc4_Tafsili) {
+        if (k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_F3 || typed) {
+            pickDetail(k, typed ? key->text() : QString());
+            return true;
+        }
+        if (enter) {
+            Ed_WorkedDescTafsili->setFocus();
+            return true;
+        }
+        return false;
+    }
     if (watched == Ed_WorkAccDesc || watched == Ed_WorkedDescTafsili) {
-        QLineEdit *code = m_detail ? Ed_WorkedNameAcc4_GroupTafsili : Ed_WorkAccShakhes;
+        QLineEdit *code = m_detail ? Ed_WorkedShakhTafsili : Ed_WorkAccShakhes;
         if (k == Qt::Key_Up) {
             code->setFocus();
             return true;
@@ -502,6 +537,8 @@ bool ReceivedChequeOperationPanel::eventFilter(QObject *watched, QEvent *event)
             const QLineEdit *named = m_detail ? Ed_WorkedNameAcc4_Tafsili : Ed_WorkAccName;
             if (!named->text().trimmed().isEmpty() || (m_detail && Ed_WorkedTs4Tafsili_GroupTafsili->text() != u"11"_s))
                 Bit_WorkSave->setFocus();
+            else if (m_detail)
+                pickDetail(k, QString());
             else
                 pickAccount(QString());
             return true;

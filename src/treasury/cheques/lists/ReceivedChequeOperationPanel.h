@@ -48,6 +48,7 @@ private:
     bool accountChosen(const QList<ChequeLine> &lines) const;
     ChequeOperationHeader passHeader() const;
     void pickAccount(const QString &keyText);
+    void pickDetail(int key, const QString &keyText);
     bool centreKey(QLineEdit *name, QKeyEvent *key);
     int radioOperation() const;
 
