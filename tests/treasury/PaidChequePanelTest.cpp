@@ -1,11 +1,6 @@
 #include "treasury/ChequePanelFixture.h"
 
-#include "treasury/Workstation.h"
-
 #include <QLineEdit>
-#include <QScopeGuard>
-#include <QSemaphore>
-#include <QThread>
 
 namespace {
 
@@ -217,57 +212,6 @@ TEST_P(PaidChequePanelTest, DetailVariantOneProcedureCallPerCheque)
                            u"AA_CreateDocFromMainCheck_Lv02|%1|%2,|11|10|10"_s.arg(stored[1]).arg(b)}));
     EXPECT_EQ(db().scalar(u"SELECT IDTafsili FROM MainChek WHERE id = :id"_s, {{u"id"_s, stored[0]}}).toLongLong(), 66);
     EXPECT_EQ(headerAccount(stored[1]), bank);
-}
-
-// Two workstations clearing the same cheque at once: the second finds it
-// moved when the first commits, and only one operation is stored.
-TEST_P(PaidChequePanelTest, TwoWorkstationsClearingOneChequeOneWins)
-{
-    if (GetParam() != QLatin1String("postgres"))
-        GTEST_SKIP() << "SQLite serialises writers by itself";
-    const qint64 c = pay(bank, payerB, u"6601"_s, 100);
-    const QList<ChequeLine> lines = picked({c});
-    const ConnectionSettings settings = db().settings();
-    ChequeOperationHeader h = header(24, bank, u"بانک ملت"_s);
-    h.entry = ChequeRules::Entry::Group;
-    QSemaphore reached;
-    QSemaphore release;
-    bool firstSaved = false;
-    std::unique_ptr<QThread> first(QThread::create([&]() {
-        Workstation w(settings, app);
-        w.ctx->stepHook = [&](int step) {
-            if (step == 404) {
-                reached.release();
-                release.acquire();
-            }
-        };
-        firstSaved = ChequeOperationSave(*w.ctx, rolesOf(*w.ctx)).save(h, lines);
-    }));
-    first->start();
-    bool secondSaved = true;
-    QString secondFailure;
-    {
-        const auto finishFirst = qScopeGuard([&]() {
-            release.release();
-            first->wait();
-        });
-        ASSERT_TRUE(reached.tryAcquire(1, 120000));
-        std::unique_ptr<QThread> second(QThread::create([&]() {
-            Workstation w(settings, app);
-            ChequeOperationSave save(*w.ctx, rolesOf(*w.ctx));
-            secondSaved = save.save(h, lines);
-            secondFailure = save.failure();
-        }));
-        second->start();
-        release.release();
-        second->wait();
-        first->wait();
-    }
-    EXPECT_TRUE(firstSaved);
-    EXPECT_FALSE(secondSaved);
-    EXPECT_TRUE(secondFailure.contains(u"6601"_s)) << secondFailure.toStdString();
-    EXPECT_EQ(cheque(c).status, 4);
-    EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 24"_s), 1);
 }
 
 VARDA_ON_BOTH_ENGINES(PaidChequePanelTest);

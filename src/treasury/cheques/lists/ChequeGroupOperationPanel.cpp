@@ -110,6 +110,33 @@ void ChequeGroupOperationPanel::buildUi(QWidget *operations, QWidget *account)
         radio->installEventFilter(this);
 }
 
+GridColumn ChequeGroupOperationPanel::amountColumn()
+{
+    GridColumn fee = GridColumn::of("Fee", u"چک|مبلغ"_s, 110, true);
+    fee.DisplayFormat = u"###,"_s;
+    fee.FooterKind = GridColumn::Footer::Sum;
+    return fee;
+}
+
+QRadioButton *ChequeGroupOperationPanel::addOperation(QWidget *box, const char *name, const char *caption,
+                                                      int operation)
+{
+    auto *radio = new QRadioButton(QString::fromUtf8(caption), box);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setProperty("operation", operation);
+    m_radios << radio;
+    connect(radio, &QRadioButton::clicked, this, [this, operation] { chooseOperation(operation); });
+    return radio;
+}
+
+int ChequeGroupOperationPanel::checkedOperation() const
+{
+    for (QRadioButton *radio : m_radios)
+        if (radio->isChecked())
+            return radio->property("operation").toInt();
+    return m_operation;
+}
+
 bool ChequeGroupOperationPanel::ensureContext()
 {
     if (!m_ctx && m_services.context)

@@ -72,6 +72,12 @@ protected:
     // Where Enter in the explanation goes.
     virtual QWidget *afterExplanation() const;
 
+    // The grid's amount column, summed in the footer.
+    static GridColumn amountColumn();
+    // An operation button in `box`; its click chooses the operation.
+    QRadioButton *addOperation(QWidget *box, const char *name, const char *caption, int operation);
+    // The operation of the checked button.
+    int checkedOperation() const;
     bool ensureContext();
     DocumentEngineContext *context() const { return m_ctx.get(); }
     qint64 roleAccount(int role);

@@ -30,14 +30,6 @@ const OperationButton kButtons[] = {
     {"Radio_WorkOutReturn", R::PaidBackFromPassed, "تغییر به پاس نشده (چک با وضعیت پاس شده)"},
 };
 
-GridColumn amountColumn()
-{
-    GridColumn fee = GridColumn::of("Fee", u"چک|مبلغ"_s, 110, true);
-    fee.DisplayFormat = u"###,"_s;
-    fee.FooterKind = GridColumn::Footer::Sum;
-    return fee;
-}
-
 } // namespace
 
 PaidChequeOperationPanel::PaidChequeOperationPanel(const ChequePanelServices &services, bool detail, QWidget *parent)
@@ -66,15 +58,8 @@ QWidget *PaidChequeOperationPanel::buildOperations()
     auto *box = new QGroupBox(u"  نوع عمليات    "_s, this);
     box->setObjectName(u"Group_Work"_s);
     auto *row = new QHBoxLayout(box);
-    for (const OperationButton &b : kButtons) {
-        auto *radio = new QRadioButton(QString::fromUtf8(b.caption), box);
-        radio->setObjectName(QString::fromLatin1(b.name));
-        radio->setProperty("operation", b.operation);
-        row->addWidget(radio);
-        m_radios << radio;
-        const int operation = b.operation;
-        connect(radio, &QRadioButton::clicked, this, [this, operation] { chooseOperation(operation); });
-    }
+    for (const OperationButton &b : kButtons)
+        row->addWidget(addOperation(box, b.name, b.caption, b.operation));
     return box;
 }
 
@@ -101,19 +86,11 @@ void PaidChequeOperationPanel::chooseOperation(int operation)
     showOnly([operation](int status) { return R::allowedFrom(operation, status, R::Entry::Group); });
 }
 
-int PaidChequeOperationPanel::radioOperation() const
-{
-    for (QRadioButton *radio : m_radios)
-        if (radio->isChecked())
-            return radio->property("operation").toInt();
-    return m_operation;
-}
-
 // One document per cheque shown: the bank's account heads a clearing and a
 // taking back, the receiver's a return.
 bool PaidChequeOperationPanel::runPasses()
 {
-    m_operation = radioOperation();
+    m_operation = checkedOperation();
     const QList<ChequeLine> lines = visibleLines();
     if (lines.isEmpty()) {
         tell(u"چکی در وضعیت هماهنگ با نوع عملیات وجود ندارد"_s);

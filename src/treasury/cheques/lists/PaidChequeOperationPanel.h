@@ -27,7 +27,6 @@ protected:
 
 private:
     QWidget *buildOperations();
-    int radioOperation() const;
 
     QLineEdit *Ed_WorkIDAcc_4MemTb = nullptr;
     QLineEdit *Ed_WorkNameAcc_4MemTb = nullptr;

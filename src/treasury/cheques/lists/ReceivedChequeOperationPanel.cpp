@@ -56,14 +56,6 @@ bool userChoosesAccount(int operation)
     return operation == R::CollectDirectly || operation == R::ToCollection || operation == R::Endorse;
 }
 
-GridColumn amountColumn()
-{
-    GridColumn fee = GridColumn::of("Fee", u"چک|مبلغ"_s, 110, true);
-    fee.DisplayFormat = u"###,"_s;
-    fee.FooterKind = GridColumn::Footer::Sum;
-    return fee;
-}
-
 } // namespace
 
 ReceivedChequeOperationPanel::ReceivedChequeOperationPanel(const ChequePanelServices &services, bool detail,
@@ -113,13 +105,7 @@ QWidget *ReceivedChequeOperationPanel::buildOperations()
     auto *grid = new QGridLayout(box);
     int i = 0;
     for (const OperationButton &b : kButtons) {
-        auto *radio = new QRadioButton(QString::fromUtf8(b.caption), box);
-        radio->setObjectName(QString::fromLatin1(b.name));
-        radio->setProperty("operation", b.operation);
-        grid->addWidget(radio, i / 3, i % 3);
-        m_radios << radio;
-        const int operation = b.operation;
-        connect(radio, &QRadioButton::clicked, this, [this, operation] { chooseOperation(operation); });
+        grid->addWidget(addOperation(box, b.name, b.caption, b.operation), i / 3, i % 3);
         ++i;
     }
     return box;
@@ -327,14 +313,6 @@ QString ReceivedChequeOperationPanel::statusWord(int operation)
     }
 }
 
-int ReceivedChequeOperationPanel::radioOperation() const
-{
-    for (QRadioButton *radio : m_radios)
-        if (radio->isChecked())
-            return radio->property("operation").toInt();
-    return m_operation;
-}
-
 // 32 and 33 need the account; collection needs it when a cheque comes from
 // the cash box (those in collection go to the bank that holds them).
 bool ReceivedChequeOperationPanel::accountChosen(const QList<ChequeLine> &lines) const
@@ -373,7 +351,7 @@ ChequeOperationHeader ReceivedChequeOperationPanel::passHeader() const
 
 bool ReceivedChequeOperationPanel::runPasses()
 {
-    m_operation = radioOperation();
+    m_operation = checkedOperation();
     const QList<ChequeLine> accepted = visibleLines();
     if (accepted.isEmpty()) {
         const QString caption = findChild<QRadioButton *>(QString::fromLatin1(buttonOf(m_operation).name))->text();

@@ -50,7 +50,6 @@ private:
     void pickAccount(const QString &keyText);
     void pickDetail(int key, const QString &keyText);
     bool centreKey(QLineEdit *name, QKeyEvent *key);
-    int radioOperation() const;
 
     ChequeAccountTools *m_account = nullptr;
     QGroupBox *Group_WorkAcc = nullptr;
