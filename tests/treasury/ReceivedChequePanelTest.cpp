@@ -146,6 +146,12 @@ TEST_P(ReceivedChequePanelTest, CollectionOverBothStatusesWritesTwoDocuments)
     EXPECT_EQ(movements(stored[0]), QStringList{QString::number(a) + u"|"_s + app.Tarikh_Main});
     EXPECT_EQ(movements(stored[1]), QStringList{QString::number(b) + u"|"_s + app.Tarikh_Main});
     EXPECT_EQ(voucherRows(stored[1]).value(0).section(u'|', 0, 2), QString::number(elsewhere) + u"|200|0"_s);
+    for (qint64 s : stored)
+        EXPECT_EQ(db().scalar(u"SELECT SUM(d.RialBed) - SUM(d.RialBes) FROM RowDoc d JOIN MainChek m "
+                              "ON m.ID_Doc = d.Id_Main WHERE m.id = :id"_s,
+                              {{u"id"_s, s}})
+                      .toLongLong(),
+                  0);
     EXPECT_EQ(cheque(a).holder, bank);
     EXPECT_EQ(cheque(b).holder, elsewhere);
     EXPECT_EQ(cheque(b).status, 4);

@@ -270,6 +270,7 @@ qint64 ChequeGroupOperationPanel::runPass(const ChequeOperationHeader &header, c
         tell(pass.failure());
     m_printList << id;
     Ed_WorkIDMain->setText(QString::number(id));
+    Ed_WorkIDWokInput->setText(QString::number(ChequeRules::savedKind(header.operation)));
     return id;
 }
 
@@ -348,6 +349,14 @@ QWidget *ChequeGroupOperationPanel::afterExplanation() const
     return Bit_WorkSave;
 }
 
+QWidget *ChequeGroupOperationPanel::beforeDate() const
+{
+    for (QRadioButton *radio : m_radios)
+        if (radio->isChecked())
+            return radio;
+    return MaskEdit_WorkDate;
+}
+
 bool ChequeGroupOperationPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -363,6 +372,10 @@ bool ChequeGroupOperationPanel::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_radios.contains(static_cast<QRadioButton *>(watched)) && enter) {
         MaskEdit_WorkDate->setFocus();
+        return true;
+    }
+    if (watched == MaskEdit_WorkDate && k == Qt::Key_Up) {
+        beforeDate()->setFocus();
         return true;
     }
     if (watched == MaskEdit_WorkDate && (enter || k == Qt::Key_Down)) {

@@ -69,8 +69,9 @@ protected:
     virtual void opened() = 0;
     // The side's checks and passes; the date was accepted.
     virtual bool runPasses() = 0;
-    // Where Enter in the explanation goes.
+    // Where Enter in the explanation goes, and Up in the date.
     virtual QWidget *afterExplanation() const;
+    virtual QWidget *beforeDate() const;
 
     // The grid's amount column, summed in the footer.
     static GridColumn amountColumn();

@@ -113,6 +113,11 @@ bool PaidChequeOperationPanel::runPasses()
     return true;
 }
 
+QWidget *PaidChequeOperationPanel::beforeDate() const
+{
+    return Ed_WorkPaper;
+}
+
 void PaidChequeOperationPanel::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F11 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {

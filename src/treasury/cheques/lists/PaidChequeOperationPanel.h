@@ -24,6 +24,8 @@ protected:
     void opened() override;
     bool runPasses() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The engine's date keys go back and forth to the paper number.
+    QWidget *beforeDate() const override;
 
 private:
     QWidget *buildOperations();

@@ -468,6 +468,14 @@ bool ReceivedChequeOperationPanel::centreKey(QLineEdit *name, QKeyEvent *key)
 
 bool ReceivedChequeOperationPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click in a lookup's edit acts as the key "0" typed in it.
+    const QList<QObject *> lookups{Ed_WorkAccShakhes,      Ed_WorkAccName,           Ed_NameCostCentral,
+                                   Ed_NameProjectCentral,  Ed_WorkedNameAcc4_GroupTafsili, Ed_WorkedShakhTafsili,
+                                   Ed_WorkedNameAcc4_Tafsili};
+    if (event->type() == QEvent::MouseButtonPress && watched && lookups.contains(watched)) {
+        QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, u"0"_s);
+        return eventFilter(watched, &zero);
+    }
     if (event->type() != QEvent::KeyPress)
         return ChequeGroupOperationPanel::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
