@@ -161,6 +161,8 @@ void ChequeGroupOperationPanel::tell(const QString &text, const QString &caption
 // come over in the order of the selection.
 bool ChequeGroupOperationPanel::openFor(const DataSet &selected)
 {
+    if (m_services.clearTrace)
+        m_services.clearTrace();
     if (!ensureContext() || !m_services.rights)
         return false;
     if (m_services.rights->PRO_GetStatusOneCol_OfTableK(int(m_ctx->app.UserID), m_setup.rightsColumn, kCreateRight)

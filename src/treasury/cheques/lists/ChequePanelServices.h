@@ -27,4 +27,7 @@ struct ChequePanelServices
     // PRO_Print_ChekInLv02: the operation sheet of one stored operation,
     // without a further question and without the designer.
     std::function<void(qint64 operationId)> printSheet;
+    // Empties the main form's trace list; F6 of the received list starts
+    // with it.
+    std::function<void()> clearTrace;
 };
