@@ -24,8 +24,20 @@ int ChequeRules::pickerStatus(int operation)
     }
 }
 
-bool ChequeRules::allowedFrom(int operation, int status)
+bool ChequeRules::allowedFrom(int operation, int status, Entry entry)
 {
+    if (entry == Entry::Group) {
+        switch (operation) {
+        case CollectDirectly:
+            return status == WithCashBox || status == InCollection;
+        case Bounce:
+            return status >= WithCashBox && status < Bounced;
+        case ReturnToPayer:
+            return status >= WithCashBox && status < ReturnedToPayer;
+        default:
+            break;
+        }
+    }
     switch (operation) {
     case BackToCashBox:
         return status >= InCollection && status <= ReturnedToPayer;
@@ -44,18 +56,6 @@ bool ChequeRules::allowedFrom(int operation, int status)
         return status == WithCashBox;
     default:
         return false;
-    }
-}
-
-bool ChequeRules::groupAllowedFrom(int operation, int status)
-{
-    switch (operation) {
-    case Bounce:
-        return status >= WithCashBox && status < Bounced;
-    case ReturnToPayer:
-        return status >= WithCashBox && status < ReturnedToPayer;
-    default:
-        return allowedFrom(operation, status);
     }
 }
 
@@ -96,9 +96,9 @@ qint64 ChequeRules::paidLeaving(const Cheque &cheque, const RoleAccounts &roles)
 }
 
 ChequeRules::Posting ChequeRules::posting(int operation, const Cheque &cheque, qint64 formAccount,
-                                          const RoleAccounts &roles)
+                                          const RoleAccounts &roles, Entry entry)
 {
-    if (!allowedFrom(operation, cheque.status))
+    if (!allowedFrom(operation, cheque.status, entry))
         return Posting{Refusal::Status};
     return transition(operation, cheque, formAccount, roles);
 }

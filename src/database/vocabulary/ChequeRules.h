@@ -50,6 +50,13 @@ public:
 
     enum class Refusal { None, Status, NoAccount };
 
+    // Where an operation is entered: the operation forms, over cheques the
+    // picker offered, or the group panel of a cheque list, over cheques
+    // ticked in the list. The panel's collection takes cheques at the cash
+    // box and in collection alike, its bounce every status before a bounce,
+    // and its return to the payer every status but a return.
+    enum class Entry { Form, Group };
+
     struct Posting
     {
         Refusal refusal = Refusal::None;
@@ -64,7 +71,7 @@ public:
     static int savedKind(int operation);
     // The status filter of the picker (0 none, 111 every status but 1).
     static int pickerStatus(int operation);
-    static bool allowedFrom(int operation, int status);
+    static bool allowedFrom(int operation, int status, Entry entry = Entry::Form);
     // True for the received-cheque operations.
     static bool isReceived(int operation);
 
@@ -75,15 +82,11 @@ public:
 
     // formAccount: the account chosen in the operation form (the receiver,
     // the bank, the account that takes the money).
-    static Posting posting(int operation, const Cheque &cheque, qint64 formAccount, const RoleAccounts &roles);
+    static Posting posting(int operation, const Cheque &cheque, qint64 formAccount, const RoleAccounts &roles,
+                           Entry entry = Entry::Form);
     // The same posting without the status test, for callers that decide
     // themselves which statuses an operation is taken from.
     static Posting transition(int operation, const Cheque &cheque, qint64 formAccount, const RoleAccounts &roles);
-    // The statuses the group operations of the cheque lists take a cheque
-    // from: as allowedFrom, except that a cheque not yet bounced or returned
-    // may be bounced, and any cheque not yet returned may go back to its
-    // payer.
-    static bool groupAllowedFrom(int operation, int status);
 
     // The parts a voucher row text is made of.
     struct TextParts

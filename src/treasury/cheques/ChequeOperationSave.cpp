@@ -2,6 +2,7 @@
 
 #include "treasury/cheques/ChequeVoucherRow.h"
 
+#include "hub/documents/DatabaseVoucherBuilders.h"
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
@@ -51,6 +52,7 @@ bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<
     r.Edt_IDAcc = QString::number(header.account);
     r.Edt_DescName = header.accountDesc;
     r.Edt_Explan = header.explanation;
+    r.IDTafsili_In = header.detailAccount;
     r.CommericalTypeCheck = 1;
     r.TS4_WorkOn_MemTable = false;
     r.TS4_GoTo_ManageObject = true;
@@ -118,13 +120,16 @@ bool ChequeOperationSave::writeRows(const ChequeOperationHeader &header, const Q
         return false;
     if (!readBackAsPicked(lines))
         return false;
+    if (header.writer == ChequeOperationHeader::Writer::Database)
+        return writeThroughDatabase(lines);
     const int side = ChequeRules::isReceived(header.operation) ? ChequeCodes::kReceivedKind : ChequeCodes::kPaidKind;
     const qint64 collection = m_roleAccount(ChequeCodes::InCollectionAccount);
     const qint64 bounced = m_roleAccount(ChequeCodes::BouncedCheques);
     for (const ChequeLine &line : lines) {
         const ChequeRules::RoleAccounts roles{m_roleAccount(ChequeCodes::notesRole(side, line.commercialType)),
                                               collection, bounced};
-        const ChequeRules::Posting p = ChequeRules::posting(header.operation, line.cheque(), header.account, roles);
+        const ChequeRules::Posting p =
+            ChequeRules::posting(header.operation, line.cheque(), header.account, roles, header.entry);
         if (p.refusal == ChequeRules::Refusal::Status)
             return refuse(chequeNamed(line) + u" در این وضعیت برای این عملیات مجاز نیست"_s);
         if (p.refusal == ChequeRules::Refusal::NoAccount)
@@ -132,6 +137,21 @@ bool ChequeOperationSave::writeRows(const ChequeOperationHeader &header, const Q
                           + u"حساب های خودکار چک را تعریف نمایید"_s);
         if (!postCheque(header, line, p))
             return false;
+    }
+    return true;
+}
+
+// The procedure takes the operation's kind and account from the header and
+// the whole id list at once; its failure fails the document.
+bool ChequeOperationSave::writeThroughDatabase(const QList<ChequeLine> &lines)
+{
+    constexpr int kYes = 11;
+    constexpr int kNo = 10;
+    try {
+        DatabaseVoucherBuilders(m_ctx).Pro_CreateDocFromMainCheck_Lv02(int(m_headerId), idList(lines), kYes, kNo, kNo);
+    } catch (const std::exception &) {
+        m_failure = u"سند عملیات چک ساخته نشد"_s;
+        return false;
     }
     return true;
 }

@@ -19,6 +19,15 @@ struct ChequeOperationHeader
     QString accountDesc;       // Ed_DescAcc
     QString explanation;
     ChequeRules::FormDimensions dimensions;
+    // The operation forms' cheques, or those ticked in a list's panel.
+    ChequeRules::Entry entry = ChequeRules::Entry::Form;
+    // Rows: the save writes each cheque's move, movement row and voucher
+    // pair itself. Database: the company's cheque procedure writes them
+    // for the whole id list, with the detail account of every account that
+    // takes one (the detail-account companies).
+    enum class Writer { Rows, Database };
+    Writer writer = Writer::Rows;
+    qint64 detailAccount = 0;  // the floating detail account of `account`
 };
 
 // Saves one cheque operation, of either side, through the document engine, all of
@@ -49,6 +58,7 @@ public:
 
 private:
     bool writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
+    bool writeThroughDatabase(const QList<ChequeLine> &lines);
     bool readBackAsPicked(const QList<ChequeLine> &lines);
     bool postCheque(const ChequeOperationHeader &header, const ChequeLine &line, const ChequeRules::Posting &p);
     void writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text, qint64 debit,

@@ -161,7 +161,7 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
     const int document = int(whole("Mn_Input"));
     if ((document == ChequeCodes::kPaidKind || document == ChequeCodes::kReceivedKind) && document != side)
         throw DbError(chequeNamed(number) + u" برای این عملیات نیست"_s + u"\r"_s + u"عملیات ذخیره نشد"_s);
-    if (!ChequeRules::groupAllowedFrom(operation, status))
+    if (!ChequeRules::allowedFrom(operation, status, ChequeRules::Entry::Group))
         throw DbError(chequeNamed(number) + u" پس از انتخاب تغییر وضعیت داده است"_s + u"\r"_s
                       + u"عملیات ذخیره نشد"_s);
 
