@@ -59,7 +59,7 @@ protected:
         env().details().NameComany = u"شرکت آزمون"_s;
         env().details().YearsID_LastActive = kYears;
         // The banks' ledger account of unit 1150.
-        bindAccount(1150, bank);
+        bindAccount(1150, bank, 12);
     }
 
     void TearDown() override
@@ -153,15 +153,17 @@ protected:
         return list->listDataSet()->Parameters().value(QString::fromLatin1(name));
     }
 
-    // "number|fee" per listed cheque.
+    // "number|fee" per listed cheque; the current row stays.
     QStringList shown()
     {
         MemoryTable &rows = list->rows();
         QStringList out;
         if (!rows.Active())
             return out;
+        const int current = rows.RecNo();
         for (rows.First(); !rows.Eof(); rows.Next())
             out << rows.value(u"ChekNumber"_s).toString() + u'|' + rows.value(u"Fee"_s).toString();
+        rows.setRecNo(current);
         return out;
     }
 
@@ -267,6 +269,7 @@ TEST_P(ChequeListsTest, ChosenFilterWithoutAnAccount)
     messages.clear();
     open(Variant::Received);
     control<QRadioButton>("Radio_SelAcc")->click();
+    press(Qt::Key_F5);
     EXPECT_EQ(messages, QStringList{u"خطا|حساب را مشخص نمایید"_s});
     list->close();
 
@@ -296,7 +299,7 @@ TEST_P(ChequeListsTest, DefaultRangesFollowTheReportDays)
         {Variant::Received, {0, 0}, "MaskDate_Inp01", "MaskDate_Inp02", u"1403/01/01"_s, u"1403/05/20"_s},
         {Variant::Received, {10, 2}, "MaskDate_Work01", "MaskDate_Work02", u"1403/05/10"_s, u"1403/05/18"_s},
         {Variant::Paid, {0, 0}, "MaskDate_Out01", "MaskDate_Work02", u"1403/01/01"_s, u"1403/05/20"_s},
-        {Variant::PaidDetail, {30, 0}, "MaskDate_Work01", "MaskDate_Out02", u"1403/04/20"_s, u"1403/05/20"_s},
+        {Variant::PaidDetail, {30, 0}, "MaskDate_Work01", "MaskDate_Out02", u"1403/04/21"_s, u"1403/05/20"_s},
     };
     for (const Case &c : cases) {
         days = c.days;
