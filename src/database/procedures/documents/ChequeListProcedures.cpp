@@ -47,20 +47,34 @@ bool isDateRange(const QString &start)
     return start.trimmed().size() > 9;
 }
 
-// The status and commercial-type names of each line, by its side.
-DataSet withNames(const DataSet &lines)
+// The status and commercial-type names of each line, by its side. With a
+// period (years above 0, the lines carrying KindInYears, the kind of their
+// latest operation of the period) also the cheque's status within it: the
+// one that operation gave it; without one, its status at receipt or issue
+// (1), or its current status when it was never operated on.
+DataSet withNames(const DataSet &lines, qint64 years = 0)
 {
     const int kind = lines.fieldIndex(u"ID_Input"_s);
     const int status = lines.fieldIndex(u"Id_Status"_s);
     const int type = lines.fieldIndex(u"CommericalType"_s);
     const int statusName = lines.fieldIndex(u"Str_Status"_s);
     const int typeName = lines.fieldIndex(u"CommericalType_Str"_s);
+    const int last = lines.fieldIndex(u"IDMainLast"_s);
+    const int periodKind = lines.fieldIndex(u"KindInYears"_s);
+    const int periodName = lines.fieldIndex(u"StrStatus4YearsID_In"_s);
+    const bool period = years > 0 && periodKind >= 0 && periodName >= 0 && last >= 0;
     QVector<QVariantList> rows = lines.allRows();
     for (QVariantList &row : rows) {
         const int side = row.at(kind).toInt() == ChequeCodes::kPaidKind ? ChequeCodes::kPaidKind
                                                                          : ChequeCodes::kReceivedKind;
         row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
         row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+        if (period) {
+            int inPeriod = ChequeCodes::statusAfterOperation(row.at(periodKind).toInt());
+            if (inPeriod == 0)
+                inPeriod = row.at(last).toLongLong() < 1 ? row.at(status).toInt() : int(ChequeCodes::WithCashBox);
+            row[periodName] = ChequeCodes::statusName(side, inPeriod);
+        }
     }
     return DataSet(lines.fieldNames(), std::move(rows));
 }
@@ -163,30 +177,6 @@ Conditions reportConditions(ProcedureContext &c)
     return w;
 }
 
-// The cheque's status within the period @YearsID_In: the one its latest
-// operation of the period gave it; without one, its status at receipt or
-// issue (1), or its current status when it was never operated on. Empty
-// without a period.
-DataSet withPeriodStatus(const DataSet &lines, qint64 years)
-{
-    const int kind = lines.fieldIndex(u"ID_Input"_s);
-    const int status = lines.fieldIndex(u"Id_Status"_s);
-    const int last = lines.fieldIndex(u"IDMainLast"_s);
-    const int periodKind = lines.fieldIndex(u"KindInYears"_s);
-    const int name = lines.fieldIndex(u"StrStatus4YearsID_In"_s);
-    QVector<QVariantList> rows = lines.allRows();
-    if (years > 0)
-        for (QVariantList &row : rows) {
-            const int side = row.at(kind).toInt() == ChequeCodes::kPaidKind ? ChequeCodes::kPaidKind
-                                                                             : ChequeCodes::kReceivedKind;
-            int inPeriod = ChequeCodes::statusAfterOperation(row.at(periodKind).toInt());
-            if (inPeriod == 0)
-                inPeriod = row.at(last).toLongLong() < 1 ? row.at(status).toInt() : int(ChequeCodes::WithCashBox);
-            row[name] = ChequeCodes::statusName(side, inPeriod);
-        }
-    return DataSet(lines.fieldNames(), std::move(rows));
-}
-
 // The cheque lines of the list forms, with the kind of each line's latest
 // operation of the period asked for.
 DataSet avViewAllDetailOfChek(ProcedureContext &c)
@@ -201,7 +191,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
             + QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + w.sql()
             + u") q ORDER BY q.WorkDate, q.ID"_s,
         values);
-    return withPeriodStatus(withNames(lines), years);
+    return withNames(lines, years);
 }
 
 // The cheque report summed per account and commercial type: count, total,
