@@ -593,6 +593,42 @@ TEST_P(ChequeListsTest, F6HandsTheTickedRowsToThePanel)
     EXPECT_TRUE(grid()->isEnabled());
 }
 
+// A key in a filter's name edit opens its picker with the key typed (the
+// paid list's bank among the banks' automatic accounts, its receiver in the
+// plain picker); the choice shows its name and, in the paid list, loads the
+// list at once.
+TEST_P(ChequeListsTest, PickersFillTheFiltersAndLoadThePaidList)
+{
+    const qint64 otherBank = account(1202, u"بانک صادرات"_s);
+    pay(bank, third, u"P1"_s, 500);
+    pay(otherBank, third, u"P2"_s, 600);
+    pay(bank, payerB, u"P3"_s, 700);
+    QStringList requests;
+    qint64 next = 0;
+    const auto opener = [this, &requests, &next](const char *which) {
+        return [this, &requests, &next, which](const AccountHub::PickRequest &r) {
+            requests << u"%1 %2 %3 %4 %5"_s.arg(QString::fromLatin1(which)).arg(r.source).arg(r.role).arg(r.documentKind).arg(r.keyText);
+            hub->record().Main1Acc.IdAcc = quint32(next);
+            hub->SelectNewRow_From_ViewForms = true;
+        };
+    };
+    hub->setPickers(opener("plain"), opener("custom"), [] {});
+    open(Variant::Paid);
+    next = bank;
+    QTest::keyClick(control<QLineEdit>("Ed_Bank"), Qt::Key_B, Qt::NoModifier);
+    EXPECT_TRUE(control<QRadioButton>("Radio_BankSel")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("Ed_Bank")->text(), u"بانک ملت"_s);
+    EXPECT_EQ(shown(), (QStringList{u"P1|500"_s, u"P3|700"_s}));
+    next = third;
+    QTest::mouseClick(control<QLineEdit>("Ed_Acc"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>("Ed_Acc")->text(), u"فروشنده"_s);
+    EXPECT_EQ(shown(), QStringList{u"P1|500"_s});
+    EXPECT_EQ(requests, (QStringList{u"custom 12 1150 2 b"_s, u"plain 11 0 2 "_s}));
+    control<QRadioButton>("Radio_BankAll")->click();
+    EXPECT_TRUE(control<QLineEdit>("Ed_Bank")->text().isEmpty());
+    EXPECT_EQ(shown(), (QStringList{u"P1|500"_s, u"P2|600"_s}));
+}
+
 VARDA_ON_BOTH_ENGINES(ChequeListsTest);
 
 } // namespace

@@ -52,7 +52,6 @@ constexpr int kShowing = 22;
 constexpr int kFilterHeight = 230;
 constexpr int kDesignWidth = 980;
 constexpr int kDesignHeight = 500;
-constexpr int kBanksUnit = 1150;
 const QString kFee = u"Fee"_s;
 const QString kNumber = u"ChekNumber"_s;
 const QString kDueRange = u"تاریخ سر رسید از  :  "_s;
@@ -217,6 +216,10 @@ QList<QWidget *> ChequeListForm::buildFilters()
         c.name->setReadOnly(true);
         c.id = edit(f.idEdit, group);
         c.id->hide();
+        c.index = new QLineEdit(group);
+        c.index->setObjectName(f.indexEdit ? QString::fromLatin1(f.indexEdit)
+                                           : QString::fromLatin1(f.idEdit) + u"_Shakh"_s);
+        c.index->hide();
         // The "all" and "chosen" buttons of a filter form their own choice.
         auto *choice = new QButtonGroup(group);
         choice->addButton(c.all);
@@ -418,7 +421,7 @@ void ChequeListForm::readBanksLedger()
     QString name;
     QString detailName;
     if (DocumentEngineContext *ctx = context())
-        AccAutoLookup(*ctx).PRO_GetAccAutoNew(kBanksUnit, qint32(m_s.accounts->environment().details().UserID),
+        AccAutoLookup(*ctx).PRO_GetAccAutoNew(ChequeListVariant::kBanksUnit, qint32(m_s.accounts->environment().details().UserID),
                                               account, detail, name, detailName, flag, true);
     m_banksLedger->setText(QString::number(qMax(0, account)));
 }
@@ -450,6 +453,7 @@ DocumentEngineContext *ChequeListForm::context()
 void ChequeListForm::clearFilter(FilterControls &f)
 {
     f.name->clear();
+    f.index->clear();
     f.id->clear();
     if (auto *balance = findChild<QLabel *>(u"Label_ViewAccFee"_s))
         balance->setText(u"0"_s);
@@ -503,11 +507,17 @@ void ChequeListForm::pick(FilterControls &f, const QString &keyText)
     request.keyText = keyText;
     request.source = f.filter->customList;
     request.documentKind = m_v.side;
+    request.subAcc = quint16(f.filter->subAcc);
+    if (f.filter->role) {
+        request.role = f.filter->role;
+        request.user = qint32(hub.environment().details().UserID);
+    }
     hub.PRO_Views_Acc(request);
     if (!hub.SelectNewRow_From_ViewForms)
         return;
     AccountEdits shown;
     shown.id = f.id;
+    shown.index = f.index;
     shown.name = f.name;
     shown.balance = findChild<QLabel *>(u"Label_ViewAccFee"_s);
     showAccount(hub.record(), hub.record().Main1Acc.IdAcc, shown);

@@ -81,6 +81,7 @@ private:
         QRadioButton *chosen = nullptr;
         QLineEdit *name = nullptr;
         QLineEdit *id = nullptr;
+        QLineEdit *index = nullptr;
     };
 
     void buildUi();

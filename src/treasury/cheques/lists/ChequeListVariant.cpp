@@ -100,13 +100,15 @@ ChequeListVariant receivedVariant(bool detail)
     using Pick = ChequeListFilter::Pick;
     if (detail)
         v.filters = {{payer, "Radio_AllAcc", u"همه"_s, "Radio_SelAcc", u"حساب"_s, "Ed_NameAcc4_GroupTafsili01",
-                      "Ed_IDAcc4_GroupTafsili01", u"@Mn_IdAcc"_s, QString(), Pick::Account, 0, false},
+                      "Ed_IDAcc4_GroupTafsili01", u"@Mn_IdAcc"_s, QString(), Pick::Account, 0, false, nullptr, 0, 2},
                      {payer, "Radio_TafsiliAll", u"همه"_s, "Radio_TafsiliSel", u"تفصیل"_s, "Ed_NameAcc4_Tafsili01",
                       "Ed_IdAcc4_Tafsili01", u"@Mn_IdTafsili"_s, QString(), Pick::Detail, 0, false,
                       "Ed_IDAcc4_GroupTafsili01"}};
     else
         v.filters = {{payer, "Radio_AllAcc", u"همه"_s, "Radio_SelAcc", u"حساب خاص"_s, "Ed_Name", "Ed_IdAcc",
                       u"@Mn_IdAcc"_s, u"حساب را مشخص نمایید"_s, Pick::Account, 0, false}};
+    if (!detail)
+        v.filters.first().indexEdit = "Ed_Shakh";
     v.columns = columnsOf(v.side);
     v.accountColumns = {{QString(), u"Mn_IdAcc"_s}};
     v.sheetPrefix = u"ReportCheck_Inp_"_s;
@@ -149,7 +151,7 @@ ChequeListVariant paidVariant(bool detail)
                       "Ed_IdTafsiliRecive", u"@Row_IdTafsili"_s, QString(), Pick::Detail, 11, false}};
     } else {
         v.filters = {{bank, "Radio_BankAll", u"همه"_s, "Radio_BankSel", u"بانک"_s, "Ed_Bank", "Ed_IdBank",
-                      u"@Mn_IdAcc"_s, u"بانک را مشخص نمایید"_s, Pick::Account, 12, true},
+                      u"@Mn_IdAcc"_s, u"بانک را مشخص نمایید"_s, Pick::Account, 12, true, nullptr, ChequeListVariant::kBanksUnit},
                      {receiver, "Radio_AccAll", u"همه"_s, "Radio_AccSel", u"حساب"_s, "Ed_Acc", "Ed_IdAccRecive",
                       u"@Row_IdAcc"_s, u"حساب را مشخص نمایید"_s, Pick::Account, 11, true}};
     }

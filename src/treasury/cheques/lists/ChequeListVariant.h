@@ -47,6 +47,14 @@ struct ChequeListFilter
     // The detail-account picker is limited to the ledger account of this
     // filter's id edit (empty: every ledger account).
     const char *ledgerEdit = nullptr;
+    // The account picker offers only the user's automatic accounts of this
+    // unit (0: every account).
+    int role = 0;
+    // The account picker's sub-account view (2: ledger accounts).
+    int subAcc = 0;
+    // The hidden edit of the chosen account's index (unset: the id edit's
+    // name followed by "_Shakh").
+    const char *indexEdit = nullptr;
 };
 
 // The account the grid's items act on: the id column of the row, at a cell
@@ -59,6 +67,9 @@ struct ChequeListAccountColumn
 
 struct ChequeListVariant
 {
+    // The unit of the banks' automatic accounts.
+    static constexpr int kBanksUnit = 1150;
+
     int side = 3;              // 3 received, 2 paid
     bool detail = false;       // the company keeps detail accounts
     int formNUpMenu = 0;
