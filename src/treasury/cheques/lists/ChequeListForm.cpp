@@ -200,11 +200,14 @@ QList<QWidget *> ChequeListForm::buildFilters()
     QList<QWidget *> groups;
     QHash<QString, QGridLayout *> boxes;
     for (const ChequeListFilter &f : m_v.filters) {
-        QGridLayout *grid = boxes.value(f.groupTitle);
+        const QString key = f.groupName ? QString::fromLatin1(f.groupName) : f.groupTitle;
+        QGridLayout *grid = boxes.value(key);
         if (!grid) {
             auto *group = new QGroupBox(f.groupTitle, this);
+            if (f.groupName)
+                group->setObjectName(QString::fromLatin1(f.groupName));
             grid = new QGridLayout(group);
-            boxes.insert(f.groupTitle, grid);
+            boxes.insert(key, grid);
             groups << group;
         }
         QWidget *group = grid->parentWidget();

@@ -99,16 +99,37 @@ ChequeListVariant receivedVariant(bool detail)
     const QString payer = u"  دريافت شده از    "_s;
     using Pick = ChequeListFilter::Pick;
     if (detail)
-        v.filters = {{payer, "Radio_AllAcc", u"همه"_s, "Radio_SelAcc", u"حساب"_s, "Ed_NameAcc4_GroupTafsili01",
-                      "Ed_IDAcc4_GroupTafsili01", u"@Mn_IdAcc"_s, QString(), Pick::Account, 0, false, nullptr, 0, 2},
-                     {payer, "Radio_TafsiliAll", u"همه"_s, "Radio_TafsiliSel", u"تفصیل"_s, "Ed_NameAcc4_Tafsili01",
-                      "Ed_IdAcc4_Tafsili01", u"@Mn_IdTafsili"_s, QString(), Pick::Detail, 0, false,
-                      "Ed_IDAcc4_GroupTafsili01"}};
+        v.filters = {{.groupTitle = payer,
+                      .allRadio = "Radio_AllAcc",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_SelAcc",
+                      .chosenCaption = u"حساب"_s,
+                      .nameEdit = "Ed_NameAcc4_GroupTafsili01",
+                      .idEdit = "Ed_IDAcc4_GroupTafsili01",
+                      .parameter = u"@Mn_IdAcc"_s,
+                      .subAcc = 2,
+                      .indexEdit = "Ed_ShakhAcc4_GroupTafsili"},
+                     {.allRadio = "Radio_TafsiliAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_TafsiliSel",
+                      .chosenCaption = u"تفصیل"_s,
+                      .nameEdit = "Ed_NameAcc4_Tafsili01",
+                      .idEdit = "Ed_IdAcc4_Tafsili01",
+                      .parameter = u"@Mn_IdTafsili"_s,
+                      .pick = Pick::Detail,
+                      .ledgerEdit = "Ed_IDAcc4_GroupTafsili01",
+                      .groupName = "RzGroup_Tafsili"}};
     else
-        v.filters = {{payer, "Radio_AllAcc", u"همه"_s, "Radio_SelAcc", u"حساب خاص"_s, "Ed_Name", "Ed_IdAcc",
-                      u"@Mn_IdAcc"_s, u"حساب را مشخص نمایید"_s, Pick::Account, 0, false}};
-    if (!detail)
-        v.filters.first().indexEdit = "Ed_Shakh";
+        v.filters = {{.groupTitle = payer,
+                      .allRadio = "Radio_AllAcc",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_SelAcc",
+                      .chosenCaption = u"حساب خاص"_s,
+                      .nameEdit = "Ed_Name",
+                      .idEdit = "Ed_IdAcc",
+                      .parameter = u"@Mn_IdAcc"_s,
+                      .emptyMessage = u"حساب را مشخص نمایید"_s,
+                      .indexEdit = "Ed_Shakh"}};
     v.columns = columnsOf(v.side);
     v.accountColumns = {{QString(), u"Mn_IdAcc"_s}};
     v.sheetPrefix = u"ReportCheck_Inp_"_s;
@@ -143,17 +164,61 @@ ChequeListVariant paidVariant(bool detail)
     using Pick = ChequeListFilter::Pick;
     if (detail) {
         v.banksLedger = true;
-        v.filters = {{bank, "Radio_BankAll", u"همه"_s, "Radio_BankSel", u"بانک"_s, "Ed_Bank", "Ed_IdBank",
-                      u"@Mn_IdTafsili"_s, QString(), Pick::Detail, 10, false, "Ed_IDAcc4_GroupTafsiliBank"},
-                     {receiver, "Radio_AccAll", u"همه"_s, "Radio_AccSel", u"حساب"_s, "Ed_NameAccRecive",
-                      "Ed_IdAccRecive", u"@Row_IdAcc"_s, QString(), Pick::Account, 12, true},
-                     {receiver, "Radio_TafsiliAll", u"همه"_s, "Radio_TafsiliSel", u"تفصیل"_s, "Ed_NameTafsiliRecive",
-                      "Ed_IdTafsiliRecive", u"@Row_IdTafsili"_s, QString(), Pick::Detail, 11, false}};
+        v.filters = {{.groupTitle = bank,
+                      .allRadio = "Radio_BankAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_BankSel",
+                      .chosenCaption = u"بانک"_s,
+                      .nameEdit = "Ed_Bank",
+                      .idEdit = "Ed_IdBank",
+                      .parameter = u"@Mn_IdTafsili"_s,
+                      .pick = Pick::Detail,
+                      .customList = 10,
+                      .ledgerEdit = "Ed_IDAcc4_GroupTafsiliBank"},
+                     {.groupTitle = receiver,
+                      .allRadio = "Radio_AccAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_AccSel",
+                      .chosenCaption = u"حساب"_s,
+                      .nameEdit = "Ed_NameAccRecive",
+                      .idEdit = "Ed_IdAccRecive",
+                      .parameter = u"@Row_IdAcc"_s,
+                      .customList = 12,
+                      .loadsOnChange = true},
+                     {.groupTitle = receiver,
+                      .allRadio = "Radio_TafsiliAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_TafsiliSel",
+                      .chosenCaption = u"تفصیل"_s,
+                      .nameEdit = "Ed_NameTafsiliRecive",
+                      .idEdit = "Ed_IdTafsiliRecive",
+                      .parameter = u"@Row_IdTafsili"_s,
+                      .pick = Pick::Detail,
+                      .customList = 11}};
     } else {
-        v.filters = {{bank, "Radio_BankAll", u"همه"_s, "Radio_BankSel", u"بانک"_s, "Ed_Bank", "Ed_IdBank",
-                      u"@Mn_IdAcc"_s, u"بانک را مشخص نمایید"_s, Pick::Account, 12, true, nullptr, ChequeListVariant::kBanksUnit},
-                     {receiver, "Radio_AccAll", u"همه"_s, "Radio_AccSel", u"حساب"_s, "Ed_Acc", "Ed_IdAccRecive",
-                      u"@Row_IdAcc"_s, u"حساب را مشخص نمایید"_s, Pick::Account, 11, true}};
+        v.filters = {{.groupTitle = bank,
+                      .allRadio = "Radio_BankAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_BankSel",
+                      .chosenCaption = u"بانک"_s,
+                      .nameEdit = "Ed_Bank",
+                      .idEdit = "Ed_IdBank",
+                      .parameter = u"@Mn_IdAcc"_s,
+                      .emptyMessage = u"بانک را مشخص نمایید"_s,
+                      .customList = 12,
+                      .loadsOnChange = true,
+                      .role = ChequeListVariant::kBanksUnit},
+                     {.groupTitle = receiver,
+                      .allRadio = "Radio_AccAll",
+                      .allCaption = u"همه"_s,
+                      .chosenRadio = "Radio_AccSel",
+                      .chosenCaption = u"حساب"_s,
+                      .nameEdit = "Ed_Acc",
+                      .idEdit = "Ed_IdAccRecive",
+                      .parameter = u"@Row_IdAcc"_s,
+                      .emptyMessage = u"حساب را مشخص نمایید"_s,
+                      .customList = 11,
+                      .loadsOnChange = true}};
     }
     v.columns = columnsOf(v.side);
     v.accountColumns = {{u"Mn_Name"_s, u"Mn_IdAcc"_s}, {u"Lv01_Name"_s, u"Lv01_IdAcc"_s}};

@@ -28,17 +28,17 @@ struct ChequeListStatus
 struct ChequeListFilter
 {
     enum class Pick { Account, Detail };
-    QString groupTitle;   // filters of one title share a group box
-    const char *allRadio;
-    QString allCaption;
-    const char *chosenRadio;
-    QString chosenCaption;
-    const char *nameEdit;
-    const char *idEdit;
-    QString parameter;
+    QString groupTitle{};   // filters of one title share a group box
+    const char *allRadio = nullptr;
+    QString allCaption{};
+    const char *chosenRadio = nullptr;
+    QString chosenCaption{};
+    const char *nameEdit = nullptr;
+    const char *idEdit = nullptr;
+    QString parameter{};
     // Shown (and nothing listed) when the filter is chosen without an
     // account; empty: such a filter lists every account.
-    QString emptyMessage;
+    QString emptyMessage{};
     Pick pick = Pick::Account;
     // The hub's custom list the picker offers (0: the plain picker).
     int customList = 0;
@@ -55,6 +55,8 @@ struct ChequeListFilter
     // The hidden edit of the chosen account's index (unset: the id edit's
     // name followed by "_Shakh").
     const char *indexEdit = nullptr;
+    // The object name of the filter's group box, when it has one.
+    const char *groupName = nullptr;
 };
 
 // The account the grid's items act on: the id column of the row, at a cell
