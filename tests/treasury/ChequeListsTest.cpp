@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -374,6 +375,7 @@ TEST_P(ChequeListsTest, AThreeMonthListOverAFixture)
     list->rows().First();
     EXPECT_EQ(list->rows().value(u"Str_Status"_s).toString(), u"نزد صندوق"_s);
     EXPECT_EQ(list->rows().value(u"Mn_Name"_s).toString(), u"علی"_s);
+    EXPECT_EQ(control<QLabel>("DBText_AccNumber")->text(), u"C2"_s);
 }
 
 // Ticked cheques are added in 64 bits into the second footer of the amount

@@ -315,14 +315,19 @@ void ChequeListForm::buildGrid()
     DBGrid_View->installEventFilter(this);
     connect(DBGrid_View->dataModel(), &DataGridModel::ticksChanged, this, &ChequeListForm::fillTickedSum);
     connect(DBGrid_View, &QAbstractItemView::doubleClicked, this, [this] { Bit_PrintLastWorkCheckClick(); });
-    if (DBText_AccNumber || m_v.side == ChequeCodes::kReceivedKind)
-        connect(DBGrid_View->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-            if (!DBText_AccNumber)
-                return;
-            const bool row = hasRows();
-            DBText_AccNumber->setText(row ? m_rows.value(u"ChekAccNumber"_s).toString() : QString());
-            DBText_Explanation->setText(row ? m_rows.value(u"Mn_Explanation"_s).toString() : QString());
-        });
+    connect(DBGrid_View->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ChequeListForm::showRowTexts);
+}
+
+// The current cheque's account number and its document's explanation,
+// under the received list's grid.
+void ChequeListForm::showRowTexts()
+{
+    if (!DBText_AccNumber)
+        return;
+    const bool row = hasRows();
+    DBText_AccNumber->setText(row ? m_rows.value(u"ChekAccNumber"_s).toString() : QString());
+    DBText_Explanation->setText(row ? m_rows.value(u"Mn_Explanation"_s).toString() : QString());
 }
 
 // The account items, then the export, the selection, the averaging, the
@@ -617,6 +622,7 @@ void ChequeListForm::Bit_ViewClick()
         }
     }
     bindColumns();
+    showRowTexts();
 }
 
 // The period's status column shows exactly while its box does; the widths

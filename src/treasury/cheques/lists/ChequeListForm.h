@@ -105,6 +105,7 @@ private:
     bool hasRows() const;
     qint64 currentWhole(const QString &field) const;
     void bindColumns();
+    void showRowTexts();
     void clearTickedSum();
     void fillTickedSum();
     DataSet tickedRows() const;
