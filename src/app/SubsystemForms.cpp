@@ -60,6 +60,13 @@
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
 #include "treasury/cash/TForm_Edit4CashOrBankNew.h"
 #include "treasury/cheques/TForm_WorkOutChekNew.h"
+#include "treasury/cheques/lists/ChequePanelServices.h"
+#include "treasury/cheques/lists/PaidChequeOperationPanel.h"
+#include "treasury/cheques/lists/ReceivedChequeOperationPanel.h"
+#include "treasury/cheques/lists/TForm_ReportInpChek.h"
+#include "treasury/cheques/lists/TForm_ReportInpChekTafsili.h"
+#include "treasury/cheques/lists/TForm_ReportOutChek.h"
+#include "treasury/cheques/lists/TForm_ReportOutChekTafsili.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -176,6 +183,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerCashSearch(router, rights);
     registerCars(router, pro);
     registerPaidChequeOperationDocument(router);
+    registerChequeLists(router, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -819,4 +827,49 @@ void SubsystemForms::registerPaidChequeOperationDocument(Router &router)
 {
     router.registerForm(u"TForm_WorkOutChekNew"_s,
                         [this] { return new TForm_WorkOutChekNew(*m_accounts, *m_records, m_pickers.get()); });
+}
+
+// The received and paid cheque lists of both company modes (the router picks
+// the variant by the company's option): edit and delete through the hub's
+// dispatch, the averaging through the due-date chain, F6 through the side's
+// operation panel. The list, operation, leaf and operation-sheet prints come
+// with the print routines; until then their hooks stay empty.
+void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights)
+{
+    ChequePanelServices panel;
+    panel.accounts = m_accounts.get();
+    panel.records = m_records.get();
+    panel.pickers = m_pickers.get();
+    panel.rights = &rights;
+    const auto services = [this, &view, panel](bool received) {
+        ChequeListServices s;
+        s.operationPanel = [panel, received](bool detail, QWidget *parent) -> ChequeListOperationPanel * {
+            if (received)
+                return new ReceivedChequeOperationPanel(panel, detail, parent);
+            return new PaidChequeOperationPanel(panel, detail, parent);
+        };
+        s.accounts = m_accounts.get();
+        s.records = m_records.get();
+        s.pickers = m_pickers.get();
+        s.reportDays = [&view, received] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return received ? std::make_pair(days.StartDay4Report_InpCheck, days.EndDay4Report_InpCheck)
+                            : std::make_pair(days.StartDay4Report_OutCheck, days.EndDay4Report_OutCheck);
+        };
+        s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
+        s.deleteDocument = [this](int kind, quint32 id) {
+            return m_dispatch->deleteChequeCashBank(kind, int(id), 0, 0);
+        };
+        s.averageSelected = [this](int side, DBGridEh *grid) {
+            m_pickers->dueDates.PRO_RaisSelected(
+                side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
+        };
+        return s;
+    };
+    router.registerForm(TForm_ReportInpChek::className(), [services] { return new TForm_ReportInpChek(services(true)); });
+    router.registerForm(TForm_ReportInpChekTafsili::className(),
+                        [services] { return new TForm_ReportInpChekTafsili(services(true)); });
+    router.registerForm(TForm_ReportOutChek::className(), [services] { return new TForm_ReportOutChek(services(false)); });
+    router.registerForm(TForm_ReportOutChekTafsili::className(),
+                        [services] { return new TForm_ReportOutChekTafsili(services(false)); });
 }

@@ -78,6 +78,7 @@ private:
     void registerCashSearch(Router &router, RightsSource &rights);
     void registerCars(Router &router, TForm_Pro &pro);
     void registerPaidChequeOperationDocument(Router &router);
+    void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -36,6 +36,29 @@ QString statusName(int kind, int status)
     }
 }
 
+int statusAfterOperation(int savedKind)
+{
+    switch (savedKind) {
+    case 30:
+    case 20:
+        return WithCashBox;
+    case 32:
+        return InCollection;
+    case 33:
+        return Endorsed;
+    case 34:
+    case 24:
+        return Collected;
+    case 35:
+    case 25:
+        return Bounced;
+    case 36:
+        return ReturnedToPayer;
+    default:
+        return 0;
+    }
+}
+
 QString commercialTypeName(int type)
 {
     switch (type) {

@@ -45,6 +45,9 @@ enum Role : int {
 // The name a status goes by on one side (kind 2 or 3); empty for a status
 // that side does not use.
 QString statusName(int kind, int status);
+// The status an operation of a saved kind leaves its cheque in (30 to 36
+// received, 20, 24 and 25 paid); 0 for any other kind.
+int statusAfterOperation(int savedKind);
 // The name of a commercial type; empty for an unknown one.
 QString commercialTypeName(int type);
 // The notes account role of a cheque of a side and commercial type; an

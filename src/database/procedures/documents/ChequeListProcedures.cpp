@@ -29,12 +29,17 @@ const char *const kChequeLines =
     "COALESCE(la.ProjectCentral, 0) AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str, "
     "Lv01.ID + 1 AS IDPluss_4WorkCheck, COALESCE(ra.CostCentral, 0) AS Lv01_CostCentral, "
     "COALESCE(ra.ProjectCentral, 0) AS Lv01_ProjectCentral, COALESCE(rt.shakhes, 0) AS Lv01_shakhesTafsili, "
-    "COALESCE(mt.shakhes, 0) AS Mn_shakhesTafsili "
+    "COALESCE(mt.shakhes, 0) AS Mn_shakhesTafsili, COALESCE(mt.CodeAcc, 0) AS Mn_CodeTafsili, "
+    "COALESCE(rt.CodeAcc, 0) AS Lv01_CodeTafsili, COALESCE(la.nameacc, '') AS NameAccLastStatus, "
+    "COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, COALESCE(lo.id, 0) AS IDMainLast, "
+    "COALESCE(lo.ID_Doc, 0) AS ID4DocLast, '' AS StrStatus4YearsID_In "
     "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
     "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
     "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
     "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast LEFT JOIN MainWorkCentral cc ON cc.ID = Lv01.IdCostCentral "
-    "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral ";
+    "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral "
+    "LEFT JOIN MainTafsili lt ON lt.ID = Lv01.ID_AccLastTafsili "
+    "LEFT JOIN MainChek lo ON lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 WHERE l2.Id_Source = Lv01.ID) ";
 
 // A date range is a filter only when its start is a whole date.
 bool isDateRange(const QString &start)
@@ -42,20 +47,34 @@ bool isDateRange(const QString &start)
     return start.trimmed().size() > 9;
 }
 
-// The status and commercial-type names of each line, by its side.
-DataSet withNames(const DataSet &lines)
+// The status and commercial-type names of each line, by its side. With a
+// period (years above 0, the lines carrying KindInYears, the kind of their
+// latest operation of the period) also the cheque's status within it: the
+// one that operation gave it; without one, its status at receipt or issue
+// (1), or its current status when it was never operated on.
+DataSet withNames(const DataSet &lines, qint64 years = 0)
 {
     const int kind = lines.fieldIndex(u"ID_Input"_s);
     const int status = lines.fieldIndex(u"Id_Status"_s);
     const int type = lines.fieldIndex(u"CommericalType"_s);
     const int statusName = lines.fieldIndex(u"Str_Status"_s);
     const int typeName = lines.fieldIndex(u"CommericalType_Str"_s);
+    const int last = lines.fieldIndex(u"IDMainLast"_s);
+    const int periodKind = lines.fieldIndex(u"KindInYears"_s);
+    const int periodName = lines.fieldIndex(u"StrStatus4YearsID_In"_s);
+    const bool period = years > 0 && periodKind >= 0 && periodName >= 0 && last >= 0;
     QVector<QVariantList> rows = lines.allRows();
     for (QVariantList &row : rows) {
         const int side = row.at(kind).toInt() == ChequeCodes::kPaidKind ? ChequeCodes::kPaidKind
                                                                          : ChequeCodes::kReceivedKind;
         row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
         row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+        if (period) {
+            int inPeriod = ChequeCodes::statusAfterOperation(row.at(periodKind).toInt());
+            if (inPeriod == 0)
+                inPeriod = row.at(last).toLongLong() < 1 ? row.at(status).toInt() : int(ChequeCodes::WithCashBox);
+            row[periodName] = ChequeCodes::statusName(side, inPeriod);
+        }
     }
     return DataSet(lines.fieldNames(), std::move(rows));
 }
@@ -158,9 +177,21 @@ Conditions reportConditions(ProcedureContext &c)
     return w;
 }
 
+// The cheque lines of the list forms, with the kind of each line's latest
+// operation of the period asked for.
 DataSet avViewAllDetailOfChek(ProcedureContext &c)
 {
-    return reportConditions(c).run(c.db(), u" ORDER BY Lv01.WorkDate, Lv01.ID"_s);
+    const Conditions w = reportConditions(c);
+    QVariantMap values = w.values();
+    const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
+    values.insert(u"periodYears"_s, years);
+    const DataSet lines = c.db().query(
+        u"SELECT q.*, COALESCE((SELECT o.ID_Input FROM MainChek o WHERE o.id = (SELECT MAX(p2.Id_Main) "
+        "FROM RowChekLv02 p2 WHERE p2.Id_Source = q.ID AND p2.YearsID = :periodYears)), 0) AS KindInYears FROM ("_s
+            + QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + w.sql()
+            + u") q ORDER BY q.WorkDate, q.ID"_s,
+        values);
+    return withNames(lines, years);
 }
 
 // The cheque report summed per account and commercial type: count, total,
