@@ -446,6 +446,7 @@ void ChequeEntryForm::chooseType(int commercialType)
     }
     const int role = ChequeCodes::notesRole(m_kind, commercialType);
     ID_AccAuto4_ThisDoc = AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true);
+    afterTypeChosen();
 }
 
 int ChequeEntryForm::amountCount() const

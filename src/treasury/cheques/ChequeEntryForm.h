@@ -99,6 +99,8 @@ protected:
     // After a button or form key has changed the state.
     virtual void afterCommand() {}
     virtual void afterAccountPicked() {}
+    // After the cheque type has been chosen and its notes account read.
+    virtual void afterTypeChosen() {}
 
     EntryFormControls controls() const;
     bool ensureContext();
