@@ -4,6 +4,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "treasury/cheques/TFrm_InpChekNew.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ protected:
             c->prompts = ctx->prompts;
             c->rights = ctx->rights;
             c->stepHook = ctx->stepHook;
+            c->showForm = showForm;
             return c;
         });
         f->setPrompts(ctx->prompts);
@@ -120,6 +122,7 @@ protected:
     }
 
     TSettingWorkDoc settings;
+    std::function<void(int code, const QString &caption, quint32 id)> showForm;
     qint64 payerTafsili = 0;
     qint64 notesTafsili[4] = {0, 0, 0, 0};
     std::unique_ptr<TFrm_InpChekNew> entry;
@@ -176,6 +179,49 @@ TEST_P(InpChekNewFormTest, SavesHeaderChequesAndTheDatabaseVoucherWithDetailAcco
         ASSERT_TRUE(entry->save()) << messages.join(u'\n').toStdString();
         EXPECT_EQ(postedRows(voucherOf(header)), rows);
     }
+}
+
+// Typing in the account edit opens the account picker with the key; another
+// account drops the detail account and its description and offers the cost
+// centre and project as it asks for them. The detail account's tools act on
+// the detail account in the account's group.
+TEST_P(InpChekNewFormTest, TheHeaderPickerAndTheDetailAccountTools)
+{
+    db().exec(u"UPDATE MainAcc SET CostCentral = 11, ProjectCentral = 12 WHERE id = :b"_s, {{u"b"_s, payerB}});
+    QStringList keys;
+    hub->setPickers(
+        [this, &keys](const AccountHub::PickRequest &r) {
+            keys << r.keyText;
+            hub->record().loadAccount(quint32(payerB));
+            flag = true;
+        },
+        {}, [] {});
+    QList<std::pair<int, quint32>> shown;
+    showForm = [&shown](int code, const QString &, quint32 id) { shown << std::pair{code, id}; };
+    QList<std::pair<bool, QString>> edited;
+    hub->analysisTrees().setDetailEditorOpener([&edited](bool create, quint32, const QString &group) {
+        edited << std::pair{create, group};
+        return 0u;
+    });
+    entry = makeEntry();
+    on<QPushButton>(u"Bit_New"_s)->click();
+    choosePayer();
+    QTest::keyClick(on<QLineEdit>(u"Ed_NameAcc4_Tafsili"_s), Qt::Key_F5, Qt::ControlModifier);
+    entry->findChild<QAction *>(u"N_CreateAcc"_s)->trigger();
+    EXPECT_EQ(shown, (QList<std::pair<int, quint32>>{{4021100, quint32(payerTafsili)}}));
+    EXPECT_EQ(edited, (QList<std::pair<bool, QString>>{{true, QString::number(payerA)}}));
+
+    on<QCheckBox>(u"RzCheck_ProjectCentral"_s)->setChecked(true);
+    on<QLineEdit>(u"Ed_IdProjectCentral"_s)->setText(u"9"_s);
+    QTest::keyClick(on<QLineEdit>(u"Ed_NameAcc4_GroupTafsili"_s), Qt::Key_R);
+    EXPECT_EQ(keys, QStringList{u"r"_s});
+    EXPECT_EQ(on<QLineEdit>(u"Ed_IDAcc4_GroupTafsili"_s)->text(), QString::number(payerB));
+    EXPECT_EQ(on<QLineEdit>(u"Ed_NameAcc4_GroupTafsili"_s)->text(), u"رضا"_s);
+    EXPECT_EQ(on<QLineEdit>(u"Ed_IdAcc4_Tafsili"_s)->text(), u"0"_s);
+    EXPECT_TRUE(on<QLineEdit>(u"Ed_DescTafsili"_s)->text().isEmpty());
+    EXPECT_TRUE(on<QCheckBox>(u"RzCheck_CostCentral"_s)->isEnabled());
+    EXPECT_FALSE(on<QCheckBox>(u"RzCheck_ProjectCentral"_s)->isEnabled());
+    EXPECT_EQ(on<QLineEdit>(u"Ed_IdProjectCentral"_s)->text(), u"0"_s) << "a project the account does not take goes";
 }
 
 // The payer must be chosen, and its detail account when its ledger account

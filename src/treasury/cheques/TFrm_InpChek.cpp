@@ -154,16 +154,13 @@ void TFrm_InpChek::setPickers(HubPickers *pickers)
         m_detailHeader->setPickers(pickers);
 }
 
-std::pair<qint64, qint64> TFrm_InpChek::detailNotesOf(int role)
+TFrm_InpChek::DetailNotes TFrm_InpChek::detailNotesOf(int role)
 {
-    qint32 acc = 0;
-    qint32 tafsili = 0;
-    qint32 needsTafsili = 0;
-    QString accName;
-    QString tafsiliName;
+    DetailNotes notes;
     if (ensureContext())
-        AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(role, 0, acc, tafsili, accName, tafsiliName, needsTafsili, true);
-    return {acc, tafsili};
+        AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(role, 0, notes.acc, notes.tafsili, notes.accName, notes.tafsiliName,
+                                                notes.needsTafsili, true);
+    return notes;
 }
 
 // The notes account of the chosen type with its detail account; none bound
@@ -172,21 +169,14 @@ void TFrm_InpChek::afterTypeChosen()
 {
     if (!m_detail)
         return;
-    qint32 acc = 0;
-    qint32 tafsili = 0;
-    qint32 needsTafsili = 0;
-    QString accName;
-    QString tafsiliName;
-    AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, CommericalType), 0,
-                                            acc, tafsili, accName, tafsiliName, needsTafsili, true);
-    ID_AccAuto4_ThisDoc = acc;
-    IDAcc4_AutoTafsili = tafsili;
+    const DetailNotes notes = detailNotesOf(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, CommericalType));
+    ID_AccAuto4_ThisDoc = notes.acc;
     Ed_CommericalType->setText(QString::number(CommericalType));
-    Ed_IDAcc4_AutoGroupTafsili->setText(QString::number(acc));
-    Ed_NameAcc4_AutoGroupTafsili->setText(accName);
-    Ed_Ts4Tafsili_AutoGroupTafsili->setText(QString::number(needsTafsili));
-    Ed_IDAcc4_AutoTafsili->setText(QString::number(tafsili));
-    Ed_NameAcc4_AutoTafsili->setText(tafsiliName);
+    Ed_IDAcc4_AutoGroupTafsili->setText(QString::number(notes.acc));
+    Ed_NameAcc4_AutoGroupTafsili->setText(notes.accName);
+    Ed_Ts4Tafsili_AutoGroupTafsili->setText(QString::number(notes.needsTafsili));
+    Ed_IDAcc4_AutoTafsili->setText(QString::number(notes.tafsili));
+    Ed_NameAcc4_AutoTafsili->setText(notes.tafsiliName);
 }
 
 void TFrm_InpChek::pickDetailAccount(const QString &keyText)
@@ -200,10 +190,27 @@ void TFrm_InpChek::pickDetailAccount(const QString &keyText)
     // switches.
     useAccount(m_detailHeader->account());
     m_hub.SelectNewRow_From_ViewForms = false;
+    followAccountDimensions();
     if (m_detailHeader->needsTafsili() && m_detailHeader->tafsiliCode()->isEnabled())
         m_detailHeader->tafsiliCode()->setFocus();
     else
         m_detailHeader->description()->setFocus();
+}
+
+// The cost centre and project are offered as the payer's ledger account
+// asks for them; one it does not take is dropped.
+void TFrm_InpChek::followAccountDimensions()
+{
+    const std::tuple<QCheckBox *, QLineEdit *, QLineEdit *> groups[] = {
+        {RzCheck_CostCentral, Ed_NameCostCentral, Ed_CostCentral},
+        {RzCheck_ProjectCentral, Ed_NameProjectCentral, Ed_ProjectCentral}};
+    for (const auto &[box, name, flag] : groups) {
+        const bool taken = flag->text() == u"11"_s;
+        if (!taken)
+            box->setChecked(false);
+        box->setEnabled(taken);
+        name->setEnabled(taken);
+    }
 }
 
 void TFrm_InpChek::pickDetailTafsili(const QString &keyText)
@@ -607,11 +614,11 @@ bool TFrm_InpChek::save()
     const MemoryTable::Snapshot typed = m_table.snapshot();
     ReceivedEntrySave entry(*m_ctx, [this](int role) {
         if (m_detail)
-            return detailNotesOf(role).first;
+            return qint64(detailNotesOf(role).acc);
         return qint64(AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true));
     });
     if (m_detail)
-        entry.postInDatabase([this](int role) { return detailNotesOf(role).second; });
+        entry.postInDatabase([this](int role) { return qint64(detailNotesOf(role).tafsili); });
     const ReceivedEntrySave::Outcome outcome = entry.save(m_header, m_table);
     if (outcome != ReceivedEntrySave::Outcome::Saved) {
         m_table.restore(typed);

@@ -55,10 +55,19 @@ private:
     bool detailHeaderEvent(QObject *watched, QEvent *event);
     void pickDetailAccount(const QString &keyText);
     void pickDetailTafsili(const QString &keyText);
+    void followAccountDimensions();
     bool checkDetailAccount();
     void loadDetailHeader();
-    // The notes account of a type with its detail account (PRO_GetAccAutoNew).
-    std::pair<qint64, qint64> detailNotesOf(int role);
+    // The notes account of a role with its detail account (PRO_GetAccAutoNew).
+    struct DetailNotes
+    {
+        qint32 acc = 0;
+        qint32 tafsili = 0;
+        qint32 needsTafsili = 0;
+        QString accName;
+        QString tafsiliName;
+    };
+    DetailNotes detailNotesOf(int role);
     void setUpGrid();
     void loadHeader();
     void addBlankRow();
@@ -76,7 +85,6 @@ private:
     bool Ts4InpUnit_Other = false;
     const bool m_detail = false;
     DetailAccountHeader *m_detailHeader = nullptr;
-    qint64 IDAcc4_AutoTafsili = 0;
 
     QCheckBox *RzCheck_CostCentral = nullptr;
     QLineEdit *Ed_NameCostCentral = nullptr;
