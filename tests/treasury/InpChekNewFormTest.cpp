@@ -38,7 +38,6 @@ protected:
         }
         settings.ShowDesc = 11;
         settings.ShowSpecialDoc = 11;
-        settings.ShowSpecialDoc4AccType = 11;
         settings.ChangeDate = 11;
         entry = makeEntry();
     }

@@ -357,8 +357,13 @@ void ChequeEntryForm::applySettings()
 void ChequeEntryForm::applyLocks()
 {
     RzGroup_CustomDoc->setEnabled(m_settings.ShowSpecialDoc == kOn && !Ts4Exists_ChangeStatusCheck);
-    RzGroup_AccCheckType->setEnabled(m_settings.ShowSpecialDoc4AccType == kOn && !Ts4Exists_ChangeStatusCheck);
+    RzGroup_AccCheckType->setEnabled(typeChoosable() && !Ts4Exists_ChangeStatusCheck);
     MaskDate->setReadOnly(m_settings.ChangeDate != kOn || Ts4Exists_ChangeStatusCheck);
+}
+
+bool ChequeEntryForm::typeChoosable() const
+{
+    return m_settings.ShowSpecialDoc4AccType == kOn;
 }
 
 void ChequeEntryForm::cleanAll()

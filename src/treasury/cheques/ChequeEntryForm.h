@@ -101,6 +101,8 @@ protected:
     virtual void afterAccountPicked() {}
     // After the cheque type has been chosen and its notes account read.
     virtual void afterTypeChosen() {}
+    // The user may choose the cheques' type (while no cheque has moved).
+    virtual bool typeChoosable() const;
 
     EntryFormControls controls() const;
     bool ensureContext();

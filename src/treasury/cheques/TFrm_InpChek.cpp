@@ -179,6 +179,12 @@ void TFrm_InpChek::afterTypeChosen()
     Ed_NameAcc4_AutoTafsili->setText(notes.tafsiliName);
 }
 
+// The detail-account window offers the type whatever the user's settings.
+bool TFrm_InpChek::typeChoosable() const
+{
+    return m_detail || ChequeEntryForm::typeChoosable();
+}
+
 void TFrm_InpChek::pickDetailAccount(const QString &keyText)
 {
     const quint32 before = m_detailHeader->account();

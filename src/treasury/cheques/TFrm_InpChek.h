@@ -51,6 +51,7 @@ private:
     void afterCommand() override;
     void afterAccountPicked() override;
     void afterTypeChosen() override;
+    bool typeChoosable() const override;
     void addDetailHeader(QGridLayout *grid, QWidget *panel);
     bool detailHeaderEvent(QObject *watched, QEvent *event);
     void pickDetailAccount(const QString &keyText);
