@@ -55,6 +55,7 @@
 #include "treasury/cheques/TForm_FirstInpCheck.h"
 #include "treasury/cheques/TForm_FirstOutCheck.h"
 #include "treasury/cheques/TForm_CheckBookNew.h"
+#include "treasury/cheques/TForm_BasicInpCheckNew.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
@@ -184,6 +185,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerCars(router, pro);
     registerPaidChequeOperationDocument(router);
     registerChequeLists(router, view, rights);
+    registerDetailReceivedCheques(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -872,4 +874,22 @@ void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, Righ
     router.registerForm(TForm_ReportOutChek::className(), [services] { return new TForm_ReportOutChek(services(false)); });
     router.registerForm(TForm_ReportOutChekTafsili::className(),
                         [services] { return new TForm_ReportOutChekTafsili(services(false)); });
+}
+
+// The received-cheque window of the detail-account mode, which the hub's
+// opener numbers (form code 3 when the company keeps detail accounts). The
+// receipt print is not built yet: its hook stays unset.
+void SubsystemForms::registerDetailReceivedCheques(Router &router, TForm_1View &view)
+{
+    router.registerForm(u"TForm_BasicInpCheckNew"_s, [this, &view] {
+        auto *form = new TForm_BasicInpCheckNew(*m_accounts, *m_records);
+        form->setSettingsReader([&view](int kind, int user) {
+            view.PRO_GetSettingWorkDoc(kind, user);
+            return view.SettingWorkDoc;
+        });
+        form->setVoucherPrint(
+            [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
+        form->setPickers(m_pickers.get());
+        return form;
+    });
 }

@@ -79,6 +79,7 @@ private:
     void registerCars(Router &router, TForm_Pro &pro);
     void registerPaidChequeOperationDocument(Router &router);
     void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
+    void registerDetailReceivedCheques(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -2,7 +2,6 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
-#include "hub/accounts/AnalysisTreeServices.h"
 #include "hub/accounts/AccountRecord.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/AlphaFeeText.h"
@@ -22,6 +21,7 @@
 #include "treasury/cash/CashSheetKinds.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "treasury/cheques/DetailAccountHeader.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,7 +44,6 @@ namespace {
 constexpr int kOn = 11;
 constexpr int kCostCentre = 7;
 constexpr int kProject = 6;
-constexpr int kDetailTurnoverReport = 4021100;
 
 bool isEnter(int key)
 {
@@ -92,6 +91,17 @@ CashSheetForm::~CashSheetForm() = default;
 void CashSheetForm::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
+    if (m_detail) {
+        m_detailHeader = new DetailAccountHeader(m_hub, m_records,
+                                                 [this] { return ensureContext() ? m_ctx.get() : nullptr; }, this);
+        Ed_NameAcc4_GroupTafsili = m_detailHeader->accountName();
+        Ed_ShakhTafsili = m_detailHeader->tafsiliCode();
+        Ed_NameAcc4_Tafsili = m_detailHeader->tafsiliName();
+        Ed_DescTafsili = m_detailHeader->description();
+        Ed_IdAcc4_Tafsili = m_detailHeader->tafsiliIdEdit();
+        Ed_IDAcc4_GroupTafsili = m_detailHeader->accountIdEdit();
+        Ed_Ts4Tafsili_GroupTafsili = m_detailHeader->tafsiliSwitchEdit();
+    }
     QWidget *hidden = buildHidden();
     Panel_Work = new QWidget(this);
     Panel_Work->setObjectName(u"Panel_Work"_s);
@@ -131,12 +141,6 @@ void CashSheetForm::buildAccountMenus()
     }
     m_accountTools = new ChequeAccountTools(m_hub, m_records, nullptr,
                                             [this] { return ensureContext() ? m_ctx.get() : nullptr; }, header, this);
-    if (m_detail) {
-        QMenu *menu = m_accountTools->menuWith(
-            Ed_NameAcc4_Tafsili, [this](ChequeAccountTools::Action a) { headerTafsiliAction(a); },
-            {u"PopupMenu_Acc"_s, u"N_EditAcc"_s, u"N_CreateAcc"_s, u"N_ReportAcc"_s});
-        ChequeAccountTools::popupOn(menu, Ed_ShakhTafsili);
-    }
     m_accountTools->menuFor(DBGrid_CashBank, [this] { return lineAccount(); },
                             {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s, u"N_Grid_ReportAcc"_s});
 }
@@ -148,41 +152,19 @@ quint32 CashSheetForm::lineAccount() const
     return quint32(qMax<qint64>(0, MemoryTable::wholeNumberOf(m_table.value(u"Id_Acc"_s))));
 }
 
-quint32 CashSheetForm::headerTafsili() const
-{
-    return quint32(qMax<qint64>(0, numberIn(Ed_IdAcc4_Tafsili)));
-}
-
-// The detail form's header tools act on the header's detail account.
-void CashSheetForm::headerTafsiliAction(ChequeAccountTools::Action action)
-{
-    const quint32 tafsili = headerTafsili();
-    switch (action) {
-    case ChequeAccountTools::Action::Edit:
-        if (tafsili > 0)
-            PRO_ShowCreateEditTafsili(qint32(tafsili));
-        break;
-    case ChequeAccountTools::Action::Create:
-        PRO_ShowCreateEditTafsili(0);
-        break;
-    case ChequeAccountTools::Action::Turnover:
-        if (tafsili > 0 && ensureContext() && m_ctx->showForm)
-            m_ctx->showForm(kDetailTurnoverReport, QString(), tafsili);
-        break;
-    }
-}
-
 // Creates (0) or edits a floating detail account in the group of the header
-// ledger account; an edited header detail account shows its new name and
-// index.
+// ledger account.
 void CashSheetForm::PRO_ShowCreateEditTafsili(qint32 IDTafsili4Work)
 {
-    const qint64 group = qMax<qint64>(0, numberIn(Ed_IDAcc4_GroupTafsili));
-    const quint32 answer = m_hub.analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(
-        IDTafsili4Work == 0, quint32(qMax(0, IDTafsili4Work)), QString::number(group));
-    if (answer == 0 || IDTafsili4Work <= 0 || quint32(IDTafsili4Work) != headerTafsili())
-        return;
-    useHeaderTafsili(quint32(IDTafsili4Work));
+    if (m_detailHeader)
+        m_detailHeader->PRO_ShowCreateEditTafsili(IDTafsili4Work);
+}
+
+void CashSheetForm::setPickers(HubPickers *pickers)
+{
+    m_pickers = pickers;
+    if (m_detailHeader)
+        m_detailHeader->setPickers(pickers);
 }
 
 QWidget *CashSheetForm::buildHeader()
@@ -208,11 +190,6 @@ QWidget *CashSheetForm::buildHeader()
     Label_CaptWorkerAcc = label("Label_CaptWorkerAcc", QString(), panel);
     Label_DescAcc = label("Label_DescAcc", u"شرح حساب"_s, panel);
     if (m_detail) {
-        Ed_NameAcc4_GroupTafsili = edit("Ed_NameAcc4_GroupTafsili", panel);
-        Ed_NameAcc4_GroupTafsili->setReadOnly(true);
-        Ed_ShakhTafsili = edit("Ed_ShakhTafsili", panel, 9);
-        Ed_NameAcc4_Tafsili = edit("Ed_NameAcc4_Tafsili", panel);
-        Ed_DescTafsili = edit("Ed_DescTafsili", panel, 50);
         Label_DescAcc->setText(u"توضیح حساب"_s);
         grid->addWidget(new QLabel(u"حساب"_s, panel), 1, 0);
         grid->addWidget(Ed_NameAcc4_GroupTafsili, 1, 1, 1, 3);
@@ -336,9 +313,6 @@ QWidget *CashSheetForm::buildHidden()
                          Ed_IDAcc4GroupAccTafsili})
         row->addWidget(e);
     if (m_detail) {
-        Ed_IdAcc4_Tafsili = edit("Ed_IdAcc4_Tafsili", Panel1);
-        Ed_IDAcc4_GroupTafsili = edit("Ed_IDAcc4_GroupTafsili", Panel1);
-        Ed_Ts4Tafsili_GroupTafsili = edit("Ed_Ts4Tafsili_GroupTafsili", Panel1);
         Ed_DecisiveNum = edit("Ed_DecisiveNum", Panel1);
         for (QLineEdit *e : {Ed_IdAcc4_Tafsili, Ed_IDAcc4_GroupTafsili, Ed_Ts4Tafsili_GroupTafsili, Ed_DecisiveNum})
             row->addWidget(e);
@@ -567,15 +541,13 @@ void CashSheetForm::loadHeader()
 
 void CashSheetForm::useHeaderAccount(quint32 accountId)
 {
+    if (m_detailHeader) {
+        m_detailHeader->useAccount(accountId);
+        return;
+    }
     AccountRecord &record = m_hub.record();
     const bool read = accountId > 0 && record.loadAccount(accountId);
     const TMain1Acc &acc = record.Main1Acc;
-    if (m_detail) {
-        Ed_IDAcc4_GroupTafsili->setText(read ? QString::number(acc.IdAcc) : u"0"_s);
-        Ed_NameAcc4_GroupTafsili->setText(read ? acc.Nm4Acc : QString());
-        Ed_Ts4Tafsili_GroupTafsili->setText(read ? QString::number(acc.Ts4Tafsili) : u"12"_s);
-        return;
-    }
     Ed_IdAcc->setText(read ? QString::number(acc.IdAcc) : QString());
     Ed_Shakh->setText(read ? QString::number(acc.ShakhesAcc) : QString());
     Ed_Name->setText(read ? acc.Nm4Acc : QString());
@@ -584,12 +556,8 @@ void CashSheetForm::useHeaderAccount(quint32 accountId)
 
 void CashSheetForm::useHeaderTafsili(quint32 tafsiliId)
 {
-    m_records.detailAccounts.PRO_Get_1Tafsili_Of_MainTafsili(int(tafsiliId));
-    const TMain1Tafsili &t = m_records.detailAccounts.Main1Tafsili;
-    const bool read = tafsiliId > 0 && t.IdAcc == tafsiliId;
-    Ed_IdAcc4_Tafsili->setText(read ? QString::number(t.IdAcc) : u"0"_s);
-    Ed_ShakhTafsili->setText(read ? QString::number(t.ShakhesAcc) : QString());
-    Ed_NameAcc4_Tafsili->setText(read ? t.NameFull : QString());
+    if (m_detailHeader)
+        m_detailHeader->useTafsili(tafsiliId);
 }
 
 void CashSheetForm::addBlankRow()
@@ -692,6 +660,15 @@ void CashSheetForm::pickCentre(int group)
 
 void CashSheetForm::pickHeaderAccount(const QString &keyText)
 {
+    if (m_detailHeader) {
+        if (!m_detailHeader->pickAccount(keyText, pos()))
+            return;
+        if (m_detailHeader->needsTafsili() && Ed_ShakhTafsili->isEnabled())
+            Ed_ShakhTafsili->setFocus();
+        else
+            DBGrid_CashBank->setFocus();
+        return;
+    }
     AccountHub::PickRequest request;
     request.left = x();
     request.top = y();
@@ -700,31 +677,14 @@ void CashSheetForm::pickHeaderAccount(const QString &keyText)
     m_hub.PRO_Views_Acc(request);
     if (!m_hub.SelectNewRow_From_ViewForms)
         return;
-    const quint32 before = quint32(numberIn(m_detail ? Ed_IDAcc4_GroupTafsili : Ed_IdAcc));
     useHeaderAccount(m_hub.record().Main1Acc.IdAcc);
-    if (!m_detail) {
-        Ed_DescAcc->setFocus();
-        return;
-    }
-    if (before != m_hub.record().Main1Acc.IdAcc)
-        useHeaderTafsili(0);
-    if (Ed_Ts4Tafsili_GroupTafsili->text() == u"11"_s && Ed_ShakhTafsili->isEnabled())
-        Ed_ShakhTafsili->setFocus();
-    else
-        DBGrid_CashBank->setFocus();
+    Ed_DescAcc->setFocus();
 }
 
 void CashSheetForm::pickHeaderTafsili(const QString &keyText)
 {
-    const qint64 group = numberIn(Ed_IDAcc4_GroupTafsili);
-    if (!m_pickers || group <= 0)
-        return;
-    m_pickers->PRO_Views_MainTafsili(x(), y(), u","_s + QString::number(group) + u","_s, 0, 0, 0, 1, 0, kOn, 0, 10,
-                                     QString(), 0, keyText);
-    if (m_hub.SelectNewRow_From_ViewForms) {
-        useHeaderTafsili(m_records.detailAccounts.Main1Tafsili.IdAcc);
+    if (m_detailHeader && m_detailHeader->pickTafsili(keyText, pos()))
         Ed_DescTafsili->setFocus();
-    }
 }
 
 // The line being typed is posted before a key that leaves it.
@@ -919,11 +879,7 @@ bool CashSheetForm::headerCtrlKey(QObject *watched, const QKeyEvent &key)
 {
     if (!m_detail)
         return (watched == Ed_Shakh || watched == Ed_Name) && m_accountTools->ctrlKey(key);
-    const std::optional<ChequeAccountTools::Action> action = ChequeAccountTools::ctrlAction(key);
-    if (!action || (watched != Ed_ShakhTafsili && watched != Ed_NameAcc4_Tafsili))
-        return false;
-    headerTafsiliAction(*action);
-    return true;
+    return m_detailHeader->ctrlKey(watched, key);
 }
 
 // A click in the header account's index or name edit opens its picker, as

@@ -14,6 +14,7 @@
 #include <memory>
 
 class AccountHub;
+class DetailAccountHeader;
 class DBGridEh;
 class HubPickers;
 class HubRecords;
@@ -40,7 +41,7 @@ public:
     using ContextMaker = std::function<std::unique_ptr<DocumentEngineContext>()>;
     void setContextMaker(ContextMaker maker) { m_contextMaker = std::move(maker); }
     void setPrompts(const ServicePrompts &prompts) { m_prompts = prompts; }
-    void setPickers(HubPickers *pickers) { m_pickers = pickers; }
+    void setPickers(HubPickers *pickers);
     // The user's settings of a kind (PRO_GetSettingWorkDoc); unset reads
     // every switch as off.
     using SettingsReader = std::function<TSettingWorkDoc(int kind, int user)>;
@@ -116,9 +117,7 @@ private:
     bool pickInColumn(const QString &field, const QString &keyText);
     bool confirmLeave();
     void buildAccountMenus();
-    void headerTafsiliAction(ChequeAccountTools::Action action);
     quint32 lineAccount() const;
-    quint32 headerTafsili() const;
     void printSheet();
     void printVoucher();
     void tell(const QString &text);
@@ -140,6 +139,7 @@ private:
     MemoryTable m_table;
     CashSheetLines m_lines;
     ChequeAccountTools *m_accountTools = nullptr;
+    DetailAccountHeader *m_detailHeader = nullptr;
     bool m_shown = false;
 
     // TDetailsThisCashOrBank

@@ -357,8 +357,13 @@ void ChequeEntryForm::applySettings()
 void ChequeEntryForm::applyLocks()
 {
     RzGroup_CustomDoc->setEnabled(m_settings.ShowSpecialDoc == kOn && !Ts4Exists_ChangeStatusCheck);
-    RzGroup_AccCheckType->setEnabled(m_settings.ShowSpecialDoc4AccType == kOn && !Ts4Exists_ChangeStatusCheck);
+    RzGroup_AccCheckType->setEnabled(typeChoosable() && !Ts4Exists_ChangeStatusCheck);
     MaskDate->setReadOnly(m_settings.ChangeDate != kOn || Ts4Exists_ChangeStatusCheck);
+}
+
+bool ChequeEntryForm::typeChoosable() const
+{
+    return m_settings.ShowSpecialDoc4AccType == kOn;
 }
 
 void ChequeEntryForm::cleanAll()
@@ -446,6 +451,7 @@ void ChequeEntryForm::chooseType(int commercialType)
     }
     const int role = ChequeCodes::notesRole(m_kind, commercialType);
     ID_AccAuto4_ThisDoc = AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true);
+    afterTypeChosen();
 }
 
 int ChequeEntryForm::amountCount() const

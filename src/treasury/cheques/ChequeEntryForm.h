@@ -99,6 +99,10 @@ protected:
     // After a button or form key has changed the state.
     virtual void afterCommand() {}
     virtual void afterAccountPicked() {}
+    // After the cheque type has been chosen and its notes account read.
+    virtual void afterTypeChosen() {}
+    // The user may choose the cheques' type (while no cheque has moved).
+    virtual bool typeChoosable() const;
 
     EntryFormControls controls() const;
     bool ensureContext();

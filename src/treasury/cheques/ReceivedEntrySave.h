@@ -7,6 +7,7 @@
 #include <functional>
 
 struct DocumentEngineContext;
+struct FinalSaveRequest;
 
 // What the received-cheque entry hands its save besides the rows.
 struct ReceivedEntryHeader
@@ -16,10 +17,12 @@ struct ReceivedEntryHeader
     QString date;
     QString paperNum;
     qint64 payer = 0;
+    qint64 payerTafsili = 0;    // the payer's detail account (detail-account mode)
     QString payerName;
     QString accountDesc;
     QString explanation;
     int commercialType = 1;
+    int headerCommercialType = 1;   // the type the header stores (the plain form always 1)
     qint64 cost = 0;
     qint64 project = 0;
     ReceivedEntryRules::Voucher option = ReceivedEntryRules::Voucher::Full;
@@ -39,12 +42,26 @@ public:
     // roleAccount: the user's automatic account of a role, 0 when none.
     ReceivedEntrySave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
 
+    // Detail-account mode: each cheque at the cash box is held by the notes
+    // account with its detail account (roleTafsili: the detail account bound
+    // to a role, 0 when none), and the voucher is built by the database
+    // (AA_CreateDocFromMainCheck) inside the save's transaction; a builder
+    // that fails fails the save.
+    void postInDatabase(std::function<qint64(int role)> roleTafsili) { m_roleTafsili = std::move(roleTafsili); }
+
     // rows: the grid's memory table with the columns of AC_ConfigChekLv01.
     Outcome save(ReceivedEntryHeader &header, MemoryTable &rows);
 
 private:
-    void prepareRows(const ReceivedEntryHeader &header, qint64 notes, MemoryTable &rows) const;
+    struct Notes
+    {
+        qint64 acc = 0;
+        qint64 tafsili = 0;
+    };
+    void prepareRows(const ReceivedEntryHeader &header, Notes notes, MemoryTable &rows) const;
+    bool writeVoucher(const ReceivedEntryHeader &header, const FinalSaveRequest &r);
 
     DocumentEngineContext &m_ctx;
     std::function<qint64(int role)> m_roleAccount;
+    std::function<qint64(int role)> m_roleTafsili;
 };
