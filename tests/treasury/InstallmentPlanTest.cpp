@@ -68,8 +68,9 @@ TEST(InstallmentPlanTest, BuildsRowsWithTheRemainderOnTheFirstAndMonthlyDueDates
             EXPECT_EQ(row.Id_Status, 1);
         }
         EXPECT_EQ(fees, c.fees);
-        if (!c.dates.isEmpty())
+        if (!c.dates.isEmpty()) {
             EXPECT_EQ(due, c.dates);
+        }
         if (!rows.isEmpty()) {
             EXPECT_EQ(rows.first().Explanation, u" _قسط 1"_s);
             EXPECT_EQ(rows.last().Explanation, u" _قسط "_s + QString::number(rows.size()));

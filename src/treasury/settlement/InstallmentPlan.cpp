@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DisplayFormat.h"
 #include "shared/SolarDateProcedures.h"
+#include "treasury/settlement/SettlementModel.h"
 
 #include <cfenv>
 #include <cmath>
@@ -109,4 +110,24 @@ QList<SettlementLine> InstallmentPlan::build(Edits &edits, const Owner &owner)
         rows << row;
     }
     return rows;
+}
+
+QString InstallmentPlan::movedOnQuestion()
+{
+    return u"جدول اقساط دارایی ردیف پاس شده است"_s + u"\r\r"_s + u"آیا همه ردیف ها پاک شود"_s;
+}
+
+bool InstallmentPlan::Bit_InstallmentWorkClick(SettlementModel &m, const std::function<bool(const QString &)> &confirm)
+{
+    QList<SettlementLine> &rows = m.MemTable4_Installment;
+    if (anyMovedOn(rows) && !(confirm && confirm(movedOnQuestion())))
+        return false;
+    while (!rows.isEmpty())
+        m.removeLine(rows, int(rows.size()) - 1);
+    Edits edits{m.Edit_InstallmentFee, m.Ed_InstallmentCount, m.Ed_InstallmentProfitCent, m.MaskEdit_Installment};
+    rows = build(edits, {m.Details4Doc.IDMain_4Installment, m.PaymentWorkStuffDetails.invoiceAccount()});
+    m.Edit_InstallmentFee = edits.amount;
+    m.Ed_InstallmentCount = edits.count;
+    m.Ed_InstallmentProfitCent = edits.percent;
+    return true;
 }

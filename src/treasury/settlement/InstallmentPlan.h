@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class SolarDateProcedures;
+struct SettlementModel;
 
 // The monthly installment plan of an invoice's settlement: the principal P
 // spread over N months with the simple monthly profit r percent. The profit
@@ -35,6 +37,13 @@ public:
     // The rows of the plan; none when the amount is below 1, the count 0 or
     // the first due date fails the date test (its messages shown).
     QList<SettlementLine> build(Edits &edits, const Owner &owner);
+
+    // "تقسیط": every row of the model's plan replaced by the rows built from
+    // its page. A plan with a row the installment list moved on is replaced
+    // only when confirm agrees to the question it is given; false when
+    // nothing changed.
+    bool Bit_InstallmentWorkClick(SettlementModel &model, const std::function<bool(const QString &)> &confirm);
+    static QString movedOnQuestion();
 
     static long double percentOf(const QString &text);
     static qint64 profit(qint64 principal, long double percent, quint16 count);
