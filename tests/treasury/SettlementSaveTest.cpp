@@ -3,6 +3,7 @@
 #include "shared/SolarDateProcedures.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/InstallmentPlan.h"
+#include "treasury/settlement/PaidChequeLeaves.h"
 #include "treasury/settlement/SettlementKinds.h"
 #include "treasury/settlement/SettlementLoader.h"
 #include "treasury/settlement/SettlementSave.h"
@@ -373,6 +374,40 @@ TEST_P(SettlementSaveTest, TheDifferenceQuestionComesWhenTheTotalsDiffer)
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().contains(u"مبلغ فاکتور با مبلغ پرداختی اختلاف دارد"_s));
     EXPECT_EQ(finalSaves, 0);
+}
+
+// The fourth paid cheque on a bank with two free leaves takes the second.
+TEST_P(SettlementSaveTest, APaidChequeTakesTheFreeLeafAtItsPosition)
+{
+    CheckBookSheets sheets(db(), env().connection(), kUser, [](quint16) { return true; });
+    ASSERT_FALSE(sheets.create(bank, {2000, 2}, u"1403/05/01"_s).has_value());
+    SettlementLine fourth;
+    ASSERT_TRUE(PaidChequeLeaves::pick(env().connection(), ctx->prompts, fourth, 3, bank, 1201, u"بانک ملت"_s));
+    EXPECT_EQ(fourth.ChekNumber, u"2001"_s);
+    SettlementLine none;
+    EXPECT_FALSE(PaidChequeLeaves::pick(env().connection(), ctx->prompts, none, 0, third, 1301, u"فروشنده"_s));
+    EXPECT_EQ(none.IDAcc_Main, 0);
+}
+
+// Line ids reach the cheque-row set whole, written ", id" as the
+// settlement collects them or "id," as the cheque operations do.
+TEST_P(SettlementSaveTest, LineListsOfEitherFormReachTheProcedureWhole)
+{
+    QString leading, trailing;
+    for (int i = 0; i < 250; ++i) {
+        const qint64 id = receive(payerA, QString::number(100000 + i), 10);
+        leading += u", "_s + QString::number(id);
+        trailing += QString::number(id) + u","_s;
+    }
+    ASSERT_GT(leading.size(), 1000);
+    for (const QString &list : {leading, trailing}) {
+        const DataSet rows = env().connection().call(u"AC_ConfigChekLv01"_s, {{u"@IdMain"_s, 0},
+                                                                            {u"@InpUnitCode"_s, 0},
+                                                                            {u"@IdInpUnit"_s, 0},
+                                                                            {u"@IDRow_4Sel"_s, list},
+                                                                            {u"@YearsID_In"_s, kYears}});
+        EXPECT_EQ(rows.RecordCount(), 250);
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(SettlementSaveTest);
