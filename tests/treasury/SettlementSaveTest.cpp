@@ -222,6 +222,24 @@ TEST_P(SettlementSaveTest, EachPaidChequeIsADocumentOfItsOwnOnItsLeaf)
     ASSERT_EQ(save(again), Outcome::Saved);
     EXPECT_EQ(headerKinds(), QList<int>({2, 2}));
     EXPECT_EQ(settlementRows().size(), 4);
+
+    // The second cheque taken out: its document goes and its leaf is free.
+    SettlementModel third = reload(7, 500);
+    third.removeLine(third.MemTable_4Work_InChec, 1);
+    ASSERT_EQ(save(third), Outcome::Saved);
+    EXPECT_EQ(headerKinds(), QList<int>({2}));
+    EXPECT_EQ(settlementRows().size(), 2);
+    EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck > 0"_s), 1);
+    EXPECT_EQ(count(u"CheckBook"_s, u"SerialCheck = '1001' AND IdMain4MainCheck = 0"_s), 1);
+
+    // A cheque passed meanwhile is not taken out.
+    db().exec(u"UPDATE RowChekLv01 SET Id_Status = 4"_s);
+    SettlementModel fourth = reload(7, 500);
+    fourth.removeLine(fourth.MemTable_4Work_InChec, 0);
+    messages.clear();
+    EXPECT_EQ(save(fourth), Outcome::Failed);
+    EXPECT_EQ(headerKinds(), QList<int>({2}));
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_P(SettlementSaveTest, ReceivedChequesOtherAccountsAndThePlan)

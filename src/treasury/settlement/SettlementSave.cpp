@@ -274,6 +274,9 @@ void SettlementSave::removeLines(SettlementModel &m)
         if (line.IsEmpty() || line.value(u"IDRow"_s).toLongLong() != id)
             continue;
         const int kind = line.value(u"ID_Input"_s).toInt();
+        if (kind == paidKind && line.value(u"Id_Status"_s).toInt() > 1)
+            throw StageFailed(u"چک "_s + line.value(u"ChekNumber"_s).toString().trimmed()
+                              + u" عملیات خورده است و حذف نمی شود"_s);
         if (kind == paidKind) {
             qint64 header = line.value(u"IDMain"_s).toLongLong();
             const qint64 bank = line.value(u"IDAccMn"_s).toLongLong();
