@@ -46,6 +46,11 @@ protected:
         ++finalSaves;
         if (!invoiceSaves)
             return false;
+        if (invoiceId == 0 && !withVoucher) {
+            invoiceId = quint32(db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate) VALUES "
+                                            "(:k, 12, '1403/05/10')"_s,
+                                            {{u"k"_s, kind}}, u"id"_s));
+        }
         if (invoiceId == 0) {
             voucherId = quint32(db().insert(u"INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc) VALUES "
                                             "('1403/05/10', :y, 11)"_s,
@@ -143,6 +148,7 @@ protected:
     int level = 0;
     bool invoiceSaves = true;
     bool voucherWithRow = true;
+    bool withVoucher = true;
 };
 
 const QString kSaleRef = u"فروش: 12 -ش حواله 77"_s;
@@ -322,6 +328,18 @@ TEST_P(SettlementSaveTest, AnInvoiceWithoutVoucherRowsOrNotSavedFails)
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(u"ردیفی ندارد"_s));
+
+    // Saved without a voucher at all.
+    withVoucher = false;
+    invoiceId = voucherId = 0;
+    messages.clear();
+    SettlementModel bare = model(6, 1000);
+    bare.MemTable_4Work1_InCash << line(cashBox, u"صندوق"_s, 1000);
+    EXPECT_EQ(save(bare), Outcome::Failed);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(u"سند حسابداری فاکتور یافت نشد"_s));
+    EXPECT_EQ(invoiceId, 0u);
 
     invoiceSaves = false;
     SettlementModel n = model(6, 1000);
