@@ -8,14 +8,13 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/SavepointScope.h"
 #include "platform/data/TransactionScope.h"
-#include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/MsgDlgTypes.h"
-#include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementBalance.h"
 #include "treasury/settlement/SettlementKinds.h"
+#include "treasury/settlement/SettlementSaveChecks.h"
 
 #include <stdexcept>
 
@@ -57,11 +56,6 @@ private:
     TPaymentWorkStuffDetails &m_h;
 };
 
-bool isBlank(const SettlementLine &line)
-{
-    return line.Id_Acc == 0 || line.Fee == 0;
-}
-
 } // namespace
 
 SettlementSave::SettlementSave(DocumentEngineContext &ctx, SolarDateProcedures &dates, Hooks hooks)
@@ -83,7 +77,8 @@ SettlementSave::Outcome SettlementSave::save(SettlementModel &m)
     if (m_ctx.dateCheck && !m_ctx.dateCheck(m.MaskDate4_WorkDoc))
         return Outcome::Stopped;
     KeysOff keys(h);
-    if (!checkLines(m) || !confirmTotals(m))
+    SettlementSaveChecks checks(m_ctx.prompts, m_dates);
+    if (!checks.linesReady(m) || !checks.totalsAccepted(m))
         return Outcome::Stopped;
     if (m_hooks.creditCheck
         && !m_hooks.creditCheck(h.invoiceAccount(), m.invoiceKind(), h.Fee_Final - h.SumInpFee4Cash - h.SumInpFee4Bank,
@@ -121,97 +116,6 @@ SettlementSave::Outcome SettlementSave::save(SettlementModel &m)
     }
     h.TS4_SaveWork_OnThisForm = m_level != 0 && m_level != kFailed;
     return Outcome::Saved;
-}
-
-// The lines as the save stores them: empty lines dropped, a new invoice's
-// lines dated with it, cheques and installment dates checked.
-bool SettlementSave::checkLines(SettlementModel &m)
-{
-    TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
-    for (const SettlementLine &line : std::as_const(m.MemTable_4Work_InBank)) {
-        if (SettlementLineRules::cardUnpaid(line)) {
-            fail(SettlementLineRules::cardUnpaidMessage());
-            return false;
-        }
-    }
-    const bool isNew = h.Ts_4NewDoc;
-    const QString invoiceDate = m.DocDate4_WorkStuff;
-    const auto tidy = [&m, isNew, &invoiceDate](QList<SettlementLine> &table) {
-        for (int i = table.size() - 1; i >= 0; --i)
-            if (isBlank(table.at(i)))
-                m.removeLine(table, i);
-        if (isNew)
-            for (SettlementLine &line : table)
-                line.DateLastWork = invoiceDate;
-    };
-    tidy(m.MemTable_4Work1_InCash);
-
-    QList<SettlementLine> &cheques = m.MemTable_4Work_InChec;
-    const Table chequeTable =
-        m.Details4Doc.ID_InputDoc_4Check == 2 ? Table::PaidCheques : Table::ReceivedCheques;
-    if (isNew)
-        for (SettlementLine &line : cheques)
-            line.DateLastWork = invoiceDate;
-    for (int i = 0; i < cheques.size();) {
-        SettlementLine &line = cheques[i];
-        if (SettlementLineRules::isComplete(chequeTable, line)) {
-            if (chequeTable == Table::ReceivedCheques && line.Id_Status == 1) {
-                line.Id_AccLast = m.Details4Doc.ID_AccAuto4_WorkCheck;
-                line.CommericalType = 1;
-                line.DateLastWork = invoiceDate;
-            }
-            ++i;
-            continue;
-        }
-        if (!isNew && line.id >= 1) {
-            if (m_ctx.prompts.message)
-                m_ctx.prompts.message(SettlementLineRules::badChequeMessage(), u"خطا"_s, u"برگشت"_s, mtError);
-            return false;
-        }
-        m.removeLine(cheques, i);
-        i = 0;
-    }
-    tidy(m.MemTable_4Work_InBank);
-    tidy(m.MemTable_4Work_InOther);
-    for (const SettlementLine &line : std::as_const(cheques))
-        if (!m_dates.PRO_Ts_Tarikh(QString(), line.WorkDate, false, false, false, true, false))
-            return false;
-
-    // The installment rows: dates checked, empty rows dropped, open rows
-    // made the invoice account's.
-    QList<SettlementLine> &plan = m.MemTable4_Installment;
-    for (const SettlementLine &row : std::as_const(plan))
-        if (!m_dates.PRO_Ts_Tarikh(QString(), row.WorkDate, false, false, false, true, false))
-            return false;
-    for (int i = plan.size() - 1; i >= 0; --i)
-        if (plan.at(i).Fee == 0)
-            m.removeLine(plan, i);
-    for (SettlementLine &row : plan) {
-        if (row.Id_Status != 1)
-            continue;
-        row.AccDesc = m.accountCaption;
-        row.Id_AccLast = h.invoiceAccount();
-        row.CommericalType = 1;
-        row.DateLastWork = invoiceDate;
-    }
-    h.SumInpFee4Cash = SettlementModel::sumOf(m.MemTable_4Work1_InCash);
-    h.SumInpFee4Bank = SettlementModel::sumOf(m.MemTable_4Work_InBank);
-    h.SumInpFee4Check = SettlementModel::sumOf(cheques);
-    h.SumInpFee4Othe = SettlementModel::sumOf(m.MemTable_4Work_InOther);
-    return true;
-}
-
-// The question when the settled total is not the invoice amount.
-bool SettlementSave::confirmTotals(SettlementModel &m)
-{
-    const TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
-    const qint64 paid = h.SumInpFee4Cash + h.SumInpFee4Bank + h.SumInpFee4Check + h.SumInpFee4Othe;
-    if (h.TS4_ShowErrorFalseFeePayment != 11 || paid == h.Fee_Final || !m_ctx.prompts.question)
-        return true;
-    const QString text = u"مبلغ فاکتور: "_s + DisplayFormat::groupThousands(h.Fee_Final) + u"\r\r"_s
-                         + u"جمع مبلغ پرداختی: "_s + DisplayFormat::groupThousands(paid) + u"\r\r"_s
-                         + u"مبلغ فاکتور با مبلغ پرداختی اختلاف دارد"_s + u"\r\r"_s + u"فاکتور ذخیره شود"_s;
-    return m_ctx.prompts.question(text, u"هشدار"_s, u"خیر"_s, u"بله"_s, mtWarning, 0) == mrOk;
 }
 
 void SettlementSave::PRO_Save_CashRowDoc(SettlementModel &m)
@@ -281,17 +185,7 @@ void SettlementSave::removeLines(SettlementModel &m)
             qint64 header = line.value(u"IDMain"_s).toLongLong();
             const qint64 bank = line.value(u"IDAccMn"_s).toLongLong();
             deleteDocument(header);
-            m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                        {u"@IdAcc_In"_s, bank},
-                                                        {u"@IDTafsili_In"_s, 0},
-                                                        {u"@IdMain4MainCheck"_s, line.value(u"IDMain"_s)},
-                                                        {u"@SerialCheck_In"_s, QString()},
-                                                        {u"@SayyadNum_In"_s, QString()},
-                                                        {u"@IdSource_In"_s, 0},
-                                                        {u"@IDStatus_In"_s, 0},
-                                                        {u"@WorkDate_In"_s, QString()},
-                                                        {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                        {u"@IDWork"_s, kRecordUsedLeaves}});
+            recordLeaves(bank, line.value(u"IDMain"_s).toLongLong());
         } else if (kind == 320001 || kind == 230001) {
             m_ctx.caller.call(u"AD_InstallmentRow"_s, {{u"@ID"_s, id}});
         } else {
@@ -380,6 +274,23 @@ void SettlementSave::writePair(Means means, int kind, const SettlementModel &m, 
     }
 }
 
+// The leaves of a bank that a paid-cheque document's lines are written on
+// are recorded as its own; those it no longer carries are freed.
+void SettlementSave::recordLeaves(qint64 bank, qint64 header)
+{
+    m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
+                                                {u"@IdAcc_In"_s, bank},
+                                                {u"@IDTafsili_In"_s, 0},
+                                                {u"@IdMain4MainCheck"_s, header},
+                                                {u"@SerialCheck_In"_s, QString()},
+                                                {u"@SayyadNum_In"_s, QString()},
+                                                {u"@IdSource_In"_s, 0},
+                                                {u"@IDStatus_In"_s, 0},
+                                                {u"@WorkDate_In"_s, QString()},
+                                                {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
+                                                {u"@IDWork"_s, kRecordUsedLeaves}});
+}
+
 void SettlementSave::deleteDocument(qint64 &headerId)
 {
     if (headerId <= 0)
@@ -460,17 +371,7 @@ void SettlementSave::storePaidCheques(SettlementModel &m)
         line.Id_InpUnit = m_invoice;
         writeLine(line);
         writePair(Means::PaidCheque, 2, m, line, notes);
-        m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                    {u"@IdAcc_In"_s, line.IDAcc_Main},
-                                                    {u"@IDTafsili_In"_s, 0},
-                                                    {u"@IdMain4MainCheck"_s, header},
-                                                    {u"@SerialCheck_In"_s, QString()},
-                                                    {u"@SayyadNum_In"_s, QString()},
-                                                    {u"@IdSource_In"_s, 0},
-                                                    {u"@IDStatus_In"_s, 0},
-                                                    {u"@WorkDate_In"_s, QString()},
-                                                    {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                    {u"@IDWork"_s, kRecordUsedLeaves}});
+        recordLeaves(line.IDAcc_Main, header);
     }
 }
 

@@ -44,8 +44,6 @@ public:
     int level() const { return m_level; }
 
 private:
-    bool checkLines(SettlementModel &m);
-    bool confirmTotals(SettlementModel &m);
     void PRO_Save_CashRowDoc(SettlementModel &m);
     void storeMeans(SettlementModel &m, QList<SettlementLine> &lines, int kind, qint64 &headerId,
                     SettlementVoucherTexts::Means means, int level);
@@ -59,6 +57,7 @@ private:
     void writeLine(SettlementLine &line);
     void writePair(SettlementVoucherTexts::Means means, int kind, const SettlementModel &m, const SettlementLine &line,
                    qint64 notesAccount);
+    void recordLeaves(qint64 bank, qint64 header);
     void deleteDocument(qint64 &headerId);
     void fail(const QString &text) const;
 
