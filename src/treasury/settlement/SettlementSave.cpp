@@ -12,7 +12,6 @@
 #include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
 #include "treasury/settlement/InstallmentPlan.h"
-#include "treasury/settlement/SettlementBalance.h"
 #include "treasury/settlement/SettlementKinds.h"
 #include "treasury/settlement/SettlementSaveChecks.h"
 
