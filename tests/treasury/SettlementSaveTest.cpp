@@ -1,5 +1,8 @@
 #include "treasury/ChequeFixture.h"
 
+#include "hub/documents/FinalSave.h"
+#include "hub/documents/InvoiceRows.h"
+
 #include "shared/SolarDateProcedures.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/InstallmentPlan.h"
@@ -24,8 +27,8 @@ protected:
 };
 
 // A customer and a supplier, a cash box and two card accounts, and the
-// invoice form's final save as a stand-in that stores invoice number 12 with
-// its voucher of one row, or updates it when it has ids already.
+// invoice form's final save, which stores invoice number 12 with its
+// voucher through the document engine.
 class SettlementSaveTest : public ChequeFixture
 {
 protected:
@@ -38,32 +41,45 @@ protected:
         cashBox = account(1001, u"صندوق"_s);
         card = account(1002, u"کارت ملت"_s);
         sales = account(6001, u"فروش کالا"_s);
+        for (int role : {6, 7, 62, 73})
+            bindAccount(role, sales);
+        // Earlier invoices, so that the one saved here is number 12.
+        for (int earlier : {6, 7, 62, 73})
+            db().exec(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, YearsID) VALUES (:k, 11, "
+                      "'1403/05/01', :y)"_s,
+                      {{u"k"_s, earlier}, {u"y"_s, kYears}});
         other = account(1701, u"حساب واسط"_s);
     }
 
+    // The invoice form's final save: the document engine stores the invoice
+    // with one line and its voucher, or stores it again once it has ids.
     bool finalSave()
     {
         ++finalSaves;
         if (!invoiceSaves)
             return false;
-        if (invoiceId == 0 && !withVoucher) {
-            invoiceId = quint32(db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate) VALUES "
-                                            "(:k, 12, '1403/05/10')"_s,
-                                            {{u"k"_s, kind}}, u"id"_s));
+        if (!withVoucher) {
+            if (invoiceId == 0)
+                invoiceId = quint32(db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate) VALUES "
+                                                "(:k, 12, '1403/05/10')"_s,
+                                                {{u"k"_s, kind}}, u"id"_s));
+            return true;
         }
-        if (invoiceId == 0) {
-            voucherId = quint32(db().insert(u"INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc) VALUES "
-                                            "('1403/05/10', :y, 11)"_s,
-                                            {{u"y"_s, kYears}}, u"id"_s));
-            if (voucherWithRow)
-                db().exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RowDesc, RialBed, RialBes, InpUnit_Code, Id_InpUnit) "
-                          "VALUES (:v, :a, 'فاکتور', :f, 0, :k, 0)"_s,
-                          {{u"v"_s, voucherId}, {u"a"_s, customer}, {u"f"_s, invoiceFee}, {u"k"_s, kind}});
-            invoiceId = quint32(db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, PaperNum, "
-                                            "Id_Acc, ID_Doc, YearsID) VALUES (:k, 12, '1403/05/10', '77', :a, :v, :y)"_s,
-                                            {{u"k"_s, kind}, {u"a"_s, customer}, {u"v"_s, voucherId}, {u"y"_s, kYears}},
-                                            u"id"_s));
-        }
+        InvoiceRows rows(db(), *ctx);
+        rows.addLine(11, 1, invoiceFee);
+        FinalSaveRequest &r = rows.request(kind, customer);
+        r.Ts_NewDoc = invoiceId == 0;
+        r.Details4ThisWork_Ts4NewWork = r.Ts_NewDoc;
+        r.IdMain_4Work = invoiceId;
+        r.IDMnDoc_UseInSave = voucherId;
+        r.Edt_PaperNum = u"77"_s;
+        r.Edt_Explan.clear();
+        if (!voucherWithRow)
+            r.PRO_SaveRowDoc = [] { return true; };
+        if (!FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r))
+            return false;
+        invoiceId = quint32(r.IdMain_4Work);
+        voucherId = quint32(r.IDMnDoc_UseInSave);
         return true;
     }
 
@@ -105,6 +121,10 @@ protected:
         SettlementSave::Hooks hooks;
         hooks.accAuto = rolesOf(*ctx);
         hooks.SaveDoc4Work = saveDoc4Work;
+        hooks.stageHook = [this](int stage) {
+            if (stage == failingStage)
+                throw std::runtime_error("injected failure");
+        };
         SettlementSave s(*ctx, dates, hooks);
         const Outcome outcome = s.save(m);
         level = s.level();
@@ -115,8 +135,8 @@ protected:
     QStringList settlementRows()
     {
         const DataSet r = db().query(u"SELECT Id_Acc, RialBed, RialBes, RowDesc FROM RowDoc WHERE Id_Main = :v AND "
-                                     "InpUnit_Code <> :k ORDER BY id"_s,
-                                     {{u"v"_s, voucherId}, {u"k"_s, kind}});
+                                     "InpUnit_Code IN (1101, 1102, 1153, 1152, 1111, 1112, 2, 3) ORDER BY id"_s,
+                                     {{u"v"_s, voucherId}});
         QStringList out;
         for (const QVariantList &row : r.allRows())
             out << u"%1|%2|%3|%4"_s.arg(row.at(0).toString(), row.at(1).toString(), row.at(2).toString(),
@@ -146,6 +166,7 @@ protected:
     qint64 invoiceFee = 0;
     int finalSaves = 0;
     int level = 0;
+    int failingStage = 0;
     bool invoiceSaves = true;
     bool voucherWithRow = true;
     bool withVoucher = true;
@@ -306,15 +327,15 @@ TEST_P(SettlementSaveTest, AFailingStageStoresNeitherInvoiceNorSettlement)
         m.MemTable_4Work_InBank << line(card, u"کارت ملت"_s, 1000);
         m.MemTable_4Work_InOther << line(other, u"حساب واسط"_s, 1000);
         messages.clear();
-        failingStep = stage;
+        failingStage = stage;
         EXPECT_EQ(save(m), Outcome::Failed);
-        failingStep = 0;
+        failingStage = 0;
         EXPECT_EQ(snapshot(), before);
         EXPECT_FALSE(m.PaymentWorkStuffDetails.TS4_SaveWork_OnThisForm);
         EXPECT_TRUE(m.PaymentWorkStuffDetails.TS4_NotGoToSaveWork_EnableAllKey);
         EXPECT_EQ(m.Details4Doc.IDMain_41Cash, 0);
         EXPECT_EQ(invoiceId, 0u);
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.size(), 1) << messages.join(u"\n"_s).toStdString();
     }
 }
 
@@ -374,7 +395,7 @@ TEST_P(SettlementSaveTest, PreInvoicesAndNoAccountingDocumentsStoreOnlyTheInvoic
         invoiceId = voucherId = 0;
         SettlementModel m = model(invoiceKind, 1000);
         m.MemTable_4Work1_InCash << line(cashBox, u"صندوق"_s, 1000);
-        EXPECT_EQ(save(m, saveDoc4Work), Outcome::Saved);
+        EXPECT_EQ(save(m, saveDoc4Work), Outcome::Saved) << messages.join(u"\n"_s).toStdString();
         EXPECT_TRUE(m.PaymentWorkStuffDetails.TS4_SaveWork_OnThisForm);
         EXPECT_EQ(level, 14);
         EXPECT_NE(invoiceId, 0u);

@@ -4,6 +4,7 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/DocumentTraceSink.h"
+#include "platform/data/CommitWork.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/SavepointScope.h"
@@ -130,8 +131,8 @@ void SettlementSave::PRO_Save_CashRowDoc(SettlementModel &m)
     m_invoice = fromInvoice && h.Point2_IDMain_4Work_OnIt ? *h.Point2_IDMain_4Work_OnIt : 0;
     if (m_ctx.trace)
         m_ctx.trace->traceLine(u"IdDc: "_s + QString::number(m_voucher));
-    if (m_ctx.stepHook)
-        m_ctx.stepHook(kVoucherFound);
+    if (m_hooks.stageHook)
+        m_hooks.stageHook(kVoucherFound);
     if (m_voucher <= 0)
         throw StageFailed(u"سند حسابداری فاکتور یافت نشد"_s);
     const int voucherRows = m_ctx.caller
@@ -144,12 +145,7 @@ void SettlementSave::PRO_Save_CashRowDoc(SettlementModel &m)
         throw StageFailed(u"سند حسابداری فاکتور ردیفی ندارد"_s);
     m_level = kVoucherFound;
 
-    TMain1WorkStuff invoice;
-    if (!DocumentServices(m_ctx).PRO_Get_1MainWorkStuff(m_invoice, invoice))
-        throw StageFailed(u"فاکتور یافت نشد"_s);
-    m_invoiceRecord = {invoice.Id_WokInput, invoice.PaperNum,       invoice.Mn_Explanation, invoice.Transferee,
-                       invoice.CarNumber,   h.AccName,              h.Edt_4DescName};
-    m_refs = SettlementVoucherTexts::referencesOf(m_invoiceRecord, m.Caption4Item_In);
+    readInvoice(m);
 
     // The rows an earlier save of this settlement posted are written anew.
     m_ctx.caller.call(u"AD_InvoiceSettlementRowDoc"_s,
@@ -157,13 +153,42 @@ void SettlementSave::PRO_Save_CashRowDoc(SettlementModel &m)
     removeLines(m);
 
     TDetails4Doc &d = m.Details4Doc;
+    m_pairs.clear();
     storeMeans(m, m.MemTable_4Work1_InCash, d.ID_InputDoc_41Cash, d.IDMain_41Cash, Means::Cash, kCashStored);
     storeMeans(m, m.MemTable_4Work_InBank, d.ID_InputDoc_4Bank, d.IDMain_4Bank, Means::Bank, kBankStored);
     storeCheques(m);
     storeMeans(m, m.MemTable_4Work_InOther, d.ID_InputDoc_4Other, d.IDMain_4Other, Means::Other, kOtherStored);
+    // A new invoice takes its number as the save commits: the texts that
+    // name it are written then.
+    if (m_invoiceRecord.number > 0)
+        storeNumberedParts(m);
+    else
+        CommitWork::add(m_ctx.db, [this, &m] {
+            readInvoice(m);
+            storeNumberedParts(m);
+        });
+}
+
+void SettlementSave::readInvoice(const SettlementModel &m)
+{
+    const TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
+    TMain1WorkStuff invoice;
+    if (!DocumentServices(m_ctx).PRO_Get_1MainWorkStuff(m_invoice, invoice))
+        throw StageFailed(u"فاکتور یافت نشد"_s);
+    m_invoiceRecord = {invoice.Id_WokInput, invoice.PaperNum,       invoice.Mn_Explanation, invoice.Transferee,
+                       invoice.CarNumber,   h.AccName,              h.Edt_4DescName};
+    m_refs = SettlementVoucherTexts::referencesOf(m_invoiceRecord, m.Caption4Item_In);
+}
+
+// The voucher pairs of every line stored and the installment plan.
+void SettlementSave::storeNumberedParts(SettlementModel &m)
+{
+    for (const PendingPair &pair : std::as_const(m_pairs))
+        writePair(pair.means, pair.kind, m, pair.line, pair.notesAccount);
+    m_pairs.clear();
     storeInstallments(m);
-    if (m_ctx.stepHook)
-        m_ctx.stepHook(kVoucherRowsStored);
+    if (m_hooks.stageHook)
+        m_hooks.stageHook(kVoucherRowsStored);
     m_level = kVoucherRowsStored;
 }
 
@@ -306,8 +331,8 @@ void SettlementSave::deleteDocument(qint64 &headerId)
 void SettlementSave::storeMeans(SettlementModel &m, QList<SettlementLine> &lines, int kind, qint64 &headerId,
                                 Means means, int level)
 {
-    if (m_ctx.stepHook)
-        m_ctx.stepHook(level);
+    if (m_hooks.stageHook)
+        m_hooks.stageHook(level);
     const TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
     if (lines.isEmpty()) {
         deleteDocument(headerId);
@@ -326,13 +351,13 @@ void SettlementSave::storeMeans(SettlementModel &m, QList<SettlementLine> &lines
         return;
     for (const SettlementLine &line : std::as_const(lines))
         if (line.Id_Acc != 0 && line.Fee > 0)
-            writePair(means, kind, m, line, 0);
+            m_pairs << PendingPair{means, kind, line, 0};
 }
 
 void SettlementSave::storeCheques(SettlementModel &m)
 {
-    if (m_ctx.stepHook)
-        m_ctx.stepHook(kChequesStored);
+    if (m_hooks.stageHook)
+        m_hooks.stageHook(kChequesStored);
     if (m.MemTable_4Work_InChec.isEmpty()) {
         if (m.Details4Doc.ID_InputDoc_4Check == 3)
             deleteDocument(m.Details4Doc.IDMain_4Check);
@@ -369,7 +394,7 @@ void SettlementSave::storePaidCheques(SettlementModel &m)
         line.InpUnit_Code = m.invoiceKind();
         line.Id_InpUnit = m_invoice;
         writeLine(line);
-        writePair(Means::PaidCheque, 2, m, line, notes);
+        m_pairs << PendingPair{Means::PaidCheque, 2, line, notes};
         recordLeaves(line.IDAcc_Main, header);
     }
 }
@@ -390,15 +415,15 @@ void SettlementSave::storeReceivedCheques(SettlementModel &m)
         throw StageFailed(u"حساب اسناد دریافتنی تعریف نشده است"_s);
     for (const SettlementLine &line : std::as_const(m.MemTable_4Work_InChec))
         if (SettlementLineRules::isComplete(Table::ReceivedCheques, line))
-            writePair(Means::ReceivedCheque, 3, m, line, notes);
+            m_pairs << PendingPair{Means::ReceivedCheque, 3, line, notes};
 }
 
 // The plan: one document of its rows with the monthly profit; no voucher
 // rows.
 void SettlementSave::storeInstallments(SettlementModel &m)
 {
-    if (m_ctx.stepHook)
-        m_ctx.stepHook(kInstallmentsStored);
+    if (m_hooks.stageHook)
+        m_hooks.stageHook(kInstallmentsStored);
     const TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
     const long double percent = InstallmentPlan::percentOf(m.Ed_InstallmentProfitCent);
     m.Ed_InstallmentProfitCent = InstallmentPlan::percentText(percent);

@@ -33,6 +33,11 @@ public:
             creditCheck;
         // The invoice settings' SaveDoc4Work (10: no accounting documents).
         int SaveDoc4Work = 0;
+        // Called as each stage of storing begins with the level it reaches
+        // (100 the invoice's voucher, 200 cash, 300 card or bank, 400
+        // cheques, 500 other accounts, 600 installments, 1000 voucher rows);
+        // a test makes a stage fail by throwing from here.
+        std::function<void(int level)> stageHook;
     };
 
     SettlementSave(DocumentEngineContext &ctx, SolarDateProcedures &dates, Hooks hooks);
@@ -45,6 +50,8 @@ public:
 
 private:
     void PRO_Save_CashRowDoc(SettlementModel &m);
+    void readInvoice(const SettlementModel &m);
+    void storeNumberedParts(SettlementModel &m);
     void storeMeans(SettlementModel &m, QList<SettlementLine> &lines, int kind, qint64 &headerId,
                     SettlementVoucherTexts::Means means, int level);
     void storeCheques(SettlementModel &m);
@@ -69,4 +76,14 @@ private:
     qint64 m_invoice = 0;
     SettlementVoucherTexts::Invoice m_invoiceRecord;
     SettlementVoucherTexts::References m_refs;
+    // The voucher pairs of the lines stored, written once the invoice's
+    // number is known.
+    struct PendingPair
+    {
+        SettlementVoucherTexts::Means means;
+        int kind = 0;
+        SettlementLine line;
+        qint64 notesAccount = 0;
+    };
+    QList<PendingPair> m_pairs;
 };
