@@ -246,6 +246,10 @@ TEST_P(SettlementSaveTest, EachPaidChequeIsADocumentOfItsOwnOnItsLeaf)
     // Saved again: the same two documents and rows.
     SettlementModel again = reload(7, 500);
     ASSERT_EQ(again.MemTable_4Work_InChec.size(), 2);
+    EXPECT_EQ(again.MemTable_4Work_InChec.at(1).IDAcc_Main, bank);
+    EXPECT_EQ(again.MemTable_4Work_InChec.at(1).AccDesc_Main, u"بانک ملت"_s);
+    EXPECT_EQ(again.MemTable_4Work_InChec.at(1).ChekNumber, u"1001"_s);
+    EXPECT_EQ(again.MemTable_4Work_InChec.at(1).Id_Acc, customer);
     ASSERT_EQ(save(again), Outcome::Saved);
     EXPECT_EQ(headerKinds(), QList<int>({2, 2}));
     EXPECT_EQ(settlementRows().size(), 4);

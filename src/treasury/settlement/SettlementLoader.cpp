@@ -66,8 +66,10 @@ void SettlementLoader::load(SettlementModel &m)
         for (const QVariantList &row : lines.allRows()) {
             const int kind = row.at(kindAt).toInt();
             const SettlementLine line = lineOf(lines, row);
-            const auto take = [&line](QList<SettlementLine> &table, qint64 &header) {
-                if (header == 0)
+            // A paid cheque is a document of its own: the means has no one header.
+            const bool ownDocument = kind == 2;
+            const auto take = [&line, ownDocument](QList<SettlementLine> &table, qint64 &header) {
+                if (header == 0 && !ownDocument)
                     header = line.Id_Main;
                 table << line;
             };

@@ -13,16 +13,18 @@ constexpr const char *kSettlementKinds = "(1101, 1102, 3, 2, 1153, 1152, 1111, 1
 
 // Every line of the settlement documents of invoice @IdInpUnit of kind
 // @InpUnitCode, each with its document's kind and profit percent, by
-// document and line.
+// document and line; a paid cheque with the company's bank account its
+// document is written on.
 DataSet avInvoiceSettlement(ProcedureContext &c)
 {
     return c.db().query(
         u"SELECT r.ID, r.Id_Main, m.ID_Input, m.ProfitCent, r.WorkDate, r.Id_Acc, COALESCE(a.shakhes, 0) AS Shakhes, "
           "r.AccDesc, r.Fee, r.Id_Status, r.Id_AccLast, r.CommericalType, r.DateLastWork, r.Explanation, "
-          "r.InpUnit_Code, r.Id_InpUnit, m.Id_Acc AS IDAcc_Main, COALESCE(b.shakhes, 0) AS ShakhesAcc_Main, "
-          "m.AccDesc AS AccDesc_Main, r.ChekNumber, r.ChekAccNumber, r.IdCheckBook "
+          "r.InpUnit_Code, r.Id_InpUnit, CASE WHEN m.ID_Input = 2 THEN m.Id_Acc ELSE 0 END AS IDAcc_Main, "
+          "COALESCE(b.shakhes, 0) AS ShakhesAcc_Main, CASE WHEN m.ID_Input = 2 THEN m.AccDesc ELSE '' END AS "
+          "AccDesc_Main, r.ChekNumber, r.ChekAccNumber, r.IdCheckBook "
           "FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main "
-          "LEFT JOIN MainAcc a ON a.id = r.Id_Acc LEFT JOIN MainAcc b ON b.id = m.Id_Acc "
+          "LEFT JOIN MainAcc a ON a.id = r.Id_Acc LEFT JOIN MainAcc b ON b.id = m.Id_Acc AND m.ID_Input = 2 "
           "WHERE r.InpUnit_Code = :kind AND r.Id_InpUnit = :invoice AND :invoice > 0 AND m.ID_Input IN "_s
             + QString::fromLatin1(kSettlementKinds) + u" ORDER BY r.Id_Main, r.ID"_s,
         {{u"kind"_s, c.integer(u"@InpUnitCode"_s)}, {u"invoice"_s, c.int64(u"@IdInpUnit"_s)}});
