@@ -1,6 +1,7 @@
 #include "platform/data/DataSet.h"
 #include "shared/SolarDateProcedures.h"
 #include "treasury/settlement/InstallmentPlan.h"
+#include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/SettlementModel.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,48 @@ TEST(SettlementModelTest, RebuildingAPlanWithAPaidRowAsksOnce)
     ASSERT_EQ(m.MemTable4_Installment.size(), 2);
     EXPECT_EQ(m.MemTable4_Installment.first().Fee, 520000);
     EXPECT_EQ(m.removedLineIds.size(), 3);
+}
+
+TEST(SettlementModelTest, ALineIsCheckedBeforeTheCursorLeavesIt)
+{
+    SettlementModel m = sale(1000, u"-"_s, 2, 2);
+    m.Details4Doc.IDMain_4Bank = 5;
+    m.addEmptyLineIfNone(Means::Bank);
+    m.addEmptyLineIfNone(Means::Bank);
+    ASSERT_EQ(m.MemTable_4Work_InBank.size(), 1);
+    EXPECT_EQ(m.MemTable_4Work_InBank.first().Id_Main, 5);
+    EXPECT_EQ(m.MemTable_4Work_InBank.first().WorkDate, u"1403/05/10"_s);
+
+    // Without an account the line stays, with its message.
+    m.MemTable_4Work_InBank.first().Fee = 400;
+    SettlementModel::LineStep step = m.PRO_Go2_FinalWorkRow(Means::Bank, 0, true);
+    EXPECT_FALSE(step.moved);
+    EXPECT_EQ(step.row, 0);
+    EXPECT_EQ(step.message, u"موارد را وارد نمایید"_s);
+    // With it the cursor goes on to a new empty line.
+    m.MemTable_4Work_InBank.first().Id_Acc = 21;
+    step = m.PRO_Go2_FinalWorkRow(Means::Bank, 0, true);
+    EXPECT_TRUE(step.moved);
+    EXPECT_EQ(step.row, 1);
+    EXPECT_EQ(m.MemTable_4Work_InBank.size(), 2);
+    EXPECT_EQ(m.PaymentWorkStuffDetails.SumInpFee4Bank, 400);
+    // Not showing errors, an incomplete line goes.
+    step = m.PRO_Go2_FinalWorkRow(Means::Bank, 1, false);
+    EXPECT_FALSE(step.moved);
+    EXPECT_EQ(m.MemTable_4Work_InBank.size(), 1);
+
+    // Cheques: a received cheque needs its bank and number, a paid one its
+    // bank account and number.
+    m.addEmptyLineIfNone(Means::Cheque);
+    SettlementLine &cheque = m.MemTable_4Work_InChec.first();
+    EXPECT_EQ(cheque.WorkDate, u"0000/00/00"_s);
+    EXPECT_EQ(cheque.Id_AccLast, 30);
+    cheque.Fee = 100;
+    cheque.ChekNumber = u"12"_s;
+    EXPECT_EQ(m.PRO_Go2_FinalWorkRow(Means::Cheque, 0, true).message, u"جزئیات چک را وارد نمایید"_s);
+    cheque.AccDesc = u"ملت"_s;
+    EXPECT_TRUE(m.PRO_Go2_FinalWorkRow(Means::Cheque, 0, true).moved);
+    EXPECT_EQ(SettlementLineRules::incompleteMessage(SettlementLineRules::Table::Cash), u"موارد نقدی را وارد نمایید"_s);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shared/SolarDateProcedures.h"
 #include "treasury/settlement/SettlementBalance.h"
 #include "treasury/settlement/SettlementKinds.h"
+#include "treasury/settlement/SettlementLineRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -220,4 +221,61 @@ bool SettlementModel::PRO_SetRemain_2Fee(Means means, int row, bool settleAccoun
     }
     PRO_CalculateFee();
     return true;
+}
+
+SettlementLine SettlementModel::emptyLine(Means means) const
+{
+    const TDetails4Doc &d = Details4Doc;
+    const bool paidCheque = means == Means::Cheque && d.ID_InputDoc_4Check == 2;
+    SettlementLine line;
+    line.WorkDate = means == Means::Cheque ? u"0000/00/00"_s : today;
+    switch (means) {
+    case Means::Cash:
+        line.Id_Main = d.IDMain_41Cash;
+        line.Id_AccLast = d.IDAcc4_AutoCash;
+        break;
+    case Means::Bank:
+        line.Id_Main = d.IDMain_4Bank;
+        break;
+    case Means::Cheque:
+        line.Id_Main = paidCheque ? 0 : d.IDMain_4Check;
+        line.Id_AccLast = d.ID_AccAuto4_WorkCheck;
+        break;
+    case Means::Other:
+        line.Id_Main = d.IDMain_4Other;
+        break;
+    }
+    line.CommericalType = 1;
+    line.Id_Status = 1;
+    return line;
+}
+
+void SettlementModel::addEmptyLineIfNone(Means means)
+{
+    QList<SettlementLine> &table = tableOf(means);
+    if (table.isEmpty())
+        table << emptyLine(means);
+}
+
+SettlementModel::LineStep SettlementModel::PRO_Go2_FinalWorkRow(Means means, int row, bool showErrors)
+{
+    using Table = SettlementLineRules::Table;
+    QList<SettlementLine> &table = tableOf(means);
+    if (row < 0 || row >= table.size())
+        return {};
+    const Table kind = means == Means::Cash    ? Table::Cash
+                       : means == Means::Bank  ? Table::Bank
+                       : means == Means::Other ? Table::Other
+                       : Details4Doc.ID_InputDoc_4Check == 2 ? Table::PaidCheques
+                                                             : Table::ReceivedCheques;
+    if (!SettlementLineRules::isComplete(kind, table.at(row))) {
+        if (showErrors)
+            return {false, row, SettlementLineRules::incompleteMessage(kind)};
+        removeLine(table, row);
+        return {false, int(qMin<qsizetype>(row, table.size() - 1)), {}};
+    }
+    if (row == table.size() - 1)
+        table << emptyLine(means);
+    PRO_CalculateFee();
+    return {true, row + 1, {}};
 }

@@ -78,6 +78,26 @@ struct SettlementModel
     // 0). Only a line with its account; false when nothing changed.
     bool PRO_SetRemain_2Fee(Means means, int row, bool settleAccount);
 
+    // The empty line the grids add: dated today (a cheque "0000/00/00"), in
+    // the means' document (a paid cheque in none yet), open, with the cash
+    // box or the cheque notes account as its holder.
+    SettlementLine emptyLine(Means means) const;
+    // Adds the empty line to a table that has none.
+    void addEmptyLineIfNone(Means means);
+
+    // PRO_TsValuesRow and PRO_Go2_FinalWorkRow: the check of a line before
+    // the cursor leaves it. A complete line lets the cursor go on, an empty
+    // line added after the last. An incomplete line is deleted when no error
+    // is to be shown; otherwise the cursor stays and the message says what
+    // is missing.
+    struct LineStep
+    {
+        bool moved = false;
+        int row = 0;         // where the cursor goes
+        QString message;     // shown when the line is incomplete
+    };
+    LineStep PRO_Go2_FinalWorkRow(Means means, int row, bool showErrors);
+
     QList<SettlementLine> &tableOf(Means means);
     // Takes a line out of a table, remembering a stored one for the save.
     void removeLine(QList<SettlementLine> &table, int index);
