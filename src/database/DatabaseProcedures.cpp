@@ -25,6 +25,7 @@
 #include "database/procedures/counter/ScaleLoadProcedures.h"
 #include "database/procedures/counter/ShopCounterProcedures.h"
 #include "database/procedures/counter/CarListProcedures.h"
+#include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -53,4 +54,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerShopCounterProcedures(registry);
     registerScaleLoadProcedures(registry);
     registerCarListProcedures(registry);
+    registerInvoiceSettlementProcedures(registry);
 }
