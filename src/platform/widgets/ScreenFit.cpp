@@ -113,6 +113,15 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void ScreenFit::cutAndCentre(QWidget *window)
+{
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    window->resize(window->size().boundedTo(area.size()));
+    window->move(area.center() - window->rect().center());
+}
+
 QMargins ScreenFit::frameMargins(const QWidget *window)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint)

@@ -23,6 +23,9 @@ public:
     // Fits one window now: its content scrolls where it needs more than the
     // area, its size is cut to the area and it is moved inside it.
     static void fit(QWidget *window);
+    // A window's first showing: its size cut to the area of its screen and
+    // the window centred on that area.
+    static void cutAndCentre(QWidget *window);
 
     // Puts the content of a container (a window or a panel with a box
     // layout) into a scroll area, all but the trailing rows that hold push

@@ -15,6 +15,7 @@
 #include "platform/widgets/ColumnSearchBox.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 #include "shared/TextNumberProcedures.h"
@@ -218,9 +219,7 @@ void CashSearchForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (!m_placed && screen()) {
-        const QRect area = screen()->availableGeometry();
-        resize(size().boundedTo(area.size()));
-        move(area.center() - rect().center());
+        ScreenFit::cutAndCentre(this);
         m_placed = true;
     }
     setUp();

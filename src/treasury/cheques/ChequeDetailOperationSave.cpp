@@ -1,5 +1,7 @@
 #include "treasury/cheques/ChequeDetailOperationSave.h"
 
+#include "treasury/cheques/ChequeOperationSave.h"
+
 #include "hub/documents/DatabaseVoucherBuilders.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
@@ -23,23 +25,8 @@ bool ChequeDetailOperationSave::save(const ChequeDetailOperationHeader &header, 
     m_voucherId = 0;
     if (idList.trimmed().isEmpty())
         return false;
-    FinalSaveRequest r;
-    r.ID_Input = header.kind;
-    r.Ts_NewDoc = true;
-    r.MaskDate = header.date;
-    r.Edt_PaperNum = header.paperNum;
-    r.Edt_IDAcc = QString::number(header.account);
-    r.IDTafsili_In = header.tafsili;
-    r.Edt_DescName = header.accountText;
-    r.Edt_Explan = header.explanation;
-    r.CommericalTypeCheck = 1;
-    r.TS4_WorkOn_MemTable = false;
-    r.TS4_GoTo_ManageObject = true;
-    r.TS4GoTo_StatusObject_AfterSaveDoc = false;
-    r.PrintAfterSave_In = 11;
-    r.OrderUse4_In = 11;
-    r.WorkDate02_4In = u"1300/01/01"_s;
-    r.DatePayment_4WorkStuff = u"1300/01/01"_s;
+    FinalSaveRequest r = ChequeOperationSave::operationRequest(header.kind, header.date, header.paperNum, header.account,
+                                                               header.tafsili, header.accountText, header.explanation);
     r.PRO_SaveRowDoc = [this, &idList, &r]() {
         m_headerId = r.IdMain_4Work;
         m_voucherId = r.IDMnDoc_UseInSave;

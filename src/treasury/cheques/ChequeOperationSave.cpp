@@ -37,22 +37,19 @@ QString ChequeOperationSave::idList(const QList<ChequeLine> &lines)
     return list;
 }
 
-bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+FinalSaveRequest ChequeOperationSave::operationRequest(int kind, const QString &date, const QString &paperNum,
+                                                      qint64 account, qint64 detailAccount,
+                                                      const QString &accountText, const QString &explanation)
 {
-    m_failure.clear();
-    m_headerId = 0;
-    m_voucherId = 0;
-    if (lines.isEmpty())
-        return false;
     FinalSaveRequest r;
-    r.ID_Input = ChequeRules::savedKind(header.operation);
+    r.ID_Input = kind;
     r.Ts_NewDoc = true;
-    r.MaskDate = header.date;
-    r.Edt_PaperNum = header.paperNum;
-    r.Edt_IDAcc = QString::number(header.account);
-    r.Edt_DescName = header.accountDesc;
-    r.Edt_Explan = header.explanation;
-    r.IDTafsili_In = header.detailAccount;
+    r.MaskDate = date;
+    r.Edt_PaperNum = paperNum;
+    r.Edt_IDAcc = QString::number(account);
+    r.Edt_DescName = accountText;
+    r.Edt_Explan = explanation;
+    r.IDTafsili_In = detailAccount;
     r.CommericalTypeCheck = 1;
     r.TS4_WorkOn_MemTable = false;
     r.TS4_GoTo_ManageObject = true;
@@ -62,6 +59,19 @@ bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<
     r.OrderUse4_In = 11;
     r.WorkDate02_4In = u"1300/01/01"_s;
     r.DatePayment_4WorkStuff = u"1300/01/01"_s;
+    return r;
+}
+
+bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+{
+    m_failure.clear();
+    m_headerId = 0;
+    m_voucherId = 0;
+    if (lines.isEmpty())
+        return false;
+    FinalSaveRequest r = operationRequest(ChequeRules::savedKind(header.operation), header.date, header.paperNum,
+                                          header.account, header.detailAccount, header.accountDesc,
+                                          header.explanation);
     r.PRO_SaveRowDoc = [this, &header, &lines, &r]() {
         m_headerId = r.IdMain_4Work;
         m_voucherId = r.IDMnDoc_UseInSave;

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct DocumentEngineContext;
+struct FinalSaveRequest;
 
 // What the operation form hands the save of a cheque operation.
 struct ChequeOperationHeader
@@ -51,6 +52,13 @@ public:
     qint64 headerId() const { return m_headerId; }
     qint64 voucherId() const { return m_voucherId; }
     QString failure() const { return m_failure; }
+
+    // The engine's request for a new operation document of a kind: its date,
+    // paper number, account with its detail account and texts, no memory
+    // table, commercial type 1 and the print after the save.
+    static FinalSaveRequest operationRequest(int kind, const QString &date, const QString &paperNum, qint64 account,
+                                             qint64 detailAccount, const QString &accountText,
+                                             const QString &explanation);
 
     // The ids of the cheques, each followed by a comma, as the cheque-row
     // set takes them (however many there are).

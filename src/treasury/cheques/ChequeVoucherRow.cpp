@@ -23,3 +23,11 @@ void ChequeVoucherRow::insert(ProcedureCaller &caller) const
                                               {u"@Date4RowViewSel"_s, QString()},
                                               {u"@Time4RowViewSel"_s, QString()}});
 }
+
+void ChequeVoucherRow::insertAll(ProcedureCaller &caller, qint64 voucher, int kind, qint64 user,
+                                 const QList<ChequeEntryVoucherRows::Row> &rows)
+{
+    for (const ChequeEntryVoucherRows::Row &r : rows)
+        ChequeVoucherRow{voucher, r.account.acc, r.text, r.debit, r.credit, kind, r.sourceId, r.cost, r.project, user}
+            .insert(caller);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "database/vocabulary/ChequeEntryVoucherRows.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,4 +29,8 @@ struct ChequeVoucherRow
     qint64 user = 0;
 
     void insert(ProcedureCaller &caller) const;
+    // A cheque document's rows into its voucher, under the document's kind
+    // and the saving user.
+    static void insertAll(ProcedureCaller &caller, qint64 voucher, int kind, qint64 user,
+                          const QList<ChequeEntryVoucherRows::Row> &rows);
 };

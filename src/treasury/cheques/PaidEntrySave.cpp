@@ -9,6 +9,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "treasury/cheques/ChequeLeafLinks.h"
 #include "treasury/cheques/ChequeLineWriter.h"
 #include "treasury/cheques/PaidEntryRules.h"
 #include "treasury/cheques/PaidEntryVoucher.h"
@@ -17,7 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kRecordUsedLeaves = 887755;
 
 } // namespace
 
@@ -142,15 +142,5 @@ bool PaidEntrySave::writeVoucher(const PaidEntryHeader &header, qint64 headerId,
 // is void or another document's fails the save.
 void PaidEntrySave::recordLeaves(const PaidEntryHeader &header, qint64 headerId)
 {
-    m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                {u"@IdAcc_In"_s, header.bank},
-                                                {u"@IDTafsili_In"_s, 0},
-                                                {u"@IdMain4MainCheck"_s, headerId},
-                                                {u"@SerialCheck_In"_s, QString()},
-                                                {u"@SayyadNum_In"_s, QString()},
-                                                {u"@IdSource_In"_s, 0},
-                                                {u"@IDStatus_In"_s, 0},
-                                                {u"@WorkDate_In"_s, QString()},
-                                                {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                {u"@IDWork"_s, kRecordUsedLeaves}});
+    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), header.bank, 0, headerId);
 }

@@ -33,10 +33,8 @@ bool PaidEntryVoucher::write(const Document &document, const QList<Cheque> &cheq
             c.cost,
             c.project};
     const bool notesOnly = document.option == ChequeVoucherOption::NotesSideOnly;
-    for (const ChequeEntryVoucherRows::Row &r : ChequeEntryVoucherRows::paidRows(posted, notesOnly))
-        ChequeVoucherRow{document.voucher, r.account.acc, r.text, r.debit, r.credit, kind, r.sourceId,
-                         r.cost,           r.project,     qint64(m_ctx.app.UserID)}
-            .insert(m_ctx.caller);
+    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, qint64(m_ctx.app.UserID),
+                                ChequeEntryVoucherRows::paidRows(posted, notesOnly));
     trace.gr04Caption(u"23"_s);
     // A row the database refuses throws, and the save fails with it.
     return true;

@@ -39,10 +39,8 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
             document.cost,
             document.project};
     }
-    for (const ChequeEntryVoucherRows::Row &r : ChequeEntryVoucherRows::receivedRows(posted, notesOnly))
-        ChequeVoucherRow{document.voucher, r.account.acc, r.text, r.debit, r.credit, kind, r.sourceId,
-                         r.cost,           r.project,     qint64(m_ctx.app.UserID)}
-            .insert(m_ctx.caller);
+    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, qint64(m_ctx.app.UserID),
+                                ChequeEntryVoucherRows::receivedRows(posted, notesOnly));
     trace.line(u" -CnDc: "_s + QString::number(perCheque * cheques.size()));
     // A row the database refuses throws, and the save fails with it.
     return true;

@@ -11,6 +11,7 @@
 #include "platform/data/TransactionScope.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "treasury/cheques/ChequeLeafLinks.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementKinds.h"
@@ -34,7 +35,6 @@ constexpr int kOtherStored = 500;
 constexpr int kInstallmentsStored = 600;
 constexpr int kVoucherRowsStored = 1000;
 constexpr int kNoAccountingDocuments = 10;
-constexpr int kRecordUsedLeaves = 887755;
 
 // A stage that cannot go on; the save rolls back and shows the text.
 class StageFailed : public std::runtime_error
@@ -302,17 +302,7 @@ void SettlementSave::writePair(Means means, int kind, const SettlementModel &m, 
 // are recorded as its own; those it no longer carries are freed.
 void SettlementSave::recordLeaves(qint64 bank, qint64 header)
 {
-    m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                {u"@IdAcc_In"_s, bank},
-                                                {u"@IDTafsili_In"_s, 0},
-                                                {u"@IdMain4MainCheck"_s, header},
-                                                {u"@SerialCheck_In"_s, QString()},
-                                                {u"@SayyadNum_In"_s, QString()},
-                                                {u"@IdSource_In"_s, 0},
-                                                {u"@IDStatus_In"_s, 0},
-                                                {u"@WorkDate_In"_s, QString()},
-                                                {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                {u"@IDWork"_s, kRecordUsedLeaves}});
+    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), bank, 0, header);
 }
 
 void SettlementSave::deleteDocument(qint64 &headerId)

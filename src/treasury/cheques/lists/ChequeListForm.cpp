@@ -17,6 +17,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
@@ -361,9 +362,7 @@ void ChequeListForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (!m_placed && screen()) {
-        const QRect area = screen()->availableGeometry();
-        resize(size().boundedTo(area.size()));
-        move(area.center() - rect().center());
+        ScreenFit::cutAndCentre(this);
         m_placed = true;
     }
     FormShow();
