@@ -57,6 +57,8 @@
 #include "treasury/cheques/TForm_CheckBookNew.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
+#include "treasury/installments/GroupPaymentLink.h"
+#include "treasury/installments/TForm_ReportInstallment.h"
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
 #include "treasury/cash/TForm_Edit4CashOrBankNew.h"
 
@@ -150,6 +152,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerProductionReports(router, view);
     registerCashSearch(router, rights);
     registerCars(router, pro);
+    registerInstallments(router, forms, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -808,4 +811,31 @@ void SubsystemForms::registerCars(Router &router, TForm_Pro &pro)
         return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
     };
     CarForms::registerForms(router, s);
+}
+
+// The installment list: the lines of both sides under their cheque rights,
+// paid through the group payment dialog, which is found by its class name
+// once the payments side registers it; the averaging through the due-date
+// chain.
+void SubsystemForms::registerInstallments(Router &router, FormRegistry &forms, TForm_1View &view,
+                                          RightsSource &rights)
+{
+    router.registerForm(TForm_ReportInstallment::className(), [this, &forms, &view, &rights] {
+        InstallmentListServices s;
+        s.accounts = m_accounts.get();
+        s.records = m_records.get();
+        s.rights = &rights;
+        s.reportDays = [&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_OutCheck, days.EndDay4Report_OutCheck);
+        };
+        s.payInstallment = [this, &forms](InstallmentPaymentHandOver &handOver) {
+            GroupPaymentLink::pay(&forms, handOver, ServicePrompts::of(m_env.pro()));
+        };
+        s.averageSelected = [this](int side, DBGridEh *grid) {
+            m_pickers->dueDates.PRO_RaisSelected(
+                side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
+        };
+        return new TForm_ReportInstallment(std::move(s));
+    });
 }
