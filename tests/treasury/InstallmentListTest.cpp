@@ -420,7 +420,7 @@ TEST_P(InstallmentListTest, ExportNamesItsSheetAndTitleLines)
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
     EXPECT_EQ(read.sheets.value(0), u"ReportCheck_Out_ViewAvailable"_s.left(31));
     const QJsonArray &values = read.values;
-    EXPECT_TRUE(values.contains(QJsonValue(u"پاس نشده"_s)));
+    EXPECT_TRUE(values.contains(QJsonValue(u"نمایش قسط های دریافتی و پرداختی -پاس نشده"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"تاریخ سررسید: 1403/01/01 تا 1403/12/30"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"تنها قسط"_s)));
     // Amounts are number cells.

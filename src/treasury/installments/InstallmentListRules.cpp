@@ -2,6 +2,7 @@
 
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcParams.h"
+#include "treasury/cheques/PaidChequeReportTexts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,25 +52,12 @@ void fillParameters(ProcParams &p, const Filter &f)
     p.set(u"@CommericalType_In"_s, 0);
 }
 
+// The list's spreadsheet is named as the paid cheques' list.
 ExportNames exportNames(int status, bool byDueDate, const QString &from, const QString &to)
 {
-    ExportNames n;
-    switch (status) {
-    case kPaid:
-        n.sheetName = u"ReportCheck_Out_ViewCash"_s;
-        n.statusText = u"پاس شده"_s;
-        break;
-    case kUnpaid:
-        n.sheetName = u"ReportCheck_Out_ViewAvailable"_s;
-        n.statusText = u"پاس نشده"_s;
-        break;
-    default:
-        n.sheetName = u"ReportCheck_Out_ViewAll"_s;
-        n.statusText = u"همه چک ها"_s;
-        break;
-    }
-    n.rangeLine = (byDueDate ? u"تاریخ سررسید: "_s : u"تاریخ پرداخت: "_s) + from + u" تا "_s + to;
-    return n;
+    const ReceivedChequeReportTexts::Export names =
+        PaidChequeReportTexts::exportNames(u"ReportCheck_Out_"_s, status, !byDueDate, from, to);
+    return {names.sheetName, names.statusText, names.rangeLine};
 }
 
 QString paidRowQuestion()

@@ -588,7 +588,7 @@ QString TForm_ReportInstallment::N_ExportEhGrid2ExcelClick()
     const Rules::ExportNames names = Rules::exportNames(statusChoice(), byDueDate(), rangeFrom(), rangeTo());
     try {
         return exporter.exportFormattedXlsx(*DBGrid_ReportInstallment->dataModel(), columns, names.sheetName,
-                                            names.statusText, names.rangeLine, true);
+                                            windowTitle() + u" -"_s + names.statusText, names.rangeLine, true);
     } catch (const GridExportError &e) {
         env.reportError(&e, true, u"Exporting the installments failed"_s, objectName());
     }
