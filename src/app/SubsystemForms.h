@@ -77,7 +77,7 @@ private:
     void registerProductionReports(Router &router, TForm_1View &view);
     void registerCashSearch(Router &router, RightsSource &rights);
     void registerCars(Router &router, TForm_Pro &pro);
-    void registerInstallments(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);
+    void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
