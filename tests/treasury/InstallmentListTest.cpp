@@ -7,6 +7,7 @@
 #include "support/XlsxReadBack.h"
 #include "treasury/installments/GroupPaymentLink.h"
 #include "treasury/installments/InstallmentListRules.h"
+#include "treasury/installments/InstallmentReminder.h"
 #include "treasury/installments/TForm_ReportInstallment.h"
 
 #include <QJsonArray>
@@ -259,6 +260,30 @@ TEST_P(InstallmentListTest, TheReminderShowsUnpaidInstallmentsDueInItsRange)
     EXPECT_TRUE(control<QRadioButton>("Radio_ViewAvailable")->isChecked());
     EXPECT_EQ(control<QLineEdit>("MaskDate_Work01")->text(), u"1403/02/01"_s);
     EXPECT_EQ(lines(), (QStringList{u"قسط اول|1000|1"_s, u"تنها قسط|500|1"_s}));
+}
+
+// The reminder finds unpaid installments of either side in its range, and
+// shows them in the list the router opened.
+TEST_P(InstallmentListTest, TheReminderLooksForUnpaidInstallmentsOfEitherSide)
+{
+    EXPECT_TRUE(InstallmentReminder::anyDue(env(), u"1403/02/10"_s, u"1403/02/20"_s));
+    EXPECT_FALSE(InstallmentReminder::anyDue(env(), u"1403/03/01"_s, u"1403/03/31"_s));   // only a paid one
+    EXPECT_TRUE(InstallmentReminder::anyDue(env(), u"1403/03/01"_s, u"1403/04/01"_s));
+
+    forms.add(TForm_ReportInstallment::className(), [this] {
+        InstallmentListServices s;
+        s.accounts = hub.get();
+        s.records = records.get();
+        s.rights = &textRights;
+        return new TForm_ReportInstallment(s);
+    });
+    auto *shown = qobject_cast<TForm_ReportInstallment *>(forms.sharedInstance(TForm_ReportInstallment::className()));
+    ASSERT_NE(shown, nullptr);
+    shown->show();
+    InstallmentReminder::showDue(forms, u"1403/02/10"_s, u"1403/02/20"_s);
+    ASSERT_TRUE(shown->lines().Active());
+    EXPECT_EQ(shown->lines().RecordCount(), 1);
+    shown->close();
 }
 
 // Each side is listed only under its cheque column's report right, and paid
