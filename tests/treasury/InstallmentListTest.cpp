@@ -4,6 +4,7 @@
 #include "platform/data/ProcParams.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridRowDelegate.h"
 #include "support/XlsxReadBack.h"
 #include "treasury/installments/GroupPaymentLink.h"
 #include "treasury/installments/InstallmentListRules.h"
@@ -368,6 +369,52 @@ TEST_P(InstallmentListTest, F6PaysTheFirstTickedLineAndReloads)
     // Reloaded: Reza's installment is now paid, and no line is ticked.
     EXPECT_EQ(lines().at(1), u"تنها قسط|500|4"_s);
     EXPECT_EQ(model->tickedCount(), 0);
+}
+
+// Paid installments go to the dialog as 230001; with the unpaid filter the
+// paid line drops out once the payment is saved.
+TEST_P(InstallmentListTest, APaidSideInstallmentLeavesTheUnpaidList)
+{
+    QList<int> kinds;
+    registerDialog([this, &kinds](InstallmentPaymentHandOver &h) {
+        kinds << h.ID_InputDocMain;
+        db().exec(u"UPDATE RowChekLv01 SET Id_Status = 4 WHERE ID = :id"_s,
+                  {{u"id"_s, h.IDRow4_SelInstallment.mid(2).toLongLong()}});
+        h.TS4_SaveWork_OnThisForm = true;
+    });
+    open();
+    control<QRadioButton>("Radio_Out")->click();
+    control<QRadioButton>("Radio_ViewAvailable")->click();
+    press(Qt::Key_F5);
+    ASSERT_EQ(lines(), QStringList{u"قسط خرید|700|1"_s});
+    grid()->dataModel()->setTicked(0, true);
+    press(Qt::Key_F6);
+    EXPECT_EQ(kinds, QList<int>{Rules::kPaidKind});
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+// Unpaid lines show their status white on fuchsia, paid ones white on
+// green, returned ones in the grid's colours; only the status cell.
+TEST_P(InstallmentListTest, TheStatusCellIsColouredByStatus)
+{
+    db().exec(u"UPDATE RowChekLv01 SET Id_Status = 5 WHERE ID = :id"_s, {{u"id"_s, a3}});
+    open();
+    press(Qt::Key_F5);
+    auto *looks = qobject_cast<GridRowDelegate *>(grid()->itemDelegate());
+    ASSERT_NE(looks, nullptr);
+    DataGridModel *model = grid()->dataModel();
+    const int status = grid()->columnOf(u"Str_Status"_s);
+    const struct
+    {
+        int row;
+        QColor background;
+    } cases[] = {{0, QColor(0xFF, 0x00, 0xFF)}, {2, QColor(0x00, 0x80, 0x00)}, {3, QColor()}};
+    for (const auto &c : cases) {
+        const GridRowLook look = looks->lookOf(model->index(c.row, status));
+        EXPECT_EQ(look.background, c.background) << c.row;
+        EXPECT_EQ(look.text, c.background.isValid() ? QColor(Qt::white) : QColor()) << c.row;
+    }
+    EXPECT_FALSE(looks->lookOf(model->index(0, grid()->columnOf(u"Fee"_s))).background.isValid());
 }
 
 // A paid line asks first; "خیر" stops, "بله" goes on. A dialog closed
