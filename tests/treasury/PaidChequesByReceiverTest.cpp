@@ -159,6 +159,31 @@ TEST_P(PaidChequesByReceiverTest, BankAndReceiverFilters)
     EXPECT_EQ(messages.size(), 2);
 }
 
+// With detail accounts the bank is the cheque's bank detail account and the
+// receiver's detail account filters too, at the next F5.
+TEST_P(PaidChequesByReceiverTest, DetailAccountsFilterTheBankAndTheReceiver)
+{
+    const auto detail = [this](const QString &name) {
+        return db().insert(u"INSERT INTO MainTafsili (nameacc) VALUES (:n)"_s, {{u"n"_s, name}}, u"ID"_s);
+    };
+    const qint64 branch = detail(u"شعبه مرکزی"_s);
+    const qint64 person = detail(u"آقای احمدی"_s);
+    db().exec(u"UPDATE MainChek SET IDTafsili = :t WHERE Id_Acc = :b AND ID_Input = 2"_s,
+              {{u"t"_s, branch}, {u"b"_s, bank}});
+    db().exec(u"UPDATE RowChekLv01 SET IDTafsili = :t WHERE ChekNumber = 'X1'"_s, {{u"t"_s, person}});
+    env().details().Employer2_Ts4UseTafsili = 11;
+    open();
+    EXPECT_FALSE(control<QGroupBox>("RzGroup_Tafsili")->isHidden());
+    report->useBank(branch, u"شعبه مرکزی"_s);
+    EXPECT_EQ(lines(), (QStringList{u"رضا|تجاری|1|700|700|700|1403/04/01|1403/04/01"_s,
+                                    u"علی|تجاری|2|400|100|300|1403/02/01|1403/03/01"_s,
+                                    u"علی|غیرتجاری|1|50|50|50|1403/02/15|1403/02/15"_s}));
+    report->useReceiverDetail(person, u"آقای احمدی"_s);
+    EXPECT_EQ(lines().size(), 3);
+    press(Qt::Key_F5);
+    EXPECT_EQ(lines(), QStringList{u"علی|تجاری|1|100|100|100|1403/02/01|1403/02/01"_s});
+}
+
 // The account commands act on the line's receiver only from its columns;
 // the averaging item is off; ticked lines are totalled.
 TEST_P(PaidChequesByReceiverTest, ReceiverColumnsTicksAndMenu)
