@@ -44,6 +44,7 @@ public:
 
 private:
     void wireDocumentDispatch();
+    void wireInstallmentReminder();
 
     std::unique_ptr<ProcedureRegistry> m_registry;
     std::unique_ptr<TForm1> m_main;

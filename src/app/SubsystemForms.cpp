@@ -58,6 +58,9 @@
 #include "treasury/cheques/TForm_BasicInpCheckNew.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
+#include "treasury/cheques/TForm_ReportGroupOutCheck01.h"
+#include "treasury/installments/GroupPaymentLink.h"
+#include "treasury/installments/TForm_ReportInstallment.h"
 #include "treasury/cash/TForm_Edit4CashOrBank.h"
 #include "treasury/cash/TForm_Edit4CashOrBankNew.h"
 #include "treasury/cheques/TForm_WorkOutChekNew.h"
@@ -186,6 +189,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerPaidChequeOperationDocument(router);
     registerChequeLists(router, view, rights);
     registerDetailReceivedCheques(router, view);
+    registerInstallmentsAndPaidSummary(router, forms, view, rights);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -890,6 +894,47 @@ void SubsystemForms::registerDetailReceivedCheques(Router &router, TForm_1View &
         form->setVoucherPrint(
             [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
         form->setPickers(m_pickers.get());
+        return form;
+    });
+}
+
+// The installment list: the lines of both sides under their cheque rights,
+// paid through the group payment dialog, which is found by its class name
+// once the payments side registers it; the averaging through the due-date
+// chain. The paid cheques by receiver print through the hub's grouped
+// cheque list.
+void SubsystemForms::registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view,
+                                          RightsSource &rights)
+{
+    router.registerForm(TForm_ReportInstallment::className(), [this, &forms, &view, &rights] {
+        InstallmentListServices s;
+        s.accounts = m_accounts.get();
+        s.records = m_records.get();
+        s.rights = &rights;
+        s.reportDays = [&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_OutCheck, days.EndDay4Report_OutCheck);
+        };
+        s.payInstallment = [this, &forms](InstallmentPaymentHandOver &handOver) {
+            GroupPaymentLink::pay(&forms, handOver, ServicePrompts::of(m_env.pro()));
+        };
+        s.averageSelected = [this](int side, DBGridEh *grid) {
+            m_pickers->dueDates.PRO_RaisSelected(
+                side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
+        };
+        return new TForm_ReportInstallment(std::move(s));
+    });
+    router.registerForm(TForm_ReportGroupOutCheck01::className(), [this, &view] {
+        auto *form = new TForm_ReportGroupOutCheck01(*m_accounts, *m_records, m_pickers.get());
+        form->setReportDays([&view] {
+            const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+            return std::make_pair(days.StartDay4Report_OutCheck, days.EndDay4Report_OutCheck);
+        });
+        form->setPrint([&view](const MemoryTable &lines, const QString &title, const QString &range, bool design) {
+            GroupChequePrint(view.printing().routine())
+                .PRO_PrintReportGroupInpOutchek(TForm_ReportGroupOutCheck01::kFormCode,
+                                                ReportTable::fromMemoryTable(lines), title, range, design);
+        });
         return form;
     });
 }

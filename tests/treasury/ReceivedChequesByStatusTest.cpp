@@ -241,7 +241,8 @@ TEST_P(ReceivedChequesByStatusTest, ExportNamesItsSheetAndTitleLines)
     EXPECT_TRUE(values.contains(QJsonValue(u"نمايش همه چک هاي دريافتي با وضعيت -نزد صندوق"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"تاریخ دریافت: 1403/01/01 تا 1403/12/30"_s)));
     EXPECT_TRUE(values.contains(QJsonValue(u"رضا"_s)));
-    EXPECT_TRUE(values.contains(QJsonValue(u"700"_s)));
+    // Each column is written from its own field: the amounts as numbers.
+    EXPECT_TRUE(values.contains(QJsonValue(700)));
 }
 
 VARDA_ON_BOTH_ENGINES(ReceivedChequesByStatusTest);

@@ -487,8 +487,11 @@ void TForm1::openReminders()
     if (reportRight("StrCheckOut") || reportRight("StrChechInp")) {
         if (chequesFallDue && router.isAvailable(kDueChequesCode) && chequesFallDue())
             route(this, kDueChequesCode, QStringLiteral("چک های روز"), 0, true, 0, {});
-        if (installmentsFallDue && router.isAvailable(kInstallmentsCode) && installmentsFallDue())
+        if (installmentsFallDue && router.isAvailable(kInstallmentsCode) && installmentsFallDue()) {
             route(this, kInstallmentsCode, QString(), 0, true, 0, {});
+            if (installmentsShown)
+                installmentsShown();
+        }
     }
     if (reportRight("StrWorkStuff") && goodsBelowLimit && router.isAvailable(kGoodsLimitCode) && goodsBelowLimit())
         route(this, kGoodsLimitCode, QStringLiteral("هشدار کالاهای عبور از حدمجاز"), 0, true, 0, {});

@@ -53,6 +53,8 @@ public:
     // Unset, or with its form code not registered, a reminder is skipped.
     std::function<bool()> chequesFallDue;
     std::function<bool()> installmentsFallDue;
+    // After the reminder opened the installment list: shows the installments due.
+    std::function<void()> installmentsShown;
     std::function<bool()> goodsBelowLimit;
     // ---- Hooks of the side panels, the about form and the application
     // details (background picture, caption and title). The integrator wires

@@ -3,36 +3,22 @@
 #include "database/vocabulary/ChequeCodes.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
-#include "hub/catalogue/DataSetCatalogue.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HubDocumentContext.h"
-#include "hub/lookups/HubLookups.h"
-#include "hub/settings/FormSettings.h"
-#include "platform/data/DataSet.h"
-#include "platform/files/GridExportError.h"
-#include "platform/widgets/ColumnSearchBox.h"
+#include "platform/data/ProcParams.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/MsgDlgTypes.h"
-#include "shared/ServicePrompts.h"
 #include "shared/TAppDetail.h"
-#include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
-#include "shared/TextNumberProcedures.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/cheques/ReceivedChequeReportTexts.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -47,22 +33,14 @@ constexpr int kReady = 11;
 constexpr int kShowing = 22;
 constexpr int kFilterHeight = 230;
 
-GridColumn column(const char *field, const QString &title, int width, GridColumn::Footer footer = GridColumn::Footer::None,
-                  bool amount = false)
-{
-    GridColumn c = GridColumn::of(field, title, width, true);
-    c.FooterKind = footer;
-    if (amount)
-        c.DisplayFormat = u"###,"_s;
-    return c;
-}
-
 QList<GridColumn> lineColumns()
 {
     using Footer = GridColumn::Footer;
-    GridColumn tick = column("IdAcc", QString(), 24);
-    tick.Checkbox = true;
-    return {tick,
+    const auto column = [](const char *field, const QString &title, int width, Footer footer = Footer::None,
+                           bool amount = false) {
+        return GroupChequeReportForm::column(field, title, width, footer, amount);
+    };
+    return {GroupChequeReportForm::tickColumn(),
             column("ShakhesAcc", u"دریافتی از|شاخص"_s, 70),
             column("NameAcc", u"دریافتی از|نام"_s, 200),
             column("CodeAcc", u"دریافتی از|کد"_s, 90),
@@ -91,13 +69,12 @@ bool isEnter(int key)
 
 TForm_ReportGroupInpCheck01::TForm_ReportGroupInpCheck01(AccountHub &hub, HubRecords &records, HubPickers *pickers,
                                                          QWidget *parent)
-    : QWidget(parent), m_hub(hub), m_records(records), m_pickers(pickers),
-      m_prompts(ServicePrompts::of(hub.environment().pro()))
+    : GroupChequeReportForm(hub, records, pickers,
+                            {kFormCode, u"نمايش همه چک هاي دريافتي با وضعيت"_s, u"NameAcc"_s, {},
+                             u"Reading the received cheques by status failed"_s},
+                            parent)
 {
     setObjectName(className());
-    setWindowTitle(u"نمايش همه چک هاي دريافتي با وضعيت"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    m_contextMaker = [this] { return HubDocumentContext::make(m_hub.environment()); };
     buildUi();
     setMinimumSize(980 + 25, 500 + 105);
     resize(1005, 605);
@@ -122,7 +99,7 @@ void TForm_ReportGroupInpCheck01::buildUi()
     right->addWidget(buildTypes());
     row->addLayout(right, 1);
     layout->addWidget(filters);
-    buildGrid();
+    buildGrid(lineColumns());
     layout->addWidget(DBGrid_View, 1);
     layout->addWidget(buildButtons());
     ChequeAccountTools::Controls payer;
@@ -131,9 +108,9 @@ void TForm_ReportGroupInpCheck01::buildUi()
     payer.name = Ed_Name;
     payer.description = Ed_Free;
     payer.balance = Label_ViewAccFee;
-    m_account = new ChequeAccountTools(m_hub, m_records, m_pickers,
-                                       [this] { return ensureContext() ? m_ctx.get() : nullptr; }, payer, this);
-    buildGridMenu();
+    buildAccountTools(payer);
+    addMenuItem("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); });
+    addMenuItem("N2", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
 }
 
 QWidget *TForm_ReportGroupInpCheck01::buildStatus()
@@ -255,38 +232,10 @@ QWidget *TForm_ReportGroupInpCheck01::buildButtons()
     connect(Bit_F4, &QPushButton::clicked, this, &TForm_ReportGroupInpCheck01::columnSearch);
     for (QPushButton *b : {Bit_F5, Bit_Print, Bit_DesignPrint, Bit_F4})
         row->addWidget(b);
+    setKeyButtons(Bit_F5, Bit_Print, Bit_Exit);
     row->addStretch(1);
     row->addWidget(Bit_Exit);
     return panel;
-}
-
-void TForm_ReportGroupInpCheck01::buildGrid()
-{
-    DBGrid_View = new DBGridEh(this);
-    DBGrid_View->setObjectName(u"DBGrid_View"_s);
-    DBGrid_View->setTable(&m_table);
-    DBGrid_View->setFooterVisible(true);
-    DBGrid_View->setFilterRowVisible(true);
-    DBGrid_View->setSearchPanelVisible(true);
-    DBGrid_View->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid_View->setGridColumns(lineColumns());
-    DBGrid_View->installEventFilter(this);
-    connect(DBGrid_View->dataModel(), &DataGridModel::ticksChanged, this,
-            &TForm_ReportGroupInpCheck01::fillTickedTotal);
-}
-
-void TForm_ReportGroupInpCheck01::buildGridMenu()
-{
-    PopupMenu_Grid = m_account->menuFor(DBGrid_View, [this] { return lineAccount(); },
-                                        {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s,
-                                         u"N_Grid_ReportAcc"_s});
-    const auto item = [this](const char *name, const QString &text, auto act) {
-        QAction *a = PopupMenu_Grid->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, act);
-    };
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); });
-    item("N2", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
 }
 
 // ------------------------------------------------------------------ show
@@ -301,8 +250,7 @@ void TForm_ReportGroupInpCheck01::showEvent(QShowEvent *event)
 void TForm_ReportGroupInpCheck01::FormShow()
 {
     CanShow_Report = kShowing;
-    if (!DataSP4_WorkThisForm)
-        DataSP4_WorkThisForm = DataSetCatalogue(m_hub.environment()).create(this, kFormCode);
+    ensureDataSet();
     Radio_ViewAll->setChecked(true);
     IdStatus_4ShowReport = kEveryStatus;
     Radio_AllAcc->setChecked(true);
@@ -317,32 +265,16 @@ void TForm_ReportGroupInpCheck01::FormShow()
     Radio_ViewAll->setFocus();
     Bit_F5Click();
     CanShow_Report = kReady;
-    FormSettings(m_hub.environment(), kFormCode, kFormCode).restore(this, DBGrid_View);
+    restoreSettings();
 }
 
 void TForm_ReportGroupInpCheck01::setDefaultDates()
 {
-    HubEnvironment &env = m_hub.environment();
-    const auto [startDays, endDays] = m_reportDays ? m_reportDays() : std::pair<qint16, qint16>{0, 0};
-    const QString latest = HubLookups(env).PRO_GetMinMax_DocDate(0, 2, 0);
-    TForm_Pro &pro = env.pro();
-    const QString start = startDays <= 0 ? env.details().Date4_StartThisYears : pro.PRO_Date_IncDec(latest, -startDays);
-    const QString end = endDays <= 0 ? latest : pro.PRO_Date_IncDec(latest, -endDays);
+    const auto [start, end] = defaultRange();
     MaskDate_Inp01->setText(start);
     MaskDate_Work01->setText(start);
     MaskDate_Inp02->setText(end);
     MaskDate_Work02->setText(end);
-}
-
-void TForm_ReportGroupInpCheck01::closeEvent(QCloseEvent *event)
-{
-    DBGrid_View->dataModel()->clearTicks();
-    clearTickedTotal();
-    FormSettings(m_hub.environment(), kFormCode, kFormCode).save(this, DBGrid_View);
-    if (DataSP4_WorkThisForm)
-        DataSP4_WorkThisForm->Close();
-    m_table.Close();
-    QWidget::closeEvent(event);
 }
 
 // ------------------------------------------------------------------ payer
@@ -371,13 +303,6 @@ void TForm_ReportGroupInpCheck01::usePayer(quint32 accountId)
     Radio_SelAcc->setChecked(true);
     m_account->show(accountId);
     Ed_Name->setFocus();
-}
-
-bool TForm_ReportGroupInpCheck01::ensureContext()
-{
-    if (!m_ctx && m_contextMaker)
-        m_ctx = m_contextMaker();
-    return bool(m_ctx);
 }
 
 // ------------------------------------------------------------------ report
@@ -416,132 +341,48 @@ void TForm_ReportGroupInpCheck01::chooseStatus(int status)
 
 void TForm_ReportGroupInpCheck01::Bit_F5Click()
 {
-    clearTickedTotal();
-    DBGrid_View->dataModel()->clearTicks();
-    m_table.Close();
-    if (DataSP4_WorkThisForm)
-        DataSP4_WorkThisForm->Close();
-    if (CanShow_Report != kReady || !DataSP4_WorkThisForm)
+    closeLines();
+    if (CanShow_Report != kReady)
         return;
     if (Ed_IdAcc->text().trimmed().isEmpty())
         Ed_IdAcc->setText(u"0"_s);
-    HubEnvironment &env = m_hub.environment();
     if (Radio_SelAcc->isChecked() && numberIn(Ed_IdAcc) == 0) {
-        if (m_prompts.message)
-            m_prompts.message(u"حساب را مشخص نمایید"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+        tell(u"حساب را مشخص نمایید"_s);
         return;
     }
     const bool receipt = byReceipt();
-    ProcParams &p = DataSP4_WorkThisForm->Parameters();
-    p.set(u"@Mn_IdAcc"_s, numberIn(Ed_IdAcc));
-    p.set(u"@Row_IdAcc"_s, 0);
-    p.set(u"@Mn_IdTafsili"_s, 0);
-    p.set(u"@Row_IdTafsili"_s, 0);
-    p.set(u"@DocDate01"_s, receipt ? rangeFrom() : QString());
-    p.set(u"@DocDate02"_s, receipt ? rangeTo() : QString());
-    p.set(u"@WorkDate01"_s, receipt ? QString() : rangeFrom());
-    p.set(u"@WorkDate02"_s, receipt ? QString() : rangeTo());
-    p.set(u"@IdStatus"_s, IdStatus_4ShowReport);
-    p.set(u"@IDInput"_s, ChequeCodes::kReceivedKind);
-    p.set(u"@InpUnit_Code_In"_s, 0);
-    p.set(u"@Id_InpUnit_In"_s, 0);
-    p.set(u"@YearsID_In"_s, RzCheck_StatusInDateReport->isChecked() ? int(env.details().YearsID) : 0);
-    p.set(u"@CommericalType_In"_s, commercialType());
-    try {
-        DataSP4_WorkThisForm->Open();
-        m_table.load(*DataSP4_WorkThisForm);
-    } catch (const std::exception &e) {
-        DataSP4_WorkThisForm->Close();
-        if (m_prompts.reportError)
-            m_prompts.reportError(&e, true, u"Reading the received cheques by status failed"_s, u"Bit_F5Click"_s);
-    }
+    const TAppDetail &app = m_hub.environment().details();
+    openLines([&](ProcParams &p) {
+        p.set(u"@Mn_IdAcc"_s, numberIn(Ed_IdAcc));
+        p.set(u"@Row_IdAcc"_s, 0);
+        p.set(u"@Mn_IdTafsili"_s, 0);
+        p.set(u"@Row_IdTafsili"_s, 0);
+        p.set(u"@DocDate01"_s, receipt ? rangeFrom() : QString());
+        p.set(u"@DocDate02"_s, receipt ? rangeTo() : QString());
+        p.set(u"@WorkDate01"_s, receipt ? QString() : rangeFrom());
+        p.set(u"@WorkDate02"_s, receipt ? QString() : rangeTo());
+        p.set(u"@IdStatus"_s, IdStatus_4ShowReport);
+        p.set(u"@IDInput"_s, ChequeCodes::kReceivedKind);
+        p.set(u"@InpUnit_Code_In"_s, 0);
+        p.set(u"@Id_InpUnit_In"_s, 0);
+        p.set(u"@YearsID_In"_s, RzCheck_StatusInDateReport->isChecked() ? int(app.YearsID) : 0);
+        p.set(u"@CommericalType_In"_s, commercialType());
+    });
 }
 
-bool TForm_ReportGroupInpCheck01::hasLines() const
+QString TForm_ReportGroupInpCheck01::printTitle() const
 {
-    return m_table.Active() && !m_table.IsEmpty();
+    return ReceivedChequeReportTexts::printTitle(IdStatus_4ShowReport);
 }
 
-quint32 TForm_ReportGroupInpCheck01::lineAccount() const
+QString TForm_ReportGroupInpCheck01::printRange() const
 {
-    if (!hasLines() || m_table.RecNo() < 1)
-        return 0;
-    return quint32(qMax<qint64>(0, MemoryTable::wholeNumberOf(m_table.value(u"IdAcc"_s))));
+    return ReceivedChequeReportTexts::printRange(byReceipt(), rangeFrom(), rangeTo());
 }
 
-void TForm_ReportGroupInpCheck01::clearTickedTotal()
+ReceivedChequeReportTexts::Export TForm_ReportGroupInpCheck01::exportNames() const
 {
-    DataGridModel *model = DBGrid_View->dataModel();
-    model->clearTickedFooterTexts();
-    model->setFooterTextOf(u"NameAcc"_s, u"جمع"_s);
-    model->setTickedFooterTextOf(u"NameAcc"_s, u"جمع انتخاب ها"_s);
-    // Only the amount is totalled over the ticked lines, and only while
-    // lines are ticked.
-    model->setTickedFooterTextOf(u"RecCount"_s, QString());
-    model->setTickedFooterTextOf(u"SumFee"_s, QString());
-    DBGrid_View->viewport()->update();
-}
-
-void TForm_ReportGroupInpCheck01::fillTickedTotal()
-{
-    clearTickedTotal();
-    const QList<int> ticked = DBGrid_View->dataModel()->tickedRecNos();
-    if (ticked.isEmpty() || !hasLines())
-        return;
-    const int column = m_table.fieldIndex(u"SumFee"_s);
-    qint64 total = 0;
-    for (int recNo : ticked)
-        if (qAddOverflow(total, MemoryTable::wholeNumberOf(m_table.valueAt(recNo - 1, column)), &total))
-            return;
-    DBGrid_View->dataModel()->setTickedFooterTextOf(u"SumFee"_s,
-                                                     TextNumberProcedures::PRO_Bakhsh_Text(QString::number(total)));
-    DBGrid_View->viewport()->update();
-}
-
-void TForm_ReportGroupInpCheck01::printReport(bool design)
-{
-    if (!hasLines() || !m_print)
-        return;
-    m_print(m_table, ReceivedChequeReportTexts::printTitle(IdStatus_4ShowReport),
-            ReceivedChequeReportTexts::printRange(byReceipt(), rangeFrom(), rangeTo()), design);
-}
-
-QString TForm_ReportGroupInpCheck01::N_ExportEhGrid2ExcelClick()
-{
-    if (!hasLines())
-        return {};
-    HubEnvironment &env = m_hub.environment();
-    const TAppDetail &app = env.details();
-    GridExporter exporter({env.sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export}, this);
-    if (m_exportChooser)
-        exporter.setFileChooser(m_exportChooser);
-    if (m_exportNotice)
-        exporter.setWrittenNotice(m_exportNotice);
-    QList<GridColumn> columns;
-    for (const GridColumn &c : DBGrid_View->dataModel()->columns())
-        if (!c.Checkbox && c.Visible)
-            columns << c;
-    const ReceivedChequeReportTexts::Export names =
-        ReceivedChequeReportTexts::exportNames(IdStatus_4ShowReport, byReceipt(), rangeFrom(), rangeTo());
-    try {
-        return exporter.exportFormattedXlsx(*DBGrid_View->dataModel(), columns, names.sheetName,
-                                            windowTitle() + u" -"_s + names.statusText, names.rangeLine, true);
-    } catch (const GridExportError &e) {
-        env.reportError(&e, true, u"Exporting the received cheques by status failed"_s, objectName());
-    }
-    return {};
-}
-
-void TForm_ReportGroupInpCheck01::columnSearch()
-{
-    if (!hasLines())
-        return;
-    const DataGridModel &model = *DBGrid_View->dataModel();
-    int c = DBGrid_View->columnOf(DBGrid_View->currentFieldName());
-    if (c < 0 || model.column(c).Checkbox)
-        c = model.columnOf(u"NameAcc"_s);
-    ColumnSearchBox::search(DBGrid_View->dataModel(), m_table.RecordCount(), model.column(c).FieldName,
-                            model.column(c).Title, this);
+    return ReceivedChequeReportTexts::exportNames(IdStatus_4ShowReport, byReceipt(), rangeFrom(), rangeTo());
 }
 
 // ------------------------------------------------------------------ keys
@@ -577,26 +418,24 @@ bool TForm_ReportGroupInpCheck01::eventFilter(QObject *watched, QEvent *event)
         else if (edit == Ed_Name)
             Radio_SelAcc->setChecked(true);
     }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || watched == DBGrid_View)
+        return GroupChequeReportForm::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == DBGrid_View)
-        return m_account->ctrlKeyOn(*key, lineAccount()) || QWidget::eventFilter(watched, event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QWidget::eventFilter(watched, event);
+        return GroupChequeReportForm::eventFilter(watched, event);
     if (edit == Ed_Name) {
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (printable || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F3) {
             pickPayer(printable ? key->text() : QString());
             return true;
         }
-        return QWidget::eventFilter(watched, event);
+        return GroupChequeReportForm::eventFilter(watched, event);
     }
     if (edit)
-        return dateKey(edit, *key) || QWidget::eventFilter(watched, event);
+        return dateKey(edit, *key) || GroupChequeReportForm::eventFilter(watched, event);
     auto *button = qobject_cast<QRadioButton *>(watched);
     if (!button)
-        return QWidget::eventFilter(watched, event);
+        return GroupChequeReportForm::eventFilter(watched, event);
     if (isEnter(key->key())) {
         if (m_statusRadios.contains(button))
             (byReceipt() ? MaskDate_Inp01 : MaskDate_Work01)->setFocus();
@@ -605,26 +444,12 @@ bool TForm_ReportGroupInpCheck01::eventFilter(QObject *watched, QEvent *event)
         else if (button == Radio_SelAcc)
             Ed_Name->setFocus();
         else
-            return QWidget::eventFilter(watched, event);
+            return GroupChequeReportForm::eventFilter(watched, event);
         return true;
     }
     if (key->key() == Qt::Key_Up && (button == Radio_AllAcc || button == Radio_SelAcc)) {
         Radio_DateWork->setFocus();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm_ReportGroupInpCheck01::keyPressEvent(QKeyEvent *event)
-{
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        switch (event->key()) {
-        case Qt::Key_Escape: Bit_Exit->click(); return;
-        case Qt::Key_F4: columnSearch(); return;
-        case Qt::Key_F5: Bit_F5->click(); return;
-        case Qt::Key_F11: Bit_Print->click(); return;
-        default: break;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    return GroupChequeReportForm::eventFilter(watched, event);
 }

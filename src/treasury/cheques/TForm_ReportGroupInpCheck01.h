@@ -1,28 +1,12 @@
 #pragma once
 
-#include "platform/data/MemoryTable.h"
-#include "shared/ServicePrompts.h"
-#include "platform/files/GridExporter.h"
+#include "treasury/cheques/GroupChequeReportForm.h"
 
-#include <QWidget>
-
-#include <functional>
-#include <memory>
-#include <utility>
-
-class AccountHub;
-class ChequeAccountTools;
-class DataSet;
-class DBGridEh;
-class HubPickers;
-class HubRecords;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
-struct DocumentEngineContext;
 
 // Received cheques by status ("نمايش همه چک هاي دريافتي با وضعيت"): one
 // line per payer and commercial type with the count, the total, the
@@ -31,50 +15,31 @@ struct DocumentEngineContext;
 // and one type or all. Ticked lines are totalled under the amount column;
 // the report prints through its template and exports to a spreadsheet; a
 // line's payer can be edited, created from or shown in its turnover.
-class TForm_ReportGroupInpCheck01 : public QWidget
+class TForm_ReportGroupInpCheck01 : public GroupChequeReportForm
 {
     Q_OBJECT
 public:
     static constexpr int kFormCode = 4040400;
-    static constexpr int kEveryStatus = 10;
 
     TForm_ReportGroupInpCheck01(AccountHub &hub, HubRecords &records, HubPickers *pickers, QWidget *parent = nullptr);
     ~TForm_ReportGroupInpCheck01() override;
 
     static QString className() { return QStringLiteral("TForm_ReportGroupInpCheck01"); }
 
-    // The report-day offsets of received cheques (StartDay4Report_InpCheck,
-    // EndDay4Report_InpCheck); unset, both 0.
-    using ReportDays = std::function<std::pair<qint16, qint16>()>;
-    void setReportDays(ReportDays days) { m_reportDays = std::move(days); }
-    // PRO_PrintReportGroupInpOutchek with this form's code: the lines, the
-    // title, the date-range text and the designer flag. Unset, nothing prints.
-    using Print = std::function<void(const MemoryTable &lines, const QString &title, const QString &range, bool design)>;
-    void setPrint(Print print) { m_print = std::move(print); }
-    using ContextMaker = std::function<std::unique_ptr<DocumentEngineContext>()>;
-    void setContextMaker(ContextMaker maker) { m_contextMaker = std::move(maker); }
-    void setPrompts(const ServicePrompts &prompts) { m_prompts = prompts; }
-    void setExportChooser(GridExporter::FileChooser chooser) { m_exportChooser = std::move(chooser); }
-    void setExportNotice(GridExporter::WrittenNotice notice) { m_exportNotice = std::move(notice); }
-
     // Commands, as the buttons, keys and menus run them.
     void Bit_F5Click();
-    void printReport(bool design);
-    // The file written; empty when nothing was.
-    QString N_ExportEhGrid2ExcelClick();
-    void columnSearch();
     void chooseStatus(int status);
     // The payer, as the account lookup leaves it.
     void usePayer(quint32 accountId);
 
-    MemoryTable &lines() { return m_table; }
     int status() const { return IdStatus_4ShowReport; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QString printTitle() const override;
+    QString printRange() const override;
+    ReceivedChequeReportTexts::Export exportNames() const override;
 
 private:
     void buildUi();
@@ -83,8 +48,6 @@ private:
     QWidget *buildPayer();
     QWidget *buildTypes();
     QWidget *buildButtons();
-    void buildGrid();
-    void buildGridMenu();
     void FormShow();
     void setDefaultDates();
     void clearPayer();
@@ -93,29 +56,8 @@ private:
     int commercialType() const;
     QString rangeFrom() const;
     QString rangeTo() const;
-    bool hasLines() const;
-    quint32 lineAccount() const;
-    void fillTickedTotal();
-    void clearTickedTotal();
     bool dateKey(QLineEdit *edit, const QKeyEvent &key);
-    bool ensureContext();
 
-    AccountHub &m_hub;
-    HubRecords &m_records;
-    HubPickers *m_pickers;
-    ServicePrompts m_prompts;
-    ReportDays m_reportDays;
-    Print m_print;
-    ContextMaker m_contextMaker;
-    std::unique_ptr<DocumentEngineContext> m_ctx;
-    GridExporter::FileChooser m_exportChooser;
-    GridExporter::WrittenNotice m_exportNotice;
-    DataSet *DataSP4_WorkThisForm = nullptr;
-    MemoryTable m_table;
-    ChequeAccountTools *m_account = nullptr;
-
-    // 22 while the form is being shown, 11 once it may query.
-    int CanShow_Report = 22;
     int IdStatus_4ShowReport = kEveryStatus;
 
     QList<QRadioButton *> m_statusRadios;
@@ -143,6 +85,4 @@ private:
     QPushButton *Bit_DesignPrint = nullptr;
     QPushButton *Bit_Exit = nullptr;
     QPushButton *Bit_F4 = nullptr;
-    DBGridEh *DBGrid_View = nullptr;
-    QMenu *PopupMenu_Grid = nullptr;
 };
