@@ -6,6 +6,16 @@ namespace ChequeCodes {
 
 QString statusName(int kind, int status)
 {
+    if (kind == kReceivedInstallments || kind == kPaidInstallments) {
+        switch (status) {
+        case WithCashBox:
+            return u"پرداخت نشده"_s;
+        case Collected:
+            return u"پرداخت شده"_s;
+        default:
+            return {};
+        }
+    }
     if (kind == kPaidKind) {
         switch (status) {
         case WithCashBox:

@@ -12,6 +12,9 @@ namespace ChequeCodes {
 // Cheque document kinds (MainChek.ID_Input).
 constexpr int kPaidKind = 2;
 constexpr int kReceivedKind = 3;
+// Installment plans (their lines are the installments).
+constexpr int kReceivedInstallments = 320001;
+constexpr int kPaidInstallments = 230001;
 
 // Status codes (RowChekLv01.Id_Status).
 enum Status : int {
@@ -44,6 +47,8 @@ enum Role : int {
 
 // The name a status goes by on one side (kind 2 or 3); empty for a status
 // that side does not use.
+// The name of a line's status by the kind of its document: paid cheques,
+// installments of either side, or received cheques (every other kind).
 QString statusName(int kind, int status);
 // The status an operation of a saved kind leaves its cheque in (30 to 36
 // received, 20, 24 and 25 paid); 0 for any other kind.

@@ -5,6 +5,7 @@
 #include "GridExportFileName.h"
 #include "GridXlsxFile.h"
 #include "platform/text/DirectionalIsolate.h"
+#include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/FAMessageDlg.h"
 
@@ -12,10 +13,33 @@
 #include <QFileDialog>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 const QString kXlsx = QStringLiteral(".xlsx");
 const QString kCsv = QStringLiteral(".csv");
+
+// Every sheet reads column i of its list from column i of the model. A grid's
+// caller that leaves some of its columns out (the tick column, hidden ones)
+// gets them back hidden, so the list lines up with the model again.
+QList<GridColumn> alignedToModel(const QAbstractItemModel &model, const QList<GridColumn> &columns)
+{
+    const auto *grid = dynamic_cast<const DataGridModel *>(&model);
+    if (!grid || grid->columns().size() == columns.size())
+        return columns;
+    QList<GridColumn> aligned = grid->columns();
+    for (GridColumn &c : aligned) {
+        const auto given = std::find_if(columns.cbegin(), columns.cend(), [&c](const GridColumn &g) {
+            return g.FieldName == c.FieldName && g.Checkbox == c.Checkbox;
+        });
+        if (given == columns.cend())
+            c.Visible = false;
+        else
+            c = *given;
+    }
+    return aligned;
+}
 
 } // namespace
 
@@ -111,7 +135,7 @@ QString GridExporter::exportFormattedXlsx(const QAbstractItemModel &model, const
     const QString path = chooseTarget(model, plainSheetName, kXlsx, xlsxFilter());
     if (path.isEmpty())
         return {};
-    GridXlsxFile::writeFormatted(path, plainSheetName, model, columns,
+    GridXlsxFile::writeFormatted(path, plainSheetName, model, alignedToModel(model, columns),
                                  GridSheetTitles{m_context.CompanyName, line1, line2}, zeroAsNumber);
     announce(path);
     return path;
@@ -123,7 +147,7 @@ QString GridExporter::exportPlainXlsx(const QAbstractItemModel &model, const QLi
     const QString path = chooseTarget(model, fileName, kXlsx, xlsxFilter());
     if (path.isEmpty())
         return {};
-    GridXlsxFile::writePlain(path, fileName, model, columns);
+    GridXlsxFile::writePlain(path, fileName, model, alignedToModel(model, columns));
     announce(path);
     return path;
 }
@@ -134,7 +158,7 @@ QString GridExporter::exportCsv(const QAbstractItemModel &model, const QList<Gri
     const QString path = chooseTarget(model, fileName, kCsv, csvFilter());
     if (path.isEmpty())
         return {};
-    GridCsvWriter::write(path, model, columns, quote, delimiter);
+    GridCsvWriter::write(path, model, alignedToModel(model, columns), quote, delimiter);
     announce(path);
     return path;
 }

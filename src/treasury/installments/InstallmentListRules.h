@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/vocabulary/ChequeCodes.h"
 #include "treasury/installments/InstallmentPaymentHandOver.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ class ProcParams;
 // hand-over of the installment line to pay.
 namespace InstallmentListRules {
 
-constexpr int kReceivedKind = 320001;
-constexpr int kPaidKind = 230001;
+constexpr int kReceivedKind = ChequeCodes::kReceivedInstallments;
+constexpr int kPaidKind = ChequeCodes::kPaidInstallments;
 constexpr int kEveryStatus = 10;
 constexpr int kUnpaid = 1;
 constexpr int kPaid = 4;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
@@ -240,9 +241,9 @@ TEST_P(InvoiceListTest, SelectionSumsAndExport)
     EXPECT_EQ(read.sheets.value(0), u"WorkStuff_Sale"_s);
     const QJsonArray &values = read.values;
     EXPECT_TRUE(values.contains(QJsonValue(u"قند 100%"_s)));
-    // Amounts are written as the grid shows them.
-    EXPECT_TRUE(values.contains(QJsonValue(u"2,500"_s)));
-    EXPECT_TRUE(values.contains(QJsonValue(u"2,000"_s)));
+    // Amounts are numbers under their own titles.
+    EXPECT_TRUE(values.contains(QJsonValue(2500))) << QJsonDocument(values).toJson().toStdString();
+    EXPECT_TRUE(values.contains(QJsonValue(2000)));
 }
 
 // The copy menu copies the current row's invoice; once the invoice has been

@@ -2,7 +2,9 @@
 #include "platform/files/GridCsvWriter.h"
 #include "platform/files/GridExportError.h"
 #include "platform/files/GridExportFileName.h"
+#include "platform/data/MemoryTable.h"
 #include "platform/files/GridExporter.h"
+#include "platform/widgets/DataGridModel.h"
 #include "platform/files/GridXlsxFile.h"
 #include "platform/text/DirectionalIsolate.h"
 #include "support/QtPrinters.h"
@@ -338,6 +340,39 @@ TEST_F(ExportTest, ExporterAsksForATargetAndWritesIt)
     EXPECT_EQ(exporter.exportPlainXlsx(m_model, columns(), QStringLiteral("List")), answer);
     EXPECT_TRUE(QFile::exists(answer));
     EXPECT_EQ(told, (QStringList{xlsx, csv, answer}));
+}
+
+// A grid's export that leaves out its tick column (the first of the model)
+// still writes every cell under its own title.
+TEST_F(ExportTest, ColumnsLeftOutOfAGridsListKeepTheCellsUnderTheirTitles)
+{
+    GridColumn tick = column(QStringLiteral("Tick"), QString(), 0);
+    tick.Checkbox = true;
+    const QList<GridColumn> all{tick, column(QStringLiteral("Name"), QStringLiteral("نام"), 1),
+                                column(QStringLiteral("Fee"), QStringLiteral("مبلغ"), 2, QStringLiteral("###,"))};
+    MemoryTable table;
+    DataGridModel grid;
+    grid.setColumns(all);
+    grid.setTable(&table);
+    table.load(DataSet({QStringLiteral("Name"), QStringLiteral("Fee")},
+                       {{QStringLiteral("الف"), qint64(1500)}, {QStringLiteral("ب"), qint64(2500)}}));
+    GridExporter exporter({QStringLiteral("7"), QStringLiteral("شرکت"), QStringLiteral("1403/07/15"), m_dir.path()});
+    exporter.setWrittenNotice([](const QString &) {});
+    const QString file = path(QStringLiteral("grid.xlsx"));
+    exporter.setFileChooser([&](const QString &, const QString &, const QString &) { return file; });
+    ASSERT_EQ(exporter.exportFormattedXlsx(grid, all.mid(1), QStringLiteral("S"), {}, {}, false), file);
+    const QJsonObject cells = readWithOpenpyxl(file).value(QStringLiteral("cells")).toObject();
+    QStringList names;
+    QList<qint64> fees;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (it.value().toString() == QStringLiteral("الف") || it.value().toString() == QStringLiteral("ب"))
+            names << it.key().left(1);
+        if (it.value().isDouble() && it.value().toInteger() >= 1500)
+            fees << it.value().toInteger();
+    }
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names.first(), names.last()) << "both names in one column";
+    EXPECT_EQ(fees.size(), 2) << "the amounts are numbers in the amount column";
 }
 
 TEST_F(ExportTest, TheWrittenNoticeNamesThePathIsolated)

@@ -65,8 +65,7 @@ DataSet withNames(const DataSet &lines, qint64 years = 0)
     const bool period = years > 0 && periodKind >= 0 && periodName >= 0 && last >= 0;
     QVector<QVariantList> rows = lines.allRows();
     for (QVariantList &row : rows) {
-        const int side = row.at(kind).toInt() == ChequeCodes::kPaidKind ? ChequeCodes::kPaidKind
-                                                                         : ChequeCodes::kReceivedKind;
+        const int side = row.at(kind).toInt();
         row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
         row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
         if (period) {
