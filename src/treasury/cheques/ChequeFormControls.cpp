@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +20,13 @@ QLineEdit *edit(const char *name, QWidget *parent, int maxLength)
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     return e;
+}
+
+QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *r = new QRadioButton(caption, parent);
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
 }
 
 QLineEdit *dateEdit(const char *name, QWidget *parent)

@@ -9,6 +9,7 @@ class AccountRecord;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // The small controls the cheque forms make by name, and how they read an
@@ -18,6 +19,7 @@ class MemoryTable;
 namespace ChequeFormControls {
 
 QLineEdit *edit(const char *name, QWidget *parent, int maxLength = 0);
+QRadioButton *radio(const char *name, const QString &caption, QWidget *parent);
 // A solar-date edit with its mask, typed left to right.
 QLineEdit *dateEdit(const char *name, QWidget *parent);
 QLabel *label(const char *name, const QString &text, QWidget *parent);

@@ -9,7 +9,9 @@
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 #include "treasury/cheques/ChequeAccountTools.h"
+#include "treasury/cheques/ChequeDateRangeBox.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "treasury/cheques/ChequeTypeBox.h"
 #include "treasury/cheques/ReceivedChequeReportTexts.h"
 
 #include <QCheckBox>
@@ -51,13 +53,6 @@ QList<GridColumn> lineColumns()
             column("MaxFee", u"مبلغ|بیشترین"_s, 110, Footer::None, true),
             column("MinWorkDate", u"سررسید|کمترین"_s, 80),
             column("MaxWorkDate", u"سررسید|بیشترین"_s, 80)};
-}
-
-QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
 }
 
 bool isEnter(int key)
@@ -147,30 +142,20 @@ QWidget *TForm_ReportGroupInpCheck01::buildStatus()
 
 QWidget *TForm_ReportGroupInpCheck01::buildDates()
 {
-    auto *group = new QGroupBox(u"  بازه تاريخ    "_s, this);
-    group->setObjectName(u"RzGroup_Date"_s);
-    auto *grid = new QGridLayout(group);
-    Radio_DateInp = radio("Radio_DateInp", u"تاريخ دريافت"_s, group);
-    Radio_DateWork = radio("Radio_DateWork", u"تاريخ سر رسيد"_s, group);
-    MaskDate_Inp01 = dateEdit("MaskDate_Inp01", group);
-    MaskDate_Inp02 = dateEdit("MaskDate_Inp02", group);
-    MaskDate_Work01 = dateEdit("MaskDate_Work01", group);
-    MaskDate_Work02 = dateEdit("MaskDate_Work02", group);
-    grid->addWidget(Radio_DateInp, 0, 0, 1, 2);
-    grid->addWidget(MaskDate_Inp01, 1, 0);
-    grid->addWidget(MaskDate_Inp02, 1, 1);
-    grid->addWidget(Radio_DateWork, 2, 0, 1, 2);
-    grid->addWidget(MaskDate_Work01, 3, 0);
-    grid->addWidget(MaskDate_Work02, 3, 1);
-    grid->setRowStretch(4, 1);
-    Radio_DateInp->setChecked(true);
-    for (QRadioButton *r : {Radio_DateInp, Radio_DateWork}) {
+    m_dates = new ChequeDateRangeBox({"Radio_DateInp", u"تاريخ دريافت"_s, "MaskDate_Inp01", "MaskDate_Inp02", "Radio_DateWork", u"تاريخ سر رسيد"_s,
+                                      "MaskDate_Work01", "MaskDate_Work02"},
+                                     false, this);
+    Radio_DateInp = m_dates->docRadio();
+    Radio_DateWork = m_dates->dueRadio();
+    MaskDate_Inp01 = m_dates->docFrom();
+    MaskDate_Inp02 = m_dates->docTo();
+    MaskDate_Work01 = m_dates->dueFrom();
+    MaskDate_Work02 = m_dates->dueTo();
+    for (QRadioButton *r : {Radio_DateInp, Radio_DateWork})
         connect(r, &QRadioButton::clicked, this, &TForm_ReportGroupInpCheck01::Bit_F5Click);
-        r->installEventFilter(this);
-    }
-    for (QLineEdit *e : {MaskDate_Inp01, MaskDate_Inp02, MaskDate_Work01, MaskDate_Work02})
-        e->installEventFilter(this);
-    return group;
+    for (QWidget *w : m_dates->controls())
+        w->installEventFilter(this);
+    return m_dates;
 }
 
 QWidget *TForm_ReportGroupInpCheck01::buildPayer()
@@ -199,17 +184,8 @@ QWidget *TForm_ReportGroupInpCheck01::buildPayer()
 
 QWidget *TForm_ReportGroupInpCheck01::buildTypes()
 {
-    auto *group = new QGroupBox(u"    ماهیت چک  "_s, this);
-    group->setObjectName(u"RzGroup_Commerical"_s);
-    auto *row = new QHBoxLayout(group);
-    RzRadio_AllCommerical = radio("RzRadio_AllCommerical", u"همه"_s, group);
-    RzRadio_Commerical = radio("RzRadio_Commerical", u"تجاری"_s, group);
-    RzRadio_NonCommerical = radio("RzRadio_NonCommerical", u"غیرتجاری"_s, group);
-    RzRadio_Guarantee = radio("RzRadio_Guarantee", u"ضمانتی"_s, group);
-    for (QRadioButton *r : {RzRadio_AllCommerical, RzRadio_Commerical, RzRadio_NonCommerical, RzRadio_Guarantee})
-        row->addWidget(r);
-    RzRadio_AllCommerical->setChecked(true);
-    return group;
+    m_types = new ChequeTypeBox(this);
+    return m_types;
 }
 
 QWidget *TForm_ReportGroupInpCheck01::buildButtons()
@@ -309,28 +285,22 @@ void TForm_ReportGroupInpCheck01::usePayer(quint32 accountId)
 
 bool TForm_ReportGroupInpCheck01::byReceipt() const
 {
-    return Radio_DateInp->isChecked();
+    return m_dates->byDocDate();
 }
 
 QString TForm_ReportGroupInpCheck01::rangeFrom() const
 {
-    return (byReceipt() ? MaskDate_Inp01 : MaskDate_Work01)->text();
+    return m_dates->from();
 }
 
 QString TForm_ReportGroupInpCheck01::rangeTo() const
 {
-    return (byReceipt() ? MaskDate_Inp02 : MaskDate_Work02)->text();
+    return m_dates->to();
 }
 
 int TForm_ReportGroupInpCheck01::commercialType() const
 {
-    if (RzRadio_Commerical->isChecked())
-        return ChequeCodes::Commercial;
-    if (RzRadio_NonCommerical->isChecked())
-        return ChequeCodes::NonCommercial;
-    if (RzRadio_Guarantee->isChecked())
-        return ChequeCodes::Guarantee;
-    return 0;
+    return m_types->commercialType();
 }
 
 void TForm_ReportGroupInpCheck01::chooseStatus(int status)
@@ -391,20 +361,10 @@ ReceivedChequeReportTexts::Export TForm_ReportGroupInpCheck01::exportNames() con
 // second, from the second to the payer; Up moves back.
 bool TForm_ReportGroupInpCheck01::dateKey(QLineEdit *edit, const QKeyEvent &key)
 {
-    const bool first = edit == MaskDate_Inp01 || edit == MaskDate_Work01;
-    const bool receipt = edit == MaskDate_Inp01 || edit == MaskDate_Inp02;
-    if (isEnter(key.key())) {
-        if (m_hub.environment().pro().PRO_Ts_Tarikh(QString(), edit->text(), false, false, false, true, true))
-            (first ? static_cast<QWidget *>(receipt ? MaskDate_Inp02 : MaskDate_Work02) : Radio_AllAcc)->setFocus();
-        return true;
-    }
-    if (key.key() == Qt::Key_Up) {
-        QWidget *back = first ? static_cast<QWidget *>(receipt ? Radio_DateInp : Radio_DateWork)
-                              : (receipt ? MaskDate_Inp01 : MaskDate_Work01);
-        back->setFocus();
-        return true;
-    }
-    return false;
+    const auto valid = [this](const QString &date) {
+        return m_hub.environment().pro().PRO_Ts_Tarikh(QString(), date, false, false, false, true, true);
+    };
+    return m_dates->dateKey(edit, key, valid, Radio_AllAcc);
 }
 
 bool TForm_ReportGroupInpCheck01::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,8 @@
 
 #include "treasury/cheques/GroupChequeReportForm.h"
 
+class ChequeDateRangeBox;
+class ChequeTypeBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +65,7 @@ private:
     QList<QRadioButton *> m_statusRadios;
     QRadioButton *Radio_ViewAll = nullptr;
     QCheckBox *RzCheck_StatusInDateReport = nullptr;
+    ChequeDateRangeBox *m_dates = nullptr;
     QRadioButton *Radio_DateInp = nullptr;
     QRadioButton *Radio_DateWork = nullptr;
     QLineEdit *MaskDate_Inp01 = nullptr;
@@ -76,10 +79,7 @@ private:
     QLineEdit *Ed_Shakh = nullptr;
     QLineEdit *Ed_Free = nullptr;
     QLabel *Label_ViewAccFee = nullptr;
-    QRadioButton *RzRadio_AllCommerical = nullptr;
-    QRadioButton *RzRadio_Commerical = nullptr;
-    QRadioButton *RzRadio_NonCommerical = nullptr;
-    QRadioButton *RzRadio_Guarantee = nullptr;
+    ChequeTypeBox *m_types = nullptr;
     QPushButton *Bit_F5 = nullptr;
     QPushButton *Bit_Print = nullptr;
     QPushButton *Bit_DesignPrint = nullptr;

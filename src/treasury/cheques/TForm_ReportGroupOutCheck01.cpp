@@ -12,7 +12,9 @@
 #include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
+#include "treasury/cheques/ChequeDateRangeBox.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "treasury/cheques/ChequeTypeBox.h"
 #include "treasury/cheques/PaidChequeReportTexts.h"
 
 #include <QAction>
@@ -58,13 +60,6 @@ QList<GridColumn> lineColumns()
             column("MaxFee", u"مبلغ|بیشترین"_s, 110, Footer::None, true),
             column("MinWorkDate", u"سررسید|کمترین"_s, 80),
             column("MaxWorkDate", u"سررسید|بیشترین"_s, 80)};
-}
-
-QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
 }
 
 bool isEnter(int key)
@@ -159,31 +154,20 @@ QWidget *TForm_ReportGroupOutCheck01::buildStatus()
 
 QWidget *TForm_ReportGroupOutCheck01::buildDates()
 {
-    auto *group = new QGroupBox(u"  بازه تاريخ    "_s, this);
-    group->setObjectName(u"RzGroup_Date"_s);
-    auto *grid = new QGridLayout(group);
-    Radio_DateOut = radio("Radio_DateOut", u"تاريخ پرداخت"_s, group);
-    Radio_WorkDate = radio("Radio_WorkDate", u"تاريخ سررسيد"_s, group);
-    MaskDate_Out01 = dateEdit("MaskDate_Out01", group);
-    MaskDate_Out02 = dateEdit("MaskDate_Out02", group);
-    MaskDate_Work01 = dateEdit("MaskDate_Work01", group);
-    MaskDate_Work02 = dateEdit("MaskDate_Work02", group);
-    grid->addWidget(Radio_DateOut, 0, 0, 1, 2);
-    grid->addWidget(MaskDate_Out01, 1, 0);
-    grid->addWidget(MaskDate_Out02, 1, 1);
-    grid->addWidget(Radio_WorkDate, 2, 0, 1, 2);
-    grid->addWidget(MaskDate_Work01, 3, 0);
-    grid->addWidget(MaskDate_Work02, 3, 1);
-    grid->setRowStretch(4, 1);
-    Radio_DateOut->setChecked(true);
-    // Switching the date basis shows at once; editing a date waits for F5.
-    for (QRadioButton *r : {Radio_DateOut, Radio_WorkDate}) {
+    m_dates = new ChequeDateRangeBox({"Radio_DateOut", u"تاريخ پرداخت"_s, "MaskDate_Out01", "MaskDate_Out02", "Radio_WorkDate", u"تاريخ سررسيد"_s,
+                                      "MaskDate_Work01", "MaskDate_Work02"},
+                                     false, this);
+    Radio_DateOut = m_dates->docRadio();
+    Radio_WorkDate = m_dates->dueRadio();
+    MaskDate_Out01 = m_dates->docFrom();
+    MaskDate_Out02 = m_dates->docTo();
+    MaskDate_Work01 = m_dates->dueFrom();
+    MaskDate_Work02 = m_dates->dueTo();
+    for (QRadioButton *r : {Radio_DateOut, Radio_WorkDate})
         connect(r, &QRadioButton::clicked, this, &TForm_ReportGroupOutCheck01::Bit_ViewClick);
-        r->installEventFilter(this);
-    }
-    for (QLineEdit *e : {MaskDate_Out01, MaskDate_Out02, MaskDate_Work01, MaskDate_Work02})
-        e->installEventFilter(this);
-    return group;
+    for (QWidget *w : m_dates->controls())
+        w->installEventFilter(this);
+    return m_dates;
 }
 
 QWidget *TForm_ReportGroupOutCheck01::buildBank()
@@ -267,17 +251,8 @@ QWidget *TForm_ReportGroupOutCheck01::buildReceiver()
 
 QWidget *TForm_ReportGroupOutCheck01::buildTypes()
 {
-    auto *group = new QGroupBox(u"    ماهیت چک  "_s, this);
-    group->setObjectName(u"RzGroup_Commerical"_s);
-    auto *row = new QHBoxLayout(group);
-    RzRadio_AllCommerical = radio("RzRadio_AllCommerical", u"همه"_s, group);
-    RzRadio_Commerical = radio("RzRadio_Commerical", u"تجاری"_s, group);
-    RzRadio_NonCommerical = radio("RzRadio_NonCommerical", u"غیرتجاری"_s, group);
-    RzRadio_Guarantee = radio("RzRadio_Guarantee", u"ضمانتی"_s, group);
-    for (QRadioButton *r : {RzRadio_AllCommerical, RzRadio_Commerical, RzRadio_NonCommerical, RzRadio_Guarantee})
-        row->addWidget(r);
-    RzRadio_AllCommerical->setChecked(true);
-    return group;
+    m_types = new ChequeTypeBox(this);
+    return m_types;
 }
 
 QWidget *TForm_ReportGroupOutCheck01::buildButtons()
@@ -463,28 +438,22 @@ void TForm_ReportGroupOutCheck01::pick(QLineEdit *edit, int key, const QString &
 
 bool TForm_ReportGroupOutCheck01::byPayment() const
 {
-    return Radio_DateOut->isChecked();
+    return m_dates->byDocDate();
 }
 
 QString TForm_ReportGroupOutCheck01::rangeFrom() const
 {
-    return (byPayment() ? MaskDate_Out01 : MaskDate_Work01)->text();
+    return m_dates->from();
 }
 
 QString TForm_ReportGroupOutCheck01::rangeTo() const
 {
-    return (byPayment() ? MaskDate_Out02 : MaskDate_Work02)->text();
+    return m_dates->to();
 }
 
 int TForm_ReportGroupOutCheck01::commercialType() const
 {
-    if (RzRadio_Commerical->isChecked())
-        return ChequeCodes::Commercial;
-    if (RzRadio_NonCommerical->isChecked())
-        return ChequeCodes::NonCommercial;
-    if (RzRadio_Guarantee->isChecked())
-        return ChequeCodes::Guarantee;
-    return 0;
+    return m_types->commercialType();
 }
 
 void TForm_ReportGroupOutCheck01::chooseStatus(int status)
@@ -555,20 +524,10 @@ ReceivedChequeReportTexts::Export TForm_ReportGroupOutCheck01::exportNames() con
 // second, from the second to the bank; Up moves back.
 bool TForm_ReportGroupOutCheck01::dateKey(QLineEdit *edit, const QKeyEvent &key)
 {
-    const bool first = edit == MaskDate_Out01 || edit == MaskDate_Work01;
-    const bool payment = edit == MaskDate_Out01 || edit == MaskDate_Out02;
-    if (isEnter(key.key())) {
-        if (m_hub.environment().pro().PRO_Ts_Tarikh(QString(), edit->text(), false, false, true, true, true))
-            (first ? static_cast<QWidget *>(payment ? MaskDate_Out02 : MaskDate_Work02) : Radio_BankAll)->setFocus();
-        return true;
-    }
-    if (key.key() == Qt::Key_Up) {
-        QWidget *back = first ? static_cast<QWidget *>(payment ? Radio_DateOut : Radio_WorkDate)
-                              : (payment ? MaskDate_Out01 : MaskDate_Work01);
-        back->setFocus();
-        return true;
-    }
-    return false;
+    const auto valid = [this](const QString &date) {
+        return m_hub.environment().pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
+    return m_dates->dateKey(edit, key, valid, Radio_BankAll);
 }
 
 bool TForm_ReportGroupOutCheck01::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,8 @@
 
 #include "treasury/cheques/GroupChequeReportForm.h"
 
+class ChequeDateRangeBox;
+class ChequeTypeBox;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -86,6 +88,7 @@ private:
     QRadioButton *Radio_ViewAvailable = nullptr;
     QRadioButton *Radio_ViewReturn = nullptr;
     QCheckBox *RzCheck_StatusInDateReport = nullptr;
+    ChequeDateRangeBox *m_dates = nullptr;
     QRadioButton *Radio_DateOut = nullptr;
     QRadioButton *Radio_WorkDate = nullptr;
     QLineEdit *MaskDate_Out01 = nullptr;
@@ -108,10 +111,7 @@ private:
     QLineEdit *Ed_IDAcc4_GroupTafsiliBank = nullptr;
     QLineEdit *Ed_NameAcc4_GroupTafsiliBank = nullptr;
     QLineEdit *Ed_Ts4Tafsili_GroupTafsiliBank = nullptr;
-    QRadioButton *RzRadio_AllCommerical = nullptr;
-    QRadioButton *RzRadio_Commerical = nullptr;
-    QRadioButton *RzRadio_NonCommerical = nullptr;
-    QRadioButton *RzRadio_Guarantee = nullptr;
+    ChequeTypeBox *m_types = nullptr;
     QWidget *Panel1 = nullptr;
     QPushButton *Bit_View = nullptr;
     QPushButton *Bit_Print = nullptr;

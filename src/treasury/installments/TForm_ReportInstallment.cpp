@@ -21,6 +21,7 @@
 #include "shared/TForm_Pro.h"
 #include "shared/TextNumberProcedures.h"
 #include "treasury/cheques/ChequeAccountTools.h"
+#include "treasury/cheques/ChequeDateRangeBox.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/installments/InstallmentListRules.h"
 
@@ -78,13 +79,6 @@ QList<GridColumn> lineColumns()
             column("DateLastWork", u"وضعيت پایانی|تاریخ"_s, 75),
             column("NameAccLastStatus", u"وضعيت پایانی|طرف حساب"_s, 140),
             column("Lv01_Explanation", u"توضيح"_s, 180)};
-}
-
-QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
 }
 
 bool isEnter(int key)
@@ -184,26 +178,18 @@ QWidget *TForm_ReportInstallment::buildStatuses()
 
 QWidget *TForm_ReportInstallment::buildDates()
 {
-    auto *group = new QGroupBox(u"  بازه تاريخ    "_s, this);
-    group->setObjectName(u"RzGroup_Date"_s);
-    auto *grid = new QGridLayout(group);
-    Radio_DateOut = radio("Radio_DateOut", u"تاريخ ثبت"_s, group);
-    Radio_WorkDate = radio("Radio_WorkDate", u"تاريخ سررسيد"_s, group);
-    MaskDate_Out01 = dateEdit("MaskDate_Out01", group);
-    MaskDate_Out02 = dateEdit("MaskDate_Out02", group);
-    MaskDate_Work01 = dateEdit("MaskDate_Work01", group);
-    MaskDate_Work02 = dateEdit("MaskDate_Work02", group);
-    grid->addWidget(Radio_DateOut, 0, 0, 1, 2);
-    grid->addWidget(MaskDate_Out01, 1, 0);
-    grid->addWidget(MaskDate_Out02, 1, 1);
-    grid->addWidget(Radio_WorkDate, 2, 0, 1, 2);
-    grid->addWidget(MaskDate_Work01, 3, 0);
-    grid->addWidget(MaskDate_Work02, 3, 1);
-    Radio_WorkDate->setChecked(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{Radio_DateOut, Radio_WorkDate, MaskDate_Out01, MaskDate_Out02,
-                                                       MaskDate_Work01, MaskDate_Work02})
+    m_dates = new ChequeDateRangeBox({"Radio_DateOut", u"تاريخ ثبت"_s, "MaskDate_Out01", "MaskDate_Out02", "Radio_WorkDate", u"تاريخ سررسيد"_s,
+                                      "MaskDate_Work01", "MaskDate_Work02"},
+                                     true, this);
+    Radio_DateOut = m_dates->docRadio();
+    Radio_WorkDate = m_dates->dueRadio();
+    MaskDate_Out01 = m_dates->docFrom();
+    MaskDate_Out02 = m_dates->docTo();
+    MaskDate_Work01 = m_dates->dueFrom();
+    MaskDate_Work02 = m_dates->dueTo();
+    for (QWidget *w : m_dates->controls())
         w->installEventFilter(this);
-    return group;
+    return m_dates;
 }
 
 QWidget *TForm_ReportInstallment::buildAccount()
@@ -423,17 +409,17 @@ int TForm_ReportInstallment::statusChoice() const
 
 bool TForm_ReportInstallment::byDueDate() const
 {
-    return !Radio_DateOut->isChecked();
+    return !m_dates->byDocDate();
 }
 
 QString TForm_ReportInstallment::rangeFrom() const
 {
-    return (byDueDate() ? MaskDate_Work01 : MaskDate_Out01)->text();
+    return m_dates->from();
 }
 
 QString TForm_ReportInstallment::rangeTo() const
 {
-    return (byDueDate() ? MaskDate_Work02 : MaskDate_Out02)->text();
+    return m_dates->to();
 }
 
 bool TForm_ReportInstallment::mayUse(int kind, quint16 right) const
@@ -624,22 +610,10 @@ quint32 TForm_ReportInstallment::currentCellAccount() const
 // from the end box to the account; Up moves back.
 bool TForm_ReportInstallment::dateKey(QLineEdit *edit, const QKeyEvent &key)
 {
-    const bool first = edit == MaskDate_Out01 || edit == MaskDate_Work01;
-    const bool registration = edit == MaskDate_Out01 || edit == MaskDate_Out02;
-    if (isEnter(key.key())) {
-        if (m_services.accounts->environment().pro().PRO_Ts_Tarikh(QString(), edit->text(), false, false, true, true,
-                                                                   true))
-            (first ? static_cast<QWidget *>(registration ? MaskDate_Out02 : MaskDate_Work02) : Radio_BankAll)
-                ->setFocus();
-        return true;
-    }
-    if (key.key() == Qt::Key_Up) {
-        QWidget *back = first ? static_cast<QWidget *>(registration ? Radio_DateOut : Radio_WorkDate)
-                              : (registration ? MaskDate_Out01 : MaskDate_Work01);
-        back->setFocus();
-        return true;
-    }
-    return false;
+    const auto valid = [this](const QString &date) {
+        return m_services.accounts->environment().pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
+    return m_dates->dateKey(edit, key, valid, Radio_BankAll);
 }
 
 bool TForm_ReportInstallment::eventFilter(QObject *watched, QEvent *event)

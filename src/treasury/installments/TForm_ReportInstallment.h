@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChequeAccountTools;
+class ChequeDateRangeBox;
 class DataSet;
 class DBGridEh;
 class QLabel;
@@ -118,6 +119,7 @@ private:
     QRadioButton *Radio_ViewAll = nullptr;
     QRadioButton *Radio_ViewCash = nullptr;
     QRadioButton *Radio_ViewAvailable = nullptr;
+    ChequeDateRangeBox *m_dates = nullptr;
     QRadioButton *Radio_DateOut = nullptr;
     QRadioButton *Radio_WorkDate = nullptr;
     QLineEdit *MaskDate_Out01 = nullptr;

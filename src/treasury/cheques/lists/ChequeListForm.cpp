@@ -23,7 +23,9 @@
 #include "shared/TForm_Pro.h"
 #include "shared/TextNumberProcedures.h"
 #include "treasury/cheques/ChequeAccountTools.h"
+#include "treasury/cheques/ChequeDateRangeBox.h"
 #include "treasury/cheques/ChequeFormControls.h"
+#include "treasury/cheques/ChequeTypeBox.h"
 #include "treasury/cheques/lists/ChequeListOperationPanel.h"
 
 #include <QAction>
@@ -57,13 +59,6 @@ const QString kFee = u"Fee"_s;
 const QString kNumber = u"ChekNumber"_s;
 const QString kDueRange = u"تاریخ سر رسید از  :  "_s;
 const QString kDueExport = u"تاریخ سررسید: "_s;
-
-QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
 
 bool isEnter(int key)
 {
@@ -167,33 +162,23 @@ QWidget *ChequeListForm::buildStatus()
 
 QWidget *ChequeListForm::buildDates()
 {
-    auto *group = new QGroupBox(u"  بازه تاريخ    "_s, this);
-    group->setObjectName(u"RzGroup_Date"_s);
-    auto *grid = new QGridLayout(group);
-    m_docRadio = radio(m_v.docRadio, m_v.docCaption, group);
-    m_dueRadio = radio(m_v.dueRadio, m_v.dueCaption, group);
-    m_docFrom = dateEdit(m_v.docFrom, group);
-    m_docTo = dateEdit(m_v.docTo, group);
-    m_dueFrom = dateEdit(m_v.dueFrom, group);
-    m_dueTo = dateEdit(m_v.dueTo, group);
-    grid->addWidget(m_docRadio, 0, 0, 1, 2);
-    grid->addWidget(m_docFrom, 1, 0);
-    grid->addWidget(m_docTo, 1, 1);
-    grid->addWidget(m_dueRadio, 2, 0, 1, 2);
-    grid->addWidget(m_dueFrom, 3, 0);
-    grid->addWidget(m_dueTo, 3, 1);
-    grid->setRowStretch(4, 1);
-    m_docRadio->setChecked(true);
-    for (QRadioButton *r : {m_docRadio, m_dueRadio}) {
-        // The received list loads on a change of date kind; the paid list
-        // waits for F5.
-        if (m_v.side == ChequeCodes::kReceivedKind)
+    m_dates = new ChequeDateRangeBox({m_v.docRadio, m_v.docCaption, m_v.docFrom, m_v.docTo, m_v.dueRadio,
+                                      m_v.dueCaption, m_v.dueFrom, m_v.dueTo},
+                                     false, this);
+    m_docRadio = m_dates->docRadio();
+    m_dueRadio = m_dates->dueRadio();
+    m_docFrom = m_dates->docFrom();
+    m_docTo = m_dates->docTo();
+    m_dueFrom = m_dates->dueFrom();
+    m_dueTo = m_dates->dueTo();
+    // The received list loads on a change of date kind; the paid list waits
+    // for F5.
+    if (m_v.side == ChequeCodes::kReceivedKind)
+        for (QRadioButton *r : {m_docRadio, m_dueRadio})
             connect(r, &QRadioButton::clicked, this, &ChequeListForm::Bit_ViewClick);
-        r->installEventFilter(this);
-    }
-    for (QLineEdit *e : {m_docFrom, m_docTo, m_dueFrom, m_dueTo})
-        e->installEventFilter(this);
-    return group;
+    for (QWidget *w : m_dates->controls())
+        w->installEventFilter(this);
+    return m_dates;
 }
 
 QList<QWidget *> ChequeListForm::buildFilters()
@@ -259,17 +244,8 @@ QList<QWidget *> ChequeListForm::buildFilters()
 
 QWidget *ChequeListForm::buildTypes()
 {
-    auto *group = new QGroupBox(u"    ماهیت چک  "_s, this);
-    group->setObjectName(u"RzGroup_Commerical"_s);
-    auto *row = new QHBoxLayout(group);
-    RzRadio_AllCommerical = radio("RzRadio_AllCommerical", u"همه"_s, group);
-    RzRadio_Commerical = radio("RzRadio_Commerical", u"تجاری"_s, group);
-    RzRadio_NonCommerical = radio("RzRadio_NonCommerical", u"غیرتجاری"_s, group);
-    RzRadio_Guarantee = radio("RzRadio_Guarantee", u"ضمانتی"_s, group);
-    for (QRadioButton *r : {RzRadio_AllCommerical, RzRadio_Commerical, RzRadio_NonCommerical, RzRadio_Guarantee})
-        row->addWidget(r);
-    RzRadio_AllCommerical->setChecked(true);
-    return group;
+    m_types = new ChequeTypeBox(this);
+    return m_types;
 }
 
 QWidget *ChequeListForm::buildButtons()
@@ -534,28 +510,22 @@ void ChequeListForm::pick(FilterControls &f, const QString &keyText)
 
 bool ChequeListForm::byDocDate() const
 {
-    return m_docRadio->isChecked();
+    return m_dates->byDocDate();
 }
 
 QString ChequeListForm::rangeFrom() const
 {
-    return (byDocDate() ? m_docFrom : m_dueFrom)->text();
+    return m_dates->from();
 }
 
 QString ChequeListForm::rangeTo() const
 {
-    return (byDocDate() ? m_docTo : m_dueTo)->text();
+    return m_dates->to();
 }
 
 int ChequeListForm::commercialType() const
 {
-    if (RzRadio_Commerical->isChecked())
-        return ChequeCodes::Commercial;
-    if (RzRadio_NonCommerical->isChecked())
-        return ChequeCodes::NonCommercial;
-    if (RzRadio_Guarantee->isChecked())
-        return ChequeCodes::Guarantee;
-    return 0;
+    return m_types->commercialType();
 }
 
 void ChequeListForm::chooseStatus(int status)
@@ -862,23 +832,10 @@ void ChequeListForm::panelLeft()
 // second, from the second to the first account filter; Up moves back.
 bool ChequeListForm::dateKey(QLineEdit *edit, const QKeyEvent &key)
 {
-    const bool first = edit == m_docFrom || edit == m_dueFrom;
-    const bool doc = edit == m_docFrom || edit == m_docTo;
-    if (isEnter(key.key())) {
-        if (m_s.accounts->environment().pro().PRO_Ts_Tarikh(QString(), edit->text(), false, false, false, true, true)) {
-            if (first)
-                (doc ? m_docTo : m_dueTo)->setFocus();
-            else if (!m_filters.isEmpty())
-                m_filters.first().all->setFocus();
-        }
-        return true;
-    }
-    if (key.key() == Qt::Key_Up) {
-        QWidget *back = first ? static_cast<QWidget *>(doc ? m_docRadio : m_dueRadio) : (doc ? m_docFrom : m_dueFrom);
-        back->setFocus();
-        return true;
-    }
-    return false;
+    const auto valid = [this](const QString &date) {
+        return m_s.accounts->environment().pro().PRO_Ts_Tarikh(QString(), date, false, false, false, true, true);
+    };
+    return m_dates->dateKey(edit, key, valid, m_filters.isEmpty() ? nullptr : m_filters.first().all);
 }
 
 bool ChequeListForm::eventFilter(QObject *watched, QEvent *event)

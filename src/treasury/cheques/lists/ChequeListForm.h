@@ -11,7 +11,9 @@
 #include <memory>
 
 class ChequeAccountTools;
+class ChequeDateRangeBox;
 class ChequeListOperationPanel;
+class ChequeTypeBox;
 class DataSet;
 class DBGridEh;
 class QCheckBox;
@@ -134,6 +136,7 @@ private:
     QWidget *Panel_Work = nullptr;
     QList<QRadioButton *> m_statusRadios;
     QCheckBox *RzCheck_StatusInDateReport = nullptr;
+    ChequeDateRangeBox *m_dates = nullptr;
     QRadioButton *m_docRadio = nullptr;
     QRadioButton *m_dueRadio = nullptr;
     QLineEdit *m_docFrom = nullptr;
@@ -142,10 +145,7 @@ private:
     QLineEdit *m_dueTo = nullptr;
     QList<FilterControls> m_filters;
     QLineEdit *m_banksLedger = nullptr;
-    QRadioButton *RzRadio_AllCommerical = nullptr;
-    QRadioButton *RzRadio_Commerical = nullptr;
-    QRadioButton *RzRadio_NonCommerical = nullptr;
-    QRadioButton *RzRadio_Guarantee = nullptr;
+    ChequeTypeBox *m_types = nullptr;
     QLabel *DBText_AccNumber = nullptr;
     QLabel *DBText_Explanation = nullptr;
     QWidget *Panel_Button = nullptr;
