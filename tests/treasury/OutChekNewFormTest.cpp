@@ -1,6 +1,7 @@
 #include "treasury/ChequeFormFixture.h"
 #include "treasury/Workstation.h"
 
+#include "hub/pickers/HubPickers.h"
 #include "platform/widgets/DBGridEh.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/cheques/PaidEntryRows.h"
@@ -323,6 +324,62 @@ TEST_P(OutChekNewFormTest, AClearedChequeIsFrozenAndUntouchedByTheSave)
                                           .arg(cleared)
                                           .arg(payerB)),
               1);
+}
+
+// The receiver is a ledger account and, when it takes one, a detail account
+// of its own: typing in the account column opens the account picker with
+// the key and moves on to the detail account or to the amount; the detail
+// picker shows the account's detail accounts; another account drops the
+// detail account.
+TEST_P(OutChekNewFormTest, TheGridPicksTheReceiverAndItsDetailAccount)
+{
+    qint64 next = payerA;
+    QStringList keys;
+    hub->setPickers(
+        [&](const AccountHub::PickRequest &r) {
+            keys << r.keyText;
+            hub->record().loadAccount(quint32(next));
+            flag = true;
+        },
+        {}, [] {});
+    HubPickers pickers(env(), textRights, *hub, *records);
+    QStringList groups;
+    pickers.TForm_1GridTafsili.showModal = [&](const TafsiliPickerShow &r) {
+        groups << r.IdGroup_4View;
+        records->detailAccounts.PRO_Get_1Tafsili_Of_MainTafsili(int(receiverTafsili));
+        flag = true;
+    };
+    entry->setPickers(&pickers);
+    on<QPushButton>(u"Bit_New"_s)->click();
+    MemoryTable &rows = entry->rows();
+    auto *grid = on<DBGridEh>(u"DBGrid_Work"_s);
+    grid->setFocus();
+    rows.First();
+    grid->setCurrentField(u"nameacc"_s);
+    QTest::keyClick(grid, Qt::Key_R);
+    EXPECT_EQ(keys, QStringList{u"r"_s});
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Id_Acc"_s)), payerA);
+    EXPECT_EQ(rows.value(u"nameacc"_s).toString(), u"علی"_s);
+    EXPECT_EQ(grid->currentFieldName(), u"NameTafsili"_s);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(groups, QStringList{u",%1,"_s.arg(payerA)});
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"IDTafsili"_s)), receiverTafsili);
+    EXPECT_EQ(rows.value(u"NameTafsili"_s).toString(), u"حسن"_s);
+    EXPECT_EQ(grid->currentFieldName(), u"Fee"_s);
+
+    // An account without detail accounts: the detail account goes, the
+    // amount is next, and the detail picker does not open.
+    next = third;
+    grid->setCurrentField(u"nameacc"_s);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Id_Acc"_s)), third);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"IDTafsili"_s)), 0);
+    EXPECT_EQ(grid->currentFieldName(), u"Fee"_s);
+    grid->setCurrentField(u"NameTafsili"_s);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(groups.size(), 1);
+    EXPECT_EQ(grid->currentFieldName(), u"Fee"_s);
+    entry.reset();
 }
 
 // F8 drops a leaf from a new document; it stays usable.
