@@ -1,7 +1,8 @@
 // The cheque books of a detail-account company: 500,000 leaves of 50 banks
 // under the one ledger account of the banks, 10,000 a bank. Reading one
 // bank's leaves in hand, as a new paid-cheque document builds its lines from
-// them (aim: under 50 ms), and the used-serial test of a new book of 50
+// them, and building those lines in the document's grid table (aim: under
+// 50 ms), and the used-serial test of a new book of 50
 // serials over every bank (aim: under 10 ms). SQLite, or PostgreSQL with
 // VARDA_TEST_PG set.
 //
@@ -12,6 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "treasury/cheques/CheckBookSheets.h"
+#include "treasury/cheques/PaidEntryRows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -76,6 +78,29 @@ void run(bool postgres)
     std::printf("  %-10s a bank's leaves in hand, %d usable of %lld: median %.1f ms, of which the procedure "
                 "%.1f ms (aim 50)\n",
                 engine, usable, kLeavesPerBank, bench::medianOf(reads), bench::medianOf(calls));
+
+    // A new paid-cheque document: its empty grid table, the bank's leaves
+    // and one line per usable leaf.
+    std::vector<double> builds;
+    int lines = 0;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer q;
+        q.start();
+        MemoryTable rows;
+        rows.load(company.connection().call(
+            QStringLiteral("AC_ConfigChekLv01"),
+            {{QStringLiteral("@IdMain"), 0}, {QStringLiteral("@InpUnitCode"), 0}, {QStringLiteral("@IdInpUnit"), 0},
+             {QStringLiteral("@IDRow_4Sel"), QString()}, {QStringLiteral("@YearsID_In"), 1}}));
+        const DataSet answer = company.connection().call(
+            QStringLiteral("ACAv_CheckBook"),
+            {{QStringLiteral("@IdAcc_In"), kBanksAccount}, {QStringLiteral("@IDTafsili_In"), kBank},
+             {QStringLiteral("@IdSource_In"), 0}, {QStringLiteral("@IdStatus_In"), 5},
+             {QStringLiteral("@IdWork"), 1470}});
+        lines = PaidEntryRows(rows).fillFromSheets(answer, 0, 1);
+        builds.push_back(double(q.nsecsElapsed()) / 1e6);
+    }
+    std::printf("  %-10s a new document's %d lines built: median %.1f ms (aim 50)\n", engine, lines,
+                bench::medianOf(builds));
 
     CheckBookSheets sheets(company.db(), company.connection(), bench::kUser, [](quint16) { return true; });
     std::vector<double> tests;

@@ -56,6 +56,7 @@
 #include "treasury/cheques/TForm_FirstOutCheck.h"
 #include "treasury/cheques/TForm_CheckBookNew.h"
 #include "treasury/cheques/TForm_BasicInpCheckNew.h"
+#include "treasury/cheques/TForm_BasicOutCheckNew.h"
 #include "treasury/cheques/TForm_ReportChekOnDay.h"
 #include "treasury/cheques/TForm_ReportGroupInpCheck01.h"
 #include "treasury/cheques/TForm_ReportGroupOutCheck01.h"
@@ -190,6 +191,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerChequeLists(router, view, rights);
     registerDetailReceivedCheques(router, view);
     registerInstallmentsAndPaidSummary(router, forms, view, rights);
+    registerDetailPaidCheques(router, view);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -935,6 +937,22 @@ void SubsystemForms::registerInstallmentsAndPaidSummary(Router &router, FormRegi
                 .PRO_PrintReportGroupInpOutchek(TForm_ReportGroupOutCheck01::kFormCode,
                                                 ReportTable::fromMemoryTable(lines), title, range, design);
         });
+        return form;
+    });
+}
+
+// The paid-cheque window of the detail-account mode, which the hub's opener
+// numbers (form code 2 when the company keeps detail accounts). The receipt
+// sheet and the cheque-leaf print are not built yet: their hooks stay unset.
+void SubsystemForms::registerDetailPaidCheques(Router &router, TForm_1View &view)
+{
+    router.registerForm(u"TForm_BasicOutCheckNew"_s, [this, &view] {
+        auto *form = new TForm_BasicOutCheckNew(*m_accounts, *m_records);
+        form->setSettingsReader([&view](int kind, int user) {
+            view.PRO_GetSettingWorkDoc(kind, user);
+            return view.SettingWorkDoc;
+        });
+        form->setPickers(m_pickers.get());
         return form;
     });
 }

@@ -81,6 +81,7 @@ private:
     void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
     void registerDetailReceivedCheques(Router &router, TForm_1View &view);
     void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);
+    void registerDetailPaidCheques(Router &router, TForm_1View &view);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

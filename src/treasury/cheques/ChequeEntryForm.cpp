@@ -20,6 +20,7 @@
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/cheques/ChequeVoucherOptions.h"
+#include "treasury/cheques/DetailAccountHeader.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,10 +53,10 @@ bool isEnter(int key)
 
 } // namespace
 
-ChequeEntryForm::ChequeEntryForm(AccountHub &hub, HubRecords &records, int kind, int formMenu, const Texts &texts,
-                                 QWidget *parent)
+ChequeEntryForm::ChequeEntryForm(AccountHub &hub, HubRecords &records, int kind, int formMenu, bool detailMode,
+                                 const Texts &texts, QWidget *parent)
     : QWidget(parent), m_hub(hub), m_records(records), m_prompts(ServicePrompts::of(hub.environment().pro())),
-      m_kind(kind), m_formMenu(formMenu), m_texts(texts)
+      m_kind(kind), m_formMenu(formMenu), m_texts(texts), m_detail(detailMode)
 {
     setLayoutDirection(Qt::RightToLeft);
     m_contextMaker = [this] { return HubDocumentContext::make(m_hub.environment()); };
@@ -144,6 +145,8 @@ QWidget *ChequeEntryForm::buildHeader()
     grid->addWidget(Label_Tel, 2, 2);
     grid->addWidget(Label_Address, 2, 3, 1, 4);
     addHeaderRows(grid, panel);
+    if (m_detail)
+        addDetailHeader(grid, panel);
     return panel;
 }
 
@@ -168,6 +171,8 @@ QWidget *ChequeEntryForm::buildOptions()
         connect(*radio, &QRadioButton::clicked, this, [this, type = type] { chooseType(type); });
     }
     RzRadio_Commerical->setChecked(true);
+    if (m_detail)
+        addDetailNotes();
 
     m_options = new ChequeVoucherOptions(m_texts.oneRowOption, panel);
     m_options->excludeEachOther(m_texts.oneRowWarning, [this](const QString &text) { warnOption(text); });
@@ -236,6 +241,8 @@ QWidget *ChequeEntryForm::buildHidden()
     for (QLineEdit *e : {Ed_IdAcc, Ed_IdMain, Ed_IDWokInput, Ed_DecisiveNum, Ed_TsEdit, edit("Ed_Free", RzPanel1)})
         row->addWidget(e);
     addHidden(row);
+    if (m_detail)
+        addDetailHidden(row);
     Bit_Config = button("Bit_Config", u"Config"_s, RzPanel1);
     Bit_AddNullRow = button("Bit_AddNullRow", u"AddNullRow"_s, RzPanel1);
     row->addWidget(Bit_Config);
@@ -361,9 +368,10 @@ void ChequeEntryForm::applyLocks()
     MaskDate->setReadOnly(m_settings.ChangeDate != kOn || Ts4Exists_ChangeStatusCheck);
 }
 
+// The detail-account window offers the type whatever the user's settings.
 bool ChequeEntryForm::typeChoosable() const
 {
-    return m_settings.ShowSpecialDoc4AccType == kOn;
+    return m_detail || m_settings.ShowSpecialDoc4AccType == kOn;
 }
 
 void ChequeEntryForm::cleanAll()
@@ -374,6 +382,8 @@ void ChequeEntryForm::cleanAll()
     Label_Address->setText(u"---"_s);
     Label_Tel->setText(u"---"_s);
     Label_ViewAccFee->setText(u"0"_s);
+    if (m_detailHeader)
+        m_detailHeader->clear();
     cleanExtras();
 }
 
@@ -451,7 +461,8 @@ void ChequeEntryForm::chooseType(int commercialType)
     }
     const int role = ChequeCodes::notesRole(m_kind, commercialType);
     ID_AccAuto4_ThisDoc = AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true);
-    afterTypeChosen();
+    if (m_detail)
+        showDetailNotes();
 }
 
 int ChequeEntryForm::amountCount() const
@@ -501,6 +512,8 @@ void ChequeEntryForm::pickAccount(const QString &keyText)
 
 bool ChequeEntryForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_detailHeader && detailHeaderEvent(watched, event))
+        return true;
     if (extraEvent(watched, event))
         return true;
     if (event->type() != QEvent::KeyPress)
@@ -592,4 +605,161 @@ void ChequeEntryForm::setPickers(HubPickers *pickers)
 {
     m_pickers = pickers;
     m_account->setPickers(pickers);
+    if (m_detailHeader)
+        m_detailHeader->setPickers(pickers);
+}
+
+// The hidden edits come first in the window's build: the detail header is
+// made here.
+void ChequeEntryForm::addDetailHidden(QHBoxLayout *row)
+{
+    m_detailHeader = new DetailAccountHeader(m_hub, m_records,
+                                             [this] { return ensureContext() ? m_ctx.get() : nullptr; }, this);
+    Ed_CommericalType = edit("Ed_CommericalType", RzPanel1);
+    Ed_CommericalType->setText(u"1"_s);
+    Ed_IDAcc4_AutoGroupTafsili = edit("Ed_IDAcc4_AutoGroupTafsili", RzPanel1);
+    Ed_Ts4Tafsili_AutoGroupTafsili = edit("Ed_Ts4Tafsili_AutoGroupTafsili", RzPanel1);
+    Ed_IDAcc4_AutoTafsili = edit("Ed_IDAcc4_AutoTafsili", RzPanel1);
+    for (QLineEdit *e : {m_detailHeader->accountIdEdit(), m_detailHeader->tafsiliIdEdit(),
+                         m_detailHeader->tafsiliSwitchEdit(), Ed_CommericalType, Ed_IDAcc4_AutoGroupTafsili,
+                         Ed_Ts4Tafsili_AutoGroupTafsili, Ed_IDAcc4_AutoTafsili})
+        row->addWidget(e);
+}
+
+// The header account as a ledger account (its own row) and its detail
+// account in place of the plain account's index and name.
+void ChequeEntryForm::addDetailHeader(QGridLayout *grid, QWidget *panel)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Ed_Shakh), static_cast<QWidget *>(Ed_Name),
+                       static_cast<QWidget *>(Label_DescAcc), static_cast<QWidget *>(Ed_DescAcc)})
+        w->hide();
+    grid->addWidget(new QLabel(u"حساب"_s, panel), 4, 0);
+    grid->addWidget(m_detailHeader->accountName(), 4, 1, 1, 3);
+    grid->addWidget(m_detailHeader->tafsiliCode(), 1, 1);
+    grid->addWidget(m_detailHeader->tafsiliName(), 1, 2, 1, 2);
+    grid->addWidget(new QLabel(u"شرح حساب"_s, panel), 1, 4);
+    grid->addWidget(m_detailHeader->description(), 1, 5, 1, 2);
+    for (QLineEdit *e : {m_detailHeader->accountName(), m_detailHeader->tafsiliCode(), m_detailHeader->tafsiliName(),
+                         m_detailHeader->description()})
+        e->installEventFilter(this);
+}
+
+// The notes account of the chosen type shows beside the type.
+void ChequeEntryForm::addDetailNotes()
+{
+    auto *types = static_cast<QHBoxLayout *>(RzGroup_AccCheckType->layout());
+    Ed_NameAcc4_AutoGroupTafsili = edit("Ed_NameAcc4_AutoGroupTafsili", RzGroup_AccCheckType);
+    Ed_NameAcc4_AutoTafsili = edit("Ed_NameAcc4_AutoTafsili", RzGroup_AccCheckType);
+    for (QLineEdit *e : {Ed_NameAcc4_AutoGroupTafsili, Ed_NameAcc4_AutoTafsili}) {
+        e->setReadOnly(true);
+        types->addWidget(e, 1);
+    }
+}
+
+ChequeEntryForm::DetailNotes ChequeEntryForm::detailNotesOf(int role)
+{
+    DetailNotes notes;
+    if (ensureContext())
+        AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(role, 0, notes.acc, notes.tafsili, notes.accName, notes.tafsiliName,
+                                                notes.needsTafsili, true);
+    return notes;
+}
+
+// The notes account of the chosen type with its detail account; none bound
+// leaves 0 and the save refuses.
+void ChequeEntryForm::showDetailNotes()
+{
+    const DetailNotes notes = detailNotesOf(ChequeCodes::notesRole(m_kind, CommericalType));
+    ID_AccAuto4_ThisDoc = notes.acc;
+    Ed_CommericalType->setText(QString::number(CommericalType));
+    Ed_IDAcc4_AutoGroupTafsili->setText(QString::number(notes.acc));
+    Ed_NameAcc4_AutoGroupTafsili->setText(notes.accName);
+    Ed_Ts4Tafsili_AutoGroupTafsili->setText(QString::number(notes.needsTafsili));
+    Ed_IDAcc4_AutoTafsili->setText(QString::number(notes.tafsili));
+    Ed_NameAcc4_AutoTafsili->setText(notes.tafsiliName);
+}
+
+void ChequeEntryForm::pickDetailAccount(const QString &keyText)
+{
+    const quint32 before = m_detailHeader->account();
+    if (!m_detailHeader->pickAccount(keyText, QPoint(x() + 650, y() + 70)))
+        return;
+    if (m_detailHeader->account() != before)
+        m_detailHeader->description()->clear();
+    QWidget *next = afterDetailAccountPicked();
+    if (m_detailHeader->needsTafsili() && m_detailHeader->tafsiliCode()->isEnabled())
+        m_detailHeader->tafsiliCode()->setFocus();
+    else if (next)
+        next->setFocus();
+}
+
+void ChequeEntryForm::pickDetailTafsili(const QString &keyText)
+{
+    if (m_detailHeader->pickTafsili(keyText, pos()))
+        m_detailHeader->description()->setFocus();
+}
+
+// Keys and clicks in the detail header: typing opens the account or detail
+// account picker, Ctrl keys the detail account's tools; nothing changes the
+// account while it is locked.
+bool ChequeEntryForm::detailHeaderEvent(QObject *watched, QEvent *event)
+{
+    const bool account = m_detailHeader->isAccountEdit(watched);
+    const bool tafsili = m_detailHeader->isTafsiliEdit(watched);
+    if (!account && !tafsili) {
+        if (watched == m_detailHeader->description() && event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((isEnter(key->key()) || key->key() == Qt::Key_Down) && !Ed_Explan->isVisible()) {
+                DBGrid_Work->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (!accountLocked())
+            account ? pickDetailAccount(QString()) : pickDetailTafsili(QString());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return m_detailHeader->ctrlKey(watched, *key);
+    const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
+    const bool opener = printable || key->key() == Qt::Key_Backspace;
+    const bool navigation = isEnter(key->key()) || key->key() == Qt::Key_Down || key->key() == Qt::Key_Up
+                            || key->key() == Qt::Key_Tab;
+    if (accountLocked())
+        return !navigation;
+    if (account && (opener || (isEnter(key->key()) && m_detailHeader->accountName()->text().isEmpty()))) {
+        pickDetailAccount(printable ? key->text() : QString());
+        return true;
+    }
+    if (tafsili && opener) {
+        pickDetailTafsili(printable ? key->text() : QString());
+        return true;
+    }
+    return false;
+}
+
+bool ChequeEntryForm::checkDetailAccount()
+{
+    if (m_detailHeader->account() == 0) {
+        tell(u"حساب انتخاب نشده است"_s);
+        return false;
+    }
+    if (m_detailHeader->needsTafsili() && m_detailHeader->tafsili() == 0) {
+        tell(u"حساب تفصیل انتخاب نشده است"_s);
+        return false;
+    }
+    return true;
+}
+
+void ChequeEntryForm::loadDetailHeader()
+{
+    const TMainAndRow_ChekLv01 &r = m_records.documents.MainAndRow_ChekLv01;
+    m_detailHeader->useAccount(quint32(qMax<qint64>(0, r.Mn_IdAcc)));
+    m_detailHeader->useTafsili(quint32(qMax<qint64>(0, r.Mn_IdTafsili)));
+    m_detailHeader->description()->setText(r.Mn_AccDesc);
 }

@@ -16,6 +16,7 @@ class AccountHub;
 class ChequeAccountTools;
 class ChequeVoucherOptions;
 class DBGridEh;
+class DetailAccountHeader;
 class HubPickers;
 class HubRecords;
 class QCheckBox;
@@ -34,7 +35,10 @@ struct DocumentEngineContext;
 // comment and the amount in words, the buttons the document engine drives,
 // the hidden edits it reads, the settings of the user's kind and the
 // window's life (first show, size, close). Each entry adds its grid, its
-// keys, its load and its save.
+// keys, its load and its save. In a company that keeps detail accounts the
+// header account is a ledger account with its floating detail account
+// (DetailAccountHeader) and the type's notes account shows with its detail
+// account.
 class ChequeEntryForm : public QWidget
 {
     Q_OBJECT
@@ -79,8 +83,8 @@ protected:
         QString oneRowWarning;    // the warning of that option
         QString printCaption;     // Bit_Print
     };
-    ChequeEntryForm(AccountHub &hub, HubRecords &records, int kind, int formMenu, const Texts &texts,
-                    QWidget *parent);
+    ChequeEntryForm(AccountHub &hub, HubRecords &records, int kind, int formMenu, bool detailMode,
+                    const Texts &texts, QWidget *parent);
 
     // Builds the window; called by the entry's constructor, which the hooks
     // below then answer.
@@ -99,8 +103,9 @@ protected:
     // After a button or form key has changed the state.
     virtual void afterCommand() {}
     virtual void afterAccountPicked() {}
-    // After the cheque type has been chosen and its notes account read.
-    virtual void afterTypeChosen() {}
+    // Detail mode: after the header's ledger account was picked; answers
+    // where the focus goes when no detail account is to be chosen.
+    virtual QWidget *afterDetailAccountPicked() { return nullptr; }
     // The user may choose the cheques' type (while no cheque has moved).
     virtual bool typeChoosable() const;
 
@@ -125,6 +130,21 @@ protected:
     void tell(const QString &text, const QString &caption = QStringLiteral("خطا"));
     void printReceipt();
     ChequeVoucherOption voucherOption() const;
+    // The notes account of a role with its detail account (PRO_GetAccAutoNew).
+    struct DetailNotes
+    {
+        qint32 acc = 0;
+        qint32 tafsili = 0;
+        qint32 needsTafsili = 0;
+        QString accName;
+        QString tafsiliName;
+    };
+    DetailNotes detailNotesOf(int role);
+    // Detail mode: a header account is chosen, and its detail account when
+    // the ledger account asks for one.
+    bool checkDetailAccount();
+    // Detail mode: the stored header's account and detail account.
+    void loadDetailHeader();
     // The save's print question and print, after a stored document.
     void printAfterSave();
     // The grid as its layout is kept, once bound.
@@ -158,6 +178,8 @@ protected:
     int CommericalType = 1;
     bool Ts4Exists_ChangeStatusCheck = false;
     bool m_shown = false;
+    const bool m_detail;
+    DetailAccountHeader *m_detailHeader = nullptr;
 
     QWidget *Panel_Work = nullptr;
     QWidget *Panel_App = nullptr;
@@ -202,6 +224,14 @@ protected:
     QPushButton *Bit_Cancel = nullptr;
     QPushButton *Bit_Exit = nullptr;
     QPushButton *Bit_Print = nullptr;
+    // Detail mode: the notes account of the chosen type, shown in the type
+    // group, and the hidden edits the hub's services read.
+    QLineEdit *Ed_NameAcc4_AutoGroupTafsili = nullptr;
+    QLineEdit *Ed_NameAcc4_AutoTafsili = nullptr;
+    QLineEdit *Ed_CommericalType = nullptr;
+    QLineEdit *Ed_IDAcc4_AutoGroupTafsili = nullptr;
+    QLineEdit *Ed_Ts4Tafsili_AutoGroupTafsili = nullptr;
+    QLineEdit *Ed_IDAcc4_AutoTafsili = nullptr;
 
 private:
     QWidget *buildHeader();
@@ -211,4 +241,11 @@ private:
     void firstShow();
     void applySettings();
     void warnOption(const QString &text);
+    void addDetailHidden(QHBoxLayout *row);
+    void addDetailHeader(QGridLayout *grid, QWidget *panel);
+    void addDetailNotes();
+    void showDetailNotes();
+    bool detailHeaderEvent(QObject *watched, QEvent *event);
+    void pickDetailAccount(const QString &keyText);
+    void pickDetailTafsili(const QString &keyText);
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kUsableLeaf = 11;
 constexpr int kCleared = 4;
+constexpr int kTakesTafsili = 11;
 
 } // namespace
 
@@ -62,17 +63,42 @@ void PaidEntryRows::useReceiver(const Receiver &receiver)
     const bool changed = whole(u"Id_Acc"_s) != receiver.id;
     m_table.Edit();
     m_table.setValue(u"Id_Acc"_s, receiver.id);
-    m_table.setValue(u"IDTafsili"_s, 0);
     m_table.setValue(u"Shakhes"_s, receiver.index);
     m_table.setValue(u"AccDesc"_s, receiver.name);
+    m_table.setValue(u"nameacc"_s, receiver.name);
+    m_table.setValue(u"Ts4Tafsili"_s, receiver.tafsiliSwitch);
     m_table.setValue(u"CostCentral"_s, receiver.costSwitch);
     m_table.setValue(u"ProjectCentral"_s, receiver.projectSwitch);
+    if (changed)
+        useReceiverTafsili({});
     m_table.Post();
     if (!changed)
         return;
     ChequeLineCentres centres(m_table);
     centres.clear(ChequeLineCentres::kCostCentre);
     centres.clear(ChequeLineCentres::kProject);
+}
+
+void PaidEntryRows::useReceiverTafsili(const Tafsili &tafsili)
+{
+    const bool editing = m_table.state() != MemoryTable::State::Browse;
+    if (!editing)
+        m_table.Edit();
+    m_table.setValue(u"IDTafsili"_s, tafsili.id);
+    m_table.setValue(u"CodeTafsili"_s, tafsili.code);
+    m_table.setValue(u"NameTafsili"_s, tafsili.name);
+    if (!editing)
+        m_table.Post();
+}
+
+bool PaidEntryRows::currentTakesTafsili() const
+{
+    return m_table.RecNo() >= 1 && whole(u"Ts4Tafsili"_s) == kTakesTafsili;
+}
+
+bool PaidEntryRows::currentHasTafsili() const
+{
+    return m_table.RecNo() >= 1 && whole(u"IDTafsili"_s) > 0;
 }
 
 bool PaidEntryRows::currentHasReceiver() const

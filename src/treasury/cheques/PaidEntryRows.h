@@ -28,11 +28,23 @@ public:
         QString name;
         int costSwitch = 0;
         int projectSwitch = 0;
+        int tafsiliSwitch = 0;   // 11: the receiver takes a detail account
     };
     // The current row's receiver; another receiver than before drops the
-    // row's cost centre and project.
+    // row's detail account, cost centre and project.
     void useReceiver(const Receiver &receiver);
     bool currentHasReceiver() const;
+
+    struct Tafsili
+    {
+        qint64 id = 0;
+        qint64 code = 0;
+        QString name;
+    };
+    // The current row receiver's detail account.
+    void useReceiverTafsili(const Tafsili &tafsili);
+    bool currentTakesTafsili() const;
+    bool currentHasTafsili() const;
 
     bool currentIsComplete() const;
     // A cleared cheque (status 4) is read-only.

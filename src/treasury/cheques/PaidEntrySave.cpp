@@ -1,6 +1,7 @@
 #include "treasury/cheques/PaidEntrySave.h"
 
 #include "database/vocabulary/ChequeCodes.h"
+#include "hub/documents/DatabaseVoucherBuilders.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
@@ -18,6 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr int kNo = 10;
+constexpr int kYes = 11;
 
 } // namespace
 
@@ -30,7 +33,7 @@ PaidEntrySave::PaidEntrySave(DocumentEngineContext &ctx, std::function<qint64(in
 // date; a cheque of another status stays as its operations left it. An
 // unfinished row is an empty leaf in a new document (dropped) and an error
 // in a stored one.
-PaidEntrySave::Outcome PaidEntrySave::prepareRows(const PaidEntryHeader &header, qint64 notes,
+PaidEntrySave::Outcome PaidEntrySave::prepareRows(const PaidEntryHeader &header, Notes notes,
                                                   MemoryTable &rows) const
 {
     if (rows.state() != MemoryTable::State::Browse)
@@ -50,10 +53,17 @@ PaidEntrySave::Outcome PaidEntrySave::prepareRows(const PaidEntryHeader &header,
             rows.Delete();
             continue;
         }
+        if (m_roleTafsili && whole("Ts4Tafsili") == kYes && whole("IDTafsili") < 1) {
+            if (m_ctx.prompts.message)
+                m_ctx.prompts.message(u"حساب تفصیل را مشخص نمایید"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+            return Outcome::BadRow;
+        }
         if (whole("Id_Status") != ChequeCodes::WithCashBox)
             continue;
         rows.Edit();
-        rows.setValue(u"Id_AccLast"_s, notes);
+        rows.setValue(u"Id_AccLast"_s, notes.acc);
+        if (m_roleTafsili)
+            rows.setValue(u"ID_AccLastTafsili"_s, notes.tafsili);
         rows.setValue(u"CommericalType"_s, header.commercialType);
         rows.setValue(u"DateLastWork"_s, header.date);
         rows.Post();
@@ -63,8 +73,9 @@ PaidEntrySave::Outcome PaidEntrySave::prepareRows(const PaidEntryHeader &header,
 
 PaidEntrySave::Outcome PaidEntrySave::save(PaidEntryHeader &header, MemoryTable &rows, const RowChecks &checks)
 {
-    const qint64 notes = m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kPaidKind, header.commercialType));
-    if (notes <= 0) {
+    const int role = ChequeCodes::notesRole(ChequeCodes::kPaidKind, header.commercialType);
+    const Notes notes{m_roleAccount(role), m_roleTafsili ? m_roleTafsili(role) : 0};
+    if (notes.acc <= 0) {
         if (m_ctx.prompts.message)
             m_ctx.prompts.message(PaidEntryRules::missingNotesAccount(header.commercialType), u"خطا"_s,
                                   u"بازگشت"_s, mtError);
@@ -86,7 +97,8 @@ PaidEntrySave::Outcome PaidEntrySave::save(PaidEntryHeader &header, MemoryTable 
     r.Edt_IDAcc = QString::number(header.bank);
     r.Edt_DescName = header.accountDesc;
     r.Edt_Explan = header.explanation;
-    r.CommericalTypeCheck = 1;
+    r.IDTafsili_In = header.bankTafsili;
+    r.CommericalTypeCheck = header.headerCommercialType;
     r.Ts4_SaveDoc = header.option != ChequeVoucherOption::None;
     r.Ts4_FullRowDoc = header.option == ChequeVoucherOption::Full;
     r.TS4_WorkOn_MemTable = true;
@@ -97,7 +109,9 @@ PaidEntrySave::Outcome PaidEntrySave::save(PaidEntryHeader &header, MemoryTable 
     r.WorkDate02_4In = u"1300/01/01"_s;
     // Inside the save's transaction: the rows are stored by now.
     r.PRO_SaveRowDoc = [this, &header, &r, notes]() {
-        if (!writeVoucher(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, notes))
+        if (m_roleTafsili)
+            writeVoucherInDatabase(header, r.IdMain_4Work);
+        else if (!writeVoucher(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, notes.acc))
             return false;
         recordLeaves(header, r.IdMain_4Work);
         return true;
@@ -138,9 +152,18 @@ bool PaidEntrySave::writeVoucher(const PaidEntryHeader &header, qint64 headerId,
     return PaidEntryVoucher(m_ctx).write(doc, cheques);
 }
 
+// PRO_Save_RowDoc of the detail-account mode: the database builds the
+// voucher from the stored cheques; a failure throws and fails the save.
+void PaidEntrySave::writeVoucherInDatabase(const PaidEntryHeader &header, qint64 headerId)
+{
+    DatabaseVoucherBuilders(m_ctx).Pro_CreateDocFromMainCheck(
+        int(headerId), header.option == ChequeVoucherOption::None ? kNo : kYes,
+        header.option == ChequeVoucherOption::NotesSideOnly ? kYes : kNo, kNo);
+}
+
 // The leaves the cheques were written on are the document's now; one that
 // is void or another document's fails the save.
 void PaidEntrySave::recordLeaves(const PaidEntryHeader &header, qint64 headerId)
 {
-    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), header.bank, 0, headerId);
+    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), header.bank, header.bankTafsili, headerId);
 }

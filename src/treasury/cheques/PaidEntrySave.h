@@ -16,10 +16,12 @@ struct PaidEntryHeader
     QString date;
     QString paperNum;
     qint64 bank = 0;            // Ed_IdAcc
+    qint64 bankTafsili = 0;     // the bank's detail account (detail-account mode)
     QString bankName;           // Ed_Name
     QString accountDesc;
     QString explanation;
     int commercialType = 1;
+    int headerCommercialType = 1;   // the type the header stores (the plain form always 1)
     ChequeVoucherOption option = ChequeVoucherOption::Full;
 };
 
@@ -39,6 +41,13 @@ public:
     // roleAccount: the user's automatic account of a role, 0 when none.
     PaidEntrySave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
 
+    // Detail-account mode: each cheque not passed is held by the notes
+    // account with its detail account (roleTafsili: the detail account bound
+    // to a role, 0 when none), a receiver that takes a detail account needs
+    // one, and the voucher is built by the database (AA_CreateDocFromMainCheck)
+    // inside the save's transaction; a builder that fails fails the save.
+    void postInDatabase(std::function<qint64(int role)> roleTafsili) { m_roleTafsili = std::move(roleTafsili); }
+
     // The form's checks over the rows left (due dates, cost centres and
     // projects), run before anything is written; false refuses the save.
     using RowChecks = std::function<bool(MemoryTable &rows)>;
@@ -46,10 +55,17 @@ public:
     Outcome save(PaidEntryHeader &header, MemoryTable &rows, const RowChecks &checks = {});
 
 private:
-    Outcome prepareRows(const PaidEntryHeader &header, qint64 notes, MemoryTable &rows) const;
+    struct Notes
+    {
+        qint64 acc = 0;
+        qint64 tafsili = 0;
+    };
+    Outcome prepareRows(const PaidEntryHeader &header, Notes notes, MemoryTable &rows) const;
     bool writeVoucher(const PaidEntryHeader &header, qint64 headerId, qint64 voucherId, qint64 notes);
+    void writeVoucherInDatabase(const PaidEntryHeader &header, qint64 headerId);
     void recordLeaves(const PaidEntryHeader &header, qint64 headerId);
 
     DocumentEngineContext &m_ctx;
     std::function<qint64(int role)> m_roleAccount;
+    std::function<qint64(int role)> m_roleTafsili;
 };

@@ -18,6 +18,7 @@
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/cheques/ChequeLineCentres.h"
+#include "treasury/cheques/DetailAccountHeader.h"
 #include "treasury/cheques/PaidEntryRules.h"
 
 #include <QHBoxLayout>
@@ -36,15 +37,12 @@ namespace {
 constexpr int kOn = 11;
 constexpr int kFreeLeaves = 5;
 constexpr int kLeafList = 1470;
+// The user's automatic account of the bank.
+constexpr int kBankRole = 1150;
 
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool isReceiverField(const QString &field)
-{
-    return field == u"Shakhes"_s || field == u"AccDesc"_s;
 }
 
 bool isCostField(const QString &field)
@@ -57,25 +55,44 @@ bool isProjectField(const QString &field)
     return ChequeLineCentres::groupOf(field) == ChequeLineCentres::kProject;
 }
 
-// The columns in grid order; Enter and Right walk them.
-const QStringList kOrder{u"WorkDate"_s,        u"Shakhes"_s,         u"AccDesc"_s,           u"ChekNumber"_s,
-                         u"Fee"_s,             u"SayyadNum"_s,       u"Explanation"_s,       u"CodeCostCentral"_s,
-                         u"NameCostCentral"_s, u"CodeProjectCentral"_s, u"NameProjectCentral"_s};
+// The columns in grid order: the receiver is an index and a name, or in
+// the detail-account mode a ledger account and a detail account.
+QStringList columnOrder(bool detail)
+{
+    return {u"WorkDate"_s,
+            detail ? u"nameacc"_s : u"Shakhes"_s,
+            detail ? u"NameTafsili"_s : u"AccDesc"_s,
+            u"ChekNumber"_s,
+            u"Fee"_s,
+            u"SayyadNum"_s,
+            u"Explanation"_s,
+            u"CodeCostCentral"_s,
+            u"NameCostCentral"_s,
+            u"CodeProjectCentral"_s,
+            u"NameProjectCentral"_s};
+}
 
 } // namespace
 
 TForm_OutChek::TForm_OutChek(AccountHub &hub, HubRecords &records, QWidget *parent)
-    : ChequeEntryForm(hub, records, ChequeCodes::kPaidKind, kFormNUpMenu,
-                      {u"بانک"_s, u"فقط طرف اسناد پرداختنی در سند حسابداری ذخیره شود"_s,
+    : TForm_OutChek(hub, records, false, parent)
+{
+}
+
+TForm_OutChek::TForm_OutChek(AccountHub &hub, HubRecords &records, bool detailMode, QWidget *parent)
+    : ChequeEntryForm(hub, records, ChequeCodes::kPaidKind, kFormNUpMenu, detailMode,
+                      {detailMode ? u"تفصیل"_s : u"بانک"_s, u"فقط طرف اسناد پرداختنی در سند حسابداری ذخیره شود"_s,
                        u"با این کار\nسند بدون تراز\nو فقط طرف اسناد پرداختی\nذخیره میشود"_s, u"چاپ رسید F11"_s},
                       parent),
-      m_rows(m_table)
+      m_rows(m_table), m_order(columnOrder(detailMode))
 {
     setObjectName(u"Form_OutChek"_s);
     setWindowTitle(u"پرداخت چک"_s);
     buildUi();
     setUpGrid();
-    connect(Ed_IdAcc, &QLineEdit::textChanged, this, &TForm_OutChek::bankChanged);
+    // The bank's detail account, or the plain bank, decides the leaves.
+    connect(m_detail ? m_detailHeader->tafsiliIdEdit() : Ed_IdAcc, &QLineEdit::textChanged, this,
+            &TForm_OutChek::bankChanged);
 }
 
 TForm_OutChek::~TForm_OutChek() = default;
@@ -111,8 +128,11 @@ void TForm_OutChek::bindColumns()
     GridColumn fee = GridColumn::of("Fee", u"مبلغ"_s, 120);
     fee.DisplayFormat = u"###,"_s;
     fee.FooterKind = GridColumn::Footer::Sum;
-    DBGrid_Work->setGridColumns({date, GridColumn::of("Shakhes", u"دريافت کننده|شاخص"_s, 60, true),
-                                 GridColumn::of("AccDesc", u"دريافت کننده|شرح"_s, 160), number, fee,
+    const GridColumn receiver = m_detail ? GridColumn::of("nameacc", u"دريافت کننده|حساب"_s, 140, true)
+                                         : GridColumn::of("Shakhes", u"دريافت کننده|شاخص"_s, 60, true);
+    const GridColumn receiverName = m_detail ? GridColumn::of("NameTafsili", u"دريافت کننده|تفصیل"_s, 140, true)
+                                             : GridColumn::of("AccDesc", u"دريافت کننده|شرح"_s, 160);
+    DBGrid_Work->setGridColumns({date, receiver, receiverName, number, fee,
                                  GridColumn::of("SayyadNum", u"صیاد"_s, 130),
                                  GridColumn::of("Explanation", u"توضيح"_s, 150),
                                  GridColumn::of("CodeCostCentral", u"مرکز هزینه|شماره"_s, 60, true),
@@ -132,12 +152,15 @@ void TForm_OutChek::loadRows(qint64 headerId)
 void TForm_OutChek::load()
 {
     Ts4Exists_ChangeStatusCheck = false;
+    m_leavesOffered = false;
     m_loading = true;
     clearHeader();
     m_loading = false;
     if (m_state.Ts_NewDoc) {
         m_state.IDDoc_4Work = 0;
         m_header = PaidEntryHeader();
+        if (m_detail)
+            showDefaultBank();
     }
     m_header.headerId = m_state.IDDoc_4Work;
     try {
@@ -150,6 +173,8 @@ void TForm_OutChek::load()
         Ts4Exists_ChangeStatusCheck = m_rows.anyCleared();
         m_loading = true;
         m_header.voucherId = loadStoredHeader(m_header.headerId);
+        if (m_detail)
+            loadDetailHeader();
         m_loading = false;
         showStoredType(m_rows.commercialType());
     }
@@ -159,22 +184,44 @@ void TForm_OutChek::load()
     followCurrentRow();
 }
 
+// The user's default bank (automatic account 1150) with its detail account;
+// its leaves are offered once New has opened the document.
+void TForm_OutChek::showDefaultBank()
+{
+    const DetailNotes bank = detailNotesOf(kBankRole);
+    m_loading = true;
+    m_detailHeader->useAccount(quint32(qMax(0, bank.acc)));
+    m_detailHeader->useTafsili(quint32(qMax(0, bank.tafsili)));
+    m_loading = false;
+}
+
+// New opens the document after loading it: the default bank's leaves are
+// offered then.
+void TForm_OutChek::afterCommand()
+{
+    if (m_detail && m_state.Ts_NewDoc && Panel_Work->isEnabled() && !m_leavesOffered)
+        bankChanged();
+}
+
 // A new document's rows are the usable leaves of the bank chosen; another
-// bank replaces them all.
+// bank replaces them all. In the detail-account mode the bank is its
+// detail account under the ledger account.
 void TForm_OutChek::bankChanged()
 {
     if (m_loading || !Panel_Work->isEnabled() || !m_state.Ts_NewDoc)
         return;
+    m_leavesOffered = true;
     try {
         loadRows(0);
-        const qint64 bank = numberIn(Ed_IdAcc);
-        if (bank <= 0) {
+        const qint64 bank = m_detail ? qint64(m_detailHeader->account()) : numberIn(Ed_IdAcc);
+        const qint64 bankTafsili = m_detail ? qint64(m_detailHeader->tafsili()) : 0;
+        if (bank <= 0 || (m_detail && bankTafsili <= 0)) {
             refreshAlphaFee();
             return;
         }
         const DataSet sheets = m_hub.environment().connection().call(u"ACAv_CheckBook"_s,
                                                                      {{u"@IdAcc_In"_s, bank},
-                                                                      {u"@IDTafsili_In"_s, 0},
+                                                                      {u"@IDTafsili_In"_s, bankTafsili},
                                                                       {u"@IdSource_In"_s, 0},
                                                                       {u"@IdStatus_In"_s, kFreeLeaves},
                                                                       {u"@IdWork"_s, kLeafList}});
@@ -197,6 +244,20 @@ bool TForm_OutChek::accountLocked() const
 void TForm_OutChek::afterAccountPicked()
 {
     Ed_DescAcc->setFocus();
+}
+
+QWidget *TForm_OutChek::afterDetailAccountPicked()
+{
+    return DBGrid_Work;
+}
+
+int TForm_OutChek::receiverPickerOf(const QString &field) const
+{
+    if (field == m_order.at(1))
+        return 1;
+    if (field == m_order.at(2))
+        return m_detail ? 2 : 1;
+    return 0;
 }
 
 // Picker columns are not typed into: a double click or a key opens their
@@ -248,7 +309,25 @@ void TForm_OutChek::pickReceiver(const QString &keyText)
     if (!m_hub.SelectNewRow_From_ViewForms)
         return;
     const auto &acc = m_hub.record().Main1Acc;
-    m_rows.useReceiver({acc.IdAcc, acc.ShakhesAcc, acc.Nm4Acc, acc.CostCentral, acc.ProjectCentral});
+    m_rows.useReceiver({acc.IdAcc, acc.ShakhesAcc, acc.Nm4Acc, acc.CostCentral, acc.ProjectCentral, acc.Ts4Tafsili});
+    DBGrid_Work->setCurrentField(m_detail && m_rows.currentTakesTafsili() ? m_order.at(2) : u"Fee"_s);
+}
+
+// The detail accounts linked to the row's receiver; the amount follows
+// whatever was chosen.
+void TForm_OutChek::pickReceiverTafsili(const QString &keyText)
+{
+    if (m_pickers && m_rows.currentHasReceiver() && m_rows.currentTakesTafsili()) {
+        const qint64 receiver = MemoryTable::wholeNumberOf(m_table.value(u"Id_Acc"_s));
+        m_pickers->PRO_Views_MainTafsili(x() + 850, y() + DBGrid_Work->y() + 70,
+                                         u","_s + QString::number(receiver) + u","_s, 0, 0, 0, 1, 0, kOn, 0, 10,
+                                         QString(), 0, keyText);
+        if (m_hub.SelectNewRow_From_ViewForms) {
+            const TMain1Tafsili &t = m_records.detailAccounts.Main1Tafsili;
+            DBGrid_Work->setFocus();
+            m_rows.useReceiverTafsili({qint64(t.IdAcc), t.CodeAcc, t.NameFull});
+        }
+    }
     DBGrid_Work->setCurrentField(u"Fee"_s);
 }
 
@@ -275,8 +354,10 @@ void TForm_OutChek::afterCentre(int group)
 
 void TForm_OutChek::openPickerOf(const QString &field, const QString &keyText)
 {
-    if (isReceiverField(field))
+    if (const int picker = receiverPickerOf(field); picker == 1)
         pickReceiver(keyText);
+    else if (picker == 2)
+        pickReceiverTafsili(keyText);
     else if (isCostField(field))
         pickCentre(ChequeLineCentres::kCostCentre);
     else if (isProjectField(field))
@@ -307,21 +388,21 @@ bool TForm_OutChek::enterKey(const QString &field)
     } else if (isProjectField(field)) {
         endRow();
     } else if (!filled) {
-        if (isReceiverField(field))
-            pickReceiver(QString());
+        if (receiverPickerOf(field) != 0)
+            openPickerOf(field, QString());
         else if (field == u"SayyadNum"_s)
             DBGrid_Work->setCurrentField(u"Explanation"_s);
     } else if (field == u"WorkDate"_s) {
         if (m_dateCheck && !m_dateCheck(value, false))
             return true;
         if (m_rows.currentHasReceiver())
-            DBGrid_Work->setCurrentField(u"Shakhes"_s);
+            DBGrid_Work->setCurrentField(m_order.at(1));
         else
             pickReceiver(QString());
-    } else if (isReceiverField(field) || field == u"ChekNumber"_s) {
+    } else if (receiverPickerOf(field) != 0 || field == u"ChekNumber"_s) {
         DBGrid_Work->setCurrentField(u"Fee"_s);
-    } else if (const int at = kOrder.indexOf(field); at >= 0 && at + 1 < kOrder.size()) {
-        DBGrid_Work->setCurrentField(kOrder.at(at + 1));
+    } else if (const int at = m_order.indexOf(field); at >= 0 && at + 1 < m_order.size()) {
+        DBGrid_Work->setCurrentField(m_order.at(at + 1));
     }
     return true;
 }
@@ -342,13 +423,17 @@ bool TForm_OutChek::gridKey(QKeyEvent *key)
         return false;
     const int k = key->key();
     if (k == Qt::Key_Up && m_table.RecNo() <= 1) {
-        Ed_Shakh->setFocus();
+        (m_detail ? m_detailHeader->tafsiliCode() : Ed_Shakh)->setFocus();
         return true;
     }
     if (k == Qt::Key_Up || k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Tab)
         return false;
     if (k == Qt::Key_Insert)
         return true;
+    if (k == Qt::Key_F8 && m_detail) {
+        removeRow();
+        return true;
+    }
     if (m_rows.currentIsCleared())
         return k != Qt::Key_Down;
     const QString field = DBGrid_Work->currentFieldName();
@@ -361,6 +446,10 @@ bool TForm_OutChek::gridKey(QKeyEvent *key)
     if (isEnter(k))
         return enterKey(field);
     if (k == Qt::Key_Backspace || k == Qt::Key_Delete) {
+        if (m_detail && receiverPickerOf(field) != 0) {
+            openPickerOf(field, QString());
+            return true;
+        }
         if (field == u"Shakhes"_s || (field == u"AccDesc"_s && !m_rows.currentHasReceiver())) {
             pickReceiver(QString());
             return true;
@@ -375,8 +464,12 @@ bool TForm_OutChek::gridKey(QKeyEvent *key)
         return true;
     }
     if (k == Qt::Key_Left) {
-        if (isReceiverField(field) && !m_rows.currentHasReceiver()) {
+        if (receiverPickerOf(field) != 0 && !m_rows.currentHasReceiver()) {
             pickReceiver(QString());
+            return true;
+        }
+        if (receiverPickerOf(field) == 2 && !m_rows.currentHasTafsili()) {
+            pickReceiverTafsili(QString());
             return true;
         }
         if (field == u"ChekNumber"_s)
@@ -386,19 +479,19 @@ bool TForm_OutChek::gridKey(QKeyEvent *key)
         return false;
     }
     if (k == Qt::Key_Right) {
-        const int at = kOrder.indexOf(field);
+        const int at = m_order.indexOf(field);
         if (isCostField(field))
             DBGrid_Work->setCurrentField(u"SayyadNum"_s);
         else if (isProjectField(field))
             DBGrid_Work->setCurrentField(u"CodeCostCentral"_s);
         else if (at > 1)
-            DBGrid_Work->setCurrentField(kOrder.at(at - 1));
+            DBGrid_Work->setCurrentField(m_order.at(at - 1));
         return at > 1;
     }
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return false;
-    if (isReceiverField(field) || isCostField(field) || isProjectField(field)) {
+    if (receiverPickerOf(field) != 0 || isCostField(field) || isProjectField(field)) {
         openPickerOf(field, text);
         return true;
     }
@@ -447,7 +540,7 @@ bool TForm_OutChek::checkRows(MemoryTable &rows)
 
 bool TForm_OutChek::save()
 {
-    if (emptyOrZero(Ed_IdAcc) || emptyOrZero(Ed_Shakh))
+    if (!m_detail && (emptyOrZero(Ed_IdAcc) || emptyOrZero(Ed_Shakh)))
         return false;
     if (!ensureContext() || !m_table.Active() || m_table.IsEmpty())
         return false;
@@ -458,23 +551,37 @@ bool TForm_OutChek::save()
         tell(PaidEntryRules::missingNotesAccount(CommericalType));
         return false;
     }
+    if (m_detail && !checkDetailAccount())
+        return false;
     if (m_ctx->paperNumCheck)
         m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, m_state.Ts_NewDoc);
 
     m_header.headerId = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;
     m_header.date = MaskDate->text();
     m_header.paperNum = Ed_PaperNum->text().trimmed();
-    m_header.bank = numberIn(Ed_IdAcc);
-    m_header.bankName = Ed_Name->text();
-    m_header.accountDesc = Ed_DescAcc->text().trimmed();
+    if (m_detail) {
+        m_header.bank = m_detailHeader->account();
+        m_header.bankTafsili = m_detailHeader->tafsili();
+        m_header.bankName = m_detailHeader->accountName()->text();
+        m_header.accountDesc = m_detailHeader->description()->text().trimmed();
+    } else {
+        m_header.bank = numberIn(Ed_IdAcc);
+        m_header.bankName = Ed_Name->text();
+        m_header.accountDesc = Ed_DescAcc->text().trimmed();
+    }
     m_header.explanation = Ed_Explan->text().trimmed();
     m_header.commercialType = CommericalType;
+    m_header.headerCommercialType = m_detail ? CommericalType : 1;
     m_header.option = voucherOption();
     // A refused save leaves the rows as the user typed them.
     const MemoryTable::Snapshot typed = m_table.snapshot();
     PaidEntrySave entry(*m_ctx, [this](int role) {
+        if (m_detail)
+            return qint64(detailNotesOf(role).acc);
         return qint64(AccAutoLookup(*m_ctx).PRO_GetAccAuto(0, 0, quint32(role), quint32(m_ctx->app.UserID), true));
     });
+    if (m_detail)
+        entry.postInDatabase([this](int role) { return qint64(detailNotesOf(role).tafsili); });
     const PaidEntrySave::Outcome outcome =
         entry.save(m_header, m_table, [this](MemoryTable &rows) { return checkRows(rows); });
     if (outcome != PaidEntrySave::Outcome::Saved) {
@@ -500,6 +607,16 @@ void TForm_OutChek::keyPressEvent(QKeyEvent *event)
         return;
     }
     ChequeEntryForm::keyPressEvent(event);
+}
+
+// F8: a leaf the user will not write goes from a new document; a stored
+// document keeps its cheques.
+void TForm_OutChek::removeRow()
+{
+    if (!m_state.Ts_NewDoc || !Panel_Work->isEnabled() || m_table.IsEmpty())
+        return;
+    m_table.Delete();
+    refreshAlphaFee();
 }
 
 void TForm_OutChek::printCheques()

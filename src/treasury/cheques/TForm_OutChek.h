@@ -32,6 +32,11 @@ public:
     bool save() override;
 
 protected:
+    // detailMode: the window of a company that keeps detail accounts, whose
+    // bank is a ledger account with its floating detail account, whose
+    // receivers take detail accounts and whose voucher the database builds.
+    TForm_OutChek(AccountHub &hub, HubRecords &records, bool detailMode, QWidget *parent);
+
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -40,6 +45,8 @@ private:
     bool gridKey(QKeyEvent *key) override;
     bool accountLocked() const override;
     void afterAccountPicked() override;
+    void afterCommand() override;
+    QWidget *afterDetailAccountPicked() override;
     void setUpGrid();
     void bindColumns();
     void loadRows(qint64 headerId);
@@ -51,6 +58,12 @@ private:
     void nextRowDueDate();
     void afterCentre(int group);
     void pickReceiver(const QString &keyText);
+    // The receiver's detail account (detail-account mode).
+    void pickReceiverTafsili(const QString &keyText);
+    // The picker a column opens: 0 none, 1 the receiver, 2 its detail account.
+    int receiverPickerOf(const QString &field) const;
+    void showDefaultBank();
+    void removeRow();
     // Group 7 the cost centre, 6 the project.
     void pickCentre(int group);
     void openPickerOf(const QString &field, const QString &keyText);
@@ -63,6 +76,10 @@ private:
     PaidEntryHeader m_header;
     PaidEntryRows m_rows;
     bool m_loading = false;
+    // The columns in grid order; Enter and Right walk them.
+    QStringList m_order;
+    // A new document has been offered its bank's leaves.
+    bool m_leavesOffered = false;
 
     QPushButton *Bit_PrintCheckSayd = nullptr;
 };

@@ -49,26 +49,16 @@ TFrm_InpChek::TFrm_InpChek(AccountHub &hub, HubRecords &records, QWidget *parent
 }
 
 TFrm_InpChek::TFrm_InpChek(AccountHub &hub, HubRecords &records, bool detailMode, QWidget *parent)
-    : ChequeEntryForm(hub, records, ChequeCodes::kReceivedKind, kFormNUpMenu,
+    : ChequeEntryForm(hub, records, ChequeCodes::kReceivedKind, kFormNUpMenu, detailMode,
                       {detailMode ? u"تفصیل"_s : u"پرداخت کننده"_s,
                        u"فقط طرف اسناد دریافتی در سند حسابداری ذخیره شود"_s,
                        u"با این کار\nسند بدون تراز\nو فقط طرف اسناد دریافتی\nذخیره میشود"_s, u"چاپ F11"_s},
                       parent),
-      m_rows(m_table), m_detail(detailMode)
+      m_rows(m_table)
 {
     setObjectName(u"Form_InpChek"_s);
     setWindowTitle(u"دریافت چک"_s);
     buildUi();
-    if (m_detail) {
-        // The notes account of the chosen type shows beside the type.
-        auto *types = static_cast<QHBoxLayout *>(RzGroup_AccCheckType->layout());
-        Ed_NameAcc4_AutoGroupTafsili = edit("Ed_NameAcc4_AutoGroupTafsili", RzGroup_AccCheckType);
-        Ed_NameAcc4_AutoTafsili = edit("Ed_NameAcc4_AutoTafsili", RzGroup_AccCheckType);
-        for (QLineEdit *e : {Ed_NameAcc4_AutoGroupTafsili, Ed_NameAcc4_AutoTafsili}) {
-            e->setReadOnly(true);
-            types->addWidget(e, 1);
-        }
-    }
     // Saved bank names float over the grid, outside the layout.
     Panel_TmpDesc = new StoredTextsPanel(true, Panel_Work);
     setUpGrid();
@@ -93,26 +83,6 @@ void TFrm_InpChek::addHeaderRows(QGridLayout *grid, QWidget *panel)
     grid->addWidget(Ed_NameProjectCentral, 3, 4, 1, 2);
     for (QLineEdit *e : {Ed_NameCostCentral, Ed_NameProjectCentral})
         e->installEventFilter(this);
-    if (m_detail)
-        addDetailHeader(grid, panel);
-}
-
-// The payer as a ledger account (its own row) and its detail account in
-// place of the plain payer's index and name.
-void TFrm_InpChek::addDetailHeader(QGridLayout *grid, QWidget *panel)
-{
-    for (QWidget *w : {static_cast<QWidget *>(Ed_Shakh), static_cast<QWidget *>(Ed_Name),
-                       static_cast<QWidget *>(Label_DescAcc), static_cast<QWidget *>(Ed_DescAcc)})
-        w->hide();
-    grid->addWidget(new QLabel(u"حساب"_s, panel), 4, 0);
-    grid->addWidget(m_detailHeader->accountName(), 4, 1, 1, 3);
-    grid->addWidget(m_detailHeader->tafsiliCode(), 1, 1);
-    grid->addWidget(m_detailHeader->tafsiliName(), 1, 2, 1, 2);
-    grid->addWidget(new QLabel(u"شرح حساب"_s, panel), 1, 4);
-    grid->addWidget(m_detailHeader->description(), 1, 5, 1, 2);
-    for (QLineEdit *e : {m_detailHeader->accountName(), m_detailHeader->tafsiliCode(), m_detailHeader->tafsiliName(),
-                         m_detailHeader->description()})
-        e->installEventFilter(this);
 }
 
 void TFrm_InpChek::addButtons(QHBoxLayout *row)
@@ -130,77 +100,16 @@ void TFrm_InpChek::addHidden(QHBoxLayout *row)
     Ed_ProjectCentral = edit("Ed_ProjectCentral", RzPanel1);
     for (QLineEdit *e : {Ed_IdCostCentral, Ed_IdProjectCentral, Ed_CostCentral, Ed_ProjectCentral})
         row->addWidget(e);
-    if (!m_detail)
-        return;
-    // The hidden edits come first in the window's build: the detail header
-    // is made here.
-    m_detailHeader = new DetailAccountHeader(m_hub, m_records,
-                                             [this] { return ensureContext() ? m_ctx.get() : nullptr; }, this);
-    Ed_CommericalType = edit("Ed_CommericalType", RzPanel1);
-    Ed_CommericalType->setText(u"1"_s);
-    Ed_IDAcc4_AutoGroupTafsili = edit("Ed_IDAcc4_AutoGroupTafsili", RzPanel1);
-    Ed_Ts4Tafsili_AutoGroupTafsili = edit("Ed_Ts4Tafsili_AutoGroupTafsili", RzPanel1);
-    Ed_IDAcc4_AutoTafsili = edit("Ed_IDAcc4_AutoTafsili", RzPanel1);
-    for (QLineEdit *e : {m_detailHeader->accountIdEdit(), m_detailHeader->tafsiliIdEdit(),
-                         m_detailHeader->tafsiliSwitchEdit(), Ed_CommericalType, Ed_IDAcc4_AutoGroupTafsili,
-                         Ed_Ts4Tafsili_AutoGroupTafsili, Ed_IDAcc4_AutoTafsili})
-        row->addWidget(e);
 }
 
-void TFrm_InpChek::setPickers(HubPickers *pickers)
+// The plain account edits keep the payer's cost-centre and project
+// switches; the description follows.
+QWidget *TFrm_InpChek::afterDetailAccountPicked()
 {
-    ChequeEntryForm::setPickers(pickers);
-    if (m_detailHeader)
-        m_detailHeader->setPickers(pickers);
-}
-
-TFrm_InpChek::DetailNotes TFrm_InpChek::detailNotesOf(int role)
-{
-    DetailNotes notes;
-    if (ensureContext())
-        AccAutoLookup(*m_ctx).PRO_GetAccAutoNew(role, 0, notes.acc, notes.tafsili, notes.accName, notes.tafsiliName,
-                                                notes.needsTafsili, true);
-    return notes;
-}
-
-// The notes account of the chosen type with its detail account; none bound
-// leaves 0 and the save refuses.
-void TFrm_InpChek::afterTypeChosen()
-{
-    if (!m_detail)
-        return;
-    const DetailNotes notes = detailNotesOf(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, CommericalType));
-    ID_AccAuto4_ThisDoc = notes.acc;
-    Ed_CommericalType->setText(QString::number(CommericalType));
-    Ed_IDAcc4_AutoGroupTafsili->setText(QString::number(notes.acc));
-    Ed_NameAcc4_AutoGroupTafsili->setText(notes.accName);
-    Ed_Ts4Tafsili_AutoGroupTafsili->setText(QString::number(notes.needsTafsili));
-    Ed_IDAcc4_AutoTafsili->setText(QString::number(notes.tafsili));
-    Ed_NameAcc4_AutoTafsili->setText(notes.tafsiliName);
-}
-
-// The detail-account window offers the type whatever the user's settings.
-bool TFrm_InpChek::typeChoosable() const
-{
-    return m_detail || ChequeEntryForm::typeChoosable();
-}
-
-void TFrm_InpChek::pickDetailAccount(const QString &keyText)
-{
-    const quint32 before = m_detailHeader->account();
-    if (!m_detailHeader->pickAccount(keyText, QPoint(x() + 650, y() + 70)))
-        return;
-    if (m_detailHeader->account() != before)
-        m_detailHeader->description()->clear();
-    // The plain account edits keep the account's cost-centre and project
-    // switches.
     useAccount(m_detailHeader->account());
     m_hub.SelectNewRow_From_ViewForms = false;
     followAccountDimensions();
-    if (m_detailHeader->needsTafsili() && m_detailHeader->tafsiliCode()->isEnabled())
-        m_detailHeader->tafsiliCode()->setFocus();
-    else
-        m_detailHeader->description()->setFocus();
+    return m_detailHeader->description();
 }
 
 // The cost centre and project are offered as the payer's ledger account
@@ -217,79 +126,6 @@ void TFrm_InpChek::followAccountDimensions()
         box->setEnabled(taken);
         name->setEnabled(taken);
     }
-}
-
-void TFrm_InpChek::pickDetailTafsili(const QString &keyText)
-{
-    if (m_detailHeader->pickTafsili(keyText, pos()))
-        m_detailHeader->description()->setFocus();
-}
-
-// Keys and clicks in the detail header: typing opens the account or detail
-// account picker, Ctrl keys the detail account's tools; nothing changes the
-// payer once a cheque has moved.
-bool TFrm_InpChek::detailHeaderEvent(QObject *watched, QEvent *event)
-{
-    const bool account = m_detailHeader->isAccountEdit(watched);
-    const bool tafsili = m_detailHeader->isTafsiliEdit(watched);
-    if (!account && !tafsili) {
-        if (watched == m_detailHeader->description() && event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if ((isEnter(key->key()) || key->key() == Qt::Key_Down) && !Ed_Explan->isVisible()) {
-                DBGrid_Work->setFocus();
-                return true;
-            }
-        }
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (!accountLocked())
-            account ? pickDetailAccount(QString()) : pickDetailTafsili(QString());
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return m_detailHeader->ctrlKey(watched, *key);
-    const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
-    const bool opener = printable || key->key() == Qt::Key_Backspace;
-    const bool navigation = isEnter(key->key()) || key->key() == Qt::Key_Down || key->key() == Qt::Key_Up
-                            || key->key() == Qt::Key_Tab;
-    if (accountLocked())
-        return !navigation;
-    if (account && (opener || (isEnter(key->key()) && m_detailHeader->accountName()->text().isEmpty()))) {
-        pickDetailAccount(printable ? key->text() : QString());
-        return true;
-    }
-    if (tafsili && opener) {
-        pickDetailTafsili(printable ? key->text() : QString());
-        return true;
-    }
-    return false;
-}
-
-// A payer is chosen, and its detail account when its ledger account asks
-// for one.
-bool TFrm_InpChek::checkDetailAccount()
-{
-    if (m_detailHeader->account() == 0) {
-        tell(u"حساب انتخاب نشده است"_s);
-        return false;
-    }
-    if (m_detailHeader->needsTafsili() && m_detailHeader->tafsili() == 0) {
-        tell(u"حساب تفصیل انتخاب نشده است"_s);
-        return false;
-    }
-    return true;
-}
-
-void TFrm_InpChek::loadDetailHeader()
-{
-    const TMainAndRow_ChekLv01 &r = m_records.documents.MainAndRow_ChekLv01;
-    m_detailHeader->useAccount(quint32(qMax<qint64>(0, r.Mn_IdAcc)));
-    m_detailHeader->useTafsili(quint32(qMax<qint64>(0, r.Mn_IdTafsili)));
-    m_detailHeader->description()->setText(r.Mn_AccDesc);
 }
 
 void TFrm_InpChek::setUpGrid()
@@ -318,8 +154,6 @@ void TFrm_InpChek::cleanExtras()
     RzCheck_ProjectCentral->setChecked(false);
     for (QLineEdit *e : {Ed_CostCentral, Ed_ProjectCentral, Ed_IdCostCentral, Ed_IdProjectCentral})
         e->setText(u"0"_s);
-    if (m_detailHeader)
-        m_detailHeader->clear();
 }
 
 void TFrm_InpChek::load()
@@ -513,8 +347,6 @@ void TFrm_InpChek::pickCentre(int group)
 // The header's cost-centre and project edits open their pickers.
 bool TFrm_InpChek::extraEvent(QObject *watched, QEvent *event)
 {
-    if (m_detailHeader && detailHeaderEvent(watched, event))
-        return true;
     if (watched != Ed_NameCostCentral && watched != Ed_NameProjectCentral)
         return false;
     const int group = watched == Ed_NameCostCentral ? ChequeAccountTools::kCostCentreGroup

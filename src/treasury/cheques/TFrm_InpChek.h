@@ -4,7 +4,6 @@
 #include "treasury/cheques/ReceivedEntryRows.h"
 #include "treasury/cheques/ReceivedEntrySave.h"
 
-class DetailAccountHeader;
 class StoredTextsPanel;
 
 // The received-cheque document (kind 3, caption "دریافت چک"): one payer
@@ -29,7 +28,6 @@ public:
     qint64 headerId() const { return m_header.headerId; }
     qint64 voucherId() const { return m_header.voucherId; }
 
-    void setPickers(HubPickers *pickers) override;
     bool save() override;
 
 protected:
@@ -50,25 +48,8 @@ private:
     bool extraEvent(QObject *watched, QEvent *event) override;
     void afterCommand() override;
     void afterAccountPicked() override;
-    void afterTypeChosen() override;
-    bool typeChoosable() const override;
-    void addDetailHeader(QGridLayout *grid, QWidget *panel);
-    bool detailHeaderEvent(QObject *watched, QEvent *event);
-    void pickDetailAccount(const QString &keyText);
-    void pickDetailTafsili(const QString &keyText);
+    QWidget *afterDetailAccountPicked() override;
     void followAccountDimensions();
-    bool checkDetailAccount();
-    void loadDetailHeader();
-    // The notes account of a role with its detail account (PRO_GetAccAutoNew).
-    struct DetailNotes
-    {
-        qint32 acc = 0;
-        qint32 tafsili = 0;
-        qint32 needsTafsili = 0;
-        QString accName;
-        QString tafsiliName;
-    };
-    DetailNotes detailNotesOf(int role);
     void setUpGrid();
     void loadHeader();
     void addBlankRow();
@@ -84,8 +65,6 @@ private:
     ReceivedEntryHeader m_header;
     ReceivedEntryRows m_rows;
     bool Ts4InpUnit_Other = false;
-    const bool m_detail = false;
-    DetailAccountHeader *m_detailHeader = nullptr;
 
     QCheckBox *RzCheck_CostCentral = nullptr;
     QLineEdit *Ed_NameCostCentral = nullptr;
@@ -97,12 +76,4 @@ private:
     QLineEdit *Ed_CostCentral = nullptr;
     QLineEdit *Ed_ProjectCentral = nullptr;
     QPushButton *Bit_PrintMulti = nullptr;
-    // Detail-account mode: the notes account of the chosen type, shown in the
-    // type group, and the hidden edits the hub's services read.
-    QLineEdit *Ed_NameAcc4_AutoGroupTafsili = nullptr;
-    QLineEdit *Ed_NameAcc4_AutoTafsili = nullptr;
-    QLineEdit *Ed_CommericalType = nullptr;
-    QLineEdit *Ed_IDAcc4_AutoGroupTafsili = nullptr;
-    QLineEdit *Ed_Ts4Tafsili_AutoGroupTafsili = nullptr;
-    QLineEdit *Ed_IDAcc4_AutoTafsili = nullptr;
 };
