@@ -1,6 +1,7 @@
 #include "shared/SolarDateProcedures.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/group/GroupActionCells.h"
+#include "treasury/settlement/group/GroupLinePicks.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,41 @@ TEST(GroupPaymentModelTest, ThePlansProfitIsTruncated)
     EXPECT_FALSE(m.buildPlan(dates, [](const QString &) { return false; }));
     EXPECT_TRUE(m.buildPlan(dates, [](const QString &) { return true; }));
     EXPECT_EQ(m.removedLineIds, QList<qint64>({9}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GroupLinePicksTest, GridRulesOfTheGroupList)
+{
+    EXPECT_EQ(GroupLinePicks::groupRowHeight(300, 3), 63);
+    EXPECT_EQ(GroupLinePicks::groupRowHeight(300, 5), 35);
+    EXPECT_EQ(GroupLinePicks::groupRowHeight(300, 0), 35);
+    EXPECT_EQ(GroupLinePicks::amountKey(u'+', 12), 12000);
+    EXPECT_EQ(GroupLinePicks::amountKey(u'+', 1000000000), 1000000000);
+    EXPECT_EQ(GroupLinePicks::amountKey(u'-', 12), 0);
+    EXPECT_EQ(GroupLinePicks::amountKey(u'5', 12), std::nullopt);
+    EXPECT_EQ(GroupLinePicks::presetsMatching({u"بانک ملت"_s, u"بانک ملی"_s, u"صادرات"_s}, u"مل"_s),
+              QStringList({u"بانک ملت"_s, u"بانک ملی"_s}));
+}
+
+TEST(GroupLinePicksTest, AnotherAccountClearsTheLinesDetailAndCentres)
+{
+    SettlementLine line;
+    line.Id_Acc = 5;
+    line.IdTafsili = 8;
+    line.IdCostCentral = 3;
+    line.IdProjectCentral = 4;
+    EXPECT_TRUE(GroupLinePicks::chooseAccount(line, {5, 105, u"واسط"_s, 11}));
+    EXPECT_EQ(QList<qint64>({line.IdTafsili, line.IdCostCentral, line.IdProjectCentral}), QList<qint64>({8, 3, 4}));
+    EXPECT_TRUE(GroupLinePicks::detailPickerOpens(line));
+    EXPECT_FALSE(GroupLinePicks::chooseAccount(line, {6, 106, u"دیگر"_s, 12}));
+    EXPECT_EQ(QList<qint64>({line.IdTafsili, line.IdCostCentral, line.IdProjectCentral}), QList<qint64>({0, 0, 0}));
+    EXPECT_EQ(line.AccDesc, u"دیگر"_s);
+    EXPECT_FALSE(GroupLinePicks::detailPickerOpens(line));
+    GroupLinePicks::chooseDetail(line, {9, u"شعبه"_s});
+    EXPECT_EQ(line.IdTafsili, 9);
 }
 
 } // namespace

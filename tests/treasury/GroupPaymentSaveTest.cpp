@@ -6,6 +6,7 @@
 #include "shared/SolarDateProcedures.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/SettlementLineRules.h"
+#include "treasury/settlement/group/GroupLinePicks.h"
 #include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
@@ -450,6 +451,24 @@ TEST_P(GroupPaymentSaveTest, ACashSheetRebuildsOnlyItsOwnRowsInASharedVoucher)
     buildVoucherInDatabase(row(m, cashA).IDMainChek, 11, 10);
     EXPECT_EQ(paymentRows(voucherId), sorted({pair(1101, customer, 0, 400), pair(1101, customer, 0, 700),
                                               pair(1101, cashB, 400, 0), pair(1101, cashA, 700, 0)}));
+}
+
+// The third paid cheque on a bank with two free leaves takes the last.
+TEST_P(GroupPaymentSaveTest, APaidChequeTakesTheLeafOfItsPosition)
+{
+    CheckBookSheets sheets(db(), env().connection(), kUser, [](quint16) { return true; });
+    ASSERT_FALSE(sheets.create(bank, {1000, 2}, u"1403/05/01"_s).has_value());
+    SettlementLine first, third, none;
+    const GroupLinePicks::Account melat{bank, 1201, u"بانک ملت"_s, 12};
+    ASSERT_TRUE(GroupLinePicks::choosePaidChequeBank(env().connection(), ctx->prompts, first, 0, melat));
+    ASSERT_TRUE(GroupLinePicks::choosePaidChequeBank(env().connection(), ctx->prompts, third, 2, melat));
+    EXPECT_EQ(first.ChekNumber, u"1000"_s);
+    EXPECT_EQ(third.ChekNumber, u"1001"_s);
+    EXPECT_EQ(third.IDAcc_Main, bank);
+    // A bank without leaves changes nothing.
+    EXPECT_FALSE(GroupLinePicks::choosePaidChequeBank(env().connection(), ctx->prompts, none, 0,
+                                                      {cashA, 1001, u"صندوق یک"_s, 12}));
+    EXPECT_EQ(none.IDAcc_Main, 0);
 }
 
 VARDA_ON_BOTH_ENGINES(GroupPaymentSaveTest);

@@ -40,6 +40,8 @@ struct SettlementLine
     qint64 IDTafsili_Main = 0;
     qint64 IdCostCentral = 0;
     qint64 IdProjectCentral = 0;
+    int Ts4Tafsili = 0;            // 11: the account takes detail accounts
+    QString NameTafsili;
 
     // A card line sent to its terminal: the terminal's last answer, 100 paid;
     // 0 while no answer has come. A line never sent is saved as entered.
