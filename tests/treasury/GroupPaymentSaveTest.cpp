@@ -291,11 +291,15 @@ TEST_P(GroupPaymentSaveTest, CashBoxesPaidChequesAndAnotherAccountEachPostTheirD
     EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1 AND InpUnit_Code = 7"_s.arg(voucherId)), invoiceRows);
     EXPECT_EQ(count(u"RowChekLv01"_s, u"Explanation LIKE '%بابت فاکتور%بابت فاکتور%'"_s), 0);
 
-    // A box set to 0 loses its document.
+    // A box set to 0 loses its document; a paid cheque taken out goes with
+    // its document and frees its leaf.
     GroupPaymentModel third = shown(7, 1800);
     row(third, cashB).Fee = 0;
-    ASSERT_EQ(save(third), Outcome::Saved);
-    EXPECT_EQ(headerKinds(), QList<int>({2, 2, 2, 1102, 1112}));
+    third.removeLine(third.cheques, 2);
+    ASSERT_EQ(save(third), Outcome::Saved) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(headerKinds(), QList<int>({2, 2, 1102, 1112}));
+    EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck > 0"_s), 2);
+    EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1 AND InpUnit_Code = 2"_s.arg(voucherId)), 4);
 }
 
 TEST_P(GroupPaymentSaveTest, AFailureAtAnyStageLeavesNothing)

@@ -15,6 +15,15 @@ qint64 GroupPaymentModel::sumOf(const QList<SettlementLine> &lines)
     return sum;
 }
 
+void GroupPaymentModel::removeLine(QList<SettlementLine> &lines, int index)
+{
+    if (index < 0 || index >= lines.size())
+        return;
+    if (lines.at(index).id > 0)
+        removedLineIds << lines.at(index).id;
+    lines.removeAt(index);
+}
+
 qint64 GroupPaymentModel::balanceBeforePayments(const QString &shown, qint64 lastWorkInEditMode, qint64 due, int mode)
 {
     return SettlementBalance::withInvoice(shown, lastWorkInEditMode, due, mode);

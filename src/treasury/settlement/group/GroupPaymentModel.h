@@ -93,5 +93,8 @@ struct GroupPaymentModel
     // invoice modes or when refused.
     bool buildPlan(SolarDateProcedures &dates, const std::function<bool(const QString &)> &confirm = {});
 
+    // F8 on a line: taken out of its table, a stored one remembered for the save.
+    void removeLine(QList<SettlementLine> &lines, int index);
+
     static qint64 sumOf(const QList<SettlementLine> &lines);
 };

@@ -12,10 +12,10 @@
 #include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
 #include "treasury/settlement/InstallmentPlan.h"
+#include "treasury/settlement/SettlementDocumentWriter.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 using Table = SettlementLineRules::Table;
@@ -34,15 +34,9 @@ constexpr int kCheckBooks = 700;
 constexpr int kNoAccountingDocuments = 10;
 constexpr int kWarnOnDifference = 11;
 constexpr int kPaid = 4;
-constexpr int kRecordUsedLeaves = 887755;
 constexpr int kDetailAccount = 11;
 
-// A stage that cannot go on; the save rolls back and shows the text.
-class StageFailed : public std::runtime_error
-{
-public:
-    explicit StageFailed(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
+using StageFailed = SettlementStageFailed;
 
 } // namespace
 
@@ -103,7 +97,7 @@ GroupPaymentSave::Outcome GroupPaymentSave::save(GroupPaymentModel &m)
         if (m_ctx.prompts.reportError)
             m_ctx.prompts.reportError(&e, false, u"Saving the group payment failed"_s, u"PRO_Save_CashRowDoc"_s);
         const auto *stageFailed = dynamic_cast<const StageFailed *>(&e);
-        say((stageFailed ? QString::fromStdString(stageFailed->what()) + u"\r\r"_s : QString())
+        say((stageFailed ? stageFailed->text() + u"\r\r"_s : QString())
             + u"پرداخت ذخیره نشد"_s);
         m.TS4_NotGoToSaveWork_EnableAllKey = true;
         return Outcome::Failed;
@@ -229,6 +223,12 @@ void GroupPaymentSave::PRO_Save_CashRowDoc(GroupPaymentModel &m)
         m_level = kNothingStored;
         return;
     }
+    // A mode without kinds of its own (a pre-invoice shown first) has no
+    // documents to write.
+    if (m.kinds.cash == 0) {
+        m_level = kNothingStored;
+        return;
+    }
     findVoucher(m);
     removeLines(m);
 
@@ -296,29 +296,9 @@ void GroupPaymentSave::findVoucher(GroupPaymentModel &m)
     m_level = kVoucherFound;
 }
 
-// Lines taken out of the tables since they were loaded. A paid cheque is a
-// document of its own and goes whole, its leaf freed; a cheque that has
-// moved on stays and stops the save.
 void GroupPaymentSave::removeLines(GroupPaymentModel &m)
 {
-    for (const qint64 id : std::as_const(m.removedLineIds)) {
-        const DataSet line = m_ctx.caller.call(u"AV_ViewChek_4Lv01"_s, {{u"@IDRow_In"_s, id}, {u"@IDMain_In"_s, 0}});
-        if (line.IsEmpty() || line.value(u"IDRow"_s).toLongLong() != id)
-            continue;
-        const int kind = line.value(u"ID_Input"_s).toInt();
-        if (kind == 2 && line.value(u"Id_Status"_s).toInt() > 1)
-            throw StageFailed(u"چک "_s + line.value(u"ChekNumber"_s).toString().trimmed()
-                              + u" عملیات خورده است و حذف نمی شود"_s);
-        if (kind == 2) {
-            qint64 header = line.value(u"IDMain"_s).toLongLong();
-            deleteDocument(header);
-        } else if (kind == 320001 || kind == 230001) {
-            m_ctx.caller.call(u"AD_InstallmentRow"_s, {{u"@ID"_s, id}});
-        } else {
-            m_ctx.caller.call(u"AC_ConfigChekLv01_Delete"_s, {{u"@ID"_s, id}});
-        }
-    }
-    m.removedLineIds.clear();
+    SettlementDocumentWriter(m_ctx).removeLines(m.removedLineIds);
 }
 
 int GroupPaymentSave::lineKind(const GroupPaymentModel &m, int meansKind) const
@@ -505,77 +485,21 @@ void GroupPaymentSave::updateCheckBooks(const GroupPaymentModel &m)
 {
     if (!m.kinds.paysCheques())
         return;
+    SettlementDocumentWriter writer(m_ctx);
     for (const SettlementLine &line : m.cheques)
-        m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                    {u"@IdAcc_In"_s, line.IDAcc_Main},
-                                                    {u"@IDTafsili_In"_s, line.IDTafsili_Main},
-                                                    {u"@IdMain4MainCheck"_s, line.Id_Main},
-                                                    {u"@SerialCheck_In"_s, QString()},
-                                                    {u"@SayyadNum_In"_s, QString()},
-                                                    {u"@IdSource_In"_s, 0},
-                                                    {u"@IDStatus_In"_s, 0},
-                                                    {u"@WorkDate_In"_s, QString()},
-                                                    {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                    {u"@IDWork"_s, kRecordUsedLeaves}});
+        writer.recordLeaves(line.IDAcc_Main, line.IDTafsili_Main, line.Id_Main);
 }
 
 qint64 GroupPaymentSave::writeHeader(const GroupPaymentModel &m, qint64 id, int kind, qint64 account, qint64 tafsili,
                                      const QString &accountDesc, const QString &explanation, double profit)
 {
-    const int user = int(m_ctx.app.UserID);
-    const qint64 written = m_ctx.caller
-                               .call(u"AA_CreateEdit_MainChek"_s, {{u"@id"_s, id},
-                                                                   {u"@ID_Doc"_s, m_voucher},
-                                                                   {u"@DocDate"_s, m.MaskEdit_WorkDate},
-                                                                   {u"@PaperNum"_s, m.Ed_WorkPaper},
-                                                                   {u"@Id_Acc"_s, account},
-                                                                   {u"@IDTafsili_In"_s, tafsili},
-                                                                   {u"@AccDesc"_s, accountDesc},
-                                                                   {u"@Explanation"_s, explanation},
-                                                                   {u"@CommericalType"_s, 1},
-                                                                   {u"@Id_WorkUser"_s, user},
-                                                                   {u"@ID_Input"_s, kind},
-                                                                   {u"@ProfitCent_In"_s, profit},
-                                                                   {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
-                                                                   {u"@IdUser"_s, user},
-                                                                   {u"@Id_Work"_s, id <= 0 ? 1 : 2}})
-                               .Expr1();
-    if (written <= 0)
-        throw StageFailed(u"سند پرداخت ذخیره نشد"_s);
-    return written;
+    return SettlementDocumentWriter(m_ctx).writeHeader({id, m_voucher, m.MaskEdit_WorkDate, m.Ed_WorkPaper, account,
+                                                        tafsili, accountDesc, explanation, kind, profit});
 }
 
 void GroupPaymentSave::writeLine(SettlementLine &line)
 {
-    ProcParams p{{u"@Id_Main"_s, line.Id_Main},
-                 {u"@WorkDate"_s, line.WorkDate.isEmpty() ? u"0000/00/00"_s : line.WorkDate},
-                 {u"@Id_Acc"_s, line.Id_Acc},
-                 {u"@IDTafsili"_s, line.IdTafsili},
-                 {u"@AccDesc"_s, line.AccDesc},
-                 {u"@ChekNumber"_s, line.ChekNumber},
-                 {u"@ChekAccNumber"_s, line.ChekAccNumber},
-                 {u"@SayyadNum"_s, QString()},
-                 {u"@Fee"_s, line.Fee},
-                 {u"@Explanation"_s, line.Explanation},
-                 {u"@CommericalType"_s, line.CommericalType},
-                 {u"@Id_Status"_s, line.Id_Status},
-                 {u"@Id_AccLast"_s, line.Id_AccLast},
-                 {u"@ID_AccLastTafsili"_s, line.ID_AccLastTafsili},
-                 {u"@DateLastWork"_s, line.DateLastWork},
-                 {u"@IdCostCentral"_s, line.IdCostCentral},
-                 {u"@IdProjectCentral"_s, line.IdProjectCentral},
-                 {u"@InpUnit_Code"_s, line.InpUnit_Code},
-                 {u"@Id_InpUnit"_s, line.Id_InpUnit},
-                 {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}};
-    if (line.id > 0) {
-        p.set(u"@ID"_s, line.id);
-        m_ctx.caller.call(u"AC_ConfigChekLv01_Update"_s, p);
-        return;
-    }
-    p.set(u"@IdCheckBook"_s, line.IdCheckBook);
-    line.id = m_ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, p).Expr1();
-    if (line.id <= 0)
-        throw StageFailed(u"ردیف پرداخت ذخیره نشد"_s);
+    SettlementDocumentWriter(m_ctx).writeLine(line);
 }
 
 void GroupPaymentSave::markInstallmentsPaid(const GroupPaymentModel &m, qint64 account, qint64 tafsili)
@@ -597,11 +521,5 @@ void GroupPaymentSave::buildVoucher(qint64 header)
 
 void GroupPaymentSave::deleteDocument(qint64 &header)
 {
-    if (header <= 0)
-        return;
-    m_ctx.caller.call(u"AD_Del1MainRowCheck"_s, {{u"@IDMainCheck_In"_s, header},
-                                                 {u"@InpUnitCode_In"_s, 0},
-                                                 {u"@IdInpUnit_In"_s, 0},
-                                                 {u"@IDMainDoc_In"_s, 0}});
-    header = 0;
+    SettlementDocumentWriter(m_ctx).deleteDocument(header);
 }
