@@ -1,4 +1,4 @@
-#include "shared/SolarDateProcedures.h"
+#include "treasury/Period1403Dates.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/group/GroupActionCells.h"
 #include "treasury/settlement/group/GroupLinePicks.h"
@@ -11,15 +11,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using Cell = GroupActionCells::Cell;
 
-class PlanDates : public SolarDateProcedures
-{
-protected:
-    QString todaySolar() const override { return u"1403/05/10"_s; }
-    QString periodStartDate() const override { return u"1403/01/01"_s; }
-    QString periodEndDate() const override { return u"1403/12/30"_s; }
-    int showMessage(const QString &, const QString &, const QString &, int) override { return 1; }
-    void reportError(const QString &, const QString &) override {}
-};
+using PlanDates = Period1403Dates;
 
 TEST(GroupPaymentModeTest, EveryModeChoosesItsKindsAndTitle)
 {

@@ -3,7 +3,7 @@
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/InvoiceRows.h"
 
-#include "shared/SolarDateProcedures.h"
+#include "treasury/Period1403Dates.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/group/GroupLinePicks.h"
@@ -16,15 +16,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using Outcome = GroupPaymentSave::Outcome;
 
-class SaveDates : public SolarDateProcedures
-{
-protected:
-    QString todaySolar() const override { return u"1403/05/10"_s; }
-    QString periodStartDate() const override { return u"1403/01/01"_s; }
-    QString periodEndDate() const override { return u"1403/12/30"_s; }
-    int showMessage(const QString &, const QString &, const QString &, int) override { return 1; }
-    void reportError(const QString &, const QString &) override {}
-};
+using SaveDates = Period1403Dates;
 
 // A supplier or customer, two cash boxes and a bank account bound for the
 // group payment, and the invoice form's final save, which stores invoice
