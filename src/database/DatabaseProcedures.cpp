@@ -26,6 +26,7 @@
 #include "database/procedures/counter/ShopCounterProcedures.h"
 #include "database/procedures/counter/CarListProcedures.h"
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
+#include "database/procedures/settlement/GroupPaymentProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -55,4 +56,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerScaleLoadProcedures(registry);
     registerCarListProcedures(registry);
     registerInvoiceSettlementProcedures(registry);
+    registerGroupPaymentProcedures(registry);
 }

@@ -23,6 +23,13 @@ qint64 roundHalfEven(long double value)
     return qint64(rounded);
 }
 
+qint64 rounded(long double value, InstallmentPlan::Rounding rounding)
+{
+    if (rounding == InstallmentPlan::Rounding::TowardZero)
+        return qint64(std::truncl(value));
+    return roundHalfEven(value);
+}
+
 qint64 wholeOf(const QString &text)
 {
     return DisplayFormat::parseInteger(DisplayFormat::plainNumberText(text)).value_or(0);
@@ -45,21 +52,21 @@ long double InstallmentPlan::percentOf(const QString &text)
     return value;
 }
 
-qint64 InstallmentPlan::profit(qint64 principal, long double percent, quint16 count)
+qint64 InstallmentPlan::profit(qint64 principal, long double percent, quint16 count, Rounding rounding)
 {
     long double f = static_cast<long double>(principal);
     f = f * percent;
     f = f / 100.0L;
     f = f * static_cast<long double>(count);
-    return roundHalfEven(f);
+    return rounded(f, rounding);
 }
 
-qint64 InstallmentPlan::principalOf(qint64 sum, long double percent, int count)
+qint64 InstallmentPlan::principalOf(qint64 sum, long double percent, int count, Rounding rounding)
 {
     const long double divisor = percent * static_cast<long double>(count) + 100.0L;
     if (divisor == 0)
         return 0;
-    return roundHalfEven(static_cast<long double>(sum) * 100.0L / divisor);
+    return rounded(static_cast<long double>(sum) * 100.0L / divisor, rounding);
 }
 
 bool InstallmentPlan::anyMovedOn(const QList<SettlementLine> &rows)
@@ -96,13 +103,14 @@ QList<SettlementLine> InstallmentPlan::build(Edits &edits, const Owner &owner)
     if (!m_dates.PRO_Ts_Tarikh(QString(), edits.firstDue, false, false, false, true, false))
         return {};
 
-    const qint64 total = principal + profit(principal, percent, count);
+    const qint64 total = principal + profit(principal, percent, count, m_rounding);
     QList<SettlementLine> rows;
     for (int i = 0; i < count; ++i) {
         SettlementLine row;
         row.WorkDate = m_dates.PRO_Date_IncMonth(edits.firstDue, i);
         row.Id_Main = owner.headerId;
         row.Id_Acc = owner.account;
+        row.IdTafsili = owner.tafsili;
         row.Shakhes = 0;
         row.Explanation = rowText(i + 1);
         row.Fee = total / count + (i == 0 ? total % count : 0);

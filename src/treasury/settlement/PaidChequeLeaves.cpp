@@ -15,12 +15,13 @@ constexpr int kFreeLeaves = 5;
 } // namespace
 
 bool PaidChequeLeaves::pick(ProcedureCaller &caller, const ServicePrompts &prompts, SettlementLine &line,
-                            int position, qint64 bank, qint64 bankIndex, const QString &bankName)
+                            int position, qint64 bank, qint64 bankIndex, const QString &bankName,
+                            qint64 bankTafsili)
 {
     DataSet leaves;
     try {
         leaves = caller.call(u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, bank},
-                                                  {u"@IDTafsili_In"_s, 0},
+                                                  {u"@IDTafsili_In"_s, bankTafsili},
                                                   {u"@IdSource_In"_s, 0},
                                                   {u"@IdStatus_In"_s, kFreeLeaves},
                                                   {u"@IdWork"_s, kListLeaves}});
@@ -29,5 +30,8 @@ bool PaidChequeLeaves::pick(ProcedureCaller &caller, const ServicePrompts &promp
             prompts.reportError(&e, true, u"Reading the free cheque leaves failed"_s, u"PRO_ShowAcc"_s);
         return false;
     }
-    return SettlementLineRules::takeLeaf(line, position, bank, bankIndex, bankName, leaves);
+    if (!SettlementLineRules::takeLeaf(line, position, bank, bankIndex, bankName, leaves))
+        return false;
+    line.IDTafsili_Main = bankTafsili;
+    return true;
 }

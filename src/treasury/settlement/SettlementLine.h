@@ -33,6 +33,15 @@ struct SettlementLine
     qint64 IdCheckBook = 0;
     // Installments.
     QString Str_Status;
+    // Detail accounts and centres, where the means carry them: the line's
+    // account, its holder, a paid cheque's bank.
+    qint64 IdTafsili = 0;
+    qint64 ID_AccLastTafsili = 0;
+    qint64 IDTafsili_Main = 0;
+    qint64 IdCostCentral = 0;
+    qint64 IdProjectCentral = 0;
+    int Ts4Tafsili = 0;            // 11: the account takes detail accounts
+    QString NameTafsili;
 
     // A card line sent to its terminal: the terminal's last answer, 100 paid;
     // 0 while no answer has come. A line never sent is saved as entered.

@@ -8,9 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-SettlementLine lineOf(const DataSet &set, const QVariantList &row)
+SettlementLine SettlementLoader::lineOf(const DataSet &set, const QVariantList &row)
 {
     const auto at = [&set, &row](const char *column) { return row.at(set.fieldIndex(QString::fromLatin1(column))); };
     SettlementLine line;
@@ -34,10 +32,17 @@ SettlementLine lineOf(const DataSet &set, const QVariantList &row)
     line.ChekNumber = at("ChekNumber").toString();
     line.ChekAccNumber = at("ChekAccNumber").toString();
     line.IdCheckBook = at("IdCheckBook").toLongLong();
+    const auto optional = [&set, &row](const char *column) {
+        const int i = set.fieldIndex(QString::fromLatin1(column));
+        return i < 0 ? QVariant() : row.at(i);
+    };
+    line.IdTafsili = optional("IdTafsili").toLongLong();
+    line.ID_AccLastTafsili = optional("ID_AccLastTafsili").toLongLong();
+    line.IDTafsili_Main = optional("IDTafsili_Main").toLongLong();
+    line.IdCostCentral = optional("IdCostCentral").toLongLong();
+    line.IdProjectCentral = optional("IdProjectCentral").toLongLong();
     return line;
 }
-
-} // namespace
 
 void SettlementLoader::load(SettlementModel &m)
 {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "treasury/settlement/SettlementLine.h"
+
+#include <QVariantList>
+
+class DataSet;
 class ProcedureCaller;
 struct SettlementModel;
 
@@ -13,6 +18,8 @@ public:
     explicit SettlementLoader(ProcedureCaller &caller) : m_caller(caller) {}
 
     void load(SettlementModel &model);
+    // One row of AV_InvoiceSettlement as a line.
+    static SettlementLine lineOf(const DataSet &set, const QVariantList &row);
 
 private:
     ProcedureCaller &m_caller;

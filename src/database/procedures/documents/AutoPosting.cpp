@@ -40,10 +40,14 @@ void AutoPosting::clear()
                {QStringLiteral("doc"), m_posting.documentId}});
 }
 
-void AutoPosting::clearKind()
+void AutoPosting::clearDocumentLines()
 {
-    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind"),
-              {{QStringLiteral("voucher"), m_posting.voucherId}, {QStringLiteral("kind"), m_posting.kind}});
+    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND (Id_InpUnit = :doc "
+                             "OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 WHERE Id_Main = :doc) "
+                             "OR NOT EXISTS (SELECT 1 FROM RowChekLv01 r WHERE r.ID = RowDoc.Id_InpUnit))"),
+              {{QStringLiteral("voucher"), m_posting.voucherId},
+               {QStringLiteral("kind"), m_posting.kind},
+               {QStringLiteral("doc"), m_posting.documentId}});
 }
 
 void AutoPosting::debit(const Account &account, qint64 amount, const QString &desc)

@@ -36,9 +36,11 @@ public:
     // Removes what the document posted before, so that a second build of an
     // edited document does not double its rows.
     void clear();
-    // Removes every row of the posting's kind from the voucher: for a
-    // document whose rows name its lines, and whose voucher is its own.
-    void clearKind();
+    // Removes the rows of the posting's kind that name the document, one of
+    // its lines, or a line that no longer exists: for a document whose rows
+    // name its lines in a voucher it may share with other documents of the
+    // same kind, whose rows stay.
+    void clearDocumentLines();
     // A row with no account would post into nothing: it is refused, which
     // fails the save that asked for it. So is a row that would take the
     // voucher's debit or credit total past 64 bits (AmountOutOfRange): the

@@ -23,6 +23,13 @@ bool isReceipt(int kind)
     return kind == 3 || kind == 1101 || kind == 1151;
 }
 
+// The other-account documents post the counterparty's side as the header's
+// account: a payment's (1112) is debited, a receipt's (1111) credited.
+bool debitsHeader(int kind)
+{
+    return isReceipt(kind) || kind == 1112;
+}
+
 // Role of the side of a cheque or cash document that is ours: the cheque
 // kinds post to their own role; cash goes to the cash box (1), bank
 // transfers to the banks (1150).
@@ -74,7 +81,7 @@ void postChequeLine(AutoPosting &post, int kind, const AutoPosting::Account &own
     if (fee == 0)
         return;
     const QString desc = rowDesc(kind, line.value(u"Explanation"_s).toString());
-    if (isReceipt(kind)) {
+    if (debitsHeader(kind)) {
         post.debit(own, fee, desc);
         if (!onlyOwnSide)
             post.credit(counter, fee, desc);
@@ -110,8 +117,10 @@ QList<CashSheetVoucherRows::Line> cashLinesOf(Database &db, qint64 sheet)
     return lines;
 }
 
-// A cash or bank sheet owns its voucher: every earlier row of the sheet
-// goes, those of lines removed since included, and each line posts its pair
+// A cash or bank sheet posts into its own voucher or one it shares (an
+// invoice's, with the other sheets of its payment): every earlier row of
+// the sheet goes, those of lines removed since included, the other sheets'
+// rows stay, and each line posts its pair
 // with the header's detail account on the cash box or bank row and the
 // line's on the counter-account row.
 DataSet postCashSheet(ProcedureContext &c, qint64 id)
@@ -124,7 +133,7 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     if (head.value(u"ID_Doc"_s).toLongLong() <= 0)
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    post.clearKind();
+    post.clearDocumentLines();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
     CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
@@ -159,13 +168,10 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
     // The rows the document posted before, from the builder or its entry
     // form, go: those of its header and its lines, and those of lines it no
     // longer has. A voucher shared with other documents keeps theirs.
-    c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND (Id_InpUnit = :doc "
-                  "OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 WHERE Id_Main = :doc) "
-                  "OR NOT EXISTS (SELECT 1 FROM RowChekLv01 r WHERE r.ID = RowDoc.Id_InpUnit))"_s,
-                {{u"voucher"_s, voucher}, {u"kind"_s, kind}, {u"doc"_s, id}});
+    AutoPosting post = postingFor(c.db(), head);
+    post.clearDocumentLines();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
-    AutoPosting post = postingFor(c.db(), head);
     const bool notesSideOnly = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
     const DataSet named = c.db().query(
         u"SELECT m.AccDesc, COALESCE(a.nameacc, '') AS AccName, COALESCE(t.nameacc, '') AS TafsiliName "

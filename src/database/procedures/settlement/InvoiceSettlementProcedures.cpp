@@ -22,7 +22,9 @@ DataSet avInvoiceSettlement(ProcedureContext &c)
           "r.AccDesc, r.Fee, r.Id_Status, r.Id_AccLast, r.CommericalType, r.DateLastWork, r.Explanation, "
           "r.InpUnit_Code, r.Id_InpUnit, CASE WHEN m.ID_Input = 2 THEN m.Id_Acc ELSE 0 END AS IDAcc_Main, "
           "COALESCE(b.shakhes, 0) AS ShakhesAcc_Main, CASE WHEN m.ID_Input = 2 THEN m.AccDesc ELSE '' END AS "
-          "AccDesc_Main, r.ChekNumber, r.ChekAccNumber, r.IdCheckBook "
+          "AccDesc_Main, r.ChekNumber, r.ChekAccNumber, r.IdCheckBook, r.IDTafsili AS IdTafsili, "
+          "r.ID_AccLastTafsili, CASE WHEN m.ID_Input = 2 THEN m.IDTafsili ELSE 0 END AS IDTafsili_Main, "
+          "r.IdCostCentral, r.IdProjectCentral "
           "FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main "
           "LEFT JOIN MainAcc a ON a.id = r.Id_Acc LEFT JOIN MainAcc b ON b.id = m.Id_Acc AND m.ID_Input = 2 "
           "WHERE r.InpUnit_Code = :kind AND r.Id_InpUnit = :invoice AND :invoice > 0 AND m.ID_Input IN "_s
