@@ -186,6 +186,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerPaidChequeOperationDocument(router);
     registerChequeLists(router, view, rights);
     registerDetailReceivedCheques(router, view);
+    registerOrders(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -892,4 +893,12 @@ void SubsystemForms::registerDetailReceivedCheques(Router &router, TForm_1View &
         form->setPickers(m_pickers.get());
         return form;
     });
+}
+
+// The purchase orders "روباری" (form code 73): their tab host and the order
+// forms of its tabs, over the invoice forms' services. The order print is
+// the print subsystem's, reached through the hub.
+void SubsystemForms::registerOrders(Router &router)
+{
+    m_invoiceForms->registerOrderForms(router);
 }
