@@ -329,6 +329,28 @@ TEST_P(OrderFormTest, RefusedAndFailedSavesWriteNothing)
     EXPECT_TRUE(button("Bit_Save")->isEnabled());
 }
 
+// After a save the order stays in browse; PgDn and PgUp walk the stored
+// orders of the kind, each loaded with its own header.
+TEST_P(OrderFormTest, BrowseWalksTheStoredOrders)
+{
+    openOrder();
+    for (const char *paper : {"71", "72"}) {
+        if (QString::fromLatin1(paper) == u"72"_s)
+            button("Bit_New")->click();
+        parties();
+        edit("Ed_PaperNum")->setText(QString::fromLatin1(paper));
+        fillRow(1, 100, 110);
+        button("Bit_Save")->click();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    }
+    ASSERT_FALSE(button("Bit_Save")->isEnabled());
+    QTest::keyClick(order.get(), Qt::Key_PageDown);
+    EXPECT_EQ(edit("Ed_PaperNum")->text(), u"71"_s);
+    EXPECT_EQ(edit("Ed_NameBuyer")->text(), u"خریدار یک"_s);
+    QTest::keyClick(order.get(), Qt::Key_PageUp);
+    EXPECT_EQ(edit("Ed_PaperNum")->text(), u"72"_s);
+}
+
 VARDA_ON_BOTH_ENGINES(OrderFormTest);
 
 // Form code 73 opens the order host only for a user who may create orders.
