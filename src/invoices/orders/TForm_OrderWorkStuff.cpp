@@ -16,6 +16,7 @@
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/records/HubRecords.h"
 #include "invoices/arithmetic/AdditionLinesPanel.h"
+#include "invoices/header/HeaderKeyCodes.h"
 #include "invoices/lines/GoodsLineFill.h"
 #include "invoices/orders/OrderRowTables.h"
 #include "invoices/save/InvoiceRowWriters.h"
@@ -49,20 +50,11 @@ constexpr int kSeparated = 11;
 constexpr int kNoVoucher = 10;
 const QString kNoDate = u"1300/01/01"_s;
 
-// The engine's form keys are the Windows key codes.
-int engineKeyOf(int qtKey)
+// The form keys the engine acts on (Windows key codes): Esc, PgUp, PgDn,
+// F2, F4, F5, F7 and F11.
+bool engineKey(int key)
 {
-    switch (qtKey) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_F2: return 113;
-    case Qt::Key_F4: return 115;
-    case Qt::Key_F5: return 116;
-    case Qt::Key_F7: return 118;
-    case Qt::Key_F11: return 122;
-    default: return 0;
-    }
+    return key == 27 || key == 33 || key == 34 || key == 113 || key == 115 || key == 116 || key == 118 || key == 122;
 }
 
 qint64 numberIn(const QLineEdit *edit)
@@ -928,7 +920,8 @@ bool TForm_OrderWorkStuff::partyKey(QObject *watched, QKeyEvent *event)
         }
         return true;
     }
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || (!event->text().isEmpty() && event->text().at(0).isPrint())) {
+    const int code = HeaderKeyCodes::windowsKeyOf(*event);
+    if (code == HeaderKeyCodes::kBackspace || code == HeaderKeyCodes::kDelete || HeaderKeyCodes::typingKey(code)) {
         pickParty(party, event->text());
         return true;
     }
@@ -974,8 +967,8 @@ bool TForm_OrderWorkStuff::eventFilter(QObject *watched, QEvent *event)
 
 void TForm_OrderWorkStuff::keyPressEvent(QKeyEvent *event)
 {
-    const int key = engineKeyOf(event->key());
-    if (key == 0 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))) {
+    const int key = HeaderKeyCodes::windowsKeyOf(*event);
+    if (!engineKey(key) || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }
