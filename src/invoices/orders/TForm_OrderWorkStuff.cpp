@@ -1094,11 +1094,12 @@ void TForm_OrderWorkStuff::fillRequest(FinalSaveRequest &r)
     r.IdMain_4Work = d.IDMain_4Work_OnIt;
     r.IDMnDoc_UseInSave = d.IDMnDoc_4Work_OnIt;
     r.ID_Input = kind();
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (!e->inputMask().isEmpty() || e->isReadOnly())
-            continue;
-        else
-            e->setText(e->text().trimmed());
+    for (const char *name : {"Ed_PaperNum", "Ed_AddressSeller", "Ed_AddressBuyer", "Ed_Explan", "Ed_DestinationName",
+                             "Ed_DestinationTel", "Ed_DestinationPostcode", "Ed_DestinationMelicode",
+                             "Ed_DestinationEcoCode", "Ed_DestinationAddress"}) {
+        QLineEdit *e = edit(name);
+        e->setText(e->text().trimmed());
+    }
     r.Edt_PaperNum = Ed_PaperNum->text();
     r.MaskDate = MaskDate->text();
     r.Edt_IDAcc = edit("Ed_IDACCSeller")->text();
