@@ -680,6 +680,7 @@ void TForm_OrderWorkStuff::fillOrderFields(const TMain1WorkStuff &h)
     Ed_ShakhesBuyer->setText(h.Id_Acc02 > 0 ? QString::number(h.shakhesAcc02) : QString());
     Ed_NameBuyer->setText(h.NameAcc02);
     edit("Ed_AddressBuyer")->setText(h.AccDesc02);
+    showBalance(Party::Buyer, h.Id_Acc02);
     const bool buyDue = h.WorkDate.trimmed().size() > 9 && h.WorkDate != kNoDate;
     RzCheckBox_PaymentBuy->setChecked(buyDue);
     MaskEdit_PaymentBuy->setText(buyDue ? h.WorkDate : kNoDate);
@@ -864,6 +865,17 @@ void TForm_OrderWorkStuff::pickParty(Party party, const QString &keyText)
     (seller ? Ed_ShakhesSeller : Ed_ShakhesBuyer)->setText(QString::number(a.ShakhesAcc));
     (seller ? Ed_NameSeller : Ed_NameBuyer)->setText(a.Nm4Acc);
     (seller ? Ed_NameSeller : Ed_NameBuyer)->setFocus();
+    showBalance(party, a.IdAcc);
+}
+
+// The party's balance over all its documents, as the account side states it.
+void TForm_OrderWorkStuff::showBalance(Party party, qint64 account)
+{
+    AccountHub *hub = m_services.ctx.accounts;
+    auto *label = findChild<QLabel *>(party == Party::Seller ? u"Label_ViewSellerFee"_s : u"Label_ViewBuyerFee"_s);
+    if (!hub || account <= 0)
+        return;
+    label->setText(hub->record().PRO_GetStr_StatusBedBesAcc(quint32(account), kNoDate, u"1500/01/01"_s, 1, 0));
 }
 
 void TForm_OrderWorkStuff::pickGoods(const QString &keyText)

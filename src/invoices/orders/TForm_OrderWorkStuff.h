@@ -101,6 +101,7 @@ private:
     void setUpGrids();
     void showTotals();
     void pickParty(Party party, const QString &keyText);
+    void showBalance(Party party, qint64 account);
     void pickGoods(const QString &keyText);
     bool partyKey(QObject *watched, QKeyEvent *event);
     bool gridKey(QKeyEvent *event);
