@@ -192,6 +192,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerDetailReceivedCheques(router, view);
     registerInstallmentsAndPaidSummary(router, forms, view, rights);
     registerDetailPaidCheques(router, view);
+    registerOrders(router);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -955,4 +956,12 @@ void SubsystemForms::registerDetailPaidCheques(Router &router, TForm_1View &view
         form->setPickers(m_pickers.get());
         return form;
     });
+}
+
+// The purchase orders "روباری" (form code 73): their tab host and the order
+// forms of its tabs, over the invoice forms' services. The order print is
+// the print subsystem's, reached through the hub.
+void SubsystemForms::registerOrders(Router &router)
+{
+    m_invoiceForms->registerOrderForms(router);
 }

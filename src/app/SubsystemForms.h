@@ -82,6 +82,7 @@ private:
     void registerDetailReceivedCheques(Router &router, TForm_1View &view);
     void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);
     void registerDetailPaidCheques(Router &router, TForm_1View &view);
+    void registerOrders(Router &router);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -78,26 +78,6 @@ StoreAccountRoles::AccountSet accountSetOf(const TDetails4IdAcc4Inp_Store &d)
             0};
 }
 
-QList<InvoiceVoucherRows::Addition> additionsOf(const MemoryTable &lines)
-{
-    QList<InvoiceVoucherRows::Addition> out;
-    if (!lines.Active())
-        return out;
-    const int acc = lines.fieldIndex(u"Id_Acc"_s);
-    const int desc = lines.fieldIndex(u"RowDesc"_s);
-    const int plus = lines.fieldIndex(u"AllFeePluss"_s);
-    const int minus = lines.fieldIndex(u"AllFeeMinus"_s);
-    if (acc < 0 || plus < 0 || minus < 0)
-        return out;
-    for (int pos = 0; pos < lines.RecordCount(); ++pos) {
-        out << InvoiceVoucherRows::Addition{{MemoryTable::wholeNumberOf(lines.valueAt(pos, acc)), 0},
-                                           desc < 0 ? QString() : lines.valueAt(pos, desc).toString().trimmed(),
-                                           MemoryTable::wholeNumberOf(lines.valueAt(pos, plus)),
-                                           MemoryTable::wholeNumberOf(lines.valueAt(pos, minus))};
-    }
-    return out;
-}
-
 // Fee_AllAVGInGrid as whole rials, truncated toward zero.
 qint64 averageCostOf(double value)
 {
@@ -160,7 +140,7 @@ bool InvoiceFormBase::PRO_Save_RowDoc()
         in.Fee_AllPluss = Details4Sale.Fee_AllPluss;
         in.Fee_AllMinus = Details4Sale.Fee_AllMinus;
         in.averageCost = averageCostOf(Details4Sale.Fee_AllAVGInGrid);
-        in.additions = additionsOf(*MemTable_Detail01WorkStuff);
+        in.additions = InvoiceVoucherWriter::additionsOf(*MemTable_Detail01WorkStuff);
         in.counterpartyText = texts.counterpartyText();
         in.fullText = texts.fullText();
         in.discountCaption = CaptionItem.CentGet;

@@ -20,6 +20,7 @@
 #include "invoices/TForm_BasicWorkStuff.h"
 #include "invoices/TForm_BasicWorkStuffNew.h"
 #include "invoices/TForm_SettingWorkStuff.h"
+#include "invoices/orders/TForm_BasicOrderBuy.h"
 #include "invoices/picker/TForm_1Grid_4MainWorkStuff.h"
 #include "platform/data/DbError.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -276,6 +277,17 @@ void InvoiceForms::registerStoreHosts(Router &router)
         return;
     registerHost(router, u"TForm_Master4ReceiptStore"_s, u"رسید انبار"_s);
     registerHost(router, u"TForm_MasterOrderStore"_s, u"حواله خروج انبار"_s);
+}
+
+void InvoiceForms::registerOrderForms(Router &router)
+{
+    if (!m_forms || !m_pro || !m_rights || !m_accounts)
+        return;
+    router.registerForm(u"TForm_OrderWorkStuff"_s,
+                        [this]() -> QWidget * { return new TForm_OrderWorkStuff(services()); });
+    router.registerForm(u"TForm_BasicOrderBuy"_s,
+                        [this]() -> QWidget * { return new TForm_BasicOrderBuy(services()); });
+    registerHost(router, u"TForm_MasterOrderBuy"_s, u"سفارش خرید روباری"_s);
 }
 
 void InvoiceForms::registerHost(Router &router, const QString &hostClass, const QString &caption)

@@ -46,6 +46,10 @@ public:
     // forms; nothing without the entry hub.
     void registerStoreHosts(Router &router);
 
+    // The purchase-order host (TForm_MasterOrderBuy, form code 73) and its
+    // tabs' order forms; nothing without the entry hub.
+    void registerOrderForms(Router &router);
+
     // The hub's copy between goods documents that the entry forms use, for
     // the lists that offer "copy to another kind"; null without the entry
     // hub. Throws DbError before a company is open.

@@ -49,6 +49,8 @@ struct DocumentHeader
     QString DestinationPostcode_4In;
     QString DestinationMelicode_4In;
     QString DestinationAddress_4In;
+    qint64 PaymentTypeBuy_4In = 0;    // the order's ways of buying and selling
+    qint64 PaymentTypeSale_4In = 0;
     int OrderUse4_In = 0;
     QString DriverCarNameInWorkStuff;
     qint64 IdCostCentral_In = 0;

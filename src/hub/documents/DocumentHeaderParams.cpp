@@ -120,6 +120,8 @@ ProcParams DocumentHeaderParams::mainWorkOnStuff(const DocumentHeader &h, const 
         .add(u"@DestinationPostcode_In"_s, h.DestinationPostcode_4In)
         .add(u"@DestinationMelicode_In"_s, h.DestinationMelicode_4In)
         .add(u"@DestinationAddress_In"_s, h.DestinationAddress_4In)
+        .add(u"@PaymentTypeBuy_In"_s, h.PaymentTypeBuy_4In)
+        .add(u"@PaymentTypeSale_In"_s, h.PaymentTypeSale_4In)
         .add(u"@ItemLang_In"_s, 0)
         .add(u"@Id_WorkUser"_s, s.user)
         .add(u"@IdCostCentral_In"_s, h.IdCostCentral_In)

@@ -218,9 +218,14 @@ void DocumentTabHost::PRO_MasterWork_Bit_AddClick(int Id_InputDoc_4Work)
     wireRenames(child);
     trace(u"LV15_1060100: Bit_New"_s);
     NamedControls::clickButtons(child, u"Bit_New"_s);
-    // The child's exit button keeps its own behaviour; the trace only tells
-    // it was met.
-    if (child->findChild<QAbstractButton *>(u"Bit_Exit"_s)) {
+    // An order's exit button closes its tab and stays hidden; the invoice
+    // children's keep their own behaviour, the trace only tells it was met.
+    if (m_profile.family == TabHostProfile::Family::OrderBuy) {
+        if (QAbstractButton *exit = child->findChild<QAbstractButton *>(u"Bit_Exit"_s)) {
+            connect(exit, &QAbstractButton::clicked, this, &DocumentTabHost::PRO_MasterWork_Bit_DelClick);
+            exit->hide();
+        }
+    } else if (child->findChild<QAbstractButton *>(u"Bit_Exit"_s)) {
         trace(u"LV15_1060100: Bit_Exit 01"_s);
         trace(u"LV15_1060100: Bit_Exit 02"_s);
     }

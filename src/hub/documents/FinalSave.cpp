@@ -59,7 +59,8 @@ class SavedRows
 public:
     explicit SavedRows(const FinalSaveRequest &r)
     {
-        for (MemoryTable *t : {r.MemTableEh_Work, r.MemTb_4Detail01WorkStuff, r.MemTableEh4_WorkSubRow})
+        for (MemoryTable *t : {r.MemTableEh_Work, r.MemTb_4Detail01WorkStuff, r.MemTb_4Detail02WorkStuff,
+                               r.MemTableEh4_WorkSubRow})
             if (t && t->Active())
                 m_saved.append({t, t->snapshot()});
     }
@@ -427,19 +428,23 @@ void FinalSave::recomputeStock(FinalSaveRequest &r, int averageCost)
         services.PRO_UpDateRemainStuff_4Custom(r.IDStuff_4UpDateRemain, r.IdMain_4Work, 0, averageCost);
 }
 
-// Additions and deductions of an invoice belong to the header just written.
+// Additions and deductions of an invoice, and the cars of an order, belong
+// to the header just written.
 void FinalSave::storeDetailRows(FinalSaveRequest &r)
 {
-    MemoryTable *d = r.MemTb_4Detail01WorkStuff;
-    if (!d || !d->Active())
-        return;
-    for (d->First(); !d->Eof(); d->Next()) {
-        d->Edit();
-        d->setValue(u"Id_Main"_s, r.IdMain_4Work);
-        d->Post();
+    const std::pair<MemoryTable *, const MemoryTable::Writer *> details[] = {
+        {r.MemTb_4Detail01WorkStuff, &r.DetailWriter}, {r.MemTb_4Detail02WorkStuff, &r.Detail02Writer}};
+    for (const auto &[d, writer] : details) {
+        if (!d || !d->Active())
+            continue;
+        for (d->First(); !d->Eof(); d->Next()) {
+            d->Edit();
+            d->setValue(u"Id_Main"_s, r.IdMain_4Work);
+            d->Post();
+        }
+        if (d->UpdatesPending())
+            writeChanges(*d, *writer);
     }
-    if (d->UpdatesPending())
-        writeChanges(*d, r.DetailWriter);
 }
 
 // A separation: the parts belong to the made row of the header just written.
@@ -471,4 +476,5 @@ void FinalSave::keepStoredRows(FinalSaveRequest &r)
     mergeCache(r.MemTableEh_Work, m_ctx.db);
     mergeCache(r.MemTableEh4_WorkSubRow, m_ctx.db);
     mergeCache(r.MemTb_4Detail01WorkStuff, m_ctx.db);
+    mergeCache(r.MemTb_4Detail02WorkStuff, m_ctx.db);
 }

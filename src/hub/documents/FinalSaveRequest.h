@@ -19,6 +19,8 @@ struct FinalSaveRequest : DocumentHeader
     MemoryTable::Writer RowWriter;
     MemoryTable *MemTb_4Detail01WorkStuff = nullptr;
     MemoryTable::Writer DetailWriter;
+    MemoryTable *MemTb_4Detail02WorkStuff = nullptr;   // a purchase order's cars
+    MemoryTable::Writer Detail02Writer;
     MemoryTable *MemTableEh4_WorkSubRow = nullptr;
     MemoryTable::Writer SubRowWriter;
     bool TS4_WorkOn_MemTable = true;

@@ -14,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kDetailAccountMode = 11;
+constexpr int kOrderBuyKind = 73;
 
 QString number(qint64 value)
 {
@@ -95,6 +96,19 @@ QWidget *NumberedDocumentOpeners::PRO_Master_EditCopyWorkStuff(int IDMain_4Work_
     if (Id_InputDoc_4Work < 0)
         return nullptr;
     const bool copy = Ts4CopyWorkStuff == 11;
+    // A purchase order is edited in its own window: the invoice form keeps
+    // neither its buyer, its destination nor its cars, and would store them
+    // empty.
+    if (Id_InputDoc_4Work == kOrderBuyKind && !copy) {
+        static const Family orders{u"TForm_BasicOrderBuy"_s, u"TForm_BasicOrderBuy"_s, u"Form_EditOrderBuy_"_s,
+                                   u"Form_EditOrderBuy_"_s, InstanceCounters::EditCopyWorkStuff};
+        return open(orders,
+                    {{u"Ed_Id_InputDoc"_s, number(Id_InputDoc_4Work)},
+                     {u"Ed_IdMain"_s, number(IDMain_4Work_OnIt)},
+                     {u"Ed_TsEdit"_s, u"1"_s},
+                     {u"Ed_IDRow_4EditDoc"_s, number(IDRow_4EditDoc)}},
+                    editCopyCaption(Id_InputDoc_4Work, false));
+    }
     static const Family family{u"TForm_BasicWorkStuff"_s, u"TForm_BasicWorkStuffNew"_s, u"Form_EditCopyWorkStaff_"_s,
                                u"Form_EditCopyWorkStaff_"_s, InstanceCounters::EditCopyWorkStuff};
     return open(family,

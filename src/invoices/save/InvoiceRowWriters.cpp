@@ -44,6 +44,16 @@ const QList<Binding> &lineBindings()
     return bindings;
 }
 
+const QList<Binding> &carBindings()
+{
+    static const QList<Binding> bindings{
+        {u"Id_Main"_s, u"Id_Main"_s},             {u"IDCarType"_s, u"IDCarType"_s},
+        {u"CarPlaque"_s, u"CarPlaque"_s},         {u"CarDriverName"_s, u"CarDriverName"_s},
+        {u"CarDriversTel"_s, u"CarDriversTel"_s}, {u"ValueUnit01"_s, u"ValueUnit01"_s},
+        {u"ValueUnit02"_s, u"ValueUnit02"_s}};
+    return bindings;
+}
+
 // The row's id as read from the database; 0 for a row the form added.
 bool holds(const MemoryTable::Change &change, const QString &field)
 {
@@ -89,4 +99,9 @@ MemoryTable::Writer InvoiceRowWriters::goodsRows(DocumentEngineContext &ctx)
 MemoryTable::Writer InvoiceRowWriters::additionLines(DocumentEngineContext &ctx)
 {
     return writerOf(ctx, u"AC_ConfigDetail01WorkStuff"_s, u"ID"_s, lineBindings());
+}
+
+MemoryTable::Writer InvoiceRowWriters::orderCars(DocumentEngineContext &ctx)
+{
+    return writerOf(ctx, u"AV_ConfigDetail02WorkStuff"_s, u"ID"_s, carBindings());
 }

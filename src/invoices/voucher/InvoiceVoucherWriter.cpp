@@ -1,6 +1,7 @@
 #include "invoices/voucher/InvoiceVoucherWriter.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,4 +43,24 @@ void InvoiceVoucherWriter::write(const Target &target, const QList<InvoiceVouche
                        {u"@Date4RowViewSel"_s, QString()},
                        {u"@Time4RowViewSel"_s, QString()}});
     }
+}
+
+QList<InvoiceVoucherRows::Addition> InvoiceVoucherWriter::additionsOf(const MemoryTable &lines)
+{
+    QList<InvoiceVoucherRows::Addition> out;
+    if (!lines.Active())
+        return out;
+    const int acc = lines.fieldIndex(u"Id_Acc"_s);
+    const int desc = lines.fieldIndex(u"RowDesc"_s);
+    const int plus = lines.fieldIndex(u"AllFeePluss"_s);
+    const int minus = lines.fieldIndex(u"AllFeeMinus"_s);
+    if (acc < 0 || plus < 0 || minus < 0)
+        return out;
+    for (int pos = 0; pos < lines.RecordCount(); ++pos) {
+        out << InvoiceVoucherRows::Addition{{MemoryTable::wholeNumberOf(lines.valueAt(pos, acc)), 0},
+                                           desc < 0 ? QString() : lines.valueAt(pos, desc).toString().trimmed(),
+                                           MemoryTable::wholeNumberOf(lines.valueAt(pos, plus)),
+                                           MemoryTable::wholeNumberOf(lines.valueAt(pos, minus))};
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+class MemoryTable;
 class ProcedureCaller;
 
 // Puts an invoice's voucher rows into its voucher: an edited invoice's
@@ -28,6 +29,10 @@ public:
 
     void removeEarlier(const Target &target);
     void write(const Target &target, const QList<InvoiceVoucherRows::Row> &rows);
+
+    // The additions and deductions lines of a document's table as the
+    // voucher rows take them (account, description, whole amounts).
+    static QList<InvoiceVoucherRows::Addition> additionsOf(const MemoryTable &lines);
 
 private:
     ProcedureCaller &m_caller;

@@ -12,7 +12,7 @@ protected:
     {
         for (const char *name : {"TForm_BasicWorkStuff", "TForm_BasicWorkStuffNew", "TForm_BasicWorkDoc",
                                  "TForm_BasicWorkDocNew", "TForm_BasicInpOut4CashorBank", "TForm_BasicOutCheck",
-                                 "TForm_Basic_StoreMinussPluss"}) {
+                                 "TForm_Basic_StoreMinussPluss", "TForm_BasicOrderBuy"}) {
             const QString cls = QString::fromLatin1(name);
             if (!forms.registry().has(cls))
                 forms.registry().add(cls, [cls] { return new TestForm(cls); });
@@ -50,6 +50,23 @@ TEST_F(NumberedDocumentOpenersTest, EachOpeningIsANewNumberedInstance)
     EXPECT_EQ(voucher->objectName(), QStringLiteral("Form_EdWorkDoc_1"));
     EXPECT_EQ(voucher->edit("Ed_Id_InputDoc"), QStringLiteral("611"));
     EXPECT_EQ(voucher->windowTitle(), QStringLiteral("ویرایش سند"));
+}
+
+// A purchase order opens for editing in the order window, which keeps its
+// buyer, destination and cars; a copy into the kind stays with the invoice form.
+TEST_F(NumberedDocumentOpenersTest, PurchaseOrdersAreEditedInTheOrderWindow)
+{
+    auto *order = dynamic_cast<TestForm *>(openers.PRO_Master_EditCopyWorkStuff(40, 73, 5, 0, 0));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->className(), QStringLiteral("TForm_BasicOrderBuy"));
+    EXPECT_EQ(order->objectName(), QStringLiteral("Form_EditOrderBuy_1"));
+    EXPECT_EQ(order->edit("Ed_IdMain"), QStringLiteral("40"));
+    EXPECT_EQ(order->edit("Ed_TsEdit"), QStringLiteral("1"));
+    EXPECT_EQ(order->edit("Ed_Id_InputDoc"), QStringLiteral("73"));
+    EXPECT_EQ(order->edit("Ed_IDRow_4EditDoc"), QStringLiteral("5"));
+    auto *copy = dynamic_cast<TestForm *>(openers.PRO_Master_EditCopyWorkStuff(40, 73, 0, 11, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->className(), QStringLiteral("TForm_BasicWorkStuff"));
 }
 
 TEST_F(NumberedDocumentOpenersTest, RouterRequestsReachTheOpeners)

@@ -58,6 +58,8 @@ const std::vector<Column> &headerColumns()
         {"@DestinationPostcode_In", "DestinationPostcode", Kind::Text},
         {"@DestinationMelicode_In", "DestinationMelicode", Kind::Text},
         {"@DestinationAddress_In", "DestinationAddress", Kind::Text},
+        {"@PaymentTypeBuy_In", "PaymentTypeBuy", Kind::Whole},
+        {"@PaymentTypeSale_In", "PaymentTypeSale", Kind::Whole},
         {"@ItemLang_In", "ItemLang", Kind::Whole},
         {"@IdCostCentral_In", "IdCostCentral", Kind::Whole},
         {"@IdProjectCentral_In", "IdProjectCentral", Kind::Whole},
@@ -266,7 +268,7 @@ DataSet aaDel1WorkOnStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     DocumentVoucherCleanup::removePostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
                                            head.value(u"ID_Input"_s).toInt(), id);
-    for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff"})
+    for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff", "Detail02WorkStuff"})
         c.db().exec(u"DELETE FROM %1 WHERE Id_Main = :id"_s.arg(QString::fromUtf8(table)), {{u"id"_s, id}});
     c.db().exec(u"DELETE FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
     return DataSet::expr1(1);

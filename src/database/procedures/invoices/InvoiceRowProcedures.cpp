@@ -30,7 +30,7 @@ DataSet acConfigRowWorkStuff(ProcedureContext &c)
           "0 AS FinalFeeRow, 0 AS FeeTrueRow, 0 AS FeeDisCount, 0 AS FeeTax, 0 AS FeeSallerCent, "
           "0 AS FinalFeeRow_OnlyWithDisCount, 0 AS FeeAVG2Value, "
           "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Cent, CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Fee, "
-          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_LastBuy_Cent, 0 AS ProfitLosses_LastBuy_Fee, "
+          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_LastBuy_Cent, 0 AS ProfitLosses_LastBuy_Fee, 0 AS FeeOutTrueRow, "
           "CASE WHEN r.ID_StuffService <> 0 THEN r.ID_StuffService ELSE COALESCE(g.ID_StuffService, 1) END "
           "AS ID4_StuffService, "
           "r.IDBooth, COALESCE(b.BoothName, '') AS BoothName, r.IDTag4SubGroup, r.IdRowUp4_SubRow, "
@@ -79,6 +79,21 @@ DataSet acConfigDetail01WorkStuff(ProcedureContext &c)
         {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
 }
 
+// The cars that carry one order, with the type's name and the unit names of
+// the order's first goods row, in which the cars' quantities are given.
+DataSet avConfigDetail02WorkStuff(ProcedureContext &c)
+{
+    const QString unitOf = u"COALESCE((SELECT u.name FROM RowWorkOnStuff r JOIN StuffUnit u ON u.id = r.%1 "
+                             "WHERE r.Id_Main = c.Id_Main AND r.Id_Stuff > 0 ORDER BY r.id LIMIT 1), '')"_s;
+    return c.db().query(
+        u"SELECT c.ID, c.Id_Main, c.IDCarType, COALESCE(t.CarName, '') AS CarTypeName, c.CarPlaque, "
+          "c.CarDriverName, c.CarDriversTel, CAST(c.ValueUnit01 AS DOUBLE PRECISION) AS ValueUnit01, "
+          "CAST(c.ValueUnit02 AS DOUBLE PRECISION) AS ValueUnit02, %1 AS NameUnit01, %2 AS NameUnit02 "
+          "FROM Detail02WorkStuff c LEFT JOIN CarType t ON t.ID = c.IDCarType "
+          "WHERE c.Id_Main = :main ORDER BY c.ID"_s.arg(unitOf.arg(u"Id_Unit01"_s), unitOf.arg(u"Id_Unit02"_s)),
+        {{u"main"_s, c.int64(u"@IdMain_In"_s)}});
+}
+
 } // namespace
 
 void registerInvoiceRowProcedures(ProcedureRegistry &registry)
@@ -87,4 +102,5 @@ void registerInvoiceRowProcedures(ProcedureRegistry &registry)
                  acConfigRowWorkStuff);
     registry.add(u"AC_ConfigRowSubWorkOnStuff"_s, {u"@Id_Main"_s}, acConfigRowSubWorkOnStuff);
     registry.add(u"AC_ConfigDetail01WorkStuff"_s, {u"@IdMain_In"_s}, acConfigDetail01WorkStuff);
+    registry.add(u"AV_ConfigDetail02WorkStuff"_s, {u"@IdMain_In"_s}, avConfigDetail02WorkStuff);
 }

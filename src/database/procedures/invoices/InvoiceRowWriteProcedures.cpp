@@ -47,6 +47,16 @@ const QList<Column> &lineColumns()
     return columns;
 }
 
+// The stored columns of a car that carries an order.
+const QList<Column> &carColumns()
+{
+    static const QList<Column> columns{{u"Id_Main", Kind::Whole},       {u"IDCarType", Kind::Whole},
+                                       {u"CarPlaque", Kind::Text},      {u"CarDriverName", Kind::Text},
+                                       {u"CarDriversTel", Kind::Text},  {u"ValueUnit01", Kind::Real},
+                                       {u"ValueUnit02", Kind::Real}};
+    return columns;
+}
+
 QStringList parametersOf(const QList<Column> &columns)
 {
     QStringList names;
@@ -140,6 +150,12 @@ const Table &lineTable()
     return t;
 }
 
+const Table &carTable()
+{
+    static const Table t{u"Detail02WorkStuff"_s, u"ID"_s, carColumns()};
+    return t;
+}
+
 } // namespace
 
 void registerInvoiceRowWriteProcedures(ProcedureRegistry &registry)
@@ -157,4 +173,11 @@ void registerInvoiceRowWriteProcedures(ProcedureRegistry &registry)
                  [](ProcedureContext &c) { return updateIn(c, lineTable()); });
     registry.add(u"AC_ConfigDetail01WorkStuff_Delete"_s, {u"@ID"_s},
                  [](ProcedureContext &c) { return deleteFrom(c, lineTable()); });
+    const QStringList cars = parametersOf(carColumns());
+    registry.add(u"AV_ConfigDetail02WorkStuff_Insert"_s, cars,
+                 [](ProcedureContext &c) { return insertInto(c, carTable()); });
+    registry.add(u"AV_ConfigDetail02WorkStuff_Update"_s, QStringList(cars) << u"@ID"_s,
+                 [](ProcedureContext &c) { return updateIn(c, carTable()); });
+    registry.add(u"AV_ConfigDetail02WorkStuff_Delete"_s, {u"@ID"_s},
+                 [](ProcedureContext &c) { return deleteFrom(c, carTable()); });
 }
