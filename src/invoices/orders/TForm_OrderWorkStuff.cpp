@@ -144,7 +144,7 @@ TForm_OrderWorkStuff::TForm_OrderWorkStuff(InvoiceFormServices &services, QWidge
     MemTable_Detail02WorkStuff = std::make_unique<MemoryTable>();
     buildUi();
     connectAll();
-    resize(1000, 700);
+    resize(1000, 660);
 }
 
 // The panel computes when it loses the focus; it goes while the tables are there.
@@ -193,7 +193,7 @@ void TForm_OrderWorkStuff::buildUi()
     work->addWidget(buildDestination());
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
-    DBGrid_Work->setMinimumHeight(200);
+    DBGrid_Work->setMinimumHeight(140);
     work->addWidget(DBGrid_Work, 2);
     auto *carBar = new QHBoxLayout;
     carBar->addWidget(label(u"نوع خودرو :"_s, Panel_Work));
@@ -206,7 +206,7 @@ void TForm_OrderWorkStuff::buildUi()
     work->addLayout(carBar);
     DBGrid_Details02 = new DBGridEh(Panel_Work);
     DBGrid_Details02->setObjectName(u"DBGrid_Details02"_s);
-    DBGrid_Details02->setMinimumHeight(110);
+    DBGrid_Details02->setMinimumHeight(80);
     work->addWidget(DBGrid_Details02, 1);
     work->addWidget(buildFoot());
     auto *scroll = new QScrollArea(this);
