@@ -80,6 +80,7 @@ private:
     void registerPaidChequeOperationDocument(Router &router);
     void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
     void registerDetailReceivedCheques(Router &router, TForm_1View &view);
+    void registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

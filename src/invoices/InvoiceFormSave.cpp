@@ -312,6 +312,9 @@ TPaymentHandOver InvoiceFormBase::paymentHandOver()
         showing(RzCheckBox_401) && RzCheckBox_401->isChecked() ? Label_ViewAccFee->text() : u"-"_s;
     h.FeeFinalLastWorkInEditMode =
         IDAcc4LastWorkStuffInEditMode == wholeIn(Ed_IdAcc) ? FeeFinal4LastWorkStuffInEditMode : 0;
+    h.AccCaption = Label_Counterparty->text();
+    h.PaperNumCaption = Label_003->text();
+    h.FinalSaveDone = [this] { return m_finalSaveDone; };
     return h;
 }
 

@@ -51,4 +51,10 @@ struct TPaymentHandOver
     double Cent_4Tax02_4Work = 0;
     QString InpOut_Label4_ViewAccFee = QStringLiteral("-");
     qint64 FeeFinalLastWorkInEditMode = 0;
+    // The captions the invoice form shows beside its account and paper
+    // number, for the settlement's reference texts.
+    QString AccCaption;
+    QString PaperNumCaption;
+    // Whether the last press of Bit_4FinalSave stored the invoice.
+    std::function<bool()> FinalSaveDone;
 };
