@@ -9,7 +9,10 @@
 #include "treasury/settlement/TForm_PaymentInstallment.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -70,6 +73,9 @@ protected:
             list.Open();
             return list;
         };
+        s.exportGrid = [this](DBGridEh *, const QString &sheet, const QString &line1, const QString &line2) {
+            exported = QStringList{sheet, line1, line2};
+        };
         return s;
     }
 
@@ -111,6 +117,7 @@ protected:
     std::unique_ptr<TForm_PaymentInstallment> form;
     QList<int> picks;
     quint32 nextPick = 0;
+    QStringList exported;
 };
 
 TEST_P(PaymentInstallmentFormTest, TheCardEditAndGridFollowTheAutomaticCardAccounts)
@@ -244,6 +251,71 @@ TEST_P(PaymentInstallmentFormTest, EscClosesWithoutSaving)
     EXPECT_FALSE(form->handOver().TS4_SaveWork_OnThisForm);
     EXPECT_EQ(finalSaves, 0);
     EXPECT_EQ(count(u"MainChek"_s), 0);
+}
+
+TEST_P(PaymentInstallmentFormTest, DownOnACardLineWithoutAccountSaysWhatIsMissing)
+{
+    bindAccount(1153, card);
+    bindAccount(1153, account(1003, u"کارت صادرات"_s));
+    open(6, 1000);
+    edit("Ed_Cash4Pay")->setFocus();
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F8);
+    DBGridEh *bankGrid = grid("DBGrid_Bank");
+    ASSERT_TRUE(bankGrid->isVisible());
+    QTest::keyClick(bankGrid, Qt::Key_Down);
+    EXPECT_EQ(messages, QStringList({u"خطا|موارد را وارد نمایید"_s}));
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.size(), 1);
+    EXPECT_TRUE(bankGrid->isVisible());
+
+    // Insert adds nothing; the account picked on Enter brings the cursor to
+    // the amount, and Space there takes the unsettled part.
+    QTest::keyClick(bankGrid, Qt::Key_Insert);
+    EXPECT_EQ(bankGrid->table()->RecordCount(), 1);
+    nextPick = quint32(card);
+    QTest::keyClick(bankGrid, Qt::Key_Return);
+    EXPECT_EQ(picks, QList<int>({1153}));
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Id_Acc, card);
+    QApplication::processEvents();
+    bankGrid->setFocus();
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_Space);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 1000);
+    QTest::keyClick(bankGrid, Qt::Key_Escape);
+    EXPECT_FALSE(bankGrid->isVisible());
+    EXPECT_EQ(form->handOver().SumInpFee4Bank, 1000);
+    EXPECT_EQ(child<QLabel>("Label_FeeRemain")->text(), u"0"_s);
+}
+
+TEST_P(PaymentInstallmentFormTest, TheInstallmentPageBuildsThePlanAndGuardsPaidRows)
+{
+    open(6, 1000000);
+    edit("Edit_InstallmentFee")->setText(u"1,000,000"_s);
+    edit("Ed_InstallmentCount")->setText(u"3"_s);
+    edit("Ed_InstallmentProfitCent")->setText(u"2"_s);
+    edit("MaskEdit_Installment")->setText(u"1403/06/10"_s);
+    child<QPushButton>("Bit_InstallmentWork")->click();
+    QList<SettlementLine> &rows = form->model().MemTable4_Installment;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).Fee, 353334);
+    EXPECT_EQ(rows.at(2).WorkDate, u"1403/08/10"_s);
+    DBGridEh *plan = grid("DBGridEh_Installment");
+    EXPECT_EQ(plan->table()->RecordCount(), 3);
+
+    // A paid row asks before a key edits it; "خیر" drops the key.
+    rows[1].Id_Status = 2;
+    plan->setFocus();
+    plan->table()->setRecNo(2);
+    plan->setCurrentField(u"Explanation"_s);
+    answers.enqueue(0);
+    QTest::keyClick(plan, Qt::Key_F8);
+    EXPECT_EQ(questions, QStringList({u"این ردیف پاس شده است\r\rآیا ویرایش انجام شود"_s}));
+    EXPECT_EQ(rows.size(), 3);
+    QTest::keyClick(plan, Qt::Key_F8);
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(form->model().removedLineIds.size(), 0);
+
+    plan->actions().first()->trigger();
+    EXPECT_EQ(exported, QStringList({u"PaymentInstallment"_s, u"حساب: علی - "_s, u"فروش: 0 -تاریخ: 1403/05/10"_s}));
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentInstallmentFormTest);
