@@ -196,6 +196,16 @@ TEST_P(PaymentInstallmentFormTest, TheFourthPaidChequeOnABankWithTwoFreeLeavesTa
     EXPECT_EQ(fourth.IDAcc_Main, bank);
     EXPECT_EQ(fourth.AccDesc_Main, u"بانک ملت"_s);
     EXPECT_EQ(out->currentFieldName(), u"Fee"_s);
+
+    // A cheque passed meanwhile is drawn locked: no key removes or edits it.
+    form->model().MemTable_4Work_InChec[0].Id_Status = 4;
+    out->setFocus();
+    out->table()->setRecNo(1);
+    out->setCurrentField(u"Explanation"_s);
+    QTest::keyClick(out, Qt::Key_F8);
+    QTest::keyClick(out, Qt::Key_A);
+    EXPECT_EQ(form->model().MemTable_4Work_InChec.size(), 4);
+    EXPECT_TRUE(form->model().MemTable_4Work_InChec.at(0).Explanation.isEmpty());
 }
 
 TEST_P(PaymentInstallmentFormTest, F5SavesTheInvoiceAndItsSettlement)

@@ -69,7 +69,7 @@ GridColumn amountColumn(int width)
 
 GridColumn hidden(const char *field)
 {
-    GridColumn c = GridColumn::of(field, QString(), 10);
+    GridColumn c = GridColumn::of(field, QString(), 10, true);
     c.Visible = false;
     return c;
 }
@@ -228,6 +228,7 @@ DBGridEh *TForm_PaymentInstallment::makeGrid(const char *name, QWidget *parent, 
     g->setTable(table);
     g->setGridColumns(columns);
     g->installEventFilter(this);
+    g->viewport()->installEventFilter(this);
     return g;
 }
 
@@ -254,7 +255,7 @@ void TForm_PaymentInstallment::buildGrids(QWidget *page)
                             {GridColumn::of("WorkDate", u"سررسيد"_s, 90),
                              GridColumn::of("ShakhesAcc_Main", u"بانک چک|شاخص"_s, 90, true),
                              GridColumn::of("AccDesc_Main", u"بانک چک|شرح"_s, 180),
-                             GridColumn::of("ChekNumber", u"شماره چک"_s, 110), amountColumn(130),
+                             GridColumn::of("ChekNumber", u"شماره چک"_s, 110, true), amountColumn(130),
                              GridColumn::of("Explanation", u"توضيح"_s, 220)}),
                    &m_chequeOutTable, Ed_CheckPay, 2};
     // Cheques a cheque operation has moved on are drawn white on fuchsia.
@@ -516,6 +517,8 @@ bool TForm_PaymentInstallment::eventFilter(QObject *watched, QEvent *event)
     if (watched == DBGridEh_Installment && event->type() == QEvent::KeyPress)
         return installmentKey(static_cast<QKeyEvent *>(event));
     if (MeansGrid *g = gridOf(watched)) {
+        if (event->type() == QEvent::MouseButtonDblClick && watched == g->grid->viewport())
+            return gridDoubleClick(*g);
         if (event->type() == QEvent::KeyPress)
             return gridKey(*g, static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::FocusIn)
@@ -619,7 +622,7 @@ bool TForm_PaymentInstallment::amountEditKey(QLineEdit *edit, QKeyEvent *e)
 TForm_PaymentInstallment::MeansGrid *TForm_PaymentInstallment::gridOf(const QObject *watched)
 {
     for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
-        if (g->grid && watched == g->grid)
+        if (g->grid && (watched == g->grid || watched == g->grid->viewport()))
             return g;
     return nullptr;
 }
@@ -737,6 +740,10 @@ bool TForm_PaymentInstallment::gridKey(MeansGrid &g, QKeyEvent *e)
     const int r = row(g);
     const QList<SettlementLine> &lines = m_model.tableOf(g.means);
     const bool bankChosen = r >= 0 && r < lines.size() && lines.at(r).IDAcc_Main != 0;
+    // A cheque a cheque operation moved on is neither edited nor removed here.
+    if (lineLocked(g, r)
+        && (isTyping(e) || e->key() == Qt::Key_F8 || e->key() == Qt::Key_Space || e->key() == Qt::Key_Plus))
+        return true;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: enterInGrid(g); return true;
@@ -775,8 +782,6 @@ bool TForm_PaymentInstallment::gridKey(MeansGrid &g, QKeyEvent *e)
                || (field == kFee && lines.value(r).Fee == 0);
     default: break;
     }
-    if (lineLocked(g, r) && isTyping(e))
-        return true;
     if (!isTyping(e))
         return false;
     if (!received && !paid && (field == u"Shakhes"_s || field == u"AccDesc"_s)) {
@@ -796,6 +801,27 @@ bool TForm_PaymentInstallment::gridKey(MeansGrid &g, QKeyEvent *e)
     if (field == kFee)
         return !(isDigitOrBackspace(e) || e->text() == u"."_s);
     return false;
+}
+
+// A double click on the amount acts as Space; on an account column of the
+// card, other-account and paid-cheque grids it opens the picker.
+bool TForm_PaymentInstallment::gridDoubleClick(MeansGrid &g)
+{
+    // A cheque a cheque operation moved on is not edited.
+    if (lineLocked(g, row(g)))
+        return true;
+    const QString field = g.grid->currentFieldName();
+    if (field == kFee) {
+        transferIntoGrid(g, false);
+        return true;
+    }
+    const bool accountColumn = &g == &m_chequeOut ? field == u"ShakhesAcc_Main"_s || field == u"AccDesc_Main"_s
+                               : &g == &m_chequeIn ? false
+                                                   : field == u"Shakhes"_s || field == u"AccDesc"_s;
+    if (!accountColumn)
+        return false;
+    PRO_ShowAcc(g, QString());
+    return true;
 }
 
 bool TForm_PaymentInstallment::enterInGrid(MeansGrid &g)

@@ -118,6 +118,7 @@ private:
     void showLines(MeansGrid &g);
     bool gridKey(MeansGrid &g, QKeyEvent *event);
     bool enterInGrid(MeansGrid &g);
+    bool gridDoubleClick(MeansGrid &g);
     void nextLine(MeansGrid &g);
     void transferIntoGrid(MeansGrid &g, bool settleAccount);
     void deleteLine(MeansGrid &g);
