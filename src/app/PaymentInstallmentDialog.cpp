@@ -50,6 +50,8 @@ TCaption4Item_In PaymentInstallmentDialog::captionsOf(const TPaymentHandOver &h)
     TCaption4Item_In c;
     c.AccCaption = h.AccCaption;
     c.PaperNumCaption = h.PaperNumCaption;
+    c.Transferee = h.TransfereeCaption;
+    c.CarNumber = h.CarNumberCaption;
     c.WorkCaption = SettlementKinds::invoiceCaption(h.ID_InputDocMain);
     return c;
 }

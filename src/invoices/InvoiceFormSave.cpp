@@ -314,6 +314,12 @@ TPaymentHandOver InvoiceFormBase::paymentHandOver()
         IDAcc4LastWorkStuffInEditMode == wholeIn(Ed_IdAcc) ? FeeFinal4LastWorkStuffInEditMode : 0;
     h.AccCaption = Label_Counterparty->text();
     h.PaperNumCaption = Label_003->text();
+    const auto captionOf = [this](const char *name) {
+        const auto *l = findChild<QLabel *>(QString::fromLatin1(name));
+        return l ? l->text() : QString();
+    };
+    h.TransfereeCaption = captionOf("Label_010");
+    h.CarNumberCaption = captionOf("Label_011");
     h.FinalSaveDone = [this] { return m_finalSaveDone; };
     return h;
 }
