@@ -290,10 +290,32 @@ TEST_P(PaymentInstallmentFormTest, DownOnACardLineWithoutAccountSaysWhatIsMissin
     bankGrid->setCurrentField(u"Fee"_s);
     QTest::keyClick(bankGrid, Qt::Key_Space);
     EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 1000);
+
     QTest::keyClick(bankGrid, Qt::Key_Escape);
     EXPECT_FALSE(bankGrid->isVisible());
     EXPECT_EQ(form->handOver().SumInpFee4Bank, 1000);
     EXPECT_EQ(child<QLabel>("Label_FeeRemain")->text(), u"0"_s);
+
+    // An amount typed into the cell and ended with Enter is checked as the
+    // line's: the complete line lets the cursor go on to a new line.
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F8);
+    ASSERT_TRUE(bankGrid->isVisible());
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), u"2"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(form->model().MemTable_4Work_InBank.size(), 2);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 2);
+    EXPECT_EQ(bankGrid->table()->RecNo(), 2);
+    QTest::keyClick(bankGrid, Qt::Key_F8);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.size(), 1);
+    bankGrid->table()->setRecNo(1);
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_Plus);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 2000);
 }
 
 TEST_P(PaymentInstallmentFormTest, TheInstallmentPageBuildsThePlanAndGuardsPaidRows)

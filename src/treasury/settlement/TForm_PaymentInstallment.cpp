@@ -22,6 +22,7 @@
 #include "treasury/settlement/SettlementLineTable.h"
 #include "treasury/settlement/SettlementLoader.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +35,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ChequeFormControls;
@@ -272,8 +275,34 @@ void TForm_PaymentInstallment::buildGrids(QWidget *page)
     };
     m_chequeIn.grid->setItemDelegate(new GridRowDelegate(moved(2), m_chequeIn.grid));
     m_chequeOut.grid->setItemDelegate(new GridRowDelegate(moved(4), m_chequeOut.grid));
-    for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
+    for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut}) {
         g->grid->hide();
+        followEnterAfterEdit(*g);
+    }
+}
+
+// Enter that ends a cell's edit takes the grid's own step to the next cell;
+// the settlement's Enter (the line check after the amount, the date test,
+// the picker) runs instead, from the cell that was edited.
+void TForm_PaymentInstallment::followEnterAfterEdit(MeansGrid &g)
+{
+    QAbstractItemDelegate *delegate = g.grid->itemDelegate();
+    connect(delegate, &QAbstractItemDelegate::commitData, this, [this, &g](QWidget *) {
+        m_editedCell = {g.grid->currentFieldName(), g.table->RecNo()};
+    });
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this, &g](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache || m_editedCell.first.isEmpty())
+                    return;
+                const auto cell = std::exchange(m_editedCell, {});
+                QTimer::singleShot(0, this, [this, &g, cell] {
+                    if (!g.grid->isVisible() || cell.second < 1 || cell.second > g.table->RecordCount())
+                        return;
+                    g.table->setRecNo(cell.second);
+                    g.grid->setCurrentField(cell.first);
+                    enterInGrid(g);
+                });
+            });
 }
 
 QWidget *TForm_PaymentInstallment::buildInstallmentPage()
@@ -519,8 +548,14 @@ bool TForm_PaymentInstallment::eventFilter(QObject *watched, QEvent *event)
     if (MeansGrid *g = gridOf(watched)) {
         if (event->type() == QEvent::MouseButtonDblClick && watched == g->grid->viewport())
             return gridDoubleClick(*g);
-        if (event->type() == QEvent::KeyPress)
-            return gridKey(*g, static_cast<QKeyEvent *>(event));
+        // Keys a cell editor passes on reach the viewport; the editor's own
+        // Enter is followed once its value is committed.
+        if (event->type() == QEvent::KeyPress && watched == g->grid) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (g->grid->viewport()->isAncestorOf(QApplication::focusWidget()))
+                return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            return gridKey(*g, key);
+        }
         if (event->type() == QEvent::FocusIn)
             ObjectNameIsFocused = g->grid;
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class AccountHub;
 class DBGridEh;
@@ -119,6 +120,7 @@ private:
     bool gridKey(MeansGrid &g, QKeyEvent *event);
     bool enterInGrid(MeansGrid &g);
     bool gridDoubleClick(MeansGrid &g);
+    void followEnterAfterEdit(MeansGrid &g);
     void nextLine(MeansGrid &g);
     void transferIntoGrid(MeansGrid &g, bool settleAccount);
     void deleteLine(MeansGrid &g);
@@ -203,4 +205,6 @@ private:
 
     // The amount edit or grid that last had the focus (ObjectNameIsFocused).
     QObject *ObjectNameIsFocused = nullptr;
+    // The cell whose edit is being committed: field and record number.
+    std::pair<QString, int> m_editedCell;
 };
