@@ -72,6 +72,14 @@
 #include "treasury/cheques/lists/TForm_ReportInpChekTafsili.h"
 #include "treasury/cheques/lists/TForm_ReportOutChek.h"
 #include "treasury/cheques/lists/TForm_ReportOutChekTafsili.h"
+#include "app/PaymentInstallmentDialog.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "platform/files/GridExportError.h"
+#include "platform/files/GridExporter.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "shared/TDetails4Sql.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -193,6 +201,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerInstallmentsAndPaidSummary(router, forms, view, rights);
     registerDetailPaidCheques(router, view);
     registerOrders(router);
+    registerPaymentInstallment(router, view, pro);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -964,4 +973,64 @@ void SubsystemForms::registerDetailPaidCheques(Router &router, TForm_1View &view
 void SubsystemForms::registerOrders(Router &router)
 {
     m_invoiceForms->registerOrderForms(router);
+}
+
+// The invoice settlement the plain-account invoice save opens (one instance
+// for the run): its save runs in the hub's document context with the
+// fiscal-period date test, the credit-limit question of the account record
+// and the user's automatic accounts; the card terminal is not built, so its
+// hook stays unset.
+void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro)
+{
+    router.registerForm(TForm_PaymentInstallment::className(), [this, &view, &pro] {
+        HubEnvironment &env = m_env;
+        PaymentInstallmentServices s;
+        s.contextMaker = [&env, &pro] {
+            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+            if (ctx)
+                ctx->dateCheck = [&pro](const QString &date) {
+                    return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+                };
+            return ctx;
+        };
+        s.dates = &pro;
+        s.prompts = ServicePrompts::of(pro);
+        s.prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
+                                       const QString &where) { env.reportError(error, showBox, english, where); };
+        s.hooks.accAuto = [&env](int unit) -> qint64 {
+            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+            return ctx ? qint64(AccAutoLookup(*ctx).PRO_GetAccAuto(0, 0, quint32(unit), env.details().UserID, true))
+                       : 0;
+        };
+        s.hooks.creditCheck = [this](qint64 account, int kind, qint64 fee, qint64 withDoc, qint64 cheques) {
+            AccountRecord &record = m_accounts->record();
+            record.PRO_Get_1AccAndDetails_Of_MainAcc(int(account), 0, 0, 0, 0, 2, 0);
+            return record.PRO_Ts4GoToNextWork_WithRemainAcc(int(account), kind, fee, withDoc, cheques);
+        };
+        s.saveDoc4Work = [&view, &env](int kind) {
+            view.PRO_GetSettingWorkStuff(kind, env.details().UserID);
+            return int(view.SettingWorkStuff.SaveDoc4Work);
+        };
+        s.accAutoList = [&env] {
+            DataSet list;
+            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+            if (!ctx)
+                return list;
+            AccAutoLookup(*ctx).PRO_ViewAccAuto(0, 0, quint32(env.details().UserID), list);
+            list.Open();
+            return list;
+        };
+        s.exportGrid = [&env](DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2) {
+            const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany,
+                                            env.details().Tarikh_Main, env.details().Folder4Export};
+            GridExporter exporter(context, grid->window());
+            try {
+                exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet, line1, line2,
+                                             true);
+            } catch (const GridExportError &e) {
+                env.reportError(&e, true, u"Exporting the installment rows failed"_s, u"PaymentInstallment"_s);
+            }
+        };
+        return new PaymentInstallmentDialog(*m_accounts, std::move(s));
+    });
 }

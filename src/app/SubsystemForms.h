@@ -83,6 +83,7 @@ private:
     void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);
     void registerDetailPaidCheques(Router &router, TForm_1View &view);
     void registerOrders(Router &router);
+    void registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -312,6 +312,15 @@ TPaymentHandOver InvoiceFormBase::paymentHandOver()
         showing(RzCheckBox_401) && RzCheckBox_401->isChecked() ? Label_ViewAccFee->text() : u"-"_s;
     h.FeeFinalLastWorkInEditMode =
         IDAcc4LastWorkStuffInEditMode == wholeIn(Ed_IdAcc) ? FeeFinal4LastWorkStuffInEditMode : 0;
+    h.AccCaption = Label_Counterparty->text();
+    h.PaperNumCaption = Label_003->text();
+    const auto captionOf = [this](const char *name) {
+        const auto *l = findChild<QLabel *>(QString::fromLatin1(name));
+        return l ? l->text() : QString();
+    };
+    h.TransfereeCaption = captionOf("Label_010");
+    h.CarNumberCaption = captionOf("Label_011");
+    h.FinalSaveDone = [this] { return m_finalSaveDone; };
     return h;
 }
 

@@ -51,4 +51,12 @@ struct TPaymentHandOver
     double Cent_4Tax02_4Work = 0;
     QString InpOut_Label4_ViewAccFee = QStringLiteral("-");
     qint64 FeeFinalLastWorkInEditMode = 0;
+    // The captions the invoice form shows beside its account, paper number,
+    // transferee and car number, for the settlement's reference texts.
+    QString AccCaption;
+    QString PaperNumCaption;
+    QString TransfereeCaption;
+    QString CarNumberCaption;
+    // Whether the last press of Bit_4FinalSave stored the invoice.
+    std::function<bool()> FinalSaveDone;
 };

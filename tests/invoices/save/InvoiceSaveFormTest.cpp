@@ -9,6 +9,7 @@
 #include "shared/SolarDateProcedures.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <functional>
 
@@ -463,6 +464,8 @@ TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
         save();
         QTest::keyClick(form.get(), Qt::Key_F5);
         h.Bit_4FinalSave->click();
+        ASSERT_TRUE(h.FinalSaveDone);
+        EXPECT_EQ(h.FinalSaveDone(), form->lastFinalSaveDone());
         h.TS4_SaveWork_OnThisForm = form->lastFinalSaveDone();
     };
     newInvoice(InvoiceKinds::kSale);
@@ -481,6 +484,9 @@ TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
     EXPECT_EQ(seen.InpOut_Fee_Final, 1200) << "the payable amount after rounding";
     EXPECT_TRUE(seen.Ts_4NewDoc);
     EXPECT_EQ(seen.Point2_IDMain_4Work_OnIt, &form->DetailsThisWorkStuff.IDMain_4Work_OnIt);
+    EXPECT_EQ(seen.PaperNumCaption, named<QLabel>("Label_003")->text());
+    EXPECT_EQ(seen.TransfereeCaption, named<QLabel>("Label_010")->text());
+    EXPECT_FALSE(seen.CarNumberCaption.isEmpty());
 
     settle = true;
     save();

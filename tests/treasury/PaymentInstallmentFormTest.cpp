@@ -1,0 +1,355 @@
+#include "treasury/SettlementSaveFixture.h"
+
+#include "hub/HubEnvironment.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "platform/widgets/DBGridEh.h"
+#include "shared/TAppDetail.h"
+#include "support/TextRights.h"
+#include "treasury/settlement/TForm_PaymentInstallment.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace settlement_test;
+
+// The settlement dialog over the save's fixture: the invoice form's final
+// save stores invoice 12 with its voucher, the account pickers pick the
+// account the test names, and every box is recorded.
+class PaymentInstallmentFormTest : public SettlementSaveFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettlementSaveFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TAppDetail &details = env().details();
+        details.UserID = kUser;
+        details.YearsID = kYears;
+        details.Tarikh_Main = u"1403/05/10"_s;
+        hub = std::make_unique<AccountHub>(env(), textRights, flag, ids, names);
+        const auto pick = [this](const AccountHub::PickRequest &request) {
+            picks << request.role;
+            if (nextPick > 0 && hub->record().loadAccount(nextPick))
+                hub->SelectNewRow_From_ViewForms = true;
+        };
+        hub->setPickers(pick, pick, {});
+        bindAccount(1, cashBox);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        SettlementSaveFixture::TearDown();
+    }
+
+    PaymentInstallmentServices services()
+    {
+        PaymentInstallmentServices s;
+        s.contextMaker = [this] {
+            auto c = std::make_unique<DocumentEngineContext>(db(), *procedures, app);
+            c->registry = ctx->registry;
+            c->prompts = ctx->prompts;
+            c->trace = ctx->trace;
+            return c;
+        };
+        s.dates = &dates;
+        s.prompts = ctx->prompts;
+        s.hooks.accAuto = rolesOf(*ctx);
+        s.hooks.stageHook = [this](int stage) {
+            if (stage == failingStage)
+                throw std::runtime_error("injected failure");
+        };
+        s.accAutoList = [this] {
+            DataSet list;
+            AccAutoLookup(*ctx).PRO_ViewAccAuto(0, 0, kUser, list);
+            list.Open();
+            return list;
+        };
+        s.exportGrid = [this](DBGridEh *, const QString &sheet, const QString &line1, const QString &line2) {
+            exported = QStringList{sheet, line1, line2};
+        };
+        return s;
+    }
+
+    // The dialog shown for an invoice of the kind and amount, as the invoice
+    // form hands it over.
+    void open(int invoiceKind, qint64 fee)
+    {
+        const SettlementModel m = model(invoiceKind, fee);
+        form = std::make_unique<TForm_PaymentInstallment>(*hub, services());
+        form->prepare(m.PaymentWorkStuffDetails, m.Caption4Item_In, m.DocDate4_WorkStuff);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QLineEdit *edit(const char *name) { return child<QLineEdit>(name); }
+    DBGridEh *grid(const char *name) { return child<DBGridEh>(name); }
+
+    void type(QLineEdit *e, const QString &text)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+
+    TextRights textRights;
+    bool flag = false;
+    AccountHub::IdBuffer ids{};
+    AccountHub::NameBuffer names;
+    std::unique_ptr<AccountHub> hub;
+    std::unique_ptr<TForm_PaymentInstallment> form;
+    QList<int> picks;
+    quint32 nextPick = 0;
+    QStringList exported;
+};
+
+TEST_P(PaymentInstallmentFormTest, TheCardEditAndGridFollowTheAutomaticCardAccounts)
+{
+    const qint64 secondCard = account(1003, u"کارت صادرات"_s);
+    struct Case
+    {
+        QList<qint64> cards;
+        bool editTakesAmounts;
+        bool gridOpens;
+    };
+    for (const Case &c : {Case{{}, false, false}, Case{{card}, true, false}, Case{{card, secondCard}, false, true}}) {
+        db().exec(u"DELETE FROM AccAuto WHERE Id_Unit = 1153"_s);
+        for (qint64 acc : c.cards)
+            bindAccount(1153, acc);
+        open(6, 100000);
+        SCOPED_TRACE(c.cards.size());
+        QLineEdit *cardEdit = edit("Ed_BankPay");
+        EXPECT_EQ(cardEdit->isReadOnly(), !c.editTakesAmounts);
+        EXPECT_EQ(form->model().Details4Doc.RowCount_4BankCard, c.cards.size());
+        edit("Ed_Cash4Pay")->setFocus();
+        QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F8);
+        EXPECT_EQ(grid("DBGrid_Bank")->isVisible(), c.gridOpens);
+    }
+}
+
+TEST_P(PaymentInstallmentFormTest, SpaceInTheCashEditTakesWhatTheCardLeftOnce)
+{
+    bindAccount(1153, card);
+    open(6, 100000);
+    type(edit("Ed_BankPay"), u"40000"_s);
+    QLineEdit *cash = edit("Ed_Cash4Pay");
+    cash->setFocus();
+    EXPECT_EQ(form->handOver().SumInpFee4Bank, 40000);
+    QTest::keyClick(cash, Qt::Key_Space);
+    EXPECT_EQ(form->handOver().SumInpFee4Cash, 60000);
+    QTest::keyClick(cash, Qt::Key_Space);
+    EXPECT_EQ(form->handOver().SumInpFee4Cash, 60000);
+    ASSERT_EQ(form->model().MemTable_4Work1_InCash.size(), 1);
+    EXPECT_EQ(form->model().MemTable_4Work1_InCash.first().Id_Acc, cashBox);
+    EXPECT_EQ(child<QLabel>("Label_FeeRemain")->text(), u"0"_s);
+    // Ctrl+Space: what settles the account, which owes the invoice less the card.
+    QTest::keyClick(cash, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(form->handOver().SumInpFee4Cash, 60000);
+}
+
+TEST_P(PaymentInstallmentFormTest, TheFourthPaidChequeOnABankWithTwoFreeLeavesTakesTheSecond)
+{
+    CheckBookSheets sheets(db(), env().connection(), kUser, [](quint16) { return true; });
+    ASSERT_FALSE(sheets.create(bank, {1000, 2}, u"1403/05/01"_s).has_value());
+    open(7, 1000);
+    QList<SettlementLine> &cheques = form->model().MemTable_4Work_InChec;
+    cheques.clear();
+    for (int i = 0; i < 3; ++i) {
+        SettlementLine l;
+        l.WorkDate = u"1403/08/01"_s;
+        l.IDAcc_Main = bank;
+        l.ChekNumber = QString::number(900 + i);
+        l.Fee = 100;
+        cheques << l;
+    }
+    cheques << form->model().emptyLine(SettlementModel::Means::Cheque);
+    edit("Ed_Cash4Pay")->setFocus();
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F7);
+    DBGridEh *out = grid("DBGrid_CheckOut");
+    ASSERT_TRUE(out->isVisible());
+    EXPECT_FALSE(grid("DBGrid_InpCheck")->isVisible());
+    out->table()->setRecNo(4);
+    out->setCurrentField(u"ShakhesAcc_Main"_s);
+    nextPick = quint32(bank);
+    QTest::keyClick(out, Qt::Key_Return);
+    EXPECT_EQ(picks, QList<int>({2}));
+    ASSERT_EQ(form->model().MemTable_4Work_InChec.size(), 4);
+    const SettlementLine &fourth = form->model().MemTable_4Work_InChec.at(3);
+    EXPECT_EQ(fourth.ChekNumber, u"1001"_s);
+    EXPECT_EQ(fourth.IDAcc_Main, bank);
+    EXPECT_EQ(fourth.AccDesc_Main, u"بانک ملت"_s);
+    EXPECT_EQ(out->currentFieldName(), u"Fee"_s);
+
+    // A cheque passed meanwhile is drawn locked: no key removes or edits it.
+    form->model().MemTable_4Work_InChec[0].Id_Status = 4;
+    out->setFocus();
+    out->table()->setRecNo(1);
+    out->setCurrentField(u"Explanation"_s);
+    QTest::keyClick(out, Qt::Key_F8);
+    QTest::keyClick(out, Qt::Key_A);
+    EXPECT_EQ(form->model().MemTable_4Work_InChec.size(), 4);
+    EXPECT_TRUE(form->model().MemTable_4Work_InChec.at(0).Explanation.isEmpty());
+}
+
+TEST_P(PaymentInstallmentFormTest, F5SavesTheInvoiceAndItsSettlement)
+{
+    bindAccount(1153, card);
+    open(6, 1000000);
+    type(edit("Ed_Cash4Pay"), u"400000"_s);
+    QLineEdit *cardEdit = edit("Ed_BankPay");
+    cardEdit->setFocus();
+    QTest::keyClick(cardEdit, Qt::Key_Space);
+    EXPECT_EQ(form->handOver().SumInpFee4Bank, 600000);
+    QTest::keyClick(cardEdit, Qt::Key_F5);
+    EXPECT_EQ(form->result(), QDialog::Accepted) << messages.join(u"\n"_s).toStdString();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->handOver().TS4_SaveWork_OnThisForm);
+    EXPECT_EQ(finalSaves, 1);
+    EXPECT_GT(invoiceId, 0u);
+    EXPECT_EQ(headerKinds(), QList<int>({1101, 1153}));
+    EXPECT_EQ(settlementRows().size(), 4);
+}
+
+TEST_P(PaymentInstallmentFormTest, AFailedSaveKeepsTheDialogOpenAndTheFlagFalse)
+{
+    bindAccount(1153, card);
+    open(6, 1000000);
+    type(edit("Ed_Cash4Pay"), u"1000000"_s);
+    edit("Ed_BankPay")->setFocus();
+    failingStage = 300;
+    const QStringList before = snapshot();
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F5);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(form->handOver().TS4_SaveWork_OnThisForm);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(messages.isEmpty());
+    // The lines are still there for another try.
+    ASSERT_EQ(form->model().MemTable_4Work1_InCash.size(), 1);
+    EXPECT_EQ(form->handOver().SumInpFee4Cash, 1000000);
+
+    failingStage = 0;
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F5);
+    EXPECT_TRUE(form->handOver().TS4_SaveWork_OnThisForm);
+    EXPECT_EQ(headerKinds(), QList<int>({1101}));
+}
+
+TEST_P(PaymentInstallmentFormTest, EscClosesWithoutSaving)
+{
+    open(6, 1000);
+    type(edit("Ed_Cash4Pay"), u"1000"_s);
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_FALSE(form->handOver().TS4_SaveWork_OnThisForm);
+    EXPECT_EQ(finalSaves, 0);
+    EXPECT_EQ(count(u"MainChek"_s), 0);
+}
+
+TEST_P(PaymentInstallmentFormTest, DownOnACardLineWithoutAccountSaysWhatIsMissing)
+{
+    bindAccount(1153, card);
+    bindAccount(1153, account(1003, u"کارت صادرات"_s));
+    open(6, 1000);
+    edit("Ed_Cash4Pay")->setFocus();
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F8);
+    DBGridEh *bankGrid = grid("DBGrid_Bank");
+    ASSERT_TRUE(bankGrid->isVisible());
+    QTest::keyClick(bankGrid, Qt::Key_Down);
+    EXPECT_EQ(messages, QStringList({u"خطا|موارد را وارد نمایید"_s}));
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.size(), 1);
+    EXPECT_TRUE(bankGrid->isVisible());
+
+    // Insert adds nothing; the account picked on Enter brings the cursor to
+    // the amount, and Space there takes the unsettled part.
+    QTest::keyClick(bankGrid, Qt::Key_Insert);
+    EXPECT_EQ(bankGrid->table()->RecordCount(), 1);
+    nextPick = quint32(card);
+    QTest::keyClick(bankGrid, Qt::Key_Return);
+    EXPECT_EQ(picks, QList<int>({1153}));
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Id_Acc, card);
+    QApplication::processEvents();
+    bankGrid->setFocus();
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_Space);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 1000);
+
+    QTest::keyClick(bankGrid, Qt::Key_Escape);
+    EXPECT_FALSE(bankGrid->isVisible());
+    EXPECT_EQ(form->handOver().SumInpFee4Bank, 1000);
+    EXPECT_EQ(child<QLabel>("Label_FeeRemain")->text(), u"0"_s);
+
+    // An amount typed into the cell and ended with Enter is checked as the
+    // line's: the complete line lets the cursor go on to a new line.
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F8);
+    ASSERT_TRUE(bankGrid->isVisible());
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), u"2"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(form->model().MemTable_4Work_InBank.size(), 2);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 2);
+    EXPECT_EQ(bankGrid->table()->RecNo(), 2);
+    QTest::keyClick(bankGrid, Qt::Key_F8);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.size(), 1);
+    bankGrid->table()->setRecNo(1);
+    bankGrid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(bankGrid, Qt::Key_Plus);
+    EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 2000);
+}
+
+TEST_P(PaymentInstallmentFormTest, TheInstallmentPageBuildsThePlanAndGuardsPaidRows)
+{
+    open(6, 1000000);
+    edit("Edit_InstallmentFee")->setText(u"1,000,000"_s);
+    edit("Ed_InstallmentCount")->setText(u"3"_s);
+    edit("Ed_InstallmentProfitCent")->setText(u"2"_s);
+    edit("MaskEdit_Installment")->setText(u"1403/06/10"_s);
+    child<QPushButton>("Bit_InstallmentWork")->click();
+    QList<SettlementLine> &rows = form->model().MemTable4_Installment;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).Fee, 353334);
+    EXPECT_EQ(rows.at(2).WorkDate, u"1403/08/10"_s);
+    DBGridEh *plan = grid("DBGridEh_Installment");
+    EXPECT_EQ(plan->table()->RecordCount(), 3);
+
+    // A paid row asks before a key edits it; "خیر" drops the key.
+    rows[1].Id_Status = 2;
+    plan->setFocus();
+    plan->table()->setRecNo(2);
+    plan->setCurrentField(u"Explanation"_s);
+    answers.enqueue(0);
+    QTest::keyClick(plan, Qt::Key_F8);
+    EXPECT_EQ(questions, QStringList({u"این ردیف پاس شده است\r\rآیا ویرایش انجام شود"_s}));
+    EXPECT_EQ(rows.size(), 3);
+    QTest::keyClick(plan, Qt::Key_F8);
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(form->model().removedLineIds.size(), 0);
+
+    plan->actions().first()->trigger();
+    EXPECT_EQ(exported, QStringList({u"PaymentInstallment"_s, u"حساب: علی - "_s, u"فروش: 0 -تاریخ: 1403/05/10"_s}));
+}
+
+VARDA_ON_BOTH_ENGINES(PaymentInstallmentFormTest);
+
+} // namespace
