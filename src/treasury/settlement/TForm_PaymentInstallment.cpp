@@ -97,7 +97,7 @@ TForm_PaymentInstallment::TForm_PaymentInstallment(AccountHub &hub, PaymentInsta
     setWindowTitle(u"تسویه فاکتور"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setModal(true);
+    // Modal as exec() shows it; shown otherwise (a layout check), it holds no other window.
     buildUi();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // A method grid hides once the focus leaves it for another control
