@@ -4,6 +4,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"
+#include "treasury/cheques/ChequeLeafLinks.h"
 #include "treasury/settlement/SettlementLine.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,9 +12,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kPaidCheque = 2;
-constexpr int kRecordUsedLeaves = 887755;
 
 } // namespace
+
+SettlementDocumentWriter::SettlementDocumentWriter(DocumentEngineContext &ctx) : m_ctx(ctx), m_failures() {}
+
+SettlementDocumentWriter::SettlementDocumentWriter(DocumentEngineContext &ctx, Failures failures)
+    : m_ctx(ctx), m_failures(std::move(failures))
+{
+}
 
 qint64 SettlementDocumentWriter::writeHeader(const Header &h)
 {
@@ -36,7 +43,7 @@ qint64 SettlementDocumentWriter::writeHeader(const Header &h)
                                                                    {u"@Id_Work"_s, h.id <= 0 ? 1 : 2}})
                                .Expr1();
     if (written <= 0)
-        throw SettlementStageFailed(u"سند پرداخت ذخیره نشد"_s);
+        throw SettlementStageFailed(m_failures.header);
     return written;
 }
 
@@ -70,7 +77,7 @@ void SettlementDocumentWriter::writeLine(SettlementLine &line)
     p.set(u"@IdCheckBook"_s, line.IdCheckBook);
     line.id = m_ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, p).Expr1();
     if (line.id <= 0)
-        throw SettlementStageFailed(u"ردیف پرداخت ذخیره نشد"_s);
+        throw SettlementStageFailed(m_failures.line);
 }
 
 void SettlementDocumentWriter::deleteDocument(qint64 &header)
@@ -110,15 +117,5 @@ void SettlementDocumentWriter::removeLines(QList<qint64> &ids)
 
 void SettlementDocumentWriter::recordLeaves(qint64 bank, qint64 bankTafsili, qint64 header)
 {
-    m_ctx.caller.call(u"AU_UpDateCheckBook"_s, {{u"@Id_In"_s, 0},
-                                                {u"@IdAcc_In"_s, bank},
-                                                {u"@IDTafsili_In"_s, bankTafsili},
-                                                {u"@IdMain4MainCheck"_s, header},
-                                                {u"@SerialCheck_In"_s, QString()},
-                                                {u"@SayyadNum_In"_s, QString()},
-                                                {u"@IdSource_In"_s, 0},
-                                                {u"@IDStatus_In"_s, 0},
-                                                {u"@WorkDate_In"_s, QString()},
-                                                {u"@IdUser_In"_s, int(m_ctx.app.UserID)},
-                                                {u"@IDWork"_s, kRecordUsedLeaves}});
+    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), bank, bankTafsili, header);
 }

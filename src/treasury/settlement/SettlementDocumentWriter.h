@@ -39,7 +39,15 @@ public:
         double profit = 0;
     };
 
-    explicit SettlementDocumentWriter(DocumentEngineContext &ctx) : m_ctx(ctx) {}
+    // What a refused header or line says.
+    struct Failures
+    {
+        QString header = QStringLiteral("سند پرداخت ذخیره نشد");
+        QString line = QStringLiteral("ردیف پرداخت ذخیره نشد");
+    };
+
+    explicit SettlementDocumentWriter(DocumentEngineContext &ctx);
+    SettlementDocumentWriter(DocumentEngineContext &ctx, Failures failures);
 
     qint64 writeHeader(const Header &header);
     void writeLine(SettlementLine &line);
@@ -56,4 +64,5 @@ public:
 
 private:
     DocumentEngineContext &m_ctx;
+    Failures m_failures;
 };

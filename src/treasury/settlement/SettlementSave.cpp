@@ -11,10 +11,11 @@
 #include "platform/data/TransactionScope.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
-#include "treasury/cheques/ChequeLeafLinks.h"
 #include "treasury/cheques/ChequeVoucherRow.h"
 #include "treasury/settlement/InstallmentPlan.h"
+#include "treasury/settlement/SettlementDocumentWriter.h"
 #include "treasury/settlement/SettlementKinds.h"
+#include "treasury/settlement/SettlementLevels.h"
 #include "treasury/settlement/SettlementSaveChecks.h"
 
 #include <stdexcept>
@@ -25,23 +26,11 @@ using Table = SettlementLineRules::Table;
 
 namespace {
 
-constexpr int kFailed = 13;
-constexpr int kNothingStored = 14;
-constexpr int kVoucherFound = 100;
-constexpr int kCashStored = 200;
-constexpr int kBankStored = 300;
-constexpr int kChequesStored = 400;
-constexpr int kOtherStored = 500;
-constexpr int kInstallmentsStored = 600;
+using namespace SettlementLevels;
 constexpr int kVoucherRowsStored = 1000;
-constexpr int kNoAccountingDocuments = 10;
 
 // A stage that cannot go on; the save rolls back and shows the text.
-class StageFailed : public std::runtime_error
-{
-public:
-    explicit StageFailed(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
+using StageFailed = SettlementStageFailed;
 
 // The form-level keys are off while the save runs.
 class KeysOff
@@ -196,86 +185,33 @@ void SettlementSave::storeNumberedParts(SettlementModel &m)
 // is a document of its own and goes whole, its leaf freed.
 void SettlementSave::removeLines(SettlementModel &m)
 {
-    const int paidKind = 2;
-    for (const qint64 id : std::as_const(m.removedLineIds)) {
-        const DataSet line = m_ctx.caller.call(u"AV_ViewChek_4Lv01"_s, {{u"@IDRow_In"_s, id}, {u"@IDMain_In"_s, 0}});
-        if (line.IsEmpty() || line.value(u"IDRow"_s).toLongLong() != id)
-            continue;
-        const int kind = line.value(u"ID_Input"_s).toInt();
-        if (kind == paidKind && line.value(u"Id_Status"_s).toInt() > 1)
-            throw StageFailed(u"چک "_s + line.value(u"ChekNumber"_s).toString().trimmed()
-                              + u" عملیات خورده است و حذف نمی شود"_s);
-        if (kind == paidKind) {
-            qint64 header = line.value(u"IDMain"_s).toLongLong();
-            const qint64 bank = line.value(u"IDAccMn"_s).toLongLong();
-            deleteDocument(header);
-            recordLeaves(bank, line.value(u"IDMain"_s).toLongLong());
-        } else if (kind == 320001 || kind == 230001) {
-            m_ctx.caller.call(u"AD_InstallmentRow"_s, {{u"@ID"_s, id}});
-        } else {
-            m_ctx.caller.call(u"AC_ConfigChekLv01_Delete"_s, {{u"@ID"_s, id}});
-        }
-    }
-    m.removedLineIds.clear();
+    writer().removeLines(m.removedLineIds);
 }
 
 qint64 SettlementSave::writeHeader(const SettlementModel &m, qint64 id, int kind, qint64 account,
                                    const QString &accountDesc, const QString &explanation, double profit)
 {
-    const TPaymentWorkStuffDetails &h = m.PaymentWorkStuffDetails;
-    const int user = int(m_ctx.app.UserID);
-    const qint64 written = m_ctx.caller
-                               .call(u"AA_CreateEdit_MainChek"_s, {{u"@id"_s, id},
-                                                                   {u"@ID_Doc"_s, m_voucher},
-                                                                   {u"@DocDate"_s, m.MaskDate4_WorkDoc},
-                                                                   {u"@PaperNum"_s, h.Edt_4PaperNum},
-                                                                   {u"@Id_Acc"_s, account},
-                                                                   {u"@IDTafsili_In"_s, 0},
-                                                                   {u"@AccDesc"_s, accountDesc},
-                                                                   {u"@Explanation"_s, explanation},
-                                                                   {u"@CommericalType"_s, 1},
-                                                                   {u"@Id_WorkUser"_s, user},
-                                                                   {u"@ID_Input"_s, kind},
-                                                                   {u"@ProfitCent_In"_s, profit},
-                                                                   {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
-                                                                   {u"@IdUser"_s, user},
-                                                                   {u"@Id_Work"_s, id <= 0 ? 1 : 2}})
-                               .Expr1();
-    if (written <= 0)
-        throw StageFailed(u"سند تسویه ذخیره نشد"_s);
-    return written;
+    SettlementDocumentWriter::Header h;
+    h.id = id;
+    h.voucher = m_voucher;
+    h.date = m.MaskDate4_WorkDoc;
+    h.paper = m.PaymentWorkStuffDetails.Edt_4PaperNum;
+    h.account = account;
+    h.accountDesc = accountDesc;
+    h.explanation = explanation;
+    h.kind = kind;
+    h.profit = profit;
+    return writer().writeHeader(h);
 }
 
 void SettlementSave::writeLine(SettlementLine &line)
 {
-    ProcParams p{{u"@Id_Main"_s, line.Id_Main},
-                 {u"@WorkDate"_s, line.WorkDate.isEmpty() ? u"0000/00/00"_s : line.WorkDate},
-                 {u"@Id_Acc"_s, line.Id_Acc},
-                 {u"@IDTafsili"_s, 0},
-                 {u"@AccDesc"_s, line.AccDesc},
-                 {u"@ChekNumber"_s, line.ChekNumber},
-                 {u"@ChekAccNumber"_s, line.ChekAccNumber},
-                 {u"@SayyadNum"_s, QString()},
-                 {u"@Fee"_s, line.Fee},
-                 {u"@Explanation"_s, line.Explanation},
-                 {u"@CommericalType"_s, line.CommericalType},
-                 {u"@Id_Status"_s, line.Id_Status},
-                 {u"@Id_AccLast"_s, line.Id_AccLast},
-                 {u"@DateLastWork"_s, line.DateLastWork},
-                 {u"@IdCostCentral"_s, 0},
-                 {u"@IdProjectCentral"_s, 0},
-                 {u"@InpUnit_Code"_s, line.InpUnit_Code},
-                 {u"@Id_InpUnit"_s, line.Id_InpUnit},
-                 {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}};
-    if (line.id > 0) {
-        p.set(u"@ID"_s, line.id);
-        m_ctx.caller.call(u"AC_ConfigChekLv01_Update"_s, p);
-        return;
-    }
-    p.set(u"@IdCheckBook"_s, line.IdCheckBook);
-    line.id = m_ctx.caller.call(u"AC_ConfigChekLv01_Insert"_s, p).Expr1();
-    if (line.id <= 0)
-        throw StageFailed(u"ردیف تسویه ذخیره نشد"_s);
+    writer().writeLine(line);
+}
+
+SettlementDocumentWriter SettlementSave::writer()
+{
+    return SettlementDocumentWriter(m_ctx, {u"سند تسویه ذخیره نشد"_s, u"ردیف تسویه ذخیره نشد"_s});
 }
 
 void SettlementSave::writePair(Means means, int kind, const SettlementModel &m, const SettlementLine &line,
@@ -298,22 +234,14 @@ void SettlementSave::writePair(Means means, int kind, const SettlementModel &m, 
     }
 }
 
-// The leaves of a bank that a paid-cheque document's lines are written on
-// are recorded as its own; those it no longer carries are freed.
 void SettlementSave::recordLeaves(qint64 bank, qint64 header)
 {
-    ChequeLeafLinks::record(m_ctx.caller, int(m_ctx.app.UserID), bank, 0, header);
+    writer().recordLeaves(bank, 0, header);
 }
 
 void SettlementSave::deleteDocument(qint64 &headerId)
 {
-    if (headerId <= 0)
-        return;
-    m_ctx.caller.call(u"AD_Del1MainRowCheck"_s, {{u"@IDMainCheck_In"_s, headerId},
-                                                 {u"@InpUnitCode_In"_s, 0},
-                                                 {u"@IdInpUnit_In"_s, 0},
-                                                 {u"@IDMainDoc_In"_s, 0}});
-    headerId = 0;
+    writer().deleteDocument(headerId);
 }
 
 // Cash, card or bank and other accounts: one document of the means with

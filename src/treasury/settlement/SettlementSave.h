@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class SettlementDocumentWriter;
 class SolarDateProcedures;
 struct DocumentEngineContext;
 
@@ -66,6 +67,7 @@ private:
                    qint64 notesAccount);
     void recordLeaves(qint64 bank, qint64 header);
     void deleteDocument(qint64 &headerId);
+    SettlementDocumentWriter writer();
     void fail(const QString &text) const;
 
     DocumentEngineContext &m_ctx;

@@ -13,6 +13,7 @@
 #include "shared/TAppDetail.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementDocumentWriter.h"
+#include "treasury/settlement/SettlementLevels.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 
@@ -22,16 +23,9 @@ using Table = SettlementLineRules::Table;
 
 namespace {
 
-constexpr int kFailed = 13;
-constexpr int kNothingStored = 14;
-constexpr int kVoucherFound = 100;
-constexpr int kCashStored = 200;
-constexpr int kBankStored = 300;
-constexpr int kChequesStored = 400;
-constexpr int kOtherStored = 500;
-constexpr int kPlanStored = 600;
+using namespace SettlementLevels;
+constexpr int kPlanStored = kInstallmentsStored;
 constexpr int kCheckBooks = 700;
-constexpr int kNoAccountingDocuments = 10;
 constexpr int kWarnOnDifference = 11;
 constexpr int kPaid = 4;
 constexpr int kDetailAccount = 11;
