@@ -1,5 +1,6 @@
 #include "app/PaymentInstallmentDialog.h"
 
+#include "invoices/InvoiceKinds.h"
 #include "invoices/TPaymentHandOver.h"
 #include "treasury/settlement/SettlementKinds.h"
 
@@ -52,6 +53,9 @@ TCaption4Item_In PaymentInstallmentDialog::captionsOf(const TPaymentHandOver &h)
     c.PaperNumCaption = h.PaperNumCaption;
     c.Transferee = h.TransfereeCaption;
     c.CarNumber = h.CarNumberCaption;
-    c.WorkCaption = SettlementKinds::invoiceCaption(h.ID_InputDocMain);
+    // The kind's name as the invoice form shows it.
+    c.WorkCaption = InvoiceKinds::workCaption(h.ID_InputDocMain);
+    if (c.WorkCaption.isEmpty())
+        c.WorkCaption = SettlementKinds::invoiceCaption(h.ID_InputDocMain);
     return c;
 }

@@ -120,6 +120,10 @@ TEST_P(PaidChequePanelTest, OneDocumentPerCheque)
     ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 24 AND PaperNum = '77' AND DocDate = '"_s + app.Tarikh_Main + u"'"_s), 3);
     EXPECT_EQ(count(u"MainDoc"_s, u"InpUnit_Code = 24"_s), 3);
+    // Each header names its account (the bank of a clearing).
+    const QString bankName = db().scalar(u"SELECT nameacc FROM MainAcc WHERE id = :a"_s, {{u"a"_s, bank}}).toString();
+    ASSERT_FALSE(bankName.isEmpty());
+    EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 24 AND AccDesc = '"_s + bankName + u"'"_s), 3);
     const qint64 ids[] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(movements(stored[i]), QStringList{QString::number(ids[i]) + u"|"_s + app.Tarikh_Main});

@@ -537,6 +537,29 @@ void MemoryTable::Append()
     m_bof = false;
 }
 
+void MemoryTable::appendRow(const QVariantList &values)
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    checkBrowseMode();
+    Record rec;
+    rec.values.reserve(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i)
+        rec.values.append(i < values.size() ? coerce(i, values.at(i)) : QVariant());
+    rec.state = RowState::Inserted;
+    rec.fresh = true;
+    rec.id = m_nextId++;
+    m_records.append(rec);
+    m_packed->append();
+    m_packed->update(int(m_records.size()) - 1, rec.values);
+    m_order.append(int(m_records.size()) - 1);
+    m_view.append(int(m_records.size()) - 1);
+    const int pos = int(m_view.size()) - 1;
+    notifyRow(&MemoryTable::rowInserted, pos);
+    setPosition(pos);
+    m_bof = false;
+}
+
 void MemoryTable::Post()
 {
     if (m_state != State::Edit && m_state != State::Insert)

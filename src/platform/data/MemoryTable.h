@@ -127,6 +127,10 @@ public:
     // Editing
     void Edit();
     void Append();
+    // Appends and posts one row at once: values by field position (missing
+    // ones empty), each held as setValue would hold it. The new row becomes
+    // the current one.
+    void appendRow(const QVariantList &values);
     void Post();
     void Cancel();                       // drops the pending edit or the appended row
     void Delete();

@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/DbError.h"
 #include "platform/data/MemoryTable.h"
 #include "treasury/cheques/ChequeLineCentres.h"
 #include "treasury/cheques/PaidEntryRules.h"
@@ -28,30 +29,41 @@ int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, in
     const int leaf = sheets.fieldIndex(u"IDRowCheck"_s);
     const int serial = sheets.fieldIndex(u"SerialCheck"_s);
     const int sayyad = sheets.fieldIndex(u"SayyadNum"_s);
+    // A new line: every field empty but these.
+    QVariantList line(m_table.FieldCount());
+    const auto at = [this, &line](const QString &field) -> QVariant & {
+        const int f = m_table.fieldIndex(field);
+        if (f < 0)
+            throw DbError(u"No field "_s + field);
+        return line[f];
+    };
+    at(u"Id_Main"_s) = 0;
+    at(u"WorkDate"_s) = u"0000/00/00"_s;
+    at(u"Id_Acc"_s) = 0;
+    at(u"IDTafsili"_s) = 0;
+    at(u"Shakhes"_s) = 0;
+    at(u"AccDesc"_s) = QString();
+    at(u"Fee"_s) = 0;
+    at(u"Explanation"_s) = QString();
+    at(u"Id_Status"_s) = int(ChequeCodes::WithCashBox);
+    at(u"InpUnit_Code"_s) = 0;
+    at(u"Id_InpUnit"_s) = 0;
+    at(u"Id_AccLast"_s) = notesAccount;
+    at(u"CommericalType"_s) = commercialType;
+    QVariant &listed = at(u"IDPluss_4WorkCheck"_s);
+    QVariant &book = at(u"IdCheckBook"_s);
+    QVariant &number = at(u"ChekNumber"_s);
+    QVariant &registry = at(u"SayyadNum"_s);
     int made = 0;
     for (const QVariantList &sheet : sheets.allRows()) {
         if (sheet.at(status).toInt() != kUsableLeaf)
             continue;
-        const qint64 listed = sheet.at(leaf).toLongLong();
-        m_table.Append();
-        m_table.setValue(u"IDPluss_4WorkCheck"_s, listed);
-        m_table.setValue(u"IdCheckBook"_s, -listed);
-        m_table.setValue(u"Id_Main"_s, 0);
-        m_table.setValue(u"WorkDate"_s, u"0000/00/00"_s);
-        m_table.setValue(u"Id_Acc"_s, 0);
-        m_table.setValue(u"IDTafsili"_s, 0);
-        m_table.setValue(u"Shakhes"_s, 0);
-        m_table.setValue(u"AccDesc"_s, QString());
-        m_table.setValue(u"Fee"_s, 0);
-        m_table.setValue(u"ChekNumber"_s, sheet.at(serial).toString());
-        m_table.setValue(u"SayyadNum"_s, sheet.at(sayyad).toString());
-        m_table.setValue(u"Explanation"_s, QString());
-        m_table.setValue(u"Id_Status"_s, int(ChequeCodes::WithCashBox));
-        m_table.setValue(u"InpUnit_Code"_s, 0);
-        m_table.setValue(u"Id_InpUnit"_s, 0);
-        m_table.setValue(u"Id_AccLast"_s, notesAccount);
-        m_table.setValue(u"CommericalType"_s, commercialType);
-        m_table.Post();
+        const qint64 id = sheet.at(leaf).toLongLong();
+        listed = id;
+        book = -id;
+        number = sheet.at(serial).toString();
+        registry = sheet.at(sayyad).toString();
+        m_table.appendRow(line);
         ++made;
     }
     m_table.First();

@@ -1,5 +1,6 @@
 #include "treasury/settlement/SettlementLoader.h"
 
+#include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DisplayFormat.h"
@@ -20,6 +21,7 @@ SettlementLine SettlementLoader::lineOf(const DataSet &set, const QVariantList &
     line.AccDesc = at("AccDesc").toString();
     line.Fee = at("Fee").toLongLong();
     line.Id_Status = at("Id_Status").toInt();
+    line.Str_Status = ChequeCodes::statusName(at("ID_Input").toInt(), line.Id_Status);
     line.Id_AccLast = at("Id_AccLast").toLongLong();
     line.CommericalType = at("CommericalType").toInt();
     line.DateLastWork = at("DateLastWork").toString();

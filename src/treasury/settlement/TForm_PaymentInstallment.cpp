@@ -388,7 +388,7 @@ void TForm_PaymentInstallment::prepare(const TPaymentWorkStuffDetails &handOver,
     Label_PcPos->clear();
     m_level = 0;
     // Step 3: captions and the document date.
-    Label_WorkCaption->setText(SettlementKinds::invoiceCaption(kind));
+    Label_WorkCaption->setText(m_model.Caption4Item_In.WorkCaption);
     Bit_Bank->setText(SettlementKinds::cardCaption(kind) + u" F8"_s);
     Label_IdWork->setText(QString::number(h.Id4_WorkStuff));
     Label_PaperNum->setText(h.PaperNumber);
@@ -1050,6 +1050,7 @@ void TForm_PaymentInstallment::Bit_PcPosClick()
 
 bool TForm_PaymentInstallment::Bit_SavePayClick()
 {
+    Label_PcPos->clear();
     for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
         storeGrid(*g);
     if (!storeInstallments()) {

@@ -26,7 +26,7 @@ QList<GridColumn> columnsOf(int side)
                           column("DocDate", received ? u"دريافت"_s : u"پرداخت"_s, 75),
                           column("ID_Doc", received ? u"سند|دریافت"_s : u"سند|پرداخت"_s, 55),
                           column("ID4DocLast", u"سند|عملیات"_s, 55),
-                          column("WorkDate", u"چک|سرسيد"_s, 75),
+                          column("WorkDate", received ? u"چک|سرسيد"_s : u"چک|سررسيد"_s, 75),
                           column("ChekNumber", u"چک|شماره"_s, 90),
                           fee,
                           column(received ? "Lv01_AccDesc" : "Mn_Name", u"چک|بانک"_s, 100),

@@ -104,6 +104,8 @@ bool PaidChequeOperationPanel::runPasses()
         ChequeOperationHeader h = commonHeader(m_operation);
         h.account = byReceiver ? line.rowAcc : line.headerAcc;
         h.accountName = name < 0 ? QString() : m_table.valueAt(pos, name).toString();
+        // The header's account text is the account's name (Ed_WorkNameAcc_4MemTb).
+        h.accountDesc = h.accountName;
         if (m_detail && detail >= 0)
             h.detailAccount = m_table.valueAt(pos, detail).toLongLong();
         Ed_WorkIDAcc_4MemTb->setText(QString::number(h.account));

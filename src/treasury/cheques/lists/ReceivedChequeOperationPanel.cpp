@@ -336,6 +336,8 @@ ChequeOperationHeader ReceivedChequeOperationPanel::passHeader() const
     if (m_detail) {
         h.account = numberIn(Ed_WorkedIDAcc4_GroupTafsili);
         h.accountName = Ed_WorkedNameAcc4_GroupTafsili->text();
+        // The detail form's header text is the ledger account's name.
+        h.accountDesc = h.accountName;
         h.detailAccount = numberIn(Ed_WorkedIdAcc4_Tafsili);
         return h;
     }
