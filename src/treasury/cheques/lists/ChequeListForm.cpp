@@ -311,9 +311,9 @@ void ChequeListForm::showRowTexts()
 // column search and the prints of a cheque.
 void ChequeListForm::buildMenu()
 {
-    PopupMenu_Grid = m_accountTools->menuFor(DBGrid_View, [this] { return currentCellAccount(); },
-                                             {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s,
-                                              u"N_Grid_ReportAcc"_s});
+    PopupMenu_Grid = m_accountTools->menuWith(DBGrid_View, [this](ChequeAccountTools::Action a) { actOnCell(a); },
+                                              {u"PopupMenu_Grid"_s, u"N_Grid_EditAcc"_s, u"N_Grid_CreateAcc"_s,
+                                               u"N_Grid_ReportAcc"_s});
     PopupMenu_Grid->addSeparator();
     const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
         QAction *a = PopupMenu_Grid->addAction(text);
@@ -751,13 +751,26 @@ void ChequeListForm::N_RaisSelectedClick()
 // paid list's on the bank at its column and the receiver at its own.
 quint32 ChequeListForm::currentCellAccount() const
 {
+    const ChequeListAccountColumn *a = accountColumnAtCell();
+    return a ? quint32(qMax<qint64>(0, currentWhole(a->idField))) : 0;
+}
+
+const ChequeListAccountColumn *ChequeListForm::accountColumnAtCell() const
+{
     if (!hasRows())
-        return 0;
+        return nullptr;
     const QString field = DBGrid_View->currentFieldName();
     for (const ChequeListAccountColumn &a : m_v.accountColumns)
         if (a.cellField.isEmpty() || a.cellField.compare(field, Qt::CaseInsensitive) == 0)
-            return quint32(qMax<qint64>(0, currentWhole(a.idField)));
-    return 0;
+            return &a;
+    return nullptr;
+}
+
+// Away from an account's column the items do nothing, a new account too.
+void ChequeListForm::actOnCell(ChequeAccountTools::Action action)
+{
+    if (accountColumnAtCell())
+        m_accountTools->actOn(action, currentCellAccount());
 }
 
 // ------------------------------------------------------------------ panel
@@ -875,7 +888,11 @@ bool ChequeListForm::eventFilter(QObject *watched, QEvent *event)
             DBGrid_View->clearSelectedRows();
             return true;
         }
-        return m_accountTools->ctrlKeyOn(*key, currentCellAccount()) || QWidget::eventFilter(watched, event);
+        if (const std::optional<ChequeAccountTools::Action> action = ChequeAccountTools::ctrlAction(*key)) {
+            actOnCell(*action);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/files/GridExporter.h"
 #include "shared/ServicePrompts.h"
+#include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/lists/ChequeListServices.h"
 #include "treasury/cheques/lists/ChequeListVariant.h"
 
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-class ChequeAccountTools;
 class ChequeDateRangeBox;
 class ChequeListOperationPanel;
 class ChequeTypeBox;
@@ -65,6 +65,8 @@ public:
     int status() const { return Id_Status; }
     // The account the grid's items act on at the current cell; 0 for none.
     quint32 currentCellAccount() const;
+    const ChequeListAccountColumn *accountColumnAtCell() const;
+    void actOnCell(ChequeAccountTools::Action action);
     bool panelShown() const;
 
 protected:
