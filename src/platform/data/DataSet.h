@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 class ProcedureCaller;
 
@@ -32,7 +33,10 @@ public:
     int fieldIndex(const QString &name) const;   // case-insensitive, -1 when absent
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     void appendRow(const QVariantList &row);
-    const QVector<QVariantList> &allRows() const { return m_rows; }
+    const QVector<QVariantList> &allRows() const & { return m_rows; }
+    // A data set about to go (a query's answer looped over at once) hands
+    // its rows over, so a loop over them never outlives them.
+    QVector<QVariantList> allRows() && { return std::move(m_rows); }
 
     // Procedure this set opens through (the catalogue configures it).
     void setProcedure(const QString &name) { m_procedure = name; }
