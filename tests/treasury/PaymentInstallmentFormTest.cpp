@@ -306,7 +306,8 @@ TEST_P(PaymentInstallmentFormTest, DownOnACardLineWithoutAccountSaysWhatIsMissin
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), u"2"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20);
+    // The line's own Enter runs once the editor has committed the value.
+    QTest::qWaitFor([this] { return form->model().MemTable_4Work_InBank.size() == 2; }, 5000);
     ASSERT_EQ(form->model().MemTable_4Work_InBank.size(), 2);
     EXPECT_EQ(form->model().MemTable_4Work_InBank.first().Fee, 2);
     EXPECT_EQ(bankGrid->table()->RecNo(), 2);
