@@ -372,7 +372,7 @@ bool ChequeGroupOperationPanel::eventFilter(QObject *watched, QEvent *event)
         dropCurrent();
         return true;
     }
-    if (m_radios.contains(static_cast<QRadioButton *>(watched)) && enter) {
+    if (m_radios.contains(qobject_cast<QRadioButton *>(watched)) && enter) {
         MaskEdit_WorkDate->setFocus();
         return true;
     }
