@@ -159,6 +159,7 @@ void InvoiceFormBase::buildUi()
     auto *middle = new QHBoxLayout;
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(QLatin1String(m_names.grid));
+    DBGrid_Work->setAmountsGroupedWhileTyping(true);
     middle->addWidget(DBGrid_Work, 1);
     // The touch pages beside the grid; their buttons come with the touch
     // order screens.

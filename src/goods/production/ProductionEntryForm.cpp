@@ -61,6 +61,7 @@ DBGridEh *ProductionEntryForm::buildWorkPanel(const std::function<QWidget *()> &
     work->addWidget(header());
     auto *grid = new DBGridEh(Panel_Work);
     grid->setObjectName(QString::fromLatin1(gridName));
+    grid->setAmountsGroupedWhileTyping(true);
     grid->setTable(&rows);
     grid->installEventFilter(this);
     work->addWidget(grid, 1);

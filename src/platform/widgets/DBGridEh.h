@@ -59,6 +59,12 @@ public:
     bool footerVisible() const;
     QString footerText(const QString &fieldName) const;
 
+    // Whole-rial amount cells ("###,") that may be edited show their
+    // thousands separators while digits are typed into them, as the number
+    // box laid over such a cell did. Off unless a form asks for it.
+    void setAmountsGroupedWhileTyping(bool grouped) { m_groupAmounts = grouped; }
+    bool amountsGroupedWhileTyping() const { return m_groupAmounts; }
+
     // Frozen columns
     void setFrozenColumnCount(int count);
     int frozenColumnCount() const { return m_frozenCount; }
@@ -126,4 +132,5 @@ private:
     bool m_following = false;
     bool m_syncingFrozen = false;
     bool m_inGeometry = false;
+    bool m_groupAmounts = false;
 };

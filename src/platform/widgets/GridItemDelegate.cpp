@@ -1,6 +1,8 @@
 #include "GridItemDelegate.h"
 
+#include "DBGridEh.h"
 #include "DataGridModel.h"
+#include "DisplayFormat.h"
 #include "platform/text/DirectionalIsolate.h"
 
 #include <QLineEdit>
@@ -20,6 +22,17 @@ int treeIndent(const QModelIndex &index)
 {
     const QVariant level = index.data(DataGridModel::TreeLevelRole);
     return level.isValid() ? (level.toInt() + 1) * GridItemDelegate::kIndent : 0;
+}
+
+// An editable whole-rial cell of a grid that groups amounts while typing.
+bool groupsWhileTyping(const QWidget *editorParent, const QModelIndex &index)
+{
+    const auto *grid = editorParent ? qobject_cast<const DBGridEh *>(editorParent->parentWidget()) : nullptr;
+    const auto *model = qobject_cast<const DataGridModel *>(index.model());
+    if (!grid || !model || !grid->amountsGroupedWhileTyping() || index.column() >= model->columns().size())
+        return false;
+    const GridColumn &column = model->column(index.column());
+    return column.isAmount() && !column.ReadOnly && !column.DisplayFormat.contains(QLatin1Char('.'));
 }
 
 QRect withoutIndent(const QRect &rect, int indent, Qt::LayoutDirection direction)
@@ -52,8 +65,25 @@ QWidget *GridItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         editor->setValidator(new QRegularExpressionValidator(digits, editor));
     }
     editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    if (groupsWhileTyping(parent, index))
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [editor] { groupWhileTyping(editor); });
     Q_UNUSED(option);
     return editor;
+}
+
+void GridItemDelegate::groupWhileTyping(QLineEdit *line)
+{
+    const QString text = line->text();
+    if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char('/')))
+        return;
+    const std::optional<qint64> value = DisplayFormat::parseInteger(text);
+    if (!value)
+        return;
+    const QString grouped = DisplayFormat::groupThousands(*value);
+    if (grouped != text) {
+        line->setText(grouped);
+        line->setCursorPosition(int(grouped.size()));
+    }
 }
 
 void GridItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

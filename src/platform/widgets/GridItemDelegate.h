@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 // Draws and edits the cells of a grid. Number cells open with their plain
 // value ("1250000", no separators) and take digits as typed, Persian digits
 // included; the formatted text ("1,250,000") comes back when the edit ends.
@@ -23,6 +25,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     static QString editText(const QVariant &value);
+
+    // Regroups the thousands of a whole number being typed ("1250" becomes
+    // "1,250", the cursor kept at the end); a fraction is left as typed.
+    static void groupWhileTyping(QLineEdit *line);
 
 protected:
     // Paths and Latin text in a cell are isolated so that they read as typed.

@@ -1,7 +1,6 @@
 #include "NumberKeyCellDelegate.h"
 
 #include "DataGridModel.h"
-#include "DisplayFormat.h"
 #include "NumberKeyFilter.h"
 
 #include <QLineEdit>
@@ -34,21 +33,4 @@ QWidget *NumberKeyCellDelegate::createEditor(QWidget *parent, const QStyleOption
     if (column.isAmount())
         QObject::connect(line, &QLineEdit::textEdited, line, [line] { groupWhileTyping(line); });
     return editor;
-}
-
-// A rial cell shows its thousands separators while the user types, as the
-// number editor laid over such a cell does; a fraction is left as typed.
-void NumberKeyCellDelegate::groupWhileTyping(QLineEdit *line)
-{
-    const QString text = line->text();
-    if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char('/')))
-        return;
-    const std::optional<qint64> value = DisplayFormat::parseInteger(text);
-    if (!value)
-        return;
-    const QString grouped = DisplayFormat::groupThousands(*value);
-    if (grouped != text) {
-        line->setText(grouped);
-        line->setCursorPosition(int(grouped.size()));
-    }
 }

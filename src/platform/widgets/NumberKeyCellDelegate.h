@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-class QLineEdit;
-
 // A grid whose cells of some fields take only number keys while they are
 // edited (PRO_KeyNumber over the cell editor): the digits and Backspace, and
 // "/" and "." unless the field is digits only; a rial cell among them
@@ -25,7 +23,5 @@ public:
                           const QModelIndex &index) const override;
 
 private:
-    static void groupWhileTyping(QLineEdit *line);
-
     QHash<QString, bool> m_digitsOnly;   // lower-case field name -> digits only
 };

@@ -110,6 +110,7 @@ void CashSheetForm::buildUi()
     work->addWidget(buildHeader());
     DBGrid_CashBank = new DBGridEh(Panel_Work);
     DBGrid_CashBank->setObjectName(u"DBGrid_CashBank"_s);
+    DBGrid_CashBank->setAmountsGroupedWhileTyping(true);
     DBGrid_CashBank->installEventFilter(this);
     // A double click opens the picker of the cell's column.
     connect(DBGrid_CashBank, &QAbstractItemView::doubleClicked, this, [this] {

@@ -81,6 +81,7 @@ void ChequeEntryForm::buildUi()
     work->addWidget(buildHeader());
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
+    DBGrid_Work->setAmountsGroupedWhileTyping(true);
     DBGrid_Work->installEventFilter(this);
     work->addWidget(DBGrid_Work, 1);
     work->addWidget(buildOptions());

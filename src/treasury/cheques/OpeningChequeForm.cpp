@@ -106,6 +106,7 @@ void OpeningChequeForm::buildUi()
 
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
+    DBGrid_Work->setAmountsGroupedWhileTyping(true);
     DBGrid_Work->installEventFilter(this);
     work->addWidget(DBGrid_Work, 1);
 

@@ -1,6 +1,7 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/GridHeaderView.h"
 #include "platform/widgets/GridPrinter.h"
 #include "support/QtPrinters.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -87,6 +90,40 @@ TEST_F(DBGridEhTest, AmountCellsEditWithoutSeparatorsAndEnterMovesOn)
     EXPECT_EQ(table.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 1300000);
     EXPECT_EQ(table.UpdateStatus(), MemoryTable::RowState::Modified);
     EXPECT_EQ(grid.footerText(QStringLiteral("Mande")), QStringLiteral("18,800,000"));
+}
+
+TEST_F(DBGridEhTest, AmountsShowTheirThousandsWhileTypedWhenTheFormAsks)
+{
+    const struct
+    {
+        bool grouped;
+        const char *typed;
+        QString shown;
+    } cases[] = {
+        {false, "1300000", u"1300000"_s},
+        {true, "1300000", u"1,300,000"_s},
+        {true, "25", u"25"_s},
+    };
+    for (const auto &c : cases) {
+        grid.setAmountsGroupedWhileTyping(c.grouped);
+        grid.setFocus();
+        grid.setCurrentIndex(cell(2, "Mande"));
+        QTest::keyClick(&grid, Qt::Key_F2);
+        // Editors closed before are only deleted later: take the open one.
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *line : grid.findChildren<QLineEdit *>(QStringLiteral("CellEditor")))
+            if (line->isVisible())
+                editor = line;
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+        EXPECT_EQ(editor->text(), c.shown) << c.typed;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        table.setRecNo(3);
+        EXPECT_EQ(table.FieldByName(QStringLiteral("Mande")).AsLargeInt(), DisplayFormat::parseInteger(c.shown).value_or(-1))
+            << c.typed;
+    }
 }
 
 TEST_F(DBGridEhTest, EnterWalksTheShownColumnsThenTheNextRow)
