@@ -268,6 +268,9 @@ TEST_P(PaymentGroupFormTest, TheModeChoosesTitlePagesAndEditableFields)
         EXPECT_EQ(form->model().cheques.isEmpty(), c.installment || c.mode == 62);
         EXPECT_EQ(child<QLineEdit>("Ed_WorkPaper")->text(), c.installment ? QString() : u"777"_s);
         EXPECT_EQ(form->model().paymentGroup.size(), 3);
+        // It fits the screen of a small laptop.
+        EXPECT_LE(form->frameGeometry().width(), 1366);
+        EXPECT_LE(form->frameGeometry().height(), 740);
         // Three rows share the grid's height less 110 pixels.
         EXPECT_EQ(group()->rowHeightValue(), GroupLinePicks::groupRowHeight(group()->height(), 3));
         form.reset();
@@ -411,6 +414,69 @@ TEST_P(PaymentGroupFormTest, EscClosesWithoutSaving)
     EXPECT_FALSE(form->handOver().TS4_SaveWork_OnThisForm);
     EXPECT_EQ(finalSaves, 0);
     EXPECT_EQ(count(u"MainChek"_s), 0);
+}
+
+TEST_P(PaymentGroupFormTest, AnInstallmentIsPaidOnTheDateTyped)
+{
+    const qint64 plan = db().insert(u"INSERT INTO MainChek (ID_Input, Id_Acc, DocDate, YearsID) VALUES (320001, :c, "
+                                    "'1403/04/01', :y)"_s,
+                                    {{u"c"_s, customer}, {u"y"_s, kYears}}, u"id"_s);
+    const qint64 installment =
+        db().insert(u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, Fee, Id_Status, Id_AccLast, YearsID) "
+                    "VALUES (:m, '1403/06/01', :c, 1000, 1, :c, :y)"_s,
+                    {{u"m"_s, plan}, {u"c"_s, customer}, {u"y"_s, kYears}}, u"ID"_s);
+    TPaymentGroupHandOver h = handOver(320001, 1000);
+    h.FeeFinalLastWorkInEditMode = 1000;
+    h.DocDate2_WorkDate = u"1403/06/01"_s;
+    h.IDRow4_SelInstallment = u", "_s + QString::number(installment);
+    open(h);
+    EXPECT_EQ(child<QLabel>("Label_DateWork")->text(), u"1403/06/01"_s);
+    EXPECT_EQ(child<DBGridEh>("DBGrid_ReportInstallment")->table()->RecordCount(), 1);
+    typeAmount(cashA, u"600"_s);
+    QLineEdit *date = child<QLineEdit>("MaskEdit_WorkDate");
+    date->setText(u"1403/05/20"_s);
+    QTest::keyClick(group(), Qt::Key_F5);
+    ASSERT_TRUE(form->handOver().TS4_SaveWork_OnThisForm) << messages.join(u"\n"_s).toStdString();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(u"مبلغ قسط با مبلغ پرداختی اختلاف دارد"_s));
+    const DataSet voucher = db().query(u"SELECT id, DocDate FROM MainDoc"_s);
+    ASSERT_EQ(voucher.RecordCount(), 1);
+    EXPECT_EQ(voucher.value(u"DocDate"_s).toString(), u"1403/05/20"_s);
+    EXPECT_EQ(headerKinds(), QList<int>({1101, 320001}));
+    const DataSet paid =
+        db().query(u"SELECT Id_Status, Id_AccLast FROM RowChekLv01 WHERE ID = :i"_s, {{u"i"_s, installment}});
+    EXPECT_EQ(paid.value(u"Id_Status"_s).toInt(), 4);
+    EXPECT_EQ(paid.value(u"Id_AccLast"_s).toLongLong(), cashA);
+}
+
+TEST_P(PaymentGroupFormTest, ThePlanButtonSpreadsTheRestWithTruncatedProfit)
+{
+    open(handOver(6, 10));
+    child<QLineEdit>("Ed_InstallmentCount")->setText(u"3"_s);
+    child<QLineEdit>("Ed_InstallmentProfitCent")->setText(u"5"_s);
+    child<QLineEdit>("MaskEdit_Installment")->setText(u"1403/06/10"_s);
+    child<QPushButton>("Bit_InstallmentWork")->click();
+    const QList<SettlementLine> &plan = form->model().plan;
+    ASSERT_EQ(plan.size(), 3);
+    EXPECT_EQ(QList<qint64>({plan[0].Fee, plan[1].Fee, plan[2].Fee}), QList<qint64>({5, 3, 3}));
+    EXPECT_EQ(child<DBGridEh>("DBGridEh_Installment")->table()->RecordCount(), 3);
+    EXPECT_EQ(plan[0].Id_Acc, customer);
+}
+
+TEST_P(PaymentGroupFormTest, AnOtherAccountLineMustBeCompleteBeforeTheNext)
+{
+    open(handOver(6, 1000));
+    DBGridEh *other = child<DBGridEh>("DBGrid_Other");
+    child<QTabWidget>("PageControl_Payment")->setCurrentWidget(child<QWidget>("TabSheet_Other"));
+    other->setFocus();
+    other->table()->setRecNo(1);
+    other->setCurrentField(u"Explanation"_s);
+    QTest::keyClick(other, Qt::Key_Down);
+    EXPECT_TRUE(messages.join(u"\n"_s).contains(u"موارد را وارد نمایید"_s)) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(form->model().others.size(), 1);
+    // F8 on the only line leaves one empty line.
+    QTest::keyClick(other, Qt::Key_F8);
+    EXPECT_EQ(form->model().others.size(), 1);
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentGroupFormTest);
