@@ -8,6 +8,7 @@
 #include "shared/TAppDetail.h"
 #include "support/TextRights.h"
 #include "treasury/Period1403Dates.h"
+#include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/group/TForm_PaymentGroupAllInpOut.h"
 
@@ -54,6 +55,11 @@ protected:
                       "'1403/05/01', :y)"_s,
                       {{u"k"_s, earlier}, {u"y"_s, kYears}});
         hub = std::make_unique<AccountHub>(env(), textRights, flag, ids, names);
+        const auto pick = [this](const AccountHub::PickRequest &) {
+            if (nextPick > 0 && hub->record().loadAccount(nextPick))
+                hub->SelectNewRow_From_ViewForms = true;
+        };
+        hub->setPickers(pick, pick, {});
     }
 
     void TearDown() override
@@ -234,6 +240,7 @@ protected:
     int finalSaves = 0;
     int terminalAnswer = 0;
     QList<qint64> sentToTerminal;
+    qint64 nextPick = 0;
 };
 
 TEST_P(PaymentGroupFormTest, TheModeChoosesTitlePagesAndEditableFields)
@@ -477,6 +484,38 @@ TEST_P(PaymentGroupFormTest, AnOtherAccountLineMustBeCompleteBeforeTheNext)
     // F8 on the only line leaves one empty line.
     QTest::keyClick(other, Qt::Key_F8);
     EXPECT_EQ(form->model().others.size(), 1);
+}
+
+TEST_P(PaymentGroupFormTest, ThePickersFillPaidChequesAndOtherAccounts)
+{
+    CheckBookSheets sheets(db(), env().connection(), kUser, [](quint16) { return true; });
+    ASSERT_FALSE(sheets.create(bank, {1000, 2}, u"1403/05/01"_s).has_value());
+    open(handOver(7, 1000));
+    child<QTabWidget>("PageControl_Payment")->setCurrentWidget(child<QWidget>("TabSheet_OutCheck"));
+    DBGridEh *out = child<DBGridEh>("DBGrid_CheckOut");
+    out->setFocus();
+    out->table()->setRecNo(1);
+    out->setCurrentField(u"ShakhesAcc_Main"_s);
+    nextPick = bank;
+    QTest::keyClick(out, Qt::Key_Backspace);
+    ASSERT_EQ(form->model().cheques.size(), 1);
+    const SettlementLine &cheque = form->model().cheques.at(0);
+    EXPECT_EQ(cheque.IDAcc_Main, bank);
+    EXPECT_EQ(cheque.ChekNumber, u"1000"_s);
+    EXPECT_EQ(out->currentFieldName(), u"ChekNumber"_s);
+    // The holder of a new paid cheque is the user's account of paid cheques.
+    EXPECT_EQ(cheque.Id_AccLast, paidNotes[1]);
+
+    child<QTabWidget>("PageControl_Payment")->setCurrentWidget(child<QWidget>("TabSheet_Other"));
+    DBGridEh *other = child<DBGridEh>("DBGrid_Other");
+    other->setFocus();
+    other->table()->setRecNo(1);
+    other->setCurrentField(u"AccDesc"_s);
+    nextPick = third;
+    QTest::keyClick(other, Qt::Key_Return);
+    ASSERT_EQ(form->model().others.size(), 1);
+    EXPECT_EQ(form->model().others.at(0).Id_Acc, third);
+    EXPECT_EQ(other->currentFieldName(), u"Fee"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentGroupFormTest);
