@@ -518,6 +518,19 @@ TEST_P(PaymentGroupFormTest, ThePickersFillPaidChequesAndOtherAccounts)
     EXPECT_EQ(other->currentFieldName(), u"Fee"_s);
 }
 
+TEST_P(PaymentGroupFormTest, F1OnAReceivedChequesBankNameOpensThePresets)
+{
+    open(handOver(6, 1000));
+    child<QTabWidget>("PageControl_Payment")->setCurrentWidget(child<QWidget>("TabSheet_InpCheck"));
+    DBGridEh *in = child<DBGridEh>("DBGrid_InpCheck");
+    in->setFocus();
+    in->table()->setRecNo(1);
+    in->setCurrentField(u"AccDesc"_s);
+    QTest::keyClick(in, Qt::Key_F1);
+    EXPECT_TRUE(child<QWidget>("Panel_TmpDescBank")->isVisible()) << messages.join(u"\n"_s).toStdString();
+    QTest::keyClick(group(), Qt::Key_Escape);
+}
+
 VARDA_ON_BOTH_ENGINES(PaymentGroupFormTest);
 
 } // namespace
