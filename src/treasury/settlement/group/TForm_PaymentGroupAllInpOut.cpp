@@ -1027,7 +1027,7 @@ void TForm_PaymentGroupAllInpOut::deleteLine(LineGrid &g)
 bool TForm_PaymentGroupAllInpOut::lineDoubleClick(LineGrid &g)
 {
     const QString field = g.grid->currentFieldName();
-    if (field == kFee) {
+    if (field == kFee && g.lines != Lines::Plan) {
         fillLine(g, false);
         return true;
     }
