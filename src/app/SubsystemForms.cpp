@@ -73,6 +73,7 @@
 #include "treasury/cheques/lists/TForm_ReportOutChek.h"
 #include "treasury/cheques/lists/TForm_ReportOutChekTafsili.h"
 #include "app/PaymentInstallmentDialog.h"
+#include "app/PaymentGroupDialog.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "platform/files/GridExportError.h"
@@ -202,6 +203,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerDetailPaidCheques(router, view);
     registerOrders(router);
     registerPaymentInstallment(router, view, pro);
+    registerPaymentGroup(router, view, pro);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -1032,5 +1034,65 @@ void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &vie
             }
         };
         return new PaymentInstallmentDialog(*m_accounts, std::move(s));
+    });
+}
+
+// The group payment both the invoice save and the installment list open (one
+// instance for the run): its loads and its save run in the hub's document
+// context with the fiscal-period date test, the user's automatic accounts
+// and the invoice settings; its detail accounts come from the hub's
+// detail-account picker. The card terminal of a bank row is not connected
+// yet, so that hook stays unset.
+void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TForm_Pro &pro)
+{
+    router.registerForm(TForm_PaymentGroupAllInpOut::className(), [this, &view, &pro] {
+        HubEnvironment &env = m_env;
+        PaymentGroupServices s;
+        s.contextMaker = [&env, &pro] {
+            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+            if (ctx)
+                ctx->dateCheck = [&pro](const QString &date) {
+                    return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+                };
+            return ctx;
+        };
+        s.dates = &pro;
+        s.prompts = ServicePrompts::of(pro);
+        s.prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
+                                       const QString &where) { env.reportError(error, showBox, english, where); };
+        s.accAuto = [&env](int unit) -> qint64 {
+            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+            return ctx ? qint64(AccAutoLookup(*ctx).PRO_GetAccAuto(0, 0, quint32(unit), env.details().UserID, true))
+                       : 0;
+        };
+        s.saveDoc4Work = [&view, &env](int kind) {
+            view.PRO_GetSettingWorkStuff(kind, env.details().UserID);
+            return int(view.SettingWorkStuff.SaveDoc4Work);
+        };
+        HubPickers *pickers = m_pickers.get();
+        HubRecords *records = m_records.get();
+        AccountHub *accounts = m_accounts.get();
+        s.pickDetail = [pickers, records, accounts](QPoint place, qint64 account,
+                                                    const QString &keyText) -> std::optional<GroupLinePicks::Detail> {
+            // The detail accounts of the groups the line's account names.
+            pickers->PRO_Views_MainTafsili(place.x(), place.y(), u","_s + QString::number(account) + u","_s, 1, 0, 0,
+                                           1, 0, 11, 0, 0, QString(), 0, keyText);
+            if (!accounts->SelectNewRow_From_ViewForms)
+                return std::nullopt;
+            const TMain1Tafsili &chosen = records->detailAccounts.Main1Tafsili;
+            return GroupLinePicks::Detail{qint64(chosen.IdAcc), chosen.Nm4Acc};
+        };
+        s.exportGrid = [&env](DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2) {
+            const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany,
+                                            env.details().Tarikh_Main, env.details().Folder4Export};
+            GridExporter exporter(context, grid->window());
+            try {
+                exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet, line1, line2,
+                                             true);
+            } catch (const GridExportError &e) {
+                env.reportError(&e, true, u"Exporting the installment plan failed"_s, u"PaymentGroupAllInpOut"_s);
+            }
+        };
+        return new PaymentGroupDialog(*m_accounts, std::move(s));
     });
 }

@@ -84,6 +84,7 @@ private:
     void registerDetailPaidCheques(Router &router, TForm_1View &view);
     void registerOrders(Router &router);
     void registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro);
+    void registerPaymentGroup(Router &router, TForm_1View &view, TForm_Pro &pro);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;

@@ -11,7 +11,8 @@ namespace {
 
 const QStringList kFields{u"WorkDate"_s,    u"Shakhes"_s,       u"AccDesc"_s,      u"ChekNumber"_s,
                           u"ChekAccNumber"_s, u"Fee"_s,         u"Explanation"_s,  u"ShakhesAcc_Main"_s,
-                          u"AccDesc_Main"_s, u"Id_Status"_s,    u"Str_Status"_s,   u"DateLastWork"_s};
+                          u"AccDesc_Main"_s, u"Id_Status"_s,    u"Str_Status"_s,   u"DateLastWork"_s,
+                          u"NameTafsili"_s};
 
 } // namespace
 
@@ -22,11 +23,13 @@ void SettlementLineTable::show(MemoryTable &table, const QList<SettlementLine> &
     for (const SettlementLine &l : lines)
         rows << QVariantList{l.WorkDate,     l.Shakhes,          l.AccDesc,      l.ChekNumber,
                              l.ChekAccNumber, l.Fee,             l.Explanation,  l.ShakhesAcc_Main,
-                             l.AccDesc_Main, qint64(l.Id_Status), l.Str_Status, l.DateLastWork};
+                             l.AccDesc_Main, qint64(l.Id_Status), l.Str_Status, l.DateLastWork,
+                             l.NameTafsili};
     // An empty row fixes the fields' types when there is no line yet.
     if (rows.isEmpty()) {
         table.load(DataSet(kFields, {QVariantList{QString(), qint64(0), QString(), QString(), QString(), qint64(0),
-                                                  QString(), qint64(0), QString(), qint64(0), QString(), QString()}}));
+                                                  QString(), qint64(0), QString(), qint64(0), QString(), QString(),
+                                                  QString()}}));
         table.First();
         table.Delete();
         return;

@@ -146,6 +146,10 @@ void GroupPaymentLoader::loadSelectedInstallments(GroupPaymentModel &m)
             l.Id_Status = at(row, u"Id_Status"_s).toInt();
             l.Explanation = at(row, u"Explanation"_s).toString();
             l.DateLastWork = at(row, u"DateLastWork"_s).toString();
+            l.Str_Status = at(row, u"Str_Status"_s).toString();
+            l.AccDesc = at(row, u"nameacc"_s).toString();
+            if (l.AccDesc.isEmpty())
+                l.AccDesc = at(row, u"AccDesc"_s).toString();
             m.selectedInstallments << l;
         }
     } catch (const std::exception &e) {

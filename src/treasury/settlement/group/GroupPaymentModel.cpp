@@ -96,15 +96,19 @@ bool GroupPaymentModel::fillAmount(int row, bool settleAccount)
 {
     if (row < 0 || row >= paymentGroup.size() || paymentGroup.at(row).Id_Acc <= 0)
         return false;
+    return fillFee(paymentGroup[row].Fee, settleAccount);
+}
+
+bool GroupPaymentModel::fillFee(qint64 &fee, bool settleAccount)
+{
     const qint64 remaining = PRO_CalculateFee();
-    GroupPaymentRow &r = paymentGroup[row];
     if (!settleAccount) {
         if (remaining <= 0)
             return false;
-        r.Fee += remaining;
+        fee += remaining;
     } else {
         const qint64 settling = SettlementBalance::settlingAmount(FeeFinalRemainAcc4FinalPayment, kinds.mode);
-        r.Fee = settling > 0 ? r.Fee + settling : 0;
+        fee = settling > 0 ? fee + settling : 0;
     }
     PRO_CalculateFee();
     return true;

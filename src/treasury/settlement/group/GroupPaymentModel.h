@@ -79,6 +79,8 @@ struct GroupPaymentModel
     // Space (or Ctrl+Space: settle the counterpart's balance) on a row's
     // amount.
     bool fillAmount(int row, bool settleAccount);
+    // The same on an amount of the cheque or other-account lines.
+    bool fillFee(qint64 &fee, bool settleAccount);
 
     // New lines (Bit_AddnullRow_4Chec and its siblings); an installment mode
     // adds no cheque line, a mode without a plan no plan line.
