@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -360,6 +361,82 @@ TEST_P(PaymentInstallmentFormTest, TheInstallmentPageBuildsThePlanAndGuardsPaidR
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentInstallmentFormTest);
+
+TEST_P(PaymentInstallmentFormTest, TheDialogStartsWithEmptyLinesAndTheGridsHints)
+{
+    bindAccount(1153, card);
+    bindAccount(1153, account(1003, u"کارت صادرات"_s));
+    open(6, 1000000);
+    const SettlementModel &m = form->model();
+    for (const QList<SettlementLine> *table : {&m.MemTable_4Work1_InCash, &m.MemTable_4Work_InBank,
+                                               &m.MemTable_4Work_InChec, &m.MemTable_4Work_InOther,
+                                               &m.MemTable4_Installment}) {
+        ASSERT_EQ(table->size(), 1);
+        EXPECT_EQ(table->first().Fee, 0);
+        EXPECT_EQ(table->first().CommericalType, 1);
+    }
+    EXPECT_EQ(grid("DBGrid_Bank")->footerText(u"Shakhes"_s), u"ذخیره و بازگشت=F5"_s);
+    EXPECT_EQ(grid("DBGrid_Bank")->footerText(u"AccDesc"_s), u"حذف ردیف=F8"_s);
+    EXPECT_EQ(grid("DBGrid_InpCheck")->footerText(u"WorkDate"_s), u"ذخیره و بازگشت=F5"_s);
+    EXPECT_EQ(grid("DBGridEh_Installment")->footerText(u"Explanation"_s), u"ذخیره=F5 - حذف ردیف=F8"_s);
+
+    // The installment amount drops its separators while it has the focus.
+    child<QTabWidget>("PageControl")->setCurrentIndex(1);
+    QLineEdit *fee = edit("Edit_InstallmentFee");
+    fee->setFocus();
+    EXPECT_EQ(fee->text(), u"1000000"_s);
+    edit("Ed_InstallmentCount")->setFocus();
+    EXPECT_EQ(fee->text(), u"1,000,000"_s);
+    fee->setFocus();
+    EXPECT_EQ(fee->text(), u"1000000"_s);
+
+    // The empty lines store nothing: a cash payment saves one cash document.
+    child<QTabWidget>("PageControl")->setCurrentIndex(0);
+    type(edit("Ed_Cash4Pay"), u"1000000"_s);
+    edit("Ed_BankPay")->setFocus();
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F5);
+    EXPECT_TRUE(form->handOver().TS4_SaveWork_OnThisForm) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(headerKinds(), QList<int>({1101}));
+    EXPECT_EQ(count(u"RowChekLv01"_s), 1);
+}
+
+TEST_P(PaymentInstallmentFormTest, AChequeLinesTypedAmountAndDueDate)
+{
+    open(6, 1000);
+    edit("Ed_Cash4Pay")->setFocus();
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F7);
+    DBGridEh *in = grid("DBGrid_InpCheck");
+    ASSERT_TRUE(in->isVisible());
+
+    // A due date before today warns and lets the cursor go on.
+    in->table()->Edit();
+    in->table()->setValue(u"WorkDate"_s, u"1403/05/01"_s);
+    in->table()->Post();
+    in->setCurrentField(u"WorkDate"_s);
+    dates.shown.clear();
+    QTest::keyClick(in, Qt::Key_Return);
+    EXPECT_EQ(dates.shown.size(), 1);
+    EXPECT_EQ(in->currentFieldName(), u"AccDesc"_s);
+    dates.shown.clear();
+    in->setCurrentField(u"WorkDate"_s);
+    in->table()->Edit();
+    in->table()->setValue(u"WorkDate"_s, u"1403/06/01"_s);
+    in->table()->Post();
+    QTest::keyClick(in, Qt::Key_Return);
+    EXPECT_TRUE(dates.shown.isEmpty());
+
+    // "+" while the amount is typed multiplies what is typed.
+    in->setCurrentField(u"Fee"_s);
+    QTest::keyClick(in, Qt::Key_2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_5);
+    QTest::keyClick(editor, Qt::Key_Plus);
+    EXPECT_EQ(editor->text(), u"25000"_s);
+    editor->setText(u"1000000000"_s);
+    QTest::keyClick(editor, Qt::Key_Plus);
+    EXPECT_EQ(editor->text(), u"1000000000"_s);
+}
 
 // The card account's terminal, and the card edit holding an amount typed
 // into it (one automatic card account).
