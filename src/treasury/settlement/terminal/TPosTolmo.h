@@ -20,11 +20,13 @@ public:
     virtual ~TPosTolmo() = default;
 
     virtual void setIp(const QString &ip) = 0;
-    virtual void setRetryTimeOut(int retryTimeOut1, int retryTimeOut2, int retryTimeOut3) = 0;
-    virtual void setOnTransactionResultEvent(TTransactionResultEvent handler) = 0;
+    virtual void setRetryTimeOut(int RetryTimeOut1, int RetryTimeOut2, int RetryTimeOut3) = 0;
+    virtual void setOnTransactionResultEvent(TTransactionResultEvent OnTransactionResultEvent) = 0;
     virtual void setAmount(qint64 amount) = 0;
-    virtual void SetPortionDevideType(int type) = 0;
-    virtual void setPortion(const QString &portion) = 0;
+    // 5: the portion splits the amount by amounts.
+    virtual void SetPortionDevideType(int FPortionDevideType) = 0;
+    // Account, ":", value; entries separated by ",".
+    virtual void setPortion(const QString &Portion) = 0;
     // Starts the sale and returns at once; failures are thrown.
     virtual void AsyncSaleTransaction() = 0;
 };
