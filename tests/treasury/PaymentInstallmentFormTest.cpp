@@ -589,6 +589,22 @@ TEST_P(CardTerminalFormTest, WithoutTheTerminalServicesNoCardCountsAsPaid)
     EXPECT_EQ(finalSaves, 0);
 }
 
+TEST_P(CardTerminalFormTest, TheBindingsListEveryBankAccountWithItsTerminal)
+{
+    bindAccount(1153, card);
+    bindAccount(1152, bank);
+    bindAccount(1152, bank, 11, kUser + 1);
+    bindTerminal(4, u"192.168.1.50"_s, 8888);
+    DataSet all = ctx->caller.call(u"ACAv_PcPos2Acc"_s, {{u"@IdAcc_In"_s, 0}});
+    QStringList rows;
+    for (const QVariantList &r : all.allRows())
+        rows << r.at(all.fieldIndex(u"AccNameAcc"_s)).toString() + u"|"_s
+                    + r.at(all.fieldIndex(u"IDPosType"_s)).toString() + u"|"_s
+                    + r.at(all.fieldIndex(u"PosIP"_s)).toString();
+    EXPECT_EQ(rows, QStringList({u"بانک ملت|0|"_s, u"کارت ملت|4|192.168.1.50"_s}));
+    EXPECT_EQ(ctx->caller.call(u"ACAv_PcPos2Acc"_s, {{u"@IdAcc_In"_s, bank}}).RecordCount(), 0);
+}
+
 VARDA_ON_BOTH_ENGINES(CardTerminalFormTest);
 
 } // namespace
