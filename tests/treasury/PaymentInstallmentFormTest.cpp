@@ -556,9 +556,11 @@ TEST_P(CardTerminalFormTest, ADeclinedCardBlocksF5UntilSentAgainAndPaid)
 TEST_P(CardTerminalFormTest, TheTolmoTerminalAnswersLaterIntoTheResponseBox)
 {
     bindTerminal(2);
-    openWithCard(u"1000000"_s);
+    openWithCard(u"1000"_s);
     EXPECT_EQ(terminals.tolmo.calls, QStringList{u"created|1"_s});
-    send();
+    // Ctrl+P in the card edit sends the amount being typed.
+    type(edit("Ed_BankPay"), u"1000000"_s);
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(terminals.tolmo.calls.contains(u"Portion=1:1000000"_s));
     EXPECT_TRUE(shown().isEmpty());
     // No answer yet: not paid.

@@ -1095,6 +1095,9 @@ void TForm_PaymentInstallment::Bit_PcPosClick()
 
 void TForm_PaymentInstallment::sendCardAmount()
 {
+    // Ctrl+P in the card edit sends what it holds.
+    if (Ed_BankPay->hasFocus() && editTakesAmounts(Ed_BankPay))
+        leaveAmountEdit(Ed_BankPay);
     storeGrid(m_bank);
     QList<SettlementLine> &lines = m_model.MemTable_4Work_InBank;
     for (int i = 0; i < lines.size();) {
