@@ -980,8 +980,8 @@ void SubsystemForms::registerOrders(Router &router)
 // The invoice settlement the plain-account invoice save opens (one instance
 // for the run): its save runs in the hub's document context with the
 // fiscal-period date test, the credit-limit question of the account record
-// and the user's automatic accounts; the card terminal is not built, so its
-// hook stays unset.
+// and the user's automatic accounts; Ctrl+P reaches the card-terminal
+// services the program installed.
 void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro)
 {
     router.registerForm(TForm_PaymentInstallment::className(), [this, &view, &pro] {
@@ -1013,6 +1013,7 @@ void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &vie
             view.PRO_GetSettingWorkStuff(kind, env.details().UserID);
             return int(view.SettingWorkStuff.SaveDoc4Work);
         };
+        s.terminals = CardTerminalServices::installed();
         s.accAutoList = [&env] {
             DataSet list;
             std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);

@@ -1,4 +1,5 @@
 #include "treasury/SettlementSaveFixture.h"
+#include "treasury/CardTerminalStandIn.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -7,17 +8,21 @@
 #include "shared/TAppDetail.h"
 #include "support/TextRights.h"
 #include "treasury/settlement/TForm_PaymentInstallment.h"
+#include "treasury/settlement/terminal/CardTerminalPayment.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
 
 using namespace settlement_test;
+using terminal_test::StandInTerminals;
 
 // The settlement dialog over the save's fixture: the invoice form's final
 // save stores invoice 12 with its voucher, the account pickers pick the
@@ -76,6 +81,8 @@ protected:
         s.exportGrid = [this](DBGridEh *, const QString &sheet, const QString &line1, const QString &line2) {
             exported = QStringList{sheet, line1, line2};
         };
+        if (terminalsInstalled)
+            s.terminals = terminals.services();
         return s;
     }
 
@@ -118,6 +125,8 @@ protected:
     QList<int> picks;
     quint32 nextPick = 0;
     QStringList exported;
+    StandInTerminals terminals;
+    bool terminalsInstalled = true;
 };
 
 TEST_P(PaymentInstallmentFormTest, TheCardEditAndGridFollowTheAutomaticCardAccounts)
@@ -352,5 +361,252 @@ TEST_P(PaymentInstallmentFormTest, TheInstallmentPageBuildsThePlanAndGuardsPaidR
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentInstallmentFormTest);
+
+TEST_P(PaymentInstallmentFormTest, TheDialogStartsWithEmptyLinesAndTheGridsHints)
+{
+    bindAccount(1153, card);
+    bindAccount(1153, account(1003, u"کارت صادرات"_s));
+    open(6, 1000000);
+    const SettlementModel &m = form->model();
+    for (const QList<SettlementLine> *table : {&m.MemTable_4Work1_InCash, &m.MemTable_4Work_InBank,
+                                               &m.MemTable_4Work_InChec, &m.MemTable_4Work_InOther,
+                                               &m.MemTable4_Installment}) {
+        ASSERT_EQ(table->size(), 1);
+        EXPECT_EQ(table->first().Fee, 0);
+        EXPECT_EQ(table->first().CommericalType, 1);
+    }
+    EXPECT_EQ(grid("DBGrid_Bank")->footerText(u"Shakhes"_s), u"ذخیره و بازگشت=F5"_s);
+    EXPECT_EQ(grid("DBGrid_Bank")->footerText(u"AccDesc"_s), u"حذف ردیف=F8"_s);
+    EXPECT_EQ(grid("DBGrid_InpCheck")->footerText(u"WorkDate"_s), u"ذخیره و بازگشت=F5"_s);
+    EXPECT_EQ(grid("DBGridEh_Installment")->footerText(u"Explanation"_s), u"ذخیره=F5 - حذف ردیف=F8"_s);
+
+    // The installment amount drops its separators while it has the focus.
+    child<QTabWidget>("PageControl")->setCurrentIndex(1);
+    QLineEdit *fee = edit("Edit_InstallmentFee");
+    fee->setFocus();
+    EXPECT_EQ(fee->text(), u"1000000"_s);
+    edit("Ed_InstallmentCount")->setFocus();
+    EXPECT_EQ(fee->text(), u"1,000,000"_s);
+    fee->setFocus();
+    EXPECT_EQ(fee->text(), u"1000000"_s);
+
+    // The empty lines store nothing: a cash payment saves one cash document.
+    child<QTabWidget>("PageControl")->setCurrentIndex(0);
+    type(edit("Ed_Cash4Pay"), u"1000000"_s);
+    edit("Ed_BankPay")->setFocus();
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_F5);
+    EXPECT_TRUE(form->handOver().TS4_SaveWork_OnThisForm) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(headerKinds(), QList<int>({1101}));
+    EXPECT_EQ(count(u"RowChekLv01"_s), 1);
+}
+
+TEST_P(PaymentInstallmentFormTest, AChequeLinesTypedAmountAndDueDate)
+{
+    open(6, 1000);
+    edit("Ed_Cash4Pay")->setFocus();
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_F7);
+    DBGridEh *in = grid("DBGrid_InpCheck");
+    ASSERT_TRUE(in->isVisible());
+
+    // A due date before today warns and lets the cursor go on.
+    in->table()->Edit();
+    in->table()->setValue(u"WorkDate"_s, u"1403/05/01"_s);
+    in->table()->Post();
+    in->setCurrentField(u"WorkDate"_s);
+    dates.shown.clear();
+    QTest::keyClick(in, Qt::Key_Return);
+    EXPECT_EQ(dates.shown.size(), 1);
+    EXPECT_EQ(in->currentFieldName(), u"AccDesc"_s);
+    dates.shown.clear();
+    in->setCurrentField(u"WorkDate"_s);
+    in->table()->Edit();
+    in->table()->setValue(u"WorkDate"_s, u"1403/06/01"_s);
+    in->table()->Post();
+    QTest::keyClick(in, Qt::Key_Return);
+    EXPECT_TRUE(dates.shown.isEmpty());
+
+    // "+" while the amount is typed multiplies what is typed.
+    in->setCurrentField(u"Fee"_s);
+    QTest::keyClick(in, Qt::Key_2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_5);
+    QTest::keyClick(editor, Qt::Key_Plus);
+    EXPECT_EQ(editor->text(), u"25000"_s);
+    editor->setText(u"1000000000"_s);
+    QTest::keyClick(editor, Qt::Key_Plus);
+    EXPECT_EQ(editor->text(), u"1000000000"_s);
+}
+
+// The card account's terminal, and the card edit holding an amount typed
+// into it (one automatic card account).
+class CardTerminalFormTest : public PaymentInstallmentFormTest
+{
+protected:
+    void bindTerminal(int kind, const QString &ip = u"192.168.1.50"_s, int port = 8888)
+    {
+        db().exec(u"DELETE FROM PcPos2Acc"_s);
+        db().exec(u"INSERT INTO PcPos2Acc (Id_Acc, IDPosType, PosTypeName, PosIP, PosPort) VALUES (:a, :k, 'ملت', "
+                  ":ip, :p)"_s,
+                  {{u"a"_s, card}, {u"k"_s, kind}, {u"ip"_s, ip}, {u"p"_s, port}});
+    }
+
+    void openWithCard(const QString &amount)
+    {
+        db().exec(u"DELETE FROM AccAuto WHERE Id_Unit = 1153"_s);
+        bindAccount(1153, card);
+        open(6, 1000000);
+        type(edit("Ed_BankPay"), amount);
+        edit("Ed_Cash4Pay")->setFocus();
+    }
+
+    void send() { child<QPushButton>("Bit_PcPos")->click(); }
+    QString shown() { return child<QLabel>("Label_ResultmessagePcPos")->text(); }
+    const QList<SettlementLine> &cardLines() { return form->model().MemTable_4Work_InBank; }
+    bool saved()
+    {
+        auto *save = child<QPushButton>("Bit_SavePay");
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_F5);
+        return form->handOver().TS4_SaveWork_OnThisForm;
+    }
+};
+
+TEST_P(CardTerminalFormTest, CtrlPSendsTheOneCompleteCardLineAfterDroppingTheEmptyOne)
+{
+    bindTerminal(1);
+    openWithCard(u"600000"_s);
+    form->model().MemTable_4Work_InBank << form->model().emptyLine(SettlementModel::Means::Bank);
+    QTest::keyClick(edit("Ed_Cash4Pay"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(terminals.calls, QStringList{u"Mellat|192.168.1.50|8888|600000"_s});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(shown(), u"100 -تراکنش ملت: موفق است"_s);
+    ASSERT_EQ(cardLines().size(), 1);
+    EXPECT_EQ(cardLines().first().Fee, 600000);
+    EXPECT_EQ(child<QPushButton>("Bit_PcPos")->text(), u"ارسال کارتCtrl+P"_s);
+    // Paid on the terminal: F5 saves the card amount as entered.
+    type(edit("Ed_Cash4Pay"), u"400000"_s);
+    EXPECT_TRUE(saved()) << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(headerKinds(), QList<int>({1101, 1153}));
+}
+
+TEST_P(CardTerminalFormTest, WrongCardLinesAndTerminalsSendNothing)
+{
+    struct Case
+    {
+        const char *name;
+        QString ip;
+        int port;
+        qint64 secondLine;   // another complete card line
+        QString amount;
+        QString message;
+    };
+    const QString notSetUp = u"خطا|مشخصات کارت خوان برای بانک  کارت ملت  انجام نشده است"_s;
+    const QList<Case> cases{
+        {"two lines", u"192.168.1.50"_s, 8888, 5000, u"600000"_s,
+         u"خطا|فقط یک حساب بانک برای کارت خوان مشخص نمایید"_s},
+        {"no amount", u"192.168.1.50"_s, 8888, 0, u"0"_s, u"خطا|مبلغ و حساب بانک برای کارت خوان را مشخص نمایید"_s},
+        {"9-character address", u"10.0.0.12"_s, 8888, 0, u"600000"_s, notSetUp},
+        {"port 99", u"192.168.1.50"_s, 99, 0, u"600000"_s, notSetUp},
+        {"past 32 bits", u"192.168.1.50"_s, 8888, 0, u"2147483648"_s,
+         u"خطا|"_s + CardTerminalPayment::tooLargeMessage()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bindTerminal(1, c.ip, c.port);
+        openWithCard(c.amount);
+        if (c.secondLine)
+            form->model().MemTable_4Work_InBank << line(other, u"حساب واسط"_s, c.secondLine);
+        messages.clear();
+        send();
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_TRUE(terminals.calls.isEmpty());
+        for (const SettlementLine &l : cardLines())
+            EXPECT_FALSE(l.sentToTerminal);
+    }
+}
+
+TEST_P(CardTerminalFormTest, ADeclinedCardBlocksF5UntilSentAgainAndPaid)
+{
+    bindTerminal(6);
+    openWithCard(u"1000000"_s);
+    terminals.code = 666;
+    send();
+    EXPECT_EQ(shown(), u"خطا در انجام تراکنش پارسیان"_s);
+    ASSERT_EQ(cardLines().size(), 1);
+    EXPECT_EQ(form->handOver().SumInpFee4Bank, 1000000);
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(messages.last(), u"خطا|پرداخت کارت انجام نشده است"_s);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(finalSaves, 0);
+    EXPECT_EQ(count(u"MainChek"_s), 0);
+
+    terminals.code = 100;
+    send();
+    EXPECT_EQ(shown(), u"تراکنش پارسیان: موفق است"_s);
+    // The amount changed after the payment is not what the terminal charged.
+    type(edit("Ed_BankPay"), u"900000"_s);
+    edit("Ed_Cash4Pay")->setFocus();
+    EXPECT_FALSE(saved());
+    type(edit("Ed_BankPay"), u"1000000"_s);
+    edit("Ed_Cash4Pay")->setFocus();
+    EXPECT_TRUE(saved()) << messages.join(u"\n"_s).toStdString();
+}
+
+TEST_P(CardTerminalFormTest, TheTolmoTerminalAnswersLaterIntoTheResponseBox)
+{
+    bindTerminal(2);
+    openWithCard(u"1000"_s);
+    EXPECT_EQ(terminals.tolmo.calls, QStringList{u"created|1"_s});
+    // Ctrl+P in the card edit sends the amount being typed.
+    type(edit("Ed_BankPay"), u"1000000"_s);
+    QTest::keyClick(edit("Ed_BankPay"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(terminals.tolmo.calls.contains(u"Portion=1:1000000"_s));
+    EXPECT_TRUE(shown().isEmpty());
+    // No answer yet: not paid.
+    EXPECT_FALSE(saved());
+    terminals.tolmo.handler(StandInTerminals::answer(u"51"_s));
+    EXPECT_EQ(shown(), u"بانک ملی: کارت 6037 - موجودی ناکافی - 51"_s);
+    EXPECT_EQ(child<QLineEdit>("txtRrn")->text(), u"R1"_s);
+    EXPECT_EQ(child<QLineEdit>("txtTransactionDateTime")->text(), u"1403/05/10 10:20"_s);
+    EXPECT_EQ(child<QLineEdit>("txtStatus")->text(), u"1 - موجودی ناکافی"_s);
+    EXPECT_EQ(child<QPlainTextEdit>("txtDesc")->toPlainText(), u"کارت 6037 - موجودی ناکافی - 51"_s);
+    EXPECT_FALSE(child<QWidget>("Response")->isVisible());
+    EXPECT_FALSE(saved());
+
+    send();
+    terminals.tolmo.handler(StandInTerminals::answer(u"00"_s));
+    EXPECT_TRUE(saved()) << messages.join(u"\n"_s).toStdString();
+}
+
+TEST_P(CardTerminalFormTest, WithoutTheTerminalServicesNoCardCountsAsPaid)
+{
+    terminalsInstalled = false;
+    bindTerminal(1);
+    openWithCard(u"1000000"_s);
+    send();
+    EXPECT_EQ(shown(), u"خطا:ابزار ارتباط نصب نشده است"_s);
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(finalSaves, 0);
+}
+
+TEST_P(CardTerminalFormTest, TheBindingsListEveryBankAccountWithItsTerminal)
+{
+    bindAccount(1153, card);
+    bindAccount(1152, bank);
+    bindAccount(1152, bank, 11, kUser + 1);
+    bindTerminal(4, u"192.168.1.50"_s, 8888);
+    DataSet all = ctx->caller.call(u"ACAv_PcPos2Acc"_s, {{u"@IdAcc_In"_s, 0}});
+    QStringList rows;
+    for (const QVariantList &r : all.allRows())
+        rows << r.at(all.fieldIndex(u"AccNameAcc"_s)).toString() + u"|"_s
+                    + r.at(all.fieldIndex(u"IDPosType"_s)).toString() + u"|"_s
+                    + r.at(all.fieldIndex(u"PosIP"_s)).toString();
+    EXPECT_EQ(rows, QStringList({u"بانک ملت|0|"_s, u"کارت ملت|4|192.168.1.50"_s}));
+    EXPECT_EQ(ctx->caller.call(u"ACAv_PcPos2Acc"_s, {{u"@IdAcc_In"_s, bank}}).RecordCount(), 0);
+}
+
+VARDA_ON_BOTH_ENGINES(CardTerminalFormTest);
 
 } // namespace

@@ -18,14 +18,22 @@ namespace settlement_test {
 using namespace Qt::Literals::StringLiterals;
 using Outcome = SettlementSave::Outcome;
 
-// A solar calendar fixed on 1403/05/10 whose boxes answer yes.
+// A solar calendar fixed on 1403/05/10 whose boxes answer yes and are
+// recorded.
 class SaveDates : public SolarDateProcedures
 {
+public:
+    QStringList shown;
+
 protected:
     QString todaySolar() const override { return u"1403/05/10"_s; }
     QString periodStartDate() const override { return u"1403/01/01"_s; }
     QString periodEndDate() const override { return u"1403/12/30"_s; }
-    int showMessage(const QString &, const QString &, const QString &, int) override { return 1; }
+    int showMessage(const QString &text, const QString &, const QString &, int) override
+    {
+        shown << text;
+        return 1;
+    }
     void reportError(const QString &, const QString &) override {}
 };
 

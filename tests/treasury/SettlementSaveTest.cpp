@@ -218,6 +218,7 @@ TEST_P(SettlementSaveTest, ACardPaymentNotConfirmedByItsTerminalSavesNothing)
     SettlementLine paid = line(card, u"کارت ملت"_s, 1000);
     paid.sentToTerminal = true;
     paid.terminalAnswer = 51;
+    paid.terminalFee = 1000;
     m.MemTable_4Work_InBank << paid;
     EXPECT_EQ(save(m), Outcome::Stopped);
     EXPECT_EQ(finalSaves, 0);

@@ -43,8 +43,10 @@ struct SettlementLine
     int Ts4Tafsili = 0;            // 11: the account takes detail accounts
     QString NameTafsili;
 
-    // A card line sent to its terminal: the terminal's last answer, 100 paid;
-    // 0 while no answer has come. A line never sent is saved as entered.
+    // A card line sent to its terminal: the amount asked for and the
+    // terminal's last answer, 100 paid; 0 while no answer has come. A line
+    // never sent is saved as entered.
     bool sentToTerminal = false;
     int terminalAnswer = 0;
+    qint64 terminalFee = 0;
 };

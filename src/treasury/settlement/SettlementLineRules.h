@@ -30,7 +30,12 @@ public:
     static bool takeLeaf(SettlementLine &line, int linePosition, qint64 bank, qint64 bankIndex,
                          const QString &bankName, const DataSet &freeLeaves);
 
-    // A card line whose terminal has not answered "paid" (100).
-    static bool cardUnpaid(const SettlementLine &line) { return line.sentToTerminal && line.terminalAnswer != 100; }
+    // A card line sent to its terminal that is to be stored while its
+    // terminal has not answered "paid" (100) for the amount it holds now.
+    static bool cardUnpaid(const SettlementLine &line)
+    {
+        return line.sentToTerminal && line.Fee != 0 && line.Id_Acc != 0
+               && (line.terminalAnswer != 100 || line.Fee != line.terminalFee);
+    }
     static QString cardUnpaidMessage() { return QStringLiteral("پرداخت کارت انجام نشده است"); }
 };

@@ -250,6 +250,18 @@ SettlementLine SettlementModel::emptyLine(Means means) const
     return line;
 }
 
+void SettlementModel::addEmptyInstallmentIfNone()
+{
+    if (!MemTable4_Installment.isEmpty())
+        return;
+    SettlementLine line;
+    line.WorkDate = today;
+    line.Id_Main = Details4Doc.IDMain_4Installment;
+    line.CommericalType = 1;
+    line.Id_Status = 1;
+    MemTable4_Installment << line;
+}
+
 void SettlementModel::addEmptyLineIfNone(Means means)
 {
     QList<SettlementLine> &table = tableOf(means);

@@ -84,6 +84,8 @@ struct SettlementModel
     SettlementLine emptyLine(Means means) const;
     // Adds the empty line to a table that has none.
     void addEmptyLineIfNone(Means means);
+    // The plan's empty row, dated today, when it has none.
+    void addEmptyInstallmentIfNone();
 
     // PRO_TsValuesRow and PRO_Go2_FinalWorkRow: the check of a line before
     // the cursor leaves it. A complete line lets the cursor go on, an empty

@@ -77,8 +77,9 @@ bool SettlementSaveChecks::linesReady(SettlementModel &m)
     // The installment rows: dates checked, empty rows dropped, open rows
     // made the invoice account's.
     QList<SettlementLine> &plan = m.MemTable4_Installment;
+    // An empty row (the plan's starting row) is dropped below, whatever its date.
     for (const SettlementLine &row : std::as_const(plan))
-        if (!m_dates.PRO_Ts_Tarikh(QString(), row.WorkDate, false, false, false, true, false))
+        if (row.Fee != 0 && !m_dates.PRO_Ts_Tarikh(QString(), row.WorkDate, false, false, false, true, false))
             return false;
     for (int i = plan.size() - 1; i >= 0; --i)
         if (plan.at(i).Fee == 0)

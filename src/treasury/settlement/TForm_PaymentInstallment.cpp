@@ -7,6 +7,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/text/PersianNumberWords.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/GridRowDelegate.h"
@@ -21,6 +22,9 @@
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/SettlementLineTable.h"
 #include "treasury/settlement/SettlementLoader.h"
+#include "treasury/settlement/terminal/CardTerminalBinding.h"
+#include "treasury/settlement/terminal/CardTerminalPayment.h"
+#include "treasury/settlement/terminal/CardTerminalResponseBox.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -93,6 +97,11 @@ TForm_PaymentInstallment::TForm_PaymentInstallment(AccountHub &hub, PaymentInsta
                                                    QWidget *parent)
     : QDialog(parent), m_hub(hub), m_services(std::move(services))
 {
+    m_terminal = std::make_unique<CardTerminalPayment>(
+        m_services.terminals, [this](const std::exception *error, const QString &english) {
+            if (m_services.prompts.reportError)
+                m_services.prompts.reportError(error, false, english, u"Bit_PcPos"_s);
+        });
     setObjectName(className());
     setWindowTitle(u"تسویه فاکتور"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
@@ -104,6 +113,8 @@ TForm_PaymentInstallment::TForm_PaymentInstallment(AccountHub &hub, PaymentInsta
         // of this dialog (a picker window does not count).
         if (!now || now->window() != this)
             return;
+        if (cellEditorOfAmounts(now))
+            now->installEventFilter(this);
         for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
             if (g->grid->isVisible() && now != g->grid && !g->grid->isAncestorOf(now))
                 closeGrid(*g, false);
@@ -163,8 +174,7 @@ void TForm_PaymentInstallment::buildUi()
     Bit_CashConfig->hide();
     for (QPushButton *b : {Bit_SavePay, Bit_Other, Bit_Check, Bit_Bank, Bit_PcPos, Bit_RemainWork, Bit_RemainAcc, Bit_Exit})
         buttons->addWidget(b);
-    Label_PcPos = label("Label_PcPos", QString(), Panel_Buttons);
-    buttons->addWidget(Label_PcPos, 1);
+    buttons->addStretch(1);
     root->addWidget(Panel_Buttons);
 
     connect(Bit_SavePay, &QPushButton::clicked, this, [this] { Bit_SavePayClick(); });
@@ -217,6 +227,10 @@ QWidget *TForm_PaymentInstallment::buildPaymentPage()
     figure("مانده فاکتور", Label_FeeRemain, Label_AlphaFeeRemain, "Label_FeeRemain", "Label_AlphaFeeRemain");
     figure("مانده حساب با تسویه", Label_RemainAccFinal, Label_AlphaRemainAccFinal, "Label_RemainAccFinal",
            "Label_AlphaRemainAccFinal");
+    Label_ResultmessagePcPos = label("Label_ResultmessagePcPos", QString(), page);
+    grid->addWidget(Label_ResultmessagePcPos, row++, 0, 1, 4);
+    Response = new CardTerminalResponseBox(page);
+    grid->addWidget(Response, row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     buildGrids(page);
     return page;
@@ -278,6 +292,9 @@ void TForm_PaymentInstallment::buildGrids(QWidget *page)
     for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut}) {
         g->grid->hide();
         followEnterAfterEdit(*g);
+        const QStringList walk = walkOf(g == &m_chequeIn, g == &m_chequeOut);
+        g->grid->dataModel()->setFooterTextOf(walk.first(), u"ذخیره و بازگشت=F5"_s);
+        g->grid->dataModel()->setFooterTextOf(walk.at(1), u"حذف ردیف=F8"_s);
     }
 }
 
@@ -353,6 +370,7 @@ QWidget *TForm_PaymentInstallment::buildInstallmentPage()
     DBGridEh_Installment->addAction(exportAction);
     DBGridEh_Installment->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(exportAction, &QAction::triggered, this, [this] { exportInstallments(); });
+    DBGridEh_Installment->dataModel()->setFooterTextOf(u"Explanation"_s, u"ذخیره=F5 - حذف ردیف=F8"_s);
     box->addWidget(DBGridEh_Installment, 1);
     connect(Bit_InstallmentWork, &QPushButton::clicked, this, [this] { Bit_InstallmentWorkClick(); });
     return page;
@@ -385,7 +403,7 @@ void TForm_PaymentInstallment::prepare(const TPaymentWorkStuffDetails &handOver,
 
     // Step 1: the payment page, the terminal's message and the save level.
     PageControl->setCurrentWidget(TabSheet_Payment);
-    Label_PcPos->clear();
+    Label_ResultmessagePcPos->clear();
     m_level = 0;
     // Step 3: captions and the document date.
     Label_WorkCaption->setText(m_model.Caption4Item_In.WorkCaption);
@@ -417,6 +435,7 @@ void TForm_PaymentInstallment::prepare(const TPaymentWorkStuffDetails &handOver,
     Ed_BankPay->setFocus();
     Ed_BankPay->selectAll();
     ObjectNameIsFocused = Ed_BankPay;
+    m_terminal->open(this);
 }
 
 void TForm_PaymentInstallment::Bit_CashConfigClick()
@@ -432,8 +451,9 @@ void TForm_PaymentInstallment::Bit_CashConfigClick()
                                                u"Bit_CashConfig"_s);
         }
     }
-    for (Means means : {Means::Bank, Means::Cheque, Means::Other})
+    for (Means means : {Means::Cash, Means::Bank, Means::Cheque, Means::Other})
         m_model.addEmptyLineIfNone(means);
+    m_model.addEmptyInstallmentIfNone();
     for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
         showLines(*g);
     showInstallments();
@@ -541,6 +561,16 @@ bool TForm_PaymentInstallment::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (edit && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Plus
+        && cellEditorOfAmounts(edit))
+        return plusInCellEditor(edit);
+    if (edit && event->type() == QEvent::FocusIn && edit == Edit_InstallmentFee)
+        edit->setText(DisplayFormat::plainNumberText(edit->text()));
+    if (edit && event->type() == QEvent::FocusOut && edit == Edit_InstallmentFee) {
+        const std::optional<qint64> fee = DisplayFormat::parseInteger(DisplayFormat::plainNumberText(edit->text()));
+        if (fee)
+            edit->setText(DisplayFormat::groupThousands(*fee));
+    }
     if (edit && edit->parentWidget() == TabSheet_Installment && event->type() == QEvent::KeyPress)
         return installmentKey(static_cast<QKeyEvent *>(event));
     if (watched == DBGridEh_Installment && event->type() == QEvent::KeyPress)
@@ -560,6 +590,27 @@ bool TForm_PaymentInstallment::eventFilter(QObject *watched, QEvent *event)
             ObjectNameIsFocused = g->grid;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The editor of an amount cell of a method grid or of the plan.
+bool TForm_PaymentInstallment::cellEditorOfAmounts(const QWidget *widget) const
+{
+    if (!qobject_cast<const QLineEdit *>(widget))
+        return false;
+    for (DBGridEh *grid : {m_bank.grid, m_other.grid, m_chequeIn.grid, m_chequeOut.grid, DBGridEh_Installment})
+        if (grid && grid->viewport()->isAncestorOf(widget))
+            return grid->currentFieldName() == kFee;
+    return false;
+}
+
+// "+" while an amount is being typed into its cell: the typed amount times
+// 1000, while it is at most 999,999,999.
+bool TForm_PaymentInstallment::plusInCellEditor(QLineEdit *editor)
+{
+    const std::optional<qint64> typed = DisplayFormat::parseInteger(DisplayFormat::plainNumberText(editor->text()));
+    if (typed && *typed <= 999999999)
+        editor->setText(QString::number(*typed * 1000));
+    return true;
 }
 
 // ------------------------------------------------------------------ amount edits
@@ -893,7 +944,7 @@ bool TForm_PaymentInstallment::enterInGrid(MeansGrid &g)
     }
     if (filled) {
         if (field == u"WorkDate"_s) {
-            if (!dateOk(value))
+            if (!dateOk(value, true))
                 return true;
             if (received)
                 g.grid->setCurrentField(u"AccDesc"_s);
@@ -1031,26 +1082,100 @@ void TForm_PaymentInstallment::Bit_RemainClick(bool settleAccount)
     }
 }
 
-// The card terminal of the settlement is not part of this dialog's build:
-// the program hands its sender in when it has one.
+// Ctrl+P: the card amount goes to the terminal of the card line's bank
+// account. Its answer changes neither the line nor the totals; the line
+// keeps it, and F5 refuses while it is not "paid" for the line's amount.
 void TForm_PaymentInstallment::Bit_PcPosClick()
 {
-    if (m_services.cardTerminal) {
-        storeGrid(m_bank);
-        m_services.cardTerminal(m_model, Label_PcPos);
-        showLines(m_bank);
-        PRO_CalculateFee();
-    } else if (m_services.prompts.reportError) {
-        m_services.prompts.reportError(nullptr, false, u"No card terminal is available to the settlement"_s,
-                                       u"Bit_PcPos"_s);
+    Bit_PcPos->setText(u"ارسال کارتCtrl+P"_s);
+    Label_ResultmessagePcPos->clear();
+    sendCardAmount();
+    Bit_PcPos->setText(u"ارسال کارتCtrl+P"_s);
+}
+
+void TForm_PaymentInstallment::sendCardAmount()
+{
+    // Ctrl+P in the card edit sends what it holds.
+    if (Ed_BankPay->hasFocus() && editTakesAmounts(Ed_BankPay))
+        leaveAmountEdit(Ed_BankPay);
+    storeGrid(m_bank);
+    QList<SettlementLine> &lines = m_model.MemTable_4Work_InBank;
+    for (int i = 0; i < lines.size();) {
+        if (lines.at(i).Id_Acc == 0 || lines.at(i).Fee == 0) {
+            m_model.removeLine(lines, i);
+            i = 0;
+        } else {
+            ++i;
+        }
     }
+    showLines(m_bank);
+    PRO_CalculateFee();
+    if (lines.size() >= 2) {
+        tell(u"فقط یک حساب بانک برای کارت خوان مشخص نمایید"_s);
+        return;
+    }
+    if (lines.isEmpty()) {
+        tell(u"مبلغ و حساب بانک برای کارت خوان را مشخص نمایید"_s);
+        return;
+    }
+    SettlementLine &line = lines.first();
+    CardTerminalBinding binding;
+    try {
+        std::unique_ptr<DocumentEngineContext> ctx = m_services.contextMaker ? m_services.contextMaker() : nullptr;
+        if (!ctx)
+            throw std::runtime_error("no company connection");
+        binding = CardTerminalBinding::read(ctx->caller, line.Id_Acc);
+    } catch (const std::exception &e) {
+        if (m_services.prompts.reportError)
+            m_services.prompts.reportError(&e, false, u"Reading the card terminal of a bank account failed"_s,
+                                           u"Bit_PcPos"_s);
+        return;
+    }
+    if (!binding.usable(CardTerminalBinding::kSettlementAddressLength)) {
+        tell(CardTerminalPayment::notConfiguredMessage(line.AccDesc));
+        return;
+    }
+    if (!CardTerminalPayment::fitsTerminal(line.Fee)) {
+        tell(CardTerminalPayment::tooLargeMessage());
+        return;
+    }
+    Label_ResultmessagePcPos->setText(CardTerminalPayment::connectingMessage(binding.PosTypeName));
+    const qint64 account = line.Id_Acc;
+    const qint64 fee = line.Fee;
+    if (CardTerminalPayment::callsTerminal(binding.IDPosType)) {
+        line.sentToTerminal = true;
+        line.terminalFee = fee;
+        line.terminalAnswer = 0;
+    }
+    const CardTerminalPayment::Answer answer =
+        m_terminal->send(binding, fee, [this, account, fee](const TTransactionResult &result) {
+            PosTolmoTransactionResult(account, fee, result);
+        });
+    // A synchronous terminal has answered; kind 2 answers through its handler
+    // (which may already have run).
+    if (answer.sent && !answer.waits)
+        for (SettlementLine &l : lines)
+            if (l.sentToTerminal && l.Id_Acc == account && l.terminalFee == fee)
+                l.terminalAnswer = answer.PcPosResultIntCode;
+    Label_ResultmessagePcPos->setText(binding.IDPosType == 3 ? QString() : answer.message);
+}
+
+// The Tolmo terminal's answer: the response box, the message line, and the
+// card line it was asked for paid when the sale went through.
+void TForm_PaymentInstallment::PosTolmoTransactionResult(qint64 account, qint64 fee, const TTransactionResult &result)
+{
+    const QString description = Response->PosTolmoTransactionResult(result);
+    Label_ResultmessagePcPos->setText(CardTerminalResponseBox::messageOf(description));
+    for (SettlementLine &l : m_model.MemTable_4Work_InBank)
+        if (l.sentToTerminal && l.Id_Acc == account && l.terminalFee == fee && l.terminalAnswer == 0)
+            l.terminalAnswer = result.saleCompleted() ? CardTerminalPayment::kPaid : CardTerminalPayment::kNotPaid;
 }
 
 // ------------------------------------------------------------------ save
 
 bool TForm_PaymentInstallment::Bit_SavePayClick()
 {
-    Label_PcPos->clear();
+    Label_ResultmessagePcPos->clear();
     for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
         storeGrid(*g);
     if (!storeInstallments()) {
@@ -1094,6 +1219,12 @@ void TForm_PaymentInstallment::reject()
 {
     closeGrids();
     QDialog::reject();
+}
+
+void TForm_PaymentInstallment::done(int result)
+{
+    m_terminal->close();
+    QDialog::done(result);
 }
 
 // ------------------------------------------------------------------ installments
@@ -1248,7 +1379,8 @@ void TForm_PaymentInstallment::tell(const QString &text)
         m_services.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
 }
 
-bool TForm_PaymentInstallment::dateOk(const QString &date)
+bool TForm_PaymentInstallment::dateOk(const QString &date, bool warnBeforeToday)
 {
-    return !m_services.dates || m_services.dates->PRO_Ts_Tarikh(QString(), date, false, false, false, true, false);
+    return !m_services.dates
+           || m_services.dates->PRO_Ts_Tarikh(QString(), date, warnBeforeToday, false, false, true, false);
 }

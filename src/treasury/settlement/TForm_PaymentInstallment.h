@@ -4,6 +4,7 @@
 #include "shared/ServicePrompts.h"
 #include "treasury/settlement/SettlementModel.h"
 #include "treasury/settlement/SettlementSave.h"
+#include "treasury/settlement/terminal/CardTerminalServices.h"
 
 #include <QDialog>
 
@@ -12,6 +13,9 @@
 #include <utility>
 
 class AccountHub;
+class CardTerminalPayment;
+class CardTerminalResponseBox;
+struct TTransactionResult;
 class DBGridEh;
 struct GridColumn;
 class QLabel;
@@ -40,10 +44,9 @@ struct PaymentInstallmentServices
     std::function<int(int invoiceKind)> saveDoc4Work;
     // "خروجی اکسل" of the installment grid; unset exports nothing.
     std::function<void(DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2)> exportGrid;
-    // Ctrl+P: sends the card amount to the card terminal and leaves its
-    // answer on the card lines and its message in the label; unset, the key
-    // is logged as having no terminal.
-    std::function<void(SettlementModel &model, QLabel *message)> cardTerminal;
+    // The card-terminal services of Ctrl+P (CardTerminalServices::installed()
+    // in the program); a kind without its service is reported as not reached.
+    CardTerminalServices terminals;
 };
 
 // "تسویه فاکتور": settles one invoice as it is saved. The user spreads the
@@ -79,6 +82,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
+    void done(int result) override;
 
 private:
     using Means = SettlementModel::Means;
@@ -100,6 +104,10 @@ private:
     void showFigures();
     void showAmountEdits();
     void closeGrids();
+
+    // The amount cells being typed into.
+    bool cellEditorOfAmounts(const QWidget *widget) const;
+    bool plusInCellEditor(QLineEdit *editor);
 
     // The amount edits.
     bool amountEditKey(QLineEdit *edit, QKeyEvent *event);
@@ -137,12 +145,15 @@ private:
     void exportInstallments();
 
     void Bit_PcPosClick();
+    void sendCardAmount();
+    void PosTolmoTransactionResult(qint64 account, qint64 fee, const TTransactionResult &result);
     void tell(const QString &text);
-    bool dateOk(const QString &date);
+    bool dateOk(const QString &date, bool warnBeforeToday = false);
     int row(const MeansGrid &g) const;
 
     AccountHub &m_hub;
     PaymentInstallmentServices m_services;
+    std::unique_ptr<CardTerminalPayment> m_terminal;
     SettlementModel m_model;
     int m_level = 0;    // TS4_LVInSave_Payment
 
@@ -168,7 +179,8 @@ private:
     QLabel *Label_AlphaBank = nullptr;
     QLabel *Label_AlphaCheck = nullptr;
     QLabel *Label_AlphaOther = nullptr;
-    QLabel *Label_PcPos = nullptr;
+    QLabel *Label_ResultmessagePcPos = nullptr;
+    CardTerminalResponseBox *Response = nullptr;
     QLineEdit *Ed_Cash4Pay = nullptr;
     QLineEdit *Ed_BankPay = nullptr;
     QLineEdit *Ed_CheckPay = nullptr;

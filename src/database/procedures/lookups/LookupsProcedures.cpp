@@ -66,6 +66,29 @@ DataSet acavPcPosType(ProcedureContext &c)
                         {{QStringLiteral("id"), c.int64(QStringLiteral("@Id_In"))}, {QStringLiteral("name"), nonNullText(name)}});
 }
 
+// The card-terminal binding of bank account @IdAcc_In (one row when a
+// terminal is bound to it); 0 lists every bank account among the automatic
+// accounts with its binding columns, empty where none is bound.
+DataSet acavPcPos2Acc(ProcedureContext &c)
+{
+    const qint64 account = c.int64(QStringLiteral("@IdAcc_In"));
+    if (account != 0)
+        return c.db().query(QStringLiteral("SELECT p.Id_Acc, COALESCE(a.shakhes, 0) AS AccShakhes, "
+                                           "COALESCE(a.nameacc, '') AS AccNameAcc, p.IDPosType, p.PosTypeName, "
+                                           "p.PosIP, p.PosPort FROM PcPos2Acc p LEFT JOIN MainAcc a ON a.id = p.Id_Acc "
+                                           "WHERE p.Id_Acc = :acc"),
+                            {{QStringLiteral("acc"), account}});
+    return c.db().query(QStringLiteral("SELECT b.Id_Acc, COALESCE(a.shakhes, 0) AS AccShakhes, "
+                                       "COALESCE(a.nameacc, '') AS AccNameAcc, COALESCE(p.IDPosType, 0) AS IDPosType, "
+                                       "COALESCE(p.PosTypeName, '') AS PosTypeName, COALESCE(p.PosIP, '') AS PosIP, "
+                                       "COALESCE(p.PosPort, 0) AS PosPort "
+                                       "FROM (SELECT DISTINCT Id_Acc FROM AccAuto WHERE Id_Acc > 0 "
+                                       "AND Id_Unit BETWEEN 1151 AND 1153) b "
+                                       "LEFT JOIN MainAcc a ON a.id = b.Id_Acc LEFT JOIN PcPos2Acc p ON p.Id_Acc = b.Id_Acc "
+                                       "ORDER BY b.Id_Acc"),
+                        {});
+}
+
 DataSet avTmpDesc(ProcedureContext &c)
 {
     return c.db().query(QStringLiteral("SELECT id, name, InpUnit_Code, Decisive FROM TmpDesc "
@@ -157,6 +180,7 @@ void registerLookupsProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("AV_State"), names({"@Id_In", "@StateCode_In", "@StateName_In"}), avState);
     registry.add(QStringLiteral("AV_City"), names({"@ID_In", "@CityCode_In", "@CityName_In", "@StateID_In"}), avCity);
     registry.add(QStringLiteral("ACAv_PcPosType"), names({"@Id_In", "@PosName_In"}), acavPcPosType);
+    registry.add(QStringLiteral("ACAv_PcPos2Acc"), names({"@IdAcc_In"}), acavPcPos2Acc);
     registry.add(QStringLiteral("AV_TmpDesc"), names({"@InpUnitCode_In", "@Decisive_In"}), avTmpDesc);
     registry.add(QStringLiteral("AG_GetMinMax_DocDate"), names({"@InpUnit_Doc", "@YearsID_In", "@ID_Work"}),
                  agGetMinMaxDocDate);
