@@ -26,17 +26,6 @@ constexpr int kHeight = 460;
 constexpr int kMovedLeft = 50;
 constexpr int kMovedUp = 100;
 
-GridColumn column(const QString &field, const QString &title, int width, const QString &format = QString())
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.DisplayFormat = format;
-    return c;
-}
-
 bool isEnter(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier;
@@ -127,10 +116,12 @@ void TForm_1GridMainStufInPayment::load(const PaymentPickerShow &request)
         env.reportError(&e, true, u"Listing the pre-invoices failed"_s, u"TForm_1GridMainStufInPayment.PRO_Open"_s);
         return;
     }
-    DBGridEh_View->setGridColumns({column(u"Id_WokInput"_s, u"شماره"_s, 70), column(u"DocDate"_s, u"تاریخ"_s, 80),
-                                   column(u"AccName"_s, u"خریدار"_s, 200),
-                                   column(u"FeePure"_s, u"مبلغ"_s, 110, u"###,"_s),
-                                   column(u"UserCreateName"_s, u"کاربر"_s, 110)});
+    GridColumn amount = GridColumn::of("FeePure", u"مبلغ"_s, 110, true);
+    amount.DisplayFormat = u"###,"_s;
+    DBGridEh_View->setGridColumns({GridColumn::of("Id_WokInput", u"شماره"_s, 70, true),
+                                   GridColumn::of("DocDate", u"تاریخ"_s, 80, true),
+                                   GridColumn::of("AccName", u"خریدار"_s, 200, true), amount,
+                                   GridColumn::of("UserCreateName", u"کاربر"_s, 110, true)});
     m_rows.First();
 }
 

@@ -39,16 +39,12 @@ constexpr int kPickerWork = 1;
 const QString kNoDate = u"1300/01/01"_s;
 const QString kPreInvoiceField = u"IDMainWorkStuff"_s;
 
-GridColumn column(const QString &field, const QString &title, int width,
-                  GridColumn::Footer footer = GridColumn::Footer::None, const QString &format = QString())
+// The amount column: thousands separated, summed in the footer.
+GridColumn amountColumn(const char *field, const QString &title, int width)
 {
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.FooterKind = footer;
-    c.DisplayFormat = format;
+    GridColumn c = GridColumn::of(field, title, width, true);
+    c.DisplayFormat = u"###,"_s;
+    c.FooterKind = GridColumn::Footer::Sum;
     return c;
 }
 
@@ -246,11 +242,12 @@ void TForm_PaymentAheadFactore::openRows(quint32 payment)
                                                u"AC_ConfigPayment4Sale"_s);
         return;
     }
-    DBGrid_Payment->setGridColumns(
-        {column(u"Id_WokInput"_s, u"شماره"_s, 80, GridColumn::Footer::Count),
-         column(u"DocDate"_s, u"تاریخ"_s, 90), column(u"AccName"_s, u"خریدار"_s, 260),
-         column(u"FeePure"_s, u"مبلغ"_s, 140, GridColumn::Footer::Sum, u"###,"_s),
-         column(u"UserWorkStuffName"_s, u"کاربر"_s, 140)});
+    GridColumn number = GridColumn::of("Id_WokInput", u"شماره"_s, 80, true);
+    number.FooterKind = GridColumn::Footer::Count;
+    DBGrid_Payment->setGridColumns({number, GridColumn::of("DocDate", u"تاریخ"_s, 90, true),
+                                    GridColumn::of("AccName", u"خریدار"_s, 260, true),
+                                    amountColumn("FeePure", u"مبلغ"_s, 140),
+                                    GridColumn::of("UserWorkStuffName", u"کاربر"_s, 140, true)});
     if (payment == 0)
         appendEmptyRow();
 }
