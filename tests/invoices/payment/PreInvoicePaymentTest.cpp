@@ -352,6 +352,23 @@ TEST_P(PreInvoicePaymentTest, AFailedSaveLeavesNothing)
     EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"ID_Input = 6"_s), 2);
 }
 
+// A pre-invoice another counter settled while this one was choosing makes
+// the save fail whole: no second invoice of it, nothing of this payment.
+TEST_P(PreInvoicePaymentTest, APreInvoiceSettledElsewhereMeanwhileFailsTheSave)
+{
+    openForm();
+    choose(first);
+    choose(second);
+    db().exec(u"INSERT INTO Payment4Sale (ID_Main, IDMainWorkStuff, WorkDate) VALUES (900, :p, '1403/05/10')"_s,
+              {{u"p"_s, second}});
+    const QStringList before = snapshot();
+    on<QPushButton>("Bit_Save")->click();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(settled(), 1);
+    EXPECT_EQ(form->rows().RecordCount(), 2);
+    EXPECT_TRUE(messages.contains(u"خطا|خطا در ذخیره\r\rسند مربوطه ذخیره نشد"_s)) << messages.join(u"\n"_s).toStdString();
+}
+
 // Space in the cash or card edit takes the remainder in place of what the
 // edit held; with nothing left it changes nothing. Each amount is shown in words.
 TEST_P(PreInvoicePaymentTest, SpaceTransfersTheRemainder)
