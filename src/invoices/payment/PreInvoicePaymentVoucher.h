@@ -25,10 +25,20 @@ struct Settled
 {
     qint64 Id_WokInput = 0;     // the pre-invoice's number
     qint64 IDWork_4Sale = 0;    // the number of the sale invoice made from it
+    qint64 saleId = 0;          // that sale invoice's header id
     QString AccName;
     qint64 FeePure = 0;
 };
 
-QList<InvoiceVoucherRows::Row> rows(const QList<Settled> &settled, qint64 saleAccount, qint64 cash, qint64 card);
+// A voucher row with the document it posts for (Id_InpUnit): a sale
+// invoice's pair names the invoice, so that the invoice's postings are its
+// own; the payment rows name the payment.
+struct Posting
+{
+    InvoiceVoucherRows::Row row;
+    qint64 Id_InpUnit = 0;
+};
+
+QList<Posting> rows(const QList<Settled> &settled, qint64 payment, qint64 saleAccount, qint64 cash, qint64 card);
 
 } // namespace PreInvoicePaymentVoucher

@@ -608,21 +608,25 @@ bool TForm_PaymentAheadFactore::writeVoucher(qint64 payment, qint64 voucher)
     const MemoryTable &t = *MemTable_Payment;
     const int number = t.fieldIndex(u"Id_WokInput"_s);
     const int sale = t.fieldIndex(u"IDWork_4Sale"_s);
+    const int saleId = t.fieldIndex(u"IDMainWork_4Sale"_s);
     const int name = t.fieldIndex(u"AccName"_s);
     const int fee = t.fieldIndex(u"FeePure"_s);
     for (int pos = 0; pos < t.RecordCount(); ++pos)
         settled << PreInvoicePaymentVoucher::Settled{MemoryTable::wholeNumberOf(t.valueAt(pos, number)),
                                                      MemoryTable::wholeNumberOf(t.valueAt(pos, sale)),
+                                                     MemoryTable::wholeNumberOf(t.valueAt(pos, saleId)),
                                                      t.valueAt(pos, name).toString(),
                                                      MemoryTable::wholeNumberOf(t.valueAt(pos, fee))};
+    InvoiceVoucherWriter writer(m_services.ctx.caller);
     InvoiceVoucherWriter::Target target;
     target.voucher = voucher;
-    target.invoice = payment;
     target.kind = kKind;
-    target.isNew = true;
     target.user = m_services.ctx.app.UserID;
-    InvoiceVoucherWriter(m_services.ctx.caller)
-        .write(target, PreInvoicePaymentVoucher::rows(settled, sales, paid.cash, paid.card));
+    for (const PreInvoicePaymentVoucher::Posting &p :
+         PreInvoicePaymentVoucher::rows(settled, payment, sales, paid.cash, paid.card)) {
+        target.invoice = p.Id_InpUnit;
+        writer.write(target, {p.row});
+    }
     return true;
 }
 

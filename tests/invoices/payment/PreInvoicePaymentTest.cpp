@@ -223,7 +223,12 @@ TEST_P(PreInvoicePaymentTest, SettlesPreInvoicesIntoSaleInvoices)
                            u"257|700|0|51|کارت خوان فاکتور از پیش فاکتور "_s + invoices,
                            u"252|0|700|51|کارت خوان فاکتور از پیش فاکتور "_s + invoices}));
     EXPECT_EQ(db().scalar(u"SELECT SUM(RialBed) - SUM(RialBes) FROM RowDoc"_s).toLongLong(), 0);
-    EXPECT_EQ(count(u"RowDoc"_s, u"Id_InpUnit = %1"_s.arg(payment)), 8);
+    // Each sale invoice's pair is its own posting; the payment rows are the payment's.
+    for (const qint64 preInvoiceId : {first, second})
+        EXPECT_EQ(count(u"RowDoc"_s, u"InpUnit_Code = 6 AND Id_InpUnit = (SELECT id FROM MainWorkOnStuff "
+                                     "WHERE ID_Input = 6 AND IdReference = %1)"_s.arg(preInvoiceId)),
+                  2);
+    EXPECT_EQ(count(u"RowDoc"_s, u"InpUnit_Code IN (101, 51) AND Id_InpUnit = %1"_s.arg(payment)), 4);
 
     EXPECT_EQ(ledger->now(wheat).first, -2.0);
     EXPECT_EQ(ledger->now(rice).first, -1.0);

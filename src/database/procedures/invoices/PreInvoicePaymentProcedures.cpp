@@ -16,27 +16,32 @@ constexpr int kBarcodeDigits = 10;
 const QString kAccName = u"CASE WHEN COALESCE(a.nameacc, '') <> '' THEN a.nameacc ELSE m.AccDesc END"_s;
 
 // The pre-invoices settled by one payment (@IDMain_In; 0 gives none), in the
-// order they were settled, with the number of the sale invoice each became.
+// order they were settled, with the number and header id of the sale
+// invoice each became.
 DataSet acConfigPayment4Sale(ProcedureContext &c)
 {
-    enum { CId, CMain, CWork, CNumber, CDate, CAcc, CName, CSettled, CUser, CCreator, CCreatorName, CSale, CFigures };
+    enum { CId, CMain, CWork, CNumber, CDate, CAcc, CName, CSettled, CUser, CCreator, CCreatorName, CSale, CSaleId,
+           CFigures };
     const DataSet found = c.db().query(
         u"SELECT p.ID, p.ID_Main, p.IDMainWorkStuff, m.Id_WokInput, m.DocDate, m.Id_Acc, "_s + kAccName
-            + u", p.WorkDate, p.Id_CreateUser, m.Id_CreateUser, COALESCE(k.UserName, ''), p.IDWork_4Sale, "_s
+            + u", p.WorkDate, p.Id_CreateUser, m.Id_CreateUser, COALESCE(k.UserName, ''), p.IDWork_4Sale, "
+              "COALESCE(s.id, 0), "_s
             + InvoicePayable::figures()
             + u" FROM Payment4Sale p JOIN MainWorkOnStuff m ON m.id = p.IDMainWorkStuff "
-              "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN TableK k ON k.ID = m.Id_CreateUser "_s
+              "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN TableK k ON k.ID = m.Id_CreateUser "
+              "LEFT JOIN MainWorkOnStuff s ON s.IdReference = m.id AND s.Id_WokInput = p.IDWork_4Sale "
+              "AND s.ID_Input IN (6, 7) AND p.IDWork_4Sale > 0 "_s
             + InvoicePayable::joins() + u"WHERE p.ID_Main = :main AND p.ID_Main > 0 ORDER BY p.ID"_s,
         {{u"main"_s, c.int64(u"@IDMain_In"_s)}});
     DataSet out({u"ID"_s, u"ID_Main"_s, u"IDMainWorkStuff"_s, u"Id_WokInput"_s, u"DocDate"_s, u"AccID"_s,
                  u"AccName"_s, u"FeePure"_s, u"WorkDate"_s, u"Id_CreateUser"_s, u"CreateDate"_s,
-                 u"UserWorkStuffID"_s, u"UserWorkStuffName"_s, u"IDWork_4Sale"_s});
+                 u"UserWorkStuffID"_s, u"UserWorkStuffName"_s, u"IDWork_4Sale"_s, u"IDMainWork_4Sale"_s});
     for (const QVariantList &r : found.allRows())
         out.appendRow({r.at(CId).toLongLong(), r.at(CMain).toLongLong(), r.at(CWork).toLongLong(),
                        r.at(CNumber).toLongLong(), r.at(CDate).toString(), r.at(CAcc).toLongLong(),
                        r.at(CName).toString(), InvoicePayable::of(r, CFigures), r.at(CSettled).toString(),
                        r.at(CUser).toLongLong(), QString(), r.at(CCreator).toLongLong(),
-                       r.at(CCreatorName).toString(), r.at(CSale).toLongLong()});
+                       r.at(CCreatorName).toString(), r.at(CSale).toLongLong(), r.at(CSaleId).toLongLong()});
     return out;
 }
 
