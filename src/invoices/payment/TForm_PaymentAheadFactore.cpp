@@ -203,9 +203,10 @@ void TForm_PaymentAheadFactore::showEvent(QShowEvent *event)
         startPayment();
 }
 
-// Every showing starts a new payment dated today.
+// Every showing starts a new payment dated today, at the form's own size.
 void TForm_PaymentAheadFactore::startPayment()
 {
+    resize(kWidth, kHeight);
     Ed_IdMain->clear();
     MaskDate->setText(m_services.ctx.app.Tarikh_Main);
     PaymentWorkStuffDetails = Details();
