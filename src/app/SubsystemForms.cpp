@@ -1,6 +1,8 @@
 #include "app/SubsystemForms.h"
 
 #include "frame/about/AboutForms.h"
+#include "invoices/payment/TForm_1GridMainStufInPayment.h"
+#include "invoices/payment/TForm_PaymentAheadFactore.h"
 #include "frame/settings/SettingsForms.h"
 #include "frame/users/UserForms.h"
 #include "accounts/AccAutoSettingForms.h"
@@ -204,6 +206,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerOrders(router);
     registerPaymentInstallment(router, view, pro);
     registerPaymentGroup(router, view, pro);
+    registerPreInvoiceSettlement(router, view, mainForm);
 }
 
 // The goods and store kardex; the prints of goods documents and of the
@@ -1095,5 +1098,44 @@ void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TFo
             }
         };
         return new PaymentGroupDialog(*m_accounts, std::move(s));
+    });
+}
+
+// The settlement of sale pre-invoices at the counter (form code 6001), with
+// its pre-invoice picker made on first use and kept. Its save runs in a
+// document context of its own over the company connection; its two prints
+// belong to the print subsystem and are reached through the hub.
+void SubsystemForms::registerPreInvoiceSettlement(Router &router, TForm_1View &view, QWidget *mainForm)
+{
+    m_pickers->TForm_1GridMainStufInPayment.showModal = [this, mainForm](const PaymentPickerShow &request) {
+        if (!m_preInvoicePicker)
+            m_preInvoicePicker = new TForm_1GridMainStufInPayment(*m_accounts, m_records->documents, mainForm, mainForm);
+        m_preInvoicePicker->showFor(request);
+    };
+    m_pickers->TForm_1GridMainStufInPayment.closeIfShowing = [this] {
+        if (m_preInvoicePicker && m_preInvoicePicker->isVisible())
+            m_preInvoicePicker->reject();
+    };
+    router.registerForm(TForm_PaymentAheadFactore::className(), [this, &view]() -> QWidget * {
+        HubEnvironment &env = m_env;
+        std::shared_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+        if (!ctx)
+            return nullptr;
+        PreInvoicePaymentServices s(*ctx);
+        s.keep = ctx;
+        s.accAuto = [c = ctx.get(), &env](int unit) {
+            return AccAutoLookup(*c).PRO_GetAccAuto(0, 0, quint32(unit), env.details().UserID, true);
+        };
+        s.picker = [this](int left, int top, const QString &start, const QString &end, int kind, int work) {
+            m_pickers->PRO_Views_SaleInPayment(left, top, start, end, kind, work);
+        };
+        s.chosen = [this]() -> const TMain1WorkStuff * {
+            return m_accounts->SelectNewRow_From_ViewForms ? &m_records->documents.Main1WorkStuff : nullptr;
+        };
+        s.printPayment = [&view](quint32 id, quint32 invoice, bool one) {
+            view.PRO_PrintPaymentSaleStuff(id, invoice, one);
+        };
+        s.printAward = [&view](quint32 id, bool noAnswer, bool design) { view.PRO_PrintAwardSale(id, noAnswer, design); };
+        return new TForm_PaymentAheadFactore(std::move(s));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "goods/production/MadeStuffRows.h"
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,7 @@ class TForm_Pro;
 class StoreForms;
 class VoucherToolForms;
 class QString;
+class TForm_1GridMainStufInPayment;
 struct WorkStuffListServices;
 
 // The one place where each subsystem's forms are made known to the router
@@ -85,6 +87,7 @@ private:
     void registerOrders(Router &router);
     void registerPaymentInstallment(Router &router, TForm_1View &view, TForm_Pro &pro);
     void registerPaymentGroup(Router &router, TForm_1View &view, TForm_Pro &pro);
+    void registerPreInvoiceSettlement(Router &router, TForm_1View &view, QWidget *mainForm);
 
     HubEnvironment &m_env;
     std::unique_ptr<AccountHub> m_accounts;
@@ -107,4 +110,5 @@ private:
     std::unique_ptr<CashForms> m_cashForms;
     std::unique_ptr<StockCountForms> m_stockCountForms;
     std::unique_ptr<MadeStuffForms> m_madeForms;
+    QPointer<TForm_1GridMainStufInPayment> m_preInvoicePicker;
 };

@@ -22,6 +22,7 @@
 #include "database/procedures/invoices/LastPriceProcedures.h"
 #include "database/procedures/invoices/WorkStuffReportProcedures.h"
 #include "database/procedures/invoices/InvoicePickerProcedures.h"
+#include "database/procedures/invoices/PreInvoicePaymentProcedures.h"
 #include "database/procedures/counter/ScaleLoadProcedures.h"
 #include "database/procedures/counter/ShopCounterProcedures.h"
 #include "database/procedures/counter/CarListProcedures.h"
@@ -57,4 +58,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerCarListProcedures(registry);
     registerInvoiceSettlementProcedures(registry);
     registerGroupPaymentProcedures(registry);
+    registerPreInvoicePaymentProcedures(registry);
 }

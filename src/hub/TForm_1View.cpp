@@ -89,6 +89,24 @@ void TForm_1View::PRO_PrintOneWorkStuff(int IdMain_In, int IDInputWork_In, int S
                      Ts4_GetSettingWorkStuff, PrintFileName4Pr);
 }
 
+void TForm_1View::PRO_PrintPaymentSaleStuff(quint32 Id_Main, quint32 IDMainWorkStuff, bool PrintOne)
+{
+    if (!m_paymentSalePrint) {
+        emit traceLine(QStringLiteral("PRO_PrintPaymentSaleStuff: the settlement print is not installed"));
+        return;
+    }
+    m_paymentSalePrint(Id_Main, IDMainWorkStuff, PrintOne);
+}
+
+void TForm_1View::PRO_PrintAwardSale(quint32 Id_Main, bool TS4_PrintNoAnswer, bool TS4_Go2DesignWork)
+{
+    if (!m_awardSalePrint) {
+        emit traceLine(QStringLiteral("PRO_PrintAwardSale: the coupon print is not installed"));
+        return;
+    }
+    m_awardSalePrint(Id_Main, TS4_PrintNoAnswer, TS4_Go2DesignWork);
+}
+
 void TForm_1View::PRO_ACAv_UserViewRowDoc(int IdUser_In, int IDInput_In, int IDWork,
                                           MemoryTable *MemTable4_UserViewRowDoc,
                                           QObject *DataSetDriver4_UserViewRowDoc,

@@ -141,6 +141,16 @@ public:
     void PRO_PrintOneWorkStuff(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In, int ShowPreview_In,
                                int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
                                const QString &PrintFileName4Pr);
+    // The prints of a settlement of pre-invoices ("PaymentSaleOne.fr3", one
+    // page per settled invoice) and of its lottery coupons, which the print
+    // subsystem registers likewise; until then a call prints nothing and says
+    // so in the trace.
+    using PaymentSalePrint = std::function<void(quint32 Id_Main, quint32 IDMainWorkStuff, bool PrintOne)>;
+    using AwardSalePrint = std::function<void(quint32 Id_Main, bool TS4_PrintNoAnswer, bool TS4_Go2DesignWork)>;
+    void setPaymentSalePrint(PaymentSalePrint print) { m_paymentSalePrint = std::move(print); }
+    void setAwardSalePrint(AwardSalePrint print) { m_awardSalePrint = std::move(print); }
+    void PRO_PrintPaymentSaleStuff(quint32 Id_Main, quint32 IDMainWorkStuff, bool PrintOne);
+    void PRO_PrintAwardSale(quint32 Id_Main, bool TS4_PrintNoAnswer, bool TS4_Go2DesignWork);
     // The logged-in user's default report ranges: report forms preset their
     // dates from this one record. PRO_GetDayDate4Report reloads a kind's pair
     // from the user's document or goods-document settings (leaving the row
@@ -170,5 +180,7 @@ private:
     std::unique_ptr<PrintHub> m_printing;
     ReportDayOffsets m_reportDays;
     WorkStuffPrint m_workStuffPrint;
+    PaymentSalePrint m_paymentSalePrint;
+    AwardSalePrint m_awardSalePrint;
 };
 

@@ -244,20 +244,20 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_1050900"))->isEnabled());   // pre-invoice settlement: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_5020100"))->isEnabled());   // phone book: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *settlement = main.menuItem(QStringLiteral("N_Up_1050900"));
+    QAction *phoneBook = main.menuItem(QStringLiteral("N_Up_5020100"));
 
-    registerProbe(6001);
-    ASSERT_TRUE(settlement->isEnabled());
-    settlement->trigger();
+    registerProbe(65504);
+    ASSERT_TRUE(phoneBook->isEnabled());
+    phoneBook->trigger();
     ProbeForm *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
             shown = p;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("تسویه پیش فاکتور"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("دفترچه تلفن"));
     shown->close();
 }
 
@@ -272,25 +272,26 @@ TEST_F(ProgramFlowTest, ShortKeysAndGroupItemsRunTheirMenuItemsWhenVisibleAndEna
                 ++n;
         return n;
     };
-    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);   // pre-invoice settlement, not registered
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);   // phone book, not registered
     EXPECT_EQ(shownProbes(), 0);
 
-    registerProbe(6001);
-    main.menuItem(QStringLiteral("N_Up_1050900"))->setVisible(false);   // hidden by the user's items
+    registerProbe(65504);
+    main.menuItem(QStringLiteral("N_Up_5020100"))->setVisible(false);   // hidden by the user's items
     main.TimeLastKeyPressInApp = 0;
     now.setTime(QTime(11, 0, 0));
-    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shownProbes(), 0);
     EXPECT_EQ(main.TimeLastKeyPressInApp, 11 * 3600);   // any key press is activity
 
-    main.menuItem(QStringLiteral("N_Up_1050900"))->setVisible(true);
-    QTest::keyClick(&main, Qt::Key_8, Qt::AltModifier);
+    main.menuItem(QStringLiteral("N_Up_5020100"))->setVisible(true);
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shownProbes(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         if (dynamic_cast<ProbeForm *>(w))
             w->close();
 
-    // The group item runs the same menu item, the form taking the item's caption.
+    // A group item runs its menu item, the form taking the item's caption.
+    registerProbe(6001);
     auto *stuff = main.findChild<QGroupBox *>(QStringLiteral("RzGroup_Stuff"));
     ASSERT_NE(stuff, nullptr);
     QAction *settlementItem = stuff->actions().at(6);

@@ -250,7 +250,7 @@ void DocumentServices::PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, i
 }
 
 qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
-                                                      qint64 IDCreateUser_In)
+                                                      qint64 IDCreateUser_In, qint64 IDDoc_In)
 {
     if (IdMain_In == 0)
         return 0;
@@ -259,6 +259,7 @@ qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QS
         .call(u"AA_PreSellOrBuy_2_SellOrBuy"_s, {{u"@IDMain_In"_s, IdMain_In},
                                                  {u"@DocDate_In"_s, DocDate_In},
                                                  {u"@IDInput_Work"_s, IDInput_Work},
-                                                 {u"@IDCreateUser_In"_s, IDCreateUser_In}})
+                                                 {u"@IDCreateUser_In"_s, IDCreateUser_In},
+                                                 {u"@IDDoc_In"_s, IDDoc_In}})
         .Expr1();
 }

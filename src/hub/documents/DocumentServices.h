@@ -56,8 +56,9 @@ public:
     qint64 PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In);
     void PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, int ID4_TypeFee, int ID_Work);
     // Turns the settled pre-invoices into invoices; 0 without a settlement.
+    // IDDoc_In: the settlement's voucher, through which the invoices made post.
     qint64 PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
-                                        qint64 IDCreateUser_In);
+                                        qint64 IDCreateUser_In, qint64 IDDoc_In = 0);
     // Throws the refusal of a save that needs a procedure of another area
     // that is not registered.
     void requireProcedure(const QString &name) const;

@@ -362,7 +362,7 @@ void FinalSave::writeVoucherRows(FinalSaveRequest &r, bool twin, int applied)
     trace.errorCaption(u"401"_s);
     if (m_kind->settlement)
         applied = int(DocumentServices(m_ctx).PRO_PreSellOrBuy_2_SellOrBuy(r.IdMain_4Work, r.MaskDate, 6,
-                                                                           m_ctx.app.UserID));
+                                                                           m_ctx.app.UserID, r.IDMnDoc_UseInSave));
     r.shown.Edt_DecisiveNum = u"0"_s;
     trace.errorCaption(u"Id: "_s + number(r.ID_Input) + u" -T: "_s + number(applied));
     enter(402);

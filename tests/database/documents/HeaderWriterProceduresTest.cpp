@@ -64,9 +64,11 @@ TEST_P(HeaderWriterProceduresTest, ASettlementOfTwentyInstallmentsMarksAllTwenty
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowChekLv01")), 25);
 }
 
-// A settlement's first record is its own payment document; the paid
-// pre-invoices become invoices of their side, numbered in their new kind,
-// with live vouchers, and the stock of their goods follows.
+// A settlement's first record is its own payment document; every paid
+// pre-invoice gets an invoice of its side, numbered in its kind, naming the
+// pre-invoice and posting through the settlement's voucher, while the
+// pre-invoice and its voucher stay as they were. The stock of the invoices'
+// goods follows; a second run makes nothing twice.
 TEST_P(HeaderWriterProceduresTest, PaidPreInvoicesBecomeInvoicesAndMoveStock)
 {
     const qint64 sale = ledger->document(62, QStringLiteral("1403/03/01"), {{601, 2, 5000}});
@@ -90,17 +92,25 @@ TEST_P(HeaderWriterProceduresTest, PaidPreInvoicesBecomeInvoicesAndMoveStock)
     pay(settlement, purchase);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Payment4Sale WHERE ID_Main = %1").arg(settlement)), 2);
 
-    EXPECT_EQ(call("AA_PreSellOrBuy_2_SellOrBuy", {{QStringLiteral("@IDMain_In"), settlement},
-                                                   {QStringLiteral("@DocDate_In"), QStringLiteral("1403/03/09")},
-                                                   {QStringLiteral("@IDInput_Work"), 6},
-                                                   {QStringLiteral("@IDCreateUser_In"), 3}}),
-              2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_Input FROM MainWorkOnStuff WHERE id = %1").arg(sale)), 6);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_Input FROM MainWorkOnStuff WHERE id = %1").arg(purchase)), 7);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MainWorkOnStuff WHERE Id_WokInput = 1 AND "
-                                    "DocDate = '1403/03/09'")),
-              2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MainDoc WHERE Ts4StatusDoc = 11")), 2);
+    const ProcParams convert{{QStringLiteral("@IDMain_In"), settlement},
+                             {QStringLiteral("@DocDate_In"), QStringLiteral("1403/03/09")},
+                             {QStringLiteral("@IDInput_Work"), 6},
+                             {QStringLiteral("@IDCreateUser_In"), 3},
+                             {QStringLiteral("@IDDoc_In"), 77}};
+    EXPECT_EQ(call("AA_PreSellOrBuy_2_SellOrBuy", convert), 2);
+    EXPECT_EQ(call("AA_PreSellOrBuy_2_SellOrBuy", convert), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_Input FROM MainWorkOnStuff WHERE id = %1").arg(sale)), 62);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6 AND IdReference = %1 "
+                                    "AND Id_WokInput = 1 AND DocDate = '1403/03/09' AND ID_Doc = 77")
+                         .arg(sale)),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 7 AND IdReference = %1 "
+                                    "AND Id_WokInput = 1")
+                         .arg(purchase)),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Payment4Sale WHERE IDWork_4Sale = 1")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowWorkOnStuff")), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MainDoc WHERE Ts4StatusDoc = 21")), 2);
 
     EXPECT_EQ(call("AU_UpDateRemainStuff_PreSell2SaleBuy", {{QStringLiteral("@IDMain_Payment4Sale_In"), settlement}}),
               2);

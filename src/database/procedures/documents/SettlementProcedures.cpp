@@ -59,40 +59,94 @@ int invoiceKindOf(int kind)
     return 0;
 }
 
-// The pre-invoices the settlement @IDMain_In paid become invoices dated
-// @DocDate_In: each takes the next number of its invoice kind and its
-// voucher goes live (status 21 to 11). @IDInput_Work asks for the invoice
-// (the callers pass 6); a purchase pre-invoice becomes a purchase invoice.
-// Answers how many became invoices.
+// The columns a made invoice does not take over from its pre-invoice: its
+// own id, and the print and tax-office marks, which start afresh.
+bool takenOver(const QString &column, const QString &idColumn)
+{
+    static const QStringList fresh{u"Ts4Print"_s, u"Date4Print"_s, u"Time4Print"_s, u"IDUser4Print"_s,
+                                   u"TaxID"_s, u"TaxReferenceNumber"_s, u"TaxReferenceStatus"_s,
+                                   u"TaxReferenceId"_s, u"TaxResult"_s, u"TaxShortResult"_s, u"TaxUId"_s,
+                                   u"CreateDate"_s, u"EditDate"_s};
+    return column.compare(idColumn, Qt::CaseInsensitive) != 0 && !fresh.contains(column, Qt::CaseInsensitive);
+}
+
+// Copies the rows of a table selected by "column = :source" under the new
+// value of that column (or, for a header, under the values given), and
+// answers the id of the last row written. The column names come from the
+// table itself, never from outside.
+qint64 copyRows(Database &db, const QString &table, const QString &idColumn, const QString &keyColumn,
+                qint64 source, const QVariantMap &overrides)
+{
+    const DataSet rows = db.query(u"SELECT * FROM %1 WHERE %2 = :source ORDER BY %3"_s.arg(table, keyColumn, idColumn),
+                                  {{u"source"_s, source}});
+    qint64 last = 0;
+    for (const QVariantList &row : rows.allRows()) {
+        QStringList columns;
+        QStringList values;
+        QVariantMap params;
+        const QStringList names = rows.fieldNames();
+        for (int i = 0; i < names.size(); ++i) {
+            if (!takenOver(names.at(i), idColumn))
+                continue;
+            const QString name = u"v%1"_s.arg(i);
+            QVariant value = row.at(i);
+            for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+                if (it.key().compare(names.at(i), Qt::CaseInsensitive) == 0)
+                    value = it.value();
+            columns << names.at(i);
+            values << u":"_s + name;
+            params.insert(name, value);
+        }
+        last = db.insert(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s), values.join(u", "_s)),
+                         params, idColumn);
+    }
+    return last;
+}
+
+// Every pre-invoice the settlement @IDMain_In paid and that has no invoice
+// yet gets one of its own: a copy of its header, rows, additions and
+// deductions in the invoice kind of its side (a sale invoice, kind 6, for a
+// sale pre-invoice), dated @DocDate_In, numbered next in that kind, with
+// IdReference naming the pre-invoice and the settlement's voucher @IDDoc_In
+// as its voucher: the invoice posts through the settlement, not through a
+// voucher of its own. The invoice's number is kept on the settlement's row
+// (IDWork_4Sale). The pre-invoice itself stays as it was. A settlement saved
+// again makes no second invoice. Answers how many invoices were made.
 DataSet aaPreSellOrBuy2SellOrBuy(ProcedureContext &c)
 {
     Database &db = c.db();
     const DataSet settled = db.query(
-        u"SELECT h.id, h.ID_Input, h.YearsID, h.ID_Doc FROM Payment4Sale p JOIN MainWorkOnStuff h "
-        "ON h.id = p.IDMainWorkStuff WHERE p.ID_Main = :settlement ORDER BY h.id"_s,
+        u"SELECT p.ID, h.id, h.ID_Input, h.YearsID, h.DocDate FROM Payment4Sale p JOIN MainWorkOnStuff h "
+        "ON h.id = p.IDMainWorkStuff WHERE p.ID_Main = :settlement AND p.IDWork_4Sale = 0 ORDER BY p.ID"_s,
         {{u"settlement"_s, c.int64(u"@IDMain_In"_s)}});
     const QString date = nonNullText(c.text(u"@DocDate_In"_s).trimmed());
-    qint64 converted = 0;
+    const qint64 voucher = c.given(u"@IDDoc_In"_s) ? c.int64(u"@IDDoc_In"_s) : 0;
+    const qint64 user = c.int64(u"@IDCreateUser_In"_s);
+    qint64 made = 0;
     for (const QVariantList &row : settled.allRows()) {
-        const qint64 id = row.at(0).toLongLong();
-        const int kind = invoiceKindOf(row.at(1).toInt());
+        const qint64 preInvoice = row.at(1).toLongLong();
+        const int kind = invoiceKindOf(row.at(2).toInt());
         if (kind == 0)
             continue;
-        db.exec(u"UPDATE MainWorkOnStuff SET ID_Input = :kind, DocDate = CASE WHEN :date = '' THEN DocDate "
-                "ELSE :date END, Id_EditUser = :user WHERE id = :id"_s,
-                {{u"kind"_s, kind}, {u"date"_s, date}, {u"user"_s, c.int64(u"@IDCreateUser_In"_s)}, {u"id"_s, id}});
-        db.exec(u"UPDATE MainDoc SET Ts4StatusDoc = 11 WHERE id = :doc AND Ts4StatusDoc = 21"_s,
-                {{u"doc"_s, row.at(3).toLongLong()}});
-        DocumentNumbers::nextAtCommit(
-            db, u"MainWorkOnStuff:%1"_s.arg(kind), row.at(2).toInt(),
+        const int number = DocumentNumbers::next(
+            db, u"MainWorkOnStuff:%1"_s.arg(kind), row.at(3).toInt(),
             u"SELECT MAX(Id_WokInput) FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Input = :kind"_s,
-            {{u"kind"_s, kind}}, [&db, id](int number) {
-                db.exec(u"UPDATE MainWorkOnStuff SET Id_WokInput = :number WHERE id = :id"_s,
-                        {{u"number"_s, number}, {u"id"_s, id}});
-            });
-        ++converted;
+            {{u"kind"_s, kind}});
+        const qint64 invoice = copyRows(db, u"MainWorkOnStuff"_s, u"id"_s, u"id"_s, preInvoice,
+                                        {{u"ID_Input"_s, kind},
+                                         {u"Id_WokInput"_s, number},
+                                         {u"IdReference"_s, preInvoice},
+                                         {u"DocDate"_s, date.isEmpty() ? row.at(4).toString() : date},
+                                         {u"ID_Doc"_s, voucher},
+                                         {u"Id_CreateUser"_s, user},
+                                         {u"Id_EditUser"_s, 0}});
+        copyRows(db, u"RowWorkOnStuff"_s, u"id"_s, u"Id_Main"_s, preInvoice, {{u"Id_Main"_s, invoice}});
+        copyRows(db, u"Detail01WorkStuff"_s, u"ID"_s, u"Id_Main"_s, preInvoice, {{u"Id_Main"_s, invoice}});
+        db.exec(u"UPDATE Payment4Sale SET IDWork_4Sale = :number WHERE ID = :id"_s,
+                {{u"number"_s, number}, {u"id"_s, row.at(0).toLongLong()}});
+        ++made;
     }
-    return DataSet::expr1(converted);
+    return DataSet::expr1(made);
 }
 
 } // namespace
@@ -104,6 +158,6 @@ void registerSettlementProcedures(ProcedureRegistry &registry)
                   u"@Id_EditUser_In"_s, u"@IdWork"_s},
                  aaCreateEditPayment4Sale);
     registry.add(u"AA_PreSellOrBuy_2_SellOrBuy"_s,
-                 {u"@IDMain_In"_s, u"@DocDate_In"_s, u"@IDInput_Work"_s, u"@IDCreateUser_In"_s},
+                 {u"@IDMain_In"_s, u"@DocDate_In"_s, u"@IDInput_Work"_s, u"@IDCreateUser_In"_s, u"@IDDoc_In"_s},
                  aaPreSellOrBuy2SellOrBuy);
 }

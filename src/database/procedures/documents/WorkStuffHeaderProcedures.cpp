@@ -2,6 +2,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
+#include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/dates/SolarCalendar.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -224,7 +225,7 @@ DataSet aaCreateEditMainWorkOnStuff(ProcedureContext &c)
 // totals are the invoice area's arithmetic and come with it.
 DataSet avMainWorkOnStuff(ProcedureContext &c)
 {
-    return c.db().query(
+    const DataSet header = c.db().query(
         u"SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
           "w.IdReference, w.OrderUse, w.Id_Acc, COALESCE(a.shakhes, 0) AS shakhesAcc, w.IDTafsili, "
           "COALESCE(a.nameacc, '') AS NameAcc, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, "
@@ -258,6 +259,13 @@ DataSet avMainWorkOnStuff(ProcedureContext &c)
           "LEFT JOIN City ct ON ct.ID = w.DestinationCityID AND w.DestinationCityID > 0 "
           "WHERE w.id = :id"_s,
         {{u"id"_s, c.int64(u"@IdMain_In"_s)}});
+    // The amount payable, which a settlement of pre-invoices takes.
+    DataSet out(header.fieldNames() << u"FeePure"_s);
+    for (QVariantList row : header.allRows()) {
+        row << InvoicePayable::ofHeader(c.db(), row.at(0).toLongLong());
+        out.appendRow(row);
+    }
+    return out;
 }
 
 DataSet aaDel1WorkOnStuff(ProcedureContext &c)

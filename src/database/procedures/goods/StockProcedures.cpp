@@ -93,17 +93,19 @@ DataSet auUpDateRemainStuff4Custom(ProcedureContext &c)
     return DataSet::expr1(1);
 }
 
-// The invoices a settlement of pre-invoices made: each one's goods from
-// their first changed date. Answers how many invoices were recomputed.
+// The invoices a settlement of pre-invoices made (each names its
+// pre-invoice and carries the number the settlement kept): each one's goods
+// from their first changed date. Answers how many invoices were recomputed.
 DataSet auUpDateRemainStuffPreSell2SaleBuy(ProcedureContext &c)
 {
-    const DataSet settled = c.db().query(
-        u"SELECT DISTINCT p.IDMainWorkStuff, h.YearsID FROM Payment4Sale p "
-        "JOIN MainWorkOnStuff h ON h.id = p.IDMainWorkStuff WHERE p.ID_Main = :settlement"_s,
+    const DataSet made = c.db().query(
+        u"SELECT DISTINCT s.id, s.YearsID FROM Payment4Sale p "
+        "JOIN MainWorkOnStuff s ON s.IdReference = p.IDMainWorkStuff AND s.Id_WokInput = p.IDWork_4Sale "
+        "AND s.ID_Input IN (6, 7) WHERE p.ID_Main = :settlement AND p.IDWork_4Sale > 0"_s,
         {{u"settlement"_s, c.int64(u"@IDMain_Payment4Sale_In"_s)}});
-    for (const QVariantList &row : settled.allRows())
+    for (const QVariantList &row : made.allRows())
         StockRecomputation(c.db(), row.at(1).toInt()).document(row.at(0).toLongLong(), false);
-    return DataSet::expr1(settled.RecordCount());
+    return DataSet::expr1(made.RecordCount());
 }
 
 } // namespace

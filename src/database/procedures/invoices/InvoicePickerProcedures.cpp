@@ -1,12 +1,11 @@
 #include "InvoicePickerProcedures.h"
 
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
-
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,30 +26,6 @@ QString workName(int kind)
     return names.value(kind);
 }
 
-qint64 towardZero(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
-        return 0;
-    return qint64(std::trunc(value));
-}
-
-// The payable amount from the stored figures: the rows net of their
-// discounts with their tax and toll, less the invoice's percentage and
-// amount discount, plus its tax percentage, plus the amounts of the
-// additions less the deductions. An invoice discount above what is left is
-// dropped, as the invoice form drops it.
-qint64 payableOf(double rowsTotal, double discountPercent, qint64 discountAmount, double taxPercent, qint64 lines)
-{
-    qint64 page = towardZero(rowsTotal);
-    if (discountPercent > 0 && discountPercent <= 99)
-        page -= towardZero(double(page) * discountPercent / 100);
-    if (page >= discountAmount)
-        page -= discountAmount;
-    if (taxPercent > 0)
-        page += towardZero(double(page) * taxPercent / 100);
-    return page + lines;
-}
-
 // Adds "AND column op :name" for a bound that is given: a number above 0,
 // a text not empty. Empty bounds mean no bound.
 void bound(QString &sql, QVariantMap &params, const QString &column, const QString &op, const QString &name,
@@ -63,22 +38,15 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
     params.insert(name, text ? QVariant(value.toString().trimmed()) : value);
 }
 
-enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CRows, CDisc, CDiscAmount,
-              CTax, CLines };
+enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CRows };
 
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
 {
     QString sql =
         u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
-          "m.WorkDate, m.IDSaller, COALESCE(r.total, 0), m.Discount02, m.Discount01, m.Tax02, COALESCE(l.lines, 0) "
-          "FROM MainWorkOnStuff m "
-          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
-          "LEFT JOIN (SELECT Id_Main, SUM(((Fee - Discount01 - Fee * Discount02 / 100.0) * ValueUnit01 - DisCount03) "
-          "* (1 + (Tax02 + Toll02) / 100.0) + Tax01 * ValueUnit01) AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
-          "ON r.Id_Main = m.id "
-          "LEFT JOIN (SELECT Id_Main, SUM(PlusFee - MinusFee) AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
-          "ON l.Id_Main = m.id "
-          "WHERE m.YearsID = :years"_s;
+          "m.WorkDate, m.IDSaller, "_s + InvoicePayable::figures() + u" FROM MainWorkOnStuff m "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "_s + InvoicePayable::joins() +
+          u"WHERE m.YearsID = :years"_s;
     QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
     bound(sql, params, u"m.id"_s, u" = "_s, u"main"_s, c.int64(u"@IdMain"_s));
     bound(sql, params, u"m.Id_Acc"_s, u" = "_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
@@ -101,9 +69,7 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
                  u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s});
     for (const QVariantList &h : found.allRows()) {
         const int kind = h.at(CKind).toInt();
-        const qint64 payable = payableOf(h.at(CRows).toDouble(), h.at(CDisc).toDouble(),
-                                         h.at(CDiscAmount).toLongLong(), h.at(CTax).toDouble(),
-                                         h.at(CLines).toLongLong());
+        const qint64 payable = InvoicePayable::of(h, CRows);
         out.appendRow({h.at(CId).toLongLong(), kind, workName(kind), h.at(CNumber).toLongLong(), h.at(CPaper),
                        h.at(CDate), h.at(CAcc).toLongLong(), h.at(CName), payable, h.at(CWorkDate),
                        h.at(CSaller).toLongLong()});

@@ -1,0 +1,65 @@
+#include "database/procedures/invoices/InvoicePayable.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+qint64 towardZero(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
+        return 0;
+    return qint64(std::trunc(value));
+}
+
+// An invoice discount above what is left is dropped, as the invoice form
+// drops it.
+qint64 payableOf(double rowsTotal, double discountPercent, qint64 discountAmount, double taxPercent, qint64 lines)
+{
+    qint64 page = towardZero(rowsTotal);
+    if (discountPercent > 0 && discountPercent <= 99)
+        page -= towardZero(double(page) * discountPercent / 100);
+    if (page >= discountAmount)
+        page -= discountAmount;
+    if (taxPercent > 0)
+        page += towardZero(double(page) * taxPercent / 100);
+    return page + lines;
+}
+
+} // namespace
+
+namespace InvoicePayable {
+
+QString joins()
+{
+    return u"LEFT JOIN (SELECT Id_Main, SUM(((Fee - Discount01 - Fee * Discount02 / 100.0) * ValueUnit01 - DisCount03) "
+           "* (1 + (Tax02 + Toll02) / 100.0) + Tax01 * ValueUnit01) AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
+           "ON r.Id_Main = m.id "
+           "LEFT JOIN (SELECT Id_Main, SUM(PlusFee - MinusFee) AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
+           "ON l.Id_Main = m.id "_s;
+}
+
+QString figures()
+{
+    return u"COALESCE(r.total, 0), m.Discount02, m.Discount01, m.Tax02, COALESCE(l.lines, 0)"_s;
+}
+
+qint64 of(const QVariantList &row, int first)
+{
+    return payableOf(row.at(first).toDouble(), row.at(first + 1).toDouble(), row.at(first + 2).toLongLong(),
+                     row.at(first + 3).toDouble(), row.at(first + 4).toLongLong());
+}
+
+qint64 ofHeader(Database &db, qint64 id)
+{
+    const DataSet found =
+        db.query(u"SELECT "_s + figures() + u" FROM MainWorkOnStuff m "_s + joins() + u"WHERE m.id = :id"_s,
+                 {{u"id"_s, id}});
+    return found.allRows().isEmpty() ? 0 : of(found.allRows().first(), 0);
+}
+
+} // namespace InvoicePayable

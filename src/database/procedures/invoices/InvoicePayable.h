@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QtGlobal>
+
+class Database;
+
+// The payable amount of an invoice header from its stored figures, as the
+// lists of headers show it: the rows net of their discounts with their tax
+// and toll, less the invoice's percentage and amount discount, plus its tax
+// percentage, plus the additions less the deductions.
+namespace InvoicePayable {
+
+// The joins that bring a header "m" its rows' total ("r") and its
+// additions' balance ("l").
+QString joins();
+// The five figures the amount is made of, in the order payableOf reads
+// them.
+QString figures();
+// The amount from the five figures starting at first in a selected row.
+qint64 of(const QVariantList &row, int first);
+// The amount of one header; 0 for a header that does not exist.
+qint64 ofHeader(Database &db, qint64 id);
+
+} // namespace InvoicePayable
