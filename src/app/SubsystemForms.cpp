@@ -1097,6 +1097,7 @@ void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TFo
                 env.reportError(&e, true, u"Exporting the installment plan failed"_s, u"PaymentGroupAllInpOut"_s);
             }
         };
+        s.terminals = CardTerminalServices::installed();
         return new PaymentGroupDialog(*m_accounts, std::move(s));
     });
 }

@@ -1,4 +1,5 @@
 #include "treasury/ChequeFixture.h"
+#include "treasury/CardTerminalStandIn.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
@@ -104,12 +105,7 @@ protected:
             if (stage == failingStage)
                 throw std::runtime_error("injected failure");
         };
-        if (terminalAnswer > 0)
-            s.cardTerminal = [this](GroupPaymentRow &row, QLabel *message, QGroupBox *) {
-                sentToTerminal << row.Fee;
-                message->setText(u"پاسخ پایانه"_s);
-                return terminalAnswer;
-            };
+        s.terminals = terminals.services();
         return s;
     }
 
@@ -238,8 +234,7 @@ protected:
     qint64 due = 0;
     int failingStage = 0;
     int finalSaves = 0;
-    int terminalAnswer = 0;
-    QList<qint64> sentToTerminal;
+    terminal_test::StandInTerminals terminals;
     qint64 nextPick = 0;
 };
 
@@ -390,21 +385,25 @@ TEST_P(PaymentGroupFormTest, AFailedSaveKeepsTheDialogOpenAndLeavesNothing)
 
 TEST_P(PaymentGroupFormTest, ARowRefusedByItsTerminalBlocksTheSave)
 {
-    terminalAnswer = GroupActionCells::kNotPaid;
+    // The bank's one terminal, kind 1, refuses the first time.
+    db().exec(u"INSERT INTO PcPos2Acc (Id_Acc, IDPosType, PosTypeName, PosIP, PosPort) VALUES (:a, 1, 'ملت', "
+              "'192.168.1.50', 8888)"_s,
+              {{u"a"_s, bank}});
+    terminals.code = 666;
     open(handOver(7, 1000));
     typeAmount(bank, u"1000"_s);
     click(bank, Cell::PcPos);
-    EXPECT_EQ(sentToTerminal, QList<qint64>({1000}));
+    EXPECT_EQ(terminals.calls, QStringList({u"Mellat|192.168.1.50|8888|1000"_s}));
     EXPECT_EQ(rowFor(bank).PcPosResultIntCode, GroupActionCells::kNotPaid);
-    EXPECT_EQ(child<QLabel>("Label_PcPos")->text(), u"پاسخ پایانه"_s);
+    EXPECT_EQ(child<QLabel>("Label_ResultmessagePcPos")->text(), u"51 -خطا در انجام تراکنش  ملت"_s);
     QTest::keyClick(group(), Qt::Key_F5);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count(u"MainChek"_s), 0);
     EXPECT_TRUE(messages.join(u"\n"_s).contains(SettlementLineRules::cardUnpaidMessage()));
     // Sent again and paid, it saves.
-    terminalAnswer = GroupActionCells::kPaidByTerminal;
+    terminals.code = 100;
     click(bank, Cell::PcPos);
-    EXPECT_EQ(sentToTerminal, QList<qint64>({1000, 1000}));
+    EXPECT_EQ(terminals.calls.size(), 2);
     EXPECT_EQ(rowFor(bank).PcPosResultIntCode, GroupActionCells::kPaidByTerminal);
     QTest::keyClick(group(), Qt::Key_F5);
     EXPECT_TRUE(form->handOver().TS4_SaveWork_OnThisForm) << messages.join(u"\n"_s).toStdString();

@@ -18,6 +18,9 @@
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementBalance.h"
 #include "treasury/settlement/SettlementLineRules.h"
+#include "treasury/settlement/group/GroupRowCardPayment.h"
+#include "treasury/settlement/terminal/CardTerminalPayment.h"
+#include "treasury/settlement/terminal/CardTerminalResponseBox.h"
 #include "treasury/settlement/SettlementLineTable.h"
 #include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
@@ -33,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -111,6 +115,7 @@ TForm_PaymentGroupAllInpOut::TForm_PaymentGroupAllInpOut(AccountHub &hub, Paymen
                                                          QWidget *parent)
     : QDialog(parent), m_hub(hub), m_services(std::move(services))
 {
+    m_terminal = std::make_unique<CardTerminalPayment>(m_services.terminals, terminalLog());
     setObjectName(className());
     setWindowTitle(u"عملیات یکپارچه"_s);
     // Stays on top with only the system menu; modal as exec() shows it.
@@ -335,30 +340,12 @@ QWidget *TForm_PaymentGroupAllInpOut::buildGroupPage()
     connect(m_group.grid, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { groupCellClicked(index); });
     box->addWidget(m_group.grid, 1);
-    Label_PcPos = label("Label_PcPos", u"-"_s, page);
-    box->addWidget(Label_PcPos);
-    GroupBox_PcPosResponse = buildResponseBox();
-    box->addWidget(GroupBox_PcPosResponse);
+    Label_ResultmessagePcPos = label("Label_ResultmessagePcPos", u"-"_s, page);
+    box->addWidget(Label_ResultmessagePcPos);
+    Response = new CardTerminalResponseBox(page);
+    Response->hide();
+    box->addWidget(Response);
     return page;
-}
-
-// The terminal's answer: one value per line, filled by the terminal.
-QGroupBox *TForm_PaymentGroupAllInpOut::buildResponseBox()
-{
-    auto *response = new QGroupBox(this);
-    response->setObjectName(u"GroupBox_PcPosResponse"_s);
-    auto *grid = new QGridLayout(response);
-    grid->setContentsMargins(4, 2, 4, 2);
-    const char *names[] = {"Label_PcPosVersion", "Label_PcPosRRN", "Label_PcPosTransactionNo",
-                           "Label_PcPosTransactionTime", "Label_PcPosDescription", "Label_PcPosResponseCode",
-                           "Label_PcPosStatus"};
-    const QStringList captions{u"Version"_s, u"RRN"_s, u"Transaction No"_s, u"Transaction Time"_s,
-                               u"Description"_s, u"Response Code"_s, u"Status"_s};
-    for (int i = 0; i < captions.size(); ++i) {
-        grid->addWidget(label("", captions.at(i), response), 0, i);
-        grid->addWidget(label(names[i], QString(), response), 1, i);
-    }
-    return response;
 }
 
 QWidget *TForm_PaymentGroupAllInpOut::buildPlanPage()
@@ -490,7 +477,7 @@ void TForm_PaymentGroupAllInpOut::prepare(const TPaymentGroupHandOver &handOver)
     Panel_TmpDescBank->hide();
     PageControl_Top->setCurrentWidget(TabSheet_Details);
     PageControl_Payment->setCurrentWidget(TabSheet_CashBank);
-    Label_PcPos->setText(u"-"_s);
+    Label_ResultmessagePcPos->setText(u"-"_s);
     // Steps 3 to 5: the hand-over's values, the kinds, the pages and tabs.
     if (m_services.dates)
         m_model.startShowing(*m_services.dates);
@@ -506,7 +493,7 @@ void TForm_PaymentGroupAllInpOut::prepare(const TPaymentGroupHandOver &handOver)
     if (m_groupTable.RecordCount() > 0) {
         m_groupTable.setRecNo(1);
         m_group.grid->setCurrentField(kFee);
-    }
+    }    m_terminal->open(this);
 }
 
 void TForm_PaymentGroupAllInpOut::choosePages()
@@ -817,14 +804,28 @@ void TForm_PaymentGroupAllInpOut::actOnGroupRow(int r, GroupActionCells::Cell ce
 // stays on the row (100 paid, 666 not paid).
 void TForm_PaymentGroupAllInpOut::sendToTerminal(int r)
 {
-    if (!m_services.cardTerminal) {
-        if (m_services.prompts.reportError)
-            m_services.prompts.reportError(nullptr, false, u"No card terminal service to send the row to"_s,
-                                           u"DBGrid_AccAuto2PaymentGroupCellClick"_s);
+    const std::unique_ptr<DocumentEngineContext> ctx = context();
+    if (!ctx)
         return;
-    }
-    GroupPaymentRow &target = m_model.paymentGroup[r];
-    target.PcPosResultIntCode = m_services.cardTerminal(target, Label_PcPos, GroupBox_PcPosResponse);
+    GroupRowCardPayment payment(*m_terminal, ctx->caller, terminalLog());
+    const QString message = payment.pay(m_model, r, [this, dialog = QPointer<TForm_PaymentGroupAllInpOut>(this)](
+                                                        const TTransactionResult &result) {
+        // The kind-2 terminal answers after the click; the dialog may be gone.
+        if (!dialog)
+            return;
+        Label_ResultmessagePcPos->setText(CardTerminalResponseBox::messageOf(Response->PosTolmoTransactionResult(result)));
+        GroupPaymentTable::show(m_groupTable, m_model.paymentGroup);
+        PRO_CalculateFee();
+    });
+    Label_ResultmessagePcPos->setText(message);
+}
+
+CardTerminalPayment::ErrorLog TForm_PaymentGroupAllInpOut::terminalLog()
+{
+    return [this](const std::exception *error, const QString &english) {
+        if (m_services.prompts.reportError)
+            m_services.prompts.reportError(error, false, english, u"DBGrid_AccAuto2PaymentGroupCellClick"_s);
+    };
 }
 
 // ------------------------------------------------------------------ cheque, other and plan lines
@@ -1160,7 +1161,7 @@ bool TForm_PaymentGroupAllInpOut::Bit_SavePayClick()
 {
     if (!m_model.TS4_NotGoToSaveWork_EnableAllKey)
         return false;
-    Label_PcPos->setText(QString());
+    Label_ResultmessagePcPos->setText(QString());
     if (!storeAll()) {
         tell(SettlementLineRules::badRowMessage());
         return false;
@@ -1193,6 +1194,12 @@ void TForm_PaymentGroupAllInpOut::closeEvent(QCloseEvent *event)
 {
     Panel_TmpDescBank->leave();
     QDialog::closeEvent(event);
+}
+
+void TForm_PaymentGroupAllInpOut::done(int result)
+{
+    m_terminal->close();
+    QDialog::done(result);
 }
 
 void TForm_PaymentGroupAllInpOut::reject()

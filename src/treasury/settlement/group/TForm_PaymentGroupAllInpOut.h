@@ -4,6 +4,7 @@
 #include "shared/ServicePrompts.h"
 #include "treasury/settlement/group/GroupLinePicks.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
+#include "treasury/settlement/terminal/CardTerminalPayment.h"
 
 #include <QDialog>
 
@@ -14,6 +15,7 @@
 
 class AccountHub;
 class DBGridEh;
+class CardTerminalResponseBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,11 +49,9 @@ struct PaymentGroupServices
         pickDetail;
     // "خروجی اکسل" of the plan grid; unset exports nothing.
     std::function<void(DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2)> exportGrid;
-    // "مبلغ|به کارت خوان": sends the row's amount to the card terminal bound
-    // to its account, shows the terminal's messages in the message line and
-    // its answer in the response box, and answers the row's code (100 paid,
-    // 666 not paid). Unset, nothing is sent and the row stays as it is.
-    std::function<int(GroupPaymentRow &row, QLabel *message, QGroupBox *response)> cardTerminal;
+    // The card-terminal services "مبلغ|به کارت خوان" sends a row's amount
+    // through; none installed, no row is ever paid on a terminal.
+    CardTerminalServices terminals;
 };
 
 // "پرداخت یکپارچه": settles one counterpart (with its detail account) by
@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
+    void done(int result) override;
 
 private:
     enum class Lines { Group, ReceivedCheques, PaidCheques, Other, Plan };
@@ -106,7 +107,6 @@ private:
     QWidget *buildGroupPage();
     QWidget *buildPlanPage();
     QWidget *buildHiddenPanel();
-    QGroupBox *buildResponseBox();
     DBGridEh *makeGrid(const char *name, QWidget *parent, MemoryTable *table, const QList<GridColumn> &columns);
     void followEnterAfterEdit(LineGrid &g);
 
@@ -133,6 +133,7 @@ private:
     void groupCellClicked(const QModelIndex &index);
     void actOnGroupRow(int r, GroupActionCells::Cell cell);
     void sendToTerminal(int r);
+    CardTerminalPayment::ErrorLog terminalLog();
 
     // Cheque, other-account and plan lines.
     bool lineKey(LineGrid &g, QKeyEvent *event);
@@ -188,8 +189,9 @@ private:
     QLabel *Label_AlphaInpCheck = nullptr;
     QLabel *Label_AlphaOutCheck = nullptr;
     QLabel *Label_AlphaOther = nullptr;
-    QLabel *Label_PcPos = nullptr;
-    QGroupBox *GroupBox_PcPosResponse = nullptr;
+    QLabel *Label_ResultmessagePcPos = nullptr;
+    CardTerminalResponseBox *Response = nullptr;
+    std::unique_ptr<CardTerminalPayment> m_terminal;
     QWidget *Panel_Hidden = nullptr;
     QLabel *Label_FeeRemain = nullptr;
     QLabel *Label_AlphaFeeRemain = nullptr;
