@@ -187,6 +187,17 @@ DataSet avViewChekLv01(ProcedureContext &c)
     return w.run(c.db(), u" ORDER BY Lv01.Id_Main DESC, Lv01.ID DESC"_s);
 }
 
+// The report's filters pick anything from a handful of cheques to most of
+// them. PostgreSQL plans a statement it has run five times once for any
+// values, as if for a few lines, and keeps that plan: a long list read with
+// it takes twice as long. Within the report's transaction each run is planned
+// for its own values.
+void planForTheseValues(Database &db)
+{
+    if (db.dialect().isPostgres())
+        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true)"_s);
+}
+
 // The filters of the cheque report and of its grouped form: every filter 0
 // or empty is left out; status 10 (every status) too.
 Conditions reportConditions(ProcedureContext &c)
@@ -219,6 +230,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     QVariantMap values = w.values();
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
+    planForTheseValues(c.db());
     DataSet lines = c.db().query(
         u"SELECT q.*, COALESCE((SELECT o.ID_Input FROM MainChek o WHERE o.id = (SELECT MAX(p2.Id_Main) "
         "FROM RowChekLv02 p2 WHERE p2.Id_Source = q.ID AND p2.YearsID = :periodYears)), 0) AS KindInYears FROM ("_s
@@ -254,6 +266,7 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
         "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     const Conditions w = reportConditions(c);
+    planForTheseValues(c.db());
     const DataSet groups = c.db().query(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
