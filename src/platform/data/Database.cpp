@@ -191,7 +191,11 @@ void Database::openDriver(bool pg)
         db.setDatabaseName(m_settings.databaseName);
         db.setUserName(m_settings.user);
         db.setPassword(m_settings.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, m_settings.connectTimeoutSeconds)));
+        // The server's plan compiler is off: it spends seconds compiling the
+        // long lists' statements (their many per-line look-ups make them look
+        // costly) to win far less while they run.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c jit=off'")
+                                 .arg(qMax(1, m_settings.connectTimeoutSeconds)));
     } else {
         db.setDatabaseName(m_settings.filePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=90000"));

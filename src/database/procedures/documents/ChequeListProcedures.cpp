@@ -5,12 +5,17 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // One line a cheque (or cash and bank line) with its document and the names
-// of the accounts, cost centre and project it names.
+// of the accounts, cost centre and project it names. The latest operation is
+// looked up line by line (an index seek each), never joined: a join on it
+// makes PostgreSQL hash every cheque document there is.
 const char *const kChequeLines =
     "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
     "COALESCE(ma.nameacc, '') AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, COALESCE(mt.nameacc, '') AS Mn_NameTafsili, "
@@ -31,15 +36,17 @@ const char *const kChequeLines =
     "COALESCE(ra.ProjectCentral, 0) AS Lv01_ProjectCentral, COALESCE(rt.shakhes, 0) AS Lv01_shakhesTafsili, "
     "COALESCE(mt.shakhes, 0) AS Mn_shakhesTafsili, COALESCE(mt.CodeAcc, 0) AS Mn_CodeTafsili, "
     "COALESCE(rt.CodeAcc, 0) AS Lv01_CodeTafsili, COALESCE(la.nameacc, '') AS NameAccLastStatus, "
-    "COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, COALESCE(lo.id, 0) AS IDMainLast, "
-    "COALESCE(lo.ID_Doc, 0) AS ID4DocLast, '' AS StrStatus4YearsID_In "
+    "COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, "
+    "COALESCE((SELECT lo.id FROM MainChek lo WHERE lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
+    "WHERE l2.Id_Source = Lv01.ID)), 0) AS IDMainLast, "
+    "COALESCE((SELECT lo.ID_Doc FROM MainChek lo WHERE lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
+    "WHERE l2.Id_Source = Lv01.ID)), 0) AS ID4DocLast, '' AS StrStatus4YearsID_In "
     "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
     "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
     "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
     "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast LEFT JOIN MainWorkCentral cc ON cc.ID = Lv01.IdCostCentral "
     "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral "
-    "LEFT JOIN MainTafsili lt ON lt.ID = Lv01.ID_AccLastTafsili "
-    "LEFT JOIN MainChek lo ON lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 WHERE l2.Id_Source = Lv01.ID) ";
+    "LEFT JOIN MainTafsili lt ON lt.ID = Lv01.ID_AccLastTafsili ";
 
 // A date range is a filter only when its start is a whole date.
 bool isDateRange(const QString &start)
@@ -52,7 +59,7 @@ bool isDateRange(const QString &start)
 // latest operation of the period) also the cheque's status within it: the
 // one that operation gave it; without one, its status at receipt or issue
 // (1), or its current status when it was never operated on.
-DataSet withNames(const DataSet &lines, qint64 years = 0)
+DataSet withNames(DataSet &&lines, qint64 years = 0)
 {
     const int kind = lines.fieldIndex(u"ID_Input"_s);
     const int status = lines.fieldIndex(u"Id_Status"_s);
@@ -63,7 +70,8 @@ DataSet withNames(const DataSet &lines, qint64 years = 0)
     const int periodKind = lines.fieldIndex(u"KindInYears"_s);
     const int periodName = lines.fieldIndex(u"StrStatus4YearsID_In"_s);
     const bool period = years > 0 && periodKind >= 0 && periodName >= 0 && last >= 0;
-    QVector<QVariantList> rows = lines.allRows();
+    const QStringList columns = lines.fieldNames();
+    QVector<QVariantList> rows = std::move(lines).allRows();
     for (QVariantList &row : rows) {
         const int side = row.at(kind).toInt();
         row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
@@ -75,7 +83,34 @@ DataSet withNames(const DataSet &lines, qint64 years = 0)
             row[periodName] = ChequeCodes::statusName(side, inPeriod);
         }
     }
-    return DataSet(lines.fieldNames(), std::move(rows));
+    return DataSet(columns, std::move(rows));
+}
+
+// The lines in due-date order, then by line. Sorted here rather than by the
+// engine, which would sort the lines whole, every column with them. Due
+// dates are written digit by digit in one width, so their text order is the
+// same under any collation.
+void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
+{
+    struct Key
+    {
+        QString dueDate;
+        qint64 line;
+        qsizetype row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.push_back({rows.at(i).at(dueDate).toString(), rows.at(i).at(line).toLongLong(), i});
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int byDate = QString::compare(a.dueDate, b.dueDate, Qt::CaseSensitive);
+        return byDate != 0 ? byDate < 0 : a.line < b.line;
+    });
+    QVector<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const Key &key : keys)
+        sorted.append(std::move(rows[key.row]));
+    rows = std::move(sorted);
 }
 
 class Conditions
@@ -152,6 +187,17 @@ DataSet avViewChekLv01(ProcedureContext &c)
     return w.run(c.db(), u" ORDER BY Lv01.Id_Main DESC, Lv01.ID DESC"_s);
 }
 
+// The report's filters pick anything from a handful of cheques to most of
+// them. PostgreSQL plans a statement it has run five times once for any
+// values, as if for a few lines, and keeps that plan: a long list read with
+// it takes twice as long. Within the report's transaction each run is planned
+// for its own values.
+void planForTheseValues(Database &db)
+{
+    if (db.dialect().isPostgres())
+        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true)"_s);
+}
+
 // The filters of the cheque report and of its grouped form: every filter 0
 // or empty is left out; status 10 (every status) too.
 Conditions reportConditions(ProcedureContext &c)
@@ -184,13 +230,18 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     QVariantMap values = w.values();
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
-    const DataSet lines = c.db().query(
+    planForTheseValues(c.db());
+    DataSet lines = c.db().query(
         u"SELECT q.*, COALESCE((SELECT o.ID_Input FROM MainChek o WHERE o.id = (SELECT MAX(p2.Id_Main) "
         "FROM RowChekLv02 p2 WHERE p2.Id_Source = q.ID AND p2.YearsID = :periodYears)), 0) AS KindInYears FROM ("_s
-            + QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + w.sql()
-            + u") q ORDER BY q.WorkDate, q.ID"_s,
+            + QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + w.sql() + u") q"_s,
         values);
-    return withNames(lines, years);
+    const QStringList columns = lines.fieldNames();
+    const int dueDate = lines.fieldIndex(u"WorkDate"_s);
+    const int line = lines.fieldIndex(u"ID"_s);
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    sortByDueDate(rows, dueDate, line);
+    return withNames(DataSet(columns, std::move(rows)), years);
 }
 
 // The cheque report summed per account and commercial type: count, total,
@@ -215,6 +266,7 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
         "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     const Conditions w = reportConditions(c);
+    planForTheseValues(c.db());
     const DataSet groups = c.db().query(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
