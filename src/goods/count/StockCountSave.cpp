@@ -1,6 +1,7 @@
 #include "goods/count/StockCountSave.h"
 
 #include "database/vocabulary/StockCountCodes.h"
+#include "goods/count/StockCountAdditions.h"
 #include "goods/count/StockCountRows.h"
 #include "goods/count/StockCountVoucherRows.h"
 #include "goods/count/StockCountVoucherWriter.h"
@@ -65,7 +66,7 @@ MemoryTable::Writer StockCountSave::rowWriter(DocumentEngineContext &ctx)
     };
 }
 
-bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<StockCountAddition> additions,
+bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, MemoryTable &additionLines,
                           const Settings &settings)
 {
     m_refusal.clear();
@@ -73,7 +74,7 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
     if (!rows.Active())
         return false;
     try {
-        m_totals = StockCountRows::calculateAll(rows, additions, header.discount01, header.discount02);
+        m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
     } catch (const AmountOutOfRange &e) {
         m_refusal = e.message();
         return false;
@@ -92,8 +93,10 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
         m_refusal = noRows();
         return false;
     }
-    m_totals = StockCountRows::calculateAll(rows, additions, header.discount01, header.discount02);
+    m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
+    const QList<StockCountAddition> additions = StockCountAdditions::read(additionLines);
     prepareStoredRows(header, rows);
+    prepareStoredAdditions(header, additions);
 
     const bool posts = settings.SaveDoc4Work != StockCountCodes::kNoVoucher;
     FinalSaveRequest r;
@@ -117,6 +120,8 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
     r.CommericalTypeCheck = 1;
     r.MemTableEh_Work = &m_rows;
     r.RowWriter = rowWriter(m_ctx);
+    r.MemTb_4Detail01WorkStuff = &m_additions;
+    r.DetailWriter = StockCountAdditions::writer(m_ctx);
     r.TS4_WorkOn_MemTable = true;
     // A kind set to post no voucher gets no voucher header either.
     r.Ts4_SaveDoc = posts;
@@ -173,6 +178,32 @@ bool StockCountSave::writeVoucherRows(const StockCountHeader &header, qint64 vou
         .PRO_Save_RowDoc(target, settings.SaveDoc4Work == StockCountCodes::kNoVoucher
                                      ? QList<StockCountVoucherRows::Row>()
                                      : StockCountVoucherRows::build(in));
+}
+
+// The additions of the count: the lines it held before, all removed, then
+// every line left by the totals.
+void StockCountSave::prepareStoredAdditions(const StockCountHeader &header, const QList<StockCountAddition> &kept)
+{
+    DataSet stored(StockCountAdditions::fields());
+    if (!header.newWork && header.idMain > 0)
+        stored = m_ctx.caller.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, header.idMain}});
+    m_additions.Close();
+    m_additions.load(stored);
+    while (!m_additions.IsEmpty()) {
+        m_additions.First();
+        m_additions.Delete();
+    }
+    for (const StockCountAddition &a : kept) {
+        m_additions.Append();
+        m_additions.setValue(u"Id_Main"_s, qint64(0));
+        m_additions.setValue(u"Id_Acc"_s, a.Id_Acc);
+        m_additions.setValue(u"RowDesc"_s, a.RowDesc);
+        m_additions.setValue(u"PlusCent"_s, a.PlusCent);
+        m_additions.setValue(u"PlusFee"_s, a.PlusFee);
+        m_additions.setValue(u"MinusCent"_s, a.MinusCent);
+        m_additions.setValue(u"MinusFee"_s, a.MinusFee);
+        m_additions.Post();
+    }
 }
 
 // The row chain of the count: its stored rows, all removed, then one row

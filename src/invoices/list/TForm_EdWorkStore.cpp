@@ -5,9 +5,11 @@
 #include "hub/users/RightsSource.h"
 #include "invoices/list/StoreWorkListRules.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -89,6 +91,12 @@ void TForm_EdWorkStore::buildUi()
                    copyEntry(u"N_CopyWorkStuff"_s)};
     layout.menu << rowLookupEntries() << exportEntry();
     buildLayout(layout);
+    // The indicator title ticks every row or none; either way the selection
+    // sums of the second footer go.
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logicalIndex) {
+        if (logicalIndex == m_grid->dataModel()->tickColumn())
+            clearSelectionSums();
+    });
 }
 
 QWidget *TForm_EdWorkStore::buildKinds()
