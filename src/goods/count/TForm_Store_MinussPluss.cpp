@@ -9,6 +9,7 @@
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/EntryHeaderKeys.h"
+#include "hub/documents/EntryUtilities.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/records/GoodsRecords.h"
 #include "platform/data/DataSet.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -248,6 +250,12 @@ void TForm_Store_MinussPluss::buildGrid()
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
     DBGrid_Work->installEventFilter(this);
     DBGrid_Work->viewport()->installEventFilter(this);
+    // Quantities and percentages take number keys, the price digits only.
+    auto *keys = new NumberKeyCellDelegate({u"ValueUnit02IsReal"_s, u"ValueUnit01IsReal"_s, u"Discount02"_s,
+                                            u"Tax02"_s},
+                                           false, DBGrid_Work);
+    keys->addFields({u"Fee"_s}, true);
+    DBGrid_Work->setItemDelegate(keys);
     buildGoodsMenu();
     buildPriceList();
 }
@@ -424,7 +432,11 @@ QWidget *TForm_Store_MinussPluss::buildButtons()
     connect(Bit_Edit, &QPushButton::clicked, this, [this] {
         if (!ensureContext())
             return;
-        EntryFormEngine(*m_ctx).PRO_BitEdit_SaveDoc(controls(), m_state, m_state.IDDoc_4Work, true);
+        EntryFormControls c = controls();
+        c.FocusObj = !Ed_PaperNum->isHidden() ? static_cast<QWidget *>(Ed_PaperNum)
+                     : !MaskDate->isHidden()  ? static_cast<QWidget *>(MaskDate)
+                                              : static_cast<QWidget *>(Ed_Shakh);
+        EntryFormEngine(*m_ctx).PRO_BitEdit_SaveDoc(c, m_state, m_state.IDDoc_4Work, true);
         Group_Store->setEnabled(false);
         DBGrid_Work->setFocus();
     });
@@ -466,9 +478,16 @@ QWidget *TForm_Store_MinussPluss::buildHidden()
     Bit_Config = button("Bit_Config", u"Config"_s, RzPanel_Hidden);
     Bit_AddNullRow = button("Bit_AddNullRow", u"AddNullRow"_s, RzPanel_Hidden);
     Bit_Stuff2Row = button("Bit_Stuff2Row", u"Stuff2Row"_s, RzPanel_Hidden);
+    // The cancel without a question.
+    auto *newForCreate = button("Bit_New4Create", u"New4Create"_s, RzPanel_Hidden);
+    connect(newForCreate, &QPushButton::clicked, this, [this] {
+        if (ensureContext())
+            EntryFormEngine(*m_ctx).PRO_BitCancel_SaveDoc(controls(), kKind, false);
+    });
     row->addWidget(Bit_Config);
     row->addWidget(Bit_AddNullRow);
     row->addWidget(Bit_Stuff2Row);
+    row->addWidget(newForCreate);
     connect(Bit_Config, &QPushButton::clicked, this, &TForm_Store_MinussPluss::configure);
     connect(Bit_Stuff2Row, &QPushButton::clicked, this, &TForm_Store_MinussPluss::loadRows);
     RzPanel_Hidden->hide();
@@ -1044,6 +1063,9 @@ bool TForm_Store_MinussPluss::save()
         Ed_Explan->setFocus();
         return false;
     }
+    if (!EntryUtilities(*m_ctx).PRO_TsNoRepeat_PaperNum(this, Ed_IdMain, Ed_PaperNum, m_state.TableName, kKind,
+                                                        m_state.Ts_NewDoc))
+        return false;
     const bool wasEdit = !m_state.Ts_NewDoc;
     m_header.newWork = m_state.Ts_NewDoc;
     m_header.idMain = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;

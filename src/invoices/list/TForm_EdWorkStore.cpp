@@ -92,10 +92,14 @@ void TForm_EdWorkStore::buildUi()
     layout.menu << rowLookupEntries() << exportEntry();
     buildLayout(layout);
     // The indicator title ticks every row or none; either way the selection
-    // sums of the second footer go.
+    // sums of the second footer go blank until the ticks change again.
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logicalIndex) {
-        if (logicalIndex == m_grid->dataModel()->tickColumn())
-            clearSelectionSums();
+        DataGridModel *model = m_grid->dataModel();
+        if (logicalIndex != model->tickColumn())
+            return;
+        for (const QString &field : {u"StuffDesc"_s, u"ValueUnit02"_s, u"ValueUnit01"_s, u"FinalFeeRow"_s})
+            model->setTickedFooterTextOf(field, QString());
+        m_grid->viewport()->update();
     });
 }
 
