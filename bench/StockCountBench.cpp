@@ -188,6 +188,24 @@ void measureSave(BenchCompany &company, MemoryTable &rows)
     std::printf("  %-10s save of a count of %lld different rows with voucher and recomputation: %7.1f ms "
                 "(aim < 5000 ms)\n",
                 company.postgres() ? "PostgreSQL" : "SQLite", stored, ms);
+    // Where the time goes: the valuation of the rows and the recomputation
+    // of the count's goods, each again on its own.
+    timer.restart();
+    MemoryTable none;
+    none.load(DataSet(StockCountAdditions::fields()));
+    StockCountRows::calculateAll(rows, none, QString(), QString());
+    const double valuation = msSince(timer);
+    timer.restart();
+    company.connection().call(QStringLiteral("AU_UpDateRemainStuff"),
+                              {{QStringLiteral("@IdStuff"), 0},
+                               {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
+                               {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
+                               {QStringLiteral("@IdWorkStuff"), header.idMain},
+                               {QStringLiteral("@WhatUnit"), 0},
+                               {QStringLiteral("@TS4_AVGFee"), 1},
+                               {QStringLiteral("@YearsID_In"), 1}});
+    std::printf("  %-10s   of which: valuation of the rows %7.1f ms, recomputation of their goods %7.1f ms\n",
+                company.postgres() ? "PostgreSQL" : "SQLite", valuation, msSince(timer));
 }
 
 void measureReceiptList(BenchCompany &company)

@@ -40,29 +40,40 @@ qint64 wholeText(const QString &text)
 
 } // namespace
 
-MemoryTable::Writer StockCountSave::rowWriter(DocumentEngineContext &ctx)
+// The rows go in one call once the last of them is handed over: a count
+// holds thousands of rows, and a call per row would cost more than all the
+// rest of its save.
+MemoryTable::Writer StockCountSave::rowWriter()
 {
-    return [&ctx](const MemoryTable::Change &change) {
+    m_pendingRows.clear();
+    const int expected = m_rows.RecordCount();
+    return [this, expected](const MemoryTable::Change &change) {
         using S = MemoryTable::RowState;
         if (change.state == S::Deleted) {
-            ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
-                            {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
+            m_ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
+                              {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
             return;
         }
         if (change.state != S::Inserted)
             return;   // a count rewrites all its rows; none is changed in place
-        ProcParams params;
+        QVariantList row;
         for (const QString &field : kStoredFields.mid(1)) {
             const QVariant v = change.newValue(field);
             if (field == u"StuffDesc"_s)
-                params.set(u"@"_s + field, v.toString());
+                row << v.toString();
             else if (kWholeFields.contains(field))
-                params.set(u"@"_s + field, MemoryTable::wholeNumberOf(v));
+                row << MemoryTable::wholeNumberOf(v);
             else
-                params.set(u"@"_s + field, MemoryTable::realNumberOf(v));
+                row << MemoryTable::realNumberOf(v);
         }
-        if (ctx.caller.call(u"AC_ConfigRowWorkStuff_Insert"_s, params).Expr1() <= 0)
-            throw std::runtime_error("the count row was not stored");
+        m_pendingRows.append(QVariant(row));
+        if (m_pendingRows.size() < expected)
+            return;
+        const qint64 stored =
+            m_ctx.caller.call(u"AC_ConfigRowWorkStuff_InsertCountRows"_s, {{u"@Rows"_s, m_pendingRows}}).Expr1();
+        m_pendingRows.clear();
+        if (stored != expected)
+            throw std::runtime_error("the count rows were not stored");
     };
 }
 
@@ -119,7 +130,7 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, MemoryTab
     r.OrderUse4_In = 11;
     r.CommericalTypeCheck = 1;
     r.MemTableEh_Work = &m_rows;
-    r.RowWriter = rowWriter(m_ctx);
+    r.RowWriter = rowWriter();
     r.MemTb_4Detail01WorkStuff = &m_additions;
     r.DetailWriter = StockCountAdditions::writer(m_ctx);
     r.TS4_WorkOn_MemTable = true;

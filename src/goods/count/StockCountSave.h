@@ -5,6 +5,7 @@
 #include "platform/data/MemoryTable.h"
 
 #include <QList>
+#include <QVariantList>
 #include <QString>
 
 struct DocumentEngineContext;
@@ -41,11 +42,11 @@ public:
     QString shownNumber() const { return m_shownNumber; }
     const StockCountValuation::Totals &totals() const { return m_totals; }
 
-    // The writer of the rows' chain: a removed stored row goes, a new row is
-    // stored under the header id it was stamped with.
-    static MemoryTable::Writer rowWriter(DocumentEngineContext &ctx);
-
 private:
+    // The writer of the rows' chain: a removed stored row goes, the new rows
+    // are stored together under the header id they were stamped with.
+    MemoryTable::Writer rowWriter();
+
     void prepareStoredRows(const StockCountHeader &header, MemoryTable &rows);
     void prepareStoredAdditions(const StockCountHeader &header, const QList<StockCountAddition> &kept);
     bool writeVoucherRows(const StockCountHeader &header, qint64 voucher, qint64 document,
@@ -57,4 +58,5 @@ private:
     StockCountValuation::Totals m_totals;
     MemoryTable m_rows;
     MemoryTable m_additions;
+    QVariantList m_pendingRows;
 };
