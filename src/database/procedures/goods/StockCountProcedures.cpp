@@ -5,6 +5,7 @@
 #include "database/vocabulary/MovingAverageCost.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/Rounding.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -249,48 +251,55 @@ const std::pair<const char16_t *, Kind> kCountRowColumns[] = {
     {u"Tax02", Kind::Real},       {u"SellerCent", Kind::Real}};
 
 // A count stores thousands of rows at once: they go in statements of many
-// rows each, not one call per row. Answers the number of rows stored.
+// rows each, prepared once, not one call per row. Answers the number of rows
+// stored.
 DataSet insertCountRows(ProcedureContext &c)
 {
-    constexpr int kRowsPerStatement = 500;
+    constexpr qsizetype kRowsPerStatement = 200;
     const QVariantList rows = c.param(u"@Rows"_s).toList();
     QStringList names;
     for (const auto &[name, kind] : kCountRowColumns)
         names << QString::fromUtf16(name);
     const int width = int(std::size(kCountRowColumns));
-    qint64 stored = 0;
+    const QString tuple = u"("_s + QStringList(width, u"?"_s).join(u", "_s) + u")"_s;
+    const auto statement = [&c, &names, &tuple](qsizetype count) {
+        return std::make_unique<PreparedStatement>(
+            c.db(), u"INSERT INTO RowWorkOnStuff (%1) VALUES %2"_s.arg(names.join(u", "_s),
+                                                                     QStringList(count, tuple).join(u", "_s)));
+    };
+    std::unique_ptr<PreparedStatement> full;
     for (qsizetype first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const qsizetype last = std::min<qsizetype>(rows.size(), first + kRowsPerStatement);
-        QStringList tuples;
-        QVariantMap values;
-        for (qsizetype r = first; r < last; ++r) {
+        const qsizetype count = std::min(rows.size() - first, kRowsPerStatement);
+        QVariantList values;
+        values.reserve(count * width);
+        for (qsizetype r = first; r < first + count; ++r) {
             const QVariantList row = rows.at(r).toList();
             if (row.size() != width)
                 throw DbError(u"A count row has %1 values instead of %2"_s.arg(row.size()).arg(width));
-            QStringList binds;
             for (int col = 0; col < width; ++col) {
-                const QString bind = u"v%1_%2"_s.arg(r - first).arg(col);
-                binds << u":"_s + bind;
                 const QVariant &v = row.at(col);
                 switch (kCountRowColumns[col].second) {
                 case Kind::Whole:
-                    values.insert(bind, v.toLongLong());
+                    values << v.toLongLong();
                     break;
                 case Kind::Real:
-                    values.insert(bind, v.toDouble());
+                    values << v.toDouble();
                     break;
                 case Kind::Text:
-                    values.insert(bind, nonNullText(v.toString()));
+                    values << nonNullText(v.toString());
                     break;
                 }
             }
-            tuples << u"("_s + binds.join(u", "_s) + u")"_s;
         }
-        stored += c.db().exec(u"INSERT INTO RowWorkOnStuff (%1) VALUES %2"_s.arg(names.join(u", "_s),
-                                                                                tuples.join(u", "_s)),
-                              values);
+        if (count == kRowsPerStatement) {
+            if (!full)
+                full = statement(count);
+            full->run(values);
+        } else {
+            statement(count)->run(values);
+        }
     }
-    return DataSet::expr1(stored);
+    return DataSet::expr1(rows.size());
 }
 
 DataSet countRows(ProcedureContext &c)
