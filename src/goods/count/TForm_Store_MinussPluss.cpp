@@ -39,6 +39,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -294,8 +297,8 @@ void TForm_Store_MinussPluss::buildPriceList()
     Ed_FeeAVG->installEventFilter(this);
 }
 
-// Step 8: the goods item's sale prices and average purchase price at the
-// centre of the current cell.
+// The price list: the goods item's sale prices and average purchase price
+// at the centre of the current cell.
 void TForm_Store_MinussPluss::showPriceList()
 {
     const qint64 goods = whole(u"Id_Stuff"_s);
