@@ -28,6 +28,7 @@ struct StockCountRowValue
 // the row's account).
 struct StockCountAddition
 {
+    int line = -1;            // its row in the window's table, from 0; -1 when it has none
     qint64 Id_Acc = 0;
     QString NameAcc;
     QString RowDesc;

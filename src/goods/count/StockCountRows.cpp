@@ -1,5 +1,6 @@
 #include "goods/count/StockCountRows.h"
 
+#include "goods/count/StockCountAdditions.h"
 #include "platform/data/MemoryTable.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -108,6 +109,16 @@ StockCountValuation::Totals StockCountRows::calculateAll(MemoryTable &rows, QLis
             rows.setRecNo(current);
     }
     return StockCountValuation::PRO_FeeFinal(values, additions, discount01Text, discount02Text);
+}
+
+StockCountValuation::Totals StockCountRows::calculateAll(MemoryTable &rows, MemoryTable &additions,
+                                                         const QString &discount01Text,
+                                                         const QString &discount02Text)
+{
+    QList<StockCountAddition> lines = StockCountAdditions::read(additions);
+    const StockCountValuation::Totals totals = calculateAll(rows, lines, discount01Text, discount02Text);
+    StockCountAdditions::writeBack(additions, lines);
+    return totals;
 }
 
 QString StockCountRows::goodsList(const MemoryTable &rows)

@@ -26,6 +26,10 @@ public:
     // Values every row, keeping the current one, and answers the totals.
     static StockCountValuation::Totals calculateAll(MemoryTable &rows, QList<StockCountAddition> &additions,
                                                     const QString &discount01Text, const QString &discount02Text);
+    // The same over the window's additions table (StockCountAdditions): the
+    // lines that post nothing are deleted, the others get their shares.
+    static StockCountValuation::Totals calculateAll(MemoryTable &rows, MemoryTable &additions,
+                                                    const QString &discount01Text, const QString &discount02Text);
     // The goods ids of every row, each followed by ", ".
     static QString goodsList(const MemoryTable &rows);
 };

@@ -1,6 +1,7 @@
 #include "goods/count/StockCountSave.h"
 
 #include "database/vocabulary/StockCountCodes.h"
+#include "goods/count/StockCountAdditions.h"
 #include "goods/count/StockCountRows.h"
 #include "goods/count/StockCountVoucherRows.h"
 #include "goods/count/StockCountVoucherWriter.h"
@@ -39,33 +40,44 @@ qint64 wholeText(const QString &text)
 
 } // namespace
 
-MemoryTable::Writer StockCountSave::rowWriter(DocumentEngineContext &ctx)
+// The rows go in one call once the last of them is handed over: a count
+// holds thousands of rows, and a call per row would cost more than all the
+// rest of its save.
+MemoryTable::Writer StockCountSave::rowWriter()
 {
-    return [&ctx](const MemoryTable::Change &change) {
+    m_pendingRows.clear();
+    const int expected = m_rows.RecordCount();
+    return [this, expected](const MemoryTable::Change &change) {
         using S = MemoryTable::RowState;
         if (change.state == S::Deleted) {
-            ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
-                            {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
+            m_ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
+                              {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
             return;
         }
         if (change.state != S::Inserted)
             return;   // a count rewrites all its rows; none is changed in place
-        ProcParams params;
+        QVariantList row;
         for (const QString &field : kStoredFields.mid(1)) {
             const QVariant v = change.newValue(field);
             if (field == u"StuffDesc"_s)
-                params.set(u"@"_s + field, v.toString());
+                row << v.toString();
             else if (kWholeFields.contains(field))
-                params.set(u"@"_s + field, MemoryTable::wholeNumberOf(v));
+                row << MemoryTable::wholeNumberOf(v);
             else
-                params.set(u"@"_s + field, MemoryTable::realNumberOf(v));
+                row << MemoryTable::realNumberOf(v);
         }
-        if (ctx.caller.call(u"AC_ConfigRowWorkStuff_Insert"_s, params).Expr1() <= 0)
-            throw std::runtime_error("the count row was not stored");
+        m_pendingRows.append(QVariant(row));
+        if (m_pendingRows.size() < expected)
+            return;
+        const qint64 stored =
+            m_ctx.caller.call(u"AC_ConfigRowWorkStuff_InsertCountRows"_s, {{u"@Rows"_s, m_pendingRows}}).Expr1();
+        m_pendingRows.clear();
+        if (stored != expected)
+            throw std::runtime_error("the count rows were not stored");
     };
 }
 
-bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<StockCountAddition> additions,
+bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, MemoryTable &additionLines,
                           const Settings &settings)
 {
     m_refusal.clear();
@@ -73,7 +85,7 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
     if (!rows.Active())
         return false;
     try {
-        m_totals = StockCountRows::calculateAll(rows, additions, header.discount01, header.discount02);
+        m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
     } catch (const AmountOutOfRange &e) {
         m_refusal = e.message();
         return false;
@@ -92,8 +104,10 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
         m_refusal = noRows();
         return false;
     }
-    m_totals = StockCountRows::calculateAll(rows, additions, header.discount01, header.discount02);
+    m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
+    const QList<StockCountAddition> additions = StockCountAdditions::read(additionLines);
     prepareStoredRows(header, rows);
+    prepareStoredAdditions(header, additions);
 
     const bool posts = settings.SaveDoc4Work != StockCountCodes::kNoVoucher;
     FinalSaveRequest r;
@@ -116,7 +130,9 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, QList<Sto
     r.OrderUse4_In = 11;
     r.CommericalTypeCheck = 1;
     r.MemTableEh_Work = &m_rows;
-    r.RowWriter = rowWriter(m_ctx);
+    r.RowWriter = rowWriter();
+    r.MemTb_4Detail01WorkStuff = &m_additions;
+    r.DetailWriter = StockCountAdditions::writer(m_ctx);
     r.TS4_WorkOn_MemTable = true;
     // A kind set to post no voucher gets no voucher header either.
     r.Ts4_SaveDoc = posts;
@@ -173,6 +189,32 @@ bool StockCountSave::writeVoucherRows(const StockCountHeader &header, qint64 vou
         .PRO_Save_RowDoc(target, settings.SaveDoc4Work == StockCountCodes::kNoVoucher
                                      ? QList<StockCountVoucherRows::Row>()
                                      : StockCountVoucherRows::build(in));
+}
+
+// The additions of the count: the lines it held before, all removed, then
+// every line left by the totals.
+void StockCountSave::prepareStoredAdditions(const StockCountHeader &header, const QList<StockCountAddition> &kept)
+{
+    DataSet stored(StockCountAdditions::fields());
+    if (!header.newWork && header.idMain > 0)
+        stored = m_ctx.caller.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, header.idMain}});
+    m_additions.Close();
+    m_additions.load(stored);
+    while (!m_additions.IsEmpty()) {
+        m_additions.First();
+        m_additions.Delete();
+    }
+    for (const StockCountAddition &a : kept) {
+        m_additions.Append();
+        m_additions.setValue(u"Id_Main"_s, qint64(0));
+        m_additions.setValue(u"Id_Acc"_s, a.Id_Acc);
+        m_additions.setValue(u"RowDesc"_s, a.RowDesc);
+        m_additions.setValue(u"PlusCent"_s, a.PlusCent);
+        m_additions.setValue(u"PlusFee"_s, a.PlusFee);
+        m_additions.setValue(u"MinusCent"_s, a.MinusCent);
+        m_additions.setValue(u"MinusFee"_s, a.MinusFee);
+        m_additions.Post();
+    }
 }
 
 // The row chain of the count: its stored rows, all removed, then one row

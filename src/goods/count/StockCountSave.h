@@ -5,6 +5,7 @@
 #include "platform/data/MemoryTable.h"
 
 #include <QList>
+#include <QVariantList>
 #include <QString>
 
 struct DocumentEngineContext;
@@ -31,22 +32,23 @@ public:
     static QString noRows() { return QStringLiteral("هیچ ردیفی وارد نشده است"); }
 
     // rows: the count's goods rows (StockCountRows::fields()); additions: its
-    // additions and deductions as loaded. Answers false with the refusal in
+    // additions and deductions (StockCountAdditions::fields()), stored with
+    // it in place of the lines it held before. Answers false with the refusal in
     // refusal() when the count cannot be saved as it stands, and false with
     // refusal() empty when the engine failed (it has told the user).
-    bool save(StockCountHeader &header, MemoryTable &rows, QList<StockCountAddition> additions,
-              const Settings &settings);
+    bool save(StockCountHeader &header, MemoryTable &rows, MemoryTable &additions, const Settings &settings);
 
     QString refusal() const { return m_refusal; }
     QString shownNumber() const { return m_shownNumber; }
     const StockCountValuation::Totals &totals() const { return m_totals; }
 
-    // The writer of the rows' chain: a removed stored row goes, a new row is
-    // stored under the header id it was stamped with.
-    static MemoryTable::Writer rowWriter(DocumentEngineContext &ctx);
-
 private:
+    // The writer of the rows' chain: a removed stored row goes, the new rows
+    // are stored together under the header id they were stamped with.
+    MemoryTable::Writer rowWriter();
+
     void prepareStoredRows(const StockCountHeader &header, MemoryTable &rows);
+    void prepareStoredAdditions(const StockCountHeader &header, const QList<StockCountAddition> &kept);
     bool writeVoucherRows(const StockCountHeader &header, qint64 voucher, qint64 document,
                           const QList<StockCountAddition> &additions, const Settings &settings);
 
@@ -55,4 +57,6 @@ private:
     QString m_shownNumber;
     StockCountValuation::Totals m_totals;
     MemoryTable m_rows;
+    MemoryTable m_additions;
+    QVariantList m_pendingRows;
 };

@@ -1,5 +1,7 @@
 #include "goods/count/TForm_Store_MinussPluss.h"
 
+#include "goods/count/StockCountAdditions.h"
+#include "goods/count/StockCountPriceList.h"
 #include "goods/count/StockCountRows.h"
 #include "goods/count/StockCountSave.h"
 #include "hub/HubEnvironment.h"
@@ -7,15 +9,21 @@
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/EntryHeaderKeys.h"
+#include "hub/documents/EntryUtilities.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/records/GoodsRecords.h"
 #include "platform/data/DataSet.h"
 #include "platform/money/AmountOutOfRange.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHash>
@@ -23,10 +31,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -204,6 +218,12 @@ QWidget *TForm_Store_MinussPluss::buildHeader()
     grid->addWidget(Ed_Name, 1, 2, 1, 2);
     grid->addWidget(new QLabel(u"شرح :"_s, panel), 1, 4);
     grid->addWidget(Ed_DescAcc, 1, 5);
+    Check_ViewAcc = new QCheckBox(u"وضعيت حساب :"_s, panel);
+    Check_ViewAcc->setObjectName(u"Check_ViewAcc"_s);
+    Check_ViewAcc->setChecked(true);
+    Label_ViewAccFee = label("Label_ViewAccFee", u"0"_s, panel);
+    grid->addWidget(Check_ViewAcc, 1, 6);
+    grid->addWidget(Label_ViewAccFee, 1, 7);
 
     Group_Store = new QWidget(panel);
     Group_Store->setObjectName(u"Group_Store"_s);
@@ -232,6 +252,129 @@ void TForm_Store_MinussPluss::buildGrid()
     DBGrid_Work = new DBGridEh(Panel_Work);
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
     DBGrid_Work->installEventFilter(this);
+    DBGrid_Work->viewport()->installEventFilter(this);
+    // Quantities and percentages take number keys, the price digits only.
+    auto *keys = new NumberKeyCellDelegate({u"ValueUnit02IsReal"_s, u"ValueUnit01IsReal"_s, u"Discount02"_s,
+                                            u"Tax02"_s},
+                                           false, DBGrid_Work);
+    keys->addFields({u"Fee"_s}, true);
+    DBGrid_Work->setItemDelegate(keys);
+    buildGoodsMenu();
+    buildPriceList();
+}
+
+// PopupMenu_Stuff: the goods item of the current row. Goods are chosen by
+// the store or group, so the choice entry has nothing to do.
+void TForm_Store_MinussPluss::buildGoodsMenu()
+{
+    PopupMenu_Stuff = new QMenu(DBGrid_Work);
+    PopupMenu_Stuff->setObjectName(u"PopupMenu_Stuff"_s);
+    PopupMenu_Stuff->addAction(u"انتخاب کالا Double Click"_s);
+    connect(PopupMenu_Stuff->addAction(u"ويرايش کالا Ctrl+F2"_s), &QAction::triggered, this,
+            [this] { editGoods(false); });
+    connect(PopupMenu_Stuff->addAction(u"ساخت کالا Ctrl+Insert"_s), &QAction::triggered, this,
+            [this] { editGoods(true); });
+    connect(PopupMenu_Stuff->addAction(u"کاردکس این کالا Ctrl+F5"_s), &QAction::triggered, this,
+            &TForm_Store_MinussPluss::openKardex);
+    DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu_Stuff->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
+}
+
+void TForm_Store_MinussPluss::buildPriceList()
+{
+    ListBox_FeeView = new QListWidget(Panel_Work);
+    ListBox_FeeView->setObjectName(u"ListBox_FeeView"_s);
+    ListBox_FeeView->setFixedSize(180, 155);
+    ListBox_FeeView->hide();
+    ListBox_FeeView->installEventFilter(this);
+    ListBox_FeeView->viewport()->installEventFilter(this);
+    Ed_FeeAVG = new QLineEdit(Panel_Work);
+    Ed_FeeAVG->setObjectName(u"Ed_FeeAVG"_s);
+    Ed_FeeAVG->setMaxLength(3);
+    Ed_FeeAVG->setFixedWidth(40);
+    Ed_FeeAVG->hide();
+    Ed_FeeAVG->installEventFilter(this);
+}
+
+// The price list: the goods item's sale prices and average purchase price
+// at the centre of the current cell.
+void TForm_Store_MinussPluss::showPriceList()
+{
+    const qint64 goods = whole(u"Id_Stuff"_s);
+    if (goods <= 0 || !m_services.env)
+        return;
+    bool read = false;
+    GoodsRecords item(*m_services.env, read);
+    item.loadGoods(quint32(goods), 0, QString(), MaskDate->text());
+    StockCountPriceList::Prices prices;
+    const TDetails1Stuff &d = item.Details1Stuff;
+    const qint64 sale[4] = {d.Fee01, d.Fee02, d.Fee03, d.Fee04};
+    std::copy(std::begin(sale), std::end(sale), std::begin(prices.sale));
+    prices.average = d.AvgFee;
+    m_prices = prices;
+    ListBox_FeeView->clear();
+    ListBox_FeeView->addItems(StockCountPriceList::lines(prices));
+    const QPoint centre = DBGrid_Work->viewport()->mapTo(
+        Panel_Work, DBGrid_Work->visualRect(DBGrid_Work->currentIndex()).center());
+    ListBox_FeeView->move(centre);
+    ListBox_FeeView->show();
+    ListBox_FeeView->raise();
+    ListBox_FeeView->setCurrentRow(0);
+    ListBox_FeeView->setFocus();
+}
+
+// Enter or a double click on a line: its price into the row; the last line
+// opens the percentage box.
+void TForm_Store_MinussPluss::pickPrice()
+{
+    const int line = ListBox_FeeView->currentRow();
+    if (line == StockCountPriceList::kAveragePlusLine) {
+        Ed_FeeAVG->move(ListBox_FeeView->x() + 55, ListBox_FeeView->y() + 120);
+        Ed_FeeAVG->clear();
+        Ed_FeeAVG->show();
+        Ed_FeeAVG->raise();
+        Ed_FeeAVG->setFocus();
+        return;
+    }
+    const std::optional<qint64> price = StockCountPriceList::priceOfLine(m_prices, line);
+    if (!price || !MemTable_Work.Active() || MemTable_Work.IsEmpty())
+        return;
+    MemTable_Work.Edit();
+    MemTable_Work.setValue(u"Fee"_s, *price);
+    if (postRow())
+        hidePriceList();
+}
+
+void TForm_Store_MinussPluss::hidePriceList()
+{
+    Ed_FeeAVG->hide();
+    ListBox_FeeView->hide();
+    DBGrid_Work->setFocus();
+}
+
+bool TForm_Store_MinussPluss::priceListKey(QObject *watched, QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Escape) {
+        hidePriceList();
+        return true;
+    }
+    if (watched == ListBox_FeeView && isEnter(key->key())) {
+        pickPrice();
+        return true;
+    }
+    return false;
+}
+
+// The hidden payment date: the document date and the kind's days to pay
+// when the box is showing.
+void TForm_Store_MinussPluss::paymentDate()
+{
+    if (MaskEdit_Payment->isVisible() && m_services.env)
+        MaskEdit_Payment->setText(
+            m_services.env->pro().PRO_Date_IncDec(MaskDate->text(), SettingThisWorkStuff.Day4Payment));
+    else
+        MaskEdit_Payment->setText(u"1300/01/01"_s);
 }
 
 QWidget *TForm_Store_MinussPluss::buildFoot()
@@ -287,12 +430,16 @@ QWidget *TForm_Store_MinussPluss::buildButtons()
         Ed_Shakh->clear();
         Ed_Name->clear();
         Ed_IDACC->setText(u"0"_s);
-        MaskEdit_Payment->setText(u"1300/01/01"_s);
+        paymentDate();
     });
     connect(Bit_Edit, &QPushButton::clicked, this, [this] {
         if (!ensureContext())
             return;
-        EntryFormEngine(*m_ctx).PRO_BitEdit_SaveDoc(controls(), m_state, m_state.IDDoc_4Work, true);
+        EntryFormControls c = controls();
+        c.FocusObj = !Ed_PaperNum->isHidden() ? static_cast<QWidget *>(Ed_PaperNum)
+                     : !MaskDate->isHidden()  ? static_cast<QWidget *>(MaskDate)
+                                              : static_cast<QWidget *>(Ed_Shakh);
+        EntryFormEngine(*m_ctx).PRO_BitEdit_SaveDoc(c, m_state, m_state.IDDoc_4Work, true);
         Group_Store->setEnabled(false);
         DBGrid_Work->setFocus();
     });
@@ -334,9 +481,16 @@ QWidget *TForm_Store_MinussPluss::buildHidden()
     Bit_Config = button("Bit_Config", u"Config"_s, RzPanel_Hidden);
     Bit_AddNullRow = button("Bit_AddNullRow", u"AddNullRow"_s, RzPanel_Hidden);
     Bit_Stuff2Row = button("Bit_Stuff2Row", u"Stuff2Row"_s, RzPanel_Hidden);
+    // The cancel without a question.
+    auto *newForCreate = button("Bit_New4Create", u"New4Create"_s, RzPanel_Hidden);
+    connect(newForCreate, &QPushButton::clicked, this, [this] {
+        if (ensureContext())
+            EntryFormEngine(*m_ctx).PRO_BitCancel_SaveDoc(controls(), kKind, false);
+    });
     row->addWidget(Bit_Config);
     row->addWidget(Bit_AddNullRow);
     row->addWidget(Bit_Stuff2Row);
+    row->addWidget(newForCreate);
     connect(Bit_Config, &QPushButton::clicked, this, &TForm_Store_MinussPluss::configure);
     connect(Bit_Stuff2Row, &QPushButton::clicked, this, &TForm_Store_MinussPluss::loadRows);
     RzPanel_Hidden->hide();
@@ -421,6 +575,8 @@ void TForm_Store_MinussPluss::applySettings()
     SettingThisWorkStuff = m_services.settings ? m_services.settings(kKind, user) : TSettingWorkStuff();
     const TSettingWorkStuff &s = SettingThisWorkStuff;
     Label_PaperNum->setVisible(s.ShowPaperNum == kOn);
+    Check_ViewAcc->setVisible(s.ShowRemainAcc == kOn);
+    Label_ViewAccFee->setVisible(s.ShowRemainAcc == kOn);
     Ed_PaperNum->setVisible(s.ShowPaperNum == kOn);
     MaskDate->setVisible(s.ChangeDate == kOn);
     Ed_Explan->setVisible(s.ShowDesc == kOn);
@@ -439,7 +595,6 @@ void TForm_Store_MinussPluss::configure()
     m_header = StockCountHeader();
     m_header.newWork = m_state.Ts_NewDoc;
     m_header.idMain = m_state.IDDoc_4Work;
-    m_additions.clear();
     if (!m_state.Ts_NewDoc && ensureContext()) {
         EntryFormFiller::Controls c;
         c.Edt_IdMain = Ed_IdMain;
@@ -451,6 +606,7 @@ void TForm_Store_MinussPluss::configure()
         c.Edt_Shakhes = Ed_Shakh;
         c.Edt_NameAcc = Ed_Name;
         c.Edt_DescAcc = Ed_DescAcc;
+        c.Lab_ViewAccFee = Label_ViewAccFee;
         c.Edt_DisCount01 = Ed_Discount01;
         c.Edt_DisCount02 = Ed_Discount02;
         c.Edt_Ts4Print = Ed_Ts4Print;
@@ -458,12 +614,30 @@ void TForm_Store_MinussPluss::configure()
         c.MaskEdit_Payment = MaskEdit_Payment;
         EntryFormFiller(*m_ctx).PRO_FillForm_FromEditMain(c, m_state.IDDoc_4Work, kKind, {}, true);
     }
+    loadAdditions();
     loadRows();
     if (!m_state.Ts_NewDoc) {
         m_header.goodsAsLoaded = StockCountRows::goodsList(MemTable_Work);
         Group_Store->setEnabled(false);
     } else {
         Group_Store->setEnabled(true);
+    }
+}
+
+// The additions and deductions of the count (none for a new one).
+void TForm_Store_MinussPluss::loadAdditions()
+{
+    if (!m_services.env)
+        return;
+    const qint64 idMain = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;
+    try {
+        MemTable_Detail01WorkStuff.Close();
+        MemTable_Detail01WorkStuff.load(
+            idMain > 0 ? m_services.env->connection().call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, idMain}})
+                       : DataSet(StockCountAdditions::fields()));
+    } catch (const std::exception &e) {
+        m_services.env->reportError(&e, false, u"Loading the additions failed"_s, u"Bit_ConfigClick"_s);
+        MemTable_Detail01WorkStuff.load(DataSet(StockCountAdditions::fields()));
     }
 }
 
@@ -575,7 +749,7 @@ void TForm_Store_MinussPluss::recalculate()
     if (!postRow())
         return;
     try {
-        m_totals = StockCountRows::calculateAll(MemTable_Work, m_additions, Ed_Discount01->text(),
+        m_totals = StockCountRows::calculateAll(MemTable_Work, MemTable_Detail01WorkStuff, Ed_Discount01->text(),
                                                 Ed_Discount02->text());
     } catch (const AmountOutOfRange &e) {
         tell(e.message());
@@ -635,6 +809,8 @@ bool TForm_Store_MinussPluss::enterInGrid()
             for (const QString &text : StockCountRows::calculateCurrent(MemTable_Work))
                 tell(text);
             nextRowStart();
+        } else {
+            showPriceList();
         }
         break;
     case CDiscount02:
@@ -778,6 +954,7 @@ bool TForm_Store_MinussPluss::headerKey(QObject *watched, QKeyEvent *key)
         h.Edt_Shakh = Ed_Shakh;
         h.Edt_Name = Ed_Name;
         h.Edt_DescAcc = Ed_DescAcc;
+        h.Lab_ViewAccFee = Label_ViewAccFee;
         h.Edt_Explan = Ed_Explan;
         h.Edt_IdMain = Ed_IdMain;
         h.DBGrid_Work = DBGrid_Work;
@@ -815,6 +992,32 @@ bool TForm_Store_MinussPluss::headerKey(QObject *watched, QKeyEvent *key)
 
 bool TForm_Store_MinussPluss::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!ListBox_FeeView)
+        return QWidget::eventFilter(watched, event);   // still being built
+    if (watched == ListBox_FeeView || watched == ListBox_FeeView->viewport() || watched == Ed_FeeAVG) {
+        if (event->type() == QEvent::KeyPress)
+            return priceListKey(watched, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::MouseButtonDblClick && watched == ListBox_FeeView->viewport())
+            QTimer::singleShot(0, this, &TForm_Store_MinussPluss::pickPrice);
+        if (event->type() == QEvent::FocusOut && watched == ListBox_FeeView)
+            // Where the focus went is known once the change is done.
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::focusWidget() != Ed_FeeAVG && QApplication::focusWidget() != ListBox_FeeView)
+                    ListBox_FeeView->hide();
+            });
+        if (event->type() == QEvent::FocusOut && watched == Ed_FeeAVG) {
+            Ed_FeeAVG->hide();
+            ListBox_FeeView->hide();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched == DBGrid_Work->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick && column() == CFee && whole(u"Id_Stuff"_s) > 0) {
+            showPriceList();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == Ed_Store)
             Radio_Store->setChecked(true);
@@ -826,7 +1029,8 @@ bool TForm_Store_MinussPluss::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == MaskDate && m_state.Ts_NewDoc && MaskDate->text() != DateInMask)
             loadRows();
-        else if (watched == Ed_Discount01 || watched == Ed_Discount02 || watched == DBGrid_Work)
+        else if (watched == Ed_Discount01 || watched == Ed_Discount02
+                 || (watched == DBGrid_Work && ListBox_FeeView->isHidden()))
             recalculate();
     }
     if (event->type() != QEvent::KeyPress)
@@ -862,6 +1066,9 @@ bool TForm_Store_MinussPluss::save()
         Ed_Explan->setFocus();
         return false;
     }
+    if (!EntryUtilities(*m_ctx).PRO_TsNoRepeat_PaperNum(this, Ed_IdMain, Ed_PaperNum, m_state.TableName, kKind,
+                                                        m_state.Ts_NewDoc))
+        return false;
     const bool wasEdit = !m_state.Ts_NewDoc;
     m_header.newWork = m_state.Ts_NewDoc;
     m_header.idMain = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;
@@ -876,6 +1083,9 @@ bool TForm_Store_MinussPluss::save()
     m_header.discount02 = Ed_Discount02->text();
     m_header.paymentDate = MaskEdit_Payment->text().trimmed().isEmpty() ? u"1300/01/01"_s : MaskEdit_Payment->text();
     m_header.ts4Print = int(numberIn(Ed_Ts4Print));
+    // With the payment date showing, an unset status becomes 1.
+    if (Ed_IdStatus->text().trimmed() == u"0"_s && MaskEdit_Payment->isVisible())
+        Ed_IdStatus->setText(u"1"_s);
     m_header.idStatus = int(numberIn(Ed_IdStatus));
     StockCountSave::Settings settings;
     settings.SaveDoc4Work = SettingThisWorkStuff.SaveDoc4Work;
@@ -883,7 +1093,7 @@ bool TForm_Store_MinussPluss::save()
     settings.PrintCount = SettingThisWorkStuff.PrintCount;
     const MemoryTable::Snapshot typed = MemTable_Work.snapshot();
     StockCountSave saver(*m_ctx);
-    if (!saver.save(m_header, MemTable_Work, m_additions, settings)) {
+    if (!saver.save(m_header, MemTable_Work, MemTable_Detail01WorkStuff, settings)) {
         if (!saver.refusal().isEmpty()) {
             tell(saver.refusal());
             if (saver.refusal() == StockCountSave::noRows()) {
@@ -915,6 +1125,8 @@ void TForm_Store_MinussPluss::keyPressEvent(QKeyEvent *event)
                                            {Qt::Key_F2, 113},    {Qt::Key_F4, 115},     {Qt::Key_F5, 116},
                                            {Qt::Key_F11, 122}};
     const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (!ListBox_FeeView->isHidden())
+        return;   // the price list keeps the form's keys
     int key = kFormKeys.value(event->key());
     if (modified || key == 0 || !ensureContext()) {
         QWidget::keyPressEvent(event);

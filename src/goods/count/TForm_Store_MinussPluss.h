@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods/count/StockCountHeader.h"
+#include "goods/count/StockCountPriceList.h"
 #include "goods/count/StockCountServices.h"
 #include "goods/count/StockCountValuation.h"
 #include "hub/documents/EntryFormControls.h"
@@ -11,7 +12,10 @@
 #include <memory>
 
 class DBGridEh;
+class QCheckBox;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +36,7 @@ public:
     ~TForm_Store_MinussPluss() override;
 
     MemoryTable &rows() { return MemTable_Work; }
+    MemoryTable &additions() { return MemTable_Detail01WorkStuff; }
     qint64 headerId() const { return m_header.idMain; }
     const StockCountValuation::Totals &totals() const { return m_totals; }
 
@@ -50,6 +55,13 @@ private:
     void buildUi();
     QWidget *buildHeader();
     void buildGrid();
+    void buildGoodsMenu();
+    void buildPriceList();
+    void showPriceList();
+    void pickPrice();
+    void hidePriceList();
+    bool priceListKey(QObject *watched, QKeyEvent *key);
+    void paymentDate();
     QWidget *buildFoot();
     QWidget *buildButtons();
     QWidget *buildHidden();
@@ -60,6 +72,7 @@ private:
     void configure();
     void bindGrid();
     void clearTotals();
+    void loadAdditions();
     void pick(bool store, const QString &keyText);
     void recalculate();
     void showTotals();
@@ -82,8 +95,11 @@ private:
     EntryDocumentState m_state;
     StockCountHeader m_header;
     StockCountValuation::Totals m_totals;
-    QList<StockCountAddition> m_additions;   // MemTable_Detail01WorkStuff
+    StockCountPriceList::Prices m_prices;   // of the goods item the price list shows
     MemoryTable MemTable_Work;
+    // The additions and deductions: loaded, recomputed, stored and posted
+    // with the count; this window offers no panel to edit them.
+    MemoryTable MemTable_Detail01WorkStuff;
     QString DateInMask;
     bool m_loadRows = false;
     bool m_shown = false;
@@ -97,12 +113,17 @@ private:
     QLineEdit *Ed_Shakh = nullptr;
     QLineEdit *Ed_Name = nullptr;
     QLineEdit *Ed_DescAcc = nullptr;
+    QCheckBox *Check_ViewAcc = nullptr;
+    QLabel *Label_ViewAccFee = nullptr;
     QWidget *Group_Store = nullptr;
     QRadioButton *Radio_Store = nullptr;
     QLineEdit *Ed_Store = nullptr;
     QRadioButton *Radio_Stuff = nullptr;
     QLineEdit *Ed_UpStuff = nullptr;
     DBGridEh *DBGrid_Work = nullptr;
+    QMenu *PopupMenu_Stuff = nullptr;
+    QListWidget *ListBox_FeeView = nullptr;
+    QLineEdit *Ed_FeeAVG = nullptr;
     QLineEdit *Ed_Explan = nullptr;
     QLabel *Label_Discount = nullptr;
     QLineEdit *Ed_Discount01 = nullptr;

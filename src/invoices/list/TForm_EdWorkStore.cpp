@@ -5,9 +5,11 @@
 #include "hub/users/RightsSource.h"
 #include "invoices/list/StoreWorkListRules.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -89,6 +91,16 @@ void TForm_EdWorkStore::buildUi()
                    copyEntry(u"N_CopyWorkStuff"_s)};
     layout.menu << rowLookupEntries() << exportEntry();
     buildLayout(layout);
+    // The indicator title ticks every row or none; either way the selection
+    // sums of the second footer go blank until the ticks change again.
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logicalIndex) {
+        DataGridModel *model = m_grid->dataModel();
+        if (logicalIndex != model->tickColumn())
+            return;
+        for (const QString &field : {u"StuffDesc"_s, u"ValueUnit02"_s, u"ValueUnit01"_s, u"FinalFeeRow"_s})
+            model->setTickedFooterTextOf(field, QString());
+        m_grid->viewport()->update();
+    });
 }
 
 QWidget *TForm_EdWorkStore::buildKinds()

@@ -5,6 +5,7 @@
 #include "platform/widgets/DBGridEh.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -54,7 +55,8 @@ protected:
         settings.SaveFromGrid = 11;
     }
 
-    std::unique_ptr<TForm_Store_MinussPluss> open()
+    // A window on a new count, or on the stored count of the id.
+    std::unique_ptr<TForm_Store_MinussPluss> open(qint64 idMain = 0)
     {
         StockCountServices s;
         s.env = &env();
@@ -73,6 +75,10 @@ protected:
             return StockCountServices::Picked{kStore, u"انبار مرکزی"_s, 0};
         };
         auto form = std::make_unique<TForm_Store_MinussPluss>(s);
+        if (idMain > 0) {
+            on<QLineEdit>(form.get(), "Ed_IdMain")->setText(QString::number(idMain));
+            on<QLineEdit>(form.get(), "Ed_TsEdit")->setText(u"1"_s);
+        }
         form->show();
         return form;
     }
@@ -175,6 +181,64 @@ TEST_P(StockCountFormTest, RefusedAndFailedSavesStoreNothing)
     EXPECT_FALSE(form->save());
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->rows().RecordCount(), 3);
+}
+
+// A count's additions are stored with it; its window opens with them,
+// counts them in the payable amount and posts them again on a second save,
+// one set of lines and pairs.
+TEST_P(StockCountFormTest, AStoredCountKeepsItsAdditions)
+{
+    auto form = newCount();
+    typeCount(*form, kRice, "ValueUnit01IsReal", 20);   // 4 short at 100
+    MemoryTable &lines = form->additions();
+    lines.Append();
+    lines.setValue(u"Id_Acc"_s, 301);
+    lines.setValue(u"RowDesc"_s, u"حمل"_s);
+    lines.setValue(u"PlusFee"_s, 50);
+    lines.Post();
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    const qint64 id = form->headerId();
+    form.reset();
+
+    form = open(id);
+    ASSERT_EQ(form->additions().RecordCount(), 1);
+    EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_Fee_Final")->text(), u"450"_s);
+    on<QPushButton>(form.get(), "Bit_Save")->setFocus();
+    ASSERT_TRUE(form->save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(count(u"Detail01WorkStuff"_s, u"Id_Main = %1"_s.arg(id)), 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_InpUnit = :d AND InpUnit_Code = 64 "
+                          "AND (RialBed = 50 OR RialBes = 50)"_s,
+                          {{u"d"_s, id}})
+                  .toLongLong(),
+              2);
+}
+
+// Enter on an empty price opens the price list with the goods item's sale
+// prices and average purchase price; Enter on a line puts its price into
+// the row and closes the list.
+TEST_P(StockCountFormTest, ThePriceListPutsAPriceIntoTheRow)
+{
+    db().exec(u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) VALUES (:s, 2, 2500)"_s, {{u"s"_s, kRice}});
+    auto form = newCount();
+    MemoryTable &rows = form->rows();
+    ASSERT_TRUE(rows.Locate(u"Id_Stuff"_s, kRice));
+    rows.Edit();
+    rows.setValue(u"Fee"_s, 0);
+    rows.Post();
+    auto *grid = on<DBGridEh>(form.get(), "DBGrid_Work");
+    grid->setFocus();
+    grid->setCurrentField(u"Fee"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    auto *list = on<QListWidget>(form.get(), "ListBox_FeeView");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(1)->text(), u"فروش 2  :  2,500"_s);
+    EXPECT_EQ(list->item(4)->text(), u"میانگین خرید  :  100"_s);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)), 2500);
 }
 
 VARDA_ON_BOTH_ENGINES(StockCountFormTest);

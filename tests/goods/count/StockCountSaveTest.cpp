@@ -1,6 +1,7 @@
 #include "hub/documents/DocumentEngineTest.h"
 
 #include "goods/TransferReadBack.h"
+#include "goods/count/StockCountAdditions.h"
 #include "goods/count/StockCountRows.h"
 #include "goods/count/StockCountSave.h"
 #include "platform/data/DataSet.h"
@@ -82,7 +83,9 @@ protected:
     {
         StockCountSave::Settings settings;
         settings.SaveDoc4Work = saveDoc4Work;
-        return saver->save(header, rows, {}, settings);
+        if (!additions.Active())
+            additions.load(DataSet(StockCountAdditions::fields()));
+        return saver->save(header, rows, additions, settings);
     }
 
     double stock(qint64 goods) { return TransferReadBack::stock(db(), goods, kYears); }
@@ -119,7 +122,21 @@ protected:
         return out;
     }
 
+    // An additions line as the window holds it.
+    void addLine(qint64 account, const QString &text, qint64 plusFee, double minusCent)
+    {
+        if (!additions.Active())
+            additions.load(DataSet(StockCountAdditions::fields()));
+        additions.Append();
+        additions.setValue(u"Id_Acc"_s, account);
+        additions.setValue(u"RowDesc"_s, text);
+        additions.setValue(u"PlusFee"_s, plusFee);
+        additions.setValue(u"MinusCent"_s, minusCent);
+        additions.Post();
+    }
+
     MemoryTable rows;
+    MemoryTable additions;
     StockCountHeader header;
     std::unique_ptr<StockCountSave> saver;
 };
@@ -176,6 +193,43 @@ TEST_P(StockCountSaveTest, ASecondSaveLeavesOneSetOfVoucherRows)
     EXPECT_EQ(voucherRows(), first);
     EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(otherVoucher)), 1);
     EXPECT_EQ(stock(kTea), 2);
+}
+
+// Additions and deductions are stored with the count, come back with it
+// and post pairs of sub-code 64 between the chosen account and the line's;
+// a line without an account or with nothing to post is dropped, and a
+// second save keeps one set of lines and of pairs.
+TEST_P(StockCountSaveTest, AdditionsAreStoredLoadedBackAndPosted)
+{
+    load(0);
+    typeCount(kRice, 8);   // 2 short at 1,000: S = 2,000
+    addLine(301, u"حمل"_s, 150, 0);
+    addLine(302, u"ضایعات"_s, 0, 10);   // 10% of S
+    addLine(0, u"بی حساب"_s, 50, 0);
+    addLine(303, u"هیچ"_s, 0, 0);
+    ASSERT_TRUE(save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    const QStringList posted{u"880|2000|0|601701"_s, u"106|0|2000|601701"_s, u"880|150|0|64"_s,
+                             u"301|0|150|64"_s,      u"880|0|200|64"_s,      u"302|200|0|64"_s};
+    EXPECT_EQ(voucherRows(), posted);
+    // The line's own account takes the counter text (T2).
+    const QString text = db().scalar(u"SELECT RowDesc FROM RowDoc WHERE Id_Main = :v AND Id_Acc = 301"_s,
+                                     {{u"v"_s, header.voucherId}})
+                             .toString();
+    EXPECT_TRUE(text.startsWith(u"حمل- تعدیلات انبار: "_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u" -انبار گردانی"_s)) << text.toStdString();
+
+    header.goodsAsLoaded = StockCountRows::goodsList(rows);
+    load(header.idMain);
+    additions.Close();
+    additions.load(procedures->call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, header.idMain}}));
+    QStringList lines;
+    for (additions.First(); !additions.Eof(); additions.Next())
+        lines << additions.value(u"Id_Acc"_s).toString() + u"|"_s + additions.value(u"PlusFee"_s).toString()
+                     + u"|"_s + QString::number(MemoryTable::realNumberOf(additions.value(u"MinusCent"_s)));
+    EXPECT_EQ(lines, (QStringList{u"301|150|0"_s, u"302|0|10"_s}));
+    ASSERT_TRUE(save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(voucherRows(), posted);
+    EXPECT_EQ(count(u"Detail01WorkStuff"_s, u"Id_Main = %1"_s.arg(header.idMain)), 2);
 }
 
 TEST_P(StockCountSaveTest, AKindThatPostsNoVoucherSavesWithoutVoucherRows)

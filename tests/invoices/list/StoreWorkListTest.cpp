@@ -3,7 +3,9 @@
 #include "invoices/list/StoreWorkListRules.h"
 #include "invoices/list/TForm_EdWorkStore.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -125,6 +127,30 @@ TEST_P(StoreWorkListTest, OpensOnIssuesAndFindsReceiptsByEachKey)
     EXPECT_TRUE(prompts.told.isEmpty());
     EXPECT_EQ(checkedDates, (QStringList{u"1403/03/05"_s, u"1402/03/05"_s}));
     EXPECT_TRUE(reports.isEmpty());
+}
+
+// Ticked rows are summed under the second footer; a click on the indicator
+// title ticks every row and clears those sums.
+TEST_P(StoreWorkListTest, TheIndicatorTitleClearsTheSelectionSums)
+{
+    auto form = open();
+    chooseReceipts(form.get());
+    search(form.get(), u"Ed_FactorID"_s, u"21"_s);
+    auto *grid = named<DBGridEh>(form.get(), u"DBGridEh_WorkStuff"_s);
+    DataGridModel *model = grid->dataModel();
+    const int fee = grid->columnOf(u"FinalFeeRow"_s);
+    model->setTicked(0, true);
+    EXPECT_FALSE(model->tickedFooterText(fee).isEmpty());
+    model->setTicked(0, false);
+
+    QHeaderView *header = grid->horizontalHeader();
+    const int tick = model->tickColumn();
+    ASSERT_GE(tick, 0);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(tick) + header->sectionSize(tick) / 2, 5));
+    EXPECT_EQ(model->tickedCount(), 2);
+    EXPECT_TRUE(model->tickedFooterText(fee).isEmpty());
+    EXPECT_TRUE(model->tickedFooterText(grid->columnOf(u"StuffDesc"_s)).isEmpty());
 }
 
 // Without the report right of receipts choosing them lists nothing.

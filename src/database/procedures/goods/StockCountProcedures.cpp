@@ -4,10 +4,16 @@
 #include "database/vocabulary/GoodsTreeCodes.h"
 #include "database/vocabulary/MovingAverageCost.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/Rounding.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -233,6 +239,69 @@ DataSet listedRows(ProcedureContext &c)
     return storedRows(c, where, p, true);
 }
 
+// The columns of a count's goods row as AC_ConfigRowWorkStuff_InsertCountRows
+// takes them, each row a list in this order; every other column of the row
+// keeps its default.
+enum class Kind { Whole, Real, Text };
+const std::pair<const char16_t *, Kind> kCountRowColumns[] = {
+    {u"Id_Main", Kind::Whole},    {u"IDStore", Kind::Whole},     {u"Id_Stuff", Kind::Whole},
+    {u"StuffDesc", Kind::Text},   {u"Id_Unit01", Kind::Whole},   {u"ValueUnit01", Kind::Real},
+    {u"Id_Unit02", Kind::Whole},  {u"ValueUnit02", Kind::Real},  {u"Fee", Kind::Whole},
+    {u"Discount01", Kind::Whole}, {u"Discount02", Kind::Real},   {u"Tax01", Kind::Whole},
+    {u"Tax02", Kind::Real},       {u"SellerCent", Kind::Real}};
+
+// A count stores thousands of rows at once: they go in statements of many
+// rows each, prepared once, not one call per row. Answers the number of rows
+// stored.
+DataSet insertCountRows(ProcedureContext &c)
+{
+    constexpr qsizetype kRowsPerStatement = 200;
+    const QVariantList rows = c.param(u"@Rows"_s).toList();
+    QStringList names;
+    for (const auto &[name, kind] : kCountRowColumns)
+        names << QString::fromUtf16(name);
+    const int width = int(std::size(kCountRowColumns));
+    const QString tuple = u"("_s + QStringList(width, u"?"_s).join(u", "_s) + u")"_s;
+    const auto statement = [&c, &names, &tuple](qsizetype count) {
+        return std::make_unique<PreparedStatement>(
+            c.db(), u"INSERT INTO RowWorkOnStuff (%1) VALUES %2"_s.arg(names.join(u", "_s),
+                                                                     QStringList(count, tuple).join(u", "_s)));
+    };
+    std::unique_ptr<PreparedStatement> full;
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const qsizetype count = std::min(rows.size() - first, kRowsPerStatement);
+        QVariantList values;
+        values.reserve(count * width);
+        for (qsizetype r = first; r < first + count; ++r) {
+            const QVariantList row = rows.at(r).toList();
+            if (row.size() != width)
+                throw DbError(u"A count row has %1 values instead of %2"_s.arg(row.size()).arg(width));
+            for (int col = 0; col < width; ++col) {
+                const QVariant &v = row.at(col);
+                switch (kCountRowColumns[col].second) {
+                case Kind::Whole:
+                    values << v.toLongLong();
+                    break;
+                case Kind::Real:
+                    values << v.toDouble();
+                    break;
+                case Kind::Text:
+                    values << nonNullText(v.toString());
+                    break;
+                }
+            }
+        }
+        if (count == kRowsPerStatement) {
+            if (!full)
+                full = statement(count);
+            full->run(values);
+        } else {
+            statement(count)->run(values);
+        }
+    }
+    return DataSet::expr1(rows.size());
+}
+
 DataSet countRows(ProcedureContext &c)
 {
     const qint64 idMain = c.int64(u"@Id_Main"_s);
@@ -247,6 +316,7 @@ void registerStockCountProcedures(ProcedureRegistry &registry)
                  {u"@Id_Main"_s, u"@SubStuff"_s, u"@LvStuff"_s, u"@IdUpStuff"_s, u"@StartDate"_s, u"@EndDate"_s,
                   u"@ID4_TypeFee"_s, u"@YearsID_In"_s},
                  countRows);
+    registry.add(u"AC_ConfigRowWorkStuff_InsertCountRows"_s, {u"@Rows"_s}, insertCountRows);
     registry.add(u"AV_RowWorkStuff_4MinusPluss"_s,
                  {u"@IdMain"_s, u"@Id_Acc"_s, u"@Id_Stuff"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkNum"_s,
                   u"@DocNum"_s, u"@PaperNum"_s, u"@RowFee"_s, u"@IDInput_In"_s, u"@ID4_TypeFee"_s, u"@YearsID_In"_s,
