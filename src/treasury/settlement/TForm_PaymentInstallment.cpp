@@ -5,7 +5,6 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/text/PersianNumberWords.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
@@ -18,6 +17,7 @@
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/PaidChequeLeaves.h"
 #include "treasury/settlement/SettlementBalance.h"
+#include "treasury/settlement/SettlementGridParts.h"
 #include "treasury/settlement/SettlementKinds.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/SettlementLineTable.h"
@@ -44,50 +44,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ChequeFormControls;
+using namespace SettlementGridParts;
 
 namespace {
 
 const QString kFee = u"Fee"_s;
 
-QString words(qint64 value)
-{
-    return value == 0 ? u"صفر"_s : PersianNumberWords::amountInWords(value < 0 ? -value : value);
-}
-
-bool isTyping(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete
-           || (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier));
-}
-
-bool isDigitOrBackspace(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->text().isEmpty()
-           || e->text().at(0).isDigit();
-}
-
-GridColumn amountColumn(int width)
-{
-    GridColumn c = GridColumn::of("Fee", u"مبلغ"_s, width);
-    c.DisplayFormat = u"###,"_s;
-    c.FooterKind = GridColumn::Footer::Sum;
-    return c;
-}
-
-GridColumn hidden(const char *field)
-{
-    GridColumn c = GridColumn::of(field, QString(), 10, true);
-    c.Visible = false;
-    return c;
-}
-
 // The columns a grid's cursor walks on Enter, in order.
 QStringList walkOf(bool receivedCheques, bool paidCheques)
 {
-    if (receivedCheques)
-        return {u"WorkDate"_s, u"AccDesc"_s, u"ChekNumber"_s, u"ChekAccNumber"_s, kFee, u"Explanation"_s};
-    if (paidCheques)
-        return {u"WorkDate"_s, u"ShakhesAcc_Main"_s, u"AccDesc_Main"_s, u"ChekNumber"_s, kFee, u"Explanation"_s};
+    if (receivedCheques || paidCheques)
+        return chequeWalk(receivedCheques);
     return {u"Shakhes"_s, u"AccDesc"_s, kFee};
 }
 
@@ -262,7 +229,7 @@ void TForm_PaymentInstallment::buildGrids(QWidget *page)
                &m_otherTable, Ed_OtherPay, 0};
     m_chequeIn = {Means::Cheque,
                   makeGrid("DBGrid_InpCheck", page, &m_chequeInTable,
-                           {GridColumn::of("WorkDate", u"سررسید"_s, 90), hidden("Shakhes"),
+                           {GridColumn::of("WorkDate", u"سررسید"_s, 90), hiddenColumn("Shakhes"),
                             GridColumn::of("AccDesc", u"نام بانک"_s, 150), GridColumn::of("ChekNumber", u"شماره چک"_s, 110),
                             GridColumn::of("ChekAccNumber", u"شماره حساب"_s, 130), amountColumn(130),
                             GridColumn::of("Explanation", u"توضیح"_s, 220)}),
@@ -477,21 +444,21 @@ void TForm_PaymentInstallment::showFigures()
 {
     const TPaymentWorkStuffDetails &h = m_model.PaymentWorkStuffDetails;
     Label_FeeFinal->setText(DisplayFormat::groupThousands(h.Fee_Final));
-    Label_AlphaFeeFinal->setText(words(h.Fee_Final));
-    Label_AlphaCash->setText(words(h.SumInpFee4Cash));
-    Label_AlphaBank->setText(words(h.SumInpFee4Bank));
-    Label_AlphaCheck->setText(words(h.SumInpFee4Check));
-    Label_AlphaOther->setText(words(h.SumInpFee4Othe));
+    Label_AlphaFeeFinal->setText(amountWords(h.Fee_Final));
+    Label_AlphaCash->setText(amountWords(h.SumInpFee4Cash));
+    Label_AlphaBank->setText(amountWords(h.SumInpFee4Bank));
+    Label_AlphaCheck->setText(amountWords(h.SumInpFee4Check));
+    Label_AlphaOther->setText(amountWords(h.SumInpFee4Othe));
     const qint64 paid = h.SumInpFee4Cash + h.SumInpFee4Bank + h.SumInpFee4Check + h.SumInpFee4Othe;
     Label_FeePaid->setText(DisplayFormat::groupThousands(paid));
-    Label_AlphaFeePaid->setText(words(paid));
+    Label_AlphaFeePaid->setText(amountWords(paid));
     const bool unsettled = paid < h.Fee_Final;
     Label_FeeRemain->setText(unsettled ? DisplayFormat::groupThousands(h.Fee_Remain4Payment) : u"0"_s);
-    Label_AlphaFeeRemain->setText(unsettled ? words(h.Fee_Remain4Payment) : u"صفر"_s);
+    Label_AlphaFeeRemain->setText(unsettled ? amountWords(h.Fee_Remain4Payment) : u"صفر"_s);
     Label_RemainAcc->setText(SettlementBalance::text(h.Fee4FinalRemain4Acc));
-    Label_AlphaRemainAcc->setText(words(h.Fee4FinalRemain4Acc));
+    Label_AlphaRemainAcc->setText(amountWords(h.Fee4FinalRemain4Acc));
     Label_RemainAccFinal->setText(SettlementBalance::text(h.FeeFinalRemainAcc4FinalPayment));
-    Label_AlphaRemainAccFinal->setText(words(h.FeeFinalRemainAcc4FinalPayment));
+    Label_AlphaRemainAccFinal->setText(amountWords(h.FeeFinalRemainAcc4FinalPayment));
     if (!Edit_InstallmentFee->hasFocus())
         Edit_InstallmentFee->setText(m_model.Edit_InstallmentFee);
     showAmountEdits();
@@ -881,12 +848,7 @@ bool TForm_PaymentInstallment::gridKey(MeansGrid &g, QKeyEvent *e)
         PRO_ShowAcc(g, e->text());
         return true;
     }
-    const bool digitsOnly = field == u"ChekNumber"_s || (received && field == u"ChekAccNumber"_s);
-    if (digitsOnly)
-        return !isDigitOrBackspace(e);
-    if (field == kFee)
-        return !(isDigitOrBackspace(e) || e->text() == u"."_s);
-    return false;
+    return refusesTypedKey(field, received, e);
 }
 
 // A double click on the amount acts as Space; on an account column of the

@@ -6,7 +6,6 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/StoredTextsPanel.h"
 #include "platform/data/DataSet.h"
-#include "platform/text/PersianNumberWords.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/GridColumn.h"
@@ -17,6 +16,7 @@
 #include "treasury/cheques/ChequeFormControls.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementBalance.h"
+#include "treasury/settlement/SettlementGridParts.h"
 #include "treasury/settlement/SettlementLineRules.h"
 #include "treasury/settlement/group/GroupRowCardPayment.h"
 #include "treasury/settlement/terminal/CardTerminalPayment.h"
@@ -44,6 +44,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ChequeFormControls;
+using namespace SettlementGridParts;
 
 namespace {
 
@@ -51,45 +52,11 @@ const QString kFee = u"Fee"_s;
 const QString kExplanation = u"Explanation"_s;
 constexpr int kReceivedChequeKind = 3;
 
-QString words(qint64 value)
-{
-    return value == 0 ? u"صفر"_s : PersianNumberWords::amountInWords(value < 0 ? -value : value);
-}
-
-bool isTyping(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete
-           || (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier));
-}
-
-bool isDigitOrBackspace(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->text().isEmpty()
-           || e->text().at(0).isDigit();
-}
-
-GridColumn amountColumn(int width)
-{
-    GridColumn c = GridColumn::of("Fee", u"مبلغ"_s, width);
-    c.DisplayFormat = u"###,"_s;
-    c.FooterKind = GridColumn::Footer::Sum;
-    return c;
-}
-
-GridColumn hidden(const char *field)
-{
-    GridColumn c = GridColumn::of(field, QString(), 10, true);
-    c.Visible = false;
-    return c;
-}
-
 // The columns a line grid's cursor walks on Enter, in order.
 QStringList walkOf(bool received, bool paid)
 {
-    if (received)
-        return {u"WorkDate"_s, u"AccDesc"_s, u"ChekNumber"_s, u"ChekAccNumber"_s, kFee, kExplanation};
-    if (paid)
-        return {u"WorkDate"_s, u"ShakhesAcc_Main"_s, u"AccDesc_Main"_s, u"ChekNumber"_s, kFee, kExplanation};
+    if (received || paid)
+        return chequeWalk(received);
     return {u"AccDesc"_s, u"NameTafsili"_s, kFee, kExplanation};
 }
 
@@ -257,7 +224,7 @@ QWidget *TForm_PaymentGroupAllInpOut::buildPaymentBox()
     QVBoxLayout *in = linePage("TabSheet_InpCheck", TabSheet_InpCheck, Label_AlphaInpCheck, "Label_AlphaInpCheck");
     m_chequeIn = {Lines::ReceivedCheques,
                   makeGrid("DBGrid_InpCheck", TabSheet_InpCheck, &m_chequeInTable,
-                           {GridColumn::of("WorkDate", u"سررسید"_s, 90), hidden("Shakhes"),
+                           {GridColumn::of("WorkDate", u"سررسید"_s, 90), hiddenColumn("Shakhes"),
                             GridColumn::of("AccDesc", u"نام بانک"_s, 160), GridColumn::of("ChekNumber", u"شماره چک"_s, 110),
                             GridColumn::of("ChekAccNumber", u"شماره حساب"_s, 130), amountColumn(130),
                             GridColumn::of("Explanation", u"توضیح"_s, 240)}),
@@ -528,7 +495,7 @@ void TForm_PaymentGroupAllInpOut::showHeader()
     MaskEdit_WorkDate->setText(m_model.MaskEdit_WorkDate);
     Ed_WorkExplan->setText(m_model.Ed_WorkExplan);
     Label_RemainAcc->setText(SettlementBalance::text(m_model.Fee4FinalRemain4Acc));
-    Label_AlphaRemainAcc->setText(words(m_model.Fee4FinalRemain4Acc));
+    Label_AlphaRemainAcc->setText(amountWords(m_model.Fee4FinalRemain4Acc));
 }
 
 // Bit_CashConfig: the group list and the document's means, as stored.
@@ -581,17 +548,17 @@ void TForm_PaymentGroupAllInpOut::showFigures()
     const GroupPaymentModel &m = m_model;
     const qint64 due = m.handOver.InpOut_Fee_Final;
     const qint64 paid = m.grandTotal();
-    Label_AlphaGroup->setText(words(m.SumFee4PaymentGroup));
-    Label_AlphaInpCheck->setText(words(m.SumFee4Check));
-    Label_AlphaOutCheck->setText(words(m.SumFee4Check));
-    Label_AlphaOther->setText(words(m.SumFee4Other));
+    Label_AlphaGroup->setText(amountWords(m.SumFee4PaymentGroup));
+    Label_AlphaInpCheck->setText(amountWords(m.SumFee4Check));
+    Label_AlphaOutCheck->setText(amountWords(m.SumFee4Check));
+    Label_AlphaOther->setText(amountWords(m.SumFee4Other));
     Label_FeePaid->setText(DisplayFormat::groupThousands(paid));
-    Label_AlphaFeePaid->setText(words(paid));
+    Label_AlphaFeePaid->setText(amountWords(paid));
     const bool unsettled = paid < due;
     Label_FeeRemain->setText(unsettled ? DisplayFormat::groupThousands(m.Fee_Remain4Payment) : u"0"_s);
-    Label_AlphaFeeRemain->setText(unsettled ? words(m.Fee_Remain4Payment) : u"صفر"_s);
+    Label_AlphaFeeRemain->setText(unsettled ? amountWords(m.Fee_Remain4Payment) : u"صفر"_s);
     Label_RemainAccFinal->setText(SettlementBalance::text(m.FeeFinalRemainAcc4FinalPayment));
-    Label_AlphaRemainAccFinal->setText(words(m.FeeFinalRemainAcc4FinalPayment));
+    Label_AlphaRemainAccFinal->setText(amountWords(m.FeeFinalRemainAcc4FinalPayment));
     if (!Edit_InstallmentFee->hasFocus())
         Edit_InstallmentFee->setText(m.Edit_InstallmentFee);
 }
@@ -901,12 +868,7 @@ bool TForm_PaymentGroupAllInpOut::lineKey(LineGrid &g, QKeyEvent *e)
         PRO_ShowAcc(g, erasing ? QString() : e->text());
         return true;
     }
-    const bool digitsOnly = field == u"ChekNumber"_s || (received && field == u"ChekAccNumber"_s);
-    if (digitsOnly)
-        return !isDigitOrBackspace(e);
-    if (field == kFee)
-        return !(isDigitOrBackspace(e) || e->text() == u"."_s);
-    return false;
+    return refusesTypedKey(field, received, e);
 }
 
 void TForm_PaymentGroupAllInpOut::enterInLines(LineGrid &g)
