@@ -450,7 +450,9 @@ void TForm_OrderWorkStuff::connectAll()
     connect(RzCombo_State, &QComboBox::activated, this, [this] { fillCities(int(chosen(RzCombo_State))); });
     connect(RzCombo_CarType, &QComboBox::activated, this, &TForm_OrderWorkStuff::chooseCarType);
     DBGrid_Work->installEventFilter(this);
-    RzCombo_State->installEventFilter(this);
+    for (QWidget *w : headerChain())
+        if (w != Ed_ShakhesSeller && w != Ed_ShakhesBuyer)
+            w->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- engine
@@ -970,11 +972,60 @@ bool TForm_OrderWorkStuff::eventFilter(QObject *watched, QEvent *event)
         return partyKey(watched, key);
     if (watched == DBGrid_Work)
         return gridKey(key);
-    if (watched == RzCombo_State && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return true;
-    }
+    if (auto *w = qobject_cast<QWidget *>(watched); w && headerChain().contains(w))
+        return headerKey(w, key);
     return QWidget::eventFilter(watched, event);
+}
+
+// The header's fields in the order Enter and Down walk them and Up walks
+// back; the party edits keep their own keys and hand on to their address.
+QList<QWidget *> TForm_OrderWorkStuff::headerChain() const
+{
+    QList<QWidget *> chain{Ed_PaperNum, MaskDate, Ed_ShakhesSeller, edit("Ed_AddressSeller"), Ed_ShakhesBuyer,
+                           edit("Ed_AddressBuyer"), RzCombo_PaymentBuy, MaskEdit_PaymentBuy, RzCombo_PaymentSale,
+                           MaskEdit_PaymentSale, RzCombo_State, RzCombo_City};
+    for (const char *name : {"Ed_DestinationName", "Ed_DestinationTel", "Ed_DestinationPostcode",
+                             "Ed_DestinationMelicode", "Ed_DestinationEcoCode", "Ed_DestinationAddress"})
+        chain << edit(name);
+    chain << Ed_Explan;
+    return chain;
+}
+
+bool TForm_OrderWorkStuff::headerKey(QWidget *watched, QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool combo = qobject_cast<QComboBox *>(watched) != nullptr;
+    if (!enter && key != Qt::Key_Up && (combo || key != Qt::Key_Down))
+        return false;
+    if (enter && watched == Ed_PaperNum && m_services.ctx.paperNumCheck)
+        m_services.ctx.paperNumCheck(this, edit("Ed_IdMain"), Ed_PaperNum, DetailsThisOrderWorkStuff.TableName,
+                                     kind(), DetailsThisOrderWorkStuff.Ts4_NewWork);
+    if (enter && watched == MaskDate && m_services.ctx.dateCheck && !m_services.ctx.dateCheck(MaskDate->text()))
+        return true;
+    const QList<QWidget *> chain = headerChain();
+    const bool back = key == Qt::Key_Up;
+    const auto usable = [](QWidget *w) { return w->isVisibleTo(w->window()) && w->isEnabled(); };
+    for (qsizetype i = chain.indexOf(watched) + (back ? -1 : 1); i >= 0 && i < chain.size(); i += back ? -1 : 1) {
+        if (usable(chain.at(i))) {
+            back ? chain.at(i)->setFocus() : enterHeaderControl(chain.at(i));
+            return true;
+        }
+    }
+    if (!back && Bit_Save->isEnabled())
+        Bit_Save->setFocus();
+    return true;
+}
+
+// Entering an empty party index opens the account picker at once, as the
+// invoice header does.
+void TForm_OrderWorkStuff::enterHeaderControl(QWidget *next)
+{
+    next->setFocus();
+    if (next == Ed_ShakhesSeller && Ed_ShakhesSeller->text().isEmpty())
+        pickParty(Party::Seller, QString());
+    else if (next == Ed_ShakhesBuyer && Ed_ShakhesBuyer->text().isEmpty())
+        pickParty(Party::Buyer, QString());
 }
 
 void TForm_OrderWorkStuff::keyPressEvent(QKeyEvent *event)

@@ -105,6 +105,9 @@ private:
     void pickGoods(const QString &keyText);
     bool partyKey(QObject *watched, QKeyEvent *event);
     bool gridKey(QKeyEvent *event);
+    QList<QWidget *> headerChain() const;
+    bool headerKey(QWidget *watched, QKeyEvent *event);
+    void enterHeaderControl(QWidget *next);
     bool passesSaveChecks();
     void fillRequest(FinalSaveRequest &r);
     void showSaved(const FinalSaveRequest &r);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -331,6 +332,46 @@ TEST_P(OrderFormTest, RefusedAndFailedSavesWriteNothing)
 
 // After a save the order stays in browse; PgDn and PgUp walk the stored
 // orders of the kind, each loaded with its own header.
+// Enter walks the header's fields in their order, Up walks back, Enter after the explanation reaches the save
+// button; an empty party index opens its picker, a filled one does not.
+TEST_P(OrderFormTest, EnterWalksTheHeaderToTheSaveButton)
+{
+    openOrder();
+    parties();
+    edit("Ed_ShakhesSeller")->setText(u"601"_s);
+    edit("Ed_ShakhesBuyer")->setText(u"602"_s);
+    const auto press = [this](QWidget *w, Qt::Key key) {
+        w->setFocus();
+        QTest::keyClick(w, key);
+        return holder->focusWidget() ? holder->focusWidget()->objectName() : QString();
+    };
+    struct Step
+    {
+        const char *from;
+        Qt::Key key;
+        QString to;
+    };
+    const Step steps[] = {
+        {"Ed_PaperNum", Qt::Key_Return, u"MaskDate"_s},
+        {"MaskDate", Qt::Key_Return, u"Ed_ShakhesSeller"_s},
+        {"Ed_AddressSeller", Qt::Key_Down, u"Ed_ShakhesBuyer"_s},
+        {"Ed_AddressBuyer", Qt::Key_Return, u"RzCombo_PaymentBuy"_s},
+        {"RzCombo_PaymentBuy", Qt::Key_Return, u"MaskEdit_PaymentBuy"_s},
+        {"MaskEdit_PaymentBuy", Qt::Key_Down, u"RzCombo_PaymentSale"_s},
+        {"RzCombo_PaymentSale", Qt::Key_Up, u"MaskEdit_PaymentBuy"_s},
+        {"RzCombo_State", Qt::Key_Return, u"RzCombo_City"_s},
+        {"Ed_DestinationAddress", Qt::Key_Return, u"Ed_Explan"_s},
+        {"Ed_Explan", Qt::Key_Up, u"Ed_DestinationAddress"_s},
+        {"Ed_Explan", Qt::Key_Return, u"Bit_Save"_s},
+    };
+    for (const Step &s : steps) {
+        QWidget *from = order->findChild<QWidget *>(QLatin1String(s.from));
+        ASSERT_NE(from, nullptr) << s.from;
+        EXPECT_EQ(press(from, s.key), s.to) << s.from;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
 TEST_P(OrderFormTest, BrowseWalksTheStoredOrders)
 {
     openOrder();
