@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -340,7 +341,10 @@ QWidget *TForm_OrderWorkStuff::buildDestination()
 QWidget *TForm_OrderWorkStuff::buildFoot()
 {
     auto *foot = new QWidget(Panel_Work);
-    auto *f = new QHBoxLayout(foot);
+    auto *v = new QVBoxLayout(foot);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *f = new QHBoxLayout;
+    v->addLayout(f);
     const auto total = [&](const QString &caption, const char *name) {
         f->addWidget(label(caption, foot));
         auto *l = new QLabel(u"0"_s, foot);
@@ -356,7 +360,48 @@ QWidget *TForm_OrderWorkStuff::buildFoot()
     Ed_Fee_Final = lineEdit("Ed_Fee_Final", foot);
     Ed_Fee_Final->setReadOnly(true);
     f->addWidget(Ed_Fee_Final);
+    v->addWidget(buildItemPanel(foot));
     return foot;
+}
+
+// The current row's goods item: its stock in both units and its prices.
+QWidget *TForm_OrderWorkStuff::buildItemPanel(QWidget *parent)
+{
+    Group_501 = new QGroupBox(u"جزئیات کالا"_s, parent);
+    Group_501->setObjectName(u"Group_501"_s);
+    auto *g = new QHBoxLayout(Group_501);
+    for (const ItemField &field : itemFields()) {
+        g->addWidget(label(field.caption, Group_501));
+        auto *value = new QLabel(Group_501);
+        value->setObjectName(u"DBText_"_s + field.name);
+        g->addWidget(value);
+    }
+    g->addStretch(1);
+    return Group_501;
+}
+
+const QList<TForm_OrderWorkStuff::ItemField> &TForm_OrderWorkStuff::itemFields()
+{
+    static const QList<ItemField> fields{
+        {u"NowStoreUnit01"_s, u"موجودی جزء :"_s, false}, {u"NowStoreUnit02"_s, u"موجودی کل :"_s, false},
+        {u"Fee4Lv1"_s, u"قیمت فروش :"_s, true},          {u"FeeAVG"_s, u"میانگین خرید :"_s, true},
+        {u"FeeLastBuy"_s, u"آخرین خرید :"_s, true},      {u"FeeLastSale"_s, u"آخرین فروش :"_s, true}};
+    return fields;
+}
+
+void TForm_OrderWorkStuff::showItem()
+{
+    const MemoryTable &t = *MemTable_Work;
+    const bool row = t.Active() && !t.IsEmpty() && MemoryTable::wholeNumberOf(t.value(u"Id_Stuff"_s)) > 0;
+    for (const ItemField &field : itemFields()) {
+        auto *value = Group_501->findChild<QLabel *>(u"DBText_"_s + field.name);
+        if (!row || t.fieldIndex(field.name) < 0) {
+            value->clear();
+            continue;
+        }
+        const double number = t.value(field.name).toDouble();
+        value->setText(field.amount ? separated(qRound64(number)) : QString::number(number));
+    }
 }
 
 QWidget *TForm_OrderWorkStuff::buildButtons()
@@ -440,6 +485,8 @@ void TForm_OrderWorkStuff::connectAll()
     connect(Bit_Edit, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_EditClick);
     connect(Bit_Cancel, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_CancelClick);
     connect(Bit_Save, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_SaveClick);
+    connect(MemTable_Work.get(), &MemoryTable::currentChanged, this, &TForm_OrderWorkStuff::showItem);
+    connect(MemTable_Work.get(), &MemoryTable::rowChanged, this, &TForm_OrderWorkStuff::showItem);
     connect(Bit_Print, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_PrintClick);
     connect(Bit_Exit, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_ExitClick);
     connect(Bit_Config, &QPushButton::clicked, this, &TForm_OrderWorkStuff::Bit_ConfigClick);

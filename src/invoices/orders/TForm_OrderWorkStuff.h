@@ -16,6 +16,7 @@ class MemoryTable;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -105,6 +106,15 @@ private:
     void pickGoods(const QString &keyText);
     bool partyKey(QObject *watched, QKeyEvent *event);
     bool gridKey(QKeyEvent *event);
+    struct ItemField
+    {
+        QString name;
+        QString caption;
+        bool amount;
+    };
+    static const QList<ItemField> &itemFields();
+    QWidget *buildItemPanel(QWidget *parent);
+    void showItem();
     QList<QWidget *> headerChain() const;
     bool headerKey(QWidget *watched, QKeyEvent *event);
     void enterHeaderControl(QWidget *next);
@@ -129,6 +139,7 @@ private:
     QWidget *Panel_Work = nullptr;
     QWidget *Panel_App = nullptr;
     QWidget *Panel4Object = nullptr;
+    QGroupBox *Group_501 = nullptr;
     DBGridEh *DBGrid_Work = nullptr;
     DBGridEh *DBGrid_Details02 = nullptr;
     AdditionLinesPanel *RzPanel_PlussMinus = nullptr;

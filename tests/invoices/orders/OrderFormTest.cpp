@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -370,6 +371,35 @@ TEST_P(OrderFormTest, EnterWalksTheHeaderToTheSaveButton)
         EXPECT_EQ(press(from, s.key), s.to) << s.from;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// The goods-details box follows the current row: its stock in both units
+// and its prices, and nothing for a row without goods.
+TEST_P(OrderFormTest, TheItemPanelShowsTheCurrentRowsStockAndPrices)
+{
+    openOrder();
+    fillRow(3, 1000, 1200);
+    MemoryTable &rows = order->rows();
+    rows.Edit();
+    rows.setValue(u"NowStoreUnit01"_s, 36.0);
+    rows.setValue(u"NowStoreUnit02"_s, 3.0);
+    rows.setValue(u"Fee4Lv1"_s, 1500.0);
+    rows.setValue(u"FeeAVG"_s, 1234.4);
+    rows.setValue(u"FeeLastBuy"_s, 1100.0);
+    rows.setValue(u"FeeLastSale"_s, 1450.0);
+    rows.Post();
+    const auto shown = [this](const char *field) {
+        return order->findChild<QLabel *>(u"DBText_"_s + QLatin1String(field))->text();
+    };
+    EXPECT_EQ(shown("NowStoreUnit01"), u"36"_s);
+    EXPECT_EQ(shown("NowStoreUnit02"), u"3"_s);
+    EXPECT_EQ(shown("Fee4Lv1"), u"1,500"_s);
+    EXPECT_EQ(shown("FeeAVG"), u"1,234"_s);
+    EXPECT_EQ(shown("FeeLastBuy"), u"1,100"_s);
+    EXPECT_EQ(shown("FeeLastSale"), u"1,450"_s);
+    button("Bit_AddNullRow")->click();
+    EXPECT_TRUE(shown("FeeAVG").isEmpty());
+    EXPECT_TRUE(shown("NowStoreUnit01").isEmpty());
 }
 
 TEST_P(OrderFormTest, BrowseWalksTheStoredOrders)
