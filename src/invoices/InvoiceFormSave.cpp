@@ -178,10 +178,11 @@ void InvoiceFormBase::normaliseFoot()
     Ed_Discount01->setText(QString::number(InvoiceSaveRules::wholeOf(Ed_Discount01->text())));
     Ed_Discount02->setText(QString::number(InvoiceSaveRules::realOf(Ed_Discount02->text())));
     Ed_Tax02->setText(QString::number(InvoiceSaveRules::realOf(Ed_Tax02->text())));
-    // A repeated paper number is only warned about; the save goes on.
+    // A paper number repeated on an invoice of the same date is only warned
+    // about; the save goes on.
     if (m_services.ctx.paperNumCheck)
         m_services.ctx.paperNumCheck(this, edit("Ed_IdMain"), Ed_PaperNum, DetailsThisWorkStuff.TableName, kind(),
-                                     DetailsThisWorkStuff.Ts4_NewWork);
+                                     DetailsThisWorkStuff.Ts4_NewWork, MaskDate->text());
     PRO_FeeFinalWork(true);
     m_arithmetic->PRO_DelOrAdd_Fee4RoundInMinusPluss(1);
 }

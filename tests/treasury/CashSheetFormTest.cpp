@@ -52,7 +52,8 @@ protected:
             c->prompts = ctx->prompts;
             c->rights = ctx->rights;
             c->showForm = [this](int code, const QString &, quint32 id) { shown << std::pair{code, id}; };
-            c->paperNumCheck = [this](QWidget *, QWidget *, QWidget *paper, const QString &, int kind, bool) {
+            c->paperNumCheck = [this](QWidget *, QWidget *, QWidget *paper, const QString &, int kind, bool,
+                                      const QString &) {
                 paperChecks << u"%1|%2"_s.arg(kind).arg(static_cast<QLineEdit *>(paper)->text());
             };
             return c;

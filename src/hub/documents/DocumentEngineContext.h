@@ -71,9 +71,11 @@ struct DocumentEngineContext
     // (PRO_ShowForm_FromOtherForm); the turnover and kardex reports and the
     // detail-account tree.
     std::function<void(int formCode, const QString &caption, quint32 id)> showForm;
-    // Tests a paper number for repetition (PRO_TsNoRepeat_PaperNum); unset
-    // accepts every number.
-    std::function<void(QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table, int kind, bool isNew)>
+    // Tests a paper number for repetition (PRO_TsNoRepeat_PaperNum), among
+    // the headers of sameDate only when one is given; unset accepts every
+    // number.
+    std::function<void(QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table, int kind, bool isNew,
+                       const QString &sameDate)>
         paperNumCheck;
     // True while the developer marker file lies in the program folder: forms
     // keep their design sizes.

@@ -338,7 +338,7 @@ void EntryHeaderKeys::paperNumKey(Variant v, const EntryHeaderControls &h, int k
 {
     if (!h.MainTable_Name.trimmed().isEmpty() && h.ID_InputDocNew > 0 && m_ctx.paperNumCheck)
         m_ctx.paperNumCheck(h.FormObj, h.Edt_IdMain, h.Edt_PaperNum, h.MainTable_Name, h.ID_InputDocNew,
-                            h.Ts_NewWork);
+                            h.Ts_NewWork, QString());
     if (!isMaskEdit(h.MaskDate))
         return;
     if (visibleProperty(h.MaskDate) && h.MaskDate->isEnabled() && !readOnly(h.MaskDate))

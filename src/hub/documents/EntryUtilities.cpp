@@ -41,7 +41,8 @@ void setText(QObject *control, const QString &text)
 } // namespace
 
 bool EntryUtilities::PRO_TsNoRepeat_PaperNum(QWidget *, QWidget *Edt_IdMain, QWidget *Edt_PaperNum,
-                                             const QString &MainTable_Name, int ID_InputDoc, bool Ts_NewChek)
+                                             const QString &MainTable_Name, int ID_InputDoc, bool Ts_NewChek,
+                                             const QString &SameDocDate)
 {
     const QString paper = textOf(Edt_PaperNum);
     if (paper.isEmpty())
@@ -51,7 +52,8 @@ bool EntryUtilities::PRO_TsNoRepeat_PaperNum(QWidget *, QWidget *Edt_IdMain, QWi
         found = m_ctx.caller.call(u"AG_FindPaperNum"_s, {{u"@TableName"_s, MainTable_Name},
                                                          {u"@PaperNum_In"_s, paper},
                                                          {u"@ID_Input"_s, ID_InputDoc},
-                                                         {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+                                                         {u"@YearsID_In"_s, int(m_ctx.app.YearsID)},
+                                                         {u"@DocDate_In"_s, SameDocDate.trimmed()}});
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
             m_ctx.prompts.reportError(&e, true, QString(), u"PRO_TsNoRepeat_PaperNum"_s);

@@ -22,9 +22,12 @@ public:
     // of the kind in the fiscal period carries it, or the one that does is
     // the header being edited. The number travels as a bound value, so a
     // number holding quotes is only looked for. The table is one of the
-    // program's header tables; extra conditions are not taken.
+    // program's header tables. The one further condition callers give is a
+    // document date (SameDocDate, a bound value too): then only headers of
+    // that date count; empty, every date does.
     bool PRO_TsNoRepeat_PaperNum(QWidget *FormObj, QWidget *Edt_IdMain, QWidget *Edt_PaperNum,
-                                 const QString &MainTable_Name, int ID_InputDoc, bool Ts_NewChek);
+                                 const QString &MainTable_Name, int ID_InputDoc, bool Ts_NewChek,
+                                 const QString &SameDocDate = QString());
 
     // Empties the header edits given, puts today into the date edit, "0" into
     // the balance label and the document-id control and "---" into the

@@ -20,8 +20,8 @@ std::unique_ptr<DocumentEngineContext> make(HubEnvironment &env)
                                       const QString &where) { env.reportError(error, showBox, english, where); };
     // Every entry form tests its paper number for repetition on the way out of the edit.
     ctx->paperNumCheck = [c = ctx.get()](QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table,
-                                         int kind, bool isNew) {
-        EntryUtilities(*c).PRO_TsNoRepeat_PaperNum(form, idMain, paperNum, table, kind, isNew);
+                                         int kind, bool isNew, const QString &sameDate) {
+        EntryUtilities(*c).PRO_TsNoRepeat_PaperNum(form, idMain, paperNum, table, kind, isNew, sameDate);
     };
     env.prepareDocumentContext(*ctx);
     return ctx;

@@ -1047,7 +1047,7 @@ bool TForm_OrderWorkStuff::headerKey(QWidget *watched, QKeyEvent *event)
         return false;
     if (enter && watched == Ed_PaperNum && m_services.ctx.paperNumCheck)
         m_services.ctx.paperNumCheck(this, edit("Ed_IdMain"), Ed_PaperNum, DetailsThisOrderWorkStuff.TableName,
-                                     kind(), DetailsThisOrderWorkStuff.Ts4_NewWork);
+                                     kind(), DetailsThisOrderWorkStuff.Ts4_NewWork, QString());
     if (enter && watched == MaskDate && m_services.ctx.dateCheck && !m_services.ctx.dateCheck(MaskDate->text()))
         return true;
     const QList<QWidget *> chain = headerChain();

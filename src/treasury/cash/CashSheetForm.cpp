@@ -960,7 +960,7 @@ bool CashSheetForm::save()
     CashSheetSave sheet(*m_ctx);
     if (m_ctx->paperNumCheck)
         sheet.setPaperNumberCheck([this] {
-            m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, Id_InputDoc, m_state.Ts_NewDoc);
+            m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, Id_InputDoc, m_state.Ts_NewDoc, QString());
         });
     // A refused save leaves the lines as the user typed them.
     const MemoryTable::Snapshot typed = m_table.snapshot();

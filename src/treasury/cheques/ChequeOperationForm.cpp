@@ -378,7 +378,7 @@ bool ChequeOperationForm::saveReady()
 bool ChequeOperationForm::store(const QList<ChequeLine> &lines, int paperKind)
 {
     if (m_ctx->paperNumCheck)
-        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, paperKind, true);
+        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, paperKind, true, QString());
     ChequeOperationSave operationSave(*m_ctx, [this](int role) { return roleAccount(role); });
     if (!operationSave.save(operationHeader(), lines))
         return false;

@@ -554,7 +554,7 @@ bool TForm_OutChek::save()
     if (m_detail && !checkDetailAccount())
         return false;
     if (m_ctx->paperNumCheck)
-        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, m_state.Ts_NewDoc);
+        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, m_state.Ts_NewDoc, QString());
 
     m_header.headerId = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;
     m_header.date = MaskDate->text();

@@ -257,7 +257,7 @@ bool TForm_WorkOutChekNew::eventFilter(QObject *watched, QEvent *event)
 bool TForm_WorkOutChekNew::storeLines(const QList<ChequeLine> &lines)
 {
     if (m_ctx->paperNumCheck)
-        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, true);
+        m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, true, QString());
     ChequeDetailOperationHeader header;
     header.kind = m_operation;
     header.date = MaskDate->text();

@@ -427,7 +427,7 @@ bool TFrm_InpChek::save()
         return false;
     if (m_ctx->paperNumCheck)
         m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kReceivedKind,
-                             m_state.Ts_NewDoc);
+                             m_state.Ts_NewDoc, QString());
 
     m_header.headerId = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;
     m_header.date = MaskDate->text();

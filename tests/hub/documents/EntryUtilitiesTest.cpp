@@ -20,12 +20,12 @@ protected:
                            QStringLiteral("id"));
     }
 
-    bool mayKeep(const QString &paper, int kind, bool isNew, qint64 editing = 0)
+    bool mayKeep(const QString &paper, int kind, bool isNew, qint64 editing = 0, const QString &sameDate = {})
     {
         idMain.setText(QString::number(editing));
         paperNum.setText(paper);
         return EntryUtilities(*ctx).PRO_TsNoRepeat_PaperNum(nullptr, &idMain, &paperNum,
-                                                            QStringLiteral("MainWorkOnStuff"), kind, isNew);
+                                                            QStringLiteral("MainWorkOnStuff"), kind, isNew, sameDate);
     }
 
     QLineEdit idMain;
@@ -47,6 +47,22 @@ TEST_P(EntryUtilitiesTest, RepeatedPaperNumberIsRefusedOnlyForAnotherDocument)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("شناسه  :  %1").arg(doc)));
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("پیام|شماره حواله تکراری است")));
+}
+
+// The invoice save asks only among the headers of its own date; the date
+// is a bound value like the number.
+TEST_P(EntryUtilitiesTest, ADateNarrowsTheRepeatToThatDay)
+{
+    const qint64 doc = header(6, QStringLiteral("55"));
+    db().exec(QStringLiteral("UPDATE MainWorkOnStuff SET DocDate = '1403/05/10' WHERE id = :id"),
+              {{QStringLiteral("id"), doc}});
+    EXPECT_TRUE(mayKeep(QStringLiteral("55"), 6, true, 0, QStringLiteral("1403/05/11")));
+    EXPECT_TRUE(mayKeep(QStringLiteral("55"), 6, true, 0, QStringLiteral("1403/05/10' OR '1'='1")));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(mayKeep(QStringLiteral("55"), 6, true, 0, QStringLiteral("1403/05/10")));
+    EXPECT_FALSE(mayKeep(QStringLiteral("55"), 6, true));
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_P(EntryUtilitiesTest, PaperNumberHoldingAQuoteIsFoundNotRun)

@@ -30,10 +30,10 @@ TEST_P(HubDocumentContextTest, EveryContextTestsPaperNumbersForRepetition)
     };
     QLineEdit idMain(u"0"_s);
     QLineEdit paperNum(u"78"_s);
-    ctx->paperNumCheck(nullptr, &idMain, &paperNum, u"MainWorkOnStuff"_s, 6, true);
+    ctx->paperNumCheck(nullptr, &idMain, &paperNum, u"MainWorkOnStuff"_s, 6, true, QString());
     EXPECT_TRUE(messages.isEmpty());
     paperNum.setText(u"77"_s);
-    ctx->paperNumCheck(nullptr, &idMain, &paperNum, u"MainWorkOnStuff"_s, 6, true);
+    ctx->paperNumCheck(nullptr, &idMain, &paperNum, u"MainWorkOnStuff"_s, 6, true, QString());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QString::number(other)));
 }

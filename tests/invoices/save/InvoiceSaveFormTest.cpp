@@ -69,7 +69,9 @@ protected:
             return dates->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
         };
         ctx->paperNumCheck = [this](QWidget *f, QWidget *idMain, QWidget *paper, const QString &table, int kind,
-                                    bool isNew) { EntryUtilities(*ctx).PRO_TsNoRepeat_PaperNum(f, idMain, paper, table, kind, isNew); };
+                                    bool isNew, const QString &sameDate) {
+            EntryUtilities(*ctx).PRO_TsNoRepeat_PaperNum(f, idMain, paper, table, kind, isNew, sameDate);
+        };
         customer = db().insert(u"INSERT INTO MainAcc (ID_Up, Lv_Acc, SubAcc, shakhes, CodeAcc, nameacc, Ts4Tafsili) "
                                "VALUES (0, 2, 0, 511, 880511, 'مشتری', 12)"_s,
                                {}, u"id"_s);
@@ -320,17 +322,28 @@ TEST_P(InvoiceSaveFormTest, F5InTheGridFirstMovesToTheDescription)
     EXPECT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
 }
 
+// A paper number is a repeat only on an invoice of the same date.
 TEST_P(InvoiceSaveFormTest, DuplicatePaperNumberWarnsAndSaves)
 {
-    storeInvoice(InvoiceKinds::kSale, kYears, 1);
+    storeInvoice(InvoiceKinds::kSale, kYears, 1);   // dated 1403/05/01
     newInvoice(InvoiceKinds::kSale);
     counterparty();
     fillRow(1, 1000);
     named<QLineEdit>("Ed_PaperNum")->setText(u"P1"_s);
+    named<QLineEdit>("MaskDate")->setText(u"1403/05/02"_s);
+    save();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"PaperNum = 'P1'"_s), 2);
+
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    named<QLineEdit>("Ed_PaperNum")->setText(u"P1"_s);
+    named<QLineEdit>("MaskDate")->setText(u"1403/05/01"_s);
     save();
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.first().startsWith(u"پیام|شماره حواله تکراری است"_s)) << messages.first().toStdString();
-    EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"PaperNum = 'P1'"_s), 2);
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"PaperNum = 'P1'"_s), 3);
 }
 
 // Store receipts and issues are saved as the posting kinds, without prices.

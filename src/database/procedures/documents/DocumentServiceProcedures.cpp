@@ -82,11 +82,18 @@ DataSet agFindPaperNum(ProcedureContext &c)
         table = table.mid(1, table.size() - 2);
     if (!paperNumberTables().contains(table))
         throw DbError(u"جدول %1 شماره برگه ندارد"_s.arg(table));
-    return c.db().query(u"SELECT id, ID_Doc, PaperNum FROM %1 WHERE YearsID = :years AND PaperNum = :paper "
-                          "AND ID_Input = :kind ORDER BY id"_s.arg(table),
-                        {{u"years"_s, c.int64(u"@YearsID_In"_s)},
-                         {u"paper"_s, nonNullText(c.text(u"@PaperNum_In"_s))},
-                         {u"kind"_s, c.int64(u"@ID_Input"_s)}});
+    // A date narrows the search to the headers of that document date.
+    const QString date = c.text(u"@DocDate_In"_s).trimmed();
+    QVariantMap values{{u"years"_s, c.int64(u"@YearsID_In"_s)},
+                       {u"paper"_s, nonNullText(c.text(u"@PaperNum_In"_s))},
+                       {u"kind"_s, c.int64(u"@ID_Input"_s)}};
+    QString sql = u"SELECT id, ID_Doc, PaperNum FROM %1 WHERE YearsID = :years AND PaperNum = :paper "
+                  "AND ID_Input = :kind"_s.arg(table);
+    if (!date.isEmpty()) {
+        sql += u" AND DocDate = :date"_s;
+        values.insert(u"date"_s, date);
+    }
+    return c.db().query(sql + u" ORDER BY id"_s, values);
 }
 
 // Where a cheque, cash or bank line belongs: its header, its status and the
@@ -121,7 +128,7 @@ void registerDocumentServiceProcedures(ProcedureRegistry &registry)
                  aaCreateEditRowWorkOnStuff);
     registry.add(u"AV_MainWorkOnStuffWithIdReference"_s, {u"@IdReference_In"_s, u"@YearsID_In"_s},
                  avMainWorkOnStuffWithIdReference);
-    registry.add(u"AG_FindPaperNum"_s, {u"@TableName"_s, u"@PaperNum_In"_s, u"@ID_Input"_s, u"@YearsID_In"_s},
+    registry.add(u"AG_FindPaperNum"_s, {u"@TableName"_s, u"@PaperNum_In"_s, u"@ID_Input"_s, u"@YearsID_In"_s, u"@DocDate_In"_s},
                  agFindPaperNum);
     registry.add(u"AV_ChequeLineSource"_s, {u"@ID_In"_s}, avChequeLineSource);
     registry.add(u"AA_DeleteRowDoc_WithIDAcc"_s,
