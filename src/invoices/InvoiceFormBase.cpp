@@ -1,9 +1,13 @@
 #include "invoices/InvoiceFormBase.h"
 
+#include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryControlTests.h"
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/SaveTrace.h"
+#include "hub/documents/StoredTextsPanel.h"
+#include "invoices/GoodsDetailsText.h"
 #include "invoices/InvoiceFormGeometry.h"
 #include "invoices/copy/InvoiceCopyAndPrint.h"
 #include "invoices/InvoiceFormStates.h"
@@ -11,6 +15,7 @@
 #include "invoices/InvoiceSettingSwitches.h"
 #include "invoices/InvoiceSettlementDialog.h"
 #include "invoices/header/InvoiceHeaderEntry.h"
+#include "invoices/grid/RowGridMenu.h"
 #include "invoices/grid/RowGridRules.h"
 #include "invoices/grid/RowWarningDelegate.h"
 #include "invoices/grid/StoreCellDelegate.h"
@@ -27,6 +32,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
+#include "shared/TForm_Pro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -70,6 +76,12 @@ qint64 numberIn(const QLineEdit *edit)
     bool ok = false;
     const qint64 n = edit ? edit->text().trimmed().toLongLong(&ok) : 0;
     return ok ? n : 0;
+}
+
+// Visible, showing and enabled.
+bool usable(QWidget *w)
+{
+    return EntryControlTests::usable(w) && w->isEnabled();
 }
 
 bool holdsId(const QLineEdit *edit)
@@ -420,6 +432,8 @@ QWidget *InvoiceFormBase::buildFoot()
     auto *details = new QHBoxLayout(Group_501);
     details->addWidget(label("DBText_ValueUnit01", QString(), Group_501));
     details->addWidget(label("DBText_ValueUnit02", QString(), Group_501));
+    for (const char *price : {"RzLabel_Fee4Lv1", "RzLabel_FeeAVG", "RzLabel_FeeLastBuy", "RzLabel_FeeLastSale"})
+        details->addWidget(label(price, u"0"_s, Group_501));
     f->addWidget(Group_501, 4, 0, 1, 4);
 
     RzGroup_506 = new QGroupBox(foot);
@@ -535,6 +549,7 @@ void InvoiceFormBase::buildRowParts()
     m_lineEntry = new InvoiceLineEntry(site, this);
     m_rowPrices = new InvoiceRowPrices(site, this);
     auto *keys = new RowGridKeys(site, rowGridHooks(), this);
+    new RowGridMenu(DBGrid_Work, *keys, m_detail);
     RowWarningDelegate::Context colours;
     colours.rows = MemTable_Work.get();
     colours.active = [this] {
@@ -546,7 +561,7 @@ void InvoiceFormBase::buildRowParts()
     };
     if (m_detail) {
         DBGrid_Work->setItemDelegate(new StoreCellDelegate(
-            colours, m_services.stores,
+            colours, [this](QComboBox *list) { fillStoreCell(list); },
             [keys](qint64 storeKey, const QString &name) { keys->storeChosen(storeKey, name); }, DBGrid_Work));
     } else {
         DBGrid_Work->setItemDelegate(new RowWarningDelegate(colours, DBGrid_Work));
@@ -583,6 +598,20 @@ RowGridKeys::Hooks InvoiceFormBase::rowGridHooks()
     };
     k.report = [this](const std::exception &e, const QString &where) { reportQuietly(e, where); };
     k.finalWorkRow = [this] { PRO_Go2_FinalWorkRow(); };
+    k.printBarcode = [this](qint64 goods) {
+        if (m_services.printBarcode)
+            m_services.printBarcode(goods);
+    };
+    if (m_detail) {
+        k.customerClub = [this] {
+            if (usable(Bit_PhoneAdd))
+                Bit_PhoneAdd->click();
+        };
+        k.createCounterparty = [this] {
+            if (Bit_CreateAcc->isVisible())
+                Bit_CreateAcc->click();
+        };
+    }
     return k;
 }
 
@@ -668,8 +697,12 @@ void InvoiceFormBase::connectAdditionLines()
         QWidget *target = !m_detail && Ed_Explan->isVisible() ? static_cast<QWidget *>(Ed_Explan) : DBGrid_Work;
         target->setFocus();
     };
+    h.templates = [this](bool ownTexts) { PRO_ShowTmpDesc(ownTexts); };
+    h.templatesShown = [this] { return Panel_TmpDesc->isVisible(); };
     RzPanel_PlussMinus = new AdditionLinesPanel(Panel_Work, *MemTable_Detail01WorkStuff,
                                                 m_detail ? InvoiceTwin::Detail : InvoiceTwin::Plain, h);
+    Panel_TmpDesc = new StoredTextsPanel(false, Panel_Work);
+    connect(Panel_TmpDesc, &StoredTextsPanel::left, RzPanel_PlussMinus, &AdditionLinesPanel::templatesLeft);
     QPushButton *addNull = button("Bit_AddNull4MinusPluss", QString(), Panel4Object);
     Panel4Object->layout()->addWidget(addNull);
     connect(addNull, &QPushButton::clicked, RzPanel_PlussMinus, &AdditionLinesPanel::Bit_AddNull4MinusPlussClick);
@@ -678,6 +711,23 @@ void InvoiceFormBase::connectAdditionLines()
             return;
         RzPanel_PlussMinus->Bit_MinusPlussClick(DBGrid_Work);
     });
+}
+
+// The description templates of the additions and deductions: the
+// ready-made ones of the invoices, or this invoice's own line descriptions,
+// in a panel over the lines; the chosen text goes into the current line.
+void InvoiceFormBase::PRO_ShowTmpDesc(bool ownTexts)
+{
+    StoredTextsPanel::Target target;
+    target.grid = RzPanel_PlussMinus->grid();
+    target.rows = MemTable_Detail01WorkStuff.get();
+    target.field = u"RowDesc"_s;
+    target.kind = kind();
+    target.stayOnColumn = true;
+    const bool shown = ownTexts ? Panel_TmpDesc->openOwn(m_services.ctx, target, *MemTable_Detail01WorkStuff)
+                                : Panel_TmpDesc->open(m_services.ctx, target, 1);
+    if (shown)
+        Panel_TmpDesc->move(RzPanel_PlussMinus->pos() + QPoint(300, 50));
 }
 
 void InvoiceFormBase::Bit_FeeRowAndFinalClick()
@@ -828,6 +878,32 @@ void InvoiceFormBase::fillStores()
     StoreCombo->setCurrentIndex(at >= 0 ? at : StoreCombo->count() - 1);
 }
 
+// The detail form reads the stores once at show; the rows' store cell
+// offers them.
+void InvoiceFormBase::openStoreList()
+{
+    DataSet4_AV_ReportStore.Close();
+    try {
+        DataSet4_AV_ReportStore = m_services.ctx.caller.call(
+            u"AV_ReportStore"_s, {{u"@ID_In"_s, 0}, {u"@KeyNum_In"_s, 0}, {u"@Creator_In"_s, 0}});
+    } catch (const std::exception &e) {
+        DataSet4_AV_ReportStore = DataSet();
+        report(e, u"گزارش انبار"_s);
+    }
+}
+
+// The store cell lists the stores by name; a row keeps its store by key
+// number, as the goods lines fill it.
+void InvoiceFormBase::fillStoreCell(QComboBox *list) const
+{
+    const int name = DataSet4_AV_ReportStore.fieldIndex(u"name"_s);
+    const int key = DataSet4_AV_ReportStore.fieldIndex(u"KeyNum"_s);
+    if (name < 0 || key < 0)
+        return;
+    for (const QVariantList &store : DataSet4_AV_ReportStore.allRows())
+        list->addItem(store.at(name).toString(), store.at(key));
+}
+
 void InvoiceFormBase::applySettings()
 {
     const QHash<QString, bool> shown = InvoiceSettingSwitches::controlsShown(SettingThisWorkStuff, m_names);
@@ -892,9 +968,38 @@ void InvoiceFormBase::applyCounterLayout()
     for (QCheckBox *c : Panel_Work->findChildren<QCheckBox *>())
         if (c != RzCheckBox_401)
             c->hide();
+    // The panels over the grid and the touch pages keep their own buttons.
+    const auto ownedByPanel = [this](const QWidget *w) {
+        return RzPanel_PlussMinus->isAncestorOf(w) || Panel_TmpDesc->isAncestorOf(w) || RzPage_521->isAncestorOf(w);
+    };
+    const QList<QPushButton *> keptButtons{Bit_PhoneAdd, Bit_CreateAcc, Bit_InsFromCallerID, Bit_MinusPluss};
+    for (QPushButton *b : Panel_Work->findChildren<QPushButton *>())
+        if (!keptButtons.contains(b) && !ownedByPanel(b))
+            b->hide();
+    for (QGroupBox *g : Panel_Work->findChildren<QGroupBox *>())
+        g->hide();
     Label_003->setText(u"شماره"_s);
     Label_003->show();
     Label_008->setText(u"توضیح"_s);
+    const struct
+    {
+        QWidget *control;
+        int width;
+        QString text;
+    } sized[] = {{Ed_PaperNum, 60, {}},
+                 {Ed_NameAcc, 240, {}},
+                 {Ed_Desc, 305, {}},
+                 {Bit_PhoneAdd, 100, u"باشگاه"_s},
+                 {Bit_CreateAcc, 100, u"ساخت. ح"_s},
+                 {Bit_InsFromCallerID, 100, u"از تلفن"_s}};
+    // The detail form keeps its widths and captions.
+    for (const auto &c : sized) {
+        if (m_detail)
+            break;
+        c.control->setFixedWidth(c.width);
+        if (auto *b = qobject_cast<QPushButton *>(c.control))
+            b->setText(c.text);
+    }
     QList<GridColumn> columns = DBGrid_Work->gridColumns();
     static const QStringList keptFields{u"Shakhes"_s, u"StuffDesc"_s, u"ValueUnit01"_s, u"Fee"_s,
                                         u"Minus4ValueUnit01"_s, u"Pluss4ValueUnit01"_s};
@@ -912,6 +1017,10 @@ void InvoiceFormBase::applyCounterLayout()
     DBGrid_Work->setGridColumns(columns);
     RzGroup_506->show();
     RzPage_521->show();
+    if (!m_detail) {
+        DBGrid_Work2FixedWidth = DBGrid_Work->width();
+        DBGrid_Work2FixedHeight = DBGrid_Work->height();
+    }
 }
 
 void InvoiceFormBase::FormShow()
@@ -934,6 +1043,8 @@ void InvoiceFormBase::FormShow()
     PRO_CaptionConfig();
     loadSettings();
     fillStores();
+    if (m_detail)
+        openStoreList();
     applySettings();
     settingsSteps();
     if (!m_detail && m_services.acc4UserInUnit) {
@@ -943,6 +1054,10 @@ void InvoiceFormBase::FormShow()
     }
     readOpenRequest();
     PRO_CleanAll();
+    for (const char *name : {"ListBox_FeeView", "RzPanel_PlussMinus"})
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
+            w->hide();
+    Panel_TmpDesc->leave();
     configureDataSets();
     if (!m_detail)
         RzComboDefaultStoreKeyNum_IDNow = qint16(StoreCombo->currentIndex());
@@ -1311,15 +1426,24 @@ void InvoiceFormBase::Bit_AddNullRowClick()
     m_lineEntry->Bit_AddNullRowClick();
 }
 
-// The goods-details box shows the current row's stock in both units.
+// The goods-details box shows the current row's stock in both units and
+// its level-1, average, last purchase and last sale prices.
 void InvoiceFormBase::MemTable_WorkAfterScroll()
 {
     auto *unit1 = findChild<QLabel *>(u"DBText_ValueUnit01"_s);
     auto *unit2 = findChild<QLabel *>(u"DBText_ValueUnit02"_s);
-    const bool row = MemTable_Work->Active() && !MemTable_Work->IsEmpty()
-                     && MemTable_Work->fieldIndex(u"NowStoreUnit01"_s) >= 0;
-    unit1->setText(row ? QString::number(MemTable_Work->value(u"NowStoreUnit01"_s).toDouble()) : QString());
-    unit2->setText(row ? QString::number(MemTable_Work->value(u"NowStoreUnit02"_s).toDouble()) : QString());
+    const MemoryTable &rows = *MemTable_Work;
+    const bool row = rows.Active() && !rows.IsEmpty();
+    const bool stock = row && rows.hasField(u"NowStoreUnit01"_s);
+    unit1->setText(stock ? QString::number(rows.value(u"NowStoreUnit01"_s).toDouble()) : QString());
+    unit2->setText(stock ? QString::number(rows.value(u"NowStoreUnit02"_s).toDouble()) : QString());
+    if (!row)
+        return;
+    const auto field = [&rows](const QString &name) { return rows.hasField(name) ? rows.value(name) : QVariant(); };
+    findChild<QLabel *>(u"RzLabel_Fee4Lv1"_s)->setText(GoodsDetailsText::price(field(u"Fee4Lv1"_s)));
+    findChild<QLabel *>(u"RzLabel_FeeAVG"_s)->setText(GoodsDetailsText::average(field(u"FeeAVG"_s)));
+    findChild<QLabel *>(u"RzLabel_FeeLastBuy"_s)->setText(GoodsDetailsText::price(field(u"FeeLastBuy"_s)));
+    findChild<QLabel *>(u"RzLabel_FeeLastSale"_s)->setText(GoodsDetailsText::price(field(u"FeeLastSale"_s)));
 }
 
 // ---------------------------------------------------------------- commands
@@ -1404,11 +1528,47 @@ void InvoiceFormBase::Bit_ExitClick()
 
 // ---------------------------------------------------------------- keys, close
 
+// The plain form's Ctrl keys while an invoice is entered: Ctrl+Space the
+// customer club when its button can be pressed (and then no other Ctrl
+// key), else Ctrl+S a new counterparty account.
+bool InvoiceFormBase::ctrlKey(const QKeyEvent *event)
+{
+    if (m_detail || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || !Panel_Work->isEnabled())
+        return false;
+    if (usable(Bit_PhoneAdd)) {
+        if (event->key() != Qt::Key_Space)
+            return false;
+        Bit_PhoneAdd->click();
+        return true;
+    }
+    if (event->key() != Qt::Key_S || !EntryControlTests::usable(Bit_CreateAcc))
+        return false;
+    Bit_CreateAcc->click();
+    return true;
+}
+
+// The price list, the additions and deductions and the last prices keep
+// their keys while one of them is showing.
+bool InvoiceFormBase::panelShowing() const
+{
+    for (const char *name : {"ListBox_FeeView", "RzPanel_PlussMinus", "RzPanel4LastFee"})
+        if (const QWidget *w = findChild<QWidget *>(QLatin1String(name)); w && w->isVisible())
+            return true;
+    return false;
+}
+
 void InvoiceFormBase::keyPressEvent(QKeyEvent *event)
 {
+    if (!DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey || panelShowing()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (ctrlKey(event)) {
+        event->accept();
+        return;
+    }
     const int key = engineKeyOf(event->key());
-    if (key == 0 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
-        || !DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey) {
+    if (key == 0 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -1423,13 +1583,19 @@ void InvoiceFormBase::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-// The form asks nothing on close: the host guards unsaved work.
+// The form asks nothing on close: the host guards unsaved work. Its size
+// is kept under its menu code and its tables are closed.
 void InvoiceFormBase::closeEvent(QCloseEvent *event)
 {
+    if (m_services.env)
+        m_services.env->pro().PRO_SaveSettingForm(this, quint32(FormNUpMenu));
     DBGrid_Work->setFooterVisible(false);
+    RzPanel_PlussMinus->grid()->setFooterVisible(false);
+    Panel_TmpDesc->leave();
     MemTable_Work->Close();
     MemTable_Detail01WorkStuff->Close();
     MemTable4_RowSubWorkStuff->Close();
+    DataSet4_AV_ReportStore.Close();
     QWidget::closeEvent(event);
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 class AdditionLinesPanel;
+class StoredTextsPanel;
 class EntryFormFiller;
 struct TMain1WorkStuff;
 class DBGridEh;
@@ -129,6 +130,7 @@ public:
     void Bit_ConfigClick();
     void Bit_AddNullRowClick();
     void Bit_Config4MinusPlussClick();
+    void PRO_ShowTmpDesc(bool ownTexts);
     void PRO_CleanAll();
     void PRO_CaptionConfig();
     void MemTable_WorkAfterScroll();
@@ -236,6 +238,8 @@ private:
     void readOpenRequest();
     void loadSettings();
     void fillStores();
+    void openStoreList();
+    void fillStoreCell(QComboBox *list) const;
     void applySettings();
     void configureDataSets();
     void applyCounterLayout();
@@ -251,6 +255,8 @@ private:
     void takeAccountCentres();
     QWidget *newFocusTarget() const;
     QWidget *editFocusTarget() const;
+    bool ctrlKey(const QKeyEvent *event);
+    bool panelShowing() const;
     void trace(const QString &caption) const;
     void report(const std::exception &e, const QString &where) const;
     void reportQuietly(const std::exception &e, const QString &where) const;
@@ -284,6 +290,7 @@ private:
     std::unique_ptr<MemoryTable> MemTable_Detail01WorkStuff;
     std::unique_ptr<MemoryTable> MemTable4_RowSubWorkStuff;
     DataSet DataSet_Work;
+    DataSet DataSet4_AV_ReportStore;
     QScrollArea *ScrollBox_Work = nullptr;
     QLabel *Label_003 = nullptr;
     QLabel *Label_008 = nullptr;
@@ -316,6 +323,7 @@ private:
     QPushButton *Bit_FinalSave = nullptr;
     std::unique_ptr<InvoiceFormArithmetic> m_arithmetic;
     AdditionLinesPanel *RzPanel_PlussMinus = nullptr;
+    StoredTextsPanel *Panel_TmpDesc = nullptr;
     InvoiceFootEdits *m_footEdits = nullptr;
     InvoiceCopyAndPrint *m_copyAndPrint = nullptr;
 };

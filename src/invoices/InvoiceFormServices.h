@@ -88,6 +88,11 @@ struct InvoiceFormServices
     // class the program does not have yet, settles nothing.
     std::function<void(const QString &dialogClass, TPaymentHandOver &handOver)> settlement;
 
+    // The group barcode and label print form (router code 67224) taking a
+    // goods item into its print list; unset while the installation has no
+    // such form.
+    std::function<void(qint64 goods)> printBarcode;
+
     // The hub's copy between goods documents: the copy menu of kinds and the
     // invoice picker behind its items; unset leaves the menu empty.
     GoodsDocumentCopy *documentCopy = nullptr;

@@ -36,6 +36,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kSwitchOn = 11;
+// The label print form, and the work type that makes an open one take the
+// goods item again.
+constexpr int kLabelPrintForm = 67224;
+constexpr int kForceNewValues = -6661;
 
 // The installation's invoice values; an unreadable file keeps the defaults.
 InstallationSettings installationOf(const QString &folder)
@@ -172,6 +176,16 @@ InvoiceFormServices &InvoiceForms::services()
         if (ctx.prompts.message)
             ctx.prompts.message(u"فرم تسویه فاکتور در این نسخه موجود نیست"_s, u"خطا"_s, u"بازگشت"_s, mtError);
     };
+    if (Router *router = m_router) {
+        s.printBarcode = [router](qint64 goods) {
+            if (router->isAvailable(kLabelPrintForm))
+                router->PRO_ShowForm_FromOtherForm(nullptr, kLabelPrintForm, QString(), 0, QString(), QString(), true,
+                                                   true, kForceNewValues, u"Ed_IdStuff"_s, QString::number(goods),
+                                                   QString(), QString(), QString(), QString(), QString(), QString(),
+                                                   QString(), QString(), QString(), QString(),
+                                                   u"BitBtn4Work2OtherForm"_s);
+        };
+    }
     s.scaleFlag = &m_view.SelectTozinWorkFrom_ViewForms;
     s.chosenIds = &m_accounts->IDArray_4SelecedRow;
     wireCopyAndPrint(s);
@@ -241,6 +255,7 @@ void InvoiceForms::registerPicker()
 
 void InvoiceForms::registerForms(Router &router)
 {
+    m_router = &router;
     router.registerForm(TForm_SettingWorkStuff::className(), [this] {
         TForm_1View &view = m_view;
         return new TForm_SettingWorkStuff(

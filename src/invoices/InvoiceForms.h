@@ -71,6 +71,7 @@ private:
     AccountHub *m_accounts = nullptr;
     HubPickers *m_pickers = nullptr;
     FormRegistry *m_forms = nullptr;
+    Router *m_router = nullptr;
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DocumentEngineContext> m_ctx;
     std::unique_ptr<InvoiceFormServices> m_services;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A company with invoices of two kinds in two fiscal periods, the invoice
@@ -45,6 +46,8 @@ protected:
             list->addItem(QStringLiteral("انبار دوم"), 9);
         };
         services->routine = [this](const QString &name, QWidget *) { routines << name; };
+        // A form that closes keeps its size in the option folder.
+        pro().DetailsApp.AppOptionFolder = options.path() + QLatin1Char('/');
         settings.ShowPaperNum = 11;
         settings.ChangeDate = 11;
         settings.ShowShakhesNameAcc = 11;
@@ -133,9 +136,10 @@ protected:
                            QStringLiteral("id"));
     }
 
-    void key(Qt::Key k) { QTest::keyClick(form.get(), k); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(form.get(), k, modifiers); }
     QString text(const char *edit) const { return named<QLineEdit>(edit)->text(); }
 
+    QTemporaryDir options;
     std::unique_ptr<InvoiceFormServices> services;
     std::unique_ptr<InvoiceFormBase> form;
     std::unique_ptr<FormRegistry> forms;

@@ -61,6 +61,7 @@ StoredTextsPanel::StoredTextsPanel(bool withSearch, QWidget *parent) : QFrame(pa
     DBGrid_TmpDesc = new DBGridEh(this);
     DBGrid_TmpDesc->setObjectName(u"DBGrid_TmpDesc"_s);
     DBGrid_TmpDesc->installEventFilter(this);
+    DBGrid_TmpDesc->viewport()->installEventFilter(this);
     layout->addWidget(DBGrid_TmpDesc);
     layout->addLayout(keyHelp(this));
     resize(380, 280);
@@ -91,17 +92,44 @@ bool StoredTextsPanel::open(DocumentEngineContext &ctx, const Target &target, in
             ctx.prompts.reportError(&e, true, u"AV_TmpDesc"_s, u"PRO_ConfigTmpDesc_ShowPanel"_s);
         return false;
     }
+    m_own = false;
     m_list.load(texts);
+    showList(u"name"_s, false);
+    return true;
+}
+
+bool StoredTextsPanel::openOwn(DocumentEngineContext &ctx, const Target &target, const MemoryTable &source)
+{
+    const int id = source.fieldIndex(u"id"_s);
+    const int text = source.fieldIndex(target.field);
+    if (!source.Active() || source.IsEmpty() || text < 0)
+        return false;
+    m_ctx = &ctx;
+    m_target = target;
+    m_own = true;
+    DataSet texts({u"id"_s, target.field});
+    for (int pos = 0; pos < source.RecordCount(); ++pos)
+        texts.appendRow({id >= 0 ? source.valueAt(pos, id) : QVariant(pos), source.valueAt(pos, text)});
+    m_list.load(texts);
+    m_list.sortBy({{0, Qt::AscendingOrder}});
+    showList(target.field, true);
+    return true;
+}
+
+void StoredTextsPanel::showList(const QString &field, bool readOnly)
+{
     m_filtered.clear();
     GridColumn c;
-    c.FieldName = u"name"_s;
+    c.FieldName = field;
     c.Title = u"شرح"_s;
     c.Width = width() - 30;
+    c.ReadOnly = readOnly;
     DBGrid_TmpDesc->setGridColumns({c});
     DBGrid_TmpDesc->setTable(&m_list);
-    DBGrid_TmpDesc->setCurrentField(u"name"_s);
-    if (target.grid && parentWidget() && parentWidget()->isAncestorOf(target.grid))
-        move(target.grid->mapTo(parentWidget(), QPoint(target.grid->width() / 2 - width() / 2, 20)));
+    DBGrid_TmpDesc->setCurrentField(field);
+    m_list.First();
+    if (m_target.grid && parentWidget() && parentWidget()->isAncestorOf(m_target.grid))
+        move(m_target.grid->mapTo(parentWidget(), QPoint(m_target.grid->width() / 2 - width() / 2, 20)));
     raise();
     show();
     if (Edit_TmpDesc) {
@@ -110,7 +138,6 @@ bool StoredTextsPanel::open(DocumentEngineContext &ctx, const Target &target, in
     } else {
         DBGrid_TmpDesc->setFocus();
     }
-    return true;
 }
 
 // The texts holding what was typed, in any letter case; a longer text only
@@ -134,6 +161,11 @@ void StoredTextsPanel::filterBy(const QString &text)
 
 bool StoredTextsPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == DBGrid_TmpDesc->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // A double click takes the text as Enter does.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        return panelKey(&enter, false);
+    }
     const bool search = Edit_TmpDesc && watched == Edit_TmpDesc;
     if (!search && watched != DBGrid_TmpDesc)
         return QFrame::eventFilter(watched, event);
@@ -163,7 +195,7 @@ bool StoredTextsPanel::panelKey(QKeyEvent *event, bool fromSearch)
         DBGrid_TmpDesc->setFocus();
         return true;
     }
-    if (key == 45 && m_list.IsEmpty()) {
+    if (key == 45 && m_list.IsEmpty() && !m_own) {
         // An empty list has no current column to add under.
         m_list.Append();
         m_list.setValue(u"InpUnit_Code"_s, TemplateGridKeys::inpUnitCodeOf(m_target.kind));
@@ -179,7 +211,7 @@ bool StoredTextsPanel::panelKey(QKeyEvent *event, bool fromSearch)
     t.MemTable4_TmpWork = &m_list;
     t.FieldName4_MainWork = m_target.field;
     t.ID4_InputDoc = m_target.kind;
-    t.TS4_ConstTmpTb = 1;
+    t.TS4_ConstTmpTb = m_own ? 2 : 1;
     t.Edit4_TmpDesc = Edit_TmpDesc;
     t.TS4_StateThisCol4EditRowDesc = m_target.stayOnColumn;
     TemplateGridKeys(m_ctx->prompts).PRO_KeyDown_InDBGridTmp_SaveDoc(t, key, event->modifiers());
@@ -198,7 +230,8 @@ void StoredTextsPanel::leave()
 {
     if (isHidden())
         return;
-    writeBack();
+    if (!m_own)
+        writeBack();
     m_list.clearFilter();
     m_list.Close();
     hide();

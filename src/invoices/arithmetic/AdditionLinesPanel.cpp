@@ -230,6 +230,8 @@ void AdditionLinesPanel::enterOnEmpty(const QString &f)
     const bool nothing = nothingAdded && whole(u"AllFeeMinus"_s) <= 0;
     if (isAccountField(f))
         PRO_ShowAccInMinusPluss();
+    else if (f == u"RowDesc"_s)
+        showTemplates(true);
     else if (f == u"PlusCent"_s)
         goTo(u"PlusFee"_s);
     else if (f == u"PlusFee"_s)
@@ -255,16 +257,31 @@ bool AdditionLinesPanel::deleteLine()
     return true;
 }
 
+// Ctrl+Space and F1 in a line's description, and Enter on an empty one,
+// offer descriptions to choose from.
+bool AdditionLinesPanel::showTemplates(bool ownTexts)
+{
+    if (field() != u"RowDesc"_s || !m_hooks.templates)
+        return false;
+    post();
+    m_hooks.templates(ownTexts);
+    return true;
+}
+
 bool AdditionLinesPanel::DBGridEh_MinusPlussKeyDown(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return mods == Qt::NoModifier && enter();
+    if (mods == Qt::ControlModifier && key == Qt::Key_Space)
+        return showTemplates(false);
     if (mods != Qt::NoModifier)
         return false;
     const QString f = field();
     switch (key) {
+    case Qt::Key_F1:
+        return showTemplates(true);
     case Qt::Key_Insert:
         return true;
     case Qt::Key_Escape:
@@ -344,9 +361,16 @@ bool AdditionLinesPanel::DBGridEh_MinusPlussDblClick()
     return true;
 }
 
+void AdditionLinesPanel::templatesLeft()
+{
+    QWidget *now = QApplication::focusWidget();
+    if (!now || !isAncestorOf(now))
+        DBGridEh_MinusPlussExit();
+}
+
 void AdditionLinesPanel::DBGridEh_MinusPlussExit()
 {
-    if (m_picking || !isVisible())
+    if (m_picking || !isVisible() || (m_hooks.templatesShown && m_hooks.templatesShown()))
         return;
     post();
     if (m_hooks.computeAll)

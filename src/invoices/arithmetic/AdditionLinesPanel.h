@@ -30,6 +30,11 @@ public:
         std::function<void(InvoiceAdditionLine &line)> counterpartySide;
         std::function<void(const QString &text)> error;   // an error box of the form
         std::function<void()> leave;                      // Esc and F5
+        // The description templates of a line: the ready-made ones (false)
+        // or this invoice's own descriptions (true); and whether their panel
+        // is showing, while the lines keep their panel open.
+        std::function<void(bool ownTexts)> templates;
+        std::function<bool()> templatesShown;
     };
 
     AdditionLinesPanel(QWidget *parent, MemoryTable &lines, InvoiceTwin twin, Hooks hooks);
@@ -40,6 +45,9 @@ public:
     void Bit_AddNull4MinusPlussClick();
     void PRO_Work4NextRow_InMinusPluss();
     void PRO_ShowAccInMinusPluss(const QString &keyText = QString());
+    // The templates' panel closed: the lines close too unless the focus came
+    // back to them.
+    void templatesLeft();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +65,7 @@ private:
     qint64 whole(const QString &field) const;
     double real(const QString &field) const;
     bool isAccountField(const QString &field) const;
+    bool showTemplates(bool ownTexts);
     void goTo(const QString &field);
 
     MemoryTable &m_lines;

@@ -146,8 +146,6 @@ bool RowGridKeys::gridKey(QKeyEvent *event)
 
 bool RowGridKeys::ctrlKey(QKeyEvent *event)
 {
-    MemoryTable &rows = *m_site.rows;
-    const qint64 goods = rows.Active() && !rows.IsEmpty() ? rows.value(u"Id_Stuff"_s).toLongLong() : 0;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -155,28 +153,94 @@ bool RowGridKeys::ctrlKey(QKeyEvent *event)
             moveTo(u"FinalFeeRow"_s);
         return true;
     case Qt::Key_F2:
-        if (goods > 0 && m_hooks.editGoods)
-            m_hooks.editGoods(false, goods);
+        N_EditStuffClick();
         return true;
     case Qt::Key_F5:
-        if (goods >= 1 && m_hooks.openForm)
-            m_hooks.openForm(6070, u"کاردکس کالا"_s, goods);
+        N_KardexStuffClick();
         return true;
     case Qt::Key_F6:
-        if (m_hooks.lastFees)
-            m_hooks.lastFees();
+        N4LastFeeClick();
         return true;
     case Qt::Key_Insert:
-        if (m_hooks.editGoods)
-            m_hooks.editGoods(true, goods);
+        N_CreateStuffClick();
         return true;
     case Qt::Key_Space:
-        if (!touchShown() && m_hooks.showStuff)
-            m_hooks.showStuff(kYes, QString());
+        N_SelectStuff4ThisStuffDescClick();
+        return true;
+    case Qt::Key_N:
+        if (!m_hooks.customerClub)
+            return false;
+        m_hooks.customerClub();
+        return true;
+    case Qt::Key_S:
+        if (!m_hooks.createCounterparty)
+            return false;
+        m_hooks.createCounterparty();
         return true;
     default:
         return false;
     }
+}
+
+qint64 RowGridKeys::currentGoods() const
+{
+    const MemoryTable &rows = *m_site.rows;
+    return rows.Active() && !rows.IsEmpty() ? rows.value(u"Id_Stuff"_s).toLongLong() : 0;
+}
+
+// The index column, and the empty description of a row without goods, are
+// where a typed character starts the picker.
+bool RowGridKeys::startsPicker(const QString &field) const
+{
+    const MemoryTable &rows = *m_site.rows;
+    return isField(field, {"Shakhes"})
+           || (isField(field, {"StuffDesc"}) && rows.value(u"Id_Stuff"_s).toLongLong() == 0
+               && rows.value(u"StuffDesc"_s).toString().isEmpty());
+}
+
+// "Choose goods" acts as a typed key that carries no character: the picker
+// opens where typing would open it, with an empty search.
+void RowGridKeys::N_SelectStuffClick()
+{
+    const MemoryTable &rows = *m_site.rows;
+    if (rows.Active() && !rows.IsEmpty() && startsPicker(m_site.grid->currentFieldName()))
+        openPicker();
+}
+
+void RowGridKeys::N_SelectStuff4ThisStuffDescClick()
+{
+    if (!touchShown() && m_hooks.showStuff)
+        m_hooks.showStuff(kYes, QString());
+}
+
+void RowGridKeys::N_EditStuffClick()
+{
+    if (const qint64 goods = currentGoods(); goods > 0 && m_hooks.editGoods)
+        m_hooks.editGoods(false, goods);
+}
+
+void RowGridKeys::N_CreateStuffClick()
+{
+    if (m_hooks.editGoods)
+        m_hooks.editGoods(true, currentGoods());
+}
+
+void RowGridKeys::N_KardexStuffClick()
+{
+    if (const qint64 goods = currentGoods(); goods >= 1 && m_hooks.openForm)
+        m_hooks.openForm(6070, u"کاردکس کالا"_s, goods);
+}
+
+void RowGridKeys::N4LastFeeClick()
+{
+    if (m_hooks.lastFees)
+        m_hooks.lastFees();
+}
+
+void RowGridKeys::N_BarCodeStuffPrintClick()
+{
+    if (const qint64 goods = currentGoods(); goods > 0 && m_hooks.printBarcode)
+        m_hooks.printBarcode(goods);
 }
 
 // A typed character: in the index column, or the empty description of a
@@ -192,10 +256,7 @@ bool RowGridKeys::character(QKeyEvent *event, bool inEditor)
     if (!rows.Active() || rows.IsEmpty())
         return false;
     const QString field = m_site.grid->currentFieldName();
-    if (!inEditor && c.isPrint()
-        && (isField(field, {"Shakhes"})
-            || (isField(field, {"StuffDesc"}) && rows.value(u"Id_Stuff"_s).toLongLong() == 0
-                && rows.value(u"StuffDesc"_s).toString().isEmpty()))) {
+    if (!inEditor && c.isPrint() && startsPicker(field)) {
         openPicker(text);
         return true;
     }

@@ -38,6 +38,12 @@ public:
         std::function<void(const std::exception &e, const QString &where)> report;
         // PRO_Go2_FinalWorkRow of the form: leaving a finished row.
         std::function<void()> finalWorkRow;
+        // The barcode and label print of a goods item (plain form).
+        std::function<void(qint64 goods)> printBarcode;
+        // Ctrl+N and Ctrl+S of the detail form: the customer club and the
+        // new detail account of the header; unset in the plain form.
+        std::function<void()> customerClub;
+        std::function<void()> createCounterparty;
     };
 
     RowGridKeys(const InvoiceRowSite &site, Hooks hooks, QObject *parent);
@@ -48,6 +54,14 @@ public:
     void serviceRow();
     void deleteRow();
     void quantityClick(const QString &field);
+    // The commands of the grid's popup menu, which its Ctrl keys run too.
+    void N_SelectStuffClick();
+    void N_SelectStuff4ThisStuffDescClick();
+    void N_EditStuffClick();
+    void N_CreateStuffClick();
+    void N_KardexStuffClick();
+    void N4LastFeeClick();
+    void N_BarCodeStuffPrintClick();
     // The detail form's store cell took a store: another store (or a
     // negative key) empties the row of its goods, which the picker then
     // finds in the new store.
@@ -85,6 +99,8 @@ private:
     double number(const QString &field) const;
     bool timesThousand(const QString &field);
     void openPicker(const QString &keyText = QString());
+    bool startsPicker(const QString &field) const;
+    qint64 currentGoods() const;
     bool touchShown() const;
     void report(const std::exception &e, const QString &where) const;
 
