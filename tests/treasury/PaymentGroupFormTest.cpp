@@ -603,6 +603,34 @@ TEST_P(PaymentGroupFormTest, LettersOnANameColumnFindTheRow)
     QApplication::setKeyboardInputInterval(interval);
 }
 
+// Counts the resizes of the widget it watches.
+class ResizeCounter : public QObject
+{
+public:
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+};
+
+// Rows sized to fill the group grid leave it still once shown: while the
+// dialog waits its cells are not laid out again and again.
+TEST_P(PaymentGroupFormTest, TheGroupGridSettlesOnceShown)
+{
+    open(handOver(7, 1000));
+    QTest::qWait(100);
+    ResizeCounter counter;
+    group()->viewport()->installEventFilter(&counter);
+    QTest::qWait(300);
+    group()->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.resizes, 0);
+}
+
 // The hidden buttons add one empty line by the mode's rules: none for the
 // cheques of an installment, none for a plan outside the invoice modes.
 TEST_P(PaymentGroupFormTest, TheHiddenButtonsAddAnEmptyLine)

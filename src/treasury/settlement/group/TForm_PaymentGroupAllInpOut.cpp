@@ -333,6 +333,9 @@ QWidget *TForm_PaymentGroupAllInpOut::buildGroupPage()
         columns << GridColumn::of(c.field.toLatin1().constData(), c.title, 95, true);
     GroupPaymentTable::show(m_groupTable, {});
     m_group = {Lines::Group, makeGrid("DBGrid_AccAuto2PaymentGroup", page, &m_groupTable, columns), &m_groupTable};
+    // Rows sized to fill the grid leave its scroll bar on the edge of being
+    // needed; shown always, it cannot come and go with every layout pass.
+    m_group.grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Rows paid by their terminal white on lime, refused ones white on fuchsia.
     m_group.grid->setItemDelegate(new GridRowDelegate(
         [](const MemoryTable &t, int pos, const QString &field) {
