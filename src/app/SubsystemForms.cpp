@@ -76,6 +76,7 @@
 #include "treasury/cheques/lists/TForm_ReportOutChekTafsili.h"
 #include "app/PaymentInstallmentDialog.h"
 #include "app/PaymentGroupDialog.h"
+#include "treasury/settlement/group/GroupAutoAccounts.h"
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "platform/files/GridExportError.h"
@@ -87,6 +88,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Employer2_Ts4UseTafsili of a company that keeps floating detail accounts.
+constexpr int kDetailAccounts = 11;
 
 // A form a goods document list opens through the router, with one named
 // value written into it and the button to press.
@@ -1045,8 +1049,9 @@ void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &vie
 // instance for the run): its loads and its save run in the hub's document
 // context with the fiscal-period date test, the user's automatic accounts
 // and the invoice settings; its detail accounts come from the hub's
-// detail-account picker. The card terminal of a bank row is not connected
-// yet, so that hook stays unset.
+// detail-account picker. A new cheque line's holder is the user's automatic
+// account of the cheque kind, with its detail account where the company
+// keeps detail accounts; the card terminals are the installed ones.
 void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TForm_Pro &pro)
 {
     router.registerForm(TForm_PaymentGroupAllInpOut::className(), [this, &view, &pro] {
@@ -1064,10 +1069,11 @@ void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TFo
         s.prompts = ServicePrompts::of(pro);
         s.prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                        const QString &where) { env.reportError(error, showBox, english, where); };
-        s.accAuto = [&env](int unit) -> qint64 {
+        s.accAuto = [&env](int unit) {
             std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
-            return ctx ? qint64(AccAutoLookup(*ctx).PRO_GetAccAuto(0, 0, quint32(unit), env.details().UserID, true))
-                       : 0;
+            const TAppDetail &d = env.details();
+            return ctx ? GroupAutoAccounts::read(*ctx, unit, d.UserID, d.Employer2_Ts4UseTafsili == kDetailAccounts)
+                       : GroupPaymentLoader::AutoAccount{};
         };
         s.saveDoc4Work = [&view, &env](int kind) {
             view.PRO_GetSettingWorkStuff(kind, env.details().UserID);

@@ -6,6 +6,7 @@
 #include "treasury/Period1403Dates.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/SettlementLineRules.h"
+#include "treasury/settlement/group/GroupAutoAccounts.h"
 #include "treasury/settlement/group/GroupLinePicks.h"
 #include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
@@ -44,6 +45,13 @@ protected:
             db().exec(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, YearsID) VALUES (:k, 11, "
                       "'1403/05/01', :y)"_s,
                       {{u"k"_s, earlier}, {u"y"_s, kYears}});
+    }
+
+    // The user's automatic accounts, of the detail bindings when the company
+    // keeps detail accounts.
+    std::function<GroupPaymentLoader::AutoAccount(int)> holders()
+    {
+        return [this](int unit) { return GroupAutoAccounts::read(*ctx, unit, kUser, detailAccounts); };
     }
 
     bool finalSave()
@@ -96,7 +104,7 @@ protected:
             h.Point2_Id_WokInput_4Work_OnIt = &invoiceNumber;
         }
         m.startShowing(dates);
-        GroupPaymentLoader(env().connection(), ctx->prompts, {kUser, kYears, rolesOf(*ctx)}).load(m);
+        GroupPaymentLoader(env().connection(), ctx->prompts, {kUser, kYears, holders()}).load(m);
         return m;
     }
 
@@ -194,6 +202,7 @@ protected:
     int level = 0;
     int failingStage = 0;
     bool withVoucher = true;
+    bool detailAccounts = false;
 };
 
 TEST_P(GroupPaymentSaveTest, TheListHoldsTheUsersCashBoxesAndBanks)
@@ -215,6 +224,51 @@ TEST_P(GroupPaymentSaveTest, TheListHoldsTheUsersCashBoxesAndBanks)
     EXPECT_EQ(m.InpOut_IDAcc4_AutoGroupTafsili, paidNotes[1]);
     ASSERT_EQ(m.cheques.size(), 1);
     EXPECT_EQ(m.cheques[0].Id_AccLast, paidNotes[1]);
+}
+
+// A new cheque line's holder is the user's account of the mode's cheque
+// kind: the account alone from the plain bindings, with its detail account,
+// flag and name where the company keeps detail accounts. The user's "other"
+// accounts are counted; another user's and an empty binding are not.
+TEST_P(GroupPaymentSaveTest, TheUsersAutomaticAccountsOfTheMode)
+{
+    db().exec(u"UPDATE MainAcc SET Ts4Tafsili = 11 WHERE id = :a"_s, {{u"a"_s, third}});
+    db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, IDTafsili, ID_Input) VALUES (:u, 3, :a, 55, 12)"_s,
+              {{u"u"_s, kUser}, {u"a"_s, third}});
+    bindAccount(1111, other);
+    bindAccount(1111, third);
+    bindAccount(1111, 0);
+    bindAccount(1111, cashA, 11, kUser + 1);
+    struct Case
+    {
+        bool detail;
+        int mode;
+        qint64 holder, holderDetail;
+        int flag;
+        QString name;
+    };
+    const Case cases[] = {
+        {false, 6, notes[1], 0, 0, QString()},
+        {false, 7, paidNotes[1], 0, 0, QString()},
+        {true, 16, third, 55, 11, u"فروشنده"_s},
+        {true, 15, 0, 0, 0, QString()},   // no detail binding of paid cheques
+        {false, 62, 0, 0, 0, QString()},  // a mode without kinds has no cheques
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        detailAccounts = c.detail;
+        const GroupPaymentModel m = shown(c.mode, 1000);
+        EXPECT_EQ(m.InpOut_IDAcc4_AutoGroupTafsili, c.holder);
+        EXPECT_EQ(m.InpOut_IDAcc4_AutoTafsili, c.holderDetail);
+        EXPECT_EQ(m.InpOut_Ts4Tafsili_AutoGroupTafsili, c.flag);
+        EXPECT_EQ(m.InpOut_NameAcc4_AutoGroupTafsili, c.name);
+        EXPECT_EQ(m.RowCount_4OtherAcc, 2);
+        ASSERT_EQ(m.cheques.size(), c.mode == 62 ? 0 : 1);
+        if (!m.cheques.isEmpty()) {
+            EXPECT_EQ(m.cheques[0].Id_AccLast, c.holder);
+            EXPECT_EQ(m.cheques[0].ID_AccLastTafsili, c.holderDetail);
+        }
+    }
 }
 
 TEST_P(GroupPaymentSaveTest, CashBoxesPaidChequesAndAnotherAccountEachPostTheirDocuments)
@@ -402,7 +456,7 @@ TEST_P(GroupPaymentSaveTest, AnInstallmentPaidInPartTakesItsOwnVoucher)
     m.startShowing(dates);
     EXPECT_EQ(m.headerDate, u"1403/06/01"_s);
     EXPECT_EQ(m.MaskEdit_WorkDate, u"1403/05/20"_s);
-    GroupPaymentLoader(env().connection(), ctx->prompts, {kUser, kYears, rolesOf(*ctx)}).load(m);
+    GroupPaymentLoader(env().connection(), ctx->prompts, {kUser, kYears, holders()}).load(m);
     ASSERT_EQ(m.selectedInstallments.size(), 1);
     EXPECT_EQ(m.selectedInstallments[0].Fee, 1000);
     EXPECT_TRUE(m.cheques.isEmpty());

@@ -6,11 +6,14 @@
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/InvoiceRows.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 #include "shared/TAppDetail.h"
 #include "support/TextRights.h"
+#include "support/TypePersian.h"
 #include "treasury/Period1403Dates.h"
 #include "treasury/cheques/CheckBookSheets.h"
 #include "treasury/settlement/SettlementLineRules.h"
+#include "treasury/settlement/group/GroupAutoAccounts.h"
 #include "treasury/settlement/group/TForm_PaymentGroupAllInpOut.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -42,6 +46,7 @@ protected:
         details.UserID = kUser;
         details.YearsID = kYears;
         details.Tarikh_Main = u"1403/05/10"_s;
+        details.AppOptionFolder = optionFolder.path() + u"/"_s;
         customer = account(3101, u"علی"_s);
         cashA = account(1001, u"صندوق یک"_s);
         cashB = account(1002, u"صندوق دو"_s);
@@ -100,12 +105,20 @@ protected:
         };
         s.dates = &dates;
         s.prompts = ctx->prompts;
-        s.accAuto = rolesOf(*ctx);
+        s.accAuto = [this](int unit) { return GroupAutoAccounts::read(*ctx, unit, kUser, detailAccounts); };
         s.stageHook = [this](int stage) {
             if (stage == failingStage)
                 throw std::runtime_error("injected failure");
         };
         s.terminals = terminals.services();
+        // What the message line shows while the terminal is being reached.
+        s.terminals.PRO_PcPosBehPardakhtMellat = [this, mellat = s.terminals.PRO_PcPosBehPardakhtMellat](
+                                                     int &result, QString &message, const QString &ip, int port,
+                                                     const QString &money, const QString &payer,
+                                                     const QString &merchant, const QString &extra) {
+            shownWhileCalling << child<QLabel>("Label_ResultmessagePcPos")->text();
+            return mellat(result, message, ip, port, money, payer, merchant, extra);
+        };
         return s;
     }
 
@@ -236,6 +249,9 @@ protected:
     int finalSaves = 0;
     terminal_test::StandInTerminals terminals;
     qint64 nextPick = 0;
+    bool detailAccounts = false;
+    QTemporaryDir optionFolder;
+    QStringList shownWhileCalling;
 };
 
 TEST_P(PaymentGroupFormTest, TheModeChoosesTitlePagesAndEditableFields)
@@ -251,7 +267,7 @@ TEST_P(PaymentGroupFormTest, TheModeChoosesTitlePagesAndEditableFields)
         {15, u"پرداختی برگشت از فروش"_s, false, true, true, false, false},
         {230001, u"پرداخت قسط"_s, false, true, false, true, true},
         {1020100, u"دریافت یکپارچه"_s, true, false, false, false, false},
-        {62, u"عملیات یکپارچه"_s, true, false, false, false, false},
+        {62, u"عملیات یکپارچه"_s, true, false, false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
@@ -265,6 +281,10 @@ TEST_P(PaymentGroupFormTest, TheModeChoosesTitlePagesAndEditableFields)
         EXPECT_EQ(child<QTabWidget>("PageControl_Top")->currentWidget()->objectName(),
                   c.installment ? u"TabSheet_SelInstallment"_s : u"TabSheet_Details"_s);
         EXPECT_EQ(!child<QLineEdit>("MaskEdit_WorkDate")->isReadOnly(), c.editable);
+        // The header with the counterpart is for reading only in every mode.
+        EXPECT_FALSE(child<QWidget>("TabSheet_Details")->isEnabled());
+        EXPECT_EQ(child<QLabel>("Label_Tel")->text(), u"---"_s);
+        EXPECT_EQ(child<QLabel>("Label_Address")->text(), u"---"_s);
         // The installment modes take no empty cheque line; the payment is
         // dated today on a paper of its own.
         EXPECT_EQ(form->model().cheques.isEmpty(), c.installment || c.mode == 62);
@@ -394,6 +414,8 @@ TEST_P(PaymentGroupFormTest, ARowRefusedByItsTerminalBlocksTheSave)
     typeAmount(bank, u"1000"_s);
     click(bank, Cell::PcPos);
     EXPECT_EQ(terminals.calls, QStringList({u"Mellat|192.168.1.50|8888|1000"_s}));
+    EXPECT_EQ(shownWhileCalling, QStringList({u"ارتباط با دستگاه کارت خوان  ملت  ..."_s}));
+    EXPECT_EQ(child<QPushButton>("Bit_PcPos")->text(), u"ارسال کارتCtrl+P"_s);
     EXPECT_EQ(rowFor(bank).PcPosResultIntCode, GroupActionCells::kNotPaid);
     EXPECT_EQ(child<QLabel>("Label_ResultmessagePcPos")->text(), u"51 -خطا در انجام تراکنش  ملت"_s);
     QTest::keyClick(group(), Qt::Key_F5);
@@ -519,6 +541,8 @@ TEST_P(PaymentGroupFormTest, ThePickersFillPaidChequesAndOtherAccounts)
 
 TEST_P(PaymentGroupFormTest, F1OnAReceivedChequesBankNameOpensThePresets)
 {
+    db().exec(u"INSERT INTO TmpDesc (name, InpUnit_Code, Decisive) VALUES ('بانک ملت', 3, 1), ('بانک ملی', 3, 1), "
+              "('اجاره', 1, 1)"_s);
     open(handOver(6, 1000));
     child<QTabWidget>("PageControl_Payment")->setCurrentWidget(child<QWidget>("TabSheet_InpCheck"));
     DBGridEh *in = child<DBGridEh>("DBGrid_InpCheck");
@@ -527,7 +551,128 @@ TEST_P(PaymentGroupFormTest, F1OnAReceivedChequesBankNameOpensThePresets)
     in->setCurrentField(u"AccDesc"_s);
     QTest::keyClick(in, Qt::Key_F1);
     EXPECT_TRUE(child<QWidget>("Panel_TmpDescBank")->isVisible()) << messages.join(u"\n"_s).toStdString();
+    // The bank names of received cheques only; a double click chooses one.
+    DBGridEh *names = child<DBGridEh>("DBGrid_TmpDescBank");
+    ASSERT_EQ(names->dataModel()->rowCount(), 2);
+    const QModelIndex second = names->model()->index(1, names->columnOf(u"name"_s));
+    const QPoint at = names->visualRect(second).center();
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(child<QWidget>("Panel_TmpDescBank")->isVisible());
+    form->PRO_CalculateFee();
+    ASSERT_EQ(form->model().cheques.size(), 1);
+    EXPECT_EQ(form->model().cheques.at(0).AccDesc, u"بانک ملی"_s);
     QTest::keyClick(group(), Qt::Key_Escape);
+}
+
+// Letters typed on a name column of the group list move the cursor to the
+// next row whose name there starts with them; they change no amount, and on
+// the amount column they are dropped.
+TEST_P(PaymentGroupFormTest, LettersOnANameColumnFindTheRow)
+{
+    open(handOver(7, 1000));
+    DBGridEh *grid = group();
+    struct Case
+    {
+        const char *field;
+        qint64 from;
+        QString typed;
+        qint64 to;
+    };
+    const Case cases[] = {
+        {"NameAcc", cashA, u"ب"_s, bank},
+        {"NameAcc", bank, u"صندوق د"_s, cashB},
+        {"NameAcc", cashB, u"ص"_s, cashA},   // the next that starts so, round the end
+        {"NameAcc", cashA, u"ک"_s, cashA},   // none: the cursor stays
+        {"Fee", cashA, u"ب"_s, cashA},
+    };
+    // Each case starts a search of its own once the typing pause has passed.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(150);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QTest::qWait(200);
+        grid->setFocus();
+        grid->table()->setRecNo(rowOf(c.from) + 1);
+        grid->setCurrentField(QString::fromLatin1(c.field));
+        typePersian(grid, c.typed);
+        EXPECT_EQ(grid->table()->RecNo(), rowOf(c.to) + 1);
+        EXPECT_EQ(grid->currentFieldName(), QString::fromLatin1(c.field));
+        EXPECT_EQ(form->model().grandTotal(), 0);
+    }
+    QApplication::setKeyboardInputInterval(interval);
+}
+
+// Counts the resizes of the widget it watches.
+class ResizeCounter : public QObject
+{
+public:
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+};
+
+// Rows sized to fill the group grid leave it still once shown: while the
+// dialog waits its cells are not laid out again and again.
+TEST_P(PaymentGroupFormTest, TheGroupGridSettlesOnceShown)
+{
+    open(handOver(7, 1000));
+    QTest::qWait(100);
+    ResizeCounter counter;
+    group()->viewport()->installEventFilter(&counter);
+    QTest::qWait(300);
+    group()->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.resizes, 0);
+}
+
+// The hidden buttons add one empty line by the mode's rules: none for the
+// cheques of an installment, none for a plan outside the invoice modes.
+TEST_P(PaymentGroupFormTest, TheHiddenButtonsAddAnEmptyLine)
+{
+    struct Case
+    {
+        int mode;
+        const char *button;
+        int cheques, others, plan;
+    };
+    const Case cases[] = {
+        {6, "Bit_AddnullRow_4Chec", 2, 1, 1},
+        {7, "Bit_AddNullRow_4Other", 1, 2, 1},
+        {7, "Bit_AddNullRow_4Installment", 1, 1, 2},
+        {230001, "Bit_AddnullRow_4Chec", 0, 1, 0},
+        {230001, "Bit_AddNullRow_4Installment", 0, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.mode);
+        open(handOver(c.mode, 1000));
+        child<QPushButton>(c.button)->click();
+        EXPECT_EQ(form->model().cheques.size(), c.cheques);
+        EXPECT_EQ(form->model().others.size(), c.others);
+        EXPECT_EQ(form->model().plan.size(), c.plan);
+        EXPECT_EQ(child<DBGridEh>("DBGrid_Other")->table()->RecordCount(), c.others);
+        form.reset();
+    }
+}
+
+// The size the user leaves the dialog at is kept under its form code and
+// comes back at the next showing.
+TEST_P(PaymentGroupFormTest, TheSizeIsKeptUnderTheFormCode)
+{
+    open(handOver(7, 1000));
+    const QSize first = form->size();
+    form->resize(first.width() - 100, first.height() - 50);
+    QTest::keyClick(group(), Qt::Key_Escape);
+    ASSERT_FALSE(form->isVisible());
+    form.reset();
+    open(handOver(6, 1000));
+    EXPECT_EQ(form->size(), QSize(first.width() - 100, first.height() - 50));
 }
 
 VARDA_ON_BOTH_ENGINES(PaymentGroupFormTest);

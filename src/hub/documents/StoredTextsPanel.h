@@ -50,6 +50,8 @@ public:
     bool listsOwnTexts() const { return m_own; }
 
     MemoryTable &list() { return m_list; }
+    // The list's grid, for a form that names it after its own presets.
+    DBGridEh *grid() const { return DBGrid_TmpDesc; }
 
     // The key help under a stored-texts list (Insert, Esc, F8, Enter).
     static QLayout *keyHelp(QWidget *parent);

@@ -56,8 +56,8 @@ void GroupPaymentLoader::load(GroupPaymentModel &m)
         h.IDMainWorkStuff_WorkStuff2Payment = 0;
         h.IDMnDoc_4UseInSave = 0;
     }
-    m.InpOut_IDAcc4_AutoGroupTafsili = m_source.accAuto ? m_source.accAuto(m.kinds.cheque) : 0;
-    m.InpOut_IDAcc4_AutoTafsili = 0;
+    readChequeHolder(m);
+    m.RowCount_4OtherAcc = countOtherAccounts();
     const qint64 document = h.IDMainWorkStuff_WorkStuff2Payment;
     loadGroupList(m, document);
     if (!h.Ts_4NewDoc && document > 0)
@@ -66,6 +66,42 @@ void GroupPaymentLoader::load(GroupPaymentModel &m)
         loadSelectedInstallments(m);
     m.addEmptyLinesIfNone();
     m.PRO_CalculateFee();
+}
+
+// The holder a new cheque line takes: the user's automatic account of the
+// mode's cheque kind. A mode without kinds has no such account (unit 0 would
+// answer the first binding of any unit).
+void GroupPaymentLoader::readChequeHolder(GroupPaymentModel &m) const
+{
+    const AutoAccount a = m.kinds.cheque != 0 && m_source.accAuto ? m_source.accAuto(m.kinds.cheque) : AutoAccount{};
+    m.InpOut_IDAcc4_AutoGroupTafsili = a.account;
+    m.InpOut_IDAcc4_AutoTafsili = a.detail;
+    m.InpOut_Ts4Tafsili_AutoGroupTafsili = a.ts4Tafsili;
+    m.InpOut_NameAcc4_AutoGroupTafsili = a.accountName;
+    m.InpOut_NameAcc4_AutoTafsili = a.detailName;
+}
+
+// The user's automatic accounts of unit 1111 that name an account.
+int GroupPaymentLoader::countOtherAccounts() const
+{
+    try {
+        const DataSet rows = m_caller.call(u"AV_AccAuto"_s, {{u"@ID_In"_s, 0},
+                                                             {u"@IdAcc_In"_s, 0},
+                                                             {u"@IdUnit_In"_s, 0},
+                                                             {u"@IdUser_In"_s, m_source.user}});
+        const int unitAt = rows.fieldIndex(u"Id_Unit"_s);
+        const int accAt = rows.fieldIndex(u"Id_Acc"_s);
+        int count = 0;
+        if (unitAt < 0 || accAt < 0)
+            return count;
+        for (const QVariantList &row : rows.allRows())
+            if (row.at(unitAt).toInt() == 1111 && row.at(accAt).toLongLong() > 0)
+                ++count;
+        return count;
+    } catch (const std::exception &e) {
+        logFailure(e, u"حساب های دیگر"_s);
+        return 0;
+    }
 }
 
 void GroupPaymentLoader::loadGroupList(GroupPaymentModel &m, qint64 document)

@@ -17,12 +17,22 @@ struct ServicePrompts;
 class GroupPaymentLoader
 {
 public:
+    // The user's automatic account of a unit with its detail account, the
+    // account's detail flag and both names; ids 0 when there is none.
+    struct AutoAccount
+    {
+        qint64 account = 0;
+        qint64 detail = 0;
+        int ts4Tafsili = 0;
+        QString accountName;
+        QString detailName;
+    };
+
     struct Source
     {
         int user = 0;
         int years = 0;
-        // The user's automatic account of a unit (PRO_GetAccAuto), 0 none.
-        std::function<qint64(int unit)> accAuto;
+        std::function<AutoAccount(int unit)> accAuto;
     };
 
     GroupPaymentLoader(ProcedureCaller &caller, const ServicePrompts &prompts, Source source)
@@ -36,6 +46,8 @@ private:
     void loadGroupList(GroupPaymentModel &m, qint64 document);
     void loadMeans(GroupPaymentModel &m, qint64 document);
     void loadSelectedInstallments(GroupPaymentModel &m);
+    void readChequeHolder(GroupPaymentModel &m) const;
+    int countOtherAccounts() const;
     void logFailure(const std::exception &e, const QString &list) const;
 
     ProcedureCaller &m_caller;

@@ -40,10 +40,16 @@ struct GroupPaymentModel
     qint64 Fee4FinalRemain4Acc = 0;
     qint64 FeeFinalRemainAcc4FinalPayment = 0;
 
-    // The user's automatic account of the mode's cheque kind: a new cheque
-    // line's holder.
+    // The user's automatic account of the mode's cheque kind with its detail
+    // account, the account's detail flag and both names: a new cheque line's
+    // holder.
     qint64 InpOut_IDAcc4_AutoGroupTafsili = 0;
     qint64 InpOut_IDAcc4_AutoTafsili = 0;
+    int InpOut_Ts4Tafsili_AutoGroupTafsili = 0;
+    QString InpOut_NameAcc4_AutoGroupTafsili;
+    QString InpOut_NameAcc4_AutoTafsili;
+    // How many "other" accounts the user has among the automatic accounts.
+    int RowCount_4OtherAcc = 0;
     int InpOut_CommericalType = 1;
     bool TS4_NotGoToSaveWork_EnableAllKey = true;
 

@@ -13,7 +13,8 @@ GroupRowCardPayment::GroupRowCardPayment(CardTerminalPayment &terminal, Procedur
 {
 }
 
-QString GroupRowCardPayment::pay(GroupPaymentModel &m, int row, AnswerHandler onAnswer)
+QString GroupRowCardPayment::pay(GroupPaymentModel &m, int row, AnswerHandler onAnswer,
+                                 const std::function<void(const QString &)> &connecting)
 {
     if (row < 0 || row >= m.paymentGroup.size() || m.paymentGroup.at(row).Id_Acc <= 0)
         return {};
@@ -57,6 +58,8 @@ QString GroupRowCardPayment::pay(GroupPaymentModel &m, int row, AnswerHandler on
     // sale call returns.
     if (CardTerminalPayment::callsTerminal(binding.IDPosType))
         m.paymentGroup[row].PcPosResultIntCode = CardTerminalPayment::kNotPaid;
+    if (connecting)
+        connecting(CardTerminalPayment::connectingMessage(binding.PosTypeName));
     const CardTerminalPayment::Answer a = m_terminal.send(binding, amount, std::move(answered));
     if (a.sent && !a.waits)
         m.paymentGroup[row].PcPosResultIntCode = a.PcPosResultIntCode;

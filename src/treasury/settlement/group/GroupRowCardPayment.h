@@ -25,7 +25,10 @@ public:
     // The kind-2 terminal answers later: the row then takes 100 when the
     // sale went through, and onAnswer (the dialog's response box and message
     // line) is called with the answer.
-    QString pay(GroupPaymentModel &model, int row, AnswerHandler onAnswer);
+    // `connecting` is told the message line's text while the terminal is
+    // being reached.
+    QString pay(GroupPaymentModel &model, int row, AnswerHandler onAnswer,
+                const std::function<void(const QString &)> &connecting = {});
 
     static QString buttonCaption() { return QStringLiteral("ارسال کارتCtrl+P"); }
 

@@ -5,7 +5,9 @@
 #include "hub/accounts/TMain1Acc.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/StoredTextsPanel.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
+#include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/GridColumn.h"
@@ -165,6 +167,8 @@ QWidget *TForm_PaymentGroupAllInpOut::buildHeaderPage()
     Label_TafsiliCode = label("Label_TafsiliCode", QString(), page);
     Label_TafsiliName = label("Label_TafsiliName", QString(), page);
     Label_DescTafsili = label("Label_DescTafsili", QString(), page);
+    Label_Tel = label("Label_Tel", u"---"_s, page);
+    Label_Address = label("Label_Address", u"---"_s, page);
     Label_IdWork = label("Label_IdWork", QString(), page);
     Label_PaperNum = label("Label_PaperNum", QString(), page);
     Label_DateWork = label("Label_DateWork", QString(), page);
@@ -183,7 +187,9 @@ QWidget *TForm_PaymentGroupAllInpOut::buildHeaderPage()
     grid->addWidget(label("", u"تفصیل"_s, page), 1, 3);
     grid->addWidget(Label_TafsiliCode, 1, 4);
     grid->addWidget(Label_TafsiliName, 1, 5, 1, 2);
-    grid->addWidget(Label_DescTafsili, 2, 0, 1, 7);
+    grid->addWidget(Label_DescTafsili, 2, 0, 1, 3);
+    grid->addWidget(Label_Tel, 2, 3);
+    grid->addWidget(Label_Address, 2, 4, 1, 3);
     grid->addWidget(label("", u"مبلغ :"_s, page), 3, 0);
     grid->addWidget(Label_FeeFinal, 3, 1, 1, 2);
     grid->addWidget(label("", u"جمع پرداختی :"_s, page), 3, 3);
@@ -232,6 +238,9 @@ QWidget *TForm_PaymentGroupAllInpOut::buildPaymentBox()
     in->addWidget(m_chequeIn.grid, 1);
     Panel_TmpDescBank = new StoredTextsPanel(true, TabSheet_InpCheck);
     Panel_TmpDescBank->setObjectName(u"Panel_TmpDescBank"_s);
+    DBGrid_TmpDescBank = Panel_TmpDescBank->grid();
+    DBGrid_TmpDescBank->setObjectName(u"DBGrid_TmpDescBank"_s);
+    DBGrid_TmpDescBank->viewport()->installEventFilter(this);
     QVBoxLayout *out = linePage("TabSheet_OutCheck", TabSheet_OutCheck, Label_AlphaOutCheck, "Label_AlphaOutCheck");
     m_chequeOut = {Lines::PaidCheques,
                    makeGrid("DBGrid_CheckOut", TabSheet_OutCheck, &m_chequeOutTable,
@@ -291,6 +300,9 @@ QWidget *TForm_PaymentGroupAllInpOut::buildGroupPage()
         columns << GridColumn::of(c.field.toLatin1().constData(), c.title, 95, true);
     GroupPaymentTable::show(m_groupTable, {});
     m_group = {Lines::Group, makeGrid("DBGrid_AccAuto2PaymentGroup", page, &m_groupTable, columns), &m_groupTable};
+    // Rows sized to fill the grid leave its scroll bar on the edge of being
+    // needed; shown always, it cannot come and go with every layout pass.
+    m_group.grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Rows paid by their terminal white on lime, refused ones white on fuchsia.
     m_group.grid->setItemDelegate(new GridRowDelegate(
         [](const MemoryTable &t, int pos, const QString &field) {
@@ -370,10 +382,19 @@ QWidget *TForm_PaymentGroupAllInpOut::buildHiddenPanel()
     Label_RemainAccFinal = label("Label_RemainAccFinal", u"0"_s, Panel_Hidden);
     Label_AlphaRemainAccFinal = label("Label_AlphaRemainAccFinal", u"صفر"_s, Panel_Hidden);
     Bit_CashConfig = button("Bit_CashConfig", QString(), Panel_Hidden);
+    Bit_AddnullRow_4Chec = button("Bit_AddnullRow_4Chec", QString(), Panel_Hidden);
+    Bit_AddNullRow_4Other = button("Bit_AddNullRow_4Other", QString(), Panel_Hidden);
+    Bit_AddNullRow_4Installment = button("Bit_AddNullRow_4Installment", QString(), Panel_Hidden);
+    // The terminal's own button has no action here; its caption is only reset.
+    Bit_PcPos = button("Bit_PcPos", GroupRowCardPayment::buttonCaption(), Panel_Hidden);
     for (QWidget *w : std::initializer_list<QWidget *>{Label_FeeRemain, Label_AlphaFeeRemain, Label_RemainAcc,
                                                        Label_AlphaRemainAcc, Label_RemainAccFinal,
-                                                       Label_AlphaRemainAccFinal, Bit_CashConfig})
+                                                       Label_AlphaRemainAccFinal, Bit_CashConfig, Bit_AddnullRow_4Chec,
+                                                       Bit_AddNullRow_4Other, Bit_AddNullRow_4Installment, Bit_PcPos})
         row->addWidget(w);
+    connect(Bit_AddnullRow_4Chec, &QPushButton::clicked, this, [this] { addEmptyLine(chequeGrid()); });
+    connect(Bit_AddNullRow_4Other, &QPushButton::clicked, this, [this] { addEmptyLine(m_other); });
+    connect(Bit_AddNullRow_4Installment, &QPushButton::clicked, this, [this] { addEmptyLine(m_plan); });
     Panel_Hidden->hide();
     return Panel_Hidden;
 }
@@ -439,12 +460,19 @@ void TForm_PaymentGroupAllInpOut::prepare(const TPaymentGroupHandOver &handOver)
     m_model.today = m_hub.environment().details().Tarikh_Main;
     m_level = 0;
 
-    // Steps 1 and 2: the pages, the hidden panel, the terminal's line.
+    // Steps 1 and 2: the size kept under the form's code, the pages, the
+    // hidden panel, the read-only header with the counterpart's telephone and
+    // address cleared, the terminal's line.
+    FormSettings(m_hub.environment(), kFormNUpMenu, kFormNUpMenu).restore(this, nullptr);
     Panel_Hidden->hide();
     Panel_TmpDescBank->hide();
+    TabSheet_Details->setEnabled(false);
+    Label_Tel->setText(u"---"_s);
+    Label_Address->setText(u"---"_s);
     PageControl_Top->setCurrentWidget(TabSheet_Details);
     PageControl_Payment->setCurrentWidget(TabSheet_CashBank);
     Label_ResultmessagePcPos->setText(u"-"_s);
+    Bit_PcPos->setText(GroupRowCardPayment::buttonCaption());
     // Steps 3 to 5: the hand-over's values, the kinds, the pages and tabs.
     if (m_services.dates)
         m_model.startShowing(*m_services.dates);
@@ -460,7 +488,8 @@ void TForm_PaymentGroupAllInpOut::prepare(const TPaymentGroupHandOver &handOver)
     if (m_groupTable.RecordCount() > 0) {
         m_groupTable.setRecNo(1);
         m_group.grid->setCurrentField(kFee);
-    }    m_terminal->open(this);
+    }
+    m_terminal->open(this);
 }
 
 void TForm_PaymentGroupAllInpOut::choosePages()
@@ -472,9 +501,10 @@ void TForm_PaymentGroupAllInpOut::choosePages()
     PageControl_Payment->setTabVisible(PageControl_Payment->indexOf(TabSheet_OutCheck), k.paysCheques());
     PageControl_Payment->setTabVisible(PageControl_Payment->indexOf(TabSheet_Installment), k.hasPlan());
     GroupBox_Payment->setTitle(k.groupCaption);
-    // The payment's own paper, date and explanation are the invoice's.
+    // An invoice's or a group mode's payment takes the paper, date and
+    // explanation it was given; the other modes let the user write them.
     for (QLineEdit *e : {Ed_WorkPaper, MaskEdit_WorkDate, Ed_WorkExplan})
-        e->setReadOnly(!installment);
+        e->setReadOnly(k.isInvoice() || k.isGroup());
     const QString title = k.title.isEmpty() ? u"عملیات یکپارچه"_s : k.title;
     setWindowTitle(title);
     Label_WorkCaption->setText(title);
@@ -646,6 +676,8 @@ void TForm_PaymentGroupAllInpOut::keyPressEvent(QKeyEvent *event)
 
 bool TForm_PaymentGroupAllInpOut::eventFilter(QObject *watched, QEvent *event)
 {
+    if (bankNamesDoubleClick(watched, event))
+        return true;
     if (watched == Ed_WorkPaper && event->type() == QEvent::KeyPress) {
         // The paper number takes digits only.
         auto *e = static_cast<QKeyEvent *>(event);
@@ -682,7 +714,7 @@ bool TForm_PaymentGroupAllInpOut::groupKey(QKeyEvent *e)
     case Qt::Key_Insert: return true;
     case Qt::Key_Space:
         if (field != kFee)
-            return false;
+            return (field == u"NameAcc"_s || field == u"NameTafsili"_s) && typeAheadInNames(e);
         if (storeGrid(m_group) && m_model.fillAmount(r, e->modifiers() & Qt::ControlModifier)) {
             m_model.paymentGroup[r].PcPosResultIntCode = GroupActionCells::kSetByHand;
             moveTo(m_group, r, kFee);
@@ -691,6 +723,8 @@ bool TForm_PaymentGroupAllInpOut::groupKey(QKeyEvent *e)
         return true;
     default: break;
     }
+    if (field == u"NameAcc"_s || field == u"NameTafsili"_s)
+        return typeAheadInNames(e);
     if (field != kFee || !isTyping(e))
         return false;
     const QChar key = e->text().isEmpty() ? QChar() : e->text().at(0);
@@ -704,6 +738,18 @@ bool TForm_PaymentGroupAllInpOut::groupKey(QKeyEvent *e)
         return true;
     }
     return !(isDigitOrBackspace(e) || key == u'.');
+}
+
+// Letters typed on a name column go to the grid's type-ahead: the cursor
+// moves to the next row whose name in that column starts with what was typed
+// lately.
+bool TForm_PaymentGroupAllInpOut::typeAheadInNames(QKeyEvent *e)
+{
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    m_group.grid->keyboardSearch(text);
+    return true;
 }
 
 void TForm_PaymentGroupAllInpOut::enterInGroup()
@@ -783,8 +829,13 @@ void TForm_PaymentGroupAllInpOut::sendToTerminal(int r)
         Label_ResultmessagePcPos->setText(CardTerminalResponseBox::messageOf(Response->PosTolmoTransactionResult(result)));
         GroupPaymentTable::show(m_groupTable, m_model.paymentGroup);
         PRO_CalculateFee();
+    }, [this](const QString &connecting) {
+        // The call blocks: the line is drawn before it starts.
+        Label_ResultmessagePcPos->setText(connecting);
+        Label_ResultmessagePcPos->repaint();
     });
     Label_ResultmessagePcPos->setText(message);
+    Bit_PcPos->setText(GroupRowCardPayment::buttonCaption());
 }
 
 CardTerminalPayment::ErrorLog TForm_PaymentGroupAllInpOut::terminalLog()
@@ -950,16 +1001,25 @@ void TForm_PaymentGroupAllInpOut::nextLine(LineGrid &g)
         PRO_CalculateFee();
         return;
     }
-    if (r + 1 >= linesOf(g).size()) {
-        if (g.lines == Lines::Other)
-            m_model.addEmptyOther();
-        else if (g.lines == Lines::Plan)
-            m_model.addEmptyPlanRow();
-        else
-            m_model.addEmptyCheque();
-    }
+    if (r + 1 >= linesOf(g).size())
+        addEmptyLine(g);
     moveTo(g, qMin(r + 1, int(linesOf(g).size()) - 1), first);
     PRO_CalculateFee();
+}
+
+// Bit_AddnullRow_4Chec and its siblings: one empty line after the last, as
+// the mode's new-line rules make it (none where the mode takes none).
+void TForm_PaymentGroupAllInpOut::addEmptyLine(LineGrid &g)
+{
+    storeGrid(g);
+    switch (g.lines) {
+    case Lines::Other: m_model.addEmptyOther(); break;
+    case Lines::Plan: m_model.addEmptyPlanRow(); break;
+    case Lines::ReceivedCheques:
+    case Lines::PaidCheques: m_model.addEmptyCheque(); break;
+    case Lines::Group: return;
+    }
+    showLines(g);
 }
 
 void TForm_PaymentGroupAllInpOut::fillLine(LineGrid &g, bool settleAccount)
@@ -1086,6 +1146,16 @@ void TForm_PaymentGroupAllInpOut::openBankNames()
     Panel_TmpDescBank->open(*m_presetContext, target, 0);
 }
 
+// A double click on a preset bank name chooses it, as Enter on it does.
+bool TForm_PaymentGroupAllInpOut::bankNamesDoubleClick(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick || !DBGrid_TmpDescBank
+        || watched != DBGrid_TmpDescBank->viewport())
+        return false;
+    ControlKeys::pressKey(DBGrid_TmpDescBank, Qt::Key_Return, Qt::NoModifier);
+    return true;
+}
+
 // ------------------------------------------------------------------ plan
 
 void TForm_PaymentGroupAllInpOut::Bit_InstallmentWorkClick()
@@ -1160,7 +1230,9 @@ void TForm_PaymentGroupAllInpOut::closeEvent(QCloseEvent *event)
 
 void TForm_PaymentGroupAllInpOut::done(int result)
 {
+    FormSettings(m_hub.environment(), kFormNUpMenu, kFormNUpMenu).save(this, nullptr);
     m_terminal->close();
+    DBGrid_ReportInstallment->clearSelection();
     QDialog::done(result);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/data/MemoryTable.h"
 #include "shared/ServicePrompts.h"
 #include "treasury/settlement/group/GroupLinePicks.h"
+#include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/terminal/CardTerminalPayment.h"
 
@@ -36,8 +37,9 @@ struct PaymentGroupServices
     std::function<std::unique_ptr<DocumentEngineContext>()> contextMaker;
     SolarDateProcedures *dates = nullptr;
     ServicePrompts prompts;
-    // The user's automatic account of a unit (PRO_GetAccAuto); 0 none.
-    std::function<qint64(int unit)> accAuto;
+    // The user's automatic account of a unit with its detail account and
+    // names (the company's automatic-account fetch); ids 0 when none.
+    std::function<GroupPaymentLoader::AutoAccount(int unit)> accAuto;
     // The invoice settings' SaveDoc4Work of an invoice kind (10: the invoice
     // writes no accounting documents); unset reads 0.
     std::function<int(int invoiceKind)> saveDoc4Work;
@@ -69,6 +71,8 @@ public:
     ~TForm_PaymentGroupAllInpOut() override;
 
     static QString className() { return QStringLiteral("TForm_PaymentGroupAllInpOut"); }
+    // The code its size is kept under in the form-size file.
+    static constexpr quint32 kFormNUpMenu = 1020100;
 
     // The show steps over the opener's hand-over, without the modal loop.
     void prepare(const TPaymentGroupHandOver &handOver);
@@ -128,6 +132,7 @@ private:
 
     // The group list.
     bool groupKey(QKeyEvent *event);
+    bool typeAheadInNames(QKeyEvent *event);
     void enterInGroup();
     void nextGroupRow();
     void groupCellClicked(const QModelIndex &index);
@@ -139,6 +144,7 @@ private:
     bool lineKey(LineGrid &g, QKeyEvent *event);
     void enterInLines(LineGrid &g);
     void nextLine(LineGrid &g);
+    void addEmptyLine(LineGrid &g);
     bool lineComplete(const LineGrid &g, int r);
     bool lineLocked(const LineGrid &g, int r);
     void fillLine(LineGrid &g, bool settleAccount);
@@ -147,6 +153,7 @@ private:
     void PRO_ShowAcc(LineGrid &g, const QString &keyText);
     void PRO_ShowMainTafsili(LineGrid &g, const QString &keyText);
     void openBankNames();
+    bool bankNamesDoubleClick(QObject *watched, QEvent *event);
     void moveTo(LineGrid &g, int r, const QString &field);
 
     // The plan.
@@ -169,6 +176,8 @@ private:
     QLabel *Label_TafsiliName = nullptr;
     QLabel *Label_TafsiliCode = nullptr;
     QLabel *Label_DescTafsili = nullptr;
+    QLabel *Label_Tel = nullptr;
+    QLabel *Label_Address = nullptr;
     QLabel *Label_IdWork = nullptr;
     QLabel *Label_PaperNum = nullptr;
     QLabel *Label_DateWork = nullptr;
@@ -200,6 +209,10 @@ private:
     QLabel *Label_RemainAccFinal = nullptr;
     QLabel *Label_AlphaRemainAccFinal = nullptr;
     QPushButton *Bit_CashConfig = nullptr;
+    QPushButton *Bit_AddnullRow_4Chec = nullptr;
+    QPushButton *Bit_AddNullRow_4Other = nullptr;
+    QPushButton *Bit_AddNullRow_4Installment = nullptr;
+    QPushButton *Bit_PcPos = nullptr;
     QPushButton *Bit_SavePay = nullptr;
     QPushButton *Bit_Cancel = nullptr;
     QWidget *Panel_Buttons = nullptr;
@@ -223,6 +236,7 @@ private:
     LineGrid m_plan;
     DBGridEh *DBGrid_ReportInstallment = nullptr;
     StoredTextsPanel *Panel_TmpDescBank = nullptr;
+    DBGridEh *DBGrid_TmpDescBank = nullptr;
     std::unique_ptr<DocumentEngineContext> m_presetContext;
 
     // The cell whose edit is being committed: field and record number.
