@@ -8,13 +8,14 @@
 #include <QMap>
 #include <memory>
 
+class BulkInsert;
 class Database;
 class PreparedStatement;
 
 // The kardex rows the stock recomputation keeps (table StuffKardex) and the
 // stock figures of each goods item in the period (DetailStuff4Variable).
-// Reads serve many goods items at once, each from its own date; writes go
-// through statements prepared once and reused.
+// Reads serve many goods items at once, each from its own date; writes are
+// held and written in bulk.
 class StuffKardexTable
 {
 public:
@@ -77,8 +78,8 @@ public:
     void dropDocumentIndex();
     void createDocumentIndex();
 
-    // Writes. insert() and update() queue their row; flush() writes what is
-    // queued.
+    // Writes. insert(), update() and setNow() hold what they write;
+    // flush() writes what is held.
     void insert(const Row &row);
     void update(const Row &row);
     void remove(const StockMovement &movement);
@@ -91,21 +92,26 @@ public:
 
 private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
-    void flushInserts();
+    BulkInsert &bulk(std::unique_ptr<BulkInsert> &slot, const QString &table);
     void flushUpdates();
+    void flushNow();
+    void prepareChangeTable();
+
+    struct Now
+    {
+        Standing standing;
+        double average = 0;
+    };
 
     Database &m_db;
     int m_years;
-    QVariantList m_pending;
-    int m_pendingRows = 0;
     QList<Row> m_updates;
+    QMap<qint64, Now> m_now;
     bool m_changeTableReady = false;
-    std::unique_ptr<PreparedStatement> m_fullBatch;
-    std::unique_ptr<PreparedStatement> m_oneRow;
+    std::unique_ptr<BulkInsert> m_inserts;
+    std::unique_ptr<BulkInsert> m_changes;
     std::unique_ptr<PreparedStatement> m_update;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_removeFrom;
-    std::unique_ptr<PreparedStatement> m_setNow;
-    std::unique_ptr<PreparedStatement> m_changeBatch;
-    std::unique_ptr<PreparedStatement> m_changeRow;
+    std::unique_ptr<PreparedStatement> m_fullNow;
 };
