@@ -367,6 +367,10 @@ void StuffKardexTable::flushUpdates()
     for (const Row &r : std::as_const(m_updates))
         changes.add(keyOf(m_years, r.movement) + figuresOf(r));
     changes.flush();
+    // PostgreSQL plans the join from the table's counted rows: unknown,
+    // it may walk the whole kardex for a few thousand changes.
+    if (m_db.dialect().isPostgres())
+        m_db.execDdl(u"ANALYZE %1"_s.arg(table));
     m_db.exec(updateFromChangesText());
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     m_updates.clear();
