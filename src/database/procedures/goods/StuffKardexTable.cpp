@@ -39,10 +39,19 @@ constexpr int kUpdatesOneByOne = 32;
 // The session's table of changed rows, shaped as the kardex itself.
 const char *const kChangeTable = "StuffKardexChange";
 
-QString updateFromChangesText()
+// The running figures a walk sets; the columns between the key and them
+// are the movement's facts.
+constexpr int kFirstFigure = 13;
+constexpr int kFigureColumns = 6;
+
+// The update from the change table; figuresOnly: of the running figures
+// alone, so that the indexes over the facts are left as they are.
+QString updateFromChangesText(bool figuresOnly)
 {
     QStringList sets, keys;
-    for (int c = kKeyColumns; c < kColumns.size(); ++c)
+    const int first = figuresOnly ? kFirstFigure : kKeyColumns;
+    const int end = figuresOnly ? kFirstFigure + kFigureColumns : int(kColumns.size());
+    for (int c = first; c < end; ++c)
         sets << u"%1 = c.%1"_s.arg(kColumns.at(c));
     for (int c = 0; c < kKeyColumns; ++c)
         keys << u"StuffKardex.%1 = c.%1"_s.arg(kColumns.at(c));
@@ -135,13 +144,19 @@ StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QSt
 
 } // namespace
 
-bool StuffKardexTable::Row::sameAs(const Row &o) const
+bool StuffKardexTable::Row::sameFacts(const Row &o) const
 {
     const StockMovement &m = movement, &n = o.movement;
-    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, m.pairedRow, inValue, outValue,
-                    after.position.quantity, after.position.value, after.quantity02, average)
-        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, n.pairedRow, o.inValue, o.outValue,
-                    o.after.position.quantity, o.after.position.value, o.after.quantity02, o.average);
+    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, m.pairedRow)
+        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, n.pairedRow);
+}
+
+bool StuffKardexTable::Row::sameAs(const Row &o) const
+{
+    return sameFacts(o)
+        && std::tie(inValue, outValue, after.position.quantity, after.position.value, after.quantity02, average)
+               == std::tie(o.inValue, o.outValue, o.after.position.quantity, o.after.position.value,
+                           o.after.quantity02, o.average);
 }
 
 StuffKardexTable::StuffKardexTable(Database &db, int years) : m_db(db), m_years(years) {}
@@ -305,9 +320,10 @@ void StuffKardexTable::insert(const Row &r)
     bulk(m_inserts, u"StuffKardex"_s).add(keyOf(m_years, r.movement) + figuresOf(r));
 }
 
-void StuffKardexTable::update(const Row &r)
+void StuffKardexTable::update(const Row &r, bool factsChanged)
 {
     m_updates << r;
+    m_updatedFacts = m_updatedFacts || factsChanged;
 }
 
 void StuffKardexTable::remove(const StockMovement &m)
@@ -358,6 +374,7 @@ void StuffKardexTable::flushUpdates()
         for (const Row &r : std::as_const(m_updates))
             prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
         m_updates.clear();
+        m_updatedFacts = false;
         return;
     }
     prepareChangeTable();
@@ -371,9 +388,10 @@ void StuffKardexTable::flushUpdates()
     // it may walk the whole kardex for a few thousand changes.
     if (m_db.dialect().isPostgres())
         m_db.execDdl(u"ANALYZE %1"_s.arg(table));
-    m_db.exec(updateFromChangesText());
+    m_db.exec(updateFromChangesText(!m_updatedFacts));
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     m_updates.clear();
+    m_updatedFacts = false;
 }
 
 void StuffKardexTable::setNow(qint64 goods, const Standing &standing, double average)

@@ -36,6 +36,8 @@ public:
         Standing after;
         double average = 0;
 
+        // Same movement facts (kind, store, quantities, fees, pair).
+        bool sameFacts(const Row &other) const;
         // Same movement facts and same figures.
         bool sameAs(const Row &other) const;
     };
@@ -81,7 +83,8 @@ public:
     // Writes. insert(), update() and setNow() hold what they write;
     // flush() writes what is held.
     void insert(const Row &row);
-    void update(const Row &row);
+    // factsChanged: the stored row differs in more than its figures.
+    void update(const Row &row, bool factsChanged);
     void remove(const StockMovement &movement);
     void removeFrom(qint64 goods, const QString &date);
     void flush();
@@ -106,6 +109,7 @@ private:
     Database &m_db;
     int m_years;
     QList<Row> m_updates;
+    bool m_updatedFacts = false;
     QMap<qint64, Now> m_now;
     bool m_changeTableReady = false;
     std::unique_ptr<BulkInsert> m_inserts;
