@@ -15,8 +15,9 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloa
 
 QAtomicInteger<quint64> g_statements;
 
-// A value as the server reads it in text form; bytes go in binary form.
-QByteArray textOf(const QVariant &value)
+} // namespace
+
+QByteArray PostgresStatement::textOf(const QVariant &value)
 {
     switch (value.metaType().id()) {
     case QMetaType::Bool:
@@ -29,14 +30,14 @@ QByteArray textOf(const QVariant &value)
     }
 }
 
-} // namespace
-
 pg_conn *PostgresStatement::handleOf(const QSqlDatabase &db)
 {
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the handle's type after the struct libpq declares.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<pg_conn *const *>(handle.constData());
 }

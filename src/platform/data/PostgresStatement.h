@@ -23,6 +23,10 @@ public:
     // PostgreSQL one.
     static pg_conn *handleOf(const QSqlDatabase &db);
 
+    // A value as the server reads it in text form (bytes are sent apart,
+    // in binary form).
+    static QByteArray textOf(const QVariant &value);
+
     // The "?" placeholders become "$1", "$2", …; quoted text is left alone.
     static QString numberedPlaceholders(const QString &sql);
 

@@ -16,6 +16,11 @@ sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+int SqliteStatement::variableLimit(sqlite3 *db)
+{
+    return sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
+
 SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql)
 {
     const QByteArray text = sql.toUtf8();

@@ -19,6 +19,8 @@ public:
     // The connection's SQLite handle, or nullptr when the connection is not
     // an open SQLite one.
     static sqlite3 *handleOf(const QSqlDatabase &db);
+    // How many values one statement on the connection may bind.
+    static int variableLimit(sqlite3 *db);
 
     SqliteStatement(sqlite3 *db, const QString &sql);   // throws DbError
     ~SqliteStatement();

@@ -97,6 +97,23 @@ public:
         return out;
     }
 
+    // The current stock figures of every goods item as text, by goods.
+    QStringList stock()
+    {
+        const DataSet rows = m_db.query(QStringLiteral(
+            "SELECT Id_Stuff, NowStoreUnit01, NowStoreUnit02, AvgFee FROM DetailStuff4Variable WHERE YearsID = :y "
+            "ORDER BY Id_Stuff"),
+            {{QStringLiteral("y"), kYears}});
+        QStringList out;
+        for (const QVariantList &row : rows.allRows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << QString::number(v.toDouble(), 'g', 15);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
     // Current stock (first unit) and average cost of the goods item.
     QPair<double, double> now(qint64 goods)
     {

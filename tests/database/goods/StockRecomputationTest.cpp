@@ -23,20 +23,20 @@ protected:
         ledger = std::make_unique<StockLedger>(db(), *connection);
     }
 
-    // What the kardex and the stock figures hold after a save, and what a
-    // full re-post from scratch makes of the same documents, must agree.
+    // What the kardex and the stock figures of every goods item hold after
+    // a save, and what a full re-post from scratch makes of the same
+    // documents, must agree.
     void expectSameAsAFullRepost(const char *when)
     {
         SCOPED_TRACE(when);
         const QStringList saved = ledger->kardex();
-        const auto tea = ledger->now(kTea), rice = ledger->now(kRice), oil = ledger->now(kOil);
+        const QStringList stock = ledger->stock();
         db().exec(QStringLiteral("DELETE FROM StuffKardex"));
-        db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET NowStoreUnit01 = -99, AvgFee = -99"));
+        db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET NowStoreUnit01 = -99, NowStoreUnit02 = -99, "
+                                 "AvgFee = -99"));
         ledger->repostAll();
         EXPECT_EQ(saved, ledger->kardex());
-        EXPECT_EQ(tea, ledger->now(kTea));
-        EXPECT_EQ(rice, ledger->now(kRice));
-        EXPECT_EQ(oil, ledger->now(kOil));
+        EXPECT_EQ(stock, ledger->stock());
     }
 
     qint64 kardexRows(const QString &where)
@@ -126,6 +126,53 @@ TEST_P(StockRecomputationTest, ASavedEditedOrDeletedDocumentLeavesWhatAFullRepos
               {{QStringLiteral("r"), kRice}, {QStringLiteral("d"), doc}, {QStringLiteral("o"), kOil}});
     ledger->recomputeDocument(doc);
     expectSameAsAFullRepost("edited");
+
+    ledger->remove(doc);
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("deleted");
+}
+
+// Documents saved, edited and deleted back-dated into a history of many
+// goods, each with dozens of later rows whose running figures all change
+// (written in bulk), and a transfer that hands its value on to another
+// goods item: the kardex and the stock figures are what a full re-post
+// makes of the same documents.
+TEST_P(StockRecomputationTest, ChangesInsideABusyHistoryOfManyGoodsLeaveWhatAFullRepostLeaves)
+{
+    constexpr qint64 kFirst = 2001;
+    constexpr int kGoodsCount = 40;
+    const auto dateOf = [](int day) { return QStringLiteral("1403/07/%1").arg(day, 2, 10, QLatin1Char('0')); };
+    for (int day = 1; day <= 30; ++day) {
+        QList<Line> bought, sold;
+        for (qint64 g = kFirst; g < kFirst + kGoodsCount; ++g) {
+            bought << Line{g, double(2 + (g + day) % 4), 1000 + (g * 37 + day * 11) % 900};
+            if ((g + day) % 3 != 0)
+                sold << Line{g, double(1 + (g * day) % 3), 9000};
+        }
+        ledger->document(day % 7 == 0 ? 601722 : 7, dateOf(day), bought);
+        ledger->document(day % 5 == 0 ? 16 : 6, dateOf(day), sold);
+    }
+    ledger->repostAll();
+
+    QList<Line> backDated;
+    for (qint64 g = kFirst; g < kFirst + 25; ++g)
+        backDated << Line{g, double(1 + g % 5), 1500 + g % 7};
+    const qint64 doc = ledger->document(6, dateOf(5), backDated);
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("a back-dated sale");
+
+    db().exec(QStringLiteral("UPDATE MainWorkOnStuff SET DocDate = :d, ID_Input = 7 WHERE id = :m"),
+              {{QStringLiteral("d"), dateOf(3)}, {QStringLiteral("m"), doc}});
+    db().exec(QStringLiteral("UPDATE RowWorkOnStuff SET ValueUnit01 = ValueUnit01 + 4 WHERE Id_Main = :m AND "
+                             "Id_Stuff > :g"),
+              {{QStringLiteral("m"), doc}, {QStringLiteral("g"), kFirst + 10}});
+    ledger->recomputeDocument(doc);
+    expectSameAsAFullRepost("edited into an earlier purchase");
+
+    const qint64 transfer = ledger->document(
+        607706, dateOf(8), {{kFirst + 30, 3, 0}, {kFirst + 31, 3, 0, 99}, {kFirst + 32, 2, 0}, {kFirst + 32, 2, 0, 99}});
+    ledger->recomputeDocument(transfer);
+    expectSameAsAFullRepost("a back-dated transfer");
 
     ledger->remove(doc);
     ledger->recomputeDocument(doc);

@@ -2,6 +2,7 @@
 
 #include "platform/data/PostgresStatement.h"
 #include "platform/data/PreparedStatement.h"
+#include "platform/data/SqliteStatement.h"
 
 #include <QByteArray>
 #include <limits>
@@ -92,6 +93,19 @@ TEST_P(PreparedStatementTest, ReportsBadTextAndFailedRunsAsDbError)
     insert.run({1});
     EXPECT_THROW(insert.run({1}), DbError);
     db().rollback();
+}
+
+// The statements run on the client library's own handle of the open
+// connection, never through the driver's slow binding.
+TEST_P(PreparedStatementTest, TakesTheConnectionsOwnHandle)
+{
+    if (db().dialect().isPostgres()) {
+        EXPECT_NE(PostgresStatement::handleOf(db().handle()), nullptr);
+        EXPECT_EQ(SqliteStatement::handleOf(db().handle()), nullptr);
+    } else {
+        EXPECT_NE(SqliteStatement::handleOf(db().handle()), nullptr);
+        EXPECT_EQ(PostgresStatement::handleOf(db().handle()), nullptr);
+    }
 }
 
 TEST(PostgresStatementText, NumbersPlaceholdersOutsideQuotedText)

@@ -29,8 +29,8 @@ class Database;
 // at changes, the parts are walked again from the separation's date. A
 // document's save touches only its own goods from
 // their first changed date, never the rest of the company. The movements
-// of many goods are read in one query and the writes reuse prepared
-// statements, so the cost follows the rows walked, not the statements run.
+// of many goods are read in one query and the changed rows are written in
+// bulk, so the cost follows the rows walked, not the statements run.
 class StockRecomputation
 {
 public:

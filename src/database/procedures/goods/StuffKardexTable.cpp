@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
 
@@ -20,9 +21,8 @@ const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
 
-// Rows a bulk insert carries: well inside both engines' limits on bound
-// values.
-constexpr int kBatchRows = 250;
+// Goods items one statement sets the current figures of.
+constexpr qsizetype kNowPerStatement = 100;
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
@@ -39,18 +39,19 @@ constexpr int kUpdatesOneByOne = 32;
 // The session's table of changed rows, shaped as the kardex itself.
 const char *const kChangeTable = "StuffKardexChange";
 
-QString insertOf(int rows, const QString &table = u"StuffKardex"_s)
-{
-    QStringList marks(kColumns.size(), u"?"_s);
-    const QString one = u"("_s + marks.join(u", "_s) + u")"_s;
-    QStringList values(rows, one);
-    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(table, kColumns.join(u", "_s), values.join(u", "_s));
-}
+// The running figures a walk sets; the columns between the key and them
+// are the movement's facts.
+constexpr int kFirstFigure = 13;
+constexpr int kFigureColumns = 6;
 
-QString updateFromChangesText()
+// The update from the change table; figuresOnly: of the running figures
+// alone, so that the indexes over the facts are left as they are.
+QString updateFromChangesText(bool figuresOnly)
 {
     QStringList sets, keys;
-    for (int c = kKeyColumns; c < kColumns.size(); ++c)
+    const int first = figuresOnly ? kFirstFigure : kKeyColumns;
+    const int end = figuresOnly ? kFirstFigure + kFigureColumns : int(kColumns.size());
+    for (int c = first; c < end; ++c)
         sets << u"%1 = c.%1"_s.arg(kColumns.at(c));
     for (int c = 0; c < kKeyColumns; ++c)
         keys << u"StuffKardex.%1 = c.%1"_s.arg(kColumns.at(c));
@@ -80,20 +81,6 @@ QVariantList figuresOf(const StuffKardexTable::Row &r)
             r.after.quantity02, r.after.position.value, r.average, m.pairedRow};
 }
 
-// The goods and dates of a read as a table w(g, d) of bound values, for a
-// WITH clause.
-QString startsTable(const QList<std::pair<qint64, QString>> &starts, QVariantMap &params)
-{
-    QStringList rows;
-    for (int i = 0; i < starts.size(); ++i) {
-        const QString g = u"g%1"_s.arg(i), d = u"d%1"_s.arg(i);
-        params.insert(g, starts.at(i).first);
-        params.insert(d, nonNullText(starts.at(i).second));
-        rows << u"(CAST(:%1 AS BIGINT), CAST(:%2 AS VARCHAR(16)))"_s.arg(g, d);
-    }
-    return u"WITH w(g, d) AS (VALUES %1) "_s.arg(rows.join(u", "_s));
-}
-
 // The starts in reads of kGoodsPerRead items.
 QList<QList<std::pair<qint64, QString>>> chunksOf(const StuffKardexTable::Starts &starts)
 {
@@ -113,26 +100,42 @@ StuffKardexTable::Standing openingOf(const QVariant &quantity01, const QVariant 
     return {walk.position(), MovingAverageCost::quantityOf(quantity02.toDouble())};
 }
 
-StuffKardexTable::Row rowOf(const QVariantList &v)
+// The starts as a table w(g, d) of positional values, for a WITH clause;
+// their values are added to the list.
+QString startsTable(const QList<std::pair<qint64, QString>> &starts, QVariantList &values)
+{
+    for (const auto &[goods, date] : starts)
+        values << goods << nonNullText(date);
+    return u"WITH w(g, d) AS (VALUES %1) "_s.arg(
+        QStringList(starts.size(), u"(CAST(? AS BIGINT), CAST(? AS VARCHAR(16)))"_s).join(u", "_s));
+}
+
+// The row the read stands on, its columns those of kColumns after the
+// period. A period has a few hundred dates: each is made once and shared.
+StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QString> &dates)
 {
     StuffKardexTable::Row r;
     StockMovement &m = r.movement;
-    m.goods = v.at(0).toLongLong();
-    m.docDate = v.at(1).toString();
-    m.idMain = v.at(2).toLongLong();
-    m.source = StockMovement::Source(v.at(3).toInt());
-    m.workRowId = v.at(4).toLongLong();
-    m.kind = v.at(5).toInt();
-    m.store = v.at(6).toInt();
-    m.cost = StockMovement::Cost(v.at(7).toInt());
-    m.quantity = m.isReceipt() ? v.at(8).toLongLong() : v.at(9).toLongLong();
-    m.quantity02 = v.at(10).toLongLong();
-    m.ownFee = v.at(11).toLongLong();
-    r.inValue = v.at(12).toLongLong();
-    r.outValue = v.at(13).toLongLong();
-    r.after = {{v.at(14).toLongLong(), v.at(16).toLongLong()}, v.at(15).toLongLong()};
-    r.average = v.at(17).toDouble();
-    m.pairedRow = v.at(18).toLongLong();
+    m.goods = read.integer(0);
+    const QByteArrayView date = read.utf8(1);
+    auto known = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
+    if (known == dates.cend())
+        known = dates.insert(date.toByteArray(), QString::fromUtf8(date));
+    m.docDate = *known;
+    m.idMain = read.integer(2);
+    m.source = StockMovement::Source(read.integer(3));
+    m.workRowId = read.integer(4);
+    m.kind = int(read.integer(5));
+    m.store = int(read.integer(6));
+    m.cost = StockMovement::Cost(read.integer(7));
+    m.quantity = m.isReceipt() ? read.integer(8) : read.integer(9);
+    m.quantity02 = read.integer(10);
+    m.ownFee = read.integer(11);
+    r.inValue = read.integer(12);
+    r.outValue = read.integer(13);
+    r.after = {{read.integer(14), read.integer(16)}, read.integer(15)};
+    r.average = read.real(17);
+    m.pairedRow = read.integer(18);
     // What the paired source row left at when this row was last walked.
     if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
         m.givenValue = r.inValue;
@@ -141,13 +144,19 @@ StuffKardexTable::Row rowOf(const QVariantList &v)
 
 } // namespace
 
-bool StuffKardexTable::Row::sameAs(const Row &o) const
+bool StuffKardexTable::Row::sameFacts(const Row &o) const
 {
     const StockMovement &m = movement, &n = o.movement;
-    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, m.pairedRow, inValue, outValue,
-                    after.position.quantity, after.position.value, after.quantity02, average)
-        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, n.pairedRow, o.inValue, o.outValue,
-                    o.after.position.quantity, o.after.position.value, o.after.quantity02, o.average);
+    return std::tie(m.kind, m.store, m.cost, m.quantity, m.quantity02, m.ownFee, m.pairedRow)
+        == std::tie(n.kind, n.store, n.cost, n.quantity, n.quantity02, n.ownFee, n.pairedRow);
+}
+
+bool StuffKardexTable::Row::sameAs(const Row &o) const
+{
+    return sameFacts(o)
+        && std::tie(inValue, outValue, after.position.quantity, after.position.value, after.quantity02, average)
+               == std::tie(o.inValue, o.outValue, o.after.position.quantity, o.after.position.value,
+                           o.after.quantity02, o.average);
 }
 
 StuffKardexTable::StuffKardexTable(Database &db, int years) : m_db(db), m_years(years) {}
@@ -196,46 +205,50 @@ void StuffKardexTable::lockAll()
 QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts &starts)
 {
     QHash<qint64, Standing> out;
-    const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = w.g AND "
+    const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = w.g AND "
                          "k.DocDate < w.d ORDER BY k.DocDate DESC, k.IdMain DESC, k.SourceKind DESC, "
                          "k.WorkRowid DESC"_s
                          + m_db.dialect().limit(1) + u")"_s;
     for (const auto &chunk : chunksOf(starts)) {
-        QVariantMap params{{u"years"_s, m_years}};
-        const QString with = startsTable(chunk, params);
-        const DataSet rows = m_db.query(
-            with
-                + u"SELECT w.g, s.FirstStoreUnit01, s.FirstStoreUnit02, s.FirstFeeUnit01, %1, %2, %3 FROM w "
-                  "LEFT JOIN DetailStuff4Variable s ON s.Id_Stuff = w.g AND s.YearsID = :years"_s.arg(
-                      last.arg(u"RemainQty"_s), last.arg(u"RemainRowFee"_s), last.arg(u"RemainQty02"_s)),
-            params);
-        for (const QVariantList &row : rows.allRows()) {
-            const Standing standing = row.at(4).isNull()
-                                          ? openingOf(row.at(1), row.at(2), row.at(3))
-                                          : Standing{{row.at(4).toLongLong(), row.at(5).toLongLong()},
-                                                     row.at(6).toLongLong()};
-            out.insert(row.at(0).toLongLong(), standing);
+        QVariantList values;
+        const QString with = startsTable(chunk, values);
+        // The three reads of the last row, then the opening stock's join.
+        values << m_years << m_years << m_years << m_years;
+        PreparedStatement read(
+            m_db, with
+                      + u"SELECT w.g, s.FirstStoreUnit01, s.FirstStoreUnit02, s.FirstFeeUnit01, %1, %2, %3 FROM w "
+                        "LEFT JOIN DetailStuff4Variable s ON s.Id_Stuff = w.g AND s.YearsID = ?"_s.arg(
+                            last.arg(u"RemainQty"_s), last.arg(u"RemainRowFee"_s), last.arg(u"RemainQty02"_s)));
+        read.run(values);
+        while (read.next()) {
+            const Standing standing = read.value(4).isNull()
+                                          ? openingOf(read.value(1), read.value(2), read.value(3))
+                                          : Standing{{read.integer(4), read.integer(5)}, read.integer(6)};
+            out.insert(read.integer(0), standing);
         }
     }
     return out;
 }
 
+// Read through a prepared statement with typed reads: a back-dated save
+// reads every later row of its goods.
 QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Starts &starts)
 {
     QHash<qint64, QList<Row>> out;
+    QHash<QByteArray, QString> dates;
     QStringList columns;
     for (int c = 1; c < kColumns.size(); ++c)
         columns << u"k."_s + kColumns.at(c);
     for (const auto &chunk : chunksOf(starts)) {
-        QVariantMap params{{u"years"_s, m_years}};
-        const QString with = startsTable(chunk, params);
-        const DataSet rows = m_db.query(
-            with
-                + u"SELECT %1 FROM w CROSS JOIN StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = w.g "
-                  "AND k.DocDate >= w.d"_s.arg(columns.join(u", "_s)),
-            params);
-        for (const QVariantList &row : rows.allRows()) {
-            Row r = rowOf(row);
+        QVariantList values;
+        const QString with = startsTable(chunk, values);
+        values << m_years;
+        PreparedStatement read(m_db, with
+                                         + u"SELECT %1 FROM w CROSS JOIN StuffKardex k WHERE k.YearsID = ? AND "
+                                           "k.Id_Stuff = w.g AND k.DocDate >= w.d"_s.arg(columns.join(u", "_s)));
+        read.run(values);
+        while (read.next()) {
+            Row r = rowOf(read, dates);
             out[r.movement.goods] << r;
         }
     }
@@ -295,16 +308,22 @@ void StuffKardexTable::createDocumentIndex()
     m_db.execDdl(u"CREATE INDEX IX_StuffKardex_Doc ON StuffKardex (IdMain, SourceKind)"_s);
 }
 
-void StuffKardexTable::insert(const Row &r)
+BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QString &table)
 {
-    m_pending << keyOf(m_years, r.movement) << figuresOf(r);
-    if (++m_pendingRows == kBatchRows)
-        flush();
+    if (!slot)
+        slot = std::make_unique<BulkInsert>(m_db, table, kColumns);
+    return *slot;
 }
 
-void StuffKardexTable::update(const Row &r)
+void StuffKardexTable::insert(const Row &r)
+{
+    bulk(m_inserts, u"StuffKardex"_s).add(keyOf(m_years, r.movement) + figuresOf(r));
+}
+
+void StuffKardexTable::update(const Row &r, bool factsChanged)
 {
     m_updates << r;
+    m_updatedFacts = m_updatedFacts || factsChanged;
 }
 
 void StuffKardexTable::remove(const StockMovement &m)
@@ -320,27 +339,33 @@ void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
 
 void StuffKardexTable::flush()
 {
-    flushInserts();
+    if (m_inserts)
+        m_inserts->flush();
     flushUpdates();
+    flushNow();
 }
 
-void StuffKardexTable::flushInserts()
+void StuffKardexTable::prepareChangeTable()
 {
-    if (m_pendingRows == 0)
+    if (m_changeTableReady)
         return;
-    if (m_pendingRows == kBatchRows) {
-        prepared(m_fullBatch, insertOf(kBatchRows)).run(m_pending);
-    } else {
-        PreparedStatement &one = prepared(m_oneRow, insertOf(1));
-        for (qsizetype at = 0; at < m_pending.size(); at += kColumns.size())
-            one.run(m_pending.mid(at, kColumns.size()));
-    }
-    m_pending.clear();
-    m_pendingRows = 0;
+    const QString table = QString::fromUtf8(kChangeTable);
+    // Asked first: PostgreSQL tells of a table that exists already on the
+    // program's error output.
+    const bool exists =
+        m_db.dialect().isPostgres()
+            ? !m_db.scalar(u"SELECT to_regclass('pg_temp.%1')"_s.arg(table.toLower())).isNull()
+            : m_db.scalar(u"SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = :t"_s,
+                          {{u"t"_s, table}})
+                      .toLongLong()
+                  > 0;
+    if (!exists)
+        m_db.execDdl(u"CREATE TEMPORARY TABLE %1 AS SELECT * FROM StuffKardex WHERE 1 = 0"_s.arg(table));
+    m_changeTableReady = true;
 }
 
 // Few changes go one by one; many are written into the change table in
-// batches and applied by one update joined on the row key.
+// bulk and applied by one update joined on the row key.
 void StuffKardexTable::flushUpdates()
 {
     if (m_updates.isEmpty())
@@ -349,50 +374,56 @@ void StuffKardexTable::flushUpdates()
         for (const Row &r : std::as_const(m_updates))
             prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
         m_updates.clear();
+        m_updatedFacts = false;
         return;
     }
+    prepareChangeTable();
     const QString table = QString::fromUtf8(kChangeTable);
-    if (!m_changeTableReady) {
-        // Asked first: PostgreSQL tells of a table that exists already on
-        // the program's error output.
-        const bool exists =
-            m_db.dialect().isPostgres()
-                ? !m_db.scalar(u"SELECT to_regclass('pg_temp.%1')"_s.arg(table.toLower())).isNull()
-                : m_db.scalar(u"SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = :t"_s,
-                              {{u"t"_s, table}})
-                          .toLongLong()
-                      > 0;
-        if (!exists)
-            m_db.execDdl(u"CREATE TEMPORARY TABLE %1 AS SELECT * FROM StuffKardex WHERE 1 = 0"_s.arg(table));
-        m_changeTableReady = true;
-    }
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
-    QVariantList batch;
-    int rows = 0;
-    for (const Row &r : std::as_const(m_updates)) {
-        batch << keyOf(m_years, r.movement) << figuresOf(r);
-        if (++rows == kBatchRows) {
-            prepared(m_changeBatch, insertOf(kBatchRows, table)).run(batch);
-            batch.clear();
-            rows = 0;
-        }
-    }
-    PreparedStatement &one = prepared(m_changeRow, insertOf(1, table));
-    for (qsizetype at = 0; at < batch.size(); at += kColumns.size())
-        one.run(batch.mid(at, kColumns.size()));
-    m_db.exec(updateFromChangesText());
+    BulkInsert &changes = bulk(m_changes, table);
+    for (const Row &r : std::as_const(m_updates))
+        changes.add(keyOf(m_years, r.movement) + figuresOf(r));
+    changes.flush();
+    // PostgreSQL plans the join from the table's counted rows: unknown,
+    // it may walk the whole kardex for a few thousand changes.
+    if (m_db.dialect().isPostgres())
+        m_db.execDdl(u"ANALYZE %1"_s.arg(table));
+    m_db.exec(updateFromChangesText(!m_updatedFacts));
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     m_updates.clear();
+    m_updatedFacts = false;
 }
 
 void StuffKardexTable::setNow(qint64 goods, const Standing &standing, double average)
 {
-    prepared(m_setNow, u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, NowStoreUnit01, NowStoreUnit02, AvgFee) "
-                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT (Id_Stuff, YearsID) DO UPDATE SET "
-                       "NowStoreUnit01 = excluded.NowStoreUnit01, NowStoreUnit02 = excluded.NowStoreUnit02, "
-                       "AvgFee = excluded.AvgFee"_s)
-        .run({goods, m_years, MovingAverageCost::quantityText(standing.position.quantity),
-              MovingAverageCost::quantityText(standing.quantity02), average});
+    m_now.insert(goods, {standing, average});
+}
+
+// The figures go many items to a statement; the items are distinct, as
+// PostgreSQL asks of one upsert.
+void StuffKardexTable::flushNow()
+{
+    const auto upsert = [](qsizetype rows) {
+        return u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, NowStoreUnit01, NowStoreUnit02, AvgFee) "
+               "VALUES %1 ON CONFLICT (Id_Stuff, YearsID) DO UPDATE SET "
+               "NowStoreUnit01 = excluded.NowStoreUnit01, NowStoreUnit02 = excluded.NowStoreUnit02, "
+               "AvgFee = excluded.AvgFee"_s.arg(QStringList(rows, u"(?, ?, ?, ?, ?)"_s).join(u", "_s));
+    };
+    QVariantList values;
+    qsizetype rows = 0;
+    for (auto it = m_now.cbegin(); it != m_now.cend(); ++it) {
+        const Standing &standing = it->standing;
+        values << it.key() << m_years << MovingAverageCost::quantityText(standing.position.quantity)
+               << MovingAverageCost::quantityText(standing.quantity02) << it->average;
+        if (++rows == kNowPerStatement) {
+            prepared(m_fullNow, upsert(rows)).run(values);
+            values.clear();
+            rows = 0;
+        }
+    }
+    if (rows > 0)
+        PreparedStatement(m_db, upsert(rows)).run(values);
+    m_now.clear();
 }
 
 void StuffKardexTable::resetUnmoved()

@@ -8,13 +8,14 @@
 #include <QMap>
 #include <memory>
 
+class BulkInsert;
 class Database;
 class PreparedStatement;
 
 // The kardex rows the stock recomputation keeps (table StuffKardex) and the
 // stock figures of each goods item in the period (DetailStuff4Variable).
-// Reads serve many goods items at once, each from its own date; writes go
-// through statements prepared once and reused.
+// Reads serve many goods items at once, each from its own date; writes are
+// held and written in bulk.
 class StuffKardexTable
 {
 public:
@@ -35,6 +36,8 @@ public:
         Standing after;
         double average = 0;
 
+        // Same movement facts (kind, store, quantities, fees, pair).
+        bool sameFacts(const Row &other) const;
         // Same movement facts and same figures.
         bool sameAs(const Row &other) const;
     };
@@ -77,10 +80,11 @@ public:
     void dropDocumentIndex();
     void createDocumentIndex();
 
-    // Writes. insert() and update() queue their row; flush() writes what is
-    // queued.
+    // Writes. insert(), update() and setNow() hold what they write;
+    // flush() writes what is held.
     void insert(const Row &row);
-    void update(const Row &row);
+    // factsChanged: the stored row differs in more than its figures.
+    void update(const Row &row, bool factsChanged);
     void remove(const StockMovement &movement);
     void removeFrom(qint64 goods, const QString &date);
     void flush();
@@ -91,21 +95,27 @@ public:
 
 private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
-    void flushInserts();
+    BulkInsert &bulk(std::unique_ptr<BulkInsert> &slot, const QString &table);
     void flushUpdates();
+    void flushNow();
+    void prepareChangeTable();
+
+    struct Now
+    {
+        Standing standing;
+        double average = 0;
+    };
 
     Database &m_db;
     int m_years;
-    QVariantList m_pending;
-    int m_pendingRows = 0;
     QList<Row> m_updates;
+    bool m_updatedFacts = false;
+    QMap<qint64, Now> m_now;
     bool m_changeTableReady = false;
-    std::unique_ptr<PreparedStatement> m_fullBatch;
-    std::unique_ptr<PreparedStatement> m_oneRow;
+    std::unique_ptr<BulkInsert> m_inserts;
+    std::unique_ptr<BulkInsert> m_changes;
     std::unique_ptr<PreparedStatement> m_update;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_removeFrom;
-    std::unique_ptr<PreparedStatement> m_setNow;
-    std::unique_ptr<PreparedStatement> m_changeBatch;
-    std::unique_ptr<PreparedStatement> m_changeRow;
+    std::unique_ptr<PreparedStatement> m_fullNow;
 };

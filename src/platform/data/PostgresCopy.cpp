@@ -1,0 +1,116 @@
+#include "PostgresCopy.h"
+
+#include "DbError.h"
+#include "PostgresStatement.h"
+
+#include <libpq-fe.h>
+
+namespace {
+
+// Bytes gathered before they are handed to the connection.
+constexpr qsizetype kSendAt = 1 << 20;
+
+// A value in COPY's text form: backslash, tab and line ends escaped, null
+// as \N, bytes in hex.
+void appendValue(QByteArray &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    if (value.metaType().id() == QMetaType::QByteArray) {
+        out += "\\\\x";
+        out += value.toByteArray().toHex();
+        return;
+    }
+    const QByteArray text = PostgresStatement::textOf(value);
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
+PostgresCopy::PostgresCopy(pg_conn *db, const QString &table, const QStringList &columns)
+    : m_db(db), m_sql(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")))),
+      m_columns(columns.size())
+{
+    PGresult *result = PQexec(m_db, m_sql.toUtf8().constData());
+    const bool open = PQresultStatus(result) == PGRES_COPY_IN;
+    const QString error = open ? QString() : QString::fromUtf8(PQresultErrorMessage(result));
+    PQclear(result);
+    if (!open)
+        fail(error);
+    m_open = true;
+}
+
+PostgresCopy::~PostgresCopy()
+{
+    if (m_open)
+        end("cancelled");
+}
+
+void PostgresCopy::fail(const QString &what) const
+{
+    const QString error = what.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_db)) : what;
+    throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
+}
+
+void PostgresCopy::add(const QVariantList &row)
+{
+    if (row.size() != m_columns)
+        fail(QStringLiteral("%1 values for %2 columns").arg(row.size()).arg(m_columns));
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        if (c > 0)
+            m_buffer += '\t';
+        appendValue(m_buffer, row.at(c));
+    }
+    m_buffer += '\n';
+    if (m_buffer.size() >= kSendAt)
+        send();
+}
+
+void PostgresCopy::send()
+{
+    if (!m_buffer.isEmpty() && PQputCopyData(m_db, m_buffer.constData(), int(m_buffer.size())) != 1)
+        fail(QString());
+    m_buffer.clear();
+}
+
+void PostgresCopy::finish()
+{
+    send();
+    end(nullptr);
+}
+
+// Ends the copy and reads every result it leaves, so that the connection
+// is free for the next statement; a cancelled copy fails on the server,
+// which is what cancelling means.
+void PostgresCopy::end(const char *cancelled)
+{
+    m_open = false;
+    const bool ended = PQputCopyEnd(m_db, cancelled) == 1;
+    QString error = ended ? QString() : QString::fromUtf8(PQerrorMessage(m_db));
+    while (PGresult *result = PQgetResult(m_db)) {
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
+            error = QString::fromUtf8(PQresultErrorMessage(result));
+        PQclear(result);
+    }
+    if (!cancelled && !error.isEmpty())
+        fail(error);
+}

@@ -1,0 +1,106 @@
+#include "EngineTest.h"
+
+#include "platform/data/BulkInsert.h"
+
+#include <QByteArray>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList kColumns{u"n"_s, u"x"_s, u"t"_s, u"b"_s};
+
+class BulkInsertTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().execDdl(u"CREATE TABLE Bulk (n BIGINT NOT NULL, x DOUBLE PRECISION, t VARCHAR(60), b %1)"_s.arg(
+            db().dialect().isPostgres() ? u"BYTEA"_s : u"BLOB"_s));
+    }
+
+    qint64 count() { return db().scalar(u"SELECT COUNT(*) FROM Bulk"_s).toLongLong(); }
+};
+
+// More rows than one write holds and than one statement carries, each
+// value kind, and text and bytes with what a bulk format must escape: every
+// row comes back as it went in.
+TEST_P(BulkInsertTest, WritesEveryRowAndEveryValueKindAsGiven)
+{
+    const QList<QVariantList> odd{
+        {qint64(-1), 2.5, u"کالای یک\tدو\nسه\r\\N \\ 'x'; DROP TABLE Bulk; --"_s, QByteArray("\x00\\\t\n\xff", 5)},
+        {qint64(-2), QVariant(), QVariant(), QVariant()},
+        {qint64(-3), 1e-7, u""_s, QByteArray()},
+        {qint64(-4), true, u"\\"_s, QByteArray("z")},
+    };
+    constexpr qint64 kRows = 21000;
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    for (const QVariantList &row : odd)
+        bulk.add(row);
+    for (qint64 n = 1; n <= kRows; ++n) {
+        bulk.add({n, double(n) / 4, u"row %1"_s.arg(n), QVariant()});
+        // Between two rows the connection runs other statements.
+        if (n == 7)
+            EXPECT_EQ(db().scalar(u"SELECT 7"_s).toInt(), 7);
+    }
+    bulk.flush();
+    EXPECT_EQ(bulk.held(), 0);
+    db().commit();
+
+    EXPECT_EQ(count(), kRows + odd.size());
+    EXPECT_EQ(db().scalar(u"SELECT SUM(n) FROM Bulk WHERE n > 0"_s).toLongLong(), kRows * (kRows + 1) / 2);
+    EXPECT_EQ(db().scalar(u"SELECT t FROM Bulk WHERE n = 12345"_s).toString(), u"row 12345"_s);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT x FROM Bulk WHERE n = 12345"_s).toDouble(), 12345.0 / 4);
+    const DataSet back = db().query(u"SELECT n, x, t, b FROM Bulk WHERE n < 0 ORDER BY n DESC"_s);
+    ASSERT_EQ(back.allRows().size(), odd.size());
+    for (int i = 0; i < odd.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QVariantList &row = back.allRows().at(i);
+        const QVariantList &sent = odd.at(i);
+        EXPECT_EQ(row.at(0).toLongLong(), sent.at(0).toLongLong());
+        EXPECT_EQ(row.at(1).isNull(), sent.at(1).isNull());
+        EXPECT_DOUBLE_EQ(row.at(1).toDouble(), sent.at(1).toDouble());
+        EXPECT_EQ(row.at(2).isNull(), sent.at(2).isNull());
+        EXPECT_EQ(row.at(2).toString(), sent.at(2).toString());
+        EXPECT_EQ(row.at(3).toByteArray(), sent.at(3).toByteArray());
+    }
+}
+
+// The rows go with the connection's transaction.
+TEST_P(BulkInsertTest, RollsBackWithTheTransaction)
+{
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    for (int n = 1; n <= 600; ++n)
+        bulk.add({n, 0.0, QVariant(), QVariant()});
+    bulk.flush();
+    EXPECT_EQ(count(), 600);
+    db().rollback();
+    EXPECT_EQ(count(), 0);
+}
+
+// A row of the wrong width is refused at once; a row the table refuses
+// fails the write as DbError, and the connection goes on working after its
+// transaction is rolled back.
+TEST_P(BulkInsertTest, RefusedRowsRaiseDbErrorAndLeaveTheConnectionWorking)
+{
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    EXPECT_THROW(bulk.add({1, 2.0}), DbError);
+
+    db().beginTransaction();
+    for (int n = 1; n <= 700; ++n)
+        bulk.add({n == 650 ? QVariant() : QVariant(n), 0.0, QVariant(), QVariant()});
+    EXPECT_THROW(bulk.flush(), DbError);
+    db().rollback();
+    EXPECT_EQ(count(), 0);
+    db().exec(u"INSERT INTO Bulk (n) VALUES (1)"_s);
+    EXPECT_EQ(count(), 1);
+}
+
+} // namespace
+
+VARDA_ON_BOTH_ENGINES(BulkInsertTest);
