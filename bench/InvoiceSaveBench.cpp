@@ -13,6 +13,9 @@
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON -DVARDA_BUILD_TESTS=OFF
 //   cmake --build build-rel --target bench_invoice_save
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-rel/bin/bench_invoice_save
+//
+// With BENCH_STEPS=1 the save's numbered steps that take over 5 ms are
+// printed as they end.
 #include "InvoiceCompany.h"
 
 #include "database/vocabulary/InvoiceVoucherRows.h"
@@ -166,14 +169,15 @@ void checkSaved(InvoiceCompany &company)
     std::printf("  %-10s %lld invoice rows saved, %lld unbalanced vouchers\n", engineOf(company), rows, unbalanced);
 }
 
-// The picker's opening: the procedure, its table and the date sort.
-double openPicker(InvoiceCompany &company, MemoryTable &rows)
+// The picker's opening: the procedure, its table and the date sort; the
+// procedure's own part in procedureMs.
+double openPicker(InvoiceCompany &company, MemoryTable &rows, double &procedureMs)
 {
     QElapsedTimer timer;
     timer.start();
     rows.clearFilter();
     rows.Close();
-    rows.load(company.connection().call(QStringLiteral("AV_ReportOnlyMainWorkStuff"),
+    const DataSet read = company.connection().call(QStringLiteral("AV_ReportOnlyMainWorkStuff"),
                                         {{QStringLiteral("@IdMain"), 0},
                                          {QStringLiteral("@IdAcc_In"), 0},
                                          {QStringLiteral("@DocDate01"), solarDate(0)},
@@ -184,7 +188,9 @@ double openPicker(InvoiceCompany &company, MemoryTable &rows)
                                          {QStringLiteral("@Ts4Print_In"), 0},
                                          {QStringLiteral("@IdStatus_In"), 0},
                                          {QStringLiteral("@IDInput_Str"), QString::number(kSaleKind)},
-                                         {QStringLiteral("@YearsID_In"), 1}}));
+                                         {QStringLiteral("@YearsID_In"), 1}});
+    procedureMs = msSince(timer);
+    rows.load(read);
     rows.sortBy(InvoicePickerSearch::sortOf(rows, InvoicePickerSearch::kDate));
     rows.First();
     return msSince(timer);
@@ -194,10 +200,12 @@ void measurePicker(InvoiceCompany &company)
 {
     MemoryTable rows;
     std::vector<double> opens;
+    std::vector<double> procedure(kPickerOpenings);
     for (int i = 0; i < kPickerOpenings; ++i)
-        opens.push_back(openPicker(company, rows));
-    std::printf("  %-10s picker opening %d sales of the period: median %7.1f ms (aim < 300 ms)\n",
-                engineOf(company), rows.RecordCount(), medianOf(opens));
+        opens.push_back(openPicker(company, rows, procedure[size_t(i)]));
+    std::printf("  %-10s picker opening %d sales of the period: median %7.1f ms (procedure %7.1f ms) "
+                "(aim < 300 ms)\n",
+                engineOf(company), rows.RecordCount(), medianOf(opens), medianOf(procedure));
     const struct
     {
         const char *name;
