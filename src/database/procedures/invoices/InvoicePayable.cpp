@@ -30,16 +30,27 @@ qint64 payableOf(double rowsTotal, double discountPercent, qint64 discountAmount
     return page + lines;
 }
 
+// A row's total and an additions line's balance, summed.
+QString rowsTotal()
+{
+    return u"SUM(((Fee - Discount01 - Fee * Discount02 / 100.0) * ValueUnit01 - DisCount03) "
+           "* (1 + (Tax02 + Toll02) / 100.0) + Tax01 * ValueUnit01)"_s;
+}
+
+QString linesTotal()
+{
+    return u"SUM(PlusFee - MinusFee)"_s;
+}
+
 } // namespace
 
 namespace InvoicePayable {
 
 QString joins()
 {
-    return u"LEFT JOIN (SELECT Id_Main, SUM(((Fee - Discount01 - Fee * Discount02 / 100.0) * ValueUnit01 - DisCount03) "
-           "* (1 + (Tax02 + Toll02) / 100.0) + Tax01 * ValueUnit01) AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
+    return u"LEFT JOIN (SELECT Id_Main, "_s + rowsTotal() + u" AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
            "ON r.Id_Main = m.id "
-           "LEFT JOIN (SELECT Id_Main, SUM(PlusFee - MinusFee) AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
+           "LEFT JOIN (SELECT Id_Main, "_s + linesTotal() + u" AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
            "ON l.Id_Main = m.id "_s;
 }
 
@@ -54,11 +65,15 @@ qint64 of(const QVariantList &row, int first)
                      row.at(first + 3).toDouble(), row.at(first + 4).toLongLong());
 }
 
+// One header's sums read by its own rows only: the joins above would sum
+// every invoice of the company first.
 qint64 ofHeader(Database &db, qint64 id)
 {
-    const DataSet found =
-        db.query(u"SELECT "_s + figures() + u" FROM MainWorkOnStuff m "_s + joins() + u"WHERE m.id = :id"_s,
-                 {{u"id"_s, id}});
+    const DataSet found = db.query(
+        u"SELECT COALESCE((SELECT "_s + rowsTotal() + u" FROM RowWorkOnStuff WHERE Id_Main = :id), 0), "
+        "m.Discount02, m.Discount01, m.Tax02, COALESCE((SELECT "_s + linesTotal()
+            + u" FROM Detail01WorkStuff WHERE Id_Main = :id), 0) FROM MainWorkOnStuff m WHERE m.id = :id"_s,
+        {{u"id"_s, id}});
     return found.allRows().isEmpty() ? 0 : of(found.allRows().first(), 0);
 }
 

@@ -1,0 +1,289 @@
+// A sale invoice in a company of 1,000,000 invoice rows and 1,000,000
+// voucher rows (InvoiceCompany.h), on SQLite and, with VARDA_TEST_PG set, on
+// PostgreSQL:
+//  - a 100-row sale invoice saved with its voucher through the final save
+//    the invoice form runs (header, goods rows by AC_ConfigRowWorkStuff, the
+//    voucher header and the voucher rows by AC_ConfigRowDoc), the median of
+//    the save without the stock recomputation that follows it (aim: under
+//    20 ms) and with it (aim: under 70 ms);
+//  - the invoice picker opening the 200,000 sales of the period (procedure,
+//    table and the date sort it opens with; aim: under 300 ms) and its
+//    search of each key over them (aim: under 30 ms a key).
+//
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON -DVARDA_BUILD_TESTS=OFF
+//   cmake --build build-rel --target bench_invoice_save
+//   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-rel/bin/bench_invoice_save
+//
+// With BENCH_STEPS=1 the save's numbered steps that take over 5 ms are
+// printed as they end.
+#include "InvoiceCompany.h"
+
+#include "database/vocabulary/InvoiceVoucherRows.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/FinalSave.h"
+#include "hub/documents/FinalSaveRequest.h"
+#include "invoices/picker/InvoicePickerSearch.h"
+#include "invoices/save/InvoiceRowWriters.h"
+#include "invoices/voucher/InvoiceVoucherWriter.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "shared/TAppDetail.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace bench;
+
+constexpr int kRowsPerSave = 100;
+constexpr int kSaves = 30;
+constexpr int kWarmUp = 3;
+constexpr int kPickerOpenings = 5;
+// The automatic accounts of the user: unit u posts to account 900,000 + u.
+constexpr qint64 kAutoAccounts = 900'000;
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+const char *engineOf(const BenchDatabase &company)
+{
+    return company.postgres() ? "PostgreSQL" : "SQLite";
+}
+
+// The goods rows of a new invoice as the form's row table holds them.
+void fillRows(MemoryTable &rows, int n)
+{
+    rows.load(DataSet({QStringLiteral("id"), QStringLiteral("Id_Main"), QStringLiteral("IDStore"),
+                       QStringLiteral("Id_Stuff"), QStringLiteral("StuffDesc"), QStringLiteral("ValueUnit01"),
+                       QStringLiteral("Id_Unit01"), QStringLiteral("Fee")}));
+    for (int i = 0; i < kRowsPerSave; ++i) {
+        rows.Append();
+        rows.setValue(QStringLiteral("IDStore"), kInvoiceStore);
+        rows.setValue(QStringLiteral("Id_Stuff"), (n * 37 + i * 7) % kGoodsItems + 1);
+        rows.setValue(QStringLiteral("StuffDesc"), QStringLiteral("پیچ"));
+        rows.setValue(QStringLiteral("ValueUnit01"), 1.0 + i % 3);
+        rows.setValue(QStringLiteral("Id_Unit01"), 1);
+        rows.setValue(QStringLiteral("Fee"), qint64(10'000 + i));
+        rows.Post();
+    }
+}
+
+qint64 payableOf(int)
+{
+    qint64 total = 0;
+    for (int i = 0; i < kRowsPerSave; ++i)
+        total += qint64(10'000 + i) * (1 + i % 3);
+    return total;
+}
+
+// The form's voucher step for a plain sale: the rows worked out from the
+// totals and written into the voucher the save has just made.
+bool writeVoucher(DocumentEngineContext &ctx, const FinalSaveRequest &r, qint64 customer, int n)
+{
+    InvoiceVoucherRows::Input in;
+    in.kind = kSaleKind;
+    in.counterparty = {customer, 0};
+    in.Fee_FinalForPayment = payableOf(n);
+    in.counterpartyText = QStringLiteral("فاکتور فروش : %1 -").arg(n);
+    in.fullText = in.counterpartyText;
+    const InvoiceVoucherRows builder(InvoiceVoucherRows::plainUnits(kSaleKind), [](int unit) {
+        return InvoiceVoucherRows::Account{kAutoAccounts + unit, 0};
+    });
+    const InvoiceVoucherRows::Result result = builder.build(in);
+    if (!result.ok())
+        return false;
+    const InvoiceVoucherWriter::Target target{r.IDMnDoc_UseInSave, r.IdMain_4Work, kSaleKind, true, 0, 0,
+                                              qint64(ctx.app.UserID)};
+    InvoiceVoucherWriter writer(ctx.caller);
+    writer.write(target, result.rows);
+    return true;
+}
+
+// One save of a new 100-row sale dated on the last day of the invoices.
+double saveOnce(DocumentEngineContext &ctx, int n, bool withStock)
+{
+    MemoryTable rows;
+    fillRows(rows, n);
+    MemoryTable lines;
+    lines.load(DataSet({QStringLiteral("ID"), QStringLiteral("Id_Main"), QStringLiteral("Id_Acc"),
+                        QStringLiteral("PlusFee"), QStringLiteral("MinusFee")}));
+    const qint64 customer = kFirstCustomer + n % kCustomers;
+    FinalSaveRequest r;
+    r.ID_Input = kSaleKind;
+    r.Ts_NewDoc = r.Details4ThisWork_Ts4NewWork = true;
+    r.MaskDate = solarDate(kInvoiceDays - 1);
+    r.Edt_PaperNum = QStringLiteral("S%1").arg(n);
+    r.Edt_IDAcc = QString::number(customer);
+    r.MemTableEh_Work = &rows;
+    r.RowWriter = InvoiceRowWriters::goodsRows(ctx);
+    r.MemTb_4Detail01WorkStuff = &lines;
+    r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
+    r.PRO_SaveRowDoc = [&ctx, &r, customer, n] { return writeVoucher(ctx, r, customer, n); };
+    r.PRO_CalculateFeeRow_WorkStuff = [](bool) { return true; };
+    r.TS4GoTo_StatusObject_AfterSaveDoc = false;
+    r.WorkDate02_4In = QStringLiteral("1300/01/01");
+    r.IdStatus_4In = 1;
+    r.CommericalTypeCheck = 1;
+    // Without the objects step a sale without additions lines skips only
+    // its stock recomputation.
+    r.TS4_GoTo_ManageObject = withStock;
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = FinalSave(ctx).PRO_SaveFinalLV_OtherSaveDoc(r);
+    const double ms = msSince(timer);
+    if (!saved)
+        std::printf("  save %d failed\n", n);
+    return ms;
+}
+
+void measureSaves(InvoiceCompany &company, DocumentEngineContext &ctx, bool withStock, int &n)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kWarmUp + kSaves; ++i, ++n) {
+        const double ms = saveOnce(ctx, n, withStock);
+        if (i >= kWarmUp)
+            times.push_back(ms);
+    }
+    std::printf("  %-10s save of a %d-row sale with its voucher %s: median %6.2f ms, 95th percentile %6.2f ms "
+                "(aim < %d ms)\n",
+                engineOf(company), kRowsPerSave, withStock ? "and the stock recomputation" : "without the stock",
+                medianOf(times), percentile95Of(times), withStock ? 70 : 20);
+}
+
+void checkSaved(InvoiceCompany &company)
+{
+    Database &db = company.db();
+    const qint64 rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RowWorkOnStuff r JOIN MainWorkOnStuff m "
+                                                 "ON m.id = r.Id_Main WHERE m.PaperNum LIKE 'S%'"))
+                            .toLongLong();
+    const qint64 unbalanced =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT d.Id_Main FROM RowDoc d JOIN MainWorkOnStuff m ON "
+                                 "m.ID_Doc = d.Id_Main WHERE m.PaperNum LIKE 'S%' GROUP BY d.Id_Main "
+                                 "HAVING SUM(d.RialBed) <> SUM(d.RialBes)) AS u"))
+            .toLongLong();
+    std::printf("  %-10s %lld invoice rows saved, %lld unbalanced vouchers\n", engineOf(company), rows, unbalanced);
+}
+
+// The picker's opening: the procedure, its table and the date sort; the
+// procedure's own part in procedureMs.
+double openPicker(InvoiceCompany &company, MemoryTable &rows, double &procedureMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    rows.clearFilter();
+    rows.Close();
+    const DataSet read = company.connection().call(QStringLiteral("AV_ReportOnlyMainWorkStuff"),
+                                        {{QStringLiteral("@IdMain"), 0},
+                                         {QStringLiteral("@IdAcc_In"), 0},
+                                         {QStringLiteral("@DocDate01"), solarDate(0)},
+                                         {QStringLiteral("@DocDate02"), solarDate(kInvoiceDays - 1)},
+                                         {QStringLiteral("@WorkDate01"), QString()},
+                                         {QStringLiteral("@WorkDate02"), QString()},
+                                         {QStringLiteral("@IDSaller"), 0},
+                                         {QStringLiteral("@Ts4Print_In"), 0},
+                                         {QStringLiteral("@IdStatus_In"), 0},
+                                         {QStringLiteral("@IDInput_Str"), QString::number(kSaleKind)},
+                                         {QStringLiteral("@YearsID_In"), 1}});
+    procedureMs = msSince(timer);
+    rows.load(read);
+    rows.sortBy(InvoicePickerSearch::sortOf(rows, InvoicePickerSearch::kDate));
+    rows.First();
+    return msSince(timer);
+}
+
+void measurePicker(InvoiceCompany &company)
+{
+    MemoryTable rows;
+    std::vector<double> opens;
+    std::vector<double> procedure(kPickerOpenings);
+    for (int i = 0; i < kPickerOpenings; ++i)
+        opens.push_back(openPicker(company, rows, procedure[size_t(i)]));
+    std::printf("  %-10s picker opening %d sales of the period: median %7.1f ms (procedure %7.1f ms) "
+                "(aim < 300 ms)\n",
+                engineOf(company), rows.RecordCount(), medianOf(opens), medianOf(procedure));
+    const struct
+    {
+        const char *name;
+        int key;
+        QString text;
+    } keys[] = {{"id", InvoicePickerSearch::kId, QStringLiteral("123457")},
+                {"paper number", InvoicePickerSearch::kPaper, QStringLiteral("P12345")},
+                {"date", InvoicePickerSearch::kDate, solarDate(150)},
+                {"customer", InvoicePickerSearch::kName, QStringLiteral("مشتری 777")},
+                {"amount", InvoicePickerSearch::kAmount, QString::number(payableOf(0))}};
+    for (const auto &k : keys) {
+        std::vector<double> chosen;
+        std::vector<double> typed;
+        int found = 0;
+        for (int i = 0; i < kPickerOpenings; ++i) {
+            rows.clearFilter();
+            QElapsedTimer timer;
+            timer.start();
+            rows.sortBy(InvoicePickerSearch::sortOf(rows, k.key));
+            chosen.push_back(msSince(timer));
+            timer.restart();
+            rows.setFilter(InvoicePickerSearch::predicate(rows, k.text, k.key));
+            rows.First();
+            typed.push_back(msSince(timer));
+            found = rows.RecordCount();
+        }
+        std::printf("  %-10s picker key %-12s: sort on choosing %6.1f ms, search %6.1f ms, %d found (aim < 30 ms)\n",
+                    engineOf(company), k.name, medianOf(chosen), medianOf(typed), found);
+    }
+}
+
+void measure(bool postgres)
+{
+    InvoiceCompany company(postgres);
+    QElapsedTimer timer;
+    timer.start();
+    company.connection().call(QStringLiteral("AU_UpDateRemainStuff"),
+                              {{QStringLiteral("@IdStuff"), 0},
+                               {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
+                               {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
+                               {QStringLiteral("@IdWorkStuff"), 0},
+                               {QStringLiteral("@WhatUnit"), 0},
+                               {QStringLiteral("@TS4_AVGFee"), 0},
+                               {QStringLiteral("@YearsID_In"), 1}});
+    std::printf("  stock of the invoices posted in %lld ms\n", timer.elapsed());
+    TAppDetail app;
+    app.UserID = kUser;
+    app.YearsID = 1;
+    app.Tarikh_Main = solarDate(kInvoiceDays - 1);
+    DocumentEngineContext ctx(company.db(), company.connection(), app);
+    ctx.registry = &company.registry();
+    ctx.prompts.reportError = [](const std::exception *e, bool, const QString &, const QString &where) {
+        std::printf("  error in %s: %s\n", qPrintable(where), e ? e->what() : "");
+    };
+    ctx.prompts.message = [](const QString &text, const QString &, const QString &, int) {
+        std::printf("  message: %s\n", qPrintable(text));
+        return 1;
+    };
+    if (qEnvironmentVariableIsSet("BENCH_STEPS")) {
+        static QElapsedTimer stepTimer;
+        static int lastStep = 0;
+        ctx.stepHook = [](int step) {
+            if (stepTimer.isValid() && stepTimer.elapsed() > 5)
+                std::printf("    step %d took %lld ms\n", lastStep, stepTimer.elapsed());
+            lastStep = step;
+            stepTimer.start();
+        };
+    }
+    int n = 1;
+    measureSaves(company, ctx, false, n);
+    measureSaves(company, ctx, true, n);
+    checkSaved(company);
+    measurePicker(company);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runOnEngines(argc, argv, measure);
+}
