@@ -46,12 +46,13 @@ QString linesTotal()
 
 namespace InvoicePayable {
 
-QString joins()
+QString joins(const QString &headerIds)
 {
-    return u"LEFT JOIN (SELECT Id_Main, "_s + rowsTotal() + u" AS total FROM RowWorkOnStuff GROUP BY Id_Main) r "
-           "ON r.Id_Main = m.id "
-           "LEFT JOIN (SELECT Id_Main, "_s + linesTotal() + u" AS lines FROM Detail01WorkStuff GROUP BY Id_Main) l "
-           "ON l.Id_Main = m.id "_s;
+    const QString only = headerIds.isEmpty() ? QString() : u"WHERE Id_Main IN ("_s + headerIds + u") "_s;
+    return u"LEFT JOIN (SELECT Id_Main, "_s + rowsTotal() + u" AS total FROM RowWorkOnStuff "_s + only
+           + u"GROUP BY Id_Main) r ON r.Id_Main = m.id "
+             "LEFT JOIN (SELECT Id_Main, "_s + linesTotal() + u" AS lines FROM Detail01WorkStuff "_s + only
+           + u"GROUP BY Id_Main) l ON l.Id_Main = m.id "_s;
 }
 
 QString figures()

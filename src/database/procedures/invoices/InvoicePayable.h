@@ -13,8 +13,10 @@ class Database;
 namespace InvoicePayable {
 
 // The joins that bring a header "m" its rows' total ("r") and its
-// additions' balance ("l").
-QString joins();
+// additions' balance ("l"). A query that lists few headers names them by
+// a fixed subquery of their ids (its values bound by the caller), so that
+// only their rows are summed rather than every invoice's.
+QString joins(const QString &headerIds = QString());
 // The five figures the amount is made of, in the order payableOf reads
 // them.
 QString figures();

@@ -31,7 +31,8 @@ DataSet acConfigPayment4Sale(ProcedureContext &c)
               "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN TableK k ON k.ID = m.Id_CreateUser "
               "LEFT JOIN MainWorkOnStuff s ON s.IdReference = m.id AND s.Id_WokInput = p.IDWork_4Sale "
               "AND s.ID_Input IN (6, 7) AND p.IDWork_4Sale > 0 "_s
-            + InvoicePayable::joins() + u"WHERE p.ID_Main = :main AND p.ID_Main > 0 ORDER BY p.ID"_s,
+            + InvoicePayable::joins(u"SELECT IDMainWorkStuff FROM Payment4Sale WHERE ID_Main = :main"_s)
+            + u"WHERE p.ID_Main = :main AND p.ID_Main > 0 ORDER BY p.ID"_s,
         {{u"main"_s, c.int64(u"@IDMain_In"_s)}});
     DataSet out({u"ID"_s, u"ID_Main"_s, u"IDMainWorkStuff"_s, u"Id_WokInput"_s, u"DocDate"_s, u"AccID"_s,
                  u"AccName"_s, u"FeePure"_s, u"WorkDate"_s, u"Id_CreateUser"_s, u"CreateDate"_s,
@@ -55,7 +56,7 @@ DataSet avWorkStuffInPayment(ProcedureContext &c)
                   + u", m.Id_CreateUser, COALESCE(k.UserName, ''), "_s + InvoicePayable::figures()
                   + u" FROM MainWorkOnStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
                     "LEFT JOIN TableK k ON k.ID = m.Id_CreateUser "_s
-                  + InvoicePayable::joins()
+                  + InvoicePayable::joins(u"SELECT id FROM MainWorkOnStuff WHERE ID_Input = :kind AND YearsID = :years"_s)
                   + u"WHERE m.ID_Input = :kind AND m.YearsID = :years "
                     "AND NOT EXISTS (SELECT 1 FROM Payment4Sale p WHERE p.IDMainWorkStuff = m.id)"_s;
     QVariantMap params{{u"kind"_s, c.int64(u"@IDInput_In"_s)}, {u"years"_s, c.int64(u"@YearsID_In"_s)}};
