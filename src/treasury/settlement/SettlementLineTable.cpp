@@ -25,30 +25,42 @@ void SettlementLineTable::show(MemoryTable &table, const QList<SettlementLine> &
                              l.ChekAccNumber, l.Fee,             l.Explanation,  l.ShakhesAcc_Main,
                              l.AccDesc_Main, qint64(l.Id_Status), l.Str_Status, l.DateLastWork,
                              l.NameTafsili};
-    // An empty row fixes the fields' types when there is no line yet.
+    load(table, kFields, rows,
+         {QString(), qint64(0), QString(), QString(), QString(), qint64(0), QString(), qint64(0), QString(),
+          qint64(0), QString(), QString(), QString()});
+}
+
+void SettlementLineTable::load(MemoryTable &table, const QStringList &fields, const QVector<QVariantList> &rows,
+                               const QVariantList &emptyRow)
+{
     if (rows.isEmpty()) {
-        table.load(DataSet(kFields, {QVariantList{QString(), qint64(0), QString(), QString(), QString(), qint64(0),
-                                                  QString(), qint64(0), QString(), qint64(0), QString(), QString(),
-                                                  QString()}}));
+        table.load(DataSet(fields, {emptyRow}));
         table.First();
         table.Delete();
         return;
     }
     const int current = table.Active() ? table.RecNo() : 1;
-    table.load(DataSet(kFields, rows));
+    table.load(DataSet(fields, rows));
     table.setRecNo(qBound(1, current, int(rows.size())));
 }
 
-bool SettlementLineTable::store(MemoryTable &table, QList<SettlementLine> &lines)
+bool SettlementLineTable::postPending(MemoryTable &table)
 {
-    if (!table.Active())
-        return true;
     try {
         if (table.state() == MemoryTable::State::Edit || table.state() == MemoryTable::State::Insert)
             table.Post();
     } catch (const std::exception &) {
         return false;
     }
+    return true;
+}
+
+bool SettlementLineTable::store(MemoryTable &table, QList<SettlementLine> &lines)
+{
+    if (!table.Active())
+        return true;
+    if (!postPending(table))
+        return false;
     const int count = qMin(int(lines.size()), table.RecordCount());
     const auto at = [&table](int row, const QString &field) { return table.valueAt(row, table.fieldIndex(field)); };
     for (int i = 0; i < count; ++i) {

@@ -3,6 +3,9 @@
 #include "treasury/settlement/SettlementLine.h"
 
 #include <QList>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
 
 class MemoryTable;
 
@@ -18,4 +21,13 @@ public:
     // the lines; false when the row being typed holds a value its field
     // cannot take (the row stays in editing).
     static bool store(MemoryTable &table, QList<SettlementLine> &lines);
+
+    // What every payment grid's table does on showing its rows: loads them
+    // and keeps the current row's place; with no row, one empty row of
+    // emptyRow's types is loaded and deleted so the fields keep their types.
+    static void load(MemoryTable &table, const QStringList &fields, const QVector<QVariantList> &rows,
+                     const QVariantList &emptyRow);
+    // Posts the row being typed; false when it holds a value its field
+    // cannot take (the row stays in editing).
+    static bool postPending(MemoryTable &table);
 };

@@ -2,9 +2,9 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
+#include "treasury/settlement/SettlementLineTable.h"
 #include "treasury/settlement/group/GroupActionCells.h"
 
-#include <exception>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,28 +36,15 @@ void GroupPaymentTable::show(MemoryTable &table, const QList<GroupPaymentRow> &r
     values.reserve(rows.size());
     for (const GroupPaymentRow &r : rows)
         values << valuesOf(r);
-    if (values.isEmpty()) {
-        // An empty row fixes the fields' types.
-        table.load(DataSet(fields(), {valuesOf(GroupPaymentRow())}));
-        table.First();
-        table.Delete();
-        return;
-    }
-    const int current = table.Active() ? table.RecNo() : 1;
-    table.load(DataSet(fields(), values));
-    table.setRecNo(qBound(1, current, int(values.size())));
+    SettlementLineTable::load(table, fields(), values, valuesOf(GroupPaymentRow()));
 }
 
 bool GroupPaymentTable::store(MemoryTable &table, QList<GroupPaymentRow> &rows)
 {
     if (!table.Active())
         return true;
-    try {
-        if (table.state() == MemoryTable::State::Edit || table.state() == MemoryTable::State::Insert)
-            table.Post();
-    } catch (const std::exception &) {
+    if (!SettlementLineTable::postPending(table))
         return false;
-    }
     const int count = qMin(int(rows.size()), table.RecordCount());
     const int fee = table.fieldIndex(u"Fee"_s);
     const int explanation = table.fieldIndex(u"Explanation"_s);
