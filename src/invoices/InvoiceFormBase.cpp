@@ -7,6 +7,8 @@
 #include "hub/documents/EntryFormFiller.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/documents/StoredTextsPanel.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
 #include "invoices/GoodsDetailsText.h"
 #include "invoices/InvoiceFormGeometry.h"
 #include "invoices/copy/InvoiceCopyAndPrint.h"
@@ -686,7 +688,11 @@ void InvoiceFormBase::connectAdditionLines()
         chosen.Shakhes = a.ShakhesAcc;
         chosen.NameAcc = a.Nm4Acc;
         chosen.Ts4Tafsili = a.Ts4Tafsili;
+        hub->record().loadAccount(0);   // clears the hub's current account
         return chosen.Id_Acc > 0;
+    };
+    h.pickTafsili = [this](qint64 account, const QString &keyText, InvoiceAdditionLine &chosen) {
+        return pickLineTafsili(account, keyText, chosen);
     };
     h.counterpartySide = [this](InvoiceAdditionLine &line) { m_arithmetic->fillCounterpartySide(line); };
     h.error = [this](const QString &text) {
@@ -697,6 +703,7 @@ void InvoiceFormBase::connectAdditionLines()
         QWidget *target = !m_detail && Ed_Explan->isVisible() ? static_cast<QWidget *>(Ed_Explan) : DBGrid_Work;
         target->setFocus();
     };
+    h.report = [this](const std::exception &e, const QString &where) { reportQuietly(e, where); };
     h.templates = [this](bool ownTexts) { PRO_ShowTmpDesc(ownTexts); };
     h.templatesShown = [this] { return Panel_TmpDesc->isVisible(); };
     RzPanel_PlussMinus = new AdditionLinesPanel(Panel_Work, *MemTable_Detail01WorkStuff,
@@ -711,6 +718,29 @@ void InvoiceFormBase::connectAdditionLines()
             return;
         RzPanel_PlussMinus->Bit_MinusPlussClick(DBGrid_Work);
     });
+}
+
+// The floating detail account of an addition line's side: the active
+// detail accounts of the side's ledger account, for use in documents.
+bool InvoiceFormBase::pickLineTafsili(qint64 account, const QString &keyText, InvoiceAdditionLine &chosen)
+{
+    AccountHub *hub = m_services.ctx.accounts;
+    if (!hub || !m_services.pickers || !m_services.records)
+        return false;
+    constexpr qint16 kActiveRows = 1;
+    constexpr quint16 kUsableInDocuments = 11;
+    m_services.pickers->PRO_Views_MainTafsili(x() + 850, y() + RzPanel_PlussMinus->grid()->y() + 70,
+                                              u","_s + QString::number(account) + u","_s, 0, 0, 0, kActiveRows, 0,
+                                              kUsableInDocuments, 0, 0, QString(), 0, keyText);
+    DetailAccountRecords &records = m_services.records->detailAccounts;
+    const bool picked = hub->SelectNewRow_From_ViewForms && records.Main1Tafsili.IdAcc > 0;
+    if (picked) {
+        chosen.IdTafsili = records.Main1Tafsili.IdAcc;
+        chosen.NameTafsili = records.Main1Tafsili.Nm4Acc;
+        chosen.shakhesTafsili = records.Main1Tafsili.ShakhesAcc;
+    }
+    records.PRO_Get_1Tafsili_Of_MainTafsili(0);   // clears the hub's current detail account
+    return picked;
 }
 
 // The description templates of the additions and deductions: the

@@ -19,6 +19,7 @@
 #include <memory>
 
 class AdditionLinesPanel;
+struct InvoiceAdditionLine;
 class StoredTextsPanel;
 class EntryFormFiller;
 struct TMain1WorkStuff;
@@ -226,6 +227,7 @@ private:
     void connectButtons();
     void connectArithmetic();
     void connectAdditionLines();
+    bool pickLineTafsili(qint64 account, const QString &keyText, InvoiceAdditionLine &chosen);
     QLabel *label(const char *name, const QString &text, QWidget *parent);
     QLineEdit *lineEdit(const char *name, QWidget *parent);
     QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent);

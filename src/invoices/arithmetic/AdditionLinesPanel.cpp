@@ -5,6 +5,7 @@
 #include "platform/widgets/DBGridEh.h"
 
 #include <QApplication>
+#include <exception>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +83,16 @@ void AdditionLinesPanel::Bit_MinusPlussClick(QWidget *over)
     }
     if (m_lines.Active() && m_lines.IsEmpty())
         Bit_AddNull4MinusPlussClick();
+    // Detail form: a line without its counterparty side takes the header's.
+    if (m_twin == InvoiceTwin::Detail && m_lines.Active() && !m_lines.IsEmpty() && whole(u"Id_Acc02"_s) == 0) {
+        try {
+            fillCounterpartySide(true);
+            m_lines.Post();
+        } catch (const std::exception &e) {
+            if (m_hooks.report)
+                m_hooks.report(e, u"نمایش اضافات و کسورات"_s);
+        }
+    }
     show();
     raise();
     DBGridEh_MinusPluss->setFocus();
@@ -95,17 +106,30 @@ void AdditionLinesPanel::Bit_AddNull4MinusPlussClick()
     m_lines.Append();
     m_lines.setValue(u"Id_Main"_s, 0);
     m_lines.setValue(u"Id_Acc"_s, 0);
-    if (m_twin == InvoiceTwin::Detail && m_hooks.counterpartySide) {
-        InvoiceAdditionLine side;
-        m_hooks.counterpartySide(side);
-        m_lines.setValue(u"Id_Acc02"_s, side.Id_Acc02);
-        m_lines.setValue(u"NameAcc02"_s, side.NameAcc02);
-        m_lines.setValue(u"Ts4Tafsili02"_s, side.Ts4Tafsili02);
-        m_lines.setValue(u"IdTafsili02"_s, side.IdTafsili02);
-        m_lines.setValue(u"NameTafsili02"_s, side.NameTafsili02);
-        m_lines.setValue(u"shakhesTafsili02"_s, side.shakhesTafsili02);
-    }
+    if (m_twin == InvoiceTwin::Detail)
+        fillCounterpartySide(false);
     m_lines.Post();
+}
+
+// The counterparty side of the current line from the header: its ledger
+// account and, when that account takes one, the counterparty's floating
+// detail account. keepDetail leaves a detail account the line already has.
+void AdditionLinesPanel::fillCounterpartySide(bool keepDetail)
+{
+    if (!m_hooks.counterpartySide)
+        return;
+    InvoiceAdditionLine side;
+    m_hooks.counterpartySide(side);
+    m_lines.setValue(u"Id_Acc02"_s, side.Id_Acc02);
+    if (m_lines.hasField(u"Shakhes02"_s))
+        m_lines.setValue(u"Shakhes02"_s, side.Shakhes02);
+    m_lines.setValue(u"NameAcc02"_s, side.NameAcc02);
+    m_lines.setValue(u"Ts4Tafsili02"_s, side.Ts4Tafsili02);
+    if (keepDetail && (whole(u"IdTafsili02"_s) != 0 || side.IdTafsili02 <= 0))
+        return;
+    m_lines.setValue(u"IdTafsili02"_s, side.IdTafsili02);
+    m_lines.setValue(u"NameTafsili02"_s, side.NameTafsili02);
+    m_lines.setValue(u"shakhesTafsili02"_s, side.shakhesTafsili02);
 }
 
 bool AdditionLinesPanel::post()
@@ -146,11 +170,29 @@ void AdditionLinesPanel::goTo(const QString &name)
     DBGridEh_MinusPluss->setCurrentField(name);
 }
 
-void AdditionLinesPanel::PRO_ShowAccInMinusPluss(const QString &keyText)
+bool AdditionLinesPanel::isTafsiliField(const QString &f) const
+{
+    return m_twin == InvoiceTwin::Detail && (f == u"NameTafsili"_s || f == u"NameTafsili02"_s);
+}
+
+// The picker of an account or detail cell; false on any other cell.
+bool AdditionLinesPanel::pickFor(const QString &f, const QString &keyText)
+{
+    const quint16 side = f.endsWith(u"02"_s) ? 2 : 1;
+    if (isAccountField(f))
+        PRO_ShowAccInMinusPluss(side, keyText);
+    else if (isTafsiliField(f))
+        PRO_ShowTafsiliInMinusPluss(side, keyText);
+    else
+        return false;
+    return true;
+}
+
+void AdditionLinesPanel::PRO_ShowAccInMinusPluss(quint16 WhatPart4Show, const QString &keyText)
 {
     if (!m_hooks.pickAccount || m_lines.IsEmpty())
         return;
-    const bool counterparty = field() == u"NameAcc02"_s;
+    const bool counterparty = m_twin == InvoiceTwin::Detail && WhatPart4Show == 2;
     InvoiceAdditionLine chosen;
     m_picking = true;
     const bool picked = m_hooks.pickAccount(keyText, chosen);
@@ -164,7 +206,7 @@ void AdditionLinesPanel::PRO_ShowAccInMinusPluss(const QString &keyText)
     m_lines.setValue(u"NameAcc"_s + suffix, chosen.NameAcc);
     if (m_twin == InvoiceTwin::Detail) {
         m_lines.setValue(u"Ts4Tafsili"_s + suffix, chosen.Ts4Tafsili);
-        m_lines.setValue((counterparty ? u"IdTafsili02"_s : u"IdTafsili"_s), 0);
+        m_lines.setValue(u"IdTafsili"_s + suffix, 0);
         m_lines.setValue(u"NameTafsili"_s + suffix, QString());
         m_lines.setValue(u"shakhesTafsili"_s + suffix, 0);
     }
@@ -172,9 +214,31 @@ void AdditionLinesPanel::PRO_ShowAccInMinusPluss(const QString &keyText)
     if (m_twin == InvoiceTwin::Plain)
         goTo(u"RowDesc"_s);
     else if (chosen.Ts4Tafsili == 11)
-        goTo(counterparty ? u"NameTafsili02"_s : u"NameTafsili"_s);
+        goTo(u"NameTafsili"_s + suffix);
     else
         goTo(counterparty ? u"RowDesc"_s : u"NameAcc02"_s);
+}
+
+void AdditionLinesPanel::PRO_ShowTafsiliInMinusPluss(quint16 WhatPart4Show, const QString &keyText)
+{
+    if (m_twin != InvoiceTwin::Detail || !m_hooks.pickTafsili || m_lines.IsEmpty())
+        return;
+    const QString suffix = WhatPart4Show == 2 ? u"02"_s : QString();
+    const qint64 account = whole(u"Id_Acc"_s + suffix);
+    if (account <= 0 || whole(u"Ts4Tafsili"_s + suffix) != 11)
+        return;
+    InvoiceAdditionLine chosen;
+    m_picking = true;
+    const bool picked = m_hooks.pickTafsili(account, keyText, chosen);
+    m_picking = false;
+    DBGridEh_MinusPluss->setFocus();
+    if (!picked)
+        return;
+    m_lines.setValue(u"IdTafsili"_s + suffix, chosen.IdTafsili);
+    m_lines.setValue(u"NameTafsili"_s + suffix, chosen.NameTafsili);
+    m_lines.setValue(u"shakhesTafsili"_s + suffix, chosen.shakhesTafsili);
+    post();
+    goTo(suffix.isEmpty() ? u"NameAcc02"_s : u"RowDesc"_s);
 }
 
 void AdditionLinesPanel::PRO_Work4NextRow_InMinusPluss()
@@ -228,9 +292,9 @@ void AdditionLinesPanel::enterOnEmpty(const QString &f)
 {
     const bool nothingAdded = whole(u"AllFeePluss"_s) <= 0;
     const bool nothing = nothingAdded && whole(u"AllFeeMinus"_s) <= 0;
-    if (isAccountField(f))
-        PRO_ShowAccInMinusPluss();
-    else if (f == u"RowDesc"_s)
+    if (pickFor(f))
+        return;
+    if (f == u"RowDesc"_s)
         showTemplates(true);
     else if (f == u"PlusCent"_s)
         goTo(u"PlusFee"_s);
@@ -313,16 +377,10 @@ bool AdditionLinesPanel::DBGridEh_MinusPlussKeyDown(QKeyEvent *event)
         return false;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (isAccountField(f)) {
-            PRO_ShowAccInMinusPluss();
-            return true;
-        }
-        return false;
+        return pickFor(f);
     default:
-        if (isAccountField(f) && typesCharacter(event)) {
-            PRO_ShowAccInMinusPluss(event->text());
+        if (typesCharacter(event) && pickFor(f, event->text()))
             return true;
-        }
         return DBGridEh_MinusPlussKeyPress(event);
     }
 }
@@ -353,12 +411,12 @@ bool AdditionLinesPanel::DBGridEh_MinusPlussKeyPress(QKeyEvent *event)
     return !(ch.isDigit() || event->key() == Qt::Key_Backspace);
 }
 
+// A double-click works as Delete on the account cells and, in the detail
+// form, on the other side's detail cell.
 bool AdditionLinesPanel::DBGridEh_MinusPlussDblClick()
 {
-    if (!isAccountField(field()))
-        return false;
-    PRO_ShowAccInMinusPluss();
-    return true;
+    const QString f = field();
+    return f != u"NameTafsili02"_s && pickFor(f);
 }
 
 void AdditionLinesPanel::templatesLeft()

@@ -239,6 +239,36 @@ TEST_P(InvoiceFormArithmeticTest, TheLinePanelKeysKeepALineOnOneSideAndWalkOrRef
     EXPECT_FALSE(panel->isVisible());
 }
 
+// The detail form opens its lines only with a counterparty account, and a
+// new line takes the counterparty's side from the header.
+TEST_P(InvoiceFormArithmeticTest, TheDetailPanelOpensOnlyWithACounterpartyAccount)
+{
+    services->account = [](quint32 id, QString &code, QString &name) {
+        code = QString::number(id * 10);
+        name = QStringLiteral("بدهکاران");
+        return true;
+    };
+    openForm<TForm_SaleStuffNew>(6);
+    named<QPushButton>("Bit_New")->click();
+    auto *panel = named<QWidget>("RzPanel_PlussMinus");
+    named<QLineEdit>("Ed_IDAcc4GroupTafsili")->setText(QStringLiteral("0"));
+    named<QPushButton>("Bit_MinusPluss")->click();
+    EXPECT_FALSE(panel->isVisible());
+
+    named<QLineEdit>("Ed_IDAcc4GroupTafsili")->setText(QStringLiteral("40"));
+    named<QLineEdit>("Ed_Ts4Tafsili_GroupTafsili")->setText(QStringLiteral("11"));
+    named<QLineEdit>("Ed_IDTafsili")->setText(QStringLiteral("400"));
+    named<QLineEdit>("Ed_NameTafsili")->setText(QStringLiteral("مشتری"));
+    named<QPushButton>("Bit_MinusPluss")->click();
+    ASSERT_TRUE(panel->isVisible());
+    MemoryTable &lines = form->additions();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    EXPECT_EQ(lines.value(QStringLiteral("Id_Acc02")).toLongLong(), 40);
+    EXPECT_EQ(lines.value(QStringLiteral("NameAcc02")).toString(), QStringLiteral("بدهکاران"));
+    EXPECT_EQ(lines.value(QStringLiteral("IdTafsili02")).toLongLong(), 400);
+    EXPECT_EQ(lines.value(QStringLiteral("NameTafsili02")).toString(), QStringLiteral("مشتری"));
+}
+
 VARDA_ON_BOTH_ENGINES(InvoiceFormArithmeticTest);
 
 } // namespace
