@@ -88,7 +88,14 @@ TForm_PaymentInstallment::TForm_PaymentInstallment(AccountHub &hub, PaymentInsta
     });
 }
 
-TForm_PaymentInstallment::~TForm_PaymentInstallment() = default;
+TForm_PaymentInstallment::~TForm_PaymentInstallment()
+{
+    // A cell editor still open commits as its grid goes, after the tables;
+    // the grids' delegates no longer reach this form by then.
+    for (MeansGrid *g : {&m_bank, &m_other, &m_chequeIn, &m_chequeOut})
+        if (g->grid && g->grid->itemDelegate())
+            g->grid->itemDelegate()->disconnect(this);
+}
 
 // ------------------------------------------------------------------ layout
 

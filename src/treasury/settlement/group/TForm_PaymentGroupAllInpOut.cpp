@@ -95,8 +95,12 @@ TForm_PaymentGroupAllInpOut::TForm_PaymentGroupAllInpOut(AccountHub &hub, Paymen
 
 TForm_PaymentGroupAllInpOut::~TForm_PaymentGroupAllInpOut()
 {
-    // The grids go after the model; their focus changes are not followed.
+    // The grids go after the model; their focus changes and the commits of
+    // a cell editor still open are not followed.
     disconnect(qApp, nullptr, this, nullptr);
+    for (LineGrid *g : {&m_group, &m_chequeIn, &m_chequeOut, &m_other, &m_plan})
+        if (g->grid && g->grid->itemDelegate())
+            g->grid->itemDelegate()->disconnect(this);
 }
 
 // ------------------------------------------------------------------ layout
