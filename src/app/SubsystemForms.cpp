@@ -984,6 +984,31 @@ void SubsystemForms::registerOrders(Router &router)
     m_invoiceForms->registerOrderForms(router);
 }
 
+namespace {
+
+// The document context both payment dialogs save in: the hub's, with the
+// fiscal-period date test.
+std::unique_ptr<DocumentEngineContext> paymentContext(HubEnvironment &env, TForm_Pro &pro)
+{
+    std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+    if (ctx)
+        ctx->dateCheck = [&pro](const QString &date) {
+            return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+        };
+    return ctx;
+}
+
+// The payment dialogs' boxes, their errors reported through the hub.
+ServicePrompts paymentPrompts(HubEnvironment &env, TForm_Pro &pro)
+{
+    ServicePrompts prompts = ServicePrompts::of(pro);
+    prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
+                                 const QString &where) { env.reportError(error, showBox, english, where); };
+    return prompts;
+}
+
+} // namespace
+
 // The invoice settlement the plain-account invoice save opens (one instance
 // for the run): its save runs in the hub's document context with the
 // fiscal-period date test, the credit-limit question of the account record
@@ -994,18 +1019,9 @@ void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &vie
     router.registerForm(TForm_PaymentInstallment::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentInstallmentServices s;
-        s.contextMaker = [&env, &pro] {
-            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
-            if (ctx)
-                ctx->dateCheck = [&pro](const QString &date) {
-                    return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-                };
-            return ctx;
-        };
+        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
         s.dates = &pro;
-        s.prompts = ServicePrompts::of(pro);
-        s.prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
-                                       const QString &where) { env.reportError(error, showBox, english, where); };
+        s.prompts = paymentPrompts(env, pro);
         s.hooks.accAuto = [&env](int unit) -> qint64 {
             std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
             return ctx ? qint64(AccAutoLookup(*ctx).PRO_GetAccAuto(0, 0, quint32(unit), env.details().UserID, true))
@@ -1057,18 +1073,9 @@ void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TFo
     router.registerForm(TForm_PaymentGroupAllInpOut::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentGroupServices s;
-        s.contextMaker = [&env, &pro] {
-            std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
-            if (ctx)
-                ctx->dateCheck = [&pro](const QString &date) {
-                    return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-                };
-            return ctx;
-        };
+        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
         s.dates = &pro;
-        s.prompts = ServicePrompts::of(pro);
-        s.prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
-                                       const QString &where) { env.reportError(error, showBox, english, where); };
+        s.prompts = paymentPrompts(env, pro);
         s.accAuto = [&env](int unit) {
             std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
             const TAppDetail &d = env.details();
