@@ -174,6 +174,21 @@ bool BillOfMaterialRows::currentComplete() const
     return !m_rows.IsEmpty() && whole(u"Id_Stuff"_s) > 0 && real(u"ValueUnit01"_s) > 0;
 }
 
+BillOfMaterialRows::LeftMove BillOfMaterialRows::leftFrom(const QString &field, bool storePerRow) const
+{
+    if (m_rows.IsEmpty())
+        return LeftMove::Go;
+    if (field == u"Shakhes"_s)
+        return whole(u"Id_Stuff"_s) <= 0 ? LeftMove::Pick : LeftMove::Go;
+    if (field == u"StuffDesc"_s)
+        return m_rows.value(u"StuffDesc"_s).toString().trimmed().isEmpty() ? LeftMove::Pick : LeftMove::Go;
+    if (field == u"ValueUnit01"_s)
+        return real(u"ValueUnit01"_s) <= 0 ? LeftMove::Stay : LeftMove::Go;
+    if (field == (storePerRow ? u"Fee"_s : u"Fee4Row"_s))
+        return whole(u"Fee"_s) <= 0 ? LeftMove::Stay : LeftMove::Go;
+    return LeftMove::Go;
+}
+
 void BillOfMaterialRows::appendCopied(const DataSet &billRows, bool keepStores)
 {
     post(m_rows);

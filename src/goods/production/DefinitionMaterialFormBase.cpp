@@ -517,6 +517,48 @@ void DefinitionMaterialFormBase::enterInGrid()
     showCost();
 }
 
+bool DefinitionMaterialFormBase::leftInGrid(const QString &field)
+{
+    switch (BillOfMaterialRows(m_rows).leftFrom(field, m_storePerRow)) {
+    case BillOfMaterialRows::LeftMove::Go: return false;
+    case BillOfMaterialRows::LeftMove::Stay: return true;
+    case BillOfMaterialRows::LeftMove::Pick: pickComponent(); return true;
+    }
+    return false;
+}
+
+// Up recomputes the row; from the first row the plain form goes back to the
+// product's code.
+bool DefinitionMaterialFormBase::upInGrid()
+{
+    DBGrid_Work->postEditor();
+    BillOfMaterialRows(m_rows).computeRow();
+    showCost();
+    if (m_storePerRow || m_rows.RecNo() > 1)
+        return false;
+    Ed_Shakh->setFocus();
+    return true;
+}
+
+// Down never leaves an unfinished row: no goods opens the picker, no
+// quantity puts the quantity cell in edit mode, else the row completes.
+void DefinitionMaterialFormBase::downInGrid()
+{
+    DBGrid_Work->postEditor();
+    if (MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s)) <= 0) {
+        pickComponent();
+        return;
+    }
+    if (MemoryTable::realNumberOf(m_rows.value(u"ValueUnit01"_s)) <= 0) {
+        DBGrid_Work->setCurrentField(u"ValueUnit01"_s);
+        static_cast<QAbstractItemView *>(DBGrid_Work)->edit(DBGrid_Work->currentIndex());
+        return;
+    }
+    BillOfMaterialRows(m_rows).computeRow();
+    completeRow();
+    showCost();
+}
+
 bool DefinitionMaterialFormBase::gridKey(QKeyEvent *key)
 {
     if (m_rows.IsEmpty())
@@ -539,6 +581,13 @@ bool DefinitionMaterialFormBase::gridKey(QKeyEvent *key)
             showCost();
         return true;
     case Qt::Key_Insert:
+        return true;
+    case Qt::Key_Left:
+        return leftInGrid(field);
+    case Qt::Key_Up:
+        return upInGrid();
+    case Qt::Key_Down:
+        downInGrid();
         return true;
     case Qt::Key_Plus:
         if (field != u"Fee"_s || !rules.priceEditable())

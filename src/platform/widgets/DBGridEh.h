@@ -88,6 +88,9 @@ public:
 
     // Keyboard
     void moveToNextCell();
+    // Hands an open cell editor's text to its row and closes the editor, as
+    // a key that leaves the cell would.
+    void postEditor();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
