@@ -76,6 +76,10 @@ public:
     // cell itself in the per-row-store form) without a price above 0.
     enum class LeftMove { Go, Stay, Pick };
     LeftMove leftFrom(const QString &field, bool storePerRow) const;
+    // The same rule over any production row set, naming its goods-name
+    // field and the cell guarded by the price.
+    static LeftMove leftMove(const MemoryTable &rows, const QString &field, const QString &nameField,
+                             const QString &priceGuardField);
 
     // Appends the rows of another bill as AV_MainRow_Material4Stuff lists
     // them (rows with goods only), rolls up and drops every row whose

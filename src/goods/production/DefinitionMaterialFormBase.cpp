@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/ProductionCodes.h"
 #include "goods/production/BillOfMaterialSave.h"
+#include "goods/production/GoodsToolsMenu.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -227,33 +228,12 @@ void DefinitionMaterialFormBase::setColumns()
 // without dates.
 void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods, bool overPeriod)
 {
-    const auto catalogued = [goods] {
-        const qint64 id = goods();
-        return id >= 1 && id != ProductionCodes::kFreeTextStuff ? id : qint64(0);
-    };
-    const auto add = [this, on](const QString &caption, const QKeySequence &keys, auto slot) {
-        auto *a = new QAction(caption, on);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        on->addAction(a);
-    };
-    add(u"ویرایش کالا Ctrl+F2"_s, QKeySequence(Qt::CTRL | Qt::Key_F2), [this, catalogued] {
-        if (catalogued() > 0 && m_s.editGoods)
-            m_s.editGoods(false, quint32(catalogued()));
-    });
-    add(u"ساخت کالا Ctrl+Insert"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert), [this, catalogued] {
-        if (m_s.editGoods)
-            m_s.editGoods(true, quint32(catalogued()));
-    });
-    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued, overPeriod] {
-        if (catalogued() <= 0)
-            return;
-        if (overPeriod && m_s.ctx && m_s.ctx->showForm)
-            m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
-        else if (m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
-    });
+    GoodsToolsMenu::attach(on, goods, {m_s.editGoods, [this, overPeriod](quint32 id) {
+                               if (overPeriod && m_s.ctx && m_s.ctx->showForm)
+                                   m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, id);
+                               else if (m_s.route)
+                                   m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
+                           }});
 }
 
 // ------------------------------------------------------------------ states
@@ -550,8 +530,7 @@ void DefinitionMaterialFormBase::downInGrid()
         return;
     }
     if (MemoryTable::realNumberOf(m_rows.value(u"ValueUnit01"_s)) <= 0) {
-        DBGrid_Work->setCurrentField(u"ValueUnit01"_s);
-        static_cast<QAbstractItemView *>(DBGrid_Work)->edit(DBGrid_Work->currentIndex());
+        DBGrid_Work->editField(u"ValueUnit01"_s);
         return;
     }
     BillOfMaterialRows(m_rows).computeRow();

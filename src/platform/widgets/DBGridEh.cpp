@@ -467,6 +467,12 @@ int DBGridEh::firstVisibleColumn() const
     return 0;
 }
 
+void DBGridEh::editField(const QString &fieldName)
+{
+    setCurrentField(fieldName);
+    edit(currentIndex(), AllEditTriggers, nullptr);
+}
+
 void DBGridEh::postEditor()
 {
     if (state() != EditingState)

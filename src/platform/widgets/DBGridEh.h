@@ -53,6 +53,7 @@ public:
     int columnOf(const QString &fieldName) const;        // model column; -1 when absent
     QString currentFieldName() const;
     void setCurrentField(const QString &fieldName);      // same row, that column
+    void editField(const QString &fieldName);            // ... with its cell editor open
 
     // Footer
     void setFooterVisible(bool visible);
