@@ -9,7 +9,6 @@
 #include "hub/printing/TSettingWorkStuff.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
-#include "platform/report/PreparedReport.h"
 #include "platform/report/ReportTable.h"
 #include "shared/TextNumberProcedures.h"
 
@@ -22,46 +21,6 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// Keeps every page set it was asked to show or print, with the template
-// it came from, so a test reads the texts as they were laid out.
-struct LaidOutOutput : RecordingOutput
-{
-    QStringList files;
-    QList<PreparedReport> reports;
-    void preview(const Report &report, QWidget *) override
-    {
-        keep(report);
-        ++previews;
-    }
-    void print(const Report &report, const QString &printer, bool, QWidget *) override
-    {
-        keep(report);
-        printed << printer;
-    }
-    void keep(const Report &report)
-    {
-        reports << report.prepare();
-        files << QFileInfo(report.fileName()).fileName();
-    }
-    // The text of the named object on the last report's first page.
-    QString memo(const QString &name) const
-    {
-        for (const PreparedReport::Item &item : reports.value(reports.size() - 1).pages.value(0))
-            if (item.object.name == name)
-                return item.object.text;
-        return u"<none>"_s;
-    }
-    // Every text of the last report, in page order.
-    QStringList texts() const
-    {
-        QStringList all;
-        for (const PreparedReport::Page &page : reports.value(reports.size() - 1).pages)
-            for (const PreparedReport::Item &item : page)
-                all << item.object.text;
-        return all;
-    }
-};
 
 // The treasury's report prints over the shipped templates, on a company
 // whose period 2 starts with two received and one paid cheque.
