@@ -676,7 +676,8 @@ void SubsystemForms::registerOpeningCheques(Router &router, TForm_1View &view)
         return view.SettingWorkDoc;
     };
     const auto sheetPrint = [&view](int kind, bool design, const TSettingWorkDoc &s) {
-        ChequeReportPrints(view.printing().routine()).PRO_PrintFirstCheckInp(kind, true, s.ShowPreview, s.PrintCount, design);
+        ChequeReportPrints(view.printing().routine())
+            .PRO_PrintFirstCheckInp(kind, true, s.ShowPreview, s.PrintCount, design);
     };
     router.registerForm(u"TForm_FirstInpCheck"_s, [this, settings, sheetPrint] {
         auto *form = new TForm_FirstInpCheck(*m_accounts, *m_records);

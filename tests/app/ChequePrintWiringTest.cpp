@@ -133,7 +133,8 @@ TEST_F(ChequePrintWiringTest, TheChequeListsPrintTheirSide)
         press(list, "Bit_Print");
         ASSERT_EQ(output.files, QStringList{file});
         EXPECT_FALSE(output.memo(u"Memo_Capt"_s).isEmpty());
-        EXPECT_TRUE(output.memo(u"Memo_DateRang"_s).contains(u"  تا  "_s)) << output.memo(u"Memo_DateRang"_s).toStdString();
+        const QString range = output.memo(u"Memo_DateRang"_s);
+        EXPECT_TRUE(range.contains(u"  تا  "_s)) << range.toStdString();
         EXPECT_TRUE(output.texts().contains(u"C-77"_s));
     }
 }

@@ -53,7 +53,8 @@ void ChequeReportPrints::printRows(const ReportTable &rows, const RowReport &r)
         PrintRoutine::fillMemo(report, QStringLiteral("Memo_Capt"), r.caption);
         if (r.range)
             PrintRoutine::fillMemo(report, QStringLiteral("Memo_DateRang"), *r.range);
-        PrintRoutine::fillMemo(report, QStringLiteral("Memo_CreateDate"), m_routine.environment().details().Tarikh_Main);
+        PrintRoutine::fillMemo(report, QStringLiteral("Memo_CreateDate"),
+                               m_routine.environment().details().Tarikh_Main);
         if (r.design && m_routine.mayDesign(PrintRoutine::DesignRight::Administrator))
             m_routine.design(report);
         else
