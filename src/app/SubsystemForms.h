@@ -62,7 +62,7 @@ private:
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
-    void registerChequeReports(Router &router);
+    void registerChequeReports(Router &router, TForm_1View &view);
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);
@@ -71,7 +71,7 @@ private:
     WorkStuffListServices goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
                                             const QString &listClass);
     void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
-    void registerDetailCheques(Router &router);
+    void registerDetailCheques(Router &router, TForm_1View &view);
     void registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights);
     void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,

@@ -42,10 +42,13 @@ void ChequeForms::registerForms(Router &router)
         form->setPickers(m_pickers);
         return form;
     });
-    // The list print and the cheque-leaf print are not built yet: the
-    // window's print hooks stay unset until they are.
-    router.registerForm(u"TForm_CheckBook"_s,
-                        [this] { return new TForm_CheckBook(m_accounts, m_records, m_pickers); });
+    // The cheque-leaf print is not built yet: that hook of the window stays
+    // unset until it is.
+    router.registerForm(u"TForm_CheckBook"_s, [this] {
+        auto *form = new TForm_CheckBook(m_accounts, m_records, m_pickers);
+        form->setListPrint(m_checkBookListPrint);
+        return form;
+    });
     if (m_pickers)
         registerPicker(*m_pickers);
 }

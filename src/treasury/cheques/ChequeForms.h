@@ -9,6 +9,7 @@
 class AccountHub;
 class HubPickers;
 class HubRecords;
+class MemoryTable;
 class Router;
 class TForm_1GridChek_Lv01;
 
@@ -33,6 +34,10 @@ public:
         m_settings = std::move(settings);
         m_voucherPrint = std::move(voucherPrint);
     }
+    // The list print of the cheque book (the hub's cheque-book list);
+    // unset, the book's list prints nothing.
+    using CheckBookListPrint = std::function<void(const MemoryTable &leaves, const QString &caption, bool design)>;
+    void setCheckBookListPrint(CheckBookListPrint print) { m_checkBookListPrint = std::move(print); }
     // Fills the hub's cheque picker slot (done by registerForms when the
     // pickers are given).
     void registerPicker(HubPickers &pickers);
@@ -44,4 +49,5 @@ private:
     TForm_1GridChek_Lv01 *m_picker = nullptr;
     TFrm_InpChek::SettingsReader m_settings;
     std::function<void(qint64)> m_voucherPrint;
+    CheckBookListPrint m_checkBookListPrint;
 };
