@@ -2,7 +2,7 @@
 // voucher rows (InvoiceCompany.h), on SQLite and, with VARDA_TEST_PG set, on
 // PostgreSQL:
 //  - a 100-row sale invoice saved with its voucher through the final save
-//    the invoice form runs (header, goods rows by AC_ConfigRowWorkStuff, the
+//    the invoice form runs (header, goods rows in one bulk write, the
 //    voucher header and the voucher rows by AC_ConfigRowDoc), the median of
 //    the save without the stock recomputation that follows it (aim: under
 //    20 ms) and with it (aim: under 70 ms);
@@ -120,7 +120,7 @@ double saveOnce(DocumentEngineContext &ctx, int n, bool withStock)
     r.Edt_PaperNum = QStringLiteral("S%1").arg(n);
     r.Edt_IDAcc = QString::number(customer);
     r.MemTableEh_Work = &rows;
-    r.RowWriter = InvoiceRowWriters::goodsRows(ctx);
+    r.RowsWriter = InvoiceRowWriters::allGoodsRows(ctx);
     r.MemTb_4Detail01WorkStuff = &lines;
     r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
     r.PRO_SaveRowDoc = [&ctx, &r, customer, n] { return writeVoucher(ctx, r, customer, n); };

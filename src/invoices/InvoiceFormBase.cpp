@@ -1370,8 +1370,11 @@ QList<qint64> InvoiceFormBase::loadedGoods()
     MemoryTable &rows = *MemTable_Work;
     if (rows.state() == MemoryTable::State::Edit || rows.state() == MemoryTable::State::Insert)
         rows.Post();
-    for (rows.First(); !rows.Eof(); rows.Next())
-        goods << rows.value(u"Id_Stuff"_s).toLongLong();
+    // Read by position: walking the cursor would move the grid and the goods
+    // details with it at every row.
+    const int field = rows.fieldIndex(u"Id_Stuff"_s);
+    for (int pos = 0; field >= 0 && pos < rows.RecordCount(); ++pos)
+        goods << rows.valueAt(pos, field).toLongLong();
     return goods;
 }
 

@@ -366,7 +366,7 @@ void InvoiceFormBase::fillRequest(FinalSaveRequest &r)
     r.Edt_DistributionID = Ed_DistributionID->text();
     r.Edt_DriverCarID = Ed_DriverCarID->text();
     r.MemTableEh_Work = MemTable_Work.get();
-    r.RowWriter = InvoiceRowWriters::goodsRows(ctx);
+    r.RowsWriter = InvoiceRowWriters::allGoodsRows(ctx);
     r.MemTb_4Detail01WorkStuff = MemTable_Detail01WorkStuff.get();
     r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
     r.TS4_WorkOn_MemTable = true;

@@ -1,6 +1,8 @@
 #include "hub/HubDatabaseTest.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcParams.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -122,6 +124,66 @@ TEST_P(InvoiceRowProcedures, SerialsAndAdditionsBelongToTheirInvoice)
     EXPECT_EQ(lines.value(u"AllFeeMinus"_s).toLongLong(), 0);
     EXPECT_EQ(lines.value(u"NameAcc02"_s).toString(), QString()) << "no counterparty-side account";
     EXPECT_EQ(env().connection().call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, other}}).RecordCount(), 0);
+}
+
+// The same goods rows written one call each and in one bulk write are stored
+// alike: prices rounded to whole rials, reals kept, texts with quotes and
+// backslashes, empty values as the columns' defaults.
+TEST_P(InvoiceRowProcedures, ManyRowsAtOnceAreStoredAsOneByOne)
+{
+    const QStringList fields{u"Id_Main"_s, u"IDStore"_s, u"Id_Stuff"_s, u"StuffDesc"_s, u"ValueUnit01"_s, u"Fee"_s,
+                             u"Discount02"_s, u"Tax01"_s, u"RowDesc"_s, u"IDBooth"_s};
+    const QList<QVariantList> given{
+        {0, 4, screw, u"پیچ 'سر' \\ تخت"_s, 2.5, 10000.5, 12.5, 30, u"یک\tدو"_s, 3},
+        {0, QVariant(), screw, QVariant(), 1, -2.5, QVariant(), u"7"_s, QString(), QVariant()},
+        {0, 9, 0, u"خدمت"_s, 0.125, u"1,250,000"_s, 0, 0, u""_s, 0},
+    };
+    const auto stored = [this](qint64 main) {
+        QStringList out;
+        const DataSet ds = db().query(u"SELECT IDStore, Id_Stuff, StuffDesc, ValueUnit01, Fee, Discount02, Tax01, "
+                                        "RowDesc, IDBooth, Serial, Toll02 FROM RowWorkOnStuff WHERE Id_Main = :m "
+                                        "ORDER BY id"_s,
+                                      {{u"m"_s, main}});
+        for (const QVariantList &row : ds.allRows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << v.toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const qint64 oneByOne = header();
+    const qint64 atOnce = header();
+    DataSet rows(fields);
+    for (QVariantList values : given) {
+        values[0] = oneByOne;
+        ProcParams params;
+        for (int i = 0; i < fields.size(); ++i)
+            params.set(u"@"_s + fields.at(i), values.at(i));
+        env().connection().call(u"AC_ConfigRowWorkStuff_Insert"_s, params);
+        values[0] = atOnce;
+        rows.appendRow(values);
+    }
+    const DataSet answer =
+        env().connection().call(u"AC_ConfigRowWorkStuff_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+    EXPECT_EQ(answer.Expr1(), 3);
+    const QStringList expected = stored(oneByOne);
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_EQ(stored(atOnce), expected);
+    EXPECT_TRUE(expected.at(0).contains(u"|10001|"_s)) << expected.at(0).toStdString();
+}
+
+// A price past 64 bits refuses the whole write: none of the rows stays.
+TEST_P(InvoiceRowProcedures, ARefusedRowLeavesNoneOfTheBulkRows)
+{
+    const qint64 main = header();
+    DataSet rows({u"Id_Main"_s, u"Id_Stuff"_s, u"Fee"_s});
+    rows.appendRow({main, screw, 1000});
+    rows.appendRow({main, screw, 1e19});
+    const ProcParams params{{u"@Rows"_s, QVariant::fromValue(rows)}};
+    EXPECT_THROW(env().connection().call(u"AC_ConfigRowWorkStuff_InsertRows"_s, params), DbError);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main = :m"_s, {{u"m"_s, main}}).toLongLong(),
+              0);
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceRowProcedures);

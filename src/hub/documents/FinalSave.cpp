@@ -31,18 +31,21 @@ QString number(qint64 n)
 // cache is merged only after the transaction commits. everyRow: rows whose
 // values did not change are written too (an edited document rewrites all
 // its rows, as they all carry its header id).
-int writeChanges(MemoryTable &table, const MemoryTable::Writer &writer, bool everyRow = false)
+int writeChanges(MemoryTable &table, const MemoryTable::Writer &writer, bool everyRow = false,
+                 const FinalSaveRequest::ChangesWriter &allAtOnce = {})
 {
     if (table.state() == MemoryTable::State::Edit || table.state() == MemoryTable::State::Insert)
         table.Post();
-    if (!writer)
+    if (!writer && !allAtOnce)
         throw DbError(QStringLiteral("The rows have no writer"));
-    int applied = 0;
-    for (const MemoryTable::Change &change : everyRow ? table.everyRowAsChange() : table.changes()) {
-        writer(change);
-        ++applied;
+    const QList<MemoryTable::Change> changes = everyRow ? table.everyRowAsChange() : table.changes();
+    if (allAtOnce) {
+        allAtOnce(changes);
+        return int(changes.size());
     }
-    return applied;
+    for (const MemoryTable::Change &change : changes)
+        writer(change);
+    return int(changes.size());
 }
 
 void mergeCache(MemoryTable *table, Database &db)
@@ -316,7 +319,7 @@ int FinalSave::storeRows(FinalSaveRequest &r, bool twin)
             t->Post();
             trace.line(u"SvFn- Bef_MemTbRowUpDate: "_s + rowCount(r));
         }
-        applied = writeChanges(*t, r.RowWriter, !r.Ts_NewDoc);
+        applied = writeChanges(*t, r.RowWriter, !r.Ts_NewDoc, r.RowsWriter);
         if (twin)
             trace.line(u"SvFn- Ts4_MemTbRowUpDate_2NextLv: "_s + number(applied));
         else

@@ -17,6 +17,11 @@ struct FinalSaveRequest : DocumentHeader
     // Rows
     MemoryTable *MemTableEh_Work = nullptr;
     MemoryTable::Writer RowWriter;
+    // Set, it stores every change of the rows at once in place of RowWriter
+    // (in the order MemoryTable::changes gives them), so that new rows go in
+    // one bulk write; it throws to refuse them.
+    using ChangesWriter = std::function<void(const QList<MemoryTable::Change> &changes)>;
+    ChangesWriter RowsWriter;
     MemoryTable *MemTb_4Detail01WorkStuff = nullptr;
     MemoryTable::Writer DetailWriter;
     MemoryTable *MemTb_4Detail02WorkStuff = nullptr;   // a purchase order's cars

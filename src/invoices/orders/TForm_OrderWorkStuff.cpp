@@ -1236,7 +1236,7 @@ void TForm_OrderWorkStuff::fillRequest(FinalSaveRequest &r)
     r.Ts4Print_4In = int(numberIn(edit("Ed_Ts4Print")));
     r.IdStatus_4In = int(numberIn(edit("Ed_IdStatus")));
     r.MemTableEh_Work = MemTable_Work.get();
-    r.RowWriter = InvoiceRowWriters::goodsRows(ctx);
+    r.RowsWriter = InvoiceRowWriters::allGoodsRows(ctx);
     r.MemTb_4Detail01WorkStuff = MemTable_Detail01WorkStuff.get();
     r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
     r.MemTb_4Detail02WorkStuff = MemTable_Detail02WorkStuff.get();

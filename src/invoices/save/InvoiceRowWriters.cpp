@@ -1,6 +1,7 @@
 #include "invoices/save/InvoiceRowWriters.h"
 
 #include "hub/documents/DocumentEngineContext.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/ProcParams.h"
 #include "platform/data/ProcedureCaller.h"
 
@@ -94,6 +95,29 @@ MemoryTable::Writer writerOf(DocumentEngineContext &ctx, const QString &procedur
 MemoryTable::Writer InvoiceRowWriters::goodsRows(DocumentEngineContext &ctx)
 {
     return writerOf(ctx, u"AC_ConfigRowWorkStuff"_s, u"id"_s, goodsBindings());
+}
+
+FinalSaveRequest::ChangesWriter InvoiceRowWriters::allGoodsRows(DocumentEngineContext &ctx)
+{
+    return [&ctx, one = goodsRows(ctx)](const QList<MemoryTable::Change> &changes) {
+        QStringList columns;
+        for (const Binding &b : goodsBindings())
+            columns << b.column;
+        DataSet added(columns);
+        for (const MemoryTable::Change &change : changes) {
+            if (change.state != MemoryTable::RowState::Inserted) {
+                one(change);
+                continue;
+            }
+            QVariantList row;
+            row.reserve(columns.size());
+            for (const Binding &b : goodsBindings())
+                row << (holds(change, b.field) ? change.newValue(b.field) : QVariant());
+            added.appendRow(row);
+        }
+        if (!added.allRows().isEmpty())
+            ctx.caller.call(u"AC_ConfigRowWorkStuff_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}});
+    };
 }
 
 MemoryTable::Writer InvoiceRowWriters::additionLines(DocumentEngineContext &ctx)

@@ -7,6 +7,7 @@
 #include "platform/money/Money.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -21,7 +22,11 @@ QString numberText(const QVariant &value)
 }
 
 // The values of one sort key for every record being sorted, worked out once
-// so that the comparisons of a sort over many rows stay cheap.
+// so that the comparisons of a sort over many rows stay cheap. A text is
+// compared by its rank among the column's distinct texts: each distinct text
+// gets its collation key once, and texts the collation holds equal share a
+// rank, so the order is the collation's while a column of few distinct
+// values (dates, names) costs a look-up a row.
 class SortColumn
 {
 public:
@@ -32,18 +37,30 @@ public:
               const QCollator &collator)
     {
         m_null.reserve(records.size());
+        QHash<QString, int> distinct;
+        QList<QString> texts;
         for (int r : records) {
             const QVariant &v = valueOf(r);
             m_null.push_back(v.isNull());
-            if (m_integer)
+            if (m_integer) {
                 m_ints.push_back(MemoryTable::wholeNumberOf(v));
-            else if (m_real)
+            } else if (m_real) {
                 m_reals.push_back(MemoryTable::realNumberOf(v));
-            else
-                m_texts.push_back(collator.sortKey(v.typeId() == QMetaType::QString
-                                                       ? *static_cast<const QString *>(v.constData())
-                                                       : v.toString()));
+            } else {
+                const QString text = v.typeId() == QMetaType::QString ? *static_cast<const QString *>(v.constData())
+                                                                      : v.toString();
+                const auto found = distinct.constFind(text);
+                if (found != distinct.cend()) {
+                    m_ints.push_back(*found);
+                } else {
+                    m_ints.push_back(int(texts.size()));
+                    distinct.insert(text, int(texts.size()));
+                    texts.append(text);
+                }
+            }
         }
+        if (!m_integer && !m_real)
+            rankTexts(texts, collator);
     }
 
     // <0, 0 or >0 for the records at slots a and b; empty values sort first.
@@ -52,23 +69,40 @@ public:
         int c = 0;
         if (m_null[a] || m_null[b])
             c = int(m_null[b]) - int(m_null[a]);
-        else if (m_integer)
-            c = m_ints[a] < m_ints[b] ? -1 : (m_ints[a] > m_ints[b] ? 1 : 0);
         else if (m_real)
             c = m_reals[a] < m_reals[b] ? -1 : (m_reals[a] > m_reals[b] ? 1 : 0);
         else
-            c = m_texts[a].compare(m_texts[b]);
+            c = m_ints[a] < m_ints[b] ? -1 : (m_ints[a] > m_ints[b] ? 1 : 0);
         return m_order == Qt::AscendingOrder ? c : -c;
     }
 
 private:
+    // Replaces each record's index into texts by the text's rank.
+    void rankTexts(const QList<QString> &texts, const QCollator &collator)
+    {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(texts.size()));
+        for (const QString &t : texts)
+            keys.push_back(collator.sortKey(t));
+        std::vector<int> byKey(keys.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::sort(byKey.begin(), byKey.end(),
+                  [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        std::vector<qint64> rank(keys.size());
+        for (size_t i = 0; i < byKey.size(); ++i) {
+            const bool same = i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) == 0;
+            rank[size_t(byKey[i])] = i == 0 ? 0 : rank[size_t(byKey[i - 1])] + (same ? 0 : 1);
+        }
+        for (qint64 &r : m_ints)
+            r = rank[size_t(r)];
+    }
+
     Qt::SortOrder m_order;
     bool m_integer;
     bool m_real;
     std::vector<bool> m_null;
-    std::vector<qint64> m_ints;
+    std::vector<qint64> m_ints;   // whole numbers, or the texts' ranks
     std::vector<double> m_reals;
-    std::vector<QCollatorSortKey> m_texts;
 };
 
 QCollator persianCollator()

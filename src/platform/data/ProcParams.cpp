@@ -14,11 +14,25 @@ QString ProcParams::normalized(const QString &name)
     return n;
 }
 
+namespace {
+
+QStringView bare(QStringView name)
+{
+    name = name.trimmed();
+    return name.startsWith(QLatin1Char('@')) ? name.mid(1) : name;
+}
+
+} // namespace
+
+bool ProcParams::sameName(QStringView a, QStringView b)
+{
+    return bare(a).compare(bare(b), Qt::CaseInsensitive) == 0;
+}
+
 int ProcParams::indexOf(const QString &name) const
 {
-    const QString n = normalized(name);
     for (int i = 0; i < m_items.size(); ++i)
-        if (normalized(m_items.at(i).first) == n)
+        if (sameName(m_items.at(i).first, name))
             return i;
     return -1;
 }

@@ -26,6 +26,9 @@ public:
 
     // "@Inp05" and "Inp05" name the same parameter.
     static QString normalized(const QString &name);
+    // Whether two names name the same parameter, as their normalized forms
+    // compare, without making either: calls look names up many times.
+    static bool sameName(QStringView a, QStringView b);
 
 private:
     int indexOf(const QString &name) const;

@@ -5,9 +5,8 @@
 
 void ProcedureContext::check(const QString &name) const
 {
-    const QString n = ProcParams::normalized(name);
     for (const QString &d : m_declared)
-        if (ProcParams::normalized(d) == n)
+        if (ProcParams::sameName(d, name))
             return;
     throw DbError(QStringLiteral("Procedure %1 has no parameter %2").arg(m_procedure, name));
 }

@@ -40,7 +40,7 @@ DataSet ProcedureRegistry::call(Database &db, const QString &name, const ProcPar
     for (const QString &given : params.names()) {
         bool known = false;
         for (const QString &declared : entry.parameters)
-            known = known || ProcParams::normalized(declared) == ProcParams::normalized(given);
+            known = known || ProcParams::sameName(declared, given);
         if (!known)
             throw DbError(QStringLiteral("Procedure %1 has no parameter %2").arg(entry.name, given));
     }

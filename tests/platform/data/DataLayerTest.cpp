@@ -3,6 +3,7 @@
 #include "platform/data/CommitWork.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
+#include "platform/data/ProcParams.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SchemaRunner.h"
 #include "platform/data/SavepointScope.h"
@@ -79,6 +80,34 @@ TEST_P(DataLayerTest, CallsProceduresByNameWithNamedParameters)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("NameAcc")).AsString(), QStringLiteral("صندوق"));
     EXPECT_EQ(ds.FieldByName(QStringLiteral("IDACC")).AsLargeInt(), id);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 1500);
+}
+
+// Parameter names match without their "@", case or surrounding spaces, and
+// nothing else.
+TEST(ProcParamsNames, MatchAsTheServerMatchedThem)
+{
+    const struct
+    {
+        const char *a;
+        const char *b;
+        bool same;
+    } cases[] = {
+        {"@Inp05", "@Inp05", true}, {"@Inp05", "inp05", true},   {" @INP05 ", "@inp05", true},
+        {"@Inp05", "@Inp5", false}, {"@Inp0", "@Inp05", false},  {"@@Inp05", "@Inp05", false},
+        {"", "@", true},            {"@ID", "@IDStore", false},  {"@ی", "ی", true},
+    };
+    for (const auto &c : cases) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(ProcParams::sameName(a, b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(ProcParams::sameName(a, b), ProcParams::normalized(a) == ProcParams::normalized(b)) << c.a;
+        ProcParams params{{a, 1}};
+        EXPECT_EQ(params.contains(b), c.same) << c.a << " / " << c.b;
+    }
+    ProcParams params{{QStringLiteral("@Fee"), 1}};
+    params.set(QStringLiteral("fee"), 2);
+    EXPECT_EQ(params.size(), 1) << "the same parameter is replaced, not added";
+    EXPECT_EQ(params.value(QStringLiteral("@FEE")).toInt(), 2);
 }
 
 TEST_P(DataLayerTest, RefusesUnknownProceduresAndParametersWithoutTouchingData)

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using RowState = MemoryTable::RowState;
@@ -234,6 +236,51 @@ TEST(MemoryTableRows, SortAndFilterKeepTheCurrentRowAndNavigationFollowsThem)
     t.clearFilter();
     t.sortBy({});
     EXPECT_EQ(names(t, QStringLiteral("Name")), (QStringList{QStringLiteral("ب"), QStringLiteral("الف"), QStringLiteral("پ")}));
+}
+
+// Texts sort by the Persian collation (numbers inside in numeric order,
+// letters without case); texts the collation holds equal keep their read
+// order, and a second key orders within a repeated first one.
+TEST(MemoryTableRows, TextsSortByTheCollationWithTiesInReadOrder)
+{
+    const struct
+    {
+        const char *what;
+        QStringList texts;
+        Qt::SortOrder order;
+        QList<int> ids;   // the rows' ids in the sorted order; row i holds texts[i - 1]
+    } cases[] = {
+        {"numbers inside texts", {u"P10"_s, u"P9"_s, u"P100"_s, u"P9"_s}, Qt::AscendingOrder, {2, 4, 1, 3}},
+        {"descending", {u"P10"_s, u"P9"_s, u"P100"_s, u"P9"_s}, Qt::DescendingOrder, {3, 1, 2, 4}},
+        {"case is no difference", {u"b"_s, u"A"_s, u"a"_s, u"B"_s}, Qt::AscendingOrder, {2, 3, 1, 4}},
+        {"dates repeated", {u"1403/02/01"_s, u"1403/01/30"_s, u"1403/02/01"_s, u"1403/01/30"_s, u"1403/10/01"_s},
+         Qt::AscendingOrder, {2, 4, 1, 3, 5}},
+        {"Persian letters", {u"پ"_s, u"ب"_s, u"الف"_s, u"ب"_s}, Qt::AscendingOrder, {3, 2, 4, 1}},
+        {"empty first", {u"ب"_s, QString(), u""_s, u"الف"_s}, Qt::AscendingOrder, {2, 3, 4, 1}},
+    };
+    for (const auto &c : cases) {
+        DataSet rows({u"ID"_s, u"Name"_s});
+        for (int i = 0; i < c.texts.size(); ++i)
+            rows.appendRow({i + 1, c.texts.at(i)});
+        MemoryTable t;
+        t.load(rows);
+        t.sortBy({{t.fieldIndex(u"Name"_s), c.order}});
+        QList<int> ids;
+        for (t.First(); !t.Eof(); t.Next())
+            ids << t.FieldByName(u"ID"_s).AsInteger();
+        EXPECT_EQ(ids, c.ids) << c.what;
+    }
+    DataSet rows({u"ID"_s, u"Date"_s, u"Number"_s});
+    for (const QVariantList &row : QList<QVariantList>{{1, u"1403/02/01"_s, 7}, {2, u"1403/01/01"_s, 3},
+                                                       {3, u"1403/02/01"_s, 5}, {4, u"1403/01/01"_s, 9}})
+        rows.appendRow(row);
+    MemoryTable t;
+    t.load(rows);
+    t.sortBy({{t.fieldIndex(u"Date"_s), Qt::DescendingOrder}, {t.fieldIndex(u"Number"_s), Qt::AscendingOrder}});
+    QList<int> ids;
+    for (t.First(); !t.Eof(); t.Next())
+        ids << t.FieldByName(u"ID"_s).AsInteger();
+    EXPECT_EQ(ids, (QList<int>{3, 1, 2, 4})) << "the second key within a repeated date";
 }
 
 TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)

@@ -1,7 +1,9 @@
 #include "database/procedures/invoices/InvoiceRowWriteProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
+#include "platform/data/Field.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -76,23 +78,27 @@ qint64 wholeRials(double value)
     return qint64(rounded);
 }
 
+// A column's value as the row stores it, from the value given for it.
+QVariant storedValue(const Column &column, const QVariant &given)
+{
+    const Field field(QString::fromUtf16(column.name), given);
+    switch (column.kind) {
+    case Kind::Whole:
+        return wholeRials(field.AsFloat());
+    case Kind::Real:
+        return field.AsFloat();
+    case Kind::Text:
+        return nonNullText(field.AsString());
+    }
+    return given;
+}
+
 QVariantMap valuesOf(ProcedureContext &c, const QList<Column> &columns)
 {
     QVariantMap v;
     for (const Column &column : columns) {
         const QString name = QString::fromUtf16(column.name);
-        const QString param = u"@"_s + name;
-        switch (column.kind) {
-        case Kind::Whole:
-            v.insert(name, wholeRials(c.real(param)));
-            break;
-        case Kind::Real:
-            v.insert(name, c.real(param));
-            break;
-        case Kind::Text:
-            v.insert(name, nonNullText(c.text(param)));
-            break;
-        }
+        v.insert(name, storedValue(column, c.param(u"@"_s + name)));
     }
     return v;
 }
@@ -115,6 +121,30 @@ DataSet insertInto(ProcedureContext &c, const Table &t)
     return DataSet::expr1(c.db().insert(
         u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(t.name, names.join(u", "_s), binds.join(u", "_s)),
         valuesOf(c, t.columns), t.key));
+}
+
+// Many new rows in one bulk write: @Rows is a DataSet whose fields are
+// named as the columns (a column it lacks is given empty). Expr1 is the
+// number of rows written.
+DataSet insertManyInto(ProcedureContext &c, const Table &t)
+{
+    const DataSet rows = c.param(u"@Rows"_s).value<DataSet>();
+    QStringList names;
+    QList<int> fields;
+    for (const Column &column : t.columns) {
+        names << QString::fromUtf16(column.name);
+        fields << rows.fieldIndex(names.last());
+    }
+    BulkInsert insert(c.db(), t.name, names);
+    for (const QVariantList &row : rows.allRows()) {
+        QVariantList values;
+        values.reserve(t.columns.size());
+        for (int i = 0; i < t.columns.size(); ++i)
+            values << storedValue(t.columns.at(i), fields.at(i) < 0 ? QVariant() : row.value(fields.at(i)));
+        insert.add(values);
+    }
+    insert.flush();
+    return DataSet::expr1(rows.allRows().size());
 }
 
 // A row another workstation removed meanwhile stops the save.
@@ -162,6 +192,8 @@ void registerInvoiceRowWriteProcedures(ProcedureRegistry &registry)
 {
     const QStringList goods = parametersOf(goodsColumns());
     registry.add(u"AC_ConfigRowWorkStuff_Insert"_s, goods, [](ProcedureContext &c) { return insertInto(c, goodsTable()); });
+    registry.add(u"AC_ConfigRowWorkStuff_InsertRows"_s, {u"@Rows"_s},
+                 [](ProcedureContext &c) { return insertManyInto(c, goodsTable()); });
     registry.add(u"AC_ConfigRowWorkStuff_Update"_s, QStringList(goods) << u"@ID"_s,
                  [](ProcedureContext &c) { return updateIn(c, goodsTable()); });
     registry.add(u"AC_ConfigRowWorkStuff_Delete"_s, {u"@ID"_s},
