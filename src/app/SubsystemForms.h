@@ -71,15 +71,15 @@ private:
     WorkStuffListServices goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
                                             const QString &listClass);
     void registerStoreReceipts(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
-    void registerDetailCheques(Router &router);
+    void registerDetailCheques(Router &router, TForm_1View &view);
     void registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights);
     void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
                                                           bool atAverage);
     void registerProductionReports(Router &router, TForm_1View &view);
-    void registerCashSearch(Router &router, RightsSource &rights);
+    void registerCashSearch(Router &router, TForm_1View &view, RightsSource &rights);
     void registerCars(Router &router, TForm_Pro &pro);
-    void registerPaidChequeOperationDocument(Router &router);
+    void registerPaidChequeOperationDocument(Router &router, TForm_1View &view);
     void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
     void registerDetailReceivedCheques(Router &router, TForm_1View &view);
     void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);

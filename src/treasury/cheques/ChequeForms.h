@@ -33,6 +33,19 @@ public:
         m_settings = std::move(settings);
         m_voucherPrint = std::move(voucherPrint);
     }
+    // The hub's prints the windows reach; each unset one prints nothing.
+    struct Prints
+    {
+        // The receipt sheet of a cheque document (PRO_PrintOneChekLv01).
+        std::function<void(qint64 header, const TSettingWorkDoc &settings)> receipt;
+        // The cheque leaves: every cheque of a paid document, or one cheque
+        // of a cheque book (PRO_PrintChekSayadLv01).
+        std::function<void(qint64 header)> documentLeaves;
+        std::function<void(qint64 chequeRow)> chequeLeaf;
+        // The sheet of a stored cheque operation (PRO_PrintOneChekLv02).
+        std::function<void(int operationId)> operationSheet;
+    };
+    void setPrints(Prints prints) { m_prints = std::move(prints); }
     // Fills the hub's cheque picker slot (done by registerForms when the
     // pickers are given).
     void registerPicker(HubPickers &pickers);
@@ -44,4 +57,5 @@ private:
     TForm_1GridChek_Lv01 *m_picker = nullptr;
     TFrm_InpChek::SettingsReader m_settings;
     std::function<void(qint64)> m_voucherPrint;
+    Prints m_prints;
 };
