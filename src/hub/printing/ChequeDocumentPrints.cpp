@@ -62,15 +62,20 @@ void ChequeDocumentPrints::PRO_PrintChekSayadLv01(int IdMain4_Chek, int IDRow4_I
 }
 
 // One preview a cheque: the bound lines with that cheque current, so the
-// leaf's texts read it. A leaf that fails is reported and the next one runs.
+// leaf's texts read it. A document without cheques answers with its header
+// alone, which is no leaf. A leaf that fails is reported and the next one
+// runs.
 void ChequeDocumentPrints::printLeaves(const QString &path)
 {
     ReportBindings &bindings = m_routine.bindings();
     ReportTable lines = bindings.rows(kLeafComponent);
+    const int line = lines.columnIndex(u"IDRow"_s);
     const int date = lines.columnIndex(u"WorkDate"_s);
     const int fee = lines.columnIndex(u"Fee"_s);
     TForm_Pro &pro = m_routine.environment().pro();
     for (int row = 0; row < lines.rowCount(); ++row) {
+        if (lines.value(row, line).isNull())
+            continue;
         lines.setCurrentRow(row);
         bindings.bind(kLeafComponent, lines);
         Report report;

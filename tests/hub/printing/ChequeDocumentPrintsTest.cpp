@@ -175,7 +175,10 @@ TEST_P(ChequeDocumentPrintsTest, OneLeafByRowNothingWithoutIdsAndAFailingLeafDoe
     EXPECT_EQ(output.shown.first().value(u"Memo_AlphaNum"_s), u"   "_s + words(750000));
 
     documents().PRO_PrintChekSayadLv01(0, 0, false);
+    addHeader(12, 2, 2);   // a paid document without cheques has no leaf
+    documents().PRO_PrintChekSayadLv01(12, 0, false);
     EXPECT_EQ(output.previews, 1);
+    EXPECT_TRUE(reports.isEmpty());
 
     output = MemoOutput();
     output.failOn = 2;
