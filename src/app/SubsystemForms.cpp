@@ -50,6 +50,7 @@
 #include "shared/TForm_Pro.h"
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "hub/printing/ChequeReportPrints.h"
 #include "hub/printing/GroupChequePrint.h"
 #include "hub/printing/PrintHub.h"
 #include "platform/report/ReportTable.h"
@@ -141,6 +142,15 @@ std::function<void(qint64)> chosenOperationSheet(TForm_1View &view)
     };
 }
 
+// The cheque books' list print: the leaves through the hub's cheque-book list.
+std::function<void(const MemoryTable &, const QString &, bool)> checkBookListPrint(TForm_1View &view)
+{
+    return [&view](const MemoryTable &leaves, const QString &caption, bool design) {
+        ChequeReportPrints(view.printing().routine())
+            .PRO_PrintReportCheckBook(ReportTable::fromMemoryTable(leaves), caption, design);
+    };
+}
+
 } // namespace
 
 SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
@@ -215,12 +225,13 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
             return view.SettingWorkDoc;
         },
         [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
+    m_chequeForms->setCheckBookListPrint(checkBookListPrint(view));
     m_chequeForms->setPrints(chequePrints(view));
     m_chequeForms->registerForms(router);
     registerBills(router, view, pro, rights, mainForm);
     registerCashSheets(router, view);
     registerCounter(router, view);
-    registerChequeReports(router);
+    registerChequeReports(router, view);
     registerStockCount(router, forms, view);
     registerProduction(router, view, pro, rights);
     registerInvoiceList(router, view, rights);
@@ -483,13 +494,21 @@ void SubsystemForms::registerCounter(Router &router, TForm_1View &view)
     CounterForms::registerForms(router, s, scale);
 }
 
-// The cheque reports and the due-date calculator. The calculator's invoice
-// pickers and its print (PRO_PrintCheckRais) are not wired yet: its menus
-// and buttons for them do nothing until they are.
-void SubsystemForms::registerChequeReports(Router &router)
+// The cheque reports and the due-date calculator, which prints a side
+// through the hub's due-date sheet. The calculator's invoice pickers are not
+// wired yet: its menu items for them do nothing until they are.
+void SubsystemForms::registerChequeReports(Router &router, TForm_1View &view)
 {
-    router.registerForm(u"TForm_CheckRais"_s,
-                        [this] { return new TForm_CheckRais(*m_accounts, m_records.get(), m_pickers.get()); });
+    router.registerForm(u"TForm_CheckRais"_s, [this, &view] {
+        auto *form = new TForm_CheckRais(*m_accounts, m_records.get(), m_pickers.get());
+        form->setPrint([&view](const MemoryTable &rows, const QString &baseDate, const QString &finalDate,
+                               qint64 finalFee, const QString &accountName, bool design) {
+            ChequeReportPrints(view.printing().routine())
+                .PRO_PrintCheckRais(ReportTable::fromMemoryTable(rows), baseDate, finalDate, finalFee, accountName,
+                                    design);
+        });
+        return form;
+    });
 }
 
 // The store adjustments and their list: the store picker and the goods
@@ -683,23 +702,29 @@ void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, Righ
 
 // The received and paid cheques a fiscal period starts with, each one
 // window kept by the router, with the user's document settings of its kind.
-// The sheets' print (the period-start cheque sheet of the hub's prints) is
-// not built yet: the windows' print hooks stay unset until it is.
+// Their sheet prints through the hub's opening-cheque sheet without its
+// question, previewed or printed as the settings say.
 void SubsystemForms::registerOpeningCheques(Router &router, TForm_1View &view)
 {
     const auto settings = [&view](int kind, int user) {
         view.PRO_GetSettingWorkDoc(kind, user);
         return view.SettingWorkDoc;
     };
-    router.registerForm(u"TForm_FirstInpCheck"_s, [this, settings] {
+    const auto sheetPrint = [&view](int kind, bool design, const TSettingWorkDoc &s) {
+        ChequeReportPrints(view.printing().routine())
+            .PRO_PrintFirstCheckInp(kind, true, s.ShowPreview, s.PrintCount, design);
+    };
+    router.registerForm(u"TForm_FirstInpCheck"_s, [this, settings, sheetPrint] {
         auto *form = new TForm_FirstInpCheck(*m_accounts, *m_records);
         form->setSettingsReader(settings);
+        form->setSheetPrint(sheetPrint);
         form->setPickers(m_pickers.get());
         return form;
     });
-    router.registerForm(u"TForm_FirstOutCheck"_s, [this, settings] {
+    router.registerForm(u"TForm_FirstOutCheck"_s, [this, settings, sheetPrint] {
         auto *form = new TForm_FirstOutCheck(*m_accounts, *m_records);
         form->setSettingsReader(settings);
+        form->setSheetPrint(sheetPrint);
         form->setPickers(m_pickers.get());
         return form;
     });
@@ -721,12 +746,12 @@ void SubsystemForms::registerStoreReceipts(Router &router, TForm_1View &view, TF
 
 // The cheque forms of a company that keeps detail accounts; the router
 // picks them instead of the plain ones by the company's option. The cheque
-// books print the cheque written on a leaf; their list print is not built
-// yet, so that hook stays unset until it is.
+// books print their list and the cheque written on a leaf through the hub.
 void SubsystemForms::registerDetailCheques(Router &router, TForm_1View &view)
 {
     router.registerForm(u"TForm_CheckBookNew"_s, [this, &view] {
         auto *form = new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get());
+        form->setListPrint(checkBookListPrint(view));
         form->setChequePrint(chequePrints(view).chequeLeaf);
         return form;
     });
@@ -903,9 +928,9 @@ void SubsystemForms::registerPaidChequeOperationDocument(Router &router, TForm_1
 // The received and paid cheque lists of both company modes (the router picks
 // the variant by the company's option): edit and delete through the hub's
 // dispatch, the averaging through the due-date chain, F6 through the side's
-// operation panel, whose saved operations print their sheets. A line prints
-// its last operation's sheet (or its own document's receipt sheet) and its
-// cheque leaf. The list print is not built yet: its hook stays empty.
+// operation panel, whose saved operations print their sheets; the list
+// prints through the hub's cheque list, a line its last operation's sheet
+// (or its own document's receipt sheet) and its cheque leaf.
 void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights)
 {
     ChequePanelServices panel;
@@ -932,6 +957,11 @@ void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, Righ
         s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
         s.deleteDocument = [this](int kind, quint32 id) {
             return m_dispatch->deleteChequeCashBank(kind, int(id), 0, 0);
+        };
+        s.printList = [&view](int side, const MemoryTable &rows, const QString &title, const QString &range,
+                              bool design) {
+            ChequeReportPrints(view.printing().routine())
+                .PRO_PrintReportInpOutchek(side, ReportTable::fromMemoryTable(rows), title, range, design);
         };
         s.averageSelected = [this](int side, DBGridEh *grid) {
             m_pickers->dueDates.PRO_RaisSelected(

@@ -62,7 +62,7 @@ private:
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
-    void registerChequeReports(Router &router);
+    void registerChequeReports(Router &router, TForm_1View &view);
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);

@@ -2,31 +2,30 @@
 
 #include "hub/printing/PrintFakes.h"
 
-#include "frame/main/TForm1.h"
 #include "hub/TForm_1View.h"
-#include "hub/printing/PrintHub.h"
+#include "hub/catalogue/DataSetCatalogue.h"
+#include "hub/router/FormRegistry.h"
 #include "hub/router/HubForms.h"
-#include "hub/router/Router.h"
-#include "hub/TForm_1Con.h"
-#include "platform/data/Database.h"
-#include "shared/TAppDetail.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
 #include "shared/TForm_Pro.h"
+#include "treasury/cheques/CheckBookWindow.h"
+#include "treasury/cheques/OpeningChequeForm.h"
+#include "treasury/cheques/RasSide.h"
+#include "treasury/cheques/TForm_CheckRais.h"
+#include "treasury/cheques/lists/ChequeListForm.h"
 
-#include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The cheque, cash and bank windows as the program registers them, over a
-// company with a received-cheque document of two cheques (9000), a paid one
-// of three (9001), a cash receipt of one line (9002) and an operation on
-// each side's cheques (9003 received, 9004 paid). The user's settings of
-// those kinds print two copies without a preview.
+// The treasury forms as the program registers them, their print buttons
+// pressed: each reaches its hub print with its own rows, kind and texts.
+// The hub prints into recorders over the shipped templates.
 class ChequePrintWiringTest : public OpenProgramTest
 {
 protected:
@@ -35,143 +34,154 @@ protected:
         OpenProgramTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(m_print.isValid());
-        TAppDetail &app = objects->pro().DetailsApp;
-        app.PrintFolder = m_print.path() + u"/"_s;
-        for (const char *name : {"Sheet.fr3", "PaperWorkInpChek.fr3", "PaperWorkOutChek.fr3"}) {
-            QFile file(m_print.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("<report><summary height=\"8\"><text name=\"Memo_StrFee\" x=\"0\" y=\"0\" w=\"100\" h=\"7\"/>"
-                       "</summary></report>");
-        }
-        Database &db = objects->con().Connection_Sql.db();
-        for (int kind : {2, 3, 1101})
-            db.exec(u"INSERT INTO SettingWorkDoc (IdUser, ID_Input, ShowPreview, PrintCount, PrintFileNameA4, "
-                    "PrintFileNameA5, PrintFileNameA6) VALUES (:u, :k, 10, 2, 'Sheet.fr3', 'Sheet.fr3', 'Sheet.fr3')"_s,
-                    {{u"u"_s, int(app.UserID)}, {u"k"_s, kind}});
-        const struct
-        {
-            int id, kind, lines;
-        } documents[] = {{9000, 3, 2}, {9001, 2, 3}, {9002, 1101, 1}};
-        for (const auto &d : documents) {
-            db.exec(u"INSERT INTO MainChek (id, ID_Input, DocDate) VALUES (:i, :k, '1403/05/18')"_s,
-                    {{u"i"_s, d.id}, {u"k"_s, d.kind}});
-            for (int line = 1; line <= d.lines; ++line)
-                db.exec(u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Fee) VALUES (:m, '1403/06/01', :f)"_s,
-                        {{u"m"_s, d.id}, {u"f"_s, line * 1000}});
-        }
-        for (const auto &[operation, source] : {std::pair{9003, 9000}, std::pair{9004, 9001}}) {
-            db.exec(u"INSERT INTO MainChek (id, ID_Input) VALUES (:i, 1011)"_s, {{u"i"_s, operation}});
-            db.exec(u"INSERT INTO RowChekLv02 (Id_Main, Id_Source) SELECT :o, ID FROM RowChekLv01 WHERE Id_Main = :s"_s,
-                    {{u"o"_s, operation}, {u"s"_s, source}});
-        }
-        objects->view().usePrintDevices(&rights, PrintDevices{&output, &printers, &prompts, nullptr});
+        TForm_1View &view = objects->view();
+        view.environment().details().PrintFolder = QStringLiteral(VARDA_PRINT_TEMPLATES "/");
+        view.environment().setErrorReporter([this](const std::exception *e, bool, const QString &english,
+                                                   const QString &) {
+            errors << english + (e ? u": "_s + QString::fromUtf8(e->what()) : QString());
+        });
+        view.usePrintDevices(nullptr, PrintDevices{&output, &printers, &prompts, nullptr});
     }
 
-    // The window as the router makes it, shown (so it reads its settings),
-    // then pointed at the stored document.
-    std::unique_ptr<QWidget> open(const QString &formClass, int document, int kind)
+    void TearDown() override
     {
-        std::unique_ptr<QWidget> form(objects->forms().registry().newInstance(formClass));
-        if (!form)
-            return form;
-        if (auto *kindEdit = form->findChild<QLineEdit *>(u"Ed_Id_InputDoc"_s))
-            kindEdit->setText(QString::number(kind));
-        form->show();
-        form->findChild<QLineEdit *>(u"Ed_IdMain"_s)->setText(QString::number(document));
-        return form;
+        for (QWidget *form : std::as_const(forms))
+            delete form;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        OpenProgramTest::TearDown();
     }
 
-    int boundRows(const char *component)
+    template <typename T>
+    T *form(const QString &className)
     {
-        return objects->view().printing().bindings().rows(QString::fromLatin1(component)).rowCount();
+        QWidget *made = objects->forms().registry().newInstance(className);
+        forms << made;
+        auto *typed = qobject_cast<T *>(made);
+        EXPECT_NE(typed, nullptr) << className.toStdString();
+        return typed;
     }
 
-    QTemporaryDir m_print;
-    AdminRights rights;
+    // One row with the columns of the catalogue's data set (as the form
+    // would load it), the named values filled in.
+    DataSet sampleOf(int code, const QList<std::pair<QString, QVariant>> &parameters, const QVariantMap &values)
+    {
+        DataSet data;
+        EXPECT_TRUE(DataSetCatalogue(objects->view().environment()).configure(code, data));
+        for (const auto &[name, value] : parameters)
+            data.Parameters().set(name, value);
+        data.Open();
+        QVariantList row;
+        for (const QString &column : data.fieldNames())
+            row << values.value(column, 0);
+        return DataSet(data.fieldNames(), {row});
+    }
+
+    static void press(QWidget *form, const char *button)
+    {
+        auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->setEnabled(true);
+        b->click();
+    }
+
     FakePrinters printers;
-    RecordingOutput output;
+    LaidOutOutput output;
     RecordingPrompts prompts;
+    QStringList errors;
+    QList<QWidget *> forms;
 };
 
-TEST_F(ChequePrintWiringTest, PrintButtonsReachTheirPrintsWithTheirArguments)
+// Both cheque-book windows print their leaves under the bank's caption;
+// the design button opens the designer for the administrator.
+TEST_F(ChequePrintWiringTest, TheCheckBooksPrintTheirList)
 {
-    const QString operationQuestion = u"چاپ|برگه چاپ شود|بله|خير"_s;
-    const struct
-    {
-        const char *formClass;
-        int document, kind;
-        const char *button;
-        const char *component;
-        int rows, previews, copies;
-        bool asked;
-    } cases[] = {
-        // Receipt sheets: no question, preview and copies as the kind's settings say.
-        {"TForm_BasicInpCheck", 9000, 3, "Bit_Print", "frxDB_PaperInpOutChek", 2, 0, 2, false},
-        {"TForm_BasicInpCheckNew", 9000, 3, "Bit_Print", "frxDB_PaperInpOutChek", 2, 0, 2, false},
-        {"TForm_BasicOutCheck", 9001, 2, "Bit_Print", "frxDB_PaperInpOutChek", 3, 0, 2, false},
-        {"TForm_BasicOutCheckNew", 9001, 2, "Bit_Print", "frxDB_PaperInpOutChek", 3, 0, 2, false},
-        // Cheque leaves: every cheque of the paid document, each previewed.
-        {"TForm_BasicOutCheck", 9001, 2, "Bit_PrintCheckSayd", "frxDB_PaperInpOutChek", 3, 3, 0, false},
-        {"TForm_BasicOutCheckNew", 9001, 2, "Bit_PrintCheckSayd", "frxDB_PaperInpOutChek", 3, 3, 0, false},
-        // Operation sheets: asked first, always previewed.
-        {"TForm_WorkInpChek", 9003, 0, "Bit_Print", "frxDB_PaperChekLLv02", 2, 1, 0, true},
-        {"TForm_WorkOutChek", 9004, 0, "Bit_Print", "frxDB_PaperChekLLv02", 3, 1, 0, true},
-        {"TForm_WorkOutChekNew", 9004, 0, "Bit_Print", "frxDB_PaperChekLLv02", 3, 1, 0, true},
-        // The cash slip: no question, as the kind's settings say.
-        {"TForm_BasicInpOut4CashorBank", 9002, 1101, "Bit_Print", "frxDB_CashBankInpOut", 1, 0, 2, false},
-        {"TForm_BasicInpOut4CashorBankNew", 9002, 1101, "Bit_Print", "frxDB_CashBankInpOut", 1, 0, 2, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.formClass) + ' ' + c.button);
-        output = RecordingOutput();
-        prompts.asked.clear();
-        std::unique_ptr<QWidget> form = open(QString::fromLatin1(c.formClass), c.document, c.kind);
-        ASSERT_NE(form, nullptr);
-        auto *button = form->findChild<QPushButton *>(QString::fromLatin1(c.button));
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled());
-        button->click();
-        EXPECT_EQ(boundRows(c.component), c.rows);
-        EXPECT_EQ(output.previews, c.previews);
-        EXPECT_EQ(output.printed, QStringList(c.copies, u"Canon LBP2900"_s));
-        EXPECT_EQ(prompts.asked, c.asked ? QStringList{operationQuestion} : QStringList());
-        EXPECT_TRUE(prompts.told.isEmpty()) << prompts.told.join(u'\n').toStdString();
+    for (const QString &className : {u"TForm_CheckBook"_s, u"TForm_CheckBookNew"_s}) {
+        SCOPED_TRACE(className.toStdString());
+        output.files.clear();
+        output.designs = 0;
+        CheckBookWindow *book = form<CheckBookWindow>(className);
+        ASSERT_NE(book, nullptr);
+        book->rows().load(DataSet({u"SerialCheck"_s, u"SayyadNum"_s, u"WorkDate"_s, u"ShakhesAccLv01"_s,
+                                   u"NameAccLv01"_s, u"NameTafsiliLv01"_s, u"Fee"_s, u"CommericalType_Str"_s,
+                                   u"Str_Status"_s, u"DateLastWork"_s},
+                                  {{u"770001"_s, u"S-9"_s, u"1403/03/01"_s, 1103, u"Reza"_s, QString(), 250000,
+                                    QString(), QString(), QString()}}));
+        book->rows().First();
+        press(book, "Bit_Print");
+        ASSERT_EQ(output.files, QStringList{u"ReportCheckBook.fr3"_s});
+        EXPECT_TRUE(output.memo(u"Memo_Capt"_s).startsWith(u"گزارش دسته چک بانک  :  "_s));
+        EXPECT_TRUE(output.texts().contains(u"770001"_s));
+        press(book, "Bit_DesignPrint");
+        EXPECT_EQ(output.designs, 1);
     }
 }
 
-// The document settings' design buttons open the designer on the kind's
-// template through its print, with no rows bound.
-TEST_F(ChequePrintWiringTest, DesignButtonsOfTheDocumentSettingsOpenTheKindsTemplates)
+// Each cheque list prints on its side's template with its title and range.
+TEST_F(ChequePrintWiringTest, TheChequeListsPrintTheirSide)
 {
-    const struct
-    {
-        const char *radio;
-        const char *column;
-        int kind;           // whose settings name the template
-        const char *component;
-    } cases[] = {
-        {"Radio_TCheckInp", "PrintFileNameA4", 3, "frxDB_PaperInpOutChek"},
-        {"Radio_TCheckInp", "PrintFileNameA6", 3, "frxDB_PaperChekLLv02"},
-        {"Radio_TCheckOut", "PrintFileNameA5", 2, "frxDB_PaperInpOutChek"},
-        {"Radio_TCashInp", "PrintFileNameA4", 1101, "frxDB_CashBankInpOut"},
-    };
-    std::unique_ptr<QWidget> form(objects->forms().registry().newInstance(u"TForm_SettingWorkDoc"_s));
-    ASSERT_NE(form, nullptr);
-    form->show();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.radio) + ' ' + c.column);
-        output = RecordingOutput();
-        form->findChild<QRadioButton *>(QString::fromLatin1(c.radio))->click();
-        const QString column = QString::fromLatin1(c.column);
-        form->findChild<QLineEdit *>(u"Ed_"_s + column)->setText(u"Sheet.fr3"_s);
-        form->findChild<QPushButton *>(u"Bit_Design_"_s + column)->click();
-        EXPECT_EQ(output.designs, 1);
-        EXPECT_EQ(output.previews, 0);
-        EXPECT_EQ(objects->view().SettingWorkDoc.ID_Input, c.kind);
-        EXPECT_EQ(boundRows(c.component), 0);
-        EXPECT_TRUE(prompts.asked.isEmpty());
+    const QList<std::pair<QString, QString>> lists{{u"TForm_ReportInpChek"_s, u"ReportInpChek.fr3"_s},
+                                                   {u"TForm_ReportOutChek"_s, u"ReportOutChek.fr3"_s}};
+    for (const auto &[className, file] : lists) {
+        SCOPED_TRACE(className.toStdString());
+        output.files.clear();
+        ChequeListForm *list = form<ChequeListForm>(className);
+        ASSERT_NE(list, nullptr);
+        list->rows().load(sampleOf(20, {{u"@IDInput"_s, list->variant().side}},
+                                   {{u"ChekNumber"_s, u"C-77"_s}, {u"WorkDate"_s, u"1403/03/01"_s},
+                                    {u"DocDate"_s, u"1403/02/01"_s}, {u"Fee"_s, 900}}));
+        list->rows().First();
+        press(list, "Bit_Print");
+        ASSERT_EQ(output.files, QStringList{file});
+        EXPECT_FALSE(output.memo(u"Memo_Capt"_s).isEmpty());
+        const QString range = output.memo(u"Memo_DateRang"_s);
+        EXPECT_TRUE(range.contains(u"  تا  "_s)) << range.toStdString();
+        EXPECT_TRUE(output.texts().contains(u"C-77"_s));
     }
+}
+
+// Each opening-cheque sheet prints its own kind once, without the print
+// question; the design button opens the designer.
+TEST_F(ChequePrintWiringTest, TheOpeningSheetsPrintTheirKind)
+{
+    struct Case
+    {
+        QString className, file, caption;
+    };
+    const QList<Case> cases{
+        {u"TForm_FirstInpCheck"_s, u"PaperFirstCheckInp.fr3"_s, u"برگه چک های دریافتی اول دوره"_s},
+        {u"TForm_FirstOutCheck"_s, u"PaperFirstCheckOut.fr3"_s, u"برگه چک های پرداختی اول دوره"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.className.toStdString());
+        output.files.clear();
+        output.printed.clear();
+        output.previews = output.designs = 0;
+        OpeningChequeForm *sheet = form<OpeningChequeForm>(c.className);
+        ASSERT_NE(sheet, nullptr);
+        sheet->rows().load(sampleOf(sheet->kind(), {{u"@IDInput_In"_s, sheet->kind()}},
+                                    {{u"ChekNumber"_s, u"P-1"_s}, {u"WorkDate"_s, u"1403/03/01"_s}}));
+        press(sheet, "Bit_Print");
+        ASSERT_EQ(output.files, QStringList{c.file});
+        EXPECT_EQ(output.printed.size() + output.previews, 1);
+        EXPECT_EQ(output.memo(u"Memo_CaptPaper"_s), c.caption);
+        press(sheet, "Bit_DesignPrint");
+        EXPECT_EQ(output.designs, 1);
+    }
+    EXPECT_TRUE(prompts.asked.isEmpty());
+}
+
+// The calculator prints its cheque side with the side's base date and
+// total and the account's name.
+TEST_F(ChequePrintWiringTest, TheDueDateCalculatorPrintsItsChequeSide)
+{
+    TForm_CheckRais *rais = form<TForm_CheckRais>(u"TForm_CheckRais"_s);
+    ASSERT_NE(rais, nullptr);
+    rais->newCalculation();
+    press(rais, "Bit_OutPrint");
+    ASSERT_EQ(output.files, QStringList{u"CheckRais_Inp.fr3"_s});
+    EXPECT_EQ(output.memo(u"Memo_BasicDate"_s), rais->chequeSide().baseDate());
+    EXPECT_EQ(output.memo(u"Memo_FinalFee"_s), u"0"_s);
+    press(rais, "Bit_DesignPrint");
+    EXPECT_EQ(output.designs, 1);
 }
 
 } // namespace

@@ -104,6 +104,48 @@ TEST_P(DefinitionMaterialFormTest, NewBillWithPickedAndFreeTextRowsSaves)
     EXPECT_EQ(form->rows().RecordCount(), 1);
 }
 
+// The arrow keys keep the user on an unfinished row: Left stays (or opens
+// the picker) until the cell before it is filled, Down picks, then asks for
+// the quantity, then completes the row; Up from the first row goes back to
+// the product.
+TEST_P(DefinitionMaterialFormTest, ArrowKeysHoldAnUnfinishedRow)
+{
+    namedChild<QPushButton>(*form, "Bit_New")->click();
+    ASSERT_TRUE(form->entering());
+    grid->setFocus();
+
+    // On the empty row every guarded cell holds Left; the goods cells open
+    // the picker, which, choosing nothing, returns to the goods code.
+    struct Case { QString field, stays; };
+    for (const Case &c : {Case{u"Shakhes"_s, u"Shakhes"_s}, Case{u"StuffDesc"_s, u"Shakhes"_s},
+                          Case{u"ValueUnit01"_s, u"ValueUnit01"_s}, Case{u"Fee4Row"_s, u"Fee4Row"_s}}) {
+        grid->setCurrentField(c.field);
+        key(Qt::Key_Left);
+        EXPECT_EQ(grid->currentFieldName(), c.stays) << c.field.toStdString();
+    }
+
+    picks = {goods(kFlour, 2501)};
+    grid->setCurrentField(u"Shakhes"_s);
+    key(Qt::Key_Down);                                     // no goods: the picker
+    EXPECT_EQ(form->rows().value(u"Id_Stuff"_s).toLongLong(), kFlour);
+    grid->setCurrentField(u"Shakhes"_s);
+    key(Qt::Key_Left);                                     // goods now: moves on
+    EXPECT_NE(grid->currentFieldName(), u"Shakhes"_s);
+    grid->setCurrentField(u"StuffDesc"_s);
+    key(Qt::Key_Down);                                     // no quantity: asks for it
+    EXPECT_EQ(grid->currentFieldName(), u"ValueUnit01"_s);
+    EXPECT_EQ(form->rows().RecordCount(), 1);
+    QWidget *editor = grid->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);                            // the quantity being edited
+    QTest::keyClicks(editor, u"2"_s);
+    QTest::keyClick(editor, Qt::Key_Down);                 // complete: a new row
+    EXPECT_EQ(form->rows().RecordCount(), 2);
+    form->rows().First();
+    EXPECT_DOUBLE_EQ(form->rows().value(u"Fee4Row"_s).toDouble(), 5002.0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(form->focusWidget(), namedChild<QLineEdit>(*form, "Ed_Shakh"));
+}
+
 VARDA_ON_BOTH_ENGINES(DefinitionMaterialFormTest);
 
 } // namespace

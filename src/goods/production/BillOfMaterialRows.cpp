@@ -174,6 +174,28 @@ bool BillOfMaterialRows::currentComplete() const
     return !m_rows.IsEmpty() && whole(u"Id_Stuff"_s) > 0 && real(u"ValueUnit01"_s) > 0;
 }
 
+BillOfMaterialRows::LeftMove BillOfMaterialRows::leftFrom(const QString &field, bool storePerRow) const
+{
+    return leftMove(m_rows, field, u"StuffDesc"_s, storePerRow ? u"Fee"_s : u"Fee4Row"_s);
+}
+
+BillOfMaterialRows::LeftMove BillOfMaterialRows::leftMove(const MemoryTable &rows, const QString &field,
+                                                          const QString &nameField, const QString &priceGuardField)
+{
+    if (rows.IsEmpty())
+        return LeftMove::Go;
+    const auto nothingIn = [&rows](const QString &name) { return MemoryTable::realNumberOf(rows.value(name)) <= 0; };
+    if (field == u"Shakhes"_s)
+        return MemoryTable::wholeNumberOf(rows.value(u"Id_Stuff"_s)) <= 0 ? LeftMove::Pick : LeftMove::Go;
+    if (field == nameField)
+        return rows.value(nameField).toString().trimmed().isEmpty() ? LeftMove::Pick : LeftMove::Go;
+    if (field == u"ValueUnit01"_s)
+        return nothingIn(u"ValueUnit01"_s) ? LeftMove::Stay : LeftMove::Go;
+    if (field == priceGuardField)
+        return nothingIn(u"Fee"_s) ? LeftMove::Stay : LeftMove::Go;
+    return LeftMove::Go;
+}
+
 void BillOfMaterialRows::appendCopied(const DataSet &billRows, bool keepStores)
 {
     post(m_rows);

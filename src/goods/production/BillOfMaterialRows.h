@@ -69,6 +69,17 @@ public:
     bool deleteCurrent();
     // The current row has goods and a quantity above 0.
     bool currentComplete() const;
+    // Left (the next column, the grid being right to left) from a cell of
+    // the current row: it stays in a goods-code cell without goods or a name
+    // cell without a name (and the picker opens), in the quantity cell
+    // without a quantity above 0 and in the cell after the price (the price
+    // cell itself in the per-row-store form) without a price above 0.
+    enum class LeftMove { Go, Stay, Pick };
+    LeftMove leftFrom(const QString &field, bool storePerRow) const;
+    // The same rule over any production row set, naming its goods-name
+    // field and the cell guarded by the price.
+    static LeftMove leftMove(const MemoryTable &rows, const QString &field, const QString &nameField,
+                             const QString &priceGuardField);
 
     // Appends the rows of another bill as AV_MainRow_Material4Stuff lists
     // them (rows with goods only), rolls up and drops every row whose

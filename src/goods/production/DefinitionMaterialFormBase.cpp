@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/ProductionCodes.h"
 #include "goods/production/BillOfMaterialSave.h"
+#include "goods/production/GoodsToolsMenu.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
@@ -227,33 +228,12 @@ void DefinitionMaterialFormBase::setColumns()
 // without dates.
 void DefinitionMaterialFormBase::addGoodsActions(QWidget *on, const std::function<qint64()> &goods, bool overPeriod)
 {
-    const auto catalogued = [goods] {
-        const qint64 id = goods();
-        return id >= 1 && id != ProductionCodes::kFreeTextStuff ? id : qint64(0);
-    };
-    const auto add = [this, on](const QString &caption, const QKeySequence &keys, auto slot) {
-        auto *a = new QAction(caption, on);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        on->addAction(a);
-    };
-    add(u"ویرایش کالا Ctrl+F2"_s, QKeySequence(Qt::CTRL | Qt::Key_F2), [this, catalogued] {
-        if (catalogued() > 0 && m_s.editGoods)
-            m_s.editGoods(false, quint32(catalogued()));
-    });
-    add(u"ساخت کالا Ctrl+Insert"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert), [this, catalogued] {
-        if (m_s.editGoods)
-            m_s.editGoods(true, quint32(catalogued()));
-    });
-    add(u"کاردکس این کالا Ctrl+F5"_s, QKeySequence(Qt::CTRL | Qt::Key_F5), [this, catalogued, overPeriod] {
-        if (catalogued() <= 0)
-            return;
-        if (overPeriod && m_s.ctx && m_s.ctx->showForm)
-            m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
-        else if (m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(catalogued()));
-    });
+    GoodsToolsMenu::attach(on, goods, {m_s.editGoods, [this, overPeriod](quint32 id) {
+                               if (overPeriod && m_s.ctx && m_s.ctx->showForm)
+                                   m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, id);
+                               else if (m_s.route)
+                                   m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
+                           }});
 }
 
 // ------------------------------------------------------------------ states
@@ -517,6 +497,47 @@ void DefinitionMaterialFormBase::enterInGrid()
     showCost();
 }
 
+bool DefinitionMaterialFormBase::leftInGrid(const QString &field)
+{
+    switch (BillOfMaterialRows(m_rows).leftFrom(field, m_storePerRow)) {
+    case BillOfMaterialRows::LeftMove::Go: return false;
+    case BillOfMaterialRows::LeftMove::Stay: return true;
+    case BillOfMaterialRows::LeftMove::Pick: pickComponent(); return true;
+    }
+    return false;
+}
+
+// Up recomputes the row; from the first row the plain form goes back to the
+// product's code.
+bool DefinitionMaterialFormBase::upInGrid()
+{
+    DBGrid_Work->postEditor();
+    BillOfMaterialRows(m_rows).computeRow();
+    showCost();
+    if (m_storePerRow || m_rows.RecNo() > 1)
+        return false;
+    Ed_Shakh->setFocus();
+    return true;
+}
+
+// Down never leaves an unfinished row: no goods opens the picker, no
+// quantity puts the quantity cell in edit mode, else the row completes.
+void DefinitionMaterialFormBase::downInGrid()
+{
+    DBGrid_Work->postEditor();
+    if (MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s)) <= 0) {
+        pickComponent();
+        return;
+    }
+    if (MemoryTable::realNumberOf(m_rows.value(u"ValueUnit01"_s)) <= 0) {
+        DBGrid_Work->editField(u"ValueUnit01"_s);
+        return;
+    }
+    BillOfMaterialRows(m_rows).computeRow();
+    completeRow();
+    showCost();
+}
+
 bool DefinitionMaterialFormBase::gridKey(QKeyEvent *key)
 {
     if (m_rows.IsEmpty())
@@ -539,6 +560,13 @@ bool DefinitionMaterialFormBase::gridKey(QKeyEvent *key)
             showCost();
         return true;
     case Qt::Key_Insert:
+        return true;
+    case Qt::Key_Left:
+        return leftInGrid(field);
+    case Qt::Key_Up:
+        return upInGrid();
+    case Qt::Key_Down:
+        downInGrid();
         return true;
     case Qt::Key_Plus:
         if (field != u"Fee"_s || !rules.priceEditable())

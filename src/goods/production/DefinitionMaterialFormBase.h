@@ -61,6 +61,9 @@ private:
     void fillHeader();
     void setEntering(bool entering);
     void showCost();
+    bool leftInGrid(const QString &field);
+    bool upInGrid();
+    void downInGrid();
     bool gridKey(QKeyEvent *key);
     void enterInGrid();
     void completeRow();

@@ -1,6 +1,7 @@
 #include "goods/production/TForm_MadeStuff.h"
 
 #include "database/vocabulary/ProductionCodes.h"
+#include "goods/production/GoodsToolsMenu.h"
 #include "goods/production/MadeStuffSave.h"
 #include "goods/production/ProductionWidgets.h"
 #include "hub/documents/DocumentEngineContext.h"
@@ -94,19 +95,10 @@ void TForm_MadeStuff::buildGridMenu()
         showTotal();
     });
     action(u"انتخاب کالا Double Click"_s, [this] { pickBill(); });
-    action(u"ویرایش کالا Ctrl+F2"_s, [this, goods] {
-        if (goods() > 0 && goods() != ProductionCodes::kFreeTextStuff && m_s.editGoods)
-            m_s.editGoods(false, quint32(goods()));
-    });
-    action(u"ساخت کالا Ctrl+Insert"_s, [this, goods] {
-        const qint64 id = goods() > 0 && goods() != ProductionCodes::kFreeTextStuff ? goods() : 0;
-        if (m_s.editGoods)
-            m_s.editGoods(true, quint32(id));
-    });
-    action(u"کاردکس این کالا Ctrl+F5"_s, [this, goods] {
-        if (goods() >= 1 && goods() != ProductionCodes::kFreeTextStuff && m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods()));
-    });
+    GoodsToolsMenu::attach(DBGrid_Work, goods, {m_s.editGoods, [this](quint32 id) {
+                               if (m_s.route)
+                                   m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
+                           }});
     action(u"خروجی به اکسل"_s, [this] { exportRows(); });
 }
 

@@ -3,6 +3,7 @@
 #include "database/vocabulary/ProductionCodes.h"
 #include "goods/production/BillOfMaterialRows.h"
 #include "goods/production/ConsumedRows.h"
+#include "goods/production/GoodsToolsMenu.h"
 #include "goods/production/MadeStuffNoFormolSave.h"
 #include "goods/production/MadeStuffRows.h"
 #include "goods/production/ProductionWidgets.h"
@@ -100,19 +101,20 @@ void TForm_MadeStuffNoFormol::buildGridMenu()
             showTotal();
     });
     action(u"انتخاب کالا Double Click"_s, [this] { pickConsumed(); });
-    action(u"ویرایش کالا Ctrl+F2"_s, [this, goods] {
-        if (goods() > 0 && m_s.editGoods)
-            m_s.editGoods(false, quint32(goods()));
-    });
-    action(u"ساخت کالا Ctrl+Insert"_s, [this, goods] {
-        if (m_s.editGoods)
-            m_s.editGoods(true, quint32(goods()));
-    });
-    action(u"کاردکس این کالا Ctrl+F5"_s, [this, goods] {
-        if (goods() >= 1 && m_s.route)
-            m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods()));
-    });
+    GoodsToolsMenu::attach(DBGrid_RowSubMadeStuff, goods, {m_s.editGoods, [this](quint32 id) {
+                               if (m_s.route)
+                                   m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
+                           }});
     action(u"خروجی به اکسل"_s, [this] { exportRows(); });
+
+    // The made good's boxes: its kardex over the fiscal period up to today.
+    const GoodsToolsMenu::Actions made{m_s.editGoods, [this](quint32 id) {
+                                           if (m_s.ctx && m_s.ctx->showForm)
+                                               m_s.ctx->showForm(kKardexCode, u"کاردکس کالا"_s, id);
+                                       }};
+    for (QWidget *box : {static_cast<QWidget *>(Ed_Shakh), static_cast<QWidget *>(Ed_Name),
+                         static_cast<QWidget *>(Ed_ValueUnit01), static_cast<QWidget *>(Ed_NameUnit01)})
+        GoodsToolsMenu::attach(box, [this] { return wholeIn(Ed_IdStuff); }, made);
 }
 
 void TForm_MadeStuffNoFormol::setColumns()
@@ -259,11 +261,27 @@ bool TForm_MadeStuffNoFormol::gridKey(QKeyEvent *key)
         else
             finishRow();
         return true;
+    case Qt::Key_Left:
+        switch (BillOfMaterialRows::leftMove(m_consumed, field, u"NameStuff"_s, u"Fee4Row"_s)) {
+        case BillOfMaterialRows::LeftMove::Go: return false;
+        case BillOfMaterialRows::LeftMove::Stay: return true;
+        case BillOfMaterialRows::LeftMove::Pick: pickConsumed(); return true;
+        }
+        return false;
+    case Qt::Key_Up:
+        DBGrid_RowSubMadeStuff->postEditor();
+        rules.computeRow();
+        showTotal();
+        if (m_consumed.RecNo() > 1)
+            return false;
+        Ed_Shakh->setFocus();
+        return true;
     case Qt::Key_Down:
-        if (!hasGoods)
+        DBGrid_RowSubMadeStuff->postEditor();
+        if (MemoryTable::wholeNumberOf(m_consumed.value(u"Id_Stuff"_s)) <= 0)
             pickConsumed();
         else if (!rules.computeRow())
-            DBGrid_RowSubMadeStuff->setCurrentField(u"ValueUnit01"_s);
+            DBGrid_RowSubMadeStuff->editField(u"ValueUnit01"_s);
         else
             finishRow();
         return true;

@@ -63,6 +63,17 @@ bool PrintRoutine::guardRows(const DataSet *rows, const QString &component, bool
     const int count = rows ? rows->RecordCount() : 0;
     if (rows)
         m_bindings.bind(component, *rows);
+    return rowsGoOn(count, design, silent);
+}
+
+bool PrintRoutine::guardRows(const ReportTable &rows, const QString &component, bool design, bool silent)
+{
+    m_bindings.bind(component, rows);
+    return rowsGoOn(rows.rowCount(), design, silent);
+}
+
+bool PrintRoutine::rowsGoOn(int count, bool design, bool silent) const
+{
     if (count > 0 || design)
         return true;
     if (!silent)

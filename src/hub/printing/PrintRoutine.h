@@ -11,6 +11,7 @@ class DataSet;
 class HubEnvironment;
 class Report;
 class ReportBindings;
+class ReportTable;
 class RightsSource;
 
 // The steps every print routine shares, in the order a routine takes them:
@@ -45,6 +46,8 @@ public:
     // Step 1: binds the caller's rows; false (with "پيدا نشد" unless silent)
     // when there are none and no design was asked for.
     bool guardRows(const DataSet *rows, const QString &component, bool design, bool silent = false);
+    // The same for rows the caller holds as a grid's copy.
+    bool guardRows(const ReportTable &rows, const QString &component, bool design, bool silent = false);
     // Step 3: opens one of the routine's data sets with its parameters in
     // order and binds it. A failure is reported with its dialog and the
     // routine goes on with what the set holds.
@@ -92,6 +95,9 @@ public:
     bool printQuestion(bool noQuestion, const QString &question = printQuestionText()) const;
 
 private:
+    // The guard's answer for the rows counted; "پيدا نشد" unless silent.
+    bool rowsGoOn(int count, bool design, bool silent) const;
+
     HubEnvironment &m_env;
     ReportBindings &m_bindings;
     RightsSource &m_rights;

@@ -4,6 +4,33 @@
 
 #include <stdexcept>
 
+namespace {
+
+// The rows with only the named columns, under those names, in that order;
+// a name the rows lack is left out.
+ReportTable onlyFields(const ReportTable &rows, const QStringList &fields)
+{
+    QStringList columns;
+    QList<int> kept;
+    for (const QString &field : fields)
+        if (const int at = rows.columnIndex(field); at >= 0) {
+            columns << field;
+            kept << at;
+        }
+    QVector<QVariantList> values;
+    values.reserve(rows.rowCount());
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QVariantList line;
+        line.reserve(kept.size());
+        for (int column : std::as_const(kept))
+            line << rows.value(row, column);
+        values << line;
+    }
+    return ReportTable(columns, values);
+}
+
+} // namespace
+
 ReportBindings::ReportBindings()
 {
     for (const QString &name : names())
@@ -49,6 +76,22 @@ QString ReportBindings::userName(const QString &component)
     return component;
 }
 
+const QStringList &ReportBindings::fieldsOf(const QString &component)
+{
+    static const QStringList none;
+    static const QStringList chequeList{
+        QStringLiteral("id"), QStringLiteral("IdMain"), QStringLiteral("WorkDate"), QStringLiteral("Lv01_IdAcc"),
+        QStringLiteral("Lv01_AccDesc"), QStringLiteral("Lv01_Name"), QStringLiteral("Lv01_Shakhes"),
+        QStringLiteral("ChekNumber"), QStringLiteral("ChekAccNumber"), QStringLiteral("Fee"),
+        QStringLiteral("Lv01_Explanation"), QStringLiteral("Id_Status"), QStringLiteral("ID_Input"),
+        QStringLiteral("Str_Status"), QStringLiteral("ID_Doc"), QStringLiteral("DocDate"), QStringLiteral("PaperNum"),
+        QStringLiteral("Mn_IdAcc"), QStringLiteral("Mn_AccDesc"), QStringLiteral("Mn_Explanation"),
+        QStringLiteral("Mn_Name"), QStringLiteral("Mn_Shakhes"), QStringLiteral("Id_AccLast"),
+        QStringLiteral("Name_AccLast"), QStringLiteral("Id_CreateUser"), QStringLiteral("Id_EditUser"),
+        QStringLiteral("CreateDate"), QStringLiteral("EditDate")};
+    return component == QLatin1String("frxDB_ReportInpChek") ? chequeList : none;
+}
+
 void ReportBindings::bind(const QString &component, const DataSet &rows)
 {
     bind(component, ReportTable::fromDataSet(rows));
@@ -59,7 +102,8 @@ void ReportBindings::bind(const QString &component, const ReportTable &rows)
     const auto it = m_tables.find(component);
     if (it == m_tables.end())
         throw std::invalid_argument("Unknown report binding: " + component.toStdString());
-    it.value() = rows;
+    const QStringList &fields = fieldsOf(component);
+    it.value() = fields.isEmpty() ? rows : onlyFields(rows, fields);
 }
 
 const ReportTable &ReportBindings::rows(const QString &component) const

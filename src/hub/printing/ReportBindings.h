@@ -21,9 +21,13 @@ public:
     // The name a template reads a binding component by (the component name,
     // except for one whose user name differs).
     static QString userName(const QString &component);
+    // The fields a component hands to templates when it has a fixed list
+    // (each under its own name); empty when it passes every column.
+    static const QStringList &fieldsOf(const QString &component);
 
-    // Copies the data set's rows (those passing its filter). An unknown
-    // component is a programming error: it throws std::invalid_argument.
+    // Copies the data set's rows (those passing its filter), keeping only
+    // the component's fixed fields when it has them. An unknown component
+    // is a programming error: it throws std::invalid_argument.
     void bind(const QString &component, const DataSet &rows);
     void bind(const QString &component, const ReportTable &rows);
     const ReportTable &rows(const QString &component) const;

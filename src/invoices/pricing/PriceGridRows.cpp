@@ -2,7 +2,6 @@
 
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/MemoryTable.h"
-#include "platform/data/TransactionScope.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,22 +76,21 @@ int PriceGridRows::save(MemoryTable &rows, CompanyConnection &company)
     for (int i = 0; i < 4; ++i)
         fields[i] = rows.fieldIndex(priceFields().at(i));
     const int goods = rows.fieldIndex(u"Id_Stuff"_s);
-    int written = 0;
-    TransactionScope tx(company.db());
+    // Rows without any price are left as they are; the rest are written in
+    // one call, a store of many thousand goods in one transaction.
+    QVariantList priced;
     for (int pos = 0; pos < rows.RecordCount(); ++pos) {
-        qint64 fee[4];
+        QVariantList item{MemoryTable::wholeNumberOf(rows.valueAt(pos, goods))};
         bool any = false;
         for (int i = 0; i < 4; ++i) {
-            fee[i] = MemoryTable::wholeNumberOf(rows.valueAt(pos, fields[i]));
-            any = any || fee[i] > 0;
+            const qint64 fee = MemoryTable::wholeNumberOf(rows.valueAt(pos, fields[i]));
+            item << fee;
+            any = any || fee > 0;
         }
-        if (!any)
-            continue;
-        company.call(u"AA_CreateEdit_FeeStuff"_s,
-                     {{u"@IDStuff"_s, MemoryTable::wholeNumberOf(rows.valueAt(pos, goods))},
-                      {u"@Fee01"_s, fee[0]}, {u"@Fee02"_s, fee[1]}, {u"@Fee03"_s, fee[2]}, {u"@Fee04"_s, fee[3]}});
-        ++written;
+        if (any)
+            priced << QVariant(item);
     }
-    tx.commit();
-    return written;
+    if (!priced.isEmpty())
+        company.call(u"AA_CreateEdit_FeeStuffList"_s, {{u"@Rows"_s, priced}});
+    return int(priced.size());
 }

@@ -467,6 +467,22 @@ int DBGridEh::firstVisibleColumn() const
     return 0;
 }
 
+void DBGridEh::editField(const QString &fieldName)
+{
+    setCurrentField(fieldName);
+    edit(currentIndex(), AllEditTriggers, nullptr);
+}
+
+void DBGridEh::postEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void DBGridEh::moveToNextCell()
 {
     if (m_model->rowCount() == 0)

@@ -53,6 +53,7 @@ public:
     int columnOf(const QString &fieldName) const;        // model column; -1 when absent
     QString currentFieldName() const;
     void setCurrentField(const QString &fieldName);      // same row, that column
+    void editField(const QString &fieldName);            // ... with its cell editor open
 
     // Footer
     void setFooterVisible(bool visible);
@@ -88,6 +89,9 @@ public:
 
     // Keyboard
     void moveToNextCell();
+    // Hands an open cell editor's text to its row and closes the editor, as
+    // a key that leaves the cell would.
+    void postEditor();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

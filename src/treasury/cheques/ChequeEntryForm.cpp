@@ -93,6 +93,7 @@ void ChequeEntryForm::buildUi()
     work->addLayout(explanation);
     Label_AlphaFee = label("Label_AlphaFee", u"---"_s, Panel_Work);
     work->addWidget(Label_AlphaFee);
+    work->addLayout(buildKeyHints());
     layout->addWidget(Panel_Work, 1);
     layout->addWidget(buildButtons());
     layout->addWidget(hidden);
@@ -102,6 +103,15 @@ void ChequeEntryForm::buildUi()
                                        [this] { return ensureContext() ? m_ctx.get() : nullptr; },
                                        ChequeAccountTools::Controls::named(this), this);
     resize(1010, 735);
+}
+
+QHBoxLayout *ChequeEntryForm::buildKeyHints()
+{
+    auto *hints = new QHBoxLayout;
+    for (const QString &hint : QStringList{u"حذف ردیف = F8"_s, u"ابزار = راست کليک"_s} + m_texts.keyHints)
+        hints->addWidget(new QLabel(hint, Panel_Work));
+    hints->addStretch(1);
+    return hints;
 }
 
 QWidget *ChequeEntryForm::buildHeader()
@@ -201,7 +211,7 @@ QWidget *ChequeEntryForm::buildButtons()
         row->addWidget(b);
     addButtons(row);
     row->addWidget(Bit_Exit);
-    Label_ReView = label("Label_ReView", QString(), Panel_App);
+    Label_ReView = label("Label_ReView", u"مرور اسناد = PgUp , PgDown"_s, Panel_App);
     row->addWidget(Label_ReView, 1);
     connect(Bit_New, &QPushButton::clicked, this, [this] {
         if (!ensureContext())

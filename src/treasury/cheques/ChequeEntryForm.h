@@ -6,6 +6,7 @@
 #include "treasury/cheques/ChequeVoucherRow.h"
 #include "shared/ServicePrompts.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -82,6 +83,7 @@ protected:
         QString oneRowOption;     // RzCheck_1RowDoc
         QString oneRowWarning;    // the warning of that option
         QString printCaption;     // Bit_Print
+        QStringList keyHints;     // the key hints under the grid
     };
     ChequeEntryForm(AccountHub &hub, HubRecords &records, int kind, int formMenu, bool detailMode,
                     const Texts &texts, QWidget *parent);
@@ -235,6 +237,7 @@ protected:
 
 private:
     QWidget *buildHeader();
+    QHBoxLayout *buildKeyHints();
     QWidget *buildOptions();
     QWidget *buildButtons();
     QWidget *buildHidden();

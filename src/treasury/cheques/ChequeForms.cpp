@@ -49,10 +49,9 @@ void ChequeForms::registerForms(Router &router)
         form->setPickers(m_pickers);
         return form;
     });
-    // The list print is not built yet: the window's list print hook stays
-    // unset until it is.
     router.registerForm(u"TForm_CheckBook"_s, [this] {
         auto *form = new TForm_CheckBook(m_accounts, m_records, m_pickers);
+        form->setListPrint(m_checkBookListPrint);
         form->setChequePrint(m_prints.chequeLeaf);
         return form;
     });

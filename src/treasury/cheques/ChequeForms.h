@@ -9,6 +9,7 @@
 class AccountHub;
 class HubPickers;
 class HubRecords;
+class MemoryTable;
 class Router;
 class TForm_1GridChek_Lv01;
 
@@ -46,6 +47,10 @@ public:
         std::function<void(int operationId)> operationSheet;
     };
     void setPrints(Prints prints) { m_prints = std::move(prints); }
+    // The list print of the cheque book (the hub's cheque-book list);
+    // unset, the book's list prints nothing.
+    using CheckBookListPrint = std::function<void(const MemoryTable &leaves, const QString &caption, bool design)>;
+    void setCheckBookListPrint(CheckBookListPrint print) { m_checkBookListPrint = std::move(print); }
     // Fills the hub's cheque picker slot (done by registerForms when the
     // pickers are given).
     void registerPicker(HubPickers &pickers);
@@ -58,4 +63,5 @@ private:
     TFrm_InpChek::SettingsReader m_settings;
     std::function<void(qint64)> m_voucherPrint;
     Prints m_prints;
+    CheckBookListPrint m_checkBookListPrint;
 };

@@ -52,7 +52,8 @@ TFrm_InpChek::TFrm_InpChek(AccountHub &hub, HubRecords &records, bool detailMode
     : ChequeEntryForm(hub, records, ChequeCodes::kReceivedKind, kFormNUpMenu, detailMode,
                       {detailMode ? u"تفصیل"_s : u"پرداخت کننده"_s,
                        u"فقط طرف اسناد دریافتی در سند حسابداری ذخیره شود"_s,
-                       u"با این کار\nسند بدون تراز\nو فقط طرف اسناد دریافتی\nذخیره میشود"_s, u"چاپ F11"_s},
+                       u"با این کار\nسند بدون تراز\nو فقط طرف اسناد دریافتی\nذخیره میشود"_s, u"چاپ F11"_s,
+                       {u"بانک های ذخيره شده = F1"_s}},
                       parent),
       m_rows(m_table)
 {

@@ -2,6 +2,7 @@
 #include "database/procedures/goods/GoodsProcedures.h"
 #include "database/procedures/pricing/PricingProcedures.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "support/QtPrinters.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,6 +117,41 @@ TEST_P(PricingProcedures, TheGridHoldsTheGoodsOfTheStoreOrUnderTheGroupWithTheir
     EXPECT_TRUE(valueOf(byStore, other, u"name"_s).isValid());
     EXPECT_FALSE(valueOf(byStore, b, u"name"_s).isValid());
     EXPECT_EQ(grid(0, 0, 1, 400).RecordCount(), 0);
+}
+
+// The price grid's bulk write leaves what one write per goods item leaves,
+// across its statement boundary: a goods item named twice keeps its last
+// prices, and a price below zero refuses the whole list.
+TEST_P(PricingProcedures, TheListWriteEqualsWritesOneByOne)
+{
+    QList<qint64> goods;
+    for (int i = 0; i < 1203; ++i)
+        goods << addGoods(0, 1, 1000 + i, u"کالا %1"_s.arg(i));
+    setFees(goods.at(7), 1, 1, 1, 1);
+    QVariantList rows;
+    for (int i = 0; i < goods.size(); ++i)
+        rows << QVariant(QVariantList{goods.at(i), i, 2 * i, 0, 4000000000000LL + i});
+    rows << QVariant(QVariantList{goods.at(3), 5, 6, 7, 8});
+    EXPECT_EQ(connection->call(u"AA_CreateEdit_FeeStuffList"_s, {{u"@Rows"_s, rows}}).value(u"Expr1"_s).toInt(),
+              1204);
+
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Fee4Stuff"_s).toInt(), 1203 * 4);
+    const auto fee = [this](qint64 id, int level) {
+        return db().scalar(u"SELECT Fee FROM Fee4Stuff WHERE Id_Stuff = :g AND LvFee = :l"_s,
+                           {{u"g"_s, id}, {u"l"_s, level}}).toLongLong();
+    };
+    EXPECT_EQ(fee(goods.at(7), 2), 14);
+    EXPECT_EQ(fee(goods.at(1202), 4), 4000000001202LL);
+    EXPECT_EQ(fee(goods.at(3), 1), 5);
+    EXPECT_EQ(fee(goods.at(3), 4), 8);
+
+    const QVariantList refused{QVariant(QVariantList{goods.at(0), 9, 9, 9, 9}),
+                               QVariant(QVariantList{goods.at(1), 9, -1, 9, 9})};
+    EXPECT_THROW(connection->call(u"AA_CreateEdit_FeeStuffList"_s, {{u"@Rows"_s, refused}}), DbError);
+    EXPECT_EQ(fee(goods.at(0), 1), 0);
+    EXPECT_THROW(connection->call(u"AA_CreateEdit_FeeStuffList"_s,
+                                  {{u"@Rows"_s, QVariantList{QVariant(QVariantList{0, 1, 1, 1, 1})}}}),
+                 DbError);
 }
 
 // Composition 1 to 5 on one invoice with a row discount and tax, an invoice

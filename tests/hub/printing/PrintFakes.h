@@ -4,8 +4,10 @@
 #include "hub/users/RightsSource.h"
 #include "platform/report/PrinterList.h"
 #include "platform/report/QtReportOutput.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 // Two installed printers, the second the default.
@@ -78,5 +80,45 @@ struct PdfPreview : RecordingOutput
     {
         QtReportOutput::exportPdf(report, path, {});
         ++previews;
+    }
+};
+
+// Keeps every page set it was asked to show or print, with the template
+// it came from, so a test reads the texts as they were laid out.
+struct LaidOutOutput : RecordingOutput
+{
+    QStringList files;
+    QList<PreparedReport> reports;
+    void preview(const Report &report, QWidget *) override
+    {
+        keep(report);
+        ++previews;
+    }
+    void print(const Report &report, const QString &printer, bool, QWidget *) override
+    {
+        keep(report);
+        printed << printer;
+    }
+    void keep(const Report &report)
+    {
+        reports << report.prepare();
+        files << QFileInfo(report.fileName()).fileName();
+    }
+    // The text of the named object on the last report's first page.
+    QString memo(const QString &name) const
+    {
+        for (const PreparedReport::Item &item : reports.value(reports.size() - 1).pages.value(0))
+            if (item.object.name == name)
+                return item.object.text;
+        return QStringLiteral("<none>");
+    }
+    // Every text of the last report, in page order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const PreparedReport::Page &page : reports.value(reports.size() - 1).pages)
+            for (const PreparedReport::Item &item : page)
+                all << item.object.text;
+        return all;
     }
 };

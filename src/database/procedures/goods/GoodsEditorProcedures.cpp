@@ -2,9 +2,17 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/lookups/NextBarcode.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/SqlDialect.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,6 +59,82 @@ DataSet aaCreateEditFeeStuff(ProcedureContext &c)
             {{u"id1"_s, goods}, {u"id2"_s, goods}, {u"id3"_s, goods}, {u"id4"_s, goods}, {u"fee1"_s, fees.at(0)},
              {u"fee2"_s, fees.at(1)}, {u"fee3"_s, fees.at(2)}, {u"fee4"_s, fees.at(3)}});
     return DataSet::expr1(goods);
+}
+
+// On PostgreSQL the prices are copied into a table of the session and
+// applied by one statement: far fewer round trips than many inserts. A
+// price that stays as it was is not written again.
+void writeFeesThroughCopy(Database &db, const QVariantList &values)
+{
+    static const QString table = u"FeeStuffList"_s;
+    if (db.scalar(u"SELECT to_regclass('pg_temp.feestufflist')"_s).isNull())
+        db.execDdl(u"CREATE TEMPORARY TABLE FeeStuffList (Id_Stuff BIGINT, LvFee INTEGER, Fee BIGINT)"_s);
+    else
+        db.exec(u"DELETE FROM FeeStuffList"_s);
+    BulkInsert copy(db, table, {u"Id_Stuff"_s, u"LvFee"_s, u"Fee"_s});
+    for (qsizetype i = 0; i + 2 < values.size(); i += 3)
+        copy.add({values.at(i), values.at(i + 1), values.at(i + 2)});
+    copy.flush();
+    db.exec(u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) SELECT Id_Stuff, LvFee, Fee FROM FeeStuffList "
+            "ON CONFLICT (Id_Stuff, LvFee) DO UPDATE SET Fee = excluded.Fee WHERE Fee4Stuff.Fee <> excluded.Fee"_s);
+    db.exec(u"DELETE FROM FeeStuffList"_s);
+}
+
+// The four sale prices of many goods at once (@Rows: one list a goods item,
+// its id then its four prices), as AA_CreateEdit_FeeStuff writes them one
+// by one: the price grids save whole stores. Written a few hundred goods a
+// statement; a row that names no goods or has a price below zero refuses
+// them all.
+DataSet aaCreateEditFeeStuffList(ProcedureContext &c)
+{
+    constexpr qsizetype kGoodsPerStatement = 500;
+    const QVariantList rows = c.param(u"@Rows"_s).toList();
+    // A goods item named twice keeps its last prices, as one-by-one writes
+    // would leave it (one statement may not change a row twice).
+    QHash<qint64, qsizetype> lastOf;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList item = rows.at(i).toList();
+        const qint64 goods = item.value(0).toLongLong();
+        if (goods <= 0 || item.size() != kPriceLevels + 1)
+            throw DbError(u"The prices name no goods item"_s);
+        lastOf.insert(goods, i);
+    }
+    QVariantList values;
+    values.reserve(lastOf.size() * kPriceLevels * 3);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList item = rows.at(i).toList();
+        const qint64 goods = item.at(0).toLongLong();
+        if (lastOf.value(goods) != i)
+            continue;
+        for (int level = 1; level <= kPriceLevels; ++level) {
+            const qint64 fee = item.at(level).toLongLong();
+            if (fee < 0)
+                throw DbError(u"A sale price below zero was refused"_s);
+            values << goods << level << fee;
+        }
+    }
+    if (c.db().dialect().isPostgres()) {
+        writeFeesThroughCopy(c.db(), values);
+        return DataSet::expr1(rows.size());
+    }
+    const auto statementFor = [](qsizetype goods) {
+        QStringList tuples(goods * kPriceLevels, u"(?, ?, ?)"_s);
+        return u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) VALUES "_s + tuples.join(u", "_s)
+               + u" ON CONFLICT (Id_Stuff, LvFee) DO UPDATE SET Fee = excluded.Fee WHERE Fee4Stuff.Fee <> excluded.Fee"_s;
+    };
+    const qsizetype perStatement = kGoodsPerStatement * kPriceLevels * 3;
+    std::unique_ptr<PreparedStatement> full;
+    for (qsizetype from = 0; from < values.size(); from += perStatement) {
+        const qsizetype count = std::min(perStatement, values.size() - from);
+        if (count == perStatement) {
+            if (!full)
+                full = std::make_unique<PreparedStatement>(c.db(), statementFor(kGoodsPerStatement));
+            full->run(values.mid(from, count));
+        } else {
+            PreparedStatement(c.db(), statementFor(count / (kPriceLevels * 3))).run(values.mid(from, count));
+        }
+    }
+    return DataSet::expr1(rows.size());
 }
 
 // The largest code in use at a place of the tree: among the group heads
@@ -146,6 +230,7 @@ void registerGoodsEditorProcedures(ProcedureRegistry &registry)
                  writeGoodsParticulars);
     registry.add(u"AA_CreateEdit_FeeStuff"_s, {u"@IDStuff"_s, u"@Fee01"_s, u"@Fee02"_s, u"@Fee03"_s, u"@Fee04"_s},
                  aaCreateEditFeeStuff);
+    registry.add(u"AA_CreateEdit_FeeStuffList"_s, {u"@Rows"_s}, aaCreateEditFeeStuffList);
     registry.add(u"AG_MaxCode_MainStuff"_s, {u"@IDUp_In"_s}, agMaxCodeMainStuff);
     registry.add(u"AG_CodeInUse_MainStuff"_s, {u"@Code_In"_s, u"@Id_In"_s}, agCodeInUseMainStuff);
     registry.add(u"AV_MainStuff_SameName"_s, {u"@Name_In"_s, u"@IDUp_In"_s}, avMainStuffSameName);

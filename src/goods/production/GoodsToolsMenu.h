@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QWidget;
+
+// The goods items the production forms put on a goods box or a row grid:
+// edit (Ctrl+F2), create (Ctrl+Insert) and the kardex (Ctrl+F5) of the
+// goods the control shows. The keys work while the control has the focus.
+// A control without catalogue goods (none, or a free-text row) edits and
+// shows nothing, and creates from nothing.
+class GoodsToolsMenu
+{
+public:
+    struct Actions
+    {
+        std::function<void(bool create, quint32 goods)> editGoods;
+        std::function<void(quint32 goods)> kardex;
+    };
+
+    // The catalogue goods of an id: the id, or 0 for none or free text.
+    static qint64 catalogued(qint64 goods);
+
+    // Adds the three items to the control's menu (its actions menu).
+    static void attach(QWidget *on, const std::function<qint64()> &goods, const Actions &actions);
+};
