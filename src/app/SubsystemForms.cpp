@@ -113,6 +113,35 @@ std::function<void(int, const QString &, quint32)> routeWhenAvailable(Router &ro
     };
 }
 
+// The hub's prints of cheque documents, cheque leaves and cheque operations,
+// as the cheque windows of both company modes call them.
+ChequeForms::Prints chequePrints(TForm_1View &view)
+{
+    ChequeForms::Prints prints;
+    prints.receipt = [&view](qint64 header, const TSettingWorkDoc &settings) {
+        view.printing().chequeDocuments().PRO_PrintOneChekLv01(int(header), true, qint16(settings.ShowPreview),
+                                                               qint16(settings.PrintCount), 0, false);
+    };
+    prints.documentLeaves = [&view](qint64 header) {
+        view.printing().chequeDocuments().PRO_PrintChekSayadLv01(int(header), 0, false);
+    };
+    prints.chequeLeaf = [&view](qint64 chequeRow) {
+        view.printing().chequeDocuments().PRO_PrintChekSayadLv01(0, int(chequeRow), false);
+    };
+    prints.operationSheet = [&view](int operationId) {
+        view.printing().chequeOperations().PRO_PrintOneChekLv02(operationId, false);
+    };
+    return prints;
+}
+
+// The sheet of a stored cheque operation, without a question or the designer.
+std::function<void(qint64)> chosenOperationSheet(TForm_1View &view)
+{
+    return [&view](qint64 operationId) {
+        view.printing().chequeOperations().PRO_Print_ChekInLv02(int(operationId), 0, true, false);
+    };
+}
+
 // The cheque books' list print: the leaves through the hub's cheque-book list.
 std::function<void(const MemoryTable &, const QString &, bool)> checkBookListPrint(TForm_1View &view)
 {
@@ -197,6 +226,7 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
         },
         [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_chequeForms->setCheckBookListPrint(checkBookListPrint(view));
+    m_chequeForms->setPrints(chequePrints(view));
     m_chequeForms->registerForms(router);
     registerBills(router, view, pro, rights, mainForm);
     registerCashSheets(router, view);
@@ -211,9 +241,9 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerChequeDueReports(router, view, rights);
     registerSeparation(router, view, pro, rights);
     registerProductionReports(router, view);
-    registerCashSearch(router, rights);
+    registerCashSearch(router, view, rights);
     registerCars(router, pro);
-    registerPaidChequeOperationDocument(router);
+    registerPaidChequeOperationDocument(router, view);
     registerChequeLists(router, view, rights);
     registerDetailReceivedCheques(router, view);
     registerInstallmentsAndPaidSummary(router, forms, view, rights);
@@ -410,8 +440,9 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
     m_billForms->registerForms(router);
 }
 
-// The cash and bank sheets. Their sheet print (PRO_PrintCashBankInpOut)
-// comes with the print routines; until then that hook stays empty.
+// The cash and bank sheets, which print their slip (PRO_PrintCashBankInpOut:
+// no question, preview and copies as the user's settings of the kind say)
+// and their voucher.
 void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
 {
     m_cashForms = std::make_unique<CashForms>(*m_accounts, *m_records, m_pickers.get());
@@ -420,7 +451,11 @@ void SubsystemForms::registerCashSheets(Router &router, TForm_1View &view)
             view.PRO_GetSettingWorkDoc(kind, user);
             return view.SettingWorkDoc;
         },
-        {}, [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
+        [&view](qint64 sheet, const TSettingWorkDoc &settings) {
+            view.printing().chequeDocuments().PRO_PrintCashBankInpOut(int(sheet), true, qint16(settings.ShowPreview),
+                                                                      qint16(settings.PrintCount), 0, false);
+        },
+        [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
     m_cashForms->registerForms(router);
 }
 
@@ -711,13 +746,13 @@ void SubsystemForms::registerStoreReceipts(Router &router, TForm_1View &view, TF
 
 // The cheque forms of a company that keeps detail accounts; the router
 // picks them instead of the plain ones by the company's option. The cheque
-// book's list prints through the hub; its cheque-leaf print is not built
-// yet, so that hook stays unset until it is.
+// books print their list and the cheque written on a leaf through the hub.
 void SubsystemForms::registerDetailCheques(Router &router, TForm_1View &view)
 {
     router.registerForm(u"TForm_CheckBookNew"_s, [this, &view] {
         auto *form = new TForm_CheckBookNew(*m_accounts, *m_records, m_pickers.get());
         form->setListPrint(checkBookListPrint(view));
+        form->setChequePrint(chequePrints(view).chequeLeaf);
         return form;
     });
 }
@@ -842,17 +877,20 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
 
 // The search of cash and bank lines by day, in both company modes: edit and
 // delete go through the hub's dispatch, the averaging through the due-date
-// chain. The sheet print comes with the print routines; until then its hook
-// stays empty.
-void SubsystemForms::registerCashSearch(Router &router, RightsSource &rights)
+// chain, the sheet print through the hub's slip (no question, preview, one
+// copy).
+void SubsystemForms::registerCashSearch(Router &router, TForm_1View &view, RightsSource &rights)
 {
-    const auto services = [this, &rights] {
+    const auto services = [this, &view, &rights] {
         CashSearchServices s;
         s.accounts = m_accounts.get();
         s.records = m_records.get();
         s.rights = &rights;
         s.editLine = [this](int kind, quint32 line) { m_dispatch->editDocument(kind, line, 0, 0); };
         s.deleteLine = [this](int kind, int line) { return m_dispatch->deleteChequeCashBank(kind, line, 0, 0); };
+        s.printSheet = [&view](quint32 sheet) {
+            view.printing().chequeDocuments().PRO_PrintCashBankInpOut(int(sheet), true, 11, 1, 0, false);
+        };
         s.averageSelected = [this](int side, DBGridEh *grid) {
             m_pickers->dueDates.PRO_RaisSelected(
                 side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
@@ -876,20 +914,23 @@ void SubsystemForms::registerCars(Router &router, TForm_Pro &pro)
     CarForms::registerForms(router, s);
 }
 
-// The paid-cheque operation document of the detail-account mode; the
-// operation sheet's print is not built, so its print hook stays unset.
-void SubsystemForms::registerPaidChequeOperationDocument(Router &router)
+// The paid-cheque operation document of the detail-account mode, which
+// prints its operation sheet.
+void SubsystemForms::registerPaidChequeOperationDocument(Router &router, TForm_1View &view)
 {
-    router.registerForm(u"TForm_WorkOutChekNew"_s,
-                        [this] { return new TForm_WorkOutChekNew(*m_accounts, *m_records, m_pickers.get()); });
+    router.registerForm(u"TForm_WorkOutChekNew"_s, [this, &view] {
+        auto *form = new TForm_WorkOutChekNew(*m_accounts, *m_records, m_pickers.get());
+        form->setPrint(chequePrints(view).operationSheet);
+        return form;
+    });
 }
 
 // The received and paid cheque lists of both company modes (the router picks
 // the variant by the company's option): edit and delete through the hub's
 // dispatch, the averaging through the due-date chain, F6 through the side's
-// operation panel, the list print through the hub's cheque list. The
-// operation, leaf and operation-sheet prints come with their print
-// routines; until then their hooks stay empty.
+// operation panel, whose saved operations print their sheets; the list
+// prints through the hub's cheque list, a line its last operation's sheet
+// (or its own document's receipt sheet) and its cheque leaf.
 void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights)
 {
     ChequePanelServices panel;
@@ -897,6 +938,7 @@ void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, Righ
     panel.records = m_records.get();
     panel.pickers = m_pickers.get();
     panel.rights = &rights;
+    panel.printSheet = chosenOperationSheet(view);
     const auto services = [this, &view, panel](bool received) {
         ChequeListServices s;
         s.operationPanel = [panel, received](bool detail, QWidget *parent) -> ChequeListOperationPanel * {
@@ -925,6 +967,11 @@ void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, Righ
             m_pickers->dueDates.PRO_RaisSelected(
                 side, grid, {u"Fee"_s, QString(), u"WorkDate"_s, u"InpUnit_Code"_s, u"ID_Input"_s, QString(), u"id"_s});
         };
+        s.printOperation = chosenOperationSheet(view);
+        s.printChequeDocument = [&view](qint64 header) {
+            view.printing().chequeDocuments().PRO_PrintOneChekLv01(int(header), true, 11, 1, 0, false);
+        };
+        s.printLeaf = chequePrints(view).chequeLeaf;
         return s;
     };
     router.registerForm(TForm_ReportInpChek::className(), [services] { return new TForm_ReportInpChek(services(true)); });
@@ -936,8 +983,8 @@ void SubsystemForms::registerChequeLists(Router &router, TForm_1View &view, Righ
 }
 
 // The received-cheque window of the detail-account mode, which the hub's
-// opener numbers (form code 3 when the company keeps detail accounts). The
-// receipt print is not built yet: its hook stays unset.
+// opener numbers (form code 3 when the company keeps detail accounts), with
+// its voucher and receipt-sheet prints.
 void SubsystemForms::registerDetailReceivedCheques(Router &router, TForm_1View &view)
 {
     router.registerForm(u"TForm_BasicInpCheckNew"_s, [this, &view] {
@@ -948,6 +995,7 @@ void SubsystemForms::registerDetailReceivedCheques(Router &router, TForm_1View &
         });
         form->setVoucherPrint(
             [&view](qint64 voucher) { view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString()); });
+        form->setReceiptPrint(chequePrints(view).receipt);
         form->setPickers(m_pickers.get());
         return form;
     });
@@ -995,8 +1043,8 @@ void SubsystemForms::registerInstallmentsAndPaidSummary(Router &router, FormRegi
 }
 
 // The paid-cheque window of the detail-account mode, which the hub's opener
-// numbers (form code 2 when the company keeps detail accounts). The receipt
-// sheet and the cheque-leaf print are not built yet: their hooks stay unset.
+// numbers (form code 2 when the company keeps detail accounts), with its
+// receipt sheet and the leaves of its cheques.
 void SubsystemForms::registerDetailPaidCheques(Router &router, TForm_1View &view)
 {
     router.registerForm(u"TForm_BasicOutCheckNew"_s, [this, &view] {
@@ -1005,6 +1053,9 @@ void SubsystemForms::registerDetailPaidCheques(Router &router, TForm_1View &view
             view.PRO_GetSettingWorkDoc(kind, user);
             return view.SettingWorkDoc;
         });
+        const ChequeForms::Prints prints = chequePrints(view);
+        form->setReceiptPrint(prints.receipt);
+        form->setChequePrint(prints.documentLeaves);
         form->setPickers(m_pickers.get());
         return form;
     });

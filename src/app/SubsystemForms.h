@@ -77,9 +77,9 @@ private:
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
                                                           bool atAverage);
     void registerProductionReports(Router &router, TForm_1View &view);
-    void registerCashSearch(Router &router, RightsSource &rights);
+    void registerCashSearch(Router &router, TForm_1View &view, RightsSource &rights);
     void registerCars(Router &router, TForm_Pro &pro);
-    void registerPaidChequeOperationDocument(Router &router);
+    void registerPaidChequeOperationDocument(Router &router, TForm_1View &view);
     void registerChequeLists(Router &router, TForm_1View &view, RightsSource &rights);
     void registerDetailReceivedCheques(Router &router, TForm_1View &view);
     void registerInstallmentsAndPaidSummary(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights);

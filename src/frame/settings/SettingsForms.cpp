@@ -12,6 +12,7 @@
 #include "frame/settings/TForm_SettingWorkDoc.h"
 #include "frame/settings/TForm_Skin.h"
 #include "hub/TForm_1View.h"
+#include "hub/printing/PrintHub.h"
 #include "hub/router/Router.h"
 #include "hub/settings/MainFormUserLayout.h"
 #include "platform/security/SecretBox.h"
@@ -37,17 +38,33 @@ void applyItemsToMainForm(HubEnvironment &env, QWidget *mainForm)
     SidePanelLayout::PRO_PositionOfObject(mainForm);
 }
 
-// The voucher templates open in the designer through the voucher prints;
-// the cheque, cash and bank templates wait for their print routines.
+// The design buttons open the designer on the bare template of the kind
+// through its print: the voucher layouts, the cheque receipt sheet, the leaf
+// of paid cheques and the operation sheet, the cash and bank slip.
 void designTemplate(TForm_1View &view, int kind, const QString &column)
 {
-    constexpr int kVouchers = 2;
-    if (kind >= kVouchers)
+    constexpr int kVouchers = 1;
+    constexpr int kPaidCheques = 2;
+    constexpr int kReceivedCheques = 3;
+    if (kind == kVouchers) {
+        if (column == u"PrintFileNameA4"_s)
+            view.PRO_PrintOneDoc(-1, -1, 0, false, 0, true);
+        else if (column == u"PrintFileNameA6"_s)
+            view.PRO_PrintOneDocMulti(-1, -1, 0, false, 1, true, false, QString());
         return;
+    }
+    ChequeDocumentPrints &documents = view.printing().chequeDocuments();
+    if (kind == kPaidCheques || kind == kReceivedCheques) {
+        if (column == u"PrintFileNameA4"_s)
+            documents.PRO_PrintOneChekLv01(-1, true, 0, 0, qint16(kind), true);
+        else if (column == u"PrintFileNameA5"_s)
+            documents.PRO_PrintChekSayadLv01(-1, -1, true);
+        else if (column == u"PrintFileNameA6"_s)
+            view.printing().chequeOperations().PRO_Print_ChekInLv02(-1, kind, true, true);
+        return;
+    }
     if (column == u"PrintFileNameA4"_s)
-        view.PRO_PrintOneDoc(-1, -1, 0, false, 0, true);
-    else if (column == u"PrintFileNameA6"_s)
-        view.PRO_PrintOneDocMulti(-1, -1, 0, false, 1, true, false, QString());
+        documents.PRO_PrintCashBankInpOut(-1, true, 0, 0, qint16(kind), true);
 }
 
 // The company profile's doors: the installation's secret box, the central

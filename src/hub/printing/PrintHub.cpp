@@ -28,7 +28,9 @@ PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSe
       m_devices(withDefaults(devices, m_qtOutput, m_qtPrinters, m_boxPrompts)),
       m_loader(env, *m_devices.printers),
       m_routine(env, m_bindings, rightsOf(rights, m_users, env), m_devices),
-      m_vouchers(m_routine, m_loader, m_settingWorkDoc)
+      m_vouchers(m_routine, m_loader, m_settingWorkDoc),
+      m_chequeDocuments(m_routine, m_loader, m_settingWorkDoc),
+      m_chequeOperations(m_routine, m_loader, m_settingWorkDoc)
 {
 }
 

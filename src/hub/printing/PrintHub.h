@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/printing/ChequeDocumentPrints.h"
+#include "hub/printing/ChequeOperationPrints.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/PrintRoutine.h"
 #include "hub/printing/PrintSettingsLoader.h"
@@ -30,6 +32,8 @@ public:
     ReportBindings &bindings() { return m_bindings; }
     PrintRoutine &routine() { return m_routine; }
     VoucherPrints &vouchers() { return m_vouchers; }
+    ChequeDocumentPrints &chequeDocuments() { return m_chequeDocuments; }
+    ChequeOperationPrints &chequeOperations() { return m_chequeOperations; }
 
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
@@ -54,5 +58,7 @@ private:
     PrintSettingsLoader m_loader;
     PrintRoutine m_routine;
     VoucherPrints m_vouchers;
+    ChequeDocumentPrints m_chequeDocuments;
+    ChequeOperationPrints m_chequeOperations;
     QString m_printerListText;
 };

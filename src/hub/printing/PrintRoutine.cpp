@@ -83,7 +83,13 @@ bool PrintRoutine::rowsGoOn(int count, bool design, bool silent) const
 
 bool PrintRoutine::openAndBind(DataSet &data, const QVariantList &parameters, const QString &component)
 {
-    bool opened = false;
+    const bool opened = open(data, parameters);
+    m_bindings.bind(component, data);
+    return opened;
+}
+
+bool PrintRoutine::open(DataSet &data, const QVariantList &parameters)
+{
     try {
         data.clearFilter();
         data.Close();
@@ -91,13 +97,13 @@ bool PrintRoutine::openAndBind(DataSet &data, const QVariantList &parameters, co
         for (int i = 0; i < parameters.size() && i < items.size(); ++i)
             data.Parameters().set(items.at(i).first, parameters.at(i));
         data.Open();
-        opened = true;
+        data.First();
+        return true;
     } catch (const std::exception &error) {
-        m_env.reportError(&error, true, QStringLiteral("Cannot open %1 for %2").arg(data.procedure(), component),
-                          QStringLiteral("PrintRoutine::openAndBind"));
+        m_env.reportError(&error, true, QStringLiteral("Cannot open %1").arg(data.procedure()),
+                          QStringLiteral("PrintRoutine::open"));
+        return false;
     }
-    m_bindings.bind(component, data);
-    return opened;
 }
 
 void PrintRoutine::bindCompanyHeader()

@@ -52,6 +52,8 @@ public:
     // order and binds it. A failure is reported with its dialog and the
     // routine goes on with what the set holds.
     bool openAndBind(DataSet &data, const QVariantList &parameters, const QString &component);
+    // The opening alone, for routines that bind only what opened.
+    bool open(DataSet &data, const QVariantList &parameters);
     // Step 4: the company's profile, without its secrets, under frxDB_Employer.
     void bindCompanyHeader();
     // Step 5: the template's full path, or empty (after the message) when

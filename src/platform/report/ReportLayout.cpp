@@ -84,7 +84,7 @@ QVariant ReportLayout::field(const QString &source, const QString &field) const
     const int column = rows->columnIndex(field);
     if (column < 0)
         throw ReportError(QStringLiteral("%1 has no field %2").arg(source, field));
-    return rows->value(m_cursor.value(source.toLower(), 0), column);
+    return rows->value(m_cursor.value(source.toLower(), rows->currentRow()), column);
 }
 
 QVector<int> ReportLayout::rowsInRange(const QString &source) const
@@ -205,7 +205,8 @@ void ReportLayout::placeBand(const ReportBand &band, Range range, int groupLevel
 void ReportLayout::emitBand(const ReportBand &band, double top)
 {
     for (const ReportObject &object : band.objects)
-        m_result.pages.last() << prepareItem(object, top);
+        if (object.visible)
+            m_result.pages.last() << prepareItem(object, top);
 }
 
 PreparedReport::Item ReportLayout::prepareItem(const ReportObject &object, double top) const

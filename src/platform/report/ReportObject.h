@@ -17,6 +17,7 @@ struct ReportObject
     QRectF rect;                  // x, y, width, height (a line runs from topLeft to bottomRight)
     QString text;                 // text, barcode data or picture field expression
     QString dataField;            // "Source.Field": the whole text is this field's value
+    bool visible = true;          // a hidden object is laid out nowhere
 
     // Text
     QString fontFamily;           // empty: the template's default font

@@ -24,8 +24,12 @@ public:
     int columnIndex(const QString &name) const;   // case-insensitive; -1 when absent
     // Null for a row or column that is not there.
     QVariant value(int row, int column) const;
+    // The row that texts outside a data band read (the first unless set).
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row) { m_current = row; }
 
 private:
     QStringList m_columns;
     QVector<QVariantList> m_rows;
+    int m_current = 0;
 };

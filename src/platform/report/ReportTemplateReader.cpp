@@ -182,6 +182,7 @@ ReportObject ReportTemplateReader::readObject()
     else
         object.rect = QRectF(number("x"), number("y"), number("w"), number("h"));
     object.dataField = text("field");
+    object.visible = flag("visible", true);
     object.fontFamily = text("font");
     object.fontSize = number("size");
     object.bold = flag("bold", false);

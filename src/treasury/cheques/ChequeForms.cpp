@@ -23,30 +23,36 @@ ChequeForms::~ChequeForms()
 
 void ChequeForms::registerForms(Router &router)
 {
-    router.registerForm(u"TForm_WorkInpChek"_s,
-                        [this] { return new TForm_WorkInpChek(m_accounts, m_records, m_pickers); });
-    router.registerForm(u"TForm_WorkOutChek"_s,
-                        [this] { return new TForm_WorkOutChek(m_accounts, m_records, m_pickers); });
+    router.registerForm(u"TForm_WorkInpChek"_s, [this] {
+        auto *form = new TForm_WorkInpChek(m_accounts, m_records, m_pickers);
+        form->setPrint(m_prints.operationSheet);
+        return form;
+    });
+    router.registerForm(u"TForm_WorkOutChek"_s, [this] {
+        auto *form = new TForm_WorkOutChek(m_accounts, m_records, m_pickers);
+        form->setPrint(m_prints.operationSheet);
+        return form;
+    });
     router.registerForm(u"TForm_BasicInpCheck"_s, [this] {
         auto *form = new TForm_BasicInpCheck(m_accounts, m_records);
         form->setSettingsReader(m_settings);
         form->setVoucherPrint(m_voucherPrint);
+        form->setReceiptPrint(m_prints.receipt);
         form->setPickers(m_pickers);
         return form;
     });
-    // The receipt sheet and the cheque print are not built yet: the
-    // window's print hooks stay unset until they are.
     router.registerForm(u"TForm_BasicOutCheck"_s, [this] {
         auto *form = new TForm_BasicOutCheck(m_accounts, m_records);
         form->setSettingsReader(m_settings);
+        form->setReceiptPrint(m_prints.receipt);
+        form->setChequePrint(m_prints.documentLeaves);
         form->setPickers(m_pickers);
         return form;
     });
-    // The cheque-leaf print is not built yet: that hook of the window stays
-    // unset until it is.
     router.registerForm(u"TForm_CheckBook"_s, [this] {
         auto *form = new TForm_CheckBook(m_accounts, m_records, m_pickers);
         form->setListPrint(m_checkBookListPrint);
+        form->setChequePrint(m_prints.chequeLeaf);
         return form;
     });
     if (m_pickers)

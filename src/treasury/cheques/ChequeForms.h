@@ -34,6 +34,19 @@ public:
         m_settings = std::move(settings);
         m_voucherPrint = std::move(voucherPrint);
     }
+    // The hub's prints the windows reach; each unset one prints nothing.
+    struct Prints
+    {
+        // The receipt sheet of a cheque document (PRO_PrintOneChekLv01).
+        std::function<void(qint64 header, const TSettingWorkDoc &settings)> receipt;
+        // The cheque leaves: every cheque of a paid document, or one cheque
+        // of a cheque book (PRO_PrintChekSayadLv01).
+        std::function<void(qint64 header)> documentLeaves;
+        std::function<void(qint64 chequeRow)> chequeLeaf;
+        // The sheet of a stored cheque operation (PRO_PrintOneChekLv02).
+        std::function<void(int operationId)> operationSheet;
+    };
+    void setPrints(Prints prints) { m_prints = std::move(prints); }
     // The list print of the cheque book (the hub's cheque-book list);
     // unset, the book's list prints nothing.
     using CheckBookListPrint = std::function<void(const MemoryTable &leaves, const QString &caption, bool design)>;
@@ -49,5 +62,6 @@ private:
     TForm_1GridChek_Lv01 *m_picker = nullptr;
     TFrm_InpChek::SettingsReader m_settings;
     std::function<void(qint64)> m_voucherPrint;
+    Prints m_prints;
     CheckBookListPrint m_checkBookListPrint;
 };

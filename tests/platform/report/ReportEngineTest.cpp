@@ -216,3 +216,53 @@ TEST_F(ReportEngineTest, ExpressionErrorsAndBarcodesSurfaceWhenTheReportIsMade)
 }
 
 } // namespace
+
+namespace {
+
+// The texts of one prepared page, by object name.
+QHash<QString, QString> namedTexts(const PreparedReport &prepared)
+{
+    QHash<QString, QString> texts;
+    for (const PreparedReport::Item &item : prepared.pages.value(0))
+        if (!item.object.name.isEmpty())
+            texts.insert(item.object.name, item.object.text);
+    return texts;
+}
+
+} // namespace
+
+// A text outside a data band reads the table's current row, while a data
+// band still walks every row; a hidden object is laid out nowhere, and the
+// template may hide one itself.
+TEST(ReportCurrentRowTest, TextsOutsideBandsReadTheCurrentRowAndHiddenObjectsAreLeftOut)
+{
+    const char *xml = R"(<report>
+  <reportTitle height="20">
+    <text name="Memo_Fee" x="0" y="0" w="50" h="7">[Cheques.Fee]</text>
+    <text name="Memo_Status" x="0" y="7" w="50" h="7">وصول</text>
+    <text name="Memo_Hidden" x="0" y="14" w="50" h="7" visible="false">پنهان</text>
+  </reportTitle>
+  <data source="Cheques"><row height="7"><text name="Memo_Row" x="0" y="0" w="50" h="7">[Cheques.Fee]</text></row></data>
+  <summary height="7"><text name="Memo_Count" x="0" y="0" w="50" h="7">[COUNT(Cheques)]</text></summary>
+</report>)";
+    const struct
+    {
+        int current;
+        bool statusVisible;
+        const char *fee;
+    } cases[] = {{0, true, "100"}, {2, false, "300"}, {1, true, "200"}};
+    for (const auto &c : cases) {
+        Report report;
+        report.loadFromXml(xml, QString());
+        ReportTable rows({QStringLiteral("Fee")}, {{qint64(100)}, {qint64(200)}, {qint64(300)}});
+        rows.setCurrentRow(c.current);
+        report.setSource(QStringLiteral("Cheques"), rows);
+        report.findText(QStringLiteral("Memo_Status"))->visible = c.statusVisible;
+        const QHash<QString, QString> texts = namedTexts(report.prepare());
+        EXPECT_EQ(texts.value(QStringLiteral("Memo_Fee")), QLatin1String(c.fee)) << c.current;
+        EXPECT_EQ(texts.contains(QStringLiteral("Memo_Status")), c.statusVisible);
+        EXPECT_FALSE(texts.contains(QStringLiteral("Memo_Hidden")));
+        EXPECT_EQ(texts.value(QStringLiteral("Memo_Count")), QStringLiteral("3"));
+        EXPECT_EQ(texts.value(QStringLiteral("Memo_Row")), QStringLiteral("300"));   // the last row laid out
+    }
+}

@@ -70,8 +70,9 @@ DataSet aaCreateEditMainChek(ProcedureContext &c)
     return DataSet::expr1(id <= 0 ? createChequeHeader(c) : editChequeHeader(c, id));
 }
 
-// One line of a cheque, cash or bank document with its header: the line
-// @IDRow_In, or the first line of the header @IDMain_In. Accounts and
+// Lines of cheque, cash or bank documents with their headers: the line
+// @IDRow_In alone, or every line of the header @IDMain_In in line order (a
+// header without lines answers once, with empty line columns). Accounts and
 // detail accounts come with their names and index numbers, the line's last
 // holder too.
 DataSet avViewChek4Lv01(ProcedureContext &c)
@@ -87,8 +88,7 @@ DataSet avViewChek4Lv01(ProcedureContext &c)
           "r.ID_AccLastTafsili AS Id_AccLastTafsili, m.CommericalType, '' AS CommericalType_Str, "
           "COALESCE(la.nameacc, '') AS Name_AccLast, COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, "
           "m.Id_CreateUser, m.Id_EditUser, m.CreateDate, m.EditDate, m.ID4_UnYr FROM MainChek m "
-          "LEFT JOIN RowChekLv01 r ON r.Id_Main = m.id AND r.ID = (SELECT MIN(x.ID) FROM RowChekLv01 x "
-          "WHERE x.Id_Main = m.id AND (:row = 0 OR x.ID = :row)) "
+          "LEFT JOIN RowChekLv01 r ON r.Id_Main = m.id AND (:row = 0 OR r.ID = :row) "
           "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
           "LEFT JOIN MainTafsili mt ON mt.ID = m.IDTafsili AND m.IDTafsili > 0 "
           "LEFT JOIN MainAcc ra ON ra.id = r.Id_Acc "
@@ -96,7 +96,7 @@ DataSet avViewChek4Lv01(ProcedureContext &c)
           "LEFT JOIN MainAcc la ON la.id = r.Id_AccLast AND r.Id_AccLast > 0 "
           "LEFT JOIN MainTafsili lt ON lt.ID = r.ID_AccLastTafsili AND r.ID_AccLastTafsili > 0 "
           "WHERE (:main = 0 OR m.id = :main) AND (:row = 0 OR m.id = (SELECT y.Id_Main FROM RowChekLv01 y "
-          "WHERE y.ID = :row)) ORDER BY m.id"_s,
+          "WHERE y.ID = :row)) ORDER BY m.id, r.ID"_s,
         {{u"row"_s, c.int64(u"@IDRow_In"_s)}, {u"main"_s, c.int64(u"@IDMain_In"_s)}});
 }
 

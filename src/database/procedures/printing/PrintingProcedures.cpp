@@ -121,6 +121,25 @@ DataSet updatePrint4MainDoc(ProcedureContext &c)
     return DataSet::expr1(id);
 }
 
+// The count and the sum of the cheques of a cheque, cash or bank document
+// (RCount, SFee; 0 and 0 for none).
+DataSet countSumChekLv01(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT COUNT(*) AS RCount, CAST(COALESCE(SUM(Fee), 0) AS BIGINT) AS SFee "
+                          "FROM RowChekLv01 WHERE Id_Main = :id"_s,
+                        {{u"id"_s, c.int64(u"@Id_Main"_s)}});
+}
+
+// The same for a cheque operation: its movements whose source cheque still
+// has its document, summed over the source cheques' amounts.
+DataSet countSumChekLv02(ProcedureContext &c)
+{
+    return c.db().query(u"SELECT COUNT(*) AS RCount, CAST(COALESCE(SUM(r.Fee), 0) AS BIGINT) AS SFee "
+                          "FROM RowChekLv02 w JOIN RowChekLv01 r ON r.ID = w.Id_Source "
+                          "JOIN MainChek m ON m.id = r.Id_Main WHERE w.Id_Main = :id"_s,
+                        {{u"id"_s, c.int64(u"@Id_Main"_s)}});
+}
+
 } // namespace
 
 void registerPrintingProcedures(ProcedureRegistry &registry)
@@ -136,4 +155,6 @@ void registerPrintingProcedures(ProcedureRegistry &registry)
                  {u"@Date4Print_In"_s, u"@IDUser4Print_In"_s, u"@IDMain_In"_s, u"@DecisiveNum_In"_s, u"@IDWork"_s,
                   u"@YearsID_In"_s},
                  updatePrint4MainDoc);
+    registry.add(u"AV_CountSumChekLv01"_s, {u"@Id_Main"_s}, countSumChekLv01);
+    registry.add(u"AV_CountSumChekLv02"_s, {u"@Id_Main"_s}, countSumChekLv02);
 }
