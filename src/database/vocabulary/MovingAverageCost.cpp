@@ -5,7 +5,12 @@
 #include "platform/money/Money.h"
 #include "platform/money/WideInteger.h"
 
+#include <cmath>
+
 namespace {
+
+// Whole quantities below this are scaled exactly without a decimal.
+constexpr double kWholeQuantities = 1e12;
 
 qint64 narrowed(WideInteger::Wide value)
 {
@@ -78,6 +83,9 @@ double MovingAverageCost::average() const
 
 qint64 MovingAverageCost::quantityOf(double stored)
 {
+    // A whole quantity, as most are, is exact as it is.
+    if (std::trunc(stored) == stored && std::fabs(stored) < kWholeQuantities)
+        return qint64(stored) * kQuantityScale;
     const auto decimal = Decimal::fromDouble(stored);
     if (!decimal)
         throw AmountOutOfRange();

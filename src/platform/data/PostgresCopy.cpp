@@ -5,25 +5,22 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 // Bytes gathered before they are handed to the connection.
 constexpr qsizetype kSendAt = 1 << 20;
 
-// A value in COPY's text form: backslash, tab and line ends escaped, null
-// as \N, bytes in hex.
-void appendValue(QByteArray &out, const QVariant &value)
+void appendEscaped(QByteArray &out, QByteArrayView text)
 {
-    if (value.isNull()) {
-        out += "\\N";
+    const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
         return;
     }
-    if (value.metaType().id() == QMetaType::QByteArray) {
-        out += "\\\\x";
-        out += value.toByteArray().toHex();
-        return;
-    }
-    const QByteArray text = PostgresStatement::textOf(value);
     for (const char c : text) {
         switch (c) {
         case '\\':
@@ -42,6 +39,48 @@ void appendValue(QByteArray &out, const QVariant &value)
             out += c;
         }
     }
+}
+
+// A value in COPY's text form: backslash, tab and line ends escaped, null
+// as \N, bytes in hex. Whole numbers and texts, nearly every value a bulk
+// write sends, are written straight into the buffer.
+void appendValue(QByteArray &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long: {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
+        out.append(digits, end - digits);
+        return;
+    }
+    case QMetaType::Double: {
+        // The shortest text that reads back as the same double.
+        const double x = value.toDouble();
+        if (!std::isfinite(x))
+            break;
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+        out.append(digits, end - digits);
+        return;
+    }
+    case QMetaType::QString:
+        appendEscaped(out, static_cast<const QString *>(value.constData())->toUtf8());
+        return;
+    case QMetaType::QByteArray:
+        out += "\\\\x";
+        out += value.toByteArray().toHex();
+        return;
+    default:
+        break;
+    }
+    appendEscaped(out, PostgresStatement::textOf(value));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QAtomicInteger>
 #include <QSqlDriver>
 #include <libpq-fe.h>
+
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -173,12 +175,19 @@ QByteArrayView PostgresStatement::utf8(int column) const
 qint64 PostgresStatement::integer(int column) const
 {
     const QByteArrayView text = utf8(column);
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? n : qint64(text.toDouble());
+    qint64 n = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), n);
+    if (error == std::errc() && end == text.end() && !text.isEmpty())
+        return n;
+    return qint64(text.toDouble());
 }
 
 double PostgresStatement::real(int column) const
 {
-    return utf8(column).toDouble();
+    const QByteArrayView text = utf8(column);
+    double x = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), x);
+    if (error == std::errc() && end == text.end() && !text.isEmpty())
+        return x;
+    return text.toDouble();
 }

@@ -44,7 +44,18 @@ void SqliteStatement::fail(const QString &what) const
 void SqliteStatement::bind(int index, const QVariant &value)
 {
     int rc = SQLITE_OK;
-    if (value.isNull()) {
+    // The kinds a bulk write binds millions of, read in place.
+    const int type = value.typeId();
+    const bool inPlace = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double;
+    if (inPlace && !value.isNull()) {
+        const void *data = value.constData();
+        if (type == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(m_statement, index, *static_cast<const qlonglong *>(data));
+        else if (type == QMetaType::Int)
+            rc = sqlite3_bind_int64(m_statement, index, *static_cast<const int *>(data));
+        else
+            rc = sqlite3_bind_double(m_statement, index, *static_cast<const double *>(data));
+    } else if (value.isNull()) {
         rc = sqlite3_bind_null(m_statement, index);
     } else {
         switch (value.metaType().id()) {

@@ -65,6 +65,9 @@ qint64 divide(qint64 numerator, qint64 denominator, Rule rule)
 
 qint64 toRials(double value, Rule rule)
 {
+    // A whole number of rials below 2^53 is exact as it is.
+    if (std::trunc(value) == value && std::fabs(value) < 0x1p53)
+        return qint64(value);
     const auto exact = Decimal::fromDouble(value);
     const auto rials = exact ? exact->toInteger(rule) : std::nullopt;
     if (!rials)

@@ -24,13 +24,17 @@ protected:
     }
 
     // What the kardex and the stock figures of every goods item hold after
-    // a save, and what a full re-post from scratch makes of the same
-    // documents, must agree.
+    // a save, what a full re-post over that kardex makes of the same
+    // documents and what one from scratch makes of them must agree.
     void expectSameAsAFullRepost(const char *when)
     {
         SCOPED_TRACE(when);
         const QStringList saved = ledger->kardex();
         const QStringList stock = ledger->stock();
+        // Over the kardex as it stands, then from scratch.
+        ledger->repostAll();
+        EXPECT_EQ(saved, ledger->kardex());
+        EXPECT_EQ(stock, ledger->stock());
         db().exec(QStringLiteral("DELETE FROM StuffKardex"));
         db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET NowStoreUnit01 = -99, NowStoreUnit02 = -99, "
                                  "AvgFee = -99"));
@@ -179,27 +183,38 @@ TEST_P(StockRecomputationTest, ChangesInsideABusyHistoryOfManyGoodsLeaveWhatAFul
     expectSameAsAFullRepost("deleted");
 }
 
-// A first posting of the period builds the kardex's document index again
-// after its rows; one that fails leaves the index and no row.
-TEST_P(StockRecomputationTest, AFirstPostingKeepsTheDocumentIndexWhetherItEndsOrFails)
+// A first posting of the period writes its rows without the kardex's
+// indexes and builds them again after; one that fails leaves every index
+// and no row. A store's kardex finds its rows with them either way.
+TEST_P(StockRecomputationTest, AFirstPostingKeepsTheKardexIndexesWhetherItEndsOrFails)
 {
-    const auto documentIndexes = [this] {
-        return db()
-            .scalar(db().dialect().isPostgres()
-                        ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ix_stuffkardex_doc'")
-                        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
-                                         "name = 'IX_StuffKardex_Doc'"))
-            .toLongLong();
+    const auto indexes = [this] {
+        QStringList out;
+        for (const char *name : {"IX_StuffKardex_Walk", "IX_StuffKardex_Doc", "IX_StuffKardex_Store"}) {
+            const QString index = QString::fromLatin1(name);
+            const qint64 count =
+                db().scalar(db().dialect().isPostgres()
+                                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = :n")
+                                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                                 "name = :n"),
+                            {{QStringLiteral("n"), db().dialect().isPostgres() ? index.toLower() : index}})
+                    .toLongLong();
+            if (count == 1)
+                out << index;
+        }
+        return out;
     };
+    const QStringList all{QStringLiteral("IX_StuffKardex_Walk"), QStringLiteral("IX_StuffKardex_Doc"),
+                          QStringLiteral("IX_StuffKardex_Store")};
     const qint64 doc = ledger->document(7, QStringLiteral("1403/02/01"), {{kTea, 3, 1000}, {kRice, 2, 400}});
     ledger->repostAll();
-    EXPECT_EQ(documentIndexes(), 1);
+    EXPECT_EQ(indexes(), all);
     EXPECT_EQ(kardexRows(QStringLiteral("IdMain = %1").arg(doc)), 2);
 
     db().exec(QStringLiteral("DELETE FROM StuffKardex"));
     refuseWritesTo(db(), QStringLiteral("StuffKardex"));
     EXPECT_ANY_THROW(ledger->repostAll());
-    EXPECT_EQ(documentIndexes(), 1);
+    EXPECT_EQ(indexes(), all);
     EXPECT_EQ(kardexRows(QStringLiteral("1 = 1")), 0);
 }
 

@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,6 +72,34 @@ TEST_P(BulkInsertTest, WritesEveryRowAndEveryValueKindAsGiven)
         EXPECT_EQ(row.at(2).toString(), sent.at(2).toString());
         EXPECT_EQ(row.at(3).toByteArray(), sent.at(3).toByteArray());
     }
+}
+
+// Whole numbers of every width to the ends of 64 bits and doubles that
+// need all their digits come back bit for bit.
+TEST_P(BulkInsertTest, NumbersComeBackExactly)
+{
+    const QList<QVariantList> numbers{
+        {std::numeric_limits<qint64>::max(), 0.1},
+        {std::numeric_limits<qint64>::min(), -1042.8571428571429},
+        {QVariant(int(-2147483647)), 5e-324},
+        {QVariant(int(0)), -1e300},
+        {qint64(9007199254740993), 1.0 / 3},
+    };
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    for (const QVariantList &row : numbers)
+        bulk.add(row + QVariantList{QVariant(), QVariant()});
+    bulk.flush();
+    db().commit();
+    const DataSet back = db().query(u"SELECT n, x FROM Bulk"_s);
+    QList<std::pair<qint64, double>> read, sent;
+    for (const QVariantList &row : back.allRows())
+        read.append({row.at(0).toLongLong(), row.at(1).toDouble()});
+    for (const QVariantList &row : numbers)
+        sent.append({row.at(0).toLongLong(), row.at(1).toDouble()});
+    std::sort(read.begin(), read.end());
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(read, sent);
 }
 
 // The rows go with the connection's transaction.

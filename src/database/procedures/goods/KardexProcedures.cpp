@@ -29,6 +29,14 @@ const QStringList kColumns{
     u"InpFee"_s,     u"OutedFee"_s,   u"ID4_StuffService"_s, u"NameStuff"_s, u"shakhesStuff"_s, u"codeStuff"_s,
     u"IDStore"_s,    u"StoreName"_s,  u"CostRule"_s,  u"GivenValue"_s};
 
+// The result columns' positions, in the order of kColumns.
+enum Shown {
+    SRowid, SId_Stuff, SIdMain, SId_WokInput, SDecisiveNum, SID_Doc, SDocDate, SPaperNum, SId_Acc, SNameAcc,
+    SID_Input, SWorkName, SId_Order, SWorkRowid, SInpUnit01, SOutUnit01, SInpUnit02, SOutUnit02, SInpFee,
+    SOutedFee, SID4_StuffService, SNameStuff, SshakhesStuff, ScodeStuff, SIDStore, SStoreName, SCostRule,
+    SGivenValue, SColumnCount
+};
+
 enum Read {
     RGoods, RDate, RMain, RSource, RRow, RKind, RStore, RRule, RInQty, ROutQty, RQty02, ROwnFee, RInValue,
     ROutValue, RNumber, RDecisive, RDoc, RPaper, RAcc, RAccName, RStoreName, RGoodsName, RShakhes, RCode,
@@ -124,21 +132,10 @@ qint64 costAmount(const QVariantList &row, int typeFee)
 
 struct Row
 {
-    QVariantList values = QVariantList(kColumns.size());
-    void set(const QString &column, const QVariant &value) { values[indexOf(column)] = value; }
-
-    // A kardex can hold a hundred thousand rows of 28 columns: the position
-    // of a column is looked up, not searched for.
-    static qsizetype indexOf(const QString &column)
-    {
-        static const QHash<QString, qsizetype> positions = [] {
-            QHash<QString, qsizetype> out;
-            for (qsizetype i = 0; i < kColumns.size(); ++i)
-                out.insert(kColumns.at(i), i);
-            return out;
-        }();
-        return positions.value(column);
-    }
+    QVariantList values = QVariantList(SColumnCount);
+    // A kardex can hold a hundred thousand rows of 28 columns: columns are
+    // set by position.
+    void set(Shown column, const QVariant &value) { values[column] = value; }
 };
 
 // One stored kardex row as the kardex shows it. With a cost type other than
@@ -165,36 +162,36 @@ Row rowOf(const QVariantList &k, int typeFee)
         }
     }
     const bool receipt = MovingAverageCost::isReceipt(rule);
-    out.set(u"Id_Stuff"_s, k.at(RGoods));
-    out.set(u"IdMain"_s, k.at(RMain));
-    out.set(u"Id_WokInput"_s, k.at(RNumber));
-    out.set(u"DecisiveNum"_s, k.at(RDecisive));
-    out.set(u"ID_Doc"_s, k.at(RDoc));
-    out.set(u"DocDate"_s, k.at(RDate));
-    out.set(u"PaperNum"_s, k.at(RPaper).toString());
-    out.set(u"Id_Acc"_s, k.at(RAcc));
-    out.set(u"NameAcc"_s, k.at(RAccName));
-    out.set(u"ID_Input"_s, kind);
-    out.set(u"WorkName"_s, workName(kind));
-    out.set(u"Id_Order"_s, k.at(RSource));
-    out.set(u"WorkRowid"_s, k.at(RRow));
-    out.set(u"InpUnit01"_s, units(inQty));
-    out.set(u"OutUnit01"_s, units(outQty));
-    out.set(u"InpUnit02"_s, units(qty02 > 0 ? qty02 : 0));
-    out.set(u"OutUnit02"_s, units(qty02 < 0 ? -qty02 : 0));
+    out.set(SId_Stuff, k.at(RGoods));
+    out.set(SIdMain, k.at(RMain));
+    out.set(SId_WokInput, k.at(RNumber));
+    out.set(SDecisiveNum, k.at(RDecisive));
+    out.set(SID_Doc, k.at(RDoc));
+    out.set(SDocDate, k.at(RDate));
+    out.set(SPaperNum, k.at(RPaper).toString());
+    out.set(SId_Acc, k.at(RAcc));
+    out.set(SNameAcc, k.at(RAccName));
+    out.set(SID_Input, kind);
+    out.set(SWorkName, workName(kind));
+    out.set(SId_Order, k.at(RSource));
+    out.set(SWorkRowid, k.at(RRow));
+    out.set(SInpUnit01, units(inQty));
+    out.set(SOutUnit01, units(outQty));
+    out.set(SInpUnit02, units(qty02 > 0 ? qty02 : 0));
+    out.set(SOutUnit02, units(qty02 < 0 ? -qty02 : 0));
     double inFee = 0;
     if (receipt)
         inFee = shown == Rule::ReceiptAtOwnFee ? double(ownFee) : perUnit(inValue, inQty);
-    out.set(u"InpFee"_s, inFee);
-    out.set(u"OutedFee"_s, receipt ? 0.0 : double(ownFee));
-    out.set(u"ID4_StuffService"_s, k.at(RService));
-    out.set(u"NameStuff"_s, k.at(RGoodsName));
-    out.set(u"shakhesStuff"_s, k.at(RShakhes));
-    out.set(u"codeStuff"_s, k.at(RCode));
-    out.set(u"IDStore"_s, k.at(RStore));
-    out.set(u"StoreName"_s, k.at(RStoreName));
-    out.set(u"CostRule"_s, int(shown));
-    out.set(u"GivenValue"_s, shown == Rule::ReceiptAtGivenValue ? inValue : 0);
+    out.set(SInpFee, inFee);
+    out.set(SOutedFee, receipt ? 0.0 : double(ownFee));
+    out.set(SID4_StuffService, k.at(RService));
+    out.set(SNameStuff, k.at(RGoodsName));
+    out.set(SshakhesStuff, k.at(RShakhes));
+    out.set(ScodeStuff, k.at(RCode));
+    out.set(SIDStore, k.at(RStore));
+    out.set(SStoreName, k.at(RStoreName));
+    out.set(SCostRule, int(shown));
+    out.set(SGivenValue, shown == Rule::ReceiptAtGivenValue ? inValue : 0);
     return out;
 }
 
@@ -217,10 +214,11 @@ bool calledRightly(ProcedureContext &c)
 
 DataSet numbered(QList<Row> rows)
 {
+    Q_ASSERT(kColumns.size() == SColumnCount);
     DataSet out(kColumns);
     int number = 0;
     for (Row &row : rows) {
-        row.set(u"Rowid"_s, ++number);
+        row.set(SRowid, ++number);
         out.appendRow(row.values);
     }
     return out;
@@ -237,27 +235,26 @@ Row balanceRow(Database &db, qint64 goods, const QString &date, const StuffKarde
         return item.IsEmpty() ? otherwise : item.value(column);
     };
     Row row;
-    for (const QString &zero : {u"IdMain"_s, u"Id_WokInput"_s, u"DecisiveNum"_s, u"ID_Doc"_s, u"Id_Acc"_s,
-                                u"Id_Order"_s, u"WorkRowid"_s, u"IDStore"_s})
+    for (const Shown zero : {SIdMain, SId_WokInput, SDecisiveNum, SID_Doc, SId_Acc, SId_Order, SWorkRowid, SIDStore})
         row.set(zero, 0);
-    for (const QString &empty : {u"PaperNum"_s, u"NameAcc"_s, u"StoreName"_s})
+    for (const Shown empty : {SPaperNum, SNameAcc, SStoreName})
         row.set(empty, QString());
-    row.set(u"Id_Stuff"_s, goods);
-    row.set(u"DocDate"_s, date);
-    row.set(u"ID_Input"_s, KardexCall::kBalanceKind);
-    row.set(u"WorkName"_s, workName(KardexCall::kBalanceKind));
-    row.set(u"InpUnit01"_s, units(p.quantity > 0 ? p.quantity : 0));
-    row.set(u"OutUnit01"_s, units(p.quantity < 0 ? -p.quantity : 0));
-    row.set(u"InpUnit02"_s, units(standing.quantity02 > 0 ? standing.quantity02 : 0));
-    row.set(u"OutUnit02"_s, units(standing.quantity02 < 0 ? -standing.quantity02 : 0));
-    row.set(u"InpFee"_s, p.quantity > 0 ? perUnit(p.value, p.quantity) : 0.0);
-    row.set(u"OutedFee"_s, 0.0);
-    row.set(u"ID4_StuffService"_s, fact(u"ID_StuffService"_s, 1));
-    row.set(u"NameStuff"_s, fact(u"name"_s, QString()));
-    row.set(u"shakhesStuff"_s, fact(u"shakhes"_s, 0));
-    row.set(u"codeStuff"_s, fact(u"code"_s, 0));
-    row.set(u"CostRule"_s, int(Rule::ReceiptAtGivenValue));
-    row.set(u"GivenValue"_s, p.value);
+    row.set(SId_Stuff, goods);
+    row.set(SDocDate, date);
+    row.set(SID_Input, KardexCall::kBalanceKind);
+    row.set(SWorkName, workName(KardexCall::kBalanceKind));
+    row.set(SInpUnit01, units(p.quantity > 0 ? p.quantity : 0));
+    row.set(SOutUnit01, units(p.quantity < 0 ? -p.quantity : 0));
+    row.set(SInpUnit02, units(standing.quantity02 > 0 ? standing.quantity02 : 0));
+    row.set(SOutUnit02, units(standing.quantity02 < 0 ? -standing.quantity02 : 0));
+    row.set(SInpFee, p.quantity > 0 ? perUnit(p.value, p.quantity) : 0.0);
+    row.set(SOutedFee, 0.0);
+    row.set(SID4_StuffService, fact(u"ID_StuffService"_s, 1));
+    row.set(SNameStuff, fact(u"name"_s, QString()));
+    row.set(SshakhesStuff, fact(u"shakhes"_s, 0));
+    row.set(ScodeStuff, fact(u"code"_s, 0));
+    row.set(SCostRule, int(Rule::ReceiptAtGivenValue));
+    row.set(SGivenValue, p.value);
     return row;
 }
 
@@ -322,9 +319,9 @@ QList<Row> balanceOfStore(ProcedureContext &c, int key, const Range &range, int 
         if (it.value() == 0)
             continue;
         Row row = balanceRow(c.db(), it.key(), range.from, {{it.value(), 0}, 0});
-        row.set(u"InpFee"_s, 0.0);
-        row.set(u"GivenValue"_s, 0);
-        row.set(u"IDStore"_s, key);
+        row.set(SInpFee, 0.0);
+        row.set(SGivenValue, 0);
+        row.set(SIDStore, key);
         out << row;
     }
     return out;
@@ -360,7 +357,7 @@ DataSet avKardexStore(ProcedureContext &c)
     }
     for (Row &row : rows)
         if (!storeName.IsEmpty())
-            row.set(u"StoreName"_s, storeName.value(u"name"_s));
+            row.set(SStoreName, storeName.value(u"name"_s));
     return numbered(rows);
 }
 

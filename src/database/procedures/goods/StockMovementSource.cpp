@@ -69,13 +69,53 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
                                   row.at(PairRow).toLongLong(), row.at(PairValue).toLongLong());
 }
 
-// The rows come through a prepared statement with positional values: a full
-// re-post reads every movement of the period here.
+// Reads the statement's rows into each goods item's list. A period has a
+// few hundred dates: each is made once and shared.
+void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<StockMovement>> &out,
+                                   QHash<QByteArray, QString> &dates)
+{
+    // The rows come goods by goods for the most part.
+    QList<StockMovement> *movements = nullptr;
+    qint64 movementsOf = 0;
+    while (read.next()) {
+        const qint64 item = read.integer(Goods);
+        const QByteArrayView date = read.utf8(DocDate);
+        auto known = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
+        if (known == dates.cend())
+            known = dates.insert(date.toByteArray(), QString::fromUtf8(date));
+        const StockMovement m = StockMovement::fromRow(
+            item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
+            read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
+            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(PairRow),
+            read.integer(PairValue));
+        // Taken again after each new item: adding one may move the others.
+        if (!movements || item != movementsOf) {
+            movements = &out[item];
+            movementsOf = item;
+        }
+        movements->append(m);
+    }
+}
+
+// Puts each item's movements in walking order and gives the parts of
+// separations their shares.
+void StockMovementSource::order(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
+{
+    QList<StockMovement *> parts;
+    for (QList<StockMovement> &movements : movementsOfGoods) {
+        std::sort(movements.begin(), movements.end());
+        for (StockMovement &m : movements)
+            if (m.isSeparationPart())
+                parts << &m;
+    }
+    SeparationShares(m_db, m_years).apply(parts);
+}
+
+// The rows come through a prepared statement with positional values.
 QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qint64> &goods,
                                                                 const QString &fromDate)
 {
     QHash<qint64, QList<StockMovement>> out;
-    // A period has a few hundred dates: each is made once and shared.
     QHash<QByteArray, QString> dates;
     for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
         const QList<qint64> part = goods.mid(at, kGoodsPerRead);
@@ -89,36 +129,26 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
             values << nonNullText(fromDate);
         }
         read.run(values);
-        // The rows come goods by goods for the most part.
-        QList<StockMovement> *movements = nullptr;
-        qint64 movementsOf = 0;
-        while (read.next()) {
-            const qint64 item = read.integer(Goods);
-            const QByteArrayView date = read.utf8(DocDate);
-            auto known = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
-            if (known == dates.cend())
-                known = dates.insert(date.toByteArray(), QString::fromUtf8(date));
-            const StockMovement m = StockMovement::fromRow(
-                item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
-                read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
-                read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(PairRow),
-                read.integer(PairValue));
-            // Taken again after each new item: adding one may move the others.
-            if (!movements || item != movementsOf) {
-                movements = &out[item];
-                movementsOf = item;
-            }
-            movements->append(m);
-        }
+        readInto(read, out, dates);
     }
-    QList<StockMovement *> parts;
-    for (QList<StockMovement> &movements : out) {
-        std::sort(movements.begin(), movements.end());
-        for (StockMovement &m : movements)
-            if (m.isSeparationPart())
-                parts << &m;
-    }
-    SeparationShares(m_db, m_years).apply(parts);
+    order(out);
+    return out;
+}
+
+// One pass over the period's rows: asked goods by goods, every pass would
+// walk the documents of the whole period again to find its items' rows.
+QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &fromDate)
+{
+    QHash<qint64, QList<StockMovement>> out;
+    QHash<QByteArray, QString> dates;
+    const QString from = u"h.DocDate >= ?"_s;
+    PreparedStatement read(m_db, unionOf(from, from, from, u"?"_s));
+    QVariantList values;
+    for (int unionPart = 0; unionPart < 3; ++unionPart)
+        values << m_years << nonNullText(fromDate);
+    read.run(values);
+    readInto(read, out, dates);
+    order(out);
     return out;
 }
 
@@ -136,17 +166,6 @@ QList<StockMovement> StockMovementSource::ofDocument(qint64 idMain, bool product
         if (m.isSeparationPart())
             parts << &m;
     SeparationShares(m_db, m_years).apply(parts);
-    return out;
-}
-
-QList<qint64> StockMovementSource::goodsFrom(const QString &fromDate)
-{
-    const QString from = u"h.DocDate >= :from"_s;
-    const DataSet rows = m_db.query(u"SELECT DISTINCT m.Id_Stuff FROM ("_s + unionOf(from, from, from) + u") AS m"_s,
-                                    {{u"years"_s, m_years}, {u"from"_s, nonNullText(fromDate)}});
-    QList<qint64> out;
-    for (const QVariantList &row : rows.allRows())
-        out << row.at(0).toLongLong();
     return out;
 }
 

@@ -18,6 +18,7 @@ struct TransferSource
 };
 
 class Database;
+class PreparedStatement;
 
 // Reads stock movements from the documents that make them: goods-document
 // rows of the stock kinds, and the made rows and components of productions
@@ -31,11 +32,12 @@ public:
     // The movements of the goods items on or after the date, goods by goods
     // in walking order.
     QHash<qint64, QList<StockMovement>> ofGoods(const QList<qint64> &goods, const QString &fromDate);
+    // The movements of every goods item on or after the date, goods by goods
+    // in walking order: what a full re-post walks.
+    QHash<qint64, QList<StockMovement>> allFrom(const QString &fromDate);
     // The movements one document makes now (a goods document, or with
     // production a production or separation).
     QList<StockMovement> ofDocument(qint64 idMain, bool production);
-    // The goods items moved on or after the date.
-    QList<qint64> goodsFrom(const QString &fromDate);
     // The goods items the destination rows of these source rows move, other
     // than the source's own goods, each with its transfer's earliest date;
     // for a separation's made row, its parts.
@@ -45,6 +47,9 @@ private:
     QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter,
                     const QString &years = QStringLiteral(":years")) const;
     static StockMovement movementOf(const QVariantList &row);
+    static void readInto(PreparedStatement &read, QHash<qint64, QList<StockMovement>> &out,
+                         QHash<QByteArray, QString> &dates);
+    void order(QHash<qint64, QList<StockMovement>> &movementsOfGoods);
     QMap<qint64, QString> partsOf(const QList<qint64> &madeRows);
 
     Database &m_db;

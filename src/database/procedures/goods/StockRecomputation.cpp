@@ -173,16 +173,22 @@ void StockRecomputation::fromDocuments(const QList<qint64> &goods, const QString
 {
     for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass) {
         const QList<qint64> part = goods.mid(at, kGoodsPerPass);
-        StuffKardexTable::Starts starts;
-        for (qint64 g : part)
-            starts.insert(g, fromDate);
-        const auto standings = m_kardex.before(starts);
-        const auto stored = m_kardex.rowsFrom(starts);
-        const auto movements = m_source.ofGoods(part, fromDate);
-        for (qint64 g : part)
-            write(g, fromDate, standings.value(g), stored.value(g), movements.value(g));
+        walkAgainst(part, fromDate, m_source.ofGoods(part, fromDate));
     }
     m_kardex.flush();
+}
+
+// Each item from the date against its stored rows from there.
+void StockRecomputation::walkAgainst(const QList<qint64> &goods, const QString &fromDate,
+                                     const QHash<qint64, QList<StockMovement>> &movements)
+{
+    StuffKardexTable::Starts starts;
+    for (qint64 g : goods)
+        starts.insert(g, fromDate);
+    const auto standings = m_kardex.before(starts);
+    const auto stored = m_kardex.rowsFrom(starts);
+    for (qint64 g : goods)
+        write(g, fromDate, standings.value(g), stored.value(g), movements.value(g));
 }
 
 void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
@@ -257,19 +263,41 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
 // A date nothing lies before is the period's start. Every item moved from
 // the date is walked, and so is every item whose kardex still holds rows
 // from it: an item whose later movements were all deleted comes back to its
-// standing before the date. A first posting of the period builds the
-// kardex's document index once its rows are all in.
+// standing before the date. The movements are read in one pass.
 void StockRecomputation::everything(const QString &from)
 {
     m_kardex.lockAll();
     const QString fromDate = !from.isEmpty() && m_kardex.anyBefore(from) ? from : QString();
-    const bool firstPosting = fromDate.isEmpty() && m_kardex.isEmpty();
-    if (firstPosting)
-        m_kardex.dropDocumentIndex();
-    fromDocuments(sortedUnique(m_source.goodsFrom(fromDate) + m_kardex.goodsFrom(fromDate)), fromDate);
-    if (firstPosting)
-        m_kardex.createDocumentIndex();
+    const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate);
+    if (fromDate.isEmpty() && m_kardex.isEmpty()) {
+        firstPosting(sortedUnique(movements.keys()), movements);
+    } else {
+        const QList<qint64> goods = sortedUnique(movements.keys() + m_kardex.goodsFrom(fromDate));
+        for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass)
+            walkAgainst(goods.mid(at, kGoodsPerPass), fromDate, movements);
+        m_kardex.flush();
+    }
     followTransfers();
     if (fromDate.isEmpty())
         m_kardex.resetUnmoved();
+}
+
+// The period's kardex is empty: every walked row is new. The rows go in
+// without the kardex's indexes, which are built once they are all in (if
+// the posting fails, its transaction brings them back with the rest).
+void StockRecomputation::firstPosting(const QList<qint64> &goods,
+                                      const QHash<qint64, QList<StockMovement>> &movements)
+{
+    QHash<qint64, StuffKardexTable::Standing> standings;
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass) {
+        StuffKardexTable::Starts starts;
+        for (qint64 g : goods.mid(at, kGoodsPerPass))
+            starts.insert(g, QString());
+        standings.insert(m_kardex.before(starts));
+    }
+    m_kardex.dropIndexes();
+    for (qint64 g : goods)
+        write(g, QString(), standings.value(g), {}, movements.value(g));
+    m_kardex.flush();
+    m_kardex.createIndexes();
 }

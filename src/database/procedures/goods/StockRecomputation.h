@@ -59,6 +59,9 @@ private:
                const QList<StuffKardexTable::Row> &stored, const QList<StockMovement> &movements);
     // The goods items, all from one date, walked from their documents.
     void fromDocuments(const QList<qint64> &goods, const QString &fromDate);
+    void walkAgainst(const QList<qint64> &goods, const QString &fromDate,
+                     const QHash<qint64, QList<StockMovement>> &movements);
+    void firstPosting(const QList<qint64> &goods, const QHash<qint64, QList<StockMovement>> &movements);
     void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
     void noteTransferSources(const QList<StuffKardexTable::Row> &stored, const QList<StuffKardexTable::Row> &walked);
     void followTransfers();

@@ -18,6 +18,17 @@ const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
                            u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s};
 
+// The kardex's indexes as the schema makes them.
+struct KardexIndex
+{
+    const char *name;
+    const char *definition;
+};
+constexpr KardexIndex kIndexes[]{
+    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)"},
+    {"IX_StuffKardex_Doc", "(IdMain, SourceKind)"},
+    {"IX_StuffKardex_Store", "(YearsID, IDStore, DocDate) WHERE IDStore > 0"}};
+
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
 
@@ -45,8 +56,10 @@ constexpr int kFirstFigure = 13;
 constexpr int kFigureColumns = 6;
 
 // The update from the change table; figuresOnly: of the running figures
-// alone, so that the indexes over the facts are left as they are.
-QString updateFromChangesText(bool figuresOnly)
+// alone, so that the indexes over the facts are left as they are. On a
+// server it binds the period, the changed goods as an array and the
+// earliest changed date (changedPart()).
+QString updateFromChangesText(bool figuresOnly, bool onServer)
 {
     QStringList sets, keys;
     const int first = figuresOnly ? kFirstFigure : kKeyColumns;
@@ -55,8 +68,15 @@ QString updateFromChangesText(bool figuresOnly)
         sets << u"%1 = c.%1"_s.arg(kColumns.at(c));
     for (int c = 0; c < kKeyColumns; ++c)
         keys << u"StuffKardex.%1 = c.%1"_s.arg(kColumns.at(c));
-    return u"UPDATE StuffKardex SET %1 FROM %2 c WHERE %3"_s.arg(sets.join(u", "_s), QString::fromUtf8(kChangeTable),
-                                                                 keys.join(u" AND "_s));
+    const QString table = QString::fromUtf8(kChangeTable);
+    // PostgreSQL, told that the changed rows lie in the walk index of the
+    // changed goods from the earliest changed date, reads that part of the
+    // kardex; else it reads all of it to join. SQLite looks each changed
+    // row up by its key as it is.
+    if (onServer)
+        keys << u"StuffKardex.YearsID = ?"_s << u"StuffKardex.Id_Stuff = ANY (CAST(? AS BIGINT[]))"_s
+             << u"StuffKardex.DocDate >= ?"_s;
+    return u"UPDATE StuffKardex SET %1 FROM %2 c WHERE %3"_s.arg(sets.join(u", "_s), table, keys.join(u" AND "_s));
 }
 
 QString updateText()
@@ -297,15 +317,17 @@ bool StuffKardexTable::isEmpty()
         .IsEmpty();
 }
 
-// As the schema makes it.
-void StuffKardexTable::dropDocumentIndex()
+void StuffKardexTable::dropIndexes()
 {
-    m_db.execDdl(u"DROP INDEX IX_StuffKardex_Doc"_s);
+    for (const KardexIndex &index : kIndexes)
+        m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
 }
 
-void StuffKardexTable::createDocumentIndex()
+void StuffKardexTable::createIndexes()
 {
-    m_db.execDdl(u"CREATE INDEX IX_StuffKardex_Doc ON StuffKardex (IdMain, SourceKind)"_s);
+    for (const KardexIndex &index : kIndexes)
+        m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
+                                                               QString::fromUtf8(index.definition)));
 }
 
 BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QString &table)
@@ -364,6 +386,25 @@ void StuffKardexTable::prepareChangeTable()
     m_changeTableReady = true;
 }
 
+// The period, the changed goods and the earliest changed date, bound with
+// their values so that the server plans for them.
+QVariantList StuffKardexTable::changedPart() const
+{
+    QList<qint64> goods;
+    QString from;
+    for (const Row &r : m_updates) {
+        goods << r.movement.goods;
+        if (from.isEmpty() || r.movement.docDate < from)
+            from = r.movement.docDate;
+    }
+    std::sort(goods.begin(), goods.end());
+    goods.erase(std::unique(goods.begin(), goods.end()), goods.end());
+    QStringList ids;
+    for (qint64 g : std::as_const(goods))
+        ids << QString::number(g);
+    return {m_years, u"{%1}"_s.arg(ids.join(u","_s)), nonNullText(from)};
+}
+
 // Few changes go one by one; many are written into the change table in
 // bulk and applied by one update joined on the row key.
 void StuffKardexTable::flushUpdates()
@@ -386,9 +427,13 @@ void StuffKardexTable::flushUpdates()
     changes.flush();
     // PostgreSQL plans the join from the table's counted rows: unknown,
     // it may walk the whole kardex for a few thousand changes.
-    if (m_db.dialect().isPostgres())
+    const bool onServer = m_db.dialect().isPostgres();
+    if (onServer) {
         m_db.execDdl(u"ANALYZE %1"_s.arg(table));
-    m_db.exec(updateFromChangesText(!m_updatedFacts));
+        PreparedStatement(m_db, updateFromChangesText(!m_updatedFacts, true)).run(changedPart());
+    } else {
+        m_db.exec(updateFromChangesText(!m_updatedFacts, false));
+    }
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     m_updates.clear();
     m_updatedFacts = false;

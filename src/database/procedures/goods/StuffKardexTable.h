@@ -74,11 +74,11 @@ public:
     // Whether the period has no kardex row at all.
     bool isEmpty();
 
-    // The index of rows by document, dropped for a first posting of a whole
-    // period and built again once its rows are in: kept up row by row it
-    // takes the rows in document order, scattered over the whole index.
-    void dropDocumentIndex();
-    void createDocumentIndex();
+    // The kardex's indexes, dropped for a first posting of a whole period
+    // and built again once its rows are in: kept up row by row, each of a
+    // million rows would seek its place in every index.
+    void dropIndexes();
+    void createIndexes();
 
     // Writes. insert(), update() and setNow() hold what they write;
     // flush() writes what is held.
@@ -97,6 +97,7 @@ private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
     BulkInsert &bulk(std::unique_ptr<BulkInsert> &slot, const QString &table);
     void flushUpdates();
+    QVariantList changedPart() const;
     void flushNow();
     void prepareChangeTable();
 
