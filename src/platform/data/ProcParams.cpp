@@ -1,5 +1,7 @@
 #include "ProcParams.h"
 
+#include "ParamName.h"
+
 ProcParams::ProcParams(std::initializer_list<QPair<QString, QVariant>> values)
 {
     for (const auto &v : values)
@@ -16,9 +18,8 @@ QString ProcParams::normalized(const QString &name)
 
 int ProcParams::indexOf(const QString &name) const
 {
-    const QString n = normalized(name);
     for (int i = 0; i < m_items.size(); ++i)
-        if (normalized(m_items.at(i).first) == n)
+        if (ParamName::same(m_items.at(i).first, name))
             return i;
     return -1;
 }

@@ -1,13 +1,13 @@
 #include "ProcedureContext.h"
 
 #include "DbError.h"
+#include "ParamName.h"
 #include "Field.h"
 
 void ProcedureContext::check(const QString &name) const
 {
-    const QString n = ProcParams::normalized(name);
     for (const QString &d : m_declared)
-        if (ProcParams::normalized(d) == n)
+        if (ParamName::same(d, name))
             return;
     throw DbError(QStringLiteral("Procedure %1 has no parameter %2").arg(m_procedure, name));
 }

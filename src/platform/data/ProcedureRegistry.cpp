@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbError.h"
+#include "ParamName.h"
 #include "TransactionScope.h"
 
 void ProcedureRegistry::add(const QString &name, const QStringList &parameters, Body body)
@@ -40,7 +41,7 @@ DataSet ProcedureRegistry::call(Database &db, const QString &name, const ProcPar
     for (const QString &given : params.names()) {
         bool known = false;
         for (const QString &declared : entry.parameters)
-            known = known || ProcParams::normalized(declared) == ProcParams::normalized(given);
+            known = known || ParamName::same(declared, given);
         if (!known)
             throw DbError(QStringLiteral("Procedure %1 has no parameter %2").arg(entry.name, given));
     }

@@ -3,6 +3,7 @@
 #include "platform/data/CommitWork.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DbError.h"
+#include "platform/data/ParamName.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SchemaRunner.h"
 #include "platform/data/SavepointScope.h"
@@ -258,3 +259,31 @@ TEST_P(DataLayerTest, BoundValuesAreNeverSqlText)
 VARDA_ON_BOTH_ENGINES(DataLayerTest);
 
 } // namespace
+
+TEST(ProcParamsTest, NamesMatchAsTheirNormalFormsDo)
+{
+    struct Case
+    {
+        const char *a;
+        const char *b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"@Inp05", "@Inp05", true},  {"@Inp05", "inp05", true},     {" @INP05 ", "@inp05", true},
+        {"Inp05", "@iNp05", true},   {"@Inp05", "@Inp5", false},    {"@@Inp", "@Inp", false},
+        {"@Inp05", "@Inp050", false}, {"@", "", true},              {"@IdAcc", "@IdAcd", false},
+    };
+    for (const Case &c : cases) {
+        const QString a = QString::fromLatin1(c.a);
+        const QString b = QString::fromLatin1(c.b);
+        EXPECT_EQ(ParamName::same(a, b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(ParamName::same(a, b), ProcParams::normalized(a) == ProcParams::normalized(b))
+            << c.a << " / " << c.b;
+    }
+    ProcParams params{{QStringLiteral("@IdAcc"), 1}};
+    params.set(QStringLiteral("idacc"), 2);
+    params.set(QStringLiteral("@IdAcc2"), 3);
+    EXPECT_EQ(params.size(), 2);
+    EXPECT_EQ(params.value(QStringLiteral(" @IDACC")).toInt(), 2);
+    EXPECT_EQ(params.value(QStringLiteral("@IdAc")), QVariant());
+}
