@@ -28,7 +28,7 @@ qint64 DataSet::Expr1() const
 int DataSet::fieldIndex(const QString &name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columns.at(i).size() == name.size() && m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

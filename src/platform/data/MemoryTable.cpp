@@ -268,7 +268,7 @@ private:
 QVariant MemoryTable::Change::oldValue(const QString &field) const
 {
     for (int i = 0; i < fields.size(); ++i)
-        if (fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+        if (fields.at(i).size() == field.size() && fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
             return oldValues.value(i);
     throw DbError(QStringLiteral("Field not found: %1").arg(field));
 }
@@ -276,7 +276,7 @@ QVariant MemoryTable::Change::oldValue(const QString &field) const
 QVariant MemoryTable::Change::newValue(const QString &field) const
 {
     for (int i = 0; i < fields.size(); ++i)
-        if (fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+        if (fields.at(i).size() == field.size() && fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
             return newValues.value(i);
     throw DbError(QStringLiteral("Field not found: %1").arg(field));
 }
@@ -356,7 +356,7 @@ void MemoryTable::detectFieldTypes()
 int MemoryTable::fieldIndex(const QString &name) const
 {
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (m_fields.at(i).size() == name.size() && m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

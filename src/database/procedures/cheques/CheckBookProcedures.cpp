@@ -5,6 +5,10 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,6 +45,28 @@ QString serialText(const QString &typed)
 // The leaves of the books in serial order (shorter serials are smaller).
 const char *const kSerialOrder = " ORDER BY LENGTH(s.SerialCheck), s.SerialCheck";
 
+// A bank's leaves put in serial order (as kSerialOrder) here rather than by
+// the engine, which would sort the leaves whole, every column with them.
+// Serials are written in decimal digits only, which every collation orders
+// alike.
+void sortBySerial(QVector<QVariantList> &rows, int serial)
+{
+    std::vector<std::pair<QString, qsizetype>> keys;
+    keys.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.emplace_back(rows.at(i).at(serial).toString(), i);
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+        if (a.first.size() != b.first.size())
+            return a.first.size() < b.first.size();
+        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    });
+    QVector<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(rows[key.second]));
+    rows = std::move(sorted);
+}
+
 // Every leaf of a bank with the cheque written on it. A leaf without a
 // cheque answers its negated id as IDRowCheck (so a paid-cheque row made
 // from it carries that and is paired back with it) and Id_Status 5, as does
@@ -63,17 +89,19 @@ DataSet listSheets(ProcedureContext &c)
         "WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s;
     if (c.integer(u"@IdStatus_In"_s) == kAtCashBox)
         sql += u" AND r.ID IS NULL"_s;
-    const DataSet sheets = c.db().query(sql + QString::fromLatin1(kSerialOrder),
-                                        {{u"back"_s, kAtCashBox},
-                                         {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
-                                         {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
+    DataSet sheets = c.db().query(sql, {{u"back"_s, kAtCashBox},
+                                        {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                                        {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
     const int row = sheets.fieldIndex(u"IDRowCheck"_s);
     const int status = sheets.fieldIndex(u"Id_Status"_s);
     const int sheetStatus = sheets.fieldIndex(u"CheckBookStatus"_s);
     const int type = sheets.fieldIndex(u"CommericalType"_s);
     const int statusName = sheets.fieldIndex(u"Str_Status"_s);
     const int typeName = sheets.fieldIndex(u"CommericalType_Str"_s);
-    QVector<QVariantList> rows = sheets.allRows();
+    const int serial = sheets.fieldIndex(u"SerialCheck"_s);
+    const QStringList columns = sheets.fieldNames();
+    QVector<QVariantList> rows = std::move(sheets).allRows();
+    sortBySerial(rows, serial);
     for (QVariantList &r : rows) {
         if (r.at(row).toLongLong() > 0) {
             r[statusName] = ChequeCodes::statusName(ChequeCodes::kPaidKind, r.at(status).toInt());
@@ -82,7 +110,7 @@ DataSet listSheets(ProcedureContext &c)
             r[statusName] = u"ابطال"_s;
         }
     }
-    return DataSet(sheets.fieldNames(), std::move(rows));
+    return DataSet(columns, std::move(rows));
 }
 
 DataSet editableSheets(ProcedureContext &c)

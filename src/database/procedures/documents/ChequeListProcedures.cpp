@@ -12,11 +12,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// One line a cheque (or cash and bank line) with its document and the names
-// of the accounts, cost centre and project it names. The latest operation is
-// looked up line by line (an index seek each), never joined: a join on it
-// makes PostgreSQL hash every cheque document there is.
-const char *const kChequeLines =
+// One line a cheque (or cash and bank line) with its document, the names of
+// the accounts, cost centre and project it names, and its latest operation
+// (lo, joined by chequeLines).
+const char *const kLineColumns =
     "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
     "COALESCE(ma.nameacc, '') AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, COALESCE(mt.nameacc, '') AS Mn_NameTafsili, "
     "Mn.AccDesc AS Mn_AccDesc, Mn.Explanation AS Mn_Explanation, Lv01.WorkDate, Lv01.Id_Acc AS Lv01_IdAcc, "
@@ -37,16 +36,45 @@ const char *const kChequeLines =
     "COALESCE(mt.shakhes, 0) AS Mn_shakhesTafsili, COALESCE(mt.CodeAcc, 0) AS Mn_CodeTafsili, "
     "COALESCE(rt.CodeAcc, 0) AS Lv01_CodeTafsili, COALESCE(la.nameacc, '') AS NameAccLastStatus, "
     "COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, "
-    "COALESCE((SELECT lo.id FROM MainChek lo WHERE lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
-    "WHERE l2.Id_Source = Lv01.ID)), 0) AS IDMainLast, "
-    "COALESCE((SELECT lo.ID_Doc FROM MainChek lo WHERE lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
-    "WHERE l2.Id_Source = Lv01.ID)), 0) AS ID4DocLast, '' AS StrStatus4YearsID_In "
+    "COALESCE(lo.id, 0) AS IDMainLast, COALESCE(lo.ID_Doc, 0) AS ID4DocLast, '' AS StrStatus4YearsID_In ";
+
+const char *const kLineSources =
     "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
     "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
     "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
     "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast LEFT JOIN MainWorkCentral cc ON cc.ID = Lv01.IdCostCentral "
     "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral "
     "LEFT JOIN MainTafsili lt ON lt.ID = Lv01.ID_AccLastTafsili ";
+
+// The cheque lines (kLineColumns, kLineSources) with each line's latest
+// operation, and with a period also the kind of its latest operation within
+// the period :periodYears (KindInYears), each found by an index seek on the
+// line's movements. PostgreSQL finds both in one seek a line (a lateral
+// aggregate); a plain join on a line's latest operation makes it hash every
+// cheque document there is.
+QString chequeLines(const Database &db, bool withPeriod = false)
+{
+    QString sql = QString::fromUtf8(kLineColumns)
+                  + (withPeriod ? u", COALESCE(ly.ID_Input, 0) AS KindInYears "_s : u" "_s)
+                  + QString::fromUtf8(kLineSources);
+    if (db.dialect().isPostgres()) {
+        sql += withPeriod ? u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain, MAX(CASE WHEN l2.YearsID = "
+                            ":periodYears THEN l2.Id_Main END) AS lastInPeriod FROM RowChekLv02 l2 "
+                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s
+                          : u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain FROM RowChekLv02 l2 "
+                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s;
+        sql += u"LEFT JOIN MainChek lo ON lo.id = ops.lastMain "_s;
+        if (withPeriod)
+            sql += u"LEFT JOIN MainChek ly ON ly.id = ops.lastInPeriod "_s;
+        return sql;
+    }
+    sql += u"LEFT JOIN MainChek lo ON lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
+           "WHERE l2.Id_Source = Lv01.ID) "_s;
+    if (withPeriod)
+        sql += u"LEFT JOIN MainChek ly ON ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 "
+               "WHERE l3.Id_Source = Lv01.ID AND l3.YearsID = :periodYears) "_s;
+    return sql;
+}
 
 // A date range is a filter only when its start is a whole date.
 bool isDateRange(const QString &start)
@@ -145,7 +173,7 @@ public:
     const QVariantMap &values() const { return m_values; }
     DataSet run(Database &db, const QString &order) const
     {
-        return withNames(db.query(QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
+        return withNames(db.query(chequeLines(db) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
     }
 
 private:
@@ -231,11 +259,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = c.db().query(
-        u"SELECT q.*, COALESCE((SELECT o.ID_Input FROM MainChek o WHERE o.id = (SELECT MAX(p2.Id_Main) "
-        "FROM RowChekLv02 p2 WHERE p2.Id_Source = q.ID AND p2.YearsID = :periodYears)), 0) AS KindInYears FROM ("_s
-            + QString::fromUtf8(kChequeLines) + u"WHERE (1 = 1)"_s + w.sql() + u") q"_s,
-        values);
+    DataSet lines = c.db().query(chequeLines(c.db(), true) + u"WHERE (1 = 1)"_s + w.sql(), values);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
     const int line = lines.fieldIndex(u"ID"_s);
@@ -329,7 +353,7 @@ DataSet acConfigChekLv01(ProcedureContext &c)
 DataSet avViewChek4Lv02(ProcedureContext &c)
 {
     return withNames(c.db().query(
-        QString::fromUtf8(kChequeLines)
+        chequeLines(c.db())
             + u"JOIN RowChekLv02 Lv02 ON Lv02.Id_Source = Lv01.ID WHERE Lv02.Id_Main = :op ORDER BY Lv02.ID"_s,
         {{u"op"_s, c.int64(u"@Id_Main"_s)}}));
 }
