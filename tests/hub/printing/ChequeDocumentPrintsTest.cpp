@@ -67,10 +67,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath(u"Print"_s);
+        QStringList templates;
         for (const char *name : kTemplates)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/") + QLatin1String(name),
-                                    m_dir.filePath(u"Print/"_s) + QLatin1String(name)));
+            templates << QLatin1String(name);
+        ASSERT_TRUE(installPrintTemplates(m_dir.path(), templates));
         TAppDetail &app = pro().DetailsApp;
         app.PrintFolder = m_dir.filePath(u"Print/"_s);
         app.UserID = 3;

@@ -32,13 +32,10 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QDir(m_dir.path()).mkpath(u"Print"_s);
-        for (const QString &name : {u"ReportCheckBook.fr3"_s, u"ReportOutChek.fr3"_s, u"ReportInpChek.fr3"_s,
-                                    u"PaperFirstCheckOut.fr3"_s, u"PaperFirstCheckInp.fr3"_s, u"CheckRais_Inp.fr3"_s,
-                                    u"ReportGroupOutChek.fr3"_s})
-            ASSERT_TRUE(
-                QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/") + name, m_dir.filePath(u"Print/"_s + name)))
-                << name.toStdString();
+        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"ReportCheckBook.fr3"_s, u"ReportOutChek.fr3"_s,
+                                                          u"ReportInpChek.fr3"_s, u"PaperFirstCheckOut.fr3"_s,
+                                                          u"PaperFirstCheckInp.fr3"_s, u"CheckRais_Inp.fr3"_s,
+                                                          u"ReportGroupOutChek.fr3"_s}));
         TAppDetail &app = pro().DetailsApp;
         app.PrintFolder = m_dir.filePath(u"Print/"_s);
         app.UserID = 3;

@@ -32,8 +32,7 @@ protected:
         output.path = m_dir.filePath(u"groups.pdf"_s);
         hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
                                          PrintDevices{&output, &printers, &prompts, nullptr});
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/ReportGroupInpChek.fr3"),
-                                m_dir.filePath(u"Print/ReportGroupInpChek.fr3"_s)));
+        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"ReportGroupInpChek.fr3"_s}));
     }
 
     void print(int kind, const ReportTable &rows, bool design = false)

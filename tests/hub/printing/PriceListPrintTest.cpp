@@ -33,8 +33,7 @@ protected:
     }
     void installTemplate()
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/Fee4StuffAll.fr3"),
-                                m_dir.filePath(u"Print/Fee4StuffAll.fr3"_s)));
+        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"Fee4StuffAll.fr3"_s}));
     }
     void print(int level, bool design)
     {

@@ -7,8 +7,21 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+// Copies the shipped templates named into the folder's "Print" folder (made
+// when missing), as an installation holds them; false when one is missing.
+inline bool installPrintTemplates(const QString &folder, const QStringList &names)
+{
+    QDir(folder).mkpath(QStringLiteral("Print"));
+    for (const QString &name : names)
+        if (!QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/") + name, folder + QStringLiteral("/Print/") + name))
+            return false;
+    return true;
+}
 
 // Two installed printers, the second the default.
 struct FakePrinters : PrinterList

@@ -67,11 +67,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath(QStringLiteral("Print"));
         QDir(m_dir.path()).mkpath(QStringLiteral("ExportFile"));
-        for (const char *name : {"Doc_Simple.fr3", "Doc_Multi.fr3"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VARDA_PRINT_TEMPLATES "/") + QLatin1String(name),
-                                    m_dir.filePath(QStringLiteral("Print/")) + QLatin1String(name)));
+        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {QStringLiteral("Doc_Simple.fr3"), QStringLiteral("Doc_Multi.fr3")}));
         TAppDetail &app = pro().DetailsApp;
         app.PrintFolder = m_dir.filePath(QStringLiteral("Print/"));
         app.Folder4Export = m_dir.filePath(QStringLiteral("ExportFile/"));
