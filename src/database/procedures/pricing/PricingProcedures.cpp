@@ -3,6 +3,7 @@
 #include "database/procedures/pricing/PurchaseBasis.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QSet>
@@ -17,12 +18,16 @@ constexpr int kLastBuyBasis = 300;
 constexpr int kPriceLevels = 4;
 constexpr int kDeepestAccountTree = 64;
 
-QString goodsFilter(qint64 level, qint64 id)
+// The goods filter with its positional values.
+QString goodsFilter(qint64 level, qint64 id, QVariantList &values)
 {
-    if (level == 0)
-        return u"s.SubStuff = 1 AND (s.CodeAnbar4Stuff01 = :id OR s.IDStore LIKE :listed)"_s;
+    if (level == 0) {
+        values << id << u"%,"_s + QString::number(id) + u",%"_s;
+        return u"s.SubStuff = 1 AND (s.CodeAnbar4Stuff01 = ? OR s.IDStore LIKE ?)"_s;
+    }
     // Every goods item anywhere under the group.
-    return u"s.SubStuff = 1 AND s.id IN (WITH RECURSIVE under(id) AS (SELECT id FROM MainStuff WHERE ID_Up = :id "
+    values << id;
+    return u"s.SubStuff = 1 AND s.id IN (WITH RECURSIVE under(id) AS (SELECT id FROM MainStuff WHERE ID_Up = ? "
            "UNION ALL SELECT m.id FROM MainStuff m JOIN under u ON m.ID_Up = u.id) SELECT id FROM under)"_s;
 }
 
@@ -61,29 +66,31 @@ DataSet acConfigFee4Stuff(ProcedureContext &c)
     DataSet out(gridColumns(operation));
     if (id <= 0)
         return out;
-    const DataSet goods = db.query(
+    // Read straight from the connection: a store's grid is a great many rows.
+    QVariantList values;
+    const QString filter = goodsFilter(level, id, values);
+    PreparedStatement goods(db,
         u"SELECT s.id, s.shakhes, s.name, COALESCE(p1.Fee, 0), COALESCE(p2.Fee, 0), COALESCE(p3.Fee, 0), "
           "COALESCE(p4.Fee, 0) FROM MainStuff s "
           "LEFT JOIN Fee4Stuff p1 ON p1.Id_Stuff = s.id AND p1.LvFee = 1 "
           "LEFT JOIN Fee4Stuff p2 ON p2.Id_Stuff = s.id AND p2.LvFee = 2 "
           "LEFT JOIN Fee4Stuff p3 ON p3.Id_Stuff = s.id AND p3.LvFee = 3 "
           "LEFT JOIN Fee4Stuff p4 ON p4.Id_Stuff = s.id AND p4.LvFee = 4 WHERE "_s
-            + goodsFilter(level, id) + u" ORDER BY s.shakhes, s.id"_s,
-        {{u"id"_s, id}, {u"listed"_s, u"%,"_s + QString::number(id) + u",%"_s}});
+            + filter + u" ORDER BY s.shakhes, s.id"_s);
     const bool withBasis = operation == kAverageBasis || operation == kLastBuyBasis;
     QHash<qint64, PurchaseBasis::Prices> basis;
     if (withBasis)
         basis = PurchaseBasis::read(db, c.integer(u"@ID4_TypeFee"_s), c.int64(u"@YearsID_In"_s));
+    goods.run(values);
     QVector<QVariantList> rows;
-    rows.reserve(goods.allRows().size());
-    for (const QVariantList &g : goods.allRows()) {
-        const qint64 goodsId = g.at(0).toLongLong();
+    while (goods.next()) {
+        const qint64 goodsId = goods.integer(0);
         QVariantList row;
         row.reserve(out.fieldNames().size());
-        row << goodsId << goodsId << g.at(1).toLongLong() << g.at(2).toString();
+        row << goodsId << goodsId << goods.integer(1) << QString::fromUtf8(goods.utf8(2));
         qint64 fees[kPriceLevels];
         for (int i = 0; i < kPriceLevels; ++i) {
-            fees[i] = g.at(3 + i).toLongLong();
+            fees[i] = goods.integer(3 + i);
             row << fees[i];
         }
         if (withBasis) {
