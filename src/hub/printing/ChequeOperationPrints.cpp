@@ -49,11 +49,15 @@ std::optional<bool> ChequeOperationPrints::statusShown(int kind, int firstStatus
     return std::nullopt;
 }
 
-void ChequeOperationPrints::readOperation(DataSet &lines, int operationId)
+DataSet *ChequeOperationPrints::readOperation(QObject &owner, int operationId)
 {
-    m_routine.open(lines, {operationId});
-    m_routine.bindings().bind(kComponent, lines);
+    DataSet *lines = DataSetCatalogue(m_routine.environment()).create(&owner, kOperationLinesCode);
+    if (!lines)
+        return nullptr;
+    m_routine.open(*lines, {operationId});
+    m_routine.bindings().bind(kComponent, *lines);
     m_routine.bindCompanyHeader();
+    return lines;
 }
 
 void ChequeOperationPrints::PRO_PrintOneChekLv02(int IdMain_Chek, bool Ts_NoQues4Print)
@@ -62,10 +66,9 @@ void ChequeOperationPrints::PRO_PrintOneChekLv02(int IdMain_Chek, bool Ts_NoQues
         return;
     HubEnvironment &env = m_routine.environment();
     QObject owner;
-    DataSet *lines = DataSetCatalogue(env).create(&owner, kOperationLinesCode);
+    DataSet *lines = readOperation(owner, IdMain_Chek);
     if (!lines)
         return;
-    readOperation(*lines, IdMain_Chek);
     const int kind = firstValue(*lines, u"ID_Input"_s);
     const QString countLine =
         ChequeSheetLine::counted(env, u"AV_CountSumChekLv02"_s, IdMain_Chek, ChequeSheetLine::chequeUnit(), kTail);
@@ -88,10 +91,9 @@ void ChequeOperationPrints::PRO_Print_ChekInLv02(int IdMain_Chek, int ID4_WorkIn
         return;
     HubEnvironment &env = m_routine.environment();
     QObject owner;
-    DataSet *lines = DataSetCatalogue(env).create(&owner, kOperationLinesCode);
+    DataSet *lines = readOperation(owner, IdMain_Chek);
     if (!lines)
         return;
-    readOperation(*lines, IdMain_Chek);
     const int kind = ID4_WorkInputInput > 0 ? ID4_WorkInputInput : firstValue(*lines, u"ID_Input"_s);
     const int firstStatus = firstValue(*lines, u"Id_Status"_s);
     const qint64 amount = lines->Active() ? FieldSums::sumOf(*lines, u"Fee"_s) : 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 class DataSet;
+class QObject;
 class PrintRoutine;
 class PrintSettingsLoader;
 class Report;
@@ -36,9 +37,10 @@ public:
     void PRO_Print_ChekInLv02(int IdMain_Chek, int ID4_WorkInputInput, bool Ts4_NoQuesInPrint, bool TS4_Go2DesignWork);
 
 private:
-    // Opens the operation's cheques (a failure is reported and the print
-    // goes on), binds them and refreshes the company header.
-    void readOperation(DataSet &lines, int operationId);
+    // Opens the operation's cheques under the owner (a failure is reported
+    // and the print goes on), binds them and refreshes the company header;
+    // null when the catalogue has no such data set.
+    DataSet *readOperation(QObject &owner, int operationId);
     void showStatus(Report &report, int kind, int firstStatus) const;
 
     PrintRoutine &m_routine;
