@@ -105,4 +105,18 @@ private:
     }
 };
 
+// A benchmark's prompts: errors and messages are printed, every question
+// is answered with its first button.
+template <typename Prompts>
+void printPrompts(Prompts &prompts)
+{
+    prompts.reportError = [](const std::exception *e, bool, const QString &, const QString &where) {
+        std::printf("  error in %s: %s\n", qPrintable(where), e ? e->what() : "");
+    };
+    prompts.message = [](const QString &text, const QString &, const QString &, int) {
+        std::printf("  message: %s\n", qPrintable(text));
+        return 1;
+    };
+}
+
 } // namespace bench

@@ -86,13 +86,7 @@ struct Services
             std::printf("  error in %s: %s\n", qPrintable(where), e ? e->what() : "");
         });
         ctx.registry = &company.registry();
-        ctx.prompts.reportError = [](const std::exception *e, bool, const QString &, const QString &where) {
-            std::printf("  error in %s: %s\n", qPrintable(where), e ? e->what() : "");
-        };
-        ctx.prompts.message = [](const QString &text, const QString &, const QString &, int) {
-            std::printf("  message: %s\n", qPrintable(text));
-            return 1;
-        };
+        bench::printPrompts(ctx.prompts);
         services.env = &env;
         services.settings = [](int, int) {
             TSettingWorkStuff s;

@@ -257,13 +257,7 @@ void measure(bool postgres)
     app.Tarikh_Main = solarDate(kInvoiceDays - 1);
     DocumentEngineContext ctx(company.db(), company.connection(), app);
     ctx.registry = &company.registry();
-    ctx.prompts.reportError = [](const std::exception *e, bool, const QString &, const QString &where) {
-        std::printf("  error in %s: %s\n", qPrintable(where), e ? e->what() : "");
-    };
-    ctx.prompts.message = [](const QString &text, const QString &, const QString &, int) {
-        std::printf("  message: %s\n", qPrintable(text));
-        return 1;
-    };
+    bench::printPrompts(ctx.prompts);
     if (qEnvironmentVariableIsSet("BENCH_STEPS")) {
         static QElapsedTimer stepTimer;
         static int lastStep = 0;
