@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "CommitWork.h"
+#include "PreparedStatement.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -211,7 +212,10 @@ void Database::openDriver(bool pg)
 // SQLite opens a file lazily: a file that is no database shows itself only
 // at the first statement, so the settings of the connection are the test.
 // The page cache is 64 MiB rather than SQLite's 2 MiB: a company of a
-// million stock movements keeps the indexes its walks seek in memory.
+// million stock movements keeps the indexes its walks seek in memory. Pages
+// are read through a memory map of the file rather than copied in one call
+// each: a long list that seeks its lines all over the file (the cheque lists)
+// spends half its time in those calls otherwise.
 void Database::checkEmbeddedFile()
 {
     QString refusal;
@@ -219,6 +223,7 @@ void Database::checkEmbeddedFile()
         QSqlQuery q(handle());
         if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
             || !q.exec(QStringLiteral("PRAGMA cache_size = -65536"))
+            || !q.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(qint64(4) << 30))
             || !q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
             refusal = errorText(q.lastError());
     }
@@ -412,6 +417,12 @@ DataSet Database::query(const QString &sql, const QVariantMap &params)
         rows << row;
     }
     return DataSet(columns, rows);
+}
+
+DataSet Database::readAll(const QString &sql, const QVariantMap &params)
+{
+    ensureConnected();
+    return PreparedStatement::query(*this, sql, params);
 }
 
 qint64 Database::exec(const QString &sql, const QVariantMap &params)

@@ -42,6 +42,11 @@ public:
     QSqlDatabase handle() const;
 
     DataSet query(const QString &sql, const QVariantMap &params = {});
+    // The same answer as query(), read straight from the connection's own
+    // handle (PreparedStatement) rather than value by value through the
+    // driver: for lists of a great many rows. The values are typed as the
+    // driver types them.
+    DataSet readAll(const QString &sql, const QVariantMap &params = {});
     qint64 exec(const QString &sql, const QVariantMap &params = {});   // rows affected
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
     // INSERT ... and answers the new row's id (the named identity column).

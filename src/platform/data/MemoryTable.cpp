@@ -406,6 +406,9 @@ QVariant MemoryTable::coerce(int field, const QVariant &value) const
     if (value.isNull())
         return QVariant();
     const int type = m_types.at(field);
+    // Already held as the field holds it: nothing to convert.
+    if (value.typeId() == type && (type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::QString))
+        return value;
     const bool isText = value.typeId() == QMetaType::QString;
     if (isWholeNumberType(type)) {
         if (isText && numberText(value).isEmpty())

@@ -133,19 +133,53 @@ bool PostgresStatement::next()
     return true;
 }
 
+int PostgresStatement::columnCount() const
+{
+    return m_result ? PQnfields(m_result) : 0;
+}
+
+QString PostgresStatement::columnName(int column) const
+{
+    return m_result ? QString::fromUtf8(PQfname(m_result, column)) : QString();
+}
+
+// A null of the column's kind, as Qt's driver answers it: a number column's
+// null still reads as 0 in text.
+static QVariant nullOf(Oid type)
+{
+    switch (type) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+        return QVariant(QMetaType::fromType<qlonglong>());
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return QVariant(QMetaType::fromType<double>());
+    case kBool:
+        return QVariant(QMetaType::fromType<bool>());
+    case kBytea:
+        return QVariant(QMetaType::fromType<QByteArray>());
+    default:
+        return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
 QVariant PostgresStatement::value(int column) const
 {
-    if (!m_result || m_row < 0 || PQgetisnull(m_result, m_row, column))
+    if (!m_result || m_row < 0)
         return QVariant();
+    if (PQgetisnull(m_result, m_row, column))
+        return nullOf(PQftype(m_result, column));
     const char *text = PQgetvalue(m_result, m_row, column);
     switch (PQftype(m_result, column)) {
     case kInt2:
     case kInt4:
     case kInt8:
-        return QByteArray(text).toLongLong();
+        return integer(column);
     case kFloat4:
     case kFloat8:
-        return QByteArray(text).toDouble();
+        return real(column);
     case kNumeric:
         // Exact, as written: a caller asks for the number it needs.
         return QString::fromLatin1(text);
@@ -190,4 +224,33 @@ double PostgresStatement::real(int column) const
     if (error == std::errc() && end == text.end() && !text.isEmpty())
         return x;
     return text.toDouble();
+}
+
+QVariant PostgresStatement::driverValue(int column) const
+{
+    const Oid type = PQftype(m_result, column);
+    const bool null = m_row < 0 || PQgetisnull(m_result, m_row, column);
+    switch (type) {
+    case kInt2:
+    case kInt4:
+        return null ? QVariant(QMetaType::fromType<int>()) : QVariant(int(integer(column)));
+    case kInt8: {
+        if (null)
+            return QVariant(QMetaType::fromType<qlonglong>());
+        const QByteArrayView text = utf8(column);
+        if (text.startsWith('-'))
+            return qlonglong(integer(column));
+        return text.toULongLong();
+    }
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return null ? QVariant(QMetaType::fromType<double>()) : QVariant(real(column));
+    case kBool:
+        return null ? QVariant(QMetaType::fromType<bool>()) : value(column);
+    case kBytea:
+        return null ? QVariant(QMetaType::fromType<QByteArray>()) : value(column);
+    default:
+        return null ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(utf8(column)));
+    }
 }

@@ -42,6 +42,13 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     QByteArrayView utf8(int column) const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    // The value typed as the connection's Qt driver hands it: whole numbers
+    // of 2 and 4 bytes as int, of 8 bytes as qlonglong (qulonglong when not
+    // negative), decimals as double, a null typed after its column; types
+    // other than numbers, truth values and bytes as text.
+    QVariant driverValue(int column) const;
 
 private:
     void clearResult();

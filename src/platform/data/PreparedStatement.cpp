@@ -6,6 +6,7 @@
 #include "SqliteStatement.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 
 PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_sql(sql)
 {
@@ -80,4 +81,86 @@ QByteArrayView PreparedStatement::utf8(int column) const
         return m_postgres->utf8(column);
     m_text = m_query.value(column).toString().toUtf8();
     return m_text;
+}
+
+int PreparedStatement::columnCount() const
+{
+    if (m_sqlite)
+        return m_sqlite->columnCount();
+    return m_postgres ? m_postgres->columnCount() : m_query.record().count();
+}
+
+QString PreparedStatement::columnName(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->columnName(column);
+    return m_postgres ? m_postgres->columnName(column) : m_query.record().fieldName(column);
+}
+
+QVariant PreparedStatement::driverValue(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->driverValue(column);
+    return m_postgres ? m_postgres->driverValue(column) : m_query.value(column);
+}
+
+DataSet PreparedStatement::readAll(const QVariantList &values)
+{
+    run(values);
+    const int count = columnCount();
+    QStringList columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns << columnName(i);
+    QVector<QVariantList> rows;
+    while (next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(driverValue(i));
+        rows.append(std::move(row));
+    }
+    return DataSet(std::move(columns), std::move(rows));
+}
+
+QString PreparedStatement::positional(const QString &sql, const QVariantMap &named, QVariantList &values)
+{
+    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    QString out;
+    out.reserve(sql.size());
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u':' && i + 1 < sql.size() && sql.at(i + 1) == u':') {
+            out += u"::";
+            ++i;
+            continue;
+        } else if (c == u':' && i + 1 < sql.size() && isNameChar(sql.at(i + 1))) {
+            qsizetype end = i + 1;
+            while (end < sql.size() && isNameChar(sql.at(end)))
+                ++end;
+            const QString name = sql.mid(i + 1, end - i - 1);
+            auto it = named.constFind(name);
+            if (it == named.cend())
+                it = named.constFind(u':' + name);
+            values << (it == named.cend() ? QVariant() : it.value());
+            out += u'?';
+            i = end - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+DataSet PreparedStatement::query(Database &db, const QString &sql, const QVariantMap &named)
+{
+    QVariantList values;
+    PreparedStatement statement(db, positional(sql, named, values));
+    return statement.readAll(values);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <QByteArrayView>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <QVariantMap>
 #include <memory>
 
 class Database;
@@ -33,8 +36,24 @@ public:
     double real(int column) const;
     // The column's text in UTF-8, valid until the next row is read.
     QByteArrayView utf8(int column) const;
+    // Runs the statement and reads every row into a data set, each value
+    // typed as the connection's Qt driver would hand it through
+    // Database::query, but read once, straight from the result, with no
+    // copies on the way: a list of tens of thousands of rows opens fast.
+    DataSet readAll(const QVariantList &values = {});   // throws DbError
+    // The statement of a query written with ":name" placeholders, with "?"
+    // in their place and the values in that order; quoted text and "::"
+    // casts are left alone. A name is found with or without its ":"; one the
+    // map lacks binds a null.
+    static QString positional(const QString &sql, const QVariantMap &named, QVariantList &values);
+    // A query with ":name" placeholders read as readAll() does.
+    static DataSet query(Database &db, const QString &sql, const QVariantMap &named = {});   // throws DbError
 
 private:
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant driverValue(int column) const;
+
     std::unique_ptr<SqliteStatement> m_sqlite;
     std::unique_ptr<PostgresStatement> m_postgres;
     // A driver without a handle of its own.

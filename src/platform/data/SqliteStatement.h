@@ -35,6 +35,11 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     QByteArrayView utf8(int column) const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    // The value typed as the connection's Qt driver hands it (a null is an
+    // empty text).
+    QVariant driverValue(int column) const;
 
 private:
     void bind(int index, const QVariant &value);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <limits>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,6 +69,30 @@ TEST_P(PreparedStatementTest, BindsEveryValueKindAndReadsRowsBack)
     EXPECT_TRUE(read.utf8(2).isEmpty());
 }
 
+// The rows read whole answer what the driver's generic read answers: the
+// same columns and values, nulls kept.
+TEST_P(PreparedStatementTest, ReadsTheRowsAsTheGenericQueryDoes)
+{
+    db().exec(u"INSERT INTO Walk (n, x, t) VALUES (3, 0.25, 'سه'), (1, NULL, ''), (2, -1.5, NULL)"_s);
+    const QString sql = u"SELECT n AS Number, x, t, n * 2 AS twice FROM Walk WHERE n >= %1 ORDER BY n"_s;
+    PreparedStatement read(db(), sql.arg(u"?"_s));
+    const DataSet direct = read.readAll({qint64(1)});
+    const DataSet generic = db().query(sql.arg(u":low"_s), {{u"low"_s, 1}});
+    ASSERT_EQ(direct.FieldCount(), generic.FieldCount());
+    for (int c = 0; c < generic.FieldCount(); ++c)
+        EXPECT_EQ(direct.fieldNames().at(c).toLower(), generic.fieldNames().at(c).toLower());
+    ASSERT_EQ(direct.allRows().size(), 3);
+    ASSERT_EQ(direct.allRows().size(), generic.allRows().size());
+    for (qsizetype r = 0; r < generic.allRows().size(); ++r) {
+        for (int c = 0; c < generic.FieldCount(); ++c) {
+            const QVariant d = direct.allRows().at(r).at(c);
+            const QVariant g = generic.allRows().at(r).at(c);
+            EXPECT_EQ(d.isNull(), g.isNull()) << r << "," << c;
+            EXPECT_EQ(d.toString(), g.toString()) << r << "," << c;
+        }
+    }
+}
+
 // The statement works inside the connection's transaction: a rollback takes
 // its rows away with the rest.
 TEST_P(PreparedStatementTest, RunsInsideTheConnectionsTransaction)
@@ -108,11 +133,92 @@ TEST_P(PreparedStatementTest, TakesTheConnectionsOwnHandle)
     }
 }
 
+// A whole answer read at once holds what the driver's general query path
+// would hand the caller: the same columns, and every value, null or not,
+// of the same type and content.
+TEST_P(PreparedStatementTest, ReadsAWholeAnswerAsTheDriverTypesIt)
+{
+    db().execDdl(u"CREATE TABLE Kinds (i INTEGER, s SMALLINT, n BIGINT, x DOUBLE PRECISION, d NUMERIC(18, 2), "
+                 "t VARCHAR(40))"_s);
+    db().exec(u"INSERT INTO Kinds (i, s, n, x, d, t) VALUES (7, 2, -9000000000, 2.5, 12.25, 'سند'), "
+              "(-3, -1, 9000000000, -0.5, -1.5, ''), (NULL, NULL, NULL, NULL, NULL, NULL)"_s);
+    const QString sql = u"SELECT k.i, k.s, k.n, k.x, k.d, k.t, COALESCE(k.t, '') AS Named, k.n + 1 AS Sum1, "
+                        "'' AS Blank, o.n AS Missing FROM Kinds k LEFT JOIN Kinds o ON o.i = :none "
+                        "WHERE k.i IS NULL OR k.i <> :skip ORDER BY k.i"_s;
+    const QVariantMap values{{u"none"_s, -100}, {u"skip"_s, 0}};
+    const DataSet expected = db().query(sql, values);
+    db().beginTransaction();
+    const DataSet read = PreparedStatement::query(db(), sql, values);
+    db().commit();
+    ASSERT_EQ(read.fieldNames(), expected.fieldNames());
+    ASSERT_EQ(read.allRows().size(), 3);
+    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
+        for (int c = 0; c < expected.FieldCount(); ++c) {
+            const QVariant want = expected.allRows().at(r).at(c);
+            const QVariant got = read.allRows().at(r).at(c);
+            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
+            EXPECT_EQ(got.metaType(), want.metaType());
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
+TEST(PreparedStatementText, NamedPlaceholdersBecomePositional)
+{
+    const QVariantMap named{{u"a"_s, 1}, {u"b_2"_s, u"x"_s}, {u":c"_s, 3}};
+    const struct
+    {
+        QString sql;
+        QString positional;
+        QVariantList values;
+    } cases[] = {
+        {u"SELECT :a, :b_2, :a"_s, u"SELECT ?, ?, ?"_s, {1, u"x"_s, 1}},
+        {u"WHERE t = ':a' AND u = :b_2"_s, u"WHERE t = ':a' AND u = ?"_s, {u"x"_s}},
+        {u"SELECT \"c:a\", :a::text"_s, u"SELECT \"c:a\", ?::text"_s, {1}},
+        {u"SELECT 'it''s :a', :missing"_s, u"SELECT 'it''s :a', ?"_s, {QVariant()}},
+        {u"SELECT 1 WHERE n IN (:a,:a)"_s, u"SELECT 1 WHERE n IN (?,?)"_s, {1, 1}},
+        {u"WHERE t LIKE :b_2 ESCAPE '\\' AND n = :c"_s, u"WHERE t LIKE ? ESCAPE '\\' AND n = ?"_s, {u"x"_s, 3}},
+    };
+    for (const auto &c : cases) {
+        QVariantList values;
+        EXPECT_EQ(PreparedStatement::positional(c.sql, named, values), c.positional) << c.sql.toStdString();
+        EXPECT_EQ(values, c.values) << c.sql.toStdString();
+    }
+}
+
 TEST(PostgresStatementText, NumbersPlaceholdersOutsideQuotedText)
 {
     EXPECT_EQ(PostgresStatement::numberedPlaceholders(
                   u"SELECT ? FROM \"a?\" WHERE t = 'it''s ?' AND n IN (?, ?)"_s),
               u"SELECT $1 FROM \"a?\" WHERE t = 'it''s ?' AND n IN ($2, $3)"_s);
+}
+
+// A list read straight from the handle answers what the driver's read does:
+// the same columns, rows and values, named values bound wherever they stand
+// (twice, or not at all), quoted text and casts left alone.
+TEST_P(PreparedStatementTest, ReadAllAnswersAsQueryDoes)
+{
+    db().exec(u"INSERT INTO Walk (n, x, t) VALUES (1, 0.5, 'یک'), (2, NULL, ':n'), (3, 2.25, NULL)"_s);
+    const QString sql = u"SELECT n, x, t, CAST(n AS VARCHAR(10)) AS nt, CAST(:missing AS VARCHAR(10)) AS m FROM Walk "
+                        "WHERE (n = :a OR n = :b OR t = ':n') AND n <> :a + 10 ORDER BY n"_s;
+    const QVariantMap values{{u"a"_s, 1}, {u"b"_s, qint64(3)}};
+    const DataSet driver = db().query(sql, values);
+    const DataSet direct = db().readAll(sql, values);
+    ASSERT_EQ(direct.fieldNames(), driver.fieldNames());
+    ASSERT_EQ(direct.allRows().size(), 3);
+    ASSERT_EQ(direct.allRows().size(), driver.allRows().size());
+    for (qsizetype r = 0; r < driver.allRows().size(); ++r)
+        for (qsizetype c = 0; c < driver.fieldNames().size(); ++c) {
+            const QVariant a = direct.allRows().at(r).at(c);
+            const QVariant b = driver.allRows().at(r).at(c);
+            // The driver's null keeps the column's type; the value is null both ways.
+            EXPECT_EQ(a.isNull(), b.isNull()) << r << " " << c;
+            if (!b.isNull())
+                EXPECT_EQ(a.toString(), b.toString()) << r << " " << c;
+        }
+    EXPECT_EQ(direct.allRows().at(1).at(2).toString(), u":n"_s);
+    EXPECT_TRUE(direct.allRows().at(0).at(4).isNull());
 }
 
 } // namespace

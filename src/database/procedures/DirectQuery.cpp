@@ -1,0 +1,66 @@
+#include "database/procedures/DirectQuery.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
+
+#include <memory>
+
+namespace {
+
+class StatementRow : public DirectQuery::Row
+{
+public:
+    explicit StatementRow(const PreparedStatement &s) : m_s(s) {}
+    QVariant value(int column) const override { return m_s.value(column); }
+
+private:
+    const PreparedStatement &m_s;
+};
+
+class ListRow : public DirectQuery::Row
+{
+public:
+    explicit ListRow(const QVariantList &values) : m_values(values) {}
+    QVariant value(int column) const override { return m_values.value(column); }
+
+private:
+    const QVariantList &m_values;
+};
+
+} // namespace
+
+namespace DirectQuery {
+
+DataSet read(Database &db, const QString &sql, const QVariantMap &params)
+{
+    try {
+        QVariantList values;
+        PreparedStatement statement(db, PreparedStatement::positional(sql, params, values));
+        return statement.readAll(values);
+    } catch (const DbError &) {
+        return db.query(sql, params);
+    }
+}
+
+void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
+{
+    std::unique_ptr<PreparedStatement> statement;
+    try {
+        QVariantList values;
+        statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
+        statement->run(values);
+    } catch (const DbError &) {
+        statement.reset();
+    }
+    if (!statement) {
+        for (const QVariantList &values : db.query(sql, params).allRows())
+            row(ListRow(values));
+        return;
+    }
+    const StatementRow current(*statement);
+    while (statement->next())
+        row(current);
+}
+
+} // namespace DirectQuery

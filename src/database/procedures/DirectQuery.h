@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/data/DataSet.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <utility>
+
+class Database;
+
+// A long list read straight from the engine: the statement is prepared on
+// the connection's own handle (PreparedStatement) and each value is read
+// once from the engine's row into the answer, past the driver's generic
+// reading, which copies every value several times over. The statement
+// keeps its ":name" placeholders; they are bound in order
+// (PreparedStatement::positional).
+namespace DirectQuery {
+
+// The rows as Database::query answers them. When the direct way fails the
+// query runs through Database, which reopens a lost connection and tells
+// the failure as it tells every other.
+DataSet read(Database &db, const QString &sql, const QVariantMap &params);
+
+// A row as each() hands it over: its values by column, read when asked.
+class Row
+{
+public:
+    virtual ~Row() = default;
+    virtual QVariant value(int column) const = 0;
+};
+
+// Hands each row over in turn, for a caller that builds its own answer
+// from them without a copy of every row first. When the direct way fails
+// before the first row, the rows come from Database as read() does.
+void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row);
+
+} // namespace DirectQuery
