@@ -91,7 +91,44 @@ public:
     const ProcedureRegistry &registry() const { return m_registry; }
     bool postgres() const { return !m_pgName.isEmpty(); }
 
+    // The stock and average cost recomputed over every date: of every goods
+    // item (document 0) or of a document's goods; averageFee as the
+    // procedure's @TS4_AVGFee.
+    void recomputeStock(qint64 document = 0, int averageFee = 0)
+    {
+        m_connection->call(QStringLiteral("AU_UpDateRemainStuff"),
+                           {{QStringLiteral("@IdStuff"), 0},
+                            {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
+                            {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
+                            {QStringLiteral("@IdWorkStuff"), document},
+                            {QStringLiteral("@WhatUnit"), 0},
+                            {QStringLiteral("@TS4_AVGFee"), averageFee},
+                            {QStringLiteral("@YearsID_In"), 1}});
+    }
+
 protected:
+    // The numbers 1 to n as a query of column i, in either engine's SQL.
+    QString series(const QString &n) const
+    {
+        return postgres() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS g(i)").arg(n)
+                          : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
+                                           "WHERE i < %1) SELECT i FROM g")
+                                .arg(n);
+    }
+    QString series(int n) const { return series(QString::number(n)); }
+
+    // The solar date of day index e (0 to 299) of 1403, thirty days a month,
+    // as an SQL expression over e.
+    QString dateOf(const QString &e) const
+    {
+        const auto two = [this](const QString &v) {
+            return postgres() ? QStringLiteral("lpad(CAST(%1 AS TEXT), 2, '0')").arg(v)
+                              : QStringLiteral("substr('0' || (%1), -2)").arg(v);
+        };
+        return QStringLiteral("'1403/' || %1 || '/' || %2")
+            .arg(two(QStringLiteral("(%1) / 30 + 1").arg(e)), two(QStringLiteral("(%1) - ((%1) / 30) * 30 + 1").arg(e)));
+    }
+
     std::unique_ptr<Database> m_db;
     std::unique_ptr<CompanyConnection> m_connection;
 

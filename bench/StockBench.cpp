@@ -58,27 +58,6 @@ public:
                     timer.elapsed());
     }
 
-    QString series(const QString &n) const
-    {
-        return postgres() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS g(i)").arg(n)
-                          : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                           "WHERE i < %1) SELECT i FROM g")
-                                .arg(n);
-    }
-
-    // Solar date of day index i (0 to 299) of the year.
-    QString dateOf(const QString &i) const
-    {
-        const QString month = QStringLiteral("(%1) / 30 + 1").arg(i);
-        const QString day = QStringLiteral("(%1) %% 30 + 1").arg(i);
-        const auto two = [this](const QString &e) {
-            return postgres() ? QStringLiteral("lpad(CAST(%1 AS TEXT), 2, '0')").arg(e)
-                              : QStringLiteral("substr('0' || (%1), -2)").arg(e);
-        };
-        return QStringLiteral("'1403/' || %1 || '/' || %2").arg(two(month), two(day)).replace(QStringLiteral("%%"),
-                                                                                               QStringLiteral("%"));
-    }
-
     // A 100-row goods document of the date, each row another goods item.
     qint64 document(int kind, const QString &date, int firstGoods)
     {

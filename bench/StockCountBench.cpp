@@ -63,25 +63,6 @@ public:
                     timer.elapsed());
     }
 
-    QString series(int n) const
-    {
-        return postgres() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS g(i)").arg(n)
-                          : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
-                                           "WHERE i < %1) SELECT i FROM g")
-                                .arg(n);
-    }
-
-    // Solar date of day index i (0 to 299) of the year.
-    QString dateOf(const QString &i) const
-    {
-        const auto two = [this](const QString &e) {
-            return postgres() ? QStringLiteral("lpad(CAST(%1 AS TEXT), 2, '0')").arg(e)
-                              : QStringLiteral("substr('0' || (%1), -2)").arg(e);
-        };
-        return QStringLiteral("'1403/' || %1 || '/' || %2")
-            .arg(two(QStringLiteral("(%1) / 30 + 1").arg(i)), two(QStringLiteral("(%1) % 30 + 1").arg(i)));
-    }
-
 private:
     void fill()
     {
@@ -108,14 +89,7 @@ private:
                                       "VALUES (1, :u, :a, 11)"),
                        {{QStringLiteral("u"), unit}, {QStringLiteral("a"), 100 + unit}});
         m_db->commit();
-        m_connection->call(QStringLiteral("AU_UpDateRemainStuff"),
-                           {{QStringLiteral("@IdStuff"), 0},
-                            {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
-                            {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
-                            {QStringLiteral("@IdWorkStuff"), 0},
-                            {QStringLiteral("@WhatUnit"), 0},
-                            {QStringLiteral("@TS4_AVGFee"), 1},
-                            {QStringLiteral("@YearsID_In"), 1}});
+        recomputeStock(0, 1);
         m_db->execDdl(QStringLiteral("ANALYZE"));
     }
 };
@@ -196,14 +170,7 @@ void measureSave(BenchCompany &company, MemoryTable &rows)
     StockCountRows::calculateAll(rows, none, QString(), QString());
     const double valuation = msSince(timer);
     timer.restart();
-    company.connection().call(QStringLiteral("AU_UpDateRemainStuff"),
-                              {{QStringLiteral("@IdStuff"), 0},
-                               {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
-                               {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
-                               {QStringLiteral("@IdWorkStuff"), header.idMain},
-                               {QStringLiteral("@WhatUnit"), 0},
-                               {QStringLiteral("@TS4_AVGFee"), 1},
-                               {QStringLiteral("@YearsID_In"), 1}});
+    company.recomputeStock(header.idMain, 1);
     std::printf("  %-10s   of which: valuation of the rows %7.1f ms, recomputation of their goods %7.1f ms\n",
                 company.postgres() ? "PostgreSQL" : "SQLite", valuation, msSince(timer));
 }

@@ -29,36 +29,44 @@ qint64 whole(const MemoryTable &t, const QString &field)
     return t.hasField(field) ? MemoryTable::wholeNumberOf(t.value(field)) : 0;
 }
 
+// The stored columns of a transfer row, named as the row chain's fields.
+const QStringList &storedColumns()
+{
+    static const QStringList columns{u"Id_Main"_s,   u"IDStore"_s,     u"Id_Stuff"_s,    u"StuffDesc"_s,
+                                     u"Id_Unit01"_s, u"ValueUnit01"_s, u"Id_Unit02"_s,   u"ValueUnit02"_s,
+                                     u"Fee"_s,       u"SellerCent"_s};
+    return columns;
+}
+
 } // namespace
 
-MemoryTable::Writer StuffTransferSave::rowWriter(DocumentEngineContext &ctx)
+// The new rows go in one bulk write, in the chain's order, so that each
+// destination row follows its source row; removed rows go one by one.
+FinalSaveRequest::ChangesWriter StuffTransferSave::rowsWriter(DocumentEngineContext &ctx)
 {
-    return [&ctx](const MemoryTable::Change &change) {
-        using S = MemoryTable::RowState;
-        if (change.state == S::Deleted) {
-            ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
-                            {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
-            return;
+    return [&ctx](const QList<MemoryTable::Change> &changes) {
+        DataSet added(storedColumns());
+        for (const MemoryTable::Change &change : changes) {
+            if (change.state == MemoryTable::RowState::Deleted) {
+                ctx.caller.call(u"AC_ConfigRowWorkStuff_Delete"_s,
+                                {{u"@ID"_s, MemoryTable::wholeNumberOf(change.oldValue(u"id"_s))}});
+                continue;
+            }
+            if (change.state != MemoryTable::RowState::Inserted)
+                continue;   // a transfer rewrites all its rows; none is changed in place
+            QVariantList row;
+            row.reserve(storedColumns().size());
+            for (const QString &column : storedColumns())
+                row << change.newValue(column);
+            added.appendRow(row);
         }
-        if (change.state != S::Inserted)
-            return;   // a transfer rewrites all its rows; none is changed in place
-        const auto wholeOf = [&change](const QString &f) { return MemoryTable::wholeNumberOf(change.newValue(f)); };
-        const auto realOf = [&change](const QString &f) { return MemoryTable::realNumberOf(change.newValue(f)); };
-        const qint64 id = ctx.caller
-                              .call(u"AC_ConfigRowWorkStuff_Insert"_s,
-                                    {{u"@Id_Main"_s, wholeOf(u"Id_Main"_s)},
-                                     {u"@IDStore"_s, wholeOf(u"IDStore"_s)},
-                                     {u"@Id_Stuff"_s, wholeOf(u"Id_Stuff"_s)},
-                                     {u"@StuffDesc"_s, change.newValue(u"StuffDesc"_s).toString()},
-                                     {u"@Id_Unit01"_s, wholeOf(u"Id_Unit01"_s)},
-                                     {u"@ValueUnit01"_s, realOf(u"ValueUnit01"_s)},
-                                     {u"@Id_Unit02"_s, wholeOf(u"Id_Unit02"_s)},
-                                     {u"@ValueUnit02"_s, realOf(u"ValueUnit02"_s)},
-                                     {u"@Fee"_s, wholeOf(u"Fee"_s)},
-                                     {u"@SellerCent"_s, realOf(u"SellerCent"_s)}})
-                              .Expr1();
-        if (id <= 0)
-            throw std::runtime_error("the transfer row was not stored");
+        if (added.allRows().isEmpty())
+            return;
+        const qint64 written =
+            ctx.caller.call(u"AC_ConfigRowWorkStuff_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}})
+                .Expr1();
+        if (written != added.allRows().size())
+            throw std::runtime_error("the transfer rows were not stored");
     };
 }
 
@@ -88,7 +96,7 @@ bool StuffTransferSave::save(TransferHeader &header, MemoryTable &lines)
     r.OrderUse4_In = 11;
     r.CommericalTypeCheck = 1;
     r.MemTableEh_Work = &m_rows;
-    r.RowWriter = rowWriter(m_ctx);
+    r.RowsWriter = rowsWriter(m_ctx);
     r.TS4_WorkOn_MemTable = true;
     r.Ts4_SaveDoc = true;      // the kind posts no voucher: the save turns both off
     r.Ts4_FullRowDoc = true;

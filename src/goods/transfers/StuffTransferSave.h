@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods/transfers/TransferHeader.h"
+#include "hub/documents/FinalSaveRequest.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ public:
     // The stored rows as built for the last save (MemTable_4WorkStuff).
     MemoryTable &rows() { return m_rows; }
 
-    // The writer of the rows' chain: a removed stored row goes, a new row is
-    // stored under the header id it was stamped with.
-    static MemoryTable::Writer rowWriter(DocumentEngineContext &ctx);
+    // The writer of the rows' chain: a removed stored row goes, the new rows
+    // are stored under the header id they were stamped with.
+    static FinalSaveRequest::ChangesWriter rowsWriter(DocumentEngineContext &ctx);
 
 private:
     void buildRows(const TransferHeader &header, MemoryTable &lines);

@@ -96,6 +96,26 @@ TEST_P(TransferStockTest, AChangeRunsDownAChainOfTransfers)
     EXPECT_EQ(ledger->now(kRiceInB), qMakePair(0.0, 0.0));
 }
 
+// A new transfer into a goods item walked before its source (a lower id):
+// the destination takes the value the source leaves at in the same
+// recomputation, as a full re-post gives it.
+TEST_P(TransferStockTest, ADestinationWalkedBeforeItsSourceTakesItsNewValue)
+{
+    ledger->document(7, QStringLiteral("1403/07/01"), {{kRiceInB, 4, 1000}});
+    ledger->repostAll();
+    const qint64 transfer = ledger->document(607706, QStringLiteral("1403/07/02"),
+                                             {{kRiceInB, 2, 0}, {kRiceInA, 2, 0, 99}});
+    ledger->recomputeDocument(transfer);
+    EXPECT_EQ(kardexValue(kRiceInA, "InpRowFee", transfer), 2000);
+    EXPECT_EQ(ledger->now(kRiceInA), qMakePair(2.0, 1000.0));
+    EXPECT_EQ(ledger->now(kRiceInB), qMakePair(2.0, 1000.0));
+
+    const QStringList saved = ledger->kardex();
+    db().exec(QStringLiteral("DELETE FROM StuffKardex"));
+    ledger->repostAll();
+    EXPECT_EQ(ledger->kardex(), saved);
+}
+
 VARDA_ON_BOTH_ENGINES(TransferStockTest);
 
 } // namespace

@@ -70,6 +70,21 @@ bool keysRepeat(const QList<Row> &rows)
     return false;
 }
 
+// How many stored rows the walked ones change, add or leave out.
+qsizetype changedRows(const QList<Row> &stored, const QList<Row> &walked)
+{
+    qsizetype changed = 0, s = 0;
+    for (const Row &row : walked) {
+        for (; s < stored.size() && stored.at(s).movement < row.movement; ++s)
+            ++changed;
+        if (s < stored.size() && sameKey(stored.at(s).movement, row.movement))
+            changed += stored.at(s++).sameAs(row) ? 0 : 1;
+        else
+            ++changed;
+    }
+    return changed + (stored.size() - s);
+}
+
 QList<qint64> sortedUnique(QList<qint64> ids)
 {
     std::sort(ids.begin(), ids.end());
@@ -109,7 +124,8 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
 {
     const Walked walked = walk(start, movements);
     noteTransferSources(stored, walked.rows);
-    if (keysRepeat(stored) || keysRepeat(walked.rows)) {
+    if (keysRepeat(stored) || keysRepeat(walked.rows)
+        || (!stored.isEmpty() && m_kardex.rewritesRather(changedRows(stored, walked.rows)))) {
         m_kardex.removeFrom(goods, from);
         for (const Row &row : walked.rows)
             m_kardex.insert(row);
@@ -133,7 +149,8 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
 }
 
 // A transfer's source row or a separation's goods whose value is new or
-// changed sends the goods that take that value in to be walked again.
+// changed sends the goods that take that value in to be walked again; a
+// transfer source's new value is kept for its destination row.
 void StockRecomputation::noteTransferSources(const QList<Row> &stored, const QList<Row> &walked)
 {
     QHash<QPair<bool, qint64>, qint64> before;
@@ -145,28 +162,74 @@ void StockRecomputation::noteTransferSources(const QList<Row> &stored, const QLi
         if (!m.givesValue())
             continue;
         const auto it = before.constFind({m.isSeparatedGoods(), m.workRowId});
-        if (it == before.cend() || *it != row.outValue)
-            m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods, m.isSeparatedGoods()};
+        if (it != before.cend() && *it == row.outValue)
+            continue;
+        m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods, m.isSeparatedGoods()};
+        if (m.isTransferSource())
+            m_sourceValues.insert(m.workRowId, row.outValue);
     }
 }
 
-// Each destination goods item of a changed source row, from its transfer's
-// date, reads the source's new value from the kardex just written; its walk
-// may change further transfers, followed in the next round.
+// Each goods item that takes in the value of a changed source row is walked
+// again from the date of its earliest such row; its walk may change further
+// sources, followed in the next round. A transfer's destination goods are
+// walked over their kardex rows, which hold every movement as its document
+// last left it, with the destination rows taking their sources' new values
+// (after a walk asked for goods whose kardex may lag behind their
+// documents, they are read from the documents); a separation's parts are
+// read from the documents, which give them their shares of the new value.
 void StockRecomputation::followTransfers()
 {
     for (int round = 0; round < kTransferRounds && !m_changedSources.isEmpty(); ++round) {
-        const QList<TransferSource> changed = std::exchange(m_changedSources, {});
-        QMap<QString, QList<qint64>> byDate;
-        const QMap<qint64, QString> destinations = m_source.destinationsOf(changed);
-        for (auto it = destinations.cbegin(); it != destinations.cend(); ++it)
-            byDate[it.value()] << it.key();
-        for (auto it = byDate.cbegin(); it != byDate.cend(); ++it) {
-            const QList<qint64> goods = sortedUnique(it.value());
-            m_kardex.lock(goods);
-            fromDocuments(goods, it.key());
+        QList<TransferSource> transfers, separations;
+        for (const TransferSource &s : std::exchange(m_changedSources, {}))
+            (s.separation || m_followFromDocuments ? separations : transfers) << s;
+        for (const auto &[goods, date] : byDate(m_source.destinationsOf(transfers)))
+            overKardex(goods, date);
+        for (const auto &[goods, date] : byDate(m_source.destinationsOf(separations)))
+            fromDocuments(goods, date);
+    }
+}
+
+// The goods items by the date each is walked from, each list sorted and
+// locked.
+QList<std::pair<QList<qint64>, QString>> StockRecomputation::byDate(const QMap<qint64, QString> &destinations)
+{
+    QMap<QString, QList<qint64>> dates;
+    for (auto it = destinations.cbegin(); it != destinations.cend(); ++it)
+        dates[it.value()] << it.key();
+    QList<std::pair<QList<qint64>, QString>> out;
+    for (auto it = dates.cbegin(); it != dates.cend(); ++it) {
+        const QList<qint64> goods = sortedUnique(it.value());
+        m_kardex.lock(goods);
+        out.append({goods, it.key()});
+    }
+    return out;
+}
+
+// Each item from the date over its own kardex rows, its transfer
+// destination rows at the values their sources left at in this
+// recomputation.
+void StockRecomputation::overKardex(const QList<qint64> &goods, const QString &fromDate)
+{
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerPass) {
+        StuffKardexTable::Starts starts;
+        for (qint64 g : goods.mid(at, kGoodsPerPass))
+            starts.insert(g, fromDate);
+        const auto standings = m_kardex.before(starts);
+        const auto stored = m_kardex.rowsFrom(starts);
+        for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
+            QList<StockMovement> movements;
+            for (const Row &row : stored.value(it.key())) {
+                movements << row.movement;
+                StockMovement &m = movements.last();
+                if (m.cost == StockMovement::Cost::ReceiptAtGivenValue && m.kind == StockMovement::kTransferKind)
+                    m.givenValue = m_sourceValues.value(m.pairedRow, m.givenValue);
+            }
+            write(it.key(), fromDate, standings.value(it.key()), stored.value(it.key()), movements);
         }
     }
+    m_kardex.flush();
 }
 
 void StockRecomputation::fromDocuments(const QList<qint64> &goods, const QString &fromDate)
@@ -193,6 +256,7 @@ void StockRecomputation::walkAgainst(const QList<qint64> &goods, const QString &
 
 void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
 {
+    m_followFromDocuments = true;
     m_kardex.lock({goods});
     fromDocuments({goods}, fromDate);
     followTransfers();
@@ -212,6 +276,7 @@ void StockRecomputation::document(qint64 idMain, bool production)
 void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool production)
 {
     if (idMain <= 0) {
+        m_followFromDocuments = true;
         goods = sortedUnique(goods);
         m_kardex.lock(goods);
         fromDocuments(goods, QString());

@@ -3,7 +3,10 @@
 #include "database/procedures/goods/StockMovementSource.h"
 #include "database/procedures/goods/StuffKardexTable.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
+#include <utility>
 
 class Database;
 
@@ -65,8 +68,15 @@ private:
     void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
     void noteTransferSources(const QList<StuffKardexTable::Row> &stored, const QList<StuffKardexTable::Row> &walked);
     void followTransfers();
+    QList<std::pair<QList<qint64>, QString>> byDate(const QMap<qint64, QString> &destinations);
+    void overKardex(const QList<qint64> &goods, const QString &fromDate);
 
     StockMovementSource m_source;
     StuffKardexTable m_kardex;
     QList<TransferSource> m_changedSources;
+    // The values the transfer source rows walked so far left at, by row id.
+    QHash<qint64, qint64> m_sourceValues;
+    // Goods walked at a caller's word, whose kardex may lag behind their
+    // documents: what they pass their values to is read from the documents.
+    bool m_followFromDocuments = false;
 };

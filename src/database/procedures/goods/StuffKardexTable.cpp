@@ -35,8 +35,12 @@ constexpr int kKeyColumns = 6;
 // Goods items one statement sets the current figures of.
 constexpr qsizetype kNowPerStatement = 100;
 
-// Goods items one read asks for.
+// Goods items one lock asks for.
 constexpr int kGoodsPerRead = 200;
+
+// Goods items one read of the kardex asks for, each with its date: a count
+// of a whole store reads tens of thousands, and each statement costs.
+constexpr int kStartsPerRead = 1000;
 
 const char *const kWalkKey = "YearsID = ? AND Id_Stuff = ? AND DocDate = ? AND IdMain = ? AND SourceKind = ? "
                              "AND WorkRowid = ?";
@@ -101,12 +105,12 @@ QVariantList figuresOf(const StuffKardexTable::Row &r)
             r.after.quantity02, r.after.position.value, r.average, m.pairedRow};
 }
 
-// The starts in reads of kGoodsPerRead items.
+// The starts in reads of kStartsPerRead items.
 QList<QList<std::pair<qint64, QString>>> chunksOf(const StuffKardexTable::Starts &starts)
 {
     QList<QList<std::pair<qint64, QString>>> out;
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
-        if (out.isEmpty() || out.last().size() == kGoodsPerRead)
+        if (out.isEmpty() || out.last().size() == kStartsPerRead)
             out.append(QList<std::pair<qint64, QString>>());
         out.last().append({it.key(), it.value()});
     }
@@ -351,6 +355,11 @@ void StuffKardexTable::update(const Row &r, bool factsChanged)
 void StuffKardexTable::remove(const StockMovement &m)
 {
     prepared(m_remove, u"DELETE FROM StuffKardex WHERE "_s + QString::fromUtf8(kWalkKey)).run(keyOf(m_years, m));
+}
+
+bool StuffKardexTable::rewritesRather(qsizetype changedRows) const
+{
+    return m_db.dialect().isPostgres() && changedRows > kUpdatesOneByOne;
 }
 
 void StuffKardexTable::removeFrom(qint64 goods, const QString &date)

@@ -80,6 +80,13 @@ public:
     void dropIndexes();
     void createIndexes();
 
+    // Whether an item whose walk changes this many of its rows from its
+    // date is better written as its rows from there removed and the walked
+    // ones inserted. On a server an updated row costs a new row version in
+    // every index, as a removed and inserted one does, and the update has
+    // to find each row by its key through the change table as well.
+    bool rewritesRather(qsizetype changedRows) const;
+
     // Writes. insert(), update() and setNow() hold what they write;
     // flush() writes what is held.
     void insert(const Row &row);
