@@ -11,6 +11,8 @@
 // "پیچ <j mod 50,000> میلی".
 #include "BenchCompany.h"
 
+#include "database/procedures/invoices/InvoicePayable.h"
+
 #include <QElapsedTimer>
 #include <cstdio>
 
@@ -100,6 +102,8 @@ private:
                        .arg(kGoodsItems)
                        .arg(numbers),
                    n(kInvoiceRows));
+        // The payable amounts as the row writers keep them.
+        InvoicePayable::store(*m_db, QString());
         m_db->commit();
         m_db->execDdl(QStringLiteral("ANALYZE"));
     }

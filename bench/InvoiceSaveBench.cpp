@@ -16,17 +16,9 @@
 //
 // With BENCH_STEPS=1 the save's numbered steps that take over 5 ms are
 // printed as they end.
-#include "InvoiceCompany.h"
+#include "InvoiceSale.h"
 
-#include "database/vocabulary/InvoiceVoucherRows.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/FinalSave.h"
-#include "hub/documents/FinalSaveRequest.h"
 #include "invoices/picker/InvoicePickerSearch.h"
-#include "invoices/save/InvoiceRowWriters.h"
-#include "invoices/voucher/InvoiceVoucherWriter.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/MemoryTable.h"
 #include "shared/TAppDetail.h"
 
 #include <QCoreApplication>
@@ -42,8 +34,6 @@ constexpr int kRowsPerSave = 100;
 constexpr int kSaves = 30;
 constexpr int kWarmUp = 3;
 constexpr int kPickerOpenings = 5;
-// The automatic accounts of the user: unit u posts to account 900,000 + u.
-constexpr qint64 kAutoAccounts = 900'000;
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -55,86 +45,18 @@ const char *engineOf(const BenchDatabase &company)
     return company.postgres() ? "PostgreSQL" : "SQLite";
 }
 
-// The goods rows of a new invoice as the form's row table holds them.
-void fillRows(MemoryTable &rows, int n)
-{
-    rows.load(DataSet({QStringLiteral("id"), QStringLiteral("Id_Main"), QStringLiteral("IDStore"),
-                       QStringLiteral("Id_Stuff"), QStringLiteral("StuffDesc"), QStringLiteral("ValueUnit01"),
-                       QStringLiteral("Id_Unit01"), QStringLiteral("Fee")}));
-    for (int i = 0; i < kRowsPerSave; ++i) {
-        rows.Append();
-        rows.setValue(QStringLiteral("IDStore"), kInvoiceStore);
-        rows.setValue(QStringLiteral("Id_Stuff"), (n * 37 + i * 7) % kGoodsItems + 1);
-        rows.setValue(QStringLiteral("StuffDesc"), QStringLiteral("پیچ"));
-        rows.setValue(QStringLiteral("ValueUnit01"), 1.0 + i % 3);
-        rows.setValue(QStringLiteral("Id_Unit01"), 1);
-        rows.setValue(QStringLiteral("Fee"), qint64(10'000 + i));
-        rows.Post();
-    }
-}
-
 qint64 payableOf(int)
 {
-    qint64 total = 0;
-    for (int i = 0; i < kRowsPerSave; ++i)
-        total += qint64(10'000 + i) * (1 + i % 3);
-    return total;
-}
-
-// The form's voucher step for a plain sale: the rows worked out from the
-// totals and written into the voucher the save has just made.
-bool writeVoucher(DocumentEngineContext &ctx, const FinalSaveRequest &r, qint64 customer, int n)
-{
-    InvoiceVoucherRows::Input in;
-    in.kind = kSaleKind;
-    in.counterparty = {customer, 0};
-    in.Fee_FinalForPayment = payableOf(n);
-    in.counterpartyText = QStringLiteral("فاکتور فروش : %1 -").arg(n);
-    in.fullText = in.counterpartyText;
-    const InvoiceVoucherRows builder(InvoiceVoucherRows::plainUnits(kSaleKind), [](int unit) {
-        return InvoiceVoucherRows::Account{kAutoAccounts + unit, 0};
-    });
-    const InvoiceVoucherRows::Result result = builder.build(in);
-    if (!result.ok())
-        return false;
-    const InvoiceVoucherWriter::Target target{r.IDMnDoc_UseInSave, r.IdMain_4Work, kSaleKind, true, 0, 0,
-                                              qint64(ctx.app.UserID)};
-    InvoiceVoucherWriter writer(ctx.caller);
-    writer.write(target, result.rows);
-    return true;
+    return InvoiceSale::payableOf(kRowsPerSave);
 }
 
 // One save of a new 100-row sale dated on the last day of the invoices.
 double saveOnce(DocumentEngineContext &ctx, int n, bool withStock)
 {
-    MemoryTable rows;
-    fillRows(rows, n);
-    MemoryTable lines;
-    lines.load(DataSet({QStringLiteral("ID"), QStringLiteral("Id_Main"), QStringLiteral("Id_Acc"),
-                        QStringLiteral("PlusFee"), QStringLiteral("MinusFee")}));
-    const qint64 customer = kFirstCustomer + n % kCustomers;
-    FinalSaveRequest r;
-    r.ID_Input = kSaleKind;
-    r.Ts_NewDoc = r.Details4ThisWork_Ts4NewWork = true;
-    r.MaskDate = solarDate(kInvoiceDays - 1);
-    r.Edt_PaperNum = QStringLiteral("S%1").arg(n);
-    r.Edt_IDAcc = QString::number(customer);
-    r.MemTableEh_Work = &rows;
-    r.RowsWriter = InvoiceRowWriters::allGoodsRows(ctx);
-    r.MemTb_4Detail01WorkStuff = &lines;
-    r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
-    r.PRO_SaveRowDoc = [&ctx, &r, customer, n] { return writeVoucher(ctx, r, customer, n); };
-    r.PRO_CalculateFeeRow_WorkStuff = [](bool) { return true; };
-    r.TS4GoTo_StatusObject_AfterSaveDoc = false;
-    r.WorkDate02_4In = QStringLiteral("1300/01/01");
-    r.IdStatus_4In = 1;
-    r.CommericalTypeCheck = 1;
-    // Without the objects step a sale without additions lines skips only
-    // its stock recomputation.
-    r.TS4_GoTo_ManageObject = withStock;
+    InvoiceSale sale(ctx, n, kRowsPerSave, QStringLiteral("S%1").arg(n));
     QElapsedTimer timer;
     timer.start();
-    const bool saved = FinalSave(ctx).PRO_SaveFinalLV_OtherSaveDoc(r);
+    const bool saved = sale.save(withStock);
     const double ms = msSince(timer);
     if (!saved)
         std::printf("  save %d failed\n", n);
@@ -242,14 +164,7 @@ void measure(bool postgres)
     InvoiceCompany company(postgres);
     QElapsedTimer timer;
     timer.start();
-    company.connection().call(QStringLiteral("AU_UpDateRemainStuff"),
-                              {{QStringLiteral("@IdStuff"), 0},
-                               {QStringLiteral("@StartDate"), QStringLiteral("1300/01/01")},
-                               {QStringLiteral("@EndDate"), QStringLiteral("1500/01/01")},
-                               {QStringLiteral("@IdWorkStuff"), 0},
-                               {QStringLiteral("@WhatUnit"), 0},
-                               {QStringLiteral("@TS4_AVGFee"), 0},
-                               {QStringLiteral("@YearsID_In"), 1}});
+    company.recomputeStock();
     std::printf("  stock of the invoices posted in %lld ms\n", timer.elapsed());
     TAppDetail app;
     app.UserID = kUser;

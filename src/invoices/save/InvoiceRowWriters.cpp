@@ -68,6 +68,23 @@ qint64 storedId(const MemoryTable::Change &change, const QString &key)
     return change.oldValue(key).toLongLong();
 }
 
+// The header a changed row belongs to.
+qint64 headerOf(const MemoryTable::Change &change)
+{
+    if (!holds(change, u"Id_Main"_s))
+        return 0;
+    return (change.state == MemoryTable::RowState::Deleted ? change.oldValue(u"Id_Main"_s)
+                                                            : change.newValue(u"Id_Main"_s))
+        .toLongLong();
+}
+
+// The header keeps its payable amount once its rows or lines are written.
+void storePayable(DocumentEngineContext &ctx, qint64 header)
+{
+    if (header > 0)
+        ctx.caller.call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, header}});
+}
+
 MemoryTable::Writer writerOf(DocumentEngineContext &ctx, const QString &procedure, const QString &key,
                              const QList<Binding> &bindings)
 {
@@ -104,7 +121,11 @@ FinalSaveRequest::ChangesWriter InvoiceRowWriters::allGoodsRows(DocumentEngineCo
         for (const Binding &b : goodsBindings())
             columns << b.column;
         DataSet added(columns);
+        QList<qint64> headers;
         for (const MemoryTable::Change &change : changes) {
+            const qint64 header = headerOf(change);
+            if (!headers.contains(header))
+                headers << header;
             if (change.state != MemoryTable::RowState::Inserted) {
                 one(change);
                 continue;
@@ -117,12 +138,18 @@ FinalSaveRequest::ChangesWriter InvoiceRowWriters::allGoodsRows(DocumentEngineCo
         }
         if (!added.allRows().isEmpty())
             ctx.caller.call(u"AC_ConfigRowWorkStuff_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}});
+        for (qint64 header : headers)
+            storePayable(ctx, header);
     };
 }
 
 MemoryTable::Writer InvoiceRowWriters::additionLines(DocumentEngineContext &ctx)
 {
-    return writerOf(ctx, u"AC_ConfigDetail01WorkStuff"_s, u"ID"_s, lineBindings());
+    return [&ctx, one = writerOf(ctx, u"AC_ConfigDetail01WorkStuff"_s, u"ID"_s, lineBindings())](
+               const MemoryTable::Change &change) {
+        one(change);
+        storePayable(ctx, headerOf(change));
+    };
 }
 
 MemoryTable::Writer InvoiceRowWriters::orderCars(DocumentEngineContext &ctx)

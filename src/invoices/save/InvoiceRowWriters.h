@@ -9,7 +9,9 @@ struct DocumentEngineContext;
 // save's transaction: the goods rows of the row grid, the additions and
 // deductions lines and a purchase order's cars, one procedure call a row
 // (the new goods rows of a save all in one). A row read from the database
-// is updated (or removed) by its id; a new row is added.
+// is updated (or removed) by its id; a new row is added. Once the goods rows
+// or an additions line are written, the header keeps its payable amount
+// (AU_StorePayable_WorkStuff).
 class InvoiceRowWriters
 {
 public:

@@ -1,5 +1,6 @@
 #include "database/CompanyEngineTest.h"
 #include "database/DatabaseProcedures.h"
+#include "platform/data/SchemaRunner.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ protected:
             return;
     }
 
-    qint64 header(double discountPercent, qint64 discount, double taxPercent)
+    qint64 header(double discountPercent, qint64 discount, double taxPercent, int kind = 6)
     {
         return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID, Discount02, Discount01, Tax02) "
-                           "VALUES (6, '1403/02/02', 1, :dp, :d, :tp)"_s,
-                           {{u"dp"_s, discountPercent}, {u"d"_s, discount}, {u"tp"_s, taxPercent}}, u"id"_s);
+                           "VALUES (:k, '1403/02/02', 1, :dp, :d, :tp)"_s,
+                           {{u"k"_s, kind}, {u"dp"_s, discountPercent}, {u"d"_s, discount}, {u"tp"_s, taxPercent}},
+                           u"id"_s);
     }
 
     void row(qint64 main, qint64 fee, double count, qint64 unitDiscount, double discountPercent, qint64 rowDiscount,
@@ -82,6 +84,160 @@ TEST_P(InvoicePayableTest, AHeadersReadAndThePickerGiveTheSameAmountFromItsOwnRo
     }
 }
 
+// The amount the header keeps: the writers' store gives exactly the summed
+// amount for every kind and mix of figures; a change to a row, a line or
+// the header's discount and tax clears it, and the lists sum the header
+// again until it is stored anew; the schema upgrade fills it for the
+// headers saved before.
+class StoredPayableTest : public InvoicePayableTest
+{
+protected:
+    struct Row
+    {
+        qint64 fee;
+        double count;
+        qint64 unitDiscount;
+        double discountPercent;
+        qint64 rowDiscount;
+        double taxPercent;
+        double tollPercent;
+        qint64 unitTax;
+    };
+    struct Invoice
+    {
+        const char *name;
+        int kind;
+        double discountPercent;
+        qint64 discount;
+        double taxPercent;
+        QList<Row> rows;
+        QList<std::pair<qint64, qint64>> lines;   // addition, deduction
+    };
+
+    qint64 make(const Invoice &i)
+    {
+        const qint64 id = header(i.discountPercent, i.discount, i.taxPercent, i.kind);
+        for (const Row &r : i.rows)
+            row(id, r.fee, r.count, r.unitDiscount, r.discountPercent, r.rowDiscount, r.taxPercent, r.tollPercent,
+                r.unitTax);
+        for (const auto &[plus, minus] : i.lines)
+            line(id, plus, minus);
+        return id;
+    }
+
+    void store(qint64 id) { connection->call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, id}}); }
+
+    QVariant stored(qint64 id)
+    {
+        return db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
+    }
+
+    // Stored, it is the amount summed from the rows; cleared, the picker
+    // still shows the summed amount.
+    void expectRight(qint64 id, const std::string &what)
+    {
+        const QVariant kept = stored(id);
+        const qint64 summed = ofHeaderRead(id);
+        if (!kept.isNull())
+            EXPECT_EQ(kept.toLongLong(), summed) << what;
+        EXPECT_EQ(ofPicker(id), summed) << what;
+    }
+
+    void expectStoredRight(qint64 id, const std::string &what)
+    {
+        ASSERT_FALSE(stored(id).isNull()) << what;
+        expectRight(id, what);
+    }
+
+    const QList<Invoice> invoices{
+        {"plain sale", 6, 0, 0, 0, {{12500, 3, 0, 0, 0, 0, 0, 0}, {999, 1.5, 0, 0, 0, 0, 0, 0}}, {}},
+        {"row discounts and taxes", 6, 0, 0, 0,
+         {{1000, 2, 100, 10, 50, 9, 1, 5}, {333, 0.333, 7, 12.5, 3, 9, 0, 1}}, {}},
+        {"invoice discount and tax", 6, 7.5, 1234, 9, {{98765, 1.75, 0, 3, 0, 0, 0, 0}}, {}},
+        {"discount above the total dropped", 6, 0, 1000000, 9, {{1000, 1, 0, 0, 0, 0, 0, 0}}, {}},
+        {"percentage of 100 dropped", 6, 100, 0, 0, {{1000, 1, 0, 0, 0, 0, 0, 0}}, {}},
+        {"additions and deductions", 6, 5, 10, 9, {{45000, 2, 0, 0, 0, 9, 0, 0}}, {{3000, 0}, {0, 1250}, {77, 7}}},
+        {"lines only", 6, 0, 0, 0, {}, {{0, 40}}},
+        {"no rows", 6, 10, 5, 9, {}, {}},
+        {"purchase", 7, 2.5, 300, 9, {{1700000, 12.25, 0, 1.5, 0, 9, 0, 0}}, {{5000, 0}}},
+        {"sale return", 15, 3, 0, 9, {{25000, 4, 500, 0, 0, 9, 0, 0}}, {{0, 100}}},
+        {"purchase return", 16, 0, 0, 0, {{7100, 0.5, 0, 0, 0, 0, 3, 0}}, {}},
+        {"pre-invoice", 62, 1, 1, 1, {{1000001, 3.3333, 1, 1.1, 1, 1.1, 1.1, 1}}, {}},
+    };
+};
+
+TEST_P(StoredPayableTest, TheStoredAmountIsTheSummedOneForEveryKindOfInvoice)
+{
+    for (const Invoice &i : invoices) {
+        const qint64 id = make(i);
+        EXPECT_TRUE(stored(id).isNull()) << i.name << ": nothing stored before the writers store it";
+        expectRight(id, i.name);
+        store(id);
+        expectStoredRight(id, i.name);
+    }
+}
+
+TEST_P(StoredPayableTest, AChangeClearsTheAmountUntilItIsStoredAgain)
+{
+    const qint64 id = make(invoices.at(5));
+    const qint64 other = make(invoices.at(1));
+    const qint64 firstRow = db().scalar(u"SELECT MIN(id) FROM RowWorkOnStuff WHERE Id_Main = :m"_s, {{u"m"_s, id}})
+                                .toLongLong();
+    const struct
+    {
+        const char *name;
+        QString sql;
+        bool clears;
+    } changes[] = {
+        {"a row's price", u"UPDATE RowWorkOnStuff SET Fee = Fee + 7 WHERE Id_Main = :m"_s, true},
+        {"a row's quantity", u"UPDATE RowWorkOnStuff SET ValueUnit01 = 3.5 WHERE Id_Main = :m"_s, true},
+        {"a row's discounts", u"UPDATE RowWorkOnStuff SET Discount01 = 3, Discount02 = 2.5, DisCount03 = 9 "
+                              "WHERE Id_Main = :m"_s, true},
+        {"a row's taxes", u"UPDATE RowWorkOnStuff SET Tax01 = 4, Tax02 = 10, Toll02 = 1 WHERE Id_Main = :m"_s, true},
+        {"a row's description", u"UPDATE RowWorkOnStuff SET StuffDesc = 'x' WHERE Id_Main = :m"_s, false},
+        {"a row added", u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, 1111, 2)"_s, true},
+        {"a row removed", u"DELETE FROM RowWorkOnStuff WHERE Id_Main = :m AND id = "_s + QString::number(firstRow),
+         true},
+        {"a line's amounts", u"UPDATE Detail01WorkStuff SET PlusFee = PlusFee + 1 WHERE Id_Main = :m"_s, true},
+        {"a line removed", u"DELETE FROM Detail01WorkStuff WHERE Id_Main = :m AND MinusFee > 0"_s, true},
+        {"the invoice's discounts", u"UPDATE MainWorkOnStuff SET Discount01 = 20, Discount02 = 4 WHERE id = :m"_s,
+         true},
+        {"the invoice's tax", u"UPDATE MainWorkOnStuff SET Tax02 = 10 WHERE id = :m"_s, true},
+        {"the invoice's text", u"UPDATE MainWorkOnStuff SET Explanation = 'y' WHERE id = :m"_s, false},
+        {"every row removed", u"DELETE FROM RowWorkOnStuff WHERE Id_Main = :m"_s, true},
+    };
+    store(id);
+    store(other);
+    for (const auto &c : changes) {
+        db().exec(c.sql, {{u"m"_s, id}});
+        EXPECT_EQ(stored(id).isNull(), c.clears) << c.name;
+        expectRight(id, c.name);
+        store(id);
+        expectStoredRight(id, c.name);
+        expectStoredRight(other, std::string(c.name) + ": another invoice keeps its amount");
+    }
+}
+
+TEST_P(StoredPayableTest, TheUpgradeFillsTheAmountOfEveryHeader)
+{
+    QList<qint64> ids;
+    for (const Invoice &i : invoices)
+        ids << make(i);
+    QStringList fills;
+    for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
+        if (script.version != 102)
+            continue;
+        for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
+            if (statement.trimmed().startsWith(u"UPDATE MainWorkOnStuff SET FeePayable = p.payable"_s))
+                fills << statement;
+    }
+    ASSERT_EQ(fills.size(), 1);
+    db().exec(fills.first());
+    for (qsizetype k = 0; k < ids.size(); ++k)
+        expectStoredRight(ids.at(k), invoices.at(k).name);
+}
+
 VARDA_ON_BOTH_ENGINES(InvoicePayableTest);
+VARDA_ON_BOTH_ENGINES(StoredPayableTest);
 
 } // namespace

@@ -283,6 +283,7 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(first.at(0).toLongLong(), first.at(1).toLongLong()) << "the voucher balances";
     EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE Id_Acc = :c"_s, {{u"c"_s, customer}}).toLongLong(),
               1000000000LL) << "the customer owes the payable";
+    EXPECT_EQ(headerValue("FeePayable").toLongLong(), 1000000000LL) << "the header keeps its payable";
     EXPECT_EQ(count(u"RowWorkOnStuff"_s, u"Id_Main = %1"_s.arg(form->DetailsThisWorkStuff.IDMain_4Work_OnIt)), 1);
     EXPECT_TRUE(inBrowse());
     EXPECT_FALSE(form->DetailsThisWorkStuff.Ts4_NewWork);
@@ -303,6 +304,7 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(edited.at(0).toLongLong(), edited.at(1).toLongLong());
     EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE Id_Acc = :c"_s, {{u"c"_s, customer}}).toLongLong(),
               13000000000LL);
+    EXPECT_EQ(headerValue("FeePayable").toLongLong(), 13000000000LL) << "the edit stores the new payable";
 }
 
 // In the row grid with an empty description the first F5 moves to the

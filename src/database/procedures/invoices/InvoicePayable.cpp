@@ -42,6 +42,31 @@ QString linesTotal()
     return u"SUM(PlusFee - MinusFee)"_s;
 }
 
+// A figure cut toward zero to a whole number, as towardZero does.
+QString whole(const Database &db, const QString &figure)
+{
+    return db.dialect().isPostgres() ? u"CAST(trunc("_s + figure + u") AS BIGINT)"_s
+                                     : u"CAST("_s + figure + u" AS INTEGER)"_s;
+}
+
+// payableOf, one step a layer: the rows' total, less the percentage and
+// the amount discount, plus the tax, plus the lines.
+QString payables(const Database &db, const QString &headerIds)
+{
+    const QString only = headerIds.isEmpty() ? QString() : u"WHERE m.id IN ("_s + headerIds + u")"_s;
+    const QString figures = u"SELECT m.id, "_s + whole(db, u"COALESCE(r.total, 0)"_s)
+                            + u" AS p0, m.Discount02 AS dp, m.Discount01 AS da, m.Tax02 AS tp, "
+                              "COALESCE(l.lines, 0) AS lines FROM MainWorkOnStuff m "_s
+                            + InvoicePayable::joins(headerIds) + only;
+    const QString discounted = u"SELECT id, p0 - CASE WHEN dp > 0 AND dp <= 99 THEN "_s
+                               + whole(db, u"p0 * dp / 100"_s) + u" ELSE 0 END AS p1, da, tp, lines FROM ("_s
+                               + figures + u") a"_s;
+    const QString less = u"SELECT id, CASE WHEN p1 >= da THEN p1 - da ELSE p1 END AS p2, tp, lines FROM ("_s
+                         + discounted + u") b"_s;
+    return u"SELECT id, p2 + CASE WHEN tp > 0 THEN "_s + whole(db, u"p2 * tp / 100"_s)
+           + u" ELSE 0 END + lines AS payable FROM ("_s + less + u") c"_s;
+}
+
 } // namespace
 
 namespace InvoicePayable {
@@ -76,6 +101,23 @@ qint64 ofHeader(Database &db, qint64 id)
             + u" FROM Detail01WorkStuff WHERE Id_Main = :id), 0) FROM MainWorkOnStuff m WHERE m.id = :id"_s,
         {{u"id"_s, id}});
     return found.allRows().isEmpty() ? 0 : of(found.allRows().first(), 0);
+}
+
+void store(Database &db, const QString &headerIds, const QVariantMap &params)
+{
+    db.exec(u"UPDATE MainWorkOnStuff SET FeePayable = p.payable FROM ("_s + payables(db, headerIds)
+                + u") p WHERE MainWorkOnStuff.id = p.id"_s,
+            params);
+}
+
+QString storedAndFigures()
+{
+    const auto unstored = [](const QString &sum, const QString &table) {
+        return u"CASE WHEN m.FeePayable IS NULL THEN COALESCE((SELECT "_s + sum + u" FROM "_s + table
+               + u" WHERE Id_Main = m.id), 0) ELSE 0 END"_s;
+    };
+    return u"m.FeePayable, "_s + unstored(rowsTotal(), u"RowWorkOnStuff"_s)
+           + u", m.Discount02, m.Discount01, m.Tax02, "_s + unstored(linesTotal(), u"Detail01WorkStuff"_s);
 }
 
 } // namespace InvoicePayable

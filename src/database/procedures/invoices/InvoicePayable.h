@@ -25,4 +25,15 @@ qint64 of(const QVariantList &row, int first);
 // The amount of one header; 0 for a header that does not exist.
 qint64 ofHeader(Database &db, qint64 id);
 
+// Keeps the amount on the headers (MainWorkOnStuff.FeePayable) that the
+// query headerIds lists (its values bound by params; empty: every header),
+// worked out in the database exactly as of() does. A writer of rows, lines
+// or a header's discount and tax clears the stored amount (the schema's
+// triggers); the row writers store it again once they are done.
+void store(Database &db, const QString &headerIds, const QVariantMap &params = {});
+// The header's stored amount ("m.FeePayable", null when cleared) and the
+// five figures after it, summed from the header's own rows and lines only
+// when no amount is stored; no joins are needed.
+QString storedAndFigures();
+
 } // namespace InvoicePayable

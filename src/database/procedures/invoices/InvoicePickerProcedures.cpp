@@ -1,5 +1,6 @@
 #include "InvoicePickerProcedures.h"
 
+#include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
@@ -38,15 +39,15 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
     params.insert(name, text ? QVariant(value.toString().trimmed()) : value);
 }
 
-enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CRows };
+enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CStored };
 
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
 {
     QString sql =
         u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
-          "m.WorkDate, m.IDSaller, "_s + InvoicePayable::figures() + u" FROM MainWorkOnStuff m "
-          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "_s + InvoicePayable::joins() +
-          u"WHERE m.YearsID = :years"_s;
+          "m.WorkDate, m.IDSaller, "_s + InvoicePayable::storedAndFigures() + u" FROM MainWorkOnStuff m "
+          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "WHERE m.YearsID = :years"_s;
     QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
     bound(sql, params, u"m.id"_s, u" = "_s, u"main"_s, c.int64(u"@IdMain"_s));
     bound(sql, params, u"m.Id_Acc"_s, u" = "_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
@@ -63,18 +64,24 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
         params.insert(kinds.values);
     }
     sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
-    const DataSet found = c.db().query(sql, params);
-
-    DataSet out({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
-                 u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s});
-    for (const QVariantList &h : found.allRows()) {
-        const int kind = h.at(CKind).toInt();
-        const qint64 payable = InvoicePayable::of(h, CRows);
-        out.appendRow({h.at(CId).toLongLong(), kind, workName(kind), h.at(CNumber).toLongLong(), h.at(CPaper),
-                       h.at(CDate), h.at(CAcc).toLongLong(), h.at(CName), payable, h.at(CWorkDate),
-                       h.at(CSaller).toLongLong()});
-    }
-    return out;
+    // The lines are built straight from the rows read: a period holds a
+    // great many headers.
+    QVector<QVariantList> lines;
+    DirectQuery::each(c.db(), sql, params, [&lines](const DirectQuery::Row &h) {
+        const int kind = h.value(CKind).toInt();
+        const QVariant stored = h.value(CStored);
+        const qint64 payable =
+            stored.isNull() ? InvoicePayable::of({h.value(CStored + 1), h.value(CStored + 2), h.value(CStored + 3),
+                                                  h.value(CStored + 4), h.value(CStored + 5)},
+                                                 0)
+                            : stored.toLongLong();
+        lines.append({h.value(CId).toLongLong(), kind, workName(kind), h.value(CNumber).toLongLong(),
+                      h.value(CPaper), h.value(CDate), h.value(CAcc).toLongLong(), h.value(CName), payable,
+                      h.value(CWorkDate), h.value(CSaller).toLongLong()});
+    });
+    return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
+                    u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
+                   std::move(lines));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "database/procedures/invoices/InvoiceRowWriteProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/Field.h"
@@ -186,6 +187,16 @@ const Table &carTable()
     return t;
 }
 
+// Keeps the payable amount of the header whose rows and lines were just
+// written on the header itself.
+DataSet storePayable(ProcedureContext &c)
+{
+    const qint64 header = c.int64(u"@IdMain"_s);
+    if (header > 0)
+        InvoicePayable::store(c.db(), u":header"_s, {{u"header"_s, header}});
+    return DataSet::expr1(header);
+}
+
 } // namespace
 
 void registerInvoiceRowWriteProcedures(ProcedureRegistry &registry)
@@ -212,4 +223,5 @@ void registerInvoiceRowWriteProcedures(ProcedureRegistry &registry)
                  [](ProcedureContext &c) { return updateIn(c, carTable()); });
     registry.add(u"AV_ConfigDetail02WorkStuff_Delete"_s, {u"@ID"_s},
                  [](ProcedureContext &c) { return deleteFrom(c, carTable()); });
+    registry.add(u"AU_StorePayable_WorkStuff"_s, {u"@IdMain"_s}, storePayable);
 }

@@ -1,5 +1,6 @@
 #include "WorkStuffReportProcedures.h"
 
+#include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "platform/data/Database.h"
@@ -116,7 +117,7 @@ DataSet avReportWorkStuff(ProcedureContext &c)
         params.insert(kinds.values);
     }
     sql += u" ORDER BY m.DocDate, m.id, r.id"_s;
-    return c.db().query(sql, params);
+    return DirectQuery::read(c.db(), sql, params);
 }
 
 // Sets the unit price of the listed rows. Only rows of pre-invoices and
