@@ -55,7 +55,7 @@ void fillCheques(Database &db)
     db.exec(QStringLiteral("INSERT INTO RowChekLv01 (Id_Main, WorkDate, AccDesc, ChekNumber, ChekAccNumber, Fee, "
                            "CommericalType, Id_Status, Id_AccLast, YearsID) SELECT i, '1403/' || %1 || '/' || %2, "
                            "'ملت', %3, %3, 1000000 + i % 7000 * 1000, 1, CASE WHEN i % 5 = 0 THEN 2 ELSE 1 END, "
-                           "CASE WHEN i % 5 = 0 THEN :b ELSE :t END, 1 FROM (%4) AS n")
+                           "CASE WHEN i % 5 = 0 THEN CAST(:b AS INTEGER) ELSE CAST(:t AS INTEGER) END, 1 FROM (%4) AS n")
                 .arg(text(QStringLiteral("(10 + i % 12 / 4)")), text(QStringLiteral("(10 + i % 18)")),
                      text(QStringLiteral("(5000000 + i)")), numbers),
             {{QStringLiteral("n"), kCheques}, {QStringLiteral("b"), kBank}, {QStringLiteral("t"), kNotes}});

@@ -5,8 +5,11 @@
 #include "treasury/cash/CashSheetSave.h"
 #include "treasury/cash/TForm_BasicInpOut4CashorBank.h"
 #include "treasury/cash/TForm_BasicInpOut4CashorBankNew.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/pickers/PickerShowRecords.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -362,3 +365,118 @@ TEST_P(CashSheetFormTest, ClicksOpenPickersAndClosingAsks)
 VARDA_ON_BOTH_ENGINES(CashSheetFormTest);
 
 } // namespace
+
+// A project or cost centre typed into its column: under forcing the picker
+// opens only on a line whose account takes the dimension, without forcing
+// on any line with an account. A project pick finishes the line.
+TEST_P(CashSheetFormTest, ForcedCentresOpenTheirPickersOnlyWhereTheAccountTakesThem)
+{
+    HubPickers pickers(env(), textRights, *hub, *records);
+    const qint64 project = db().insert(u"INSERT INTO MainWorkCentral (IdGroup, shakhes, CodeAcc, nameacc) "
+                                       "VALUES (6, 41, 41, 'ساختمان')"_s, {}, u"ID"_s);
+    QList<int> groups;
+    pickers.TForm_1GridMainWorkCentral.showModal = [&](const WorkCentralPickerShow &show) {
+        groups << show.IdGroup4_View;
+        records->detailAccounts.PRO_Get_1MainWorkCentral(int(project));
+        flag = true;
+    };
+    db().exec(u"UPDATE MainAcc SET ProjectCentral = 11, CostCentral = 11 WHERE id = :id"_s, {{u"id"_s, payerB}});
+    struct Case
+    {
+        int forced;
+        qint64 account;
+        bool opens;
+    };
+    for (const Case &c : {Case{11, payerA, false}, Case{11, payerB, true}, Case{12, payerA, true}}) {
+        hub->Setting4_Acc.IdGroup6_Ts4ForceUseInAccDoc = c.forced;
+        hub->Setting4_Acc.IdGroup7_Ts4ForceUseInAccDoc = c.forced;
+        groups.clear();
+        CashSheetForm *f = open(1101);
+        f->setPickers(&pickers);
+        f->chooseLineAccount(quint32(c.account));
+        setFee(f, 100);
+        for (const char *column : {"CodeCostCentral", "CodeProjectCentral"}) {
+            grid(f)->setCurrentField(QString::fromLatin1(column));
+            key(f, Qt::Key_A, u"a"_s);
+        }
+        EXPECT_EQ(groups, (c.opens ? QList<int>{7, 6} : QList<int>{})) << c.forced << ' ' << c.account;
+        if (c.opens) {
+            EXPECT_EQ(f->lines().RecordCount(), 2);
+            f->lines().First();
+            EXPECT_EQ(MemoryTable::wholeNumberOf(f->lines().value(u"IdProjectCentral"_s)), project);
+            EXPECT_EQ(f->lines().value(u"NameProjectCentral"_s).toString(), u"ساختمان"_s);
+        }
+    }
+}
+
+// The form's keys come before the grid's: F5 in the account column with
+// saving from the grid off goes to the explanation first and a second F5
+// saves; with it on the first F5 saves.
+TEST_P(CashSheetFormTest, F5InTheGridGoesToTheExplanationUnlessTheGridMaySave)
+{
+    for (int fromGrid : {12, 11}) {
+        settings[1101].SaveFromGrid = fromGrid;
+        const int before = count(u"MainChek"_s);
+        CashSheetForm *f = open(1101);
+        QApplication::setActiveWindow(f);
+        f->chooseLineAccount(quint32(payerA));
+        setFee(f, 900);
+        grid(f)->setCurrentField(u"Shakhes"_s);
+        grid(f)->setFocus();
+        QTest::keyClick(grid(f), Qt::Key_F5);
+        if (fromGrid == 12) {
+            EXPECT_TRUE(on<QLineEdit>(f, "Ed_Explan")->hasFocus());
+            EXPECT_EQ(count(u"MainChek"_s), before);
+            QTest::keyClick(on<QLineEdit>(f, "Ed_Explan"), Qt::Key_F5);
+        }
+        EXPECT_EQ(count(u"MainChek"_s), before + 1) << fromGrid;
+    }
+}
+
+// Right arrow steps one column back toward the account in every column,
+// hidden columns skipped; in the account column it stays.
+TEST_P(CashSheetFormTest, RightArrowStepsOneColumnBack)
+{
+    CashSheetForm *f = open(1101);
+    f->chooseLineAccount(quint32(payerA));
+    setFee(f, 100);
+    const QStringList order{u"Shakhes"_s,         u"AccDesc"_s,         u"Fee"_s,
+                            u"Explanation"_s,     u"CodeCostCentral"_s, u"NameCostCentral"_s,
+                            u"CodeProjectCentral"_s, u"NameProjectCentral"_s};
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
+        grid(f)->setCurrentField(order.at(i));
+        key(f, Qt::Key_Right);
+        EXPECT_EQ(grid(f)->currentFieldName(), order.at(qMax<qsizetype>(0, i - 1))) << order.at(i).toStdString();
+    }
+    QList<GridColumn> columns = grid(f)->gridColumns();
+    for (GridColumn &c : columns)
+        if (c.FieldName == u"Explanation"_s)
+            c.Visible = false;
+    grid(f)->setGridColumns(columns);
+    grid(f)->setCurrentField(u"CodeCostCentral"_s);
+    key(f, Qt::Key_Right);
+    EXPECT_EQ(grid(f)->currentFieldName(), u"Fee"_s);
+}
+
+// New and Edit put the focus in the paper number when it is shown, else in
+// the date.
+TEST_P(CashSheetFormTest, NewAndEditFocusThePaperNumberOrTheDate)
+{
+    storedSheet(71);
+    for (int shown : {11, 12}) {
+        settings[1101].ShowPaperNum = shown;
+        settings[1101].AutoNewDoc = 12;
+        const char *target = shown == 11 ? "Ed_PaperNum" : "MaskDate";
+        CashSheetForm *f = open(1101);
+        QApplication::setActiveWindow(f);
+        on<QPushButton>(f, "Bit_New")->click();
+        EXPECT_TRUE(on<QLineEdit>(f, target)->hasFocus()) << target;
+        on<QPushButton>(f, "Bit_Cancel")->click();
+        QTest::keyClick(f, Qt::Key_PageDown);
+        ASSERT_EQ(on<QLineEdit>(f, "Ed_IdMain")->text(), u"71"_s);
+
+        grid(f)->setFocus();
+        on<QPushButton>(f, "Bit_Edit")->click();
+        EXPECT_TRUE(on<QLineEdit>(f, target)->hasFocus()) << target;
+    }
+}

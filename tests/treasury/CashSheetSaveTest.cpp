@@ -224,7 +224,7 @@ TEST_P(CashSheetSaveTest, AFailingWriterLeavesNothing)
         const char *breaking;
         const char *step;
     };
-    for (const Case &c : {Case{false, "AC_ConfigChekLv01_Insert", "306"}, Case{false, "AC_ConfigRowDoc_Insert", "403"},
+    for (const Case &c : {Case{false, "AC_ConfigChekLv01_InsertRows", "306"}, Case{false, "AC_ConfigRowDoc_InsertRows", "403"},
                           Case{true, "AA_CreateDocFromMainCheck", "403"}}) {
         SCOPED_TRACE(c.breaking);
         procedures->breaking.clear();

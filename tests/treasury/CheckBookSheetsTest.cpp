@@ -153,6 +153,20 @@ TEST_P(CheckBookSheetsTest, CreatesOneToFiftyLeavesFromTheTypedRange)
     EXPECT_EQ(CheckBookSheets::serialList(range(7, 3)), u"7, 8, 9, "_s);
 }
 
+// The list runs in serial order whatever the serials' lengths: shorter
+// serials first, the longest ones (past what 64 bits hold) by their digits.
+TEST_P(CheckBookSheetsTest, TheListRunsInSerialOrderAcrossLengths)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(98, 4), u"1403/05/20"_s).has_value());
+    ASSERT_FALSE(sheets->create(mellat, range(9, 1), u"1403/05/20"_s).has_value());
+    for (const QString &serial : {u"99999999999999999999"_s, u"12345678901234567890"_s, u"9999999999999999999"_s})
+        db().exec(u"INSERT INTO CheckBook (Id_Acc, IDTafsili, SerialCheck, SayyadNum, Id_Source, CheckBookStatus, "
+                  "WorkDate, Id_CreateUser) VALUES (:acc, 0, :serial, '', 0, 11, '1403/05/20', 7)"_s,
+                  {{u"acc"_s, mellat}, {u"serial"_s, serial}});
+    EXPECT_EQ(serialsOf(mellat), (QStringList{u"9"_s, u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"9999999999999999999"_s,
+                                              u"12345678901234567890"_s, u"99999999999999999999"_s}));
+}
+
 // The books of a detail-account company: a bank is its ledger account with
 // one of its detail accounts, the serials are read in 64 bits, and the
 // used-serial test looks at every bank's books, naming the bank's detail

@@ -256,7 +256,7 @@ TEST_P(FirstInpCheckFormTest, AFailedSaveLeavesEverythingAsItWas)
     on<QPushButton>(u"Bit_AddNullRow"_s)->click();
     type(payerB, u"12"_s, 2000);
     const QStringList before = snapshot();
-    procedures->breaking = u"AC_ConfigRowDoc_Insert"_s;
+    procedures->breaking = u"AC_ConfigRowDoc_InsertRows"_s;
     EXPECT_FALSE(sheet->save());
     EXPECT_EQ(snapshot(), before);
     // The stored cheque and the new one (the blank row was dropped).

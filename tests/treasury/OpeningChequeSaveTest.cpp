@@ -248,7 +248,7 @@ TEST_P(OpeningChequeSaveTest, AMovedChequeKeepsItsStatusAndPair)
 // both for a first save and for a later one.
 TEST_P(OpeningChequeSaveTest, AFailureAfterTheHeadersLeavesEverythingAsItWas)
 {
-    for (const QString &breaking : {u"AC_ConfigRowDoc_Insert"_s, u"AC_ConfigChekLv01_Insert"_s}) {
+    for (const QString &breaking : {u"AC_ConfigRowDoc_InsertRows"_s, u"AC_ConfigChekLv01_InsertRows"_s}) {
         for (const char *t : {"RowDoc", "RowChekLv01", "MainChek", "MainDoc"})
             db().exec(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
         procedures->breaking.clear();
@@ -266,7 +266,7 @@ TEST_P(OpeningChequeSaveTest, AFailureAfterTheHeadersLeavesEverythingAsItWas)
     // A first save that fails makes no opening voucher.
     for (const char *t : {"RowDoc", "RowChekLv01", "MainChek", "MainDoc"})
         db().exec(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
-    procedures->breaking = u"AC_ConfigRowDoc_Insert"_s;
+    procedures->breaking = u"AC_ConfigRowDoc_InsertRows"_s;
     typeReceived();
     EXPECT_EQ(save(kReceived), Outcome::Failed);
     EXPECT_EQ(count(u"MainDoc"_s), 0);

@@ -230,10 +230,11 @@ TEST_P(OutChekNewFormTest, TheVoucherPerTypeAndOptionWithDetailAccounts)
                                          : u"%1/0|"_s.arg(third);
             EXPECT_TRUE(row.startsWith(expected)) << row.toStdString();
         }
-        if (c.voucherRows == 3)
+        if (c.voucherRows == 3) {
             EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [&](const QString &row) {
                 return row.startsWith(QString::number(paidNotes[c.commercial]) + u"/"_s);
             }));
+        }
     }
 }
 

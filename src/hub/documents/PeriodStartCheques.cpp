@@ -61,15 +61,18 @@ void PeriodStartCheques::writeCheques(Request &r)
         t.setValue(QStringLiteral("InpUnit_Code"), r.Id4_InputFirstDoc);
         t.Post();
     }
-    for (const MemoryTable::Change &change : t.changes())
-        r.RowWriter(change);
+    if (r.RowsWriter)
+        r.RowsWriter(t.changes());
+    else
+        for (const MemoryTable::Change &change : t.changes())
+            r.RowWriter(change);
     if (r.PRO_SaveRowDoc && !r.PRO_SaveRowDoc())
         throw DbError(QStringLiteral("The opening voucher rows could not be written"));
 }
 
 bool PeriodStartCheques::PRO_SaveFirstDocYears(Request &r)
 {
-    if (!r.MemTable4_FirstDoc || !r.MemTable4_FirstDoc->Active() || !r.RowWriter)
+    if (!r.MemTable4_FirstDoc || !r.MemTable4_FirstDoc->Active() || !(r.RowWriter || r.RowsWriter))
         return false;
     const qint64 voucherBefore = r.IDMainDoc4_FirstYears;
     MemoryTable &t = *r.MemTable4_FirstDoc;

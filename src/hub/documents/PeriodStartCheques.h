@@ -25,6 +25,10 @@ public:
         QString MaskDate4_FirstDoc;
         MemoryTable *MemTable4_FirstDoc = nullptr;
         MemoryTable::Writer RowWriter;
+        // When given, writes every changed row at once instead of RowWriter
+        // (in the order MemoryTable::changes gives them), so that new rows go
+        // in one bulk write; it throws to refuse them.
+        std::function<void(const QList<MemoryTable::Change> &changes)> RowsWriter;
         std::function<bool()> PRO_SaveRowDoc;
         std::function<void()> pressConfigWork;             // Bit_ConfigWorkIn, when given and enabled
         std::function<void()> PRO_StatusObject_AfterSaveDoc;

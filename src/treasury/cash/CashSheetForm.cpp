@@ -911,7 +911,7 @@ bool CashSheetForm::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == DBGrid_CashBank)
-        return m_table.Active() && !m_table.IsEmpty() && gridKey(key);
+        return formKey(*key) || (m_table.Active() && !m_table.IsEmpty() && gridKey(key));
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return headerCtrlKey(watched, *key) || QWidget::eventFilter(watched, event);
     return headerKey(watched, key) || QWidget::eventFilter(watched, event);
@@ -919,19 +919,25 @@ bool CashSheetForm::eventFilter(QObject *watched, QEvent *event)
 
 void CashSheetForm::keyPressEvent(QKeyEvent *event)
 {
-    // Form keys as the engine knows them (Windows codes); none while a
-    // modifier is held.
+    if (!formKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+// Form keys as the engine knows them (Windows codes); none while a
+// modifier is held. They come before the grid's own keys, so F2, F4 and F5
+// in the account column act on the sheet instead of opening the picker.
+bool CashSheetForm::formKey(const QKeyEvent &event)
+{
     static const QHash<int, int> kFormKeys{{Qt::Key_Escape, 27}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
                                            {Qt::Key_F2, 113},    {Qt::Key_F4, 115},     {Qt::Key_F5, 116},
                                            {Qt::Key_F11, 122}};
-    const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    int key = kFormKeys.value(event->key());
-    if (modified || key == 0 || !ensureContext()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    const bool modified = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    int key = kFormKeys.value(event.key());
+    if (modified || key == 0 || !ensureContext())
+        return false;
     EntryFormEngine(*m_ctx).PRO_KeyDown_InForm_SaveDoc(controls(), m_state, key, m_settings.SaveFromGrid);
     Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
+    return true;
 }
 
 bool CashSheetForm::save()

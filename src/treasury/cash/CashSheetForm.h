@@ -103,6 +103,7 @@ private:
     void refreshAlphaFee();
     bool columnShown(const QString &field) const;
     bool gridKey(QKeyEvent *key);
+    bool formKey(const QKeyEvent &event);
     bool gridEnter(const QString &field);
     bool postRow();
     void leaveRow();

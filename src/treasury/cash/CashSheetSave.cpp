@@ -185,7 +185,8 @@ CashSheetSave::Outcome CashSheetSave::save(CashSheetHeader &header, MemoryTable 
     r.CommericalTypeCheck = 1;
     r.TS4_WorkOn_MemTable = true;
     r.MemTableEh_Work = &lines;
-    r.RowWriter = ChequeLineWriter::writerFor(m_ctx);
+    // New lines in one bulk write, changed and removed ones one call each.
+    r.RowsWriter = ChequeLineWriter::rowsWriterFor(m_ctx, ChequeLineWriter::writerFor(m_ctx));
     r.TS4GoTo_StatusObject_AfterSaveDoc = false;
     r.OrderUse4_In = 11;
     r.WorkDate02_4In = u"1300/01/01"_s;

@@ -16,6 +16,7 @@ void CashSheetVoucher::write(qint64 voucher, bool isNew, const CashSheetVoucherR
     if (!isNew)
         m_ctx.caller.call(u"AA_DelSome_RowDoc"_s,
                           {{u"@Id_Main"_s, voucher}, {u"@InpUnit_Code"_s, sheet.kind}, {u"@Id_InpUnit"_s, 0}});
+    QList<ChequeVoucherRow> rows;
     for (const CashSheetVoucherRows::Row &r : CashSheetVoucherRows::rowsOf(sheet, lines)) {
         ChequeVoucherRow row;
         row.voucher = voucher;
@@ -28,6 +29,7 @@ void CashSheetVoucher::write(qint64 voucher, bool isNew, const CashSheetVoucherR
         row.cost = r.cost;
         row.project = r.project;
         row.user = m_ctx.app.UserID;
-        row.insert(m_ctx.caller);
+        rows.append(row);
     }
+    ChequeVoucherRow::insertMany(m_ctx.caller, rows);
 }

@@ -19,7 +19,42 @@ const QString kHolderTafsili = u"ID_AccLastTafsili"_s;
 // The cheque-book leaf a paid cheque is written on; it never changes after.
 const QString kLeaf = u"IdCheckBook"_s;
 
+// A line's value as its procedures store it: a line without a due date has
+// the empty one.
+QVariant valueOf(const MemoryTable::Change &change, const QString &column)
+{
+    const QVariant v = change.newValue(column);
+    return v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v;
+}
+
+// A field the change may lack: 0 then.
+QVariant optionalValue(const MemoryTable::Change &change, const QString &column)
+{
+    return change.fields.contains(column, Qt::CaseInsensitive) ? QVariant(change.newValue(column).toLongLong())
+                                                               : QVariant();
+}
+
 } // namespace
+
+ChequeLineWriter::RowsWriter ChequeLineWriter::rowsWriterFor(DocumentEngineContext &ctx, MemoryTable::Writer others)
+{
+    return [&ctx, one = std::move(others)](const QList<MemoryTable::Change> &changes) {
+        DataSet added(QStringList(kRowColumns) << kHolderTafsili << kLeaf << u"YearsID_In"_s);
+        for (const MemoryTable::Change &change : changes) {
+            if (change.state != MemoryTable::RowState::Inserted) {
+                one(change);
+                continue;
+            }
+            QVariantList row;
+            for (const QString &column : kRowColumns)
+                row << valueOf(change, column);
+            row << optionalValue(change, kHolderTafsili) << optionalValue(change, kLeaf) << int(ctx.app.YearsID);
+            added.appendRow(row);
+        }
+        if (!added.allRows().isEmpty())
+            ctx.caller.call(u"AC_ConfigChekLv01_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}});
+    };
+}
 
 MemoryTable::Writer ChequeLineWriter::writerFor(DocumentEngineContext &ctx)
 {
@@ -30,10 +65,8 @@ MemoryTable::Writer ChequeLineWriter::writerFor(DocumentEngineContext &ctx)
             return;
         }
         ProcParams params;
-        for (const QString &column : kRowColumns) {
-            const QVariant v = change.newValue(column);
-            params.set(u"@"_s + column, v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v);
-        }
+        for (const QString &column : kRowColumns)
+            params.set(u"@"_s + column, valueOf(change, column));
         if (change.fields.contains(kHolderTafsili, Qt::CaseInsensitive))
             params.set(u"@"_s + kHolderTafsili, change.newValue(kHolderTafsili).toLongLong());
         params.set(u"@YearsID_In"_s, int(ctx.app.YearsID));

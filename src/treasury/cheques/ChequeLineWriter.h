@@ -12,4 +12,9 @@ class ChequeLineWriter
 {
 public:
     static MemoryTable::Writer writerFor(DocumentEngineContext &ctx);
+    // A whole list of changes: the new lines in one bulk write
+    // (AC_ConfigChekLv01_InsertRows) after the others, which `others` writes
+    // one by one.
+    using RowsWriter = std::function<void(const QList<MemoryTable::Change> &changes)>;
+    static RowsWriter rowsWriterFor(DocumentEngineContext &ctx, MemoryTable::Writer others);
 };

@@ -24,6 +24,18 @@ void ChequeVoucherRow::insert(ProcedureCaller &caller) const
                                               {u"@Time4RowViewSel"_s, QString()}});
 }
 
+void ChequeVoucherRow::insertMany(ProcedureCaller &caller, const QList<ChequeVoucherRow> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    DataSet table({u"Id_Main"_s, u"Id_Acc"_s, u"RowDesc"_s, u"RialBed"_s, u"RialBes"_s, u"InpUnit_Code"_s,
+                   u"Id_InpUnit"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Id_CreateUser"_s});
+    for (const ChequeVoucherRow &r : rows)
+        table.appendRow({r.voucher, r.account, r.text, r.debit, r.credit, r.sourceKind, r.sourceId, r.cost,
+                         r.project, r.user});
+    caller.call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(table)}});
+}
+
 void ChequeVoucherRow::insertAll(ProcedureCaller &caller, qint64 voucher, int kind, qint64 user,
                                  const QList<ChequeEntryVoucherRows::Row> &rows)
 {

@@ -29,6 +29,9 @@ struct ChequeVoucherRow
     qint64 user = 0;
 
     void insert(ProcedureCaller &caller) const;
+    // Many rows in one bulk write (AC_ConfigRowDoc_InsertRows), stored as
+    // insert() stores each.
+    static void insertMany(ProcedureCaller &caller, const QList<ChequeVoucherRow> &rows);
     // A cheque document's rows into its voucher, under the document's kind
     // and the saving user.
     static void insertAll(ProcedureCaller &caller, qint64 voucher, int kind, qint64 user,

@@ -94,12 +94,12 @@ OpeningChequeSave::Outcome OpeningChequeSave::save(OpeningChequeSheet &sheet, Me
     r.Explan4_Sv = sheet.explanation.trimmed();
     r.MaskDate4_FirstDoc = sheet.date;
     r.MemTable4_FirstDoc = &rows;
-    r.RowWriter = [this, lines](const MemoryTable::Change &change) {
+    r.RowsWriter = ChequeLineWriter::rowsWriterFor(m_ctx, [this, lines](const MemoryTable::Change &change) {
         if (change.state == MemoryTable::RowState::Deleted)
             m_ctx.caller.call(u"AC_ConfigFirstCheck_Delete"_s, {{u"@ID"_s, change.oldValue(u"ID"_s).toLongLong()}});
         else
             lines(change);
-    };
+    });
     r.PRO_SaveRowDoc = [this, &r, &sheet, notes] {
         OpeningChequeVoucher(m_ctx, sheet.kind).write(r.IDMainDoc4_FirstYears, notes, sheet.option);
         return true;

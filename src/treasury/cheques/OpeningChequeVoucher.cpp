@@ -18,6 +18,7 @@ void OpeningChequeVoucher::write(qint64 voucher, qint64 notesAccount, ChequeVouc
     const DataSet stored = m_ctx.caller.call(u"AC_ConfigFirstCheck"_s, {{u"@IDInput_In"_s, m_kind},
                                                                        {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
     const bool paid = m_kind == OpeningChequeRules::kPaid;
+    QList<ChequeVoucherRow> rows;
     for (const QVariantList &values : stored.allRows()) {
         const auto at = [&stored, &values](const char *column) {
             return values.at(stored.fieldIndex(QString::fromLatin1(column)));
@@ -43,9 +44,10 @@ void OpeningChequeVoucher::write(qint64 voucher, qint64 notesAccount, ChequeVouc
         party.project = at("IdProjectCentral").toLongLong();
         const bool both = option == ChequeVoucherOption::Full;
         if (paid && both)
-            party.insert(m_ctx.caller);
-        notes.insert(m_ctx.caller);
+            rows.append(party);
+        rows.append(notes);
         if (!paid && both)
-            party.insert(m_ctx.caller);
+            rows.append(party);
     }
+    ChequeVoucherRow::insertMany(m_ctx.caller, rows);
 }

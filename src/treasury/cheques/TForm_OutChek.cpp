@@ -82,7 +82,7 @@ TForm_OutChek::TForm_OutChek(AccountHub &hub, HubRecords &records, QWidget *pare
 TForm_OutChek::TForm_OutChek(AccountHub &hub, HubRecords &records, bool detailMode, QWidget *parent)
     : ChequeEntryForm(hub, records, ChequeCodes::kPaidKind, kFormNUpMenu, detailMode,
                       {detailMode ? u"تفصیل"_s : u"بانک"_s, u"فقط طرف اسناد پرداختنی در سند حسابداری ذخیره شود"_s,
-                       u"با این کار\nسند بدون تراز\nو فقط طرف اسناد پرداختی\nذخیره میشود"_s, u"چاپ رسید F11"_s},
+                       u"با این کار\nسند بدون تراز\nو فقط طرف اسناد پرداختی\nذخیره میشود"_s, u"چاپ رسید F11"_s, {}},
                       parent),
       m_rows(m_table), m_order(columnOrder(detailMode))
 {

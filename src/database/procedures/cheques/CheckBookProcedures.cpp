@@ -3,6 +3,7 @@
 #include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <algorithm>
@@ -48,22 +49,42 @@ const char *const kSerialOrder = " ORDER BY LENGTH(s.SerialCheck), s.SerialCheck
 // A bank's leaves put in serial order (as kSerialOrder) here rather than by
 // the engine, which would sort the leaves whole, every column with them.
 // Serials are written in decimal digits only, which every collation orders
-// alike.
+// alike: by length, then by their text; a serial of digits that fits in 64
+// bits is compared as the number it reads, which gives that same order.
 void sortBySerial(QVector<QVariantList> &rows, int serial)
 {
-    std::vector<std::pair<QString, qsizetype>> keys;
+    struct Key
+    {
+        QString text;
+        qsizetype length;
+        bool isNumber;
+        quint64 number;
+        qsizetype row;
+    };
+    constexpr qsizetype kDigitsInNumber = 19;
+    const auto digitsOnly = [](const QString &text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    std::vector<Key> keys;
     keys.reserve(size_t(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.emplace_back(rows.at(i).at(serial).toString(), i);
-    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
-        if (a.first.size() != b.first.size())
-            return a.first.size() < b.first.size();
-        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QString text = rows.at(i).at(serial).toString();
+        const qsizetype length = text.size();
+        const bool isNumber = length > 0 && length <= kDigitsInNumber && digitsOnly(text);
+        const quint64 number = isNumber ? text.toULongLong() : 0;
+        keys.push_back({std::move(text), length, isNumber, number, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        if (a.length != b.length)
+            return a.length < b.length;
+        if (a.isNumber && b.isNumber)
+            return a.number < b.number;
+        return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
     });
     QVector<QVariantList> sorted;
     sorted.reserve(rows.size());
-    for (const auto &key : keys)
-        sorted.append(std::move(rows[key.second]));
+    for (const Key &key : keys)
+        sorted.append(std::move(rows[key.row]));
     rows = std::move(sorted);
 }
 
@@ -89,9 +110,10 @@ DataSet listSheets(ProcedureContext &c)
         "WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s;
     if (c.integer(u"@IdStatus_In"_s) == kAtCashBox)
         sql += u" AND r.ID IS NULL"_s;
-    DataSet sheets = c.db().query(sql, {{u"back"_s, kAtCashBox},
-                                        {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
-                                        {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
+    DataSet sheets = PreparedStatement::query(c.db(), sql,
+                                              {{u"back"_s, kAtCashBox},
+                                               {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                                               {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
     const int row = sheets.fieldIndex(u"IDRowCheck"_s);
     const int status = sheets.fieldIndex(u"Id_Status"_s);
     const int sheetStatus = sheets.fieldIndex(u"CheckBookStatus"_s);

@@ -1,7 +1,9 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "database/vocabulary/ChequeCodes.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
+#include "platform/data/Field.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -46,6 +48,51 @@ DataSet insertRow(ProcedureContext &c)
           ":acc, :tafsili, :desc, :number, :accNumber, :sayyad, :fee, :explan, :type, :status, :last, :lastTafsili, "
           ":lastDate, :cost, :project, :unit, :idUnit, :years, :leaf)"_s,
         v, u"ID"_s));
+}
+
+// Many new rows in one bulk write: @Rows is a DataSet whose fields are
+// named as the one-row insert's parameters without their "@" (a field it
+// lacks is 0 or empty), each value stored as that insert stores it. Expr1 is
+// the number of rows written.
+DataSet insertRows(ProcedureContext &c)
+{
+    struct Column
+    {
+        const char16_t *column;
+        const char16_t *field;
+        bool text;
+    };
+    static const Column columns[] = {
+        {u"Id_Main", u"Id_Main", false},       {u"WorkDate", u"WorkDate", true},
+        {u"Id_Acc", u"Id_Acc", false},         {u"IDTafsili", u"IDTafsili", false},
+        {u"AccDesc", u"AccDesc", true},        {u"ChekNumber", u"ChekNumber", true},
+        {u"ChekAccNumber", u"ChekAccNumber", true}, {u"SayyadNum", u"SayyadNum", true},
+        {u"Fee", u"Fee", false},               {u"Explanation", u"Explanation", true},
+        {u"CommericalType", u"CommericalType", false}, {u"Id_Status", u"Id_Status", false},
+        {u"Id_AccLast", u"Id_AccLast", false}, {u"ID_AccLastTafsili", u"ID_AccLastTafsili", false},
+        {u"DateLastWork", u"DateLastWork", true}, {u"IdCostCentral", u"IdCostCentral", false},
+        {u"IdProjectCentral", u"IdProjectCentral", false}, {u"InpUnit_Code", u"InpUnit_Code", false},
+        {u"Id_InpUnit", u"Id_InpUnit", false}, {u"YearsID", u"YearsID_In", false},
+        {u"IdCheckBook", u"IdCheckBook", false}};
+    const DataSet rows = c.param(u"@Rows"_s).value<DataSet>();
+    QStringList names;
+    QList<int> fields;
+    for (const Column &column : columns) {
+        names << QString::fromUtf16(column.column);
+        fields << rows.fieldIndex(QString::fromUtf16(column.field));
+    }
+    BulkInsert insert(c.db(), u"RowChekLv01"_s, names);
+    for (const QVariantList &row : rows.allRows()) {
+        QVariantList values;
+        values.reserve(names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const Field value(names.at(i), fields.at(i) < 0 ? QVariant() : row.value(fields.at(i)));
+            values << (columns[i].text ? QVariant(nonNullText(value.AsString())) : QVariant(value.AsLargeInt()));
+        }
+        insert.add(values);
+    }
+    insert.flush();
+    return DataSet::expr1(rows.allRows().size());
 }
 
 bool rowExists(Database &db, qint64 id)
@@ -99,6 +146,7 @@ void registerChequeRowProcedures(ProcedureRegistry &registry)
     // The writes of the editable cheque rows, one call a changed row.
     // A paid cheque names the leaf it was written on (0: none).
     registry.add(u"AC_ConfigChekLv01_Insert"_s, QStringList(rowParams) << u"@IdCheckBook"_s, insertRow);
+    registry.add(u"AC_ConfigChekLv01_InsertRows"_s, {u"@Rows"_s}, insertRows);
     registry.add(u"AC_ConfigChekLv01_Update"_s, QStringList(rowParams) << u"@ID"_s, updateRow);
     registry.add(u"AC_ConfigChekLv01_Delete"_s, {u"@ID"_s}, deleteRow);
 }

@@ -5,46 +5,197 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// One line a cheque (or cash and bank line) with its document, the names of
-// the accounts, cost centre and project it names, and its latest operation
-// (lo, joined by chequeLines).
+// One line a cheque (or cash and bank line) with its document and its latest
+// operation (lo, joined by chequeLines). The names of the accounts, detail
+// accounts, cost centre and project a line names are columns of their own,
+// filled from those tables afterwards (withAccountNames): a long list
+// names a few hundred accounts, which a seek per line and account would
+// look up again for every line.
 const char *const kLineColumns =
     "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
-    "COALESCE(ma.nameacc, '') AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, COALESCE(mt.nameacc, '') AS Mn_NameTafsili, "
+    "'' AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, '' AS Mn_NameTafsili, "
     "Mn.AccDesc AS Mn_AccDesc, Mn.Explanation AS Mn_Explanation, Lv01.WorkDate, Lv01.Id_Acc AS Lv01_IdAcc, "
-    "COALESCE(ra.nameacc, '') AS Lv01_Name, Lv01.IDTafsili AS Lv01_IdTafsili, "
-    "COALESCE(rt.nameacc, '') AS Lv01_NameTafsili, Lv01.AccDesc AS Lv01_AccDesc, Lv01.ChekNumber, "
+    "'' AS Lv01_Name, Lv01.IDTafsili AS Lv01_IdTafsili, "
+    "'' AS Lv01_NameTafsili, Lv01.AccDesc AS Lv01_AccDesc, Lv01.ChekNumber, "
     "Lv01.ChekAccNumber, Lv01.SayyadNum, Lv01.Fee, Lv01.Explanation, Lv01.CommericalType, Lv01.Id_Status, "
-    "Lv01.Id_AccLast, COALESCE(la.nameacc, '') AS NameAccLast, Lv01.ID_AccLastTafsili, Lv01.DateLastWork, "
+    "Lv01.Id_AccLast, '' AS NameAccLast, Lv01.ID_AccLastTafsili, Lv01.DateLastWork, "
     "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID, Lv01.Id_Main AS IdMain, Mn.ID_Doc, "
-    "COALESCE(ma.shakhes, 0) AS Mn_Shakhes, COALESCE(ra.shakhes, 0) AS Lv01_Shakhes, "
-    "Lv01.Explanation AS Lv01_Explanation, COALESCE(la.nameacc, '') AS Name_AccLast, Lv01.IdCostCentral, "
-    "Lv01.IdProjectCentral, COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
-    "COALESCE(pc.CodeAcc, 0) AS CodeProjectCentral, COALESCE(pc.nameacc, '') AS NameProjectCentral, "
-    "COALESCE(ma.CostCentral, 0) AS Mn_CostCentral, "
-    "COALESCE(ma.ProjectCentral, 0) AS Mn_ProjectCentral, COALESCE(la.CostCentral, 0) AS AccLast_CostCentral, "
-    "COALESCE(la.ProjectCentral, 0) AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str, "
-    "Lv01.ID + 1 AS IDPluss_4WorkCheck, COALESCE(ra.CostCentral, 0) AS Lv01_CostCentral, "
-    "COALESCE(ra.ProjectCentral, 0) AS Lv01_ProjectCentral, COALESCE(rt.shakhes, 0) AS Lv01_shakhesTafsili, "
-    "COALESCE(mt.shakhes, 0) AS Mn_shakhesTafsili, COALESCE(mt.CodeAcc, 0) AS Mn_CodeTafsili, "
-    "COALESCE(rt.CodeAcc, 0) AS Lv01_CodeTafsili, COALESCE(la.nameacc, '') AS NameAccLastStatus, "
-    "COALESCE(lt.nameacc, '') AS Name_AccLastTafsili, "
+    "0 AS Mn_Shakhes, 0 AS Lv01_Shakhes, "
+    "Lv01.Explanation AS Lv01_Explanation, '' AS Name_AccLast, Lv01.IdCostCentral, "
+    "Lv01.IdProjectCentral, 0 AS CodeCostCentral, '' AS NameCostCentral, "
+    "0 AS CodeProjectCentral, '' AS NameProjectCentral, "
+    "0 AS Mn_CostCentral, "
+    "0 AS Mn_ProjectCentral, 0 AS AccLast_CostCentral, "
+    "0 AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str, "
+    "Lv01.ID + 1 AS IDPluss_4WorkCheck, 0 AS Lv01_CostCentral, "
+    "0 AS Lv01_ProjectCentral, 0 AS Lv01_shakhesTafsili, "
+    "0 AS Mn_shakhesTafsili, 0 AS Mn_CodeTafsili, "
+    "0 AS Lv01_CodeTafsili, '' AS NameAccLastStatus, "
+    "'' AS Name_AccLastTafsili, "
     "COALESCE(lo.id, 0) AS IDMainLast, COALESCE(lo.ID_Doc, 0) AS ID4DocLast, '' AS StrStatus4YearsID_In ";
 
-const char *const kLineSources =
-    "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
-    "LEFT JOIN MainAcc ma ON ma.id = Mn.Id_Acc LEFT JOIN MainTafsili mt ON mt.ID = Mn.IDTafsili "
-    "LEFT JOIN MainAcc ra ON ra.id = Lv01.Id_Acc LEFT JOIN MainTafsili rt ON rt.ID = Lv01.IDTafsili "
-    "LEFT JOIN MainAcc la ON la.id = Lv01.Id_AccLast LEFT JOIN MainWorkCentral cc ON cc.ID = Lv01.IdCostCentral "
-    "LEFT JOIN MainWorkCentral pc ON pc.ID = Lv01.IdProjectCentral "
-    "LEFT JOIN MainTafsili lt ON lt.ID = Lv01.ID_AccLastTafsili ";
+const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
+
+// The tables a line's names come from, each with the columns read from it.
+struct NameTable
+{
+    const char16_t *table;
+    const char16_t *key;
+    QStringList fields;
+};
+
+const NameTable &accounts()
+{
+    static const NameTable t{u"MainAcc", u"id", {u"nameacc"_s, u"shakhes"_s, u"CostCentral"_s, u"ProjectCentral"_s}};
+    return t;
+}
+
+const NameTable &detailAccounts()
+{
+    static const NameTable t{u"MainTafsili", u"ID", {u"nameacc"_s, u"shakhes"_s, u"CodeAcc"_s}};
+    return t;
+}
+
+const NameTable &centres()
+{
+    static const NameTable t{u"MainWorkCentral", u"ID", {u"nameacc"_s, u"CodeAcc"_s}};
+    return t;
+}
+
+// A name column of the lines: the line's id column, the table it names and
+// the field of that table the column shows.
+struct NameColumn
+{
+    const NameTable &(*table)();
+    const char16_t *key;
+    const char16_t *column;
+    const char16_t *field;
+};
+
+const NameColumn kNameColumns[] = {
+    {accounts, u"Mn_IdAcc", u"Mn_Name", u"nameacc"},
+    {accounts, u"Mn_IdAcc", u"Mn_Shakhes", u"shakhes"},
+    {accounts, u"Mn_IdAcc", u"Mn_CostCentral", u"CostCentral"},
+    {accounts, u"Mn_IdAcc", u"Mn_ProjectCentral", u"ProjectCentral"},
+    {detailAccounts, u"Mn_IdTafsili", u"Mn_NameTafsili", u"nameacc"},
+    {detailAccounts, u"Mn_IdTafsili", u"Mn_shakhesTafsili", u"shakhes"},
+    {detailAccounts, u"Mn_IdTafsili", u"Mn_CodeTafsili", u"CodeAcc"},
+    {accounts, u"Lv01_IdAcc", u"Lv01_Name", u"nameacc"},
+    {accounts, u"Lv01_IdAcc", u"Lv01_Shakhes", u"shakhes"},
+    {accounts, u"Lv01_IdAcc", u"Lv01_CostCentral", u"CostCentral"},
+    {accounts, u"Lv01_IdAcc", u"Lv01_ProjectCentral", u"ProjectCentral"},
+    {detailAccounts, u"Lv01_IdTafsili", u"Lv01_NameTafsili", u"nameacc"},
+    {detailAccounts, u"Lv01_IdTafsili", u"Lv01_shakhesTafsili", u"shakhes"},
+    {detailAccounts, u"Lv01_IdTafsili", u"Lv01_CodeTafsili", u"CodeAcc"},
+    {accounts, u"Id_AccLast", u"NameAccLast", u"nameacc"},
+    {accounts, u"Id_AccLast", u"Name_AccLast", u"nameacc"},
+    {accounts, u"Id_AccLast", u"NameAccLastStatus", u"nameacc"},
+    {accounts, u"Id_AccLast", u"AccLast_CostCentral", u"CostCentral"},
+    {accounts, u"Id_AccLast", u"AccLast_ProjectCentral", u"ProjectCentral"},
+    {detailAccounts, u"ID_AccLastTafsili", u"Name_AccLastTafsili", u"nameacc"},
+    {centres, u"IdCostCentral", u"CodeCostCentral", u"CodeAcc"},
+    {centres, u"IdCostCentral", u"NameCostCentral", u"nameacc"},
+    {centres, u"IdProjectCentral", u"CodeProjectCentral", u"CodeAcc"},
+    {centres, u"IdProjectCentral", u"NameProjectCentral", u"nameacc"},
+};
+
+// The rows of the table with these ids, by id, their fields in the table's
+// order; ids bound a few hundred to a statement.
+QHash<qint64, QVariantList> rowsOf(Database &db, const NameTable &t, const QSet<qint64> &ids)
+{
+    constexpr qsizetype kIdsPerStatement = 500;
+    QHash<qint64, QVariantList> found;
+    const QList<qint64> all(ids.cbegin(), ids.cend());
+    for (qsizetype from = 0; from < all.size(); from += kIdsPerStatement) {
+        QStringList placeholders;
+        QVariantMap values;
+        for (qsizetype i = from; i < qMin(all.size(), from + kIdsPerStatement); ++i) {
+            placeholders << u":id%1"_s.arg(i - from);
+            values.insert(u"id%1"_s.arg(i - from), all.at(i));
+        }
+        const DataSet rows = db.readAll(u"SELECT %1, %2 FROM %3 WHERE %1 IN (%4)"_s.arg(
+                                            QString::fromUtf16(t.key), t.fields.join(u", "_s),
+                                            QString::fromUtf16(t.table), placeholders.join(u", "_s)),
+                                        values);
+        for (const QVariantList &row : rows.allRows())
+            found.insert(row.at(0).toLongLong(), row.mid(1));
+    }
+    return found;
+}
+
+// A whole number as a line holds it, read in place when it is one already.
+qint64 wholeNumber(const QVariant &v)
+{
+    return v.typeId() == QMetaType::LongLong ? *static_cast<const qint64 *>(v.constData()) : v.toLongLong();
+}
+
+// The lines with the names of what they name: an id no row has keeps the
+// empty name and the zero the line was read with. Each id column is read
+// once a line, and each id looked up once a line.
+DataSet withAccountNames(Database &db, DataSet &&lines)
+{
+    struct Fill
+    {
+        int column;
+        int field;
+    };
+    struct Key
+    {
+        const NameTable *table = nullptr;
+        int column = -1;
+        std::vector<Fill> fills;
+    };
+    std::vector<Key> keys;
+    for (const NameColumn &n : kNameColumns) {
+        const NameTable &t = n.table();
+        const int key = lines.fieldIndex(QString::fromUtf16(n.key));
+        const int column = lines.fieldIndex(QString::fromUtf16(n.column));
+        if (key < 0 || column < 0)
+            continue;
+        auto it = std::find_if(keys.begin(), keys.end(), [key](const Key &k) { return k.column == key; });
+        if (it == keys.end())
+            it = keys.insert(keys.end(), Key{&t, key, {}});
+        it->fills.push_back({column, int(t.fields.indexOf(QString::fromUtf16(n.field)))});
+    }
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    std::vector<qint64> ids(size_t(rows.size()) * keys.size());
+    QHash<const NameTable *, QSet<qint64>> wanted;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        QSet<qint64> &set = wanted[keys[k].table];
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const qint64 id = wholeNumber(rows.at(r).at(keys[k].column));
+            ids[size_t(r) * keys.size() + k] = id;
+            set.insert(id);
+        }
+    }
+    QHash<const NameTable *, QHash<qint64, QVariantList>> found;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        found.insert(it.key(), rowsOf(db, *it.key(), it.value()));
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const QHash<qint64, QVariantList> &named = found[keys[k].table];
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const auto hit = named.constFind(ids[size_t(r) * keys.size() + k]);
+            if (hit == named.cend())
+                continue;
+            QVariantList &row = rows[r];
+            for (const Fill &f : keys[k].fills)
+                if (!hit->at(f.field).isNull())
+                    row[f.column] = hit->at(f.field);
+        }
+    }
+    return DataSet(lines.fieldNames(), std::move(rows));
+}
 
 // The cheque lines (kLineColumns, kLineSources) with each line's latest
 // operation, and with a period also the kind of its latest operation within
@@ -74,6 +225,12 @@ QString chequeLines(const Database &db, bool withPeriod = false)
         sql += u"LEFT JOIN MainChek ly ON ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 "
                "WHERE l3.Id_Source = Lv01.ID AND l3.YearsID = :periodYears) "_s;
     return sql;
+}
+
+// The lines a statement over chequeLines() picks, with their names.
+DataSet readLines(Database &db, const QString &sql, const QVariantMap &values)
+{
+    return withAccountNames(db, db.readAll(sql, values));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -129,7 +286,7 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
     std::vector<Key> keys;
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.push_back({rows.at(i).at(dueDate).toString(), rows.at(i).at(line).toLongLong(), i});
+        keys.push_back({rows.at(i).at(dueDate).toString(), wholeNumber(rows.at(i).at(line)), i});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         const int byDate = QString::compare(a.dueDate, b.dueDate, Qt::CaseSensitive);
         return byDate != 0 ? byDate < 0 : a.line < b.line;
@@ -139,6 +296,26 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
     for (const Key &key : keys)
         sorted.append(std::move(rows[key.row]));
     rows = std::move(sorted);
+}
+
+// The lines by document, then by line, the newest first: sorted here on
+// their two ids rather than by the engine, which would sort the lines whole.
+DataSet newestFirst(DataSet &&lines)
+{
+    const int main = lines.fieldIndex(u"Id_Main"_s);
+    const int line = lines.fieldIndex(u"ID"_s);
+    const QStringList columns = lines.fieldNames();
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    std::vector<std::pair<std::pair<qint64, qint64>, qsizetype>> keys;
+    keys.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.push_back({{rows.at(i).at(main).toLongLong(), rows.at(i).at(line).toLongLong()}, i});
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QVector<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(rows[key.second]));
+    return DataSet(columns, std::move(sorted));
 }
 
 class Conditions
@@ -173,7 +350,7 @@ public:
     const QVariantMap &values() const { return m_values; }
     DataSet run(Database &db, const QString &order) const
     {
-        return withNames(db.query(chequeLines(db) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
+        return withNames(readLines(db, chequeLines(db) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
     }
 
 private:
@@ -212,7 +389,7 @@ DataSet avViewChekLv01(ProcedureContext &c)
         w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
         w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
-    return w.run(c.db(), u" ORDER BY Lv01.Id_Main DESC, Lv01.ID DESC"_s);
+    return newestFirst(w.run(c.db(), QString()));
 }
 
 // The report's filters pick anything from a handful of cheques to most of
@@ -259,7 +436,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = c.db().query(chequeLines(c.db(), true) + u"WHERE (1 = 1)"_s + w.sql(), values);
+    DataSet lines = readLines(c.db(), chequeLines(c.db(), true) + u"WHERE (1 = 1)"_s + w.sql(), values);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
     const int line = lines.fieldIndex(u"ID"_s);
@@ -291,7 +468,7 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     const Conditions w = reportConditions(c);
     planForTheseValues(c.db());
-    const DataSet groups = c.db().query(sql.arg(account, suffix, w.sql()), w.values());
+    const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
     QVector<QVariantList> rows = groups.allRows();
@@ -352,7 +529,7 @@ DataSet acConfigChekLv01(ProcedureContext &c)
 // line, its document and its movement row.
 DataSet avViewChek4Lv02(ProcedureContext &c)
 {
-    return withNames(c.db().query(
+    return withNames(readLines(c.db(),
         chequeLines(c.db())
             + u"JOIN RowChekLv02 Lv02 ON Lv02.Id_Source = Lv01.ID WHERE Lv02.Id_Main = :op ORDER BY Lv02.ID"_s,
         {{u"op"_s, c.int64(u"@Id_Main"_s)}}));

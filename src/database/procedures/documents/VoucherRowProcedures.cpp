@@ -1,7 +1,9 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Field.h"
 #include "platform/data/ProcedureRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,6 +71,45 @@ void refuseNegative(const QVariantMap &v)
         throw DbError(u"A voucher row amount is negative"_s);
 }
 
+// The stored columns of a row, in the order the writes bind them.
+const QStringList &rowColumns()
+{
+    static const QStringList columns{u"Id_Main"_s,         u"Id_Acc"_s,          u"IDTafsili"_s,
+                                     u"RowDesc"_s,         u"RialBed"_s,         u"RialBes"_s,
+                                     u"InpUnit_Code"_s,    u"Id_InpUnit"_s,      u"IdCostCentral"_s,
+                                     u"IdProjectCentral"_s, u"Id_CreateUser"_s,  u"ID_EditUser"_s,
+                                     u"IDUser4RowViewSel"_s, u"Date4RowViewSel"_s, u"Time4RowViewSel"_s};
+    return columns;
+}
+
+// Many new rows in one bulk write: @Rows is a DataSet whose fields are
+// named as the row's columns (a column it lacks is 0 or empty), each value
+// stored as the one-row insert stores it; a negative amount refuses them all.
+// Expr1 is the number of rows written.
+DataSet insertRows(ProcedureContext &c)
+{
+    const DataSet rows = c.param(u"@Rows"_s).value<DataSet>();
+    const QStringList &columns = rowColumns();
+    QList<int> fields;
+    for (const QString &column : columns)
+        fields << rows.fieldIndex(column);
+    BulkInsert insert(c.db(), u"RowDoc"_s, columns);
+    for (const QVariantList &row : rows.allRows()) {
+        QVariantList values;
+        values.reserve(columns.size());
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const Field v(columns.at(i), fields.at(i) < 0 ? QVariant() : row.value(fields.at(i)));
+            const bool text = columns.at(i).startsWith(u"RowDesc"_s) || columns.at(i).startsWith(u"Date4"_s)
+                              || columns.at(i).startsWith(u"Time4"_s);
+            values << (text ? QVariant(nonNullText(v.AsString())) : QVariant(v.AsLargeInt()));
+        }
+        refuseNegative({{u"bed"_s, values.at(4)}, {u"bes"_s, values.at(5)}});
+        insert.add(values);
+    }
+    insert.flush();
+    return DataSet::expr1(rows.allRows().size());
+}
+
 DataSet insertRow(ProcedureContext &c)
 {
     const QVariantMap v = rowValues(c);
@@ -116,6 +157,7 @@ void registerVoucherRowProcedures(ProcedureRegistry &registry)
                                 u"@IDUser4RowViewSel"_s, u"@Date4RowViewSel"_s, u"@Time4RowViewSel"_s};
     // The writes of the editable row set, one call a changed row.
     registry.add(u"AC_ConfigRowDoc_Insert"_s, rowParams, insertRow);
+    registry.add(u"AC_ConfigRowDoc_InsertRows"_s, {u"@Rows"_s}, insertRows);
     registry.add(u"AC_ConfigRowDoc_Update"_s, QStringList(rowParams) << u"@Id"_s, updateRow);
     registry.add(u"AC_ConfigRowDoc_Delete"_s, {u"@Id"_s}, deleteRow);
 }
