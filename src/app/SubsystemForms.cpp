@@ -582,8 +582,9 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
 {
     MadeStuffFormServices s;
     bool *flag = &view.SelectNewRow_From_ViewForms;
-    s.pickBill = [this, flag](QWidget *form, const QString &date,
-                              const QString &) { return pickAnalysis(*flag, form, 67002, date, true); };
+    s.pickBill = [this, flag](QWidget *form, const QString &date, const QString &keyText) {
+        return pickAnalysis(*flag, form, 67002, date, true, keyText);
+    };
     s.pickGoods = [this, flag](QWidget *form, const QString &date,
                                const QString &keyText) -> std::optional<ConsumedRows::PickedGoods> {
         StuffPickerShow r;
@@ -782,10 +783,11 @@ void SubsystemForms::registerChequeDueReports(Router &router, TForm_1View &view,
 // The analysis picker (PRO_View_MadeStuff) for the kind; the chosen bill or
 // parts definition, empty when none was chosen.
 std::optional<MadeStuffRows::PickedBill> SubsystemForms::pickAnalysis(bool &flag, QWidget *form, int kind,
-                                                                      const QString &date, bool atAverage)
+                                                                      const QString &date, bool atAverage,
+                                                                      const QString &keyText)
 {
     flag = false;
-    m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, kind, date, atAverage);
+    m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, kind, date, atAverage, keyText);
     if (!flag || !m_billForms)
         return std::nullopt;
     const TMain1Material4Stuff &bill = m_billForms->chosenBill();
@@ -817,8 +819,8 @@ void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm
 
     bool *flag = &view.SelectNewRow_From_ViewForms;
     MadeStuffFormServices separation;
-    separation.pickBill = [this, flag](QWidget *form, const QString &, const QString &) {
-        return pickAnalysis(*flag, form, 67022, QString(), false);
+    separation.pickBill = [this, flag](QWidget *form, const QString &, const QString &keyText) {
+        return pickAnalysis(*flag, form, 67022, QString(), false, keyText);
     };
     separation.mayEdit = [mayEdit](qint64) { return mayEdit(67022); };
     MadeListServices separationList;
@@ -852,9 +854,9 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
     s.route = routeWhenAvailable(router);
     s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
     bool *flag = &view.SelectNewRow_From_ViewForms;
-    s.pickBill = [this, flag](QWidget *form, const QString &, ProductionReportServices::Chosen &chosen) {
+    s.pickBill = [this, flag](QWidget *form, const QString &keyText, ProductionReportServices::Chosen &chosen) {
         *flag = false;
-        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67001, QString(), false);
+        m_pickers->PRO_View_MadeStuff(form ? form->x() : 0, form ? form->y() : 0, 67001, QString(), false, keyText);
         if (!*flag || !m_billForms)
             return false;
         const TMain1Material4Stuff &bill = m_billForms->chosenBill();

@@ -74,8 +74,9 @@ private:
     void registerDetailCheques(Router &router, TForm_1View &view);
     void registerChequeDueReports(Router &router, TForm_1View &view, RightsSource &rights);
     void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
+    // The bill or parts-definition picker; keyText starts its search.
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,
-                                                          bool atAverage);
+                                                          bool atAverage, const QString &keyText = QString());
     void registerProductionReports(Router &router, TForm_1View &view);
     void registerCashSearch(Router &router, TForm_1View &view, RightsSource &rights);
     void registerCars(Router &router, TForm_Pro &pro);

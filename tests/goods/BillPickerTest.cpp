@@ -81,6 +81,26 @@ protected:
     qint64 b1 = 0, b2 = 0;
 };
 
+// A name or date search grown by a key only narrows what was shown; a number
+// search, a blank start or a changed text does not.
+TEST(BillPickerSearch, AGrownTextNarrowsTheShownRows)
+{
+    const struct
+    {
+        int mode;
+        QString before;
+        QString after;
+        bool narrows;
+    } cases[]{{S::kName, u"کی"_s, u"کیک"_s, true},   {S::kName, u"Ab"_s, u"xaBc"_s, true},
+              {S::kName, u"کیک"_s, u"کی"_s, false},  {S::kName, u"  "_s, u"a"_s, false},
+              {S::kName, u"ab"_s, u"ba"_s, false},   {S::kDate, u"1403//"_s, u"1403/0/"_s, false},
+              {S::kDate, u"1403/05/"_s, u"1403/05/1"_s, true}, {S::kId, u"1"_s, u"12"_s, false},
+              {S::kCode, u"1"_s, u"12"_s, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(S::narrows(c.mode, c.before, c.after), c.narrows)
+            << c.before.toStdString() << " -> " << c.after.toStdString();
+}
+
 TEST_P(BillPickerTest, FiltersOnIdCodeNameAndDate)
 {
     EXPECT_TRUE(namedChild<QRadioButton>(*picker, "Radio_Num")->isChecked());
@@ -134,6 +154,35 @@ TEST_P(BillPickerTest, TheSearchModeIsKeptInThePickerSettingsFile)
     picker->prepare(r);
     EXPECT_TRUE(namedChild<QRadioButton>(*picker, "Radio_Date")->isChecked());
     EXPECT_FALSE(flag);
+}
+
+// The key typed in the calling form starts the search in the kept mode's
+// box; a letter the number box refuses starts the name search instead, and
+// Enter starts none.
+TEST_P(BillPickerTest, TheTypedKeyStartsTheSearch)
+{
+    const struct
+    {
+        int kept;
+        QString key;
+        const char *radio;
+        const char *box;
+        QList<qint64> rows;
+    } cases[]{{S::kId, u"9"_s, "Radio_Num", "Ed_Num", {}},
+              {S::kId, u"ی"_s, "Radio_Name", "Ed_Name", {b2}},
+              {S::kName, u"o"_s, "Radio_Name", "Ed_Name", {b2}},
+              {S::kCode, u"\r"_s, "Radio_Shakhes", "Ed_ShakhNum", {b2, b1}},
+              {S::kDate, u"7"_s, "Radio_Date", "MaskEdit_Srch", {b2, b1}}};
+    for (const auto &c : cases) {
+        env().details().ID4SearchItem_MainMaterial4Stuff = c.kept;
+        MadeStuffPickerShow r;
+        r.IDInput_In4View = 67001;
+        r.keyText = c.key;
+        picker->prepare(r);
+        EXPECT_TRUE(namedChild<QRadioButton>(*picker, c.radio)->isChecked()) << c.radio;
+        EXPECT_EQ(box(c.box)->text(), c.kept == S::kDate ? u"1403/05/10"_s : c.key.trimmed()) << c.box;
+        EXPECT_EQ(listed(), c.rows) << c.key.toStdString();
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(BillPickerTest);

@@ -3,10 +3,13 @@
 #include "goods/production/TForm_MadeStuff.h"
 #include "platform/data/DataSet.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridColumn.h"
+#include "shared/TAppDetail.h"
 #include "support/NamedChild.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -97,6 +100,53 @@ TEST_P(MadeStuffFormTest, ANewProductionIsEnteredAndSaved)
     namedChild<QPushButton>(*form, "Bit_Edit")->click();
     EXPECT_TRUE(form->entering());
     EXPECT_EQ(namedChild<QLineEdit>(*form, "Ed_Explan")->text(), u"نوبت"_s);
+}
+
+// The form keeps its size at every close and its grid's column widths when
+// it closes as the production form (kept under 1070100); opened for editing
+// one production ("2") it keeps the size only.
+TEST_P(MadeStuffFormTest, TheFormKeepsItsSizeAndItsGridLayoutUnlessOpenedForOneEdit)
+{
+    QTemporaryDir options;
+    env().details().AppOptionFolder = options.path() + u"/"_s;
+    MadeStuffFormServices s;
+    s.ctx = ctx.get();
+    s.env = &env();
+    const auto nameWidth = [](TForm_MadeStuff &f) {
+        for (const GridColumn &c : namedChild<DBGridEh>(f, "DBGrid_Work")->gridColumns())
+            if (c.FieldName == u"StuffDesc"_s)
+                return c.Width;
+        return -1;
+    };
+    const auto reshape = [](TForm_MadeStuff &f, int width) {
+        DBGridEh *g = namedChild<DBGridEh>(f, "DBGrid_Work");
+        QList<GridColumn> columns = g->gridColumns();
+        for (GridColumn &c : columns)
+            if (c.FieldName == u"StuffDesc"_s)
+                c.Width = width;
+        g->setGridColumns(columns);
+        f.resize(1100, 700 + width / 100);
+    };
+    {
+        TForm_MadeStuff first(s);
+        first.show();
+        ASSERT_GT(nameWidth(first), 0);
+        reshape(first, 333);
+        first.close();
+    }
+    {
+        TForm_MadeStuff edit(s);
+        namedChild<QLineEdit>(edit, "Ed_TS4NewOrEdit")->setText(u"2"_s);
+        edit.show();
+        EXPECT_EQ(nameWidth(edit), 333);
+        EXPECT_EQ(edit.size(), QSize(1100, 703));
+        reshape(edit, 444);
+        edit.close();
+    }
+    TForm_MadeStuff again(s);
+    again.show();
+    EXPECT_EQ(nameWidth(again), 333);
+    EXPECT_EQ(again.size(), QSize(1100, 704));
 }
 
 VARDA_ON_BOTH_ENGINES(MadeStuffFormTest);

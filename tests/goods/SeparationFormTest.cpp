@@ -206,13 +206,36 @@ TEST_P(SeparationFormTest, GoodsKeysActOnTheSeparatedGoodsAndTheCurrentPart)
     namedChild<QPushButton>(*form, "Bit_New")->click();
     box("Ed_Shakh")->setFocus();
     QTest::keyClick(box("Ed_Shakh"), Qt::Key_F3);
+    box("Ed_Name")->setFocus();
     QTest::keyClick(box("Ed_Name"), Qt::Key_F2, Qt::ControlModifier);
     QTest::keyClick(box("Ed_Name"), Qt::Key_F5, Qt::ControlModifier);
     auto *grid = namedChild<QWidget>(*form, "DBGrid_RowSubSeparationStuff");
     form->parts().First();
+    grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(goodsTools, (QList<std::pair<bool, quint32>>{{false, quint32(kCarcass)}, {true, quint32(kLeg)}}));
+    // Ctrl+Insert in a header box creates goods, not the box's copy.
+    box("Ed_Shakh")->setFocus();
+    QTest::keyClick(box("Ed_Shakh"), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(goodsTools, (QList<std::pair<bool, quint32>>{
+                              {false, quint32(kCarcass)}, {true, quint32(kLeg)}, {true, quint32(kCarcass)}}));
     EXPECT_EQ(routed, (QList<std::pair<int, quint32>>{{6070, quint32(kCarcass)}}));
+}
+
+// A part's quantity cell takes digits, "/" and "." only.
+TEST_P(SeparationFormTest, APartsQuantityCellTakesNumberKeysOnly)
+{
+    namedChild<QPushButton>(*form, "Bit_New")->click();
+    box("Ed_Shakh")->setFocus();
+    QTest::keyClick(box("Ed_Shakh"), Qt::Key_F3);
+    auto *grid = namedChild<DBGridEh>(*form, "DBGrid_RowSubSeparationStuff");
+    grid->setFocus();
+    grid->setCurrentField(u"ValueUnit01"_s);
+    static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, u"1a2.5-/x"_s);
+    EXPECT_EQ(editor->text(), u"12.5/"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(SeparationFormTest);

@@ -10,6 +10,7 @@
 #include "support/TextRights.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 // Questions answered yes (unless told), messages collected.
@@ -38,6 +39,9 @@ protected:
             return;
         env().details().UserID = kUser;
         env().details().YearsID = 1;
+        // Forms keep their sizes and grid layouts here, not in the working
+        // folder.
+        env().details().AppOptionFolder = m_optionFolder.path() + QStringLiteral("/");
         goods = std::make_unique<GoodsRecords>(env(), flag);
         stores = std::make_unique<StoreRecords>(env());
         stock = std::make_unique<StockServices>(env(), rights, *goods, *stores, prompts);
@@ -71,5 +75,6 @@ protected:
     std::unique_ptr<StockServices> stock;
 
 private:
+    QTemporaryDir m_optionFolder;
     qint64 m_lastCode = 53010000;
 };

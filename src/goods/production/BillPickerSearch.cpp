@@ -50,6 +50,12 @@ MemoryTable::RowPredicate BillPickerSearch::predicate(const MemoryTable &rows, i
     };
 }
 
+bool BillPickerSearch::narrows(int mode, const QString &before, const QString &after)
+{
+    const QString was = before.trimmed().toCaseFolded();
+    return (mode == kName || mode == kDate) && !was.isEmpty() && after.trimmed().toCaseFolded().contains(was);
+}
+
 QList<MemoryTable::SortKey> BillPickerSearch::sortOf(const MemoryTable &rows, int mode)
 {
     const int field = rows.fieldIndex(sortFieldOf(mode));

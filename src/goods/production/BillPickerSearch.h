@@ -26,4 +26,8 @@ public:
     // The rows the text of the mode's box lets through; empty: every row.
     static MemoryTable::RowPredicate predicate(const MemoryTable &rows, int mode, const QString &text);
     static QList<MemoryTable::SortKey> sortOf(const MemoryTable &rows, int mode);
+    // Whether the rows the text after lets through are among those the text
+    // before let through (a name or date search grown by a key), so that
+    // only the rows still shown need testing.
+    static bool narrows(int mode, const QString &before, const QString &after);
 };

@@ -11,6 +11,7 @@
 
 class DBGridEh;
 struct DocumentEngineContext;
+class HubEnvironment;
 class QWidget;
 
 // What a production form reaches outside itself. The document engine's
@@ -20,6 +21,8 @@ class QWidget;
 struct MadeStuffFormServices
 {
     DocumentEngineContext *ctx = nullptr;
+    // The option folder's kept form sizes and grid layouts.
+    HubEnvironment *env = nullptr;
     // The bill picker (PRO_View_MadeStuff for 67002 with average cost as of
     // the date); empty when nothing was picked.
     std::function<std::optional<MadeStuffRows::PickedBill>(QWidget *form, const QString &date, const QString &keyText)>

@@ -43,6 +43,7 @@ MadeStuffFormServices MadeStuffForms::services()
 {
     MadeStuffFormServices s = m_hooks;
     s.ctx = &context();
+    s.env = &m_env;
     return s;
 }
 

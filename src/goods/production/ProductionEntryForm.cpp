@@ -3,6 +3,7 @@
 #include "goods/production/ProductionWidgets.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/ProductionHeaders.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
@@ -250,17 +251,30 @@ void ProductionEntryForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     prepare();
+    if (const std::optional<FormSettings> kept = keptSettings())
+        kept->restore(this, keptGrid());
 }
 
-// A form opened for editing one production closes without the question.
+// The size is kept at every close. A form opened for editing one production
+// closes without the question and keeps no grid layout.
 void ProductionEntryForm::closeEvent(QCloseEvent *event)
 {
+    const std::optional<FormSettings> kept = keptSettings();
+    if (kept)
+        kept->save(this, nullptr);
     if (m_entering && !openedForEditing() && hasRows() && !ask(u"انصراف از ذخیره"_s)) {
         event->ignore();
         return;
     }
+    if (kept && !openedForEditing())
+        kept->save(this, keptGrid());
     m_entering = false;
     QWidget::closeEvent(event);
+}
+
+std::optional<FormSettings> ProductionEntryForm::keptSettings() const
+{
+    return std::nullopt;
 }
 
 void ProductionEntryForm::tell(const QString &text)

@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
+class FormSettings;
+
 class DBGridEh;
 class MemoryTable;
 class QHBoxLayout;
@@ -60,6 +64,10 @@ protected:
     void tell(const QString &text);
     bool ask(const QString &text);
     bool openedForEditing() const;
+    // The size and grid layout the form keeps between openings; none by
+    // default.
+    virtual std::optional<FormSettings> keptSettings() const;
+    virtual DBGridEh *keptGrid() const { return nullptr; }
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

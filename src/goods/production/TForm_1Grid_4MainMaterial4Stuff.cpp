@@ -9,6 +9,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/files/PickerSearchSettings.h"
+#include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumn.h"
 #include "shared/TAppDetail.h"
@@ -170,14 +171,33 @@ void TForm_1Grid_4MainMaterial4Stuff::prepare(const MadeStuffPickerShow &request
     }
     Radio_Free->setChecked(true);
     const int kept = BillPickerSearch::restored(m_env.details().ID4SearchItem_MainMaterial4Stuff);
+    checkMode(kept);
+    startSearch(kept, request.keyText);
+}
+
+void TForm_1Grid_4MainMaterial4Stuff::checkMode(int wanted)
+{
     for (const auto &[mode, radio] : m_modes)
-        if (mode == kept)
+        if (mode == wanted)
             radio->setChecked(true);
+}
+
+// The key typed in the calling form starts the search in the box of the
+// mode; one that box does not take (a letter in a number box) starts the
+// name search. The date search keeps its date: one key is no date.
+void TForm_1Grid_4MainMaterial4Stuff::startSearch(int mode, const QString &keyText)
+{
+    if (mode == BillPickerSearch::kDate || ControlKeys::startSearch(boxOf(mode), keyText)
+        || mode == BillPickerSearch::kName)
+        return;
+    if (ControlKeys::startSearch(Ed_Name, keyText))
+        checkMode(BillPickerSearch::kName);
 }
 
 void TForm_1Grid_4MainMaterial4Stuff::load()
 {
     m_rows.clearFilter();
+    m_filtered = {};
     m_rows.Close();
     try {
         m_rows.load(m_env.connection().call(u"AV_MainMaterial4Stuff"_s,
@@ -209,6 +229,8 @@ void TForm_1Grid_4MainMaterial4Stuff::modeChosen(int mode)
         return;
     m_rows.sortBy(BillPickerSearch::sortOf(m_rows, mode));
     m_rows.First();
+    if (mode == BillPickerSearch::kName)
+        m_rows.prepareTextSearch(m_rows.fieldIndex(u"SearchName"_s));
     boxOf(mode)->setFocus();
 }
 
@@ -216,10 +238,13 @@ void TForm_1Grid_4MainMaterial4Stuff::filterBy(int mode, const QString &text)
 {
     if (!m_rows.Active())
         return;
+    const bool narrowing = m_rows.Filtered() && mode == m_filtered.first
+                           && BillPickerSearch::narrows(mode, m_filtered.second, text);
     if (const auto filter = BillPickerSearch::predicate(m_rows, mode, text))
-        m_rows.setFilter(filter);
+        m_rows.setFilter(filter, narrowing);
     else
         m_rows.clearFilter();
+    m_filtered = {mode, text};
     m_rows.First();
 }
 

@@ -51,6 +51,8 @@ private:
     void buildUi();
     void setColumns();
     void load();
+    void checkMode(int wanted);
+    void startSearch(int mode, const QString &keyText);
     void modeChosen(int mode);
     void filterBy(int mode, const QString &text);
     QLineEdit *boxOf(int mode) const;
@@ -61,6 +63,7 @@ private:
     TMain1Material4Stuff &m_chosen;
     MemoryTable m_rows;
     MadeStuffPickerShow m_request;
+    std::pair<int, QString> m_filtered;   // the mode and text of the filter shown
 
     DBGridEh *DBGridEh_View = nullptr;
     QLineEdit *Ed_Num = nullptr;

@@ -2,6 +2,7 @@
 
 #include "goods/production/BillListRules.h"
 #include "goods/production/ProductionWidgets.h"
+#include "hub/settings/FormSettings.h"
 #include "hub/documents/DocumentListStepping.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/CurrentRow.h"
@@ -46,7 +47,7 @@ namespace {
 TForm_Ed_MadeStuff::ListProfile productions()
 {
     return {67002, u"ویرایش کالای ساخته شده"_s, u"کالای تولیدی"_s, u"MadeStuff"_s, u"IDMain"_s,
-            u"Explanation"_s, u"ValueUnit01"_s, kCost, true};
+            u"Explanation"_s, u"ValueUnit01"_s, kCost, true, 67005};
 }
 
 } // namespace
@@ -64,6 +65,7 @@ TForm_Ed_MadeStuff::TForm_Ed_MadeStuff(MadeListServices services, ListProfile pr
     setWindowTitle(m_profile.title);
     setLayoutDirection(Qt::RightToLeft);
     resize(1000, 620);
+    setMinimumSize(900, 590);
     buildUi();
 }
 
@@ -484,6 +486,8 @@ void TForm_Ed_MadeStuff::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     prepare();
+    if (m_s.env && m_profile.layoutCode != 0)
+        FormSettings(*m_s.env, m_profile.layoutCode, int(m_profile.layoutCode)).restore(this, DBGrid_Work);
 }
 
 // Back from an edit started here, the list is read again.
@@ -496,6 +500,8 @@ void TForm_Ed_MadeStuff::changeEvent(QEvent *event)
 
 void TForm_Ed_MadeStuff::closeEvent(QCloseEvent *event)
 {
+    if (m_s.env && m_profile.layoutCode != 0)
+        FormSettings(*m_s.env, m_profile.layoutCode, int(m_profile.layoutCode)).save(this, DBGrid_Work);
     DBGrid_Work->dataModel()->clearTicks();
     m_rows.Close();
     QWidget::closeEvent(event);

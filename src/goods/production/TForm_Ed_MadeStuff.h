@@ -36,6 +36,7 @@ public:
         QString quantityField;      // summed over the ticked lines
         QString costField;          // summed too; empty: no cost
         bool storePaper = true;     // the material-issue paper print
+        quint32 layoutCode = 0;     // its kept size and grid layout; 0 none
     };
 
     explicit TForm_Ed_MadeStuff(MadeListServices services, QWidget *parent = nullptr);

@@ -8,6 +8,7 @@
 #include "hub/documents/EntryHeaderControls.h"
 #include "hub/documents/HeaderAccountLookup.h"
 #include "hub/documents/ProductionHeaders.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
@@ -45,6 +46,9 @@ TForm_MadeStuff::TForm_MadeStuff(MadeStuffFormServices services, QWidget *parent
     setWindowTitle(u"کالای ساخته شده"_s);
     resize(1000, 640);
     buildUi();
+    // The work panel is never smaller than 960 × 550; the layouts grow it
+    // and the grid with the form.
+    Panel_Work->setMinimumSize(960, 550);
     setEntering(false);
 }
 
@@ -84,22 +88,26 @@ QWidget *TForm_MadeStuff::buildHeader()
 void TForm_MadeStuff::buildGridMenu()
 {
     DBGrid_Work->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto action = [this](const QString &caption, auto slot) {
+    const auto action = [this](const char *name, const QString &caption, auto slot) {
         auto *a = new QAction(caption, DBGrid_Work);
+        a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, slot);
         DBGrid_Work->addAction(a);
     };
     const auto goods = [this] { return MemoryTable::wholeNumberOf(m_rows.value(u"Id_Stuff"_s)); };
-    action(u"حذف ردیف F8"_s, [this] {
+    action("N_DelRowGrid", u"حذف ردیف F8"_s, [this] {
         MadeStuffRows(m_rows).deleteCurrent();
         showTotal();
     });
-    action(u"انتخاب کالا Double Click"_s, [this] { pickBill(); });
-    GoodsToolsMenu::attach(DBGrid_Work, goods, {m_s.editGoods, [this](quint32 id) {
-                               if (m_s.route)
-                                   m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
-                           }});
-    action(u"خروجی به اکسل"_s, [this] { exportRows(); });
+    action("N_SelectStuffGrid", u"انتخاب کالا Double Click"_s, [this] { pickBill(); });
+    GoodsToolsMenu::attach(DBGrid_Work, goods,
+                           {m_s.editGoods,
+                            [this](quint32 id) {
+                                if (m_s.route)
+                                    m_s.route(kKardexCode, u"کاردکس کالا"_s, id);
+                            }},
+                           {u"N_EditStuffGrid"_s, u"N_CreateStuffGrid"_s, u"N_KardexStuffGrid"_s});
+    action("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportRows(); });
 }
 
 void TForm_MadeStuff::setColumns()
@@ -437,4 +445,15 @@ void TForm_MadeStuff::exportRows()
     if (m_s.exportGrid)
         m_s.exportGrid(this, DBGrid_Work, u"MadeStuff_shakhes"_s + Ed_Shakh->text(),
                        {u"شماره برگه : "_s + Ed_PaperNum->text(), u"تاریخ : "_s + MaskDate->text()});
+}
+
+// Kept under the code the opener wrote into Ed_FormNUpMenu, or 1070100.
+std::optional<FormSettings> TForm_MadeStuff::keptSettings() const
+{
+    if (!m_s.env)
+        return std::nullopt;
+    bool ok = false;
+    const int code = Ed_FormNUpMenu->text().trimmed().toInt(&ok);
+    const quint32 key = ok && code > 0 ? quint32(code) : kLayoutCode;
+    return FormSettings(*m_s.env, key, int(key));
 }

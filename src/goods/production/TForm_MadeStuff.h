@@ -16,6 +16,8 @@ class TForm_MadeStuff : public ProductionEntryForm
     Q_OBJECT
 public:
     static constexpr int kKardexCode = 6070;
+    // The size and layout key when the opener names none.
+    static constexpr quint32 kLayoutCode = 1070100;
 
     explicit TForm_MadeStuff(MadeStuffFormServices services, QWidget *parent = nullptr);
 
@@ -33,6 +35,8 @@ protected:
     void reload() override;
     void startRows() override;
     bool hasRows() const override { return !m_rows.IsEmpty(); }
+    std::optional<FormSettings> keptSettings() const override;
+    DBGridEh *keptGrid() const override { return DBGrid_Work; }
 
 private:
     void buildUi();

@@ -1,7 +1,7 @@
 #include "goods/production/TForm_SeparationStuff.h"
 
-#include "database/vocabulary/ProductionCodes.h"
 #include "goods/production/ConsumedRows.h"
+#include "goods/production/GoodsToolsMenu.h"
 #include "goods/production/MadeStuffRows.h"
 #include "goods/production/ProductionWidgets.h"
 #include "goods/production/SeparationSave.h"
@@ -10,9 +10,9 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/NumberKeyCellDelegate.h"
 #include "shared/TAppDetail.h"
 
-#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,6 +62,9 @@ void TForm_SeparationStuff::buildUi()
                                                   "DBGrid_RowSubSeparationStuff", u"حذف رديف کالا = F8"_s);
     m_made.load(DataSet(MadeStuffRows::fieldNames()));
     m_parts.load(DataSet(ConsumedRows::fieldNames()));
+    // A part's quantity takes digits, "/" and "." only.
+    DBGrid_RowSubSeparationStuff->setItemDelegate(
+        new NumberKeyCellDelegate({u"ValueUnit01"_s}, false, DBGrid_RowSubSeparationStuff));
     setColumns();
     buildMenus();
 }
@@ -99,65 +102,22 @@ QWidget *TForm_SeparationStuff::buildHeader()
     return box;
 }
 
-void TForm_SeparationStuff::showGoods(qint64 goods)
-{
-    if (goods >= 1 && goods != ProductionCodes::kFreeTextStuff && m_s.route)
-        m_s.route(kKardexCode, u"کاردکس کالا"_s, quint32(goods));
-}
-
-// The goods tools of the separated goods and of the parts: edit, create and
-// the kardex, from the edits' and the grid's menus or their Ctrl keys.
-void TForm_SeparationStuff::goodsTool(GoodsTool tool, qint64 goods)
-{
-    switch (tool) {
-    case GoodsTool::Edit:
-        if (goods > 0 && m_s.editGoods)
-            m_s.editGoods(false, quint32(goods));
-        break;
-    case GoodsTool::Create:
-        if (m_s.editGoods)
-            m_s.editGoods(true, quint32(std::max<qint64>(goods, 0)));
-        break;
-    case GoodsTool::Kardex:
-        showGoods(goods);
-        break;
-    }
-}
-
-bool TForm_SeparationStuff::goodsCtrlKey(const QKeyEvent *key, qint64 goods)
-{
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_F2: goodsTool(GoodsTool::Edit, goods); return true;
-    case Qt::Key_Insert: goodsTool(GoodsTool::Create, goods); return true;
-    case Qt::Key_F5: goodsTool(GoodsTool::Kardex, goods); return true;
-    default: return false;
-    }
-}
-
 qint64 TForm_SeparationStuff::currentPart() const
 {
     return m_parts.IsEmpty() ? qint64(0) : MemoryTable::wholeNumberOf(m_parts.value(u"Id_Stuff"_s));
 }
 
+// The goods tools of the separated goods (on its header boxes) and of the
+// current part (on the grid): edit, create and the kardex.
 void TForm_SeparationStuff::buildMenus()
 {
-    const auto menu = [this](QWidget *on, const std::function<qint64()> &goods) {
-        on->setContextMenuPolicy(Qt::ActionsContextMenu);
-        const auto action = [this, on, goods](const QString &caption, GoodsTool tool) {
-            auto *a = new QAction(caption, on);
-            connect(a, &QAction::triggered, this, [this, goods, tool] { goodsTool(tool, goods()); });
-            on->addAction(a);
-        };
-        action(u"ویرایش کالا Ctrl+F2"_s, GoodsTool::Edit);
-        action(u"ساخت کالا Ctrl+Insert"_s, GoodsTool::Create);
-        action(u"کاردکس این کالا Ctrl+F5"_s, GoodsTool::Kardex);
-    };
-    const auto separated = [this] { return wholeIn(Ed_IdStuff); };
-    menu(Ed_Shakh, separated);
-    menu(Ed_Name, separated);
-    menu(DBGrid_RowSubSeparationStuff, [this] { return currentPart(); });
+    const GoodsToolsMenu::Actions actions{m_s.editGoods, [this](quint32 goods) {
+                                              if (m_s.route)
+                                                  m_s.route(kKardexCode, u"کاردکس کالا"_s, goods);
+                                          }};
+    for (QLineEdit *box : {Ed_Shakh, Ed_Id_MainMaterial4Stuff, Ed_Name})
+        GoodsToolsMenu::attach(box, [this] { return wholeIn(Ed_IdStuff); }, actions);
+    GoodsToolsMenu::attach(DBGrid_RowSubSeparationStuff, [this] { return currentPart(); }, actions);
 }
 
 void TForm_SeparationStuff::setColumns()
@@ -327,8 +287,6 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == Ed_Shakh || watched == Ed_Id_MainMaterial4Stuff || watched == Ed_Name) {
-        if (goodsCtrlKey(key, wholeIn(Ed_IdStuff)))
-            return true;
         if (opensPicker(key) || (enter && Ed_Shakh->text().trimmed().isEmpty())) {
             pickDefinition(enter || key->key() == Qt::Key_F3 ? QString() : key->text());
             return true;
@@ -372,8 +330,6 @@ bool TForm_SeparationStuff::headerKey(QObject *watched, QKeyEvent *key)
 
 bool TForm_SeparationStuff::gridKey(QKeyEvent *key)
 {
-    if (goodsCtrlKey(key, currentPart()))
-        return true;
     if (key->modifiers() != Qt::NoModifier)
         return false;
     switch (key->key()) {

@@ -36,15 +36,11 @@ protected:
 private:
     void buildUi();
     QWidget *buildHeader();
-    enum class GoodsTool { Edit, Create, Kardex };
     void buildMenus();
-    void goodsTool(GoodsTool tool, qint64 goods);
-    bool goodsCtrlKey(const QKeyEvent *key, qint64 goods);
     qint64 currentPart() const;
     void setColumns();
     bool headerKey(QObject *watched, QKeyEvent *key);
     bool gridKey(QKeyEvent *key);
-    void showGoods(qint64 goods);
 
     MemoryTable m_made;
     MemoryTable m_parts;

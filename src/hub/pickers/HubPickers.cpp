@@ -364,7 +364,7 @@ int HubPickers::madeStuffKindOf(int IDInput_In)
 }
 
 void HubPickers::PRO_View_MadeStuff(int Left_ViewFrm, int Top_ViewFrm, int IDInput_In, const QString &Data4AvgFee,
-                                    bool TS4AvgFee)
+                                    bool TS4AvgFee, const QString &keyText)
 {
     m_accounts.SelectNewRow_From_ViewForms = false;
     MadeStuffPickerShow r;
@@ -374,6 +374,7 @@ void HubPickers::PRO_View_MadeStuff(int Left_ViewFrm, int Top_ViewFrm, int IDInp
     r.TS4AvgFee_In = TS4AvgFee;
     r.Left_In = Left_ViewFrm;
     r.Top_In = Top_ViewFrm;
+    r.keyText = keyText;
     show(TForm_1Grid_4MainMaterial4Stuff, r, "TForm_1Grid_4MainMaterial4Stuff");
 }
 

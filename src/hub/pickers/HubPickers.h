@@ -121,8 +121,9 @@ public:
     void PRO_ShowStuffNew(const LookupEdits &edits, const StuffLookup &lookup, const StuffPickerShow &request);
 
     void PRO_View_MainDoc(const MainDocPickerShow &request);
+    // keyText: the key typed in the calling form, where the search starts.
     void PRO_View_MadeStuff(int Left_ViewFrm, int Top_ViewFrm, int IDInput_In, const QString &Data4AvgFee,
-                            bool TS4AvgFee);
+                            bool TS4AvgFee, const QString &keyText = QString());
     void PRO_ShowGrid_4WorkStuff(int IdMain_Work, int IdAcc_Work, const QString &DocDate01_Work,
                                  const QString &DocDate02_Work, const QString &WorkDate01_Work,
                                  const QString &WorkDate02_Work, int IDSaller_Work, const QString &IDInputStr_Work);

@@ -96,6 +96,7 @@ struct MadeStuffPickerShow
     int Left_In = 0;
     int Top_In = 0;
     qint32 IDInput_In4View = 0;
+    QString keyText;   // the typed key the search starts with
 };
 
 // TForm_1Grid_4MainWorkStuff

@@ -1,5 +1,6 @@
 #include "database/procedures/production/BillOfMaterialProcedures.h"
 
+#include "database/procedures/NamedStatement.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/production/AverageCostAsOf.h"
 #include "database/procedures/production/StoredRowColumns.h"
@@ -51,87 +52,125 @@ DataSet avMainMaterial4Stuff(ProcedureContext &c)
 {
     const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
     const bool atAverage = c.integer(u"@TS4AvgFee_In"_s) == 1;
-    const QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
-                        {u"stuff"_s, c.int64(u"@IDStuff_In"_s)},
-                        {u"kind"_s, c.integer(u"@IDInput_In"_s)},
-                        {u"years"_s, c.integer(u"@YearsID_In"_s)},
-                        {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
-                        {u"date2"_s, atAverage ? nonNullText(QString()) : date2},
-                        {u"asOf"_s, date2},
-                        {u"avg"_s, atAverage ? 1 : 0},
-                        {u"live"_s, ProductionCodes::kLiveStatus}};
+    QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
+                  {u"stuff"_s, c.int64(u"@IDStuff_In"_s)},
+                  {u"kind"_s, c.integer(u"@IDInput_In"_s)},
+                  {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                  {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+                  {u"date2"_s, atAverage ? nonNullText(QString()) : date2},
+                  {u"live"_s, ProductionCodes::kLiveStatus}};
+    if (atAverage)
+        v.insert(u"asOf"_s, date2);
     const QString rowsAtAverage =
         u"(SELECT COALESCE(SUM(CASE WHEN r.Id_Stuff = %1 THEN r.Fee4Row ELSE r.ValueUnit01 * (%2) END), 0) "
         "FROM RowMaterial4Stuff r WHERE r.Id_Main = m.Id)"_s.arg(freeText(), averageCostAsOf(u"r.Id_Stuff"_s));
     const QString name = u"COALESCE(s.name, '')"_s;
-    return c.db().query(c.db().dialect().expandScript(
-        u"SELECT m.Id AS id, m.Id_Stuff, COALESCE(s.shakhes, 0) AS Shakhes, m.IDStore, %1 AS NameStuff, "
-          "COALESCE(u.name, '') AS NameUnit01, m.StuffDesc, m.DocDate, "
-          "CASE WHEN :avg = 1 THEN %2 ELSE CAST(m.Fee AS {{REAL}}) END AS Fee, m.CostTime, m.ID_Input, "
-          "CAST(m.CreateDate AS VARCHAR(30)) AS CreateDate, CAST(m.EditDate AS VARCHAR(30)) AS EditDate, "
-          "m.Id_CreateUser, m.Id_EditUser, m.Explanation, m.YearsID, COALESCE(hs.KeyNum, s.CodeAnbar4Stuff01, 0) AS StoreKeyNum, "
-          "%1 || ' ' || CAST(COALESCE(s.shakhes, 0) AS VARCHAR(20)) || ' ' || m.StuffDesc || ' ' || m.Explanation "
-          "AS SearchName, COALESCE(hs.name, st.name, '') AS StoreName "
-          "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
-          "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
-          "LEFT JOIN Store hs ON hs.id = m.IDStore LEFT JOIN Store st ON st.KeyNum = s.CodeAnbar4Stuff01 "
-          "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
-          "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years) "
-          "AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id"_s
-            .arg(name, rowsAtAverage)),
-        v);
+    static const QStringList columns{u"id"_s,          u"Id_Stuff"_s,      u"Shakhes"_s,     u"IDStore"_s,
+                                     u"NameStuff"_s,   u"NameUnit01"_s,    u"StuffDesc"_s,   u"DocDate"_s,
+                                     u"Fee"_s,         u"CostTime"_s,      u"ID_Input"_s,    u"CreateDate"_s,
+                                     u"EditDate"_s,    u"Id_CreateUser"_s, u"Id_EditUser"_s, u"Explanation"_s,
+                                     u"YearsID"_s,     u"StoreKeyNum"_s,   u"SearchName"_s,  u"StoreName"_s};
+    return NamedStatement(
+               c.db(),
+               c.db().dialect().expandScript(
+                   u"SELECT m.Id, m.Id_Stuff, COALESCE(s.shakhes, 0), m.IDStore, %1, COALESCE(u.name, ''), "
+                   "m.StuffDesc, m.DocDate, %2, m.CostTime, m.ID_Input, CAST(m.CreateDate AS VARCHAR(30)), "
+                   "CAST(m.EditDate AS VARCHAR(30)), m.Id_CreateUser, m.Id_EditUser, m.Explanation, m.YearsID, "
+                   "COALESCE(hs.KeyNum, s.CodeAnbar4Stuff01, 0), "
+                   "%1 || ' ' || CAST(COALESCE(s.shakhes, 0) AS VARCHAR(20)) || ' ' || m.StuffDesc || ' ' "
+                   "|| m.Explanation, COALESCE(hs.name, st.name, '') "
+                   "FROM MainMaterial4Stuff m LEFT JOIN MainStuff s ON s.id = m.Id_Stuff "
+                   "LEFT JOIN DetailStuff d ON d.Id_Stuff = m.Id_Stuff LEFT JOIN StuffUnit u ON u.id = d.id_stuffunit_01 "
+                   "LEFT JOIN Store hs ON hs.id = m.IDStore LEFT JOIN Store st ON st.KeyNum = s.CodeAnbar4Stuff01 "
+                   "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:stuff = 0 OR m.Id_Stuff = :stuff) "
+                   "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years) "
+                   "AND (:date1 = '' OR m.DocDate >= :date1) AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id"_s
+                       .arg(name, atAverage ? rowsAtAverage : u"CAST(m.Fee AS {{REAL}})"_s)),
+               v)
+        .rest(columns);
 }
 
 // One row per component with its bill. FeeAvg4_Row is the unit price by the
 // price type: 0 keeps the stored price, any other type the component's
 // average cost as of the second date (the current average without one); a
 // free-text row keeps its typed price. SumFee4Row is that price times the
-// quantity, rounded half to even like the bill's own cost.
+// quantity, rounded half to even like the bill's own cost. The average is
+// looked up once per distinct component of the listed rows, not per row.
 DataSet avMainRowMaterial4Stuff(ProcedureContext &c)
 {
     const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
-    const QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
-                        {u"main"_s, c.int64(u"@IDStuff4Main_In"_s)},
-                        {u"row"_s, c.int64(u"@IDStuff4Row_In"_s)},
-                        {u"kind"_s, c.integer(u"@IDInput_In"_s)},
-                        {u"years"_s, c.integer(u"@YearsID_In"_s)},
-                        {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
-                        {u"date2"_s, date2},
-                        {u"asOf"_s, date2},
-                        {u"live"_s, ProductionCodes::kLiveStatus}};
     const bool stored = c.integer(u"@ID4_TypeFee"_s) == 0;
-    DataSet rows = c.db().query(c.db().dialect().expandScript(
-        u"SELECT m.Id AS IDMain, m.DocDate, m.ID_Input, m.CostTime, m.Explanation, "
-          "COALESCE(ms.name, '') AS StoreName4_Main, COALESCE(s.shakhes, 0) AS Shakhes4_Main, "
-          "COALESCE(s.name, '') AS NameStuff4_Main, r.IDStore AS IDStore4_Row, "
-          "COALESCE(NULLIF(r.StoreName, ''), rs.name, '') AS StoreName4_Row, r.Id_Stuff AS IDStuff4_Row, "
-          "r.Shakhes AS Shakhes4_Row, r.StuffDesc AS StuffDesc4_Row, COALESCE(c.name, r.StuffDesc) AS NameStuff4_Row, "
-          "r.ValueUnit01, r.NameUnit01 AS NameUnit01_Row, r.Fee AS Fee4_Row, "
-          "CASE WHEN r.Id_Stuff = %1 THEN CAST(r.Fee AS {{REAL}}) ELSE (%2) END AS AverageFee, "
-          "CAST(m.CreateDate AS VARCHAR(30)) AS SolarCreate, CAST(m.EditDate AS VARCHAR(30)) AS SolarEdit "
-          "FROM MainMaterial4Stuff m JOIN RowMaterial4Stuff r ON r.Id_Main = m.Id "
-          "LEFT JOIN MainStuff s ON s.id = m.Id_Stuff LEFT JOIN MainStuff c ON c.id = r.Id_Stuff "
-          "LEFT JOIN Store ms ON ms.KeyNum = s.CodeAnbar4Stuff01 LEFT JOIN Store rs ON rs.KeyNum = r.IDStore "
-          "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:main = 0 OR m.Id_Stuff = :main) "
-          "AND (:row = 0 OR r.Id_Stuff = :row) AND (:kind = 0 OR m.ID_Input = :kind) "
-          "AND (:years = 0 OR m.YearsID = :years) AND (:date1 = '' OR m.DocDate >= :date1) "
-          "AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id, r.id"_s
-            .arg(freeText(), averageCostAsOf(u"r.Id_Stuff"_s))),
-        v);
+    QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
+                  {u"main"_s, c.int64(u"@IDStuff4Main_In"_s)},
+                  {u"row"_s, c.int64(u"@IDStuff4Row_In"_s)},
+                  {u"kind"_s, c.integer(u"@IDInput_In"_s)},
+                  {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                  {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+                  {u"date2"_s, date2},
+                  {u"live"_s, ProductionCodes::kLiveStatus}};
+    if (!stored) {
+        v.insert(u"asOf"_s, date2);
+        v.insert(u"free"_s, ProductionCodes::kFreeTextStuff);
+    }
+    const QString bills = u"FROM MainMaterial4Stuff m JOIN RowMaterial4Stuff r ON r.Id_Main = m.Id "_s;
+    const QString where =
+        u"WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:main = 0 OR m.Id_Stuff = :main) "
+        "AND (:row = 0 OR r.Id_Stuff = :row) AND (:kind = 0 OR m.ID_Input = :kind) "
+        "AND (:years = 0 OR m.YearsID = :years) AND (:date1 = '' OR m.DocDate >= :date1) "
+        "AND (:date2 = '' OR m.DocDate <= :date2) "_s;
+    const QString costs = u"WITH costs AS (SELECT g.Id_Stuff, (%1) AS AvgFee FROM (SELECT DISTINCT r.Id_Stuff "
+                          "%2%3AND r.Id_Stuff <> :free) g) "_s.arg(averageCostAsOf(u"g.Id_Stuff"_s), bills, where);
+    const QString averaged = u"CASE WHEN r.Id_Stuff = :free THEN CAST(r.Fee AS {{REAL}}) "
+                             "ELSE COALESCE(a.AvgFee, 0) END"_s;
+    // The answer's columns with what each reads; the unit price read last
+    // is not one of them, it makes FeeAvg4_Row and SumFee4Row.
+    static const QList<std::pair<QString, QString>> listed{
+        {u"IDMain"_s, u"m.Id"_s},
+        {u"DocDate"_s, u"m.DocDate"_s},
+        {u"ID_Input"_s, u"m.ID_Input"_s},
+        {u"CostTime"_s, u"m.CostTime"_s},
+        {u"Explanation"_s, u"m.Explanation"_s},
+        {u"StoreName4_Main"_s, u"COALESCE(ms.name, '')"_s},
+        {u"Shakhes4_Main"_s, u"COALESCE(s.shakhes, 0)"_s},
+        {u"NameStuff4_Main"_s, u"COALESCE(s.name, '')"_s},
+        {u"IDStore4_Row"_s, u"r.IDStore"_s},
+        {u"StoreName4_Row"_s, u"COALESCE(NULLIF(r.StoreName, ''), rs.name, '')"_s},
+        {u"IDStuff4_Row"_s, u"r.Id_Stuff"_s},
+        {u"Shakhes4_Row"_s, u"r.Shakhes"_s},
+        {u"StuffDesc4_Row"_s, u"r.StuffDesc"_s},
+        {u"NameStuff4_Row"_s, u"COALESCE(c.name, r.StuffDesc)"_s},
+        {u"ValueUnit01"_s, u"r.ValueUnit01"_s},
+        {u"NameUnit01_Row"_s, u"r.NameUnit01"_s},
+        {u"Fee4_Row"_s, u"r.Fee"_s},
+        {u"SolarCreate"_s, u"CAST(m.CreateDate AS VARCHAR(30))"_s},
+        {u"SolarEdit"_s, u"CAST(m.EditDate AS VARCHAR(30))"_s}};
+    QStringList columns;
+    QStringList select;
+    for (const auto &[name, expression] : listed) {
+        columns << name;
+        select << expression + u" AS "_s + name;
+    }
+    const int width = int(columns.size());
+    const int quantity = int(columns.indexOf(u"ValueUnit01"_s));
+    select << (stored ? u"r.Fee"_s : averaged);
+    NamedStatement rows(c.db(), c.db().dialect().expandScript(
+        (stored ? QString() : costs) + u"SELECT "_s + select.join(u", "_s) + u" "_s + bills
+        + u"LEFT JOIN MainStuff s ON s.id = m.Id_Stuff LEFT JOIN MainStuff c ON c.id = r.Id_Stuff "
+          "LEFT JOIN Store ms ON ms.KeyNum = s.CodeAnbar4Stuff01 LEFT JOIN Store rs ON rs.KeyNum = r.IDStore "_s
+        + (stored ? QString() : u"LEFT JOIN costs a ON a.Id_Stuff = r.Id_Stuff "_s) + where
+        + u"ORDER BY m.Id, r.id"_s), v);
 
-    QStringList columns = rows.fieldNames();
-    const int average = rows.fieldIndex(u"AverageFee"_s);
-    const int fee = rows.fieldIndex(u"Fee4_Row"_s);
-    const int quantity = rows.fieldIndex(u"ValueUnit01"_s);
-    columns.removeAt(average);
     columns << u"FeeAvg4_Row"_s << u"SumFee4Row"_s;
     DataSet out(columns);
-    for (QVariantList row : rows.allRows()) {
-        const qint64 unit = stored ? Rounding::toRials(row.at(fee), Rounding::Rule::HalfAwayFromZero)
-                                   : Rounding::toRials(row.at(average), Rounding::Rule::HalfAwayFromZero);
-        const auto q = Decimal::fromDouble(row.at(quantity).toDouble());
+    while (rows.next()) {
+        const PreparedStatement &r = rows.row();
+        QVariantList row;
+        row.reserve(width + 2);
+        for (int i = 0; i < width; ++i)
+            row << r.value(i);
+        const qint64 unit = Rounding::toRials(r.value(width), Rounding::Rule::HalfAwayFromZero);
+        const auto q = Decimal::fromDouble(r.real(quantity));
         const qint64 sum = Money::require(q ? Money::times(*q, unit, Rounding::Rule::HalfEven) : std::nullopt);
-        row.removeAt(average);
         row << unit << sum;
         out.appendRow(row);
     }

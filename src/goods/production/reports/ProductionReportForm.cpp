@@ -84,6 +84,7 @@ void ProductionReportForm::buildUi()
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(new QLabel(u"ابزار=راست کلیک"_s, bar));
+    m_hintRow = buttons;
     connect(Bit_F5, &QPushButton::clicked, this, &ProductionReportForm::view);
     connect(Bit_F2, &QPushButton::clicked, this, [this] { editCurrent(); });
     connect(Bit_Print, &QPushButton::clicked, this, [this] { printCurrent(); });
@@ -101,6 +102,13 @@ void ProductionReportForm::setColumns(QList<GridColumn> columns, QList<TickedSum
     DBGrid_Work->setGridColumns(ProductionWidgets::tickedColumns(std::move(columns)));
     DBGrid_Work->setFooterVisible(true);
     m_ticked = std::move(ticked);
+}
+
+void ProductionReportForm::addHint(const char *name, const QString &text)
+{
+    auto *hint = new QLabel(text, m_hintRow->parentWidget());
+    hint->setObjectName(QString::fromLatin1(name));
+    m_hintRow->addWidget(hint);
 }
 
 void ProductionReportForm::addGridAction(const QString &caption, const std::function<void()> &action)

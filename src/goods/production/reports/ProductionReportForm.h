@@ -69,6 +69,8 @@ protected:
     qint64 currentWhole(const QString &field) const;
     // The row beside the dates where the report puts its choice.
     QBoxLayout *choiceRow() const { return m_choiceRow; }
+    // A hint beside the buttons, after the tools hint.
+    void addHint(const char *name, const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -99,4 +101,5 @@ private:
     QList<TickedSum> m_ticked;
     bool m_canLoad = false;
     QBoxLayout *m_choiceRow = nullptr;
+    QBoxLayout *m_hintRow = nullptr;
 };

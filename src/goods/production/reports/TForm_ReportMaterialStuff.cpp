@@ -27,6 +27,7 @@ TForm_ReportMaterialStuff::TForm_ReportMaterialStuff(ProductionReportServices se
     Bit_Print->setText(u"چاپ آنالیز F10"_s);
     buildChoice();
     buildColumns();
+    addHint("Label_GridColumns", u"ستون های جدول = فلش جدول"_s);
     addGridAction(u"چاپ آنالیز F10"_s, [this] { printCurrent(); });
     addGridAction(u"ویرایش F2"_s, [this] { editCurrent(); });
     addGridAction(u"کاردکس کالا Ctrl+F5"_s, [this] { openKardex(); });
