@@ -16,6 +16,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "support/ScratchDatabase.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -41,27 +42,16 @@ void prepareCompany(Database &db)
                 {{QStringLiteral("u"), kUser}, {QStringLiteral("r"), role}, {QStringLiteral("a"), kSales}});
 }
 
-struct Outcome
-{
-    std::atomic<int> saved{0};
-    std::atomic<int> failed{0};
-};
+using Outcome = bench::WorkstationOutcome;
 
 // One workstation: its own connection and engine, saving one-line sales of
 // goods from a small shop's shelf until the deadline.
 void workstation(const ConnectionSettings &settings, int seat, QDeadlineTimer deadline, Outcome &outcome)
 {
-    Database db(settings);
-    db.open();
-    ProcedureRegistry registry;
-    registerDatabaseProcedures(registry);
-    CompanyConnection connection(registry, db);
-    TAppDetail app;
-    app.UserID = kUser;
-    app.YearsID = 1;
-    app.Tarikh_Main = QStringLiteral("1403/05/10");
-    DocumentEngineContext ctx(db, connection, app);
-    ctx.registry = &registry;
+    const TAppDetail app = bench::workstationLogin(kUser, QStringLiteral("1403/05/10"));
+    Workstation station(settings, app);
+    Database &db = station.db;
+    DocumentEngineContext &ctx = *station.ctx;
     for (int i = 0; !deadline.hasExpired(); ++i) {
         InvoiceRows lines(db, ctx);
         lines.addLine(1 + (seat * 7 + i) % kGoods, 1 + i % 3, 150000 + i);
@@ -70,7 +60,6 @@ void workstation(const ConnectionSettings &settings, int seat, QDeadlineTimer de
         else
             ++outcome.failed;
     }
-    db.close();
 }
 
 // Saves a second over the period with the given number of workstations.
