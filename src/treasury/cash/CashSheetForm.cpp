@@ -344,7 +344,7 @@ void CashSheetForm::setColumns()
     GridColumn name = column(m_detail ? u"NameTafsili"_s : u"AccDesc"_s, CashSheetKinds::secondTitle(Id_InputDoc, m_detail),
                              m_detail ? 150 : 300, true);
     DBGrid_CashBank->setGridColumns(
-        {column(m_detail ? u"nameacc"_s : u"Shakhes"_s, CashSheetKinds::firstTitle(Id_InputDoc, m_detail),
+        {column(firstField(), CashSheetKinds::firstTitle(Id_InputDoc, m_detail),
                 m_detail ? 150 : 70, true),
          name, fee, column(u"Explanation"_s, u"شرح"_s, 300), column(u"CodeCostCentral"_s, u"مرکز هزینه|شماره"_s, 60, true),
          column(u"NameCostCentral"_s, u"مرکز هزینه|نام"_s, 100, true),
@@ -419,14 +419,14 @@ void CashSheetForm::firstShow()
     m_state.IDDoc_4Work = m_state.Ts_NewDoc ? 0 : id;
     applySettings();
     setColumns();
-    cleanObject();
+    PRO_CleanObject();
     if (!ensureContext())
         return;
     EntryFormEngine(*m_ctx).PRO_OnShow_InForm_SaveDoc(controls(), m_state, m_state.Ts_NewDoc, false, 0, false);
     Label_CaptWorkerAcc->setText(CashSheetKinds::headerCaption(Id_InputDoc));
     Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
     readAutoAccount();
-    if (m_state.Ts_NewDoc && m_settings.AutoNewDoc == kOn)
+    if (m_state.Ts_NewDoc && TSetting4_ThisCashBank.AutoNewDoc == kOn)
         Bit_New->click();
     FormSettings(m_hub.environment(), quint32(FormNUpMenu), FormNUpMenu)
         .restore(this, DBGrid_CashBank->table() ? DBGrid_CashBank : nullptr);
@@ -435,15 +435,15 @@ void CashSheetForm::firstShow()
 // Each sheet keeps the settings of its own kind, read when it is shown.
 void CashSheetForm::applySettings()
 {
-    m_settings = m_settingsReader ? m_settingsReader(Id_InputDoc, int(m_hub.environment().details().UserID))
+    TSetting4_ThisCashBank = m_settingsReader ? m_settingsReader(Id_InputDoc, int(m_hub.environment().details().UserID))
                                   : TSettingWorkDoc();
-    Label_PaperNum->setVisible(m_settings.ShowPaperNum == kOn);
-    Ed_PaperNum->setVisible(m_settings.ShowPaperNum == kOn);
+    Label_PaperNum->setVisible(TSetting4_ThisCashBank.ShowPaperNum == kOn);
+    Ed_PaperNum->setVisible(TSetting4_ThisCashBank.ShowPaperNum == kOn);
     MaskDate->setReadOnly(false);
-    Check_ViewAcc->setVisible(m_settings.ShowRemainAcc == kOn);
-    Label_ViewAccFee->setVisible(m_settings.ShowRemainAcc == kOn);
-    Label_Explan->setVisible(m_settings.ShowDesc == kOn);
-    Ed_Explan->setVisible(m_settings.ShowDesc == kOn);
+    Check_ViewAcc->setVisible(TSetting4_ThisCashBank.ShowRemainAcc == kOn);
+    Label_ViewAccFee->setVisible(TSetting4_ThisCashBank.ShowRemainAcc == kOn);
+    Label_Explan->setVisible(TSetting4_ThisCashBank.ShowDesc == kOn);
+    Ed_Explan->setVisible(TSetting4_ThisCashBank.ShowDesc == kOn);
 }
 
 // The user's automatic account of the kind's unit: the cash box for the
@@ -478,7 +478,7 @@ void CashSheetForm::presetHeader()
     Ed_NameAcc4_Tafsili->clear();
 }
 
-void CashSheetForm::cleanObject()
+void CashSheetForm::PRO_CleanObject()
 {
     Ed_IDWokInput->clear();
     Ed_Explan->clear();
@@ -566,7 +566,7 @@ void CashSheetForm::addBlankRow()
     if (Ts4InpUnit_Other || !m_table.Active())
         return;
     m_lines.appendBlank(Id_InputDoc, m_state.IDDoc_4Work, m_hub.environment().details().Tarikh_Main);
-    DBGrid_CashBank->setCurrentField(m_detail ? u"nameacc"_s : u"Shakhes"_s);
+    DBGrid_CashBank->setCurrentField(firstField());
 }
 
 void CashSheetForm::refreshAlphaFee()
@@ -611,12 +611,12 @@ void CashSheetForm::chooseLineCentre(int group, quint32 id)
     m_lines.useCentre(group, id, c.Id == id ? c.CodeAcc : 0, c.Id == id ? c.NameAcc : QString());
     DBGrid_CashBank->setFocus();
     if (group == kProject || !columnShown(u"CodeProjectCentral"_s))
-        leaveRow();
+        PRO_Go2_FinalWorkRow();
     else
         DBGrid_CashBank->setCurrentField(u"CodeProjectCentral"_s);
 }
 
-void CashSheetForm::pickLineAccount(const QString &keyText)
+void CashSheetForm::PRO_ShowAccGrid(const QString &keyText)
 {
     AccountHub::PickRequest request;
     request.left = x();
@@ -628,7 +628,7 @@ void CashSheetForm::pickLineAccount(const QString &keyText)
         chooseLineAccount(m_hub.record().Main1Acc.IdAcc);
 }
 
-void CashSheetForm::pickLineTafsili(const QString &keyText)
+void CashSheetForm::PRO_ShowMainTafsili(const QString &keyText)
 {
     const qint64 acc = MemoryTable::wholeNumberOf(m_table.value(u"Id_Acc"_s));
     if (m_pickers && acc > 0 && MemoryTable::wholeNumberOf(m_table.value(u"Ts4Tafsili"_s)) == kOn) {
@@ -644,7 +644,7 @@ void CashSheetForm::pickLineTafsili(const QString &keyText)
 
 // Under forcing, the picker opens only for an account that takes the
 // dimension; without forcing, for any account.
-void CashSheetForm::pickCentre(int group)
+void CashSheetForm::PRO_ShowMainWorkCentral(int group)
 {
     if (!m_pickers || m_table.value(u"AccDesc"_s).toString().trimmed().isEmpty())
         return;
@@ -694,13 +694,29 @@ bool CashSheetForm::postRow()
     return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
-// PRO_Go2_FinalWorkRow, with the line check of PRO_TsValuesRow.
-void CashSheetForm::leaveRow()
+QString CashSheetForm::firstField() const
 {
-    const QString first = m_detail ? u"nameacc"_s : u"Shakhes"_s;
-    if (!m_lines.currentIsValid()) {
+    return m_detail ? u"nameacc"_s : u"Shakhes"_s;
+}
+
+// The current line has an account and an amount above 0; a bad line is
+// reported and the cursor goes back to its first column.
+bool CashSheetForm::PRO_TsValuesRow(bool ShowError)
+{
+    if (m_lines.currentIsValid())
+        return true;
+    if (ShowError) {
         tell(u"داده های ردیف نادرست ایت"_s);
-        DBGrid_CashBank->setCurrentField(first);
+        DBGrid_CashBank->setCurrentField(firstField());
+    }
+    return false;
+}
+
+// Leaves a finished line: a new one after the last, else the next one.
+void CashSheetForm::PRO_Go2_FinalWorkRow()
+{
+    const QString first = firstField();
+    if (!PRO_TsValuesRow(true)) {
         refreshAlphaFee();
         return;
     }
@@ -719,11 +735,11 @@ bool CashSheetForm::gridEnter(const QString &field)
     const bool first = field == u"Shakhes"_s || field == u"nameacc"_s;
     const bool second = field == u"AccDesc"_s || field == u"NameTafsili"_s;
     if (!filled && first) {
-        pickLineAccount(QString());
+        PRO_ShowAccGrid(QString());
         return true;
     }
     if (!filled && second) {
-        m_detail ? pickLineTafsili(QString()) : pickLineAccount(QString());
+        m_detail ? PRO_ShowMainTafsili(QString()) : PRO_ShowAccGrid(QString());
         return true;
     }
     if (first || second) {
@@ -737,11 +753,11 @@ bool CashSheetForm::gridEnter(const QString &field)
         else if (columnShown(u"CodeProjectCentral"_s))
             DBGrid_CashBank->setCurrentField(u"CodeProjectCentral"_s);
         else
-            leaveRow();
+            PRO_Go2_FinalWorkRow();
     } else if (field.endsWith(u"CostCentral"_s) && columnShown(u"CodeProjectCentral"_s)) {
         DBGrid_CashBank->setCurrentField(u"CodeProjectCentral"_s);
     } else {
-        leaveRow();
+        PRO_Go2_FinalWorkRow();
     }
     return true;
 }
@@ -778,29 +794,29 @@ bool CashSheetForm::gridKey(QKeyEvent *key)
     }
     if (k == Qt::Key_Down) {
         if (postRow() && acc > 0)
-            leaveRow();
+            PRO_Go2_FinalWorkRow();
         return true;
     }
     if (isEnter(k))
         return !postRow() || gridEnter(field);
     if (k == Qt::Key_Backspace || k == Qt::Key_Delete) {
         if (first || (second && !m_detail && m_table.value(u"AccDesc"_s).toString().trimmed().isEmpty()))
-            pickLineAccount(QString());
+            PRO_ShowAccGrid(QString());
         else if (second && m_detail)
-            pickLineTafsili(QString());
+            PRO_ShowMainTafsili(QString());
         else if (group != 0)
-            m_lines.hasCentre(group) ? m_lines.clearCentre(group) : pickCentre(group);
+            m_lines.hasCentre(group) ? m_lines.clearCentre(group) : PRO_ShowMainWorkCentral(group);
         else
             return false;
         return true;
     }
     if (k == Qt::Key_Left) {
         if ((first || (second && !m_detail)) && acc < 1) {
-            pickLineAccount(QString());
+            PRO_ShowAccGrid(QString());
             return true;
         }
         if (second && m_detail && MemoryTable::wholeNumberOf(m_table.value(u"IDTafsili"_s)) < 1) {
-            pickLineTafsili(QString());
+            PRO_ShowMainTafsili(QString());
             return true;
         }
         return field == u"Fee"_s && MemoryTable::wholeNumberOf(m_table.value(u"Fee"_s)) <= 0;
@@ -834,11 +850,11 @@ bool CashSheetForm::pickInColumn(const QString &field, const QString &keyText)
     const int group = field.endsWith(u"CostCentral"_s) ? kCostCentre
                       : field.endsWith(u"ProjectCentral"_s) ? kProject : 0;
     if (first || (second && !m_detail && lineAccount() < 1))
-        pickLineAccount(keyText);
+        PRO_ShowAccGrid(keyText);
     else if (second && m_detail)
-        pickLineTafsili(keyText);
+        PRO_ShowMainTafsili(keyText);
     else if (group != 0)
-        pickCentre(group);
+        PRO_ShowMainWorkCentral(group);
     else
         return false;
     return true;
@@ -935,7 +951,7 @@ bool CashSheetForm::formKey(const QKeyEvent &event)
     int key = kFormKeys.value(event.key());
     if (modified || key == 0 || !ensureContext())
         return false;
-    EntryFormEngine(*m_ctx).PRO_KeyDown_InForm_SaveDoc(controls(), m_state, key, m_settings.SaveFromGrid);
+    EntryFormEngine(*m_ctx).PRO_KeyDown_InForm_SaveDoc(controls(), m_state, key, TSetting4_ThisCashBank.SaveFromGrid);
     Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
     return true;
 }
@@ -982,8 +998,8 @@ bool CashSheetForm::save()
     Ed_IDWokInput->setText(Ed_IdMain->text());
     load();
     EntryFormEngine(*m_ctx).PRO_BitCancel_SaveDoc(controls(), Id_InputDoc, false);
-    if (m_settings.PrintAfterSave == kOn) {
-        const bool print = m_settings.ShowPrint != kOn
+    if (TSetting4_ThisCashBank.PrintAfterSave == kOn) {
+        const bool print = TSetting4_ThisCashBank.ShowPrint != kOn
                            || (m_prompts.question
                                && m_prompts.question(u"برگه این عملیات چاپ شود"_s, u"چاپ"_s, u"خیر"_s, u"بله"_s,
                                                      mtConfirmation, 1)
@@ -992,7 +1008,7 @@ bool CashSheetForm::save()
             printSheet();
     }
     Bit_PrintMulti->setEnabled(Bit_Print->isEnabled());
-    if (!Bit_Save->isEnabled() && Bit_New->isEnabled() && m_settings.AutoNewDoc == kOn)
+    if (!Bit_Save->isEnabled() && Bit_New->isEnabled() && TSetting4_ThisCashBank.AutoNewDoc == kOn)
         Bit_New->click();
     return true;
 }
@@ -1000,7 +1016,7 @@ bool CashSheetForm::save()
 void CashSheetForm::printSheet()
 {
     if (m_sheetPrint && !Ed_IdMain->text().trimmed().isEmpty())
-        m_sheetPrint(numberIn(Ed_IdMain), m_settings);
+        m_sheetPrint(numberIn(Ed_IdMain), TSetting4_ThisCashBank);
 }
 
 void CashSheetForm::printVoucher()

@@ -57,7 +57,7 @@ public:
     bool detailMode() const { return m_detail; }
     int kind() const { return Id_InputDoc; }
     int formCode() const { return FormNUpMenu; }
-    const TSettingWorkDoc &settings() const { return m_settings; }
+    const TSettingWorkDoc &settings() const { return TSetting4_ThisCashBank; }
     bool isNew() const { return m_state.Ts_NewDoc; }
     bool foreignLines() const { return Ts4InpUnit_Other; }
     MemoryTable &lines() { return m_table; }
@@ -98,7 +98,7 @@ private:
     void presetHeader();
     void load();
     void loadHeader();
-    void cleanObject();
+    void PRO_CleanObject();
     void addBlankRow();
     void refreshAlphaFee();
     bool columnShown(const QString &field) const;
@@ -106,10 +106,12 @@ private:
     bool formKey(const QKeyEvent &event);
     bool gridEnter(const QString &field);
     bool postRow();
-    void leaveRow();
-    void pickLineAccount(const QString &keyText);
-    void pickLineTafsili(const QString &keyText);
-    void pickCentre(int group);
+    QString firstField() const;
+    bool PRO_TsValuesRow(bool ShowError);
+    void PRO_Go2_FinalWorkRow();
+    void PRO_ShowAccGrid(const QString &keyText);
+    void PRO_ShowMainTafsili(const QString &keyText);
+    void PRO_ShowMainWorkCentral(int group);
     void pickHeaderAccount(const QString &keyText);
     void pickHeaderTafsili(const QString &keyText);
     bool headerKey(QObject *watched, QKeyEvent *key);
@@ -134,7 +136,8 @@ private:
     SettingsReader m_settingsReader;
     std::function<void(qint64, const TSettingWorkDoc &)> m_sheetPrint;
     std::function<void(qint64)> m_voucherPrint;
-    TSettingWorkDoc m_settings;
+    // The settings of this sheet's kind, read when it is shown.
+    TSettingWorkDoc TSetting4_ThisCashBank;
     EntryDocumentState m_state;
     CashSheetHeader m_header;
     MemoryTable m_table;
