@@ -1,6 +1,7 @@
 #include "database/procedures/documents/AutoPosting.h"
 
 #include "database/procedures/NonNullText.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 
@@ -68,11 +69,7 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
 void AutoPosting::post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId,
                        qint64 cost, qint64 project)
 {
-    if (account.acc <= 0)
-        throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
-                          .arg(m_posting.kind)
-                          .arg(sourceId));
-    checkTotals(bed, bes);
+    refuseUnfit({account, bed, bes, desc, sourceId, cost, project});
     m_db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
                              "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
                              "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :kind, :doc, :cost, :project, :user, "
@@ -88,6 +85,33 @@ void AutoPosting::post(const Account &account, qint64 bed, qint64 bes, const QSt
                {QStringLiteral("cost"), cost},
                {QStringLiteral("project"), project},
                {QStringLiteral("user"), m_posting.user}});
+}
+
+void AutoPosting::postAll(const QList<Row> &rows)
+{
+    for (const Row &row : rows)
+        refuseUnfit(row);
+    BulkInsert insert(m_db, QStringLiteral("RowDoc"),
+                      {QStringLiteral("Id_Main"), QStringLiteral("Id_Acc"), QStringLiteral("IDTafsili"),
+                       QStringLiteral("RowDesc"), QStringLiteral("RialBed"), QStringLiteral("RialBes"),
+                       QStringLiteral("Id_Currency"), QStringLiteral("InpUnit_Code"), QStringLiteral("Id_InpUnit"),
+                       QStringLiteral("IdCostCentral"), QStringLiteral("IdProjectCentral"),
+                       QStringLiteral("Id_CreateUser"), QStringLiteral("ID_EditUser")});
+    for (const Row &row : rows)
+        insert.add({m_posting.voucherId, row.account.acc, row.account.tafsili, nonNullText(row.desc.left(300)), row.bed,
+                    row.bes, 1, m_posting.kind, row.sourceId, row.cost, row.project, m_posting.user, m_posting.user});
+    insert.flush();
+}
+
+// A row with no account, or one that would overflow the voucher's or the
+// ledger's totals, is refused.
+void AutoPosting::refuseUnfit(const Row &row)
+{
+    if (row.account.acc <= 0)
+        throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
+                          .arg(m_posting.kind)
+                          .arg(row.sourceId));
+    checkTotals(row.bed, row.bes);
 }
 
 void AutoPosting::checkTotals(qint64 bed, qint64 bes)

@@ -144,12 +144,14 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
         sheet.header = {own.acc, own.tafsili};
     }
     const bool onlyOwn = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
+    QList<AutoPosting::Row> rows;
     for (const CashSheetVoucherRows::Row &row : CashSheetVoucherRows::rowsOf(sheet, cashLinesOf(c.db(), id))) {
         if (onlyOwn && row.account.acc != sheet.header.acc)
             continue;
-        post.post({row.account.acc, row.account.tafsili}, row.debit, row.credit, row.text, row.sourceId, row.cost,
-                  row.project);
+        rows.append({{row.account.acc, row.account.tafsili}, row.debit, row.credit, row.text, row.sourceId, row.cost,
+                     row.project});
     }
+    post.postAll(rows);
     return DataSet::expr1(0);
 }
 
@@ -209,8 +211,10 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
     }
     const QList<ChequeEntryVoucherRows::Row> rows = paid ? ChequeEntryVoucherRows::paidRows(cheques, notesSideOnly)
                                                          : ChequeEntryVoucherRows::receivedRows(cheques, notesSideOnly);
+    QList<AutoPosting::Row> posted;
     for (const ChequeEntryVoucherRows::Row &r : rows)
-        post.post({r.account.acc, r.account.tafsili}, r.debit, r.credit, r.text, r.sourceId, r.cost, r.project);
+        posted.append({{r.account.acc, r.account.tafsili}, r.debit, r.credit, r.text, r.sourceId, r.cost, r.project});
+    post.postAll(posted);
     return DataSet::expr1(0);
 }
 
