@@ -245,6 +245,9 @@ void measure(bool postgres)
     const qint64 rows = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex")).toLongLong();
     std::printf("  %-10s full re-post of %lld movements: %7.0f ms (aim < 5000 ms)\n", postgres ? "PostgreSQL" : "SQLite",
                 rows, full);
+    // A live server's autovacuum soon knows the kardex as full: the plans
+    // measured below are those of a filled kardex, not of an empty one.
+    company.db().execDdl(QStringLiteral("ANALYZE"));
     measureSaves(company, "of the last day", QStringLiteral("1403/11/01"));
     measureSaves(company, "back-dated 30 days", QStringLiteral("1403/09/15"));
     measureKardex(company);
