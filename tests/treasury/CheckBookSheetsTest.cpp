@@ -4,6 +4,7 @@
 #include "treasury/Workstation.h"
 #include "treasury/cheques/CheckBookSheets.h"
 
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/TransactionScope.h"
 
 #include <QScopeGuard>
@@ -317,6 +318,72 @@ TEST_P(CheckBookSheetsTest, TheListShowsTheChequeOnEachLeaf)
         u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, mellat}, {u"@IDTafsili_In"_s, 0}, {u"@IdSource_In"_s, 0},
                               {u"@IdStatus_In"_s, 5}, {u"@IdWork"_s, 1470}});
     EXPECT_EQ(usable.RecordCount(), 2);
+}
+
+// The list of a bank read as one join of every leaf with its cheque, in
+// serial order: what the procedure answers, value by value and type by
+// type, but for the two name columns it fills itself.
+DataSet joinedList(Database &db, qint64 bankId, bool unusedOnly)
+{
+    return PreparedStatement::query(
+        db,
+        u"SELECT s.Id, s.Id_Acc, s.IDTafsili, s.SerialCheck, s.SayyadNum, s.Id_Source, s.CheckBookStatus, "
+        "s.Id_CreateUser, s.IdMain4MainCheck, COALESCE(r.ID, -s.Id) AS IDRowCheck, "
+        "CASE WHEN r.ID IS NULL OR r.Id_Status = :back THEN :back ELSE r.Id_Status END AS Id_Status, "
+        "COALESCE(r.WorkDate, '') AS WorkDate, COALESCE(pa.shakhes, 0) AS ShakhesAccLv01, "
+        "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(pt.nameacc, '') AS NameTafsiliLv01, "
+        "COALESCE(r.Fee, 0) AS Fee, COALESCE(r.CommericalType, 0) AS CommericalType, '' AS CommericalType_Str, "
+        "'' AS Str_Status, COALESCE(r.DateLastWork, '') AS DateLastWork, COALESCE(r.Explanation, '') AS Explanation "
+        "FROM CheckBook s LEFT JOIN RowChekLv01 r ON r.IdCheckBook = s.Id AND r.Id_Main = s.IdMain4MainCheck "
+        "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
+        "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 "
+        "WHERE s.Id_Acc = :acc AND s.IDTafsili = 0 AND (:unused = 0 OR r.ID IS NULL) "
+        "ORDER BY LENGTH(s.SerialCheck), s.SerialCheck, r.ID"_s,
+        {{u"back"_s, 5}, {u"acc"_s, bankId}, {u"unused"_s, unusedOnly ? 1 : 0}});
+}
+
+// Every kind of leaf a bank holds: unused, void, with a cheque of each
+// status (one came back), recorded by a document that lost its row, and one
+// with two rows of its document on it.
+TEST_P(CheckBookSheetsTest, TheListAnswersWhatOneJoinOfLeavesAndChequesAnswers)
+{
+    ASSERT_FALSE(sheets->create(mellat, range(70, 12), u"1403/05/20"_s).has_value());
+    ASSERT_FALSE(sheets->create(saderat, range(90, 3), u"1403/05/20"_s).has_value());
+    ASSERT_TRUE(sheets->setStatus(sheetId(u"71"_s), CheckBookSheets::kVoid, u"1403/05/21"_s));
+    writeCheque(mellat, u"72"_s);
+    writeCheque(mellat, u"73"_s, 4);
+    writeCheque(mellat, u"74"_s, 5);
+    writeCheque(saderat, u"90"_s);
+    const qint64 lost = writeCheque(mellat, u"75"_s);
+    db().exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, lost}});
+    const qint64 twice = writeCheque(mellat, u"76"_s);
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, WorkDate, Id_Acc, IDTafsili, ChekNumber, Fee, Id_Status, IdCheckBook, "
+              "YearsID) SELECT Id_Main, '1403/08/01', Id_Acc, 1, ChekNumber, 900, 2, IdCheckBook, YearsID "
+              "FROM RowChekLv01 WHERE ID = :id"_s,
+              {{u"id"_s, twice}});
+
+    for (const qint64 bankId : {mellat, saderat, qint64(999)}) {
+        for (const int status : {0, 5}) {
+            SCOPED_TRACE(testing::Message() << "bank " << bankId << ", status " << status);
+            const DataSet expected = joinedList(db(), bankId, status == 5);
+            const DataSet answer = env().connection().call(
+                u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, bankId}, {u"@IDTafsili_In"_s, 0}, {u"@IdSource_In"_s, 0},
+                                      {u"@IdStatus_In"_s, status}, {u"@IdWork"_s, 1470}});
+            ASSERT_EQ(answer.fieldNames(), expected.fieldNames());
+            ASSERT_EQ(answer.RecordCount(), expected.RecordCount());
+            const QList<int> named{answer.fieldIndex(u"Str_Status"_s), answer.fieldIndex(u"CommericalType_Str"_s)};
+            for (int r = 0; r < answer.RecordCount(); ++r) {
+                for (int f = 0; f < answer.FieldCount(); ++f) {
+                    if (named.contains(f))
+                        continue;
+                    const QVariant a = answer.allRows().at(r).at(f);
+                    const QVariant e = expected.allRows().at(r).at(f);
+                    EXPECT_EQ(a.metaType(), e.metaType()) << "row " << r << " " << answer.fieldNames().at(f).toStdString();
+                    EXPECT_EQ(a, e) << "row " << r << " " << answer.fieldNames().at(f).toStdString();
+                }
+            }
+        }
+    }
 }
 
 // A document records only the leaves its rows came from; a leaf another

@@ -8,6 +8,8 @@
 #include "treasury/cheques/PaidEntryRules.h"
 #include "treasury/cheques/ReceivedEntryRules.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -55,6 +57,9 @@ int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, in
     QVariant &number = at(u"ChekNumber"_s);
     QVariant &registry = at(u"SayyadNum"_s);
     int made = 0;
+    // The grid hears the new rows as one reset, not one signal a row.
+    m_table.DisableControls();
+    const auto quiet = qScopeGuard([this] { m_table.EnableControls(); });
     for (const QVariantList &sheet : sheets.allRows()) {
         if (sheet.at(status).toInt() != kUsableLeaf)
             continue;

@@ -6,7 +6,10 @@
 #include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -74,7 +77,8 @@ void sortBySerial(QVector<QVariantList> &rows, int serial)
         const quint64 number = isNumber ? text.toULongLong() : 0;
         keys.push_back({std::move(text), length, isNumber, number, i});
     }
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+    // Two cheques on one leaf keep the order they were written in.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         if (a.length != b.length)
             return a.length < b.length;
         if (a.isNumber && b.isNumber)
@@ -88,32 +92,148 @@ void sortBySerial(QVector<QVariantList> &rows, int serial)
     rows = std::move(sorted);
 }
 
-// Every leaf of a bank with the cheque written on it. A leaf without a
-// cheque answers its negated id as IDRowCheck (so a paid-cheque row made
-// from it carries that and is paired back with it) and Id_Status 5, as does
-// a leaf whose cheque came back. @IdStatus_In 5 answers only the leaves
-// without a cheque.
+// A leaf's own columns, then those of the cheque written on it: a leaf
+// without a cheque answers its negated id as IDRowCheck (so a paid-cheque
+// row made from it carries that and is paired back with it) and Id_Status 5,
+// as does a leaf whose cheque came back.
+const char *const kLeafColumns = "s.Id, s.Id_Acc, s.IDTafsili, s.SerialCheck, s.SayyadNum, s.Id_Source, "
+                                 "s.CheckBookStatus, s.Id_CreateUser, s.IdMain4MainCheck";
+const char *const kChequeColumns =
+    "COALESCE(r.ID, -s.Id) AS IDRowCheck, "
+    "CASE WHEN r.ID IS NULL OR r.Id_Status = :back THEN :back ELSE r.Id_Status END AS Id_Status, "
+    "COALESCE(r.WorkDate, '') AS WorkDate, COALESCE(pa.shakhes, 0) AS ShakhesAccLv01, "
+    "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(pt.nameacc, '') AS NameTafsiliLv01, "
+    "COALESCE(r.Fee, 0) AS Fee, COALESCE(r.CommericalType, 0) AS CommericalType, '' AS CommericalType_Str, "
+    "'' AS Str_Status, COALESCE(r.DateLastWork, '') AS DateLastWork, COALESCE(r.Explanation, '') AS Explanation ";
+// The cheque of a leaf is the row of the document the leaf records.
+const char *const kChequeSources =
+    "LEFT JOIN RowChekLv01 r ON r.IdCheckBook = s.Id AND r.Id_Main = s.IdMain4MainCheck "
+    "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
+    "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 ";
+
+// The leaves of one bank, read in steps rather than as one join of every
+// leaf with the cheque tables: a bank holds thousands of leaves, most of
+// them unused, whose cheque columns are all alike but for the id. The
+// leaves are read alone, the cheques of the leaves a document records
+// apart, and the cheque columns of an unused leaf once, as the engine
+// answers them for it.
+class BankLeaves
+{
+public:
+    explicit BankLeaves(ProcedureContext &c)
+        : m_db(c.db()),
+          m_values{{u"back"_s, kAtCashBox},
+                   {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
+                   {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}}
+    {
+    }
+
+    // Every leaf with its cheque, or only the leaves without one; in no
+    // particular order.
+    DataSet read(bool withCheques)
+    {
+        DataSet leaves = PreparedStatement::query(
+            m_db,
+            u"SELECT %1 FROM CheckBook s WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s.arg(
+                QLatin1StringView(kLeafColumns)),
+            m_values);
+        const int id = leaves.fieldIndex(u"Id"_s);
+        const int negatedId = leaves.FieldCount();
+        const QHash<qint64, QVector<QVariantList>> cheques = written(leaves, withCheques);
+        QStringList columns = leaves.fieldNames();
+        QVector<QVariantList> out;
+        out.reserve(leaves.RecordCount());
+        QVariantList unused;
+        for (QVariantList &row : std::move(leaves).allRows()) {
+            const qint64 leaf = row.at(id).toLongLong();
+            const auto onLeaf = cheques.constFind(leaf);
+            if (onLeaf != cheques.cend()) {
+                if (withCheques) {
+                    for (const QVariantList &cheque : *onLeaf)
+                        out.append(row + cheque);
+                }
+                continue;
+            }
+            if (unused.isEmpty())
+                unused = unusedColumns(leaf);
+            row.append(unused);
+            QVariant &negated = row[negatedId];
+            const QMetaType type = negated.metaType();
+            negated = QVariant(-leaf);
+            negated.convert(type);
+            out.append(std::move(row));
+        }
+        if (m_chequeColumns.isEmpty())
+            unusedColumns(0);
+        return DataSet(columns + m_chequeColumns, std::move(out));
+    }
+
+private:
+    // The cheque columns of the leaves that a document records and that
+    // carry its cheque, by leaf, in the order they were written; without
+    // the columns, only which leaves carry one.
+    QHash<qint64, QVector<QVariantList>> written(const DataSet &leaves, bool withColumns)
+    {
+        QHash<qint64, QVector<QVariantList>> cheques;
+        const int id = leaves.fieldIndex(u"Id"_s);
+        const int document = leaves.fieldIndex(u"IdMain4MainCheck"_s);
+        // The span of the recorded leaves' ids bounds the cheques the engine
+        // looks at to those written on leaves in it.
+        qint64 first = std::numeric_limits<qint64>::max();
+        qint64 last = std::numeric_limits<qint64>::min();
+        for (const QVariantList &row : leaves.allRows()) {
+            if (row.at(document).toLongLong() <= 0)
+                continue;
+            const qint64 leaf = row.at(id).toLongLong();
+            first = std::min(first, leaf);
+            last = std::max(last, leaf);
+        }
+        if (first > last)
+            return cheques;
+        QVariantMap values = m_values;
+        values.insert(u"first"_s, first);
+        values.insert(u"last"_s, last);
+        DataSet found = PreparedStatement::query(
+            m_db,
+            u"SELECT s.Id%1 FROM CheckBook s %2 WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili "
+            "AND s.IdMain4MainCheck > 0 AND r.ID IS NOT NULL AND r.IdCheckBook BETWEEN :first AND :last "
+            "ORDER BY r.ID"_s.arg(withColumns ? u", "_s + QLatin1StringView(kChequeColumns) : QString(),
+                                  QLatin1StringView(kChequeSources)),
+            values);
+        if (withColumns)
+            m_chequeColumns = found.fieldNames().mid(1);
+        for (QVariantList &row : std::move(found).allRows()) {
+            const qint64 leaf = row.takeFirst().toLongLong();
+            cheques[leaf].append(std::move(row));
+        }
+        return cheques;
+    }
+
+    // The cheque columns of a leaf without a cheque (leaf 0: none, for the
+    // columns' names only).
+    QVariantList unusedColumns(qint64 leaf)
+    {
+        QVariantMap values = m_values;
+        values.insert(u"leaf"_s, leaf);
+        DataSet one = PreparedStatement::query(
+            m_db,
+            u"SELECT %1 FROM CheckBook s %2 WHERE s.Id = :leaf"_s.arg(QLatin1StringView(kChequeColumns),
+                                                                    QLatin1StringView(kChequeSources)),
+            values);
+        m_chequeColumns = one.fieldNames();
+        return one.IsEmpty() ? QVariantList() : std::move(one).allRows().first();
+    }
+
+    Database &m_db;
+    const QVariantMap m_values;
+    QStringList m_chequeColumns;
+};
+
+// Every leaf of a bank with the cheque written on it, in serial order.
+// @IdStatus_In 5 answers only the leaves without a cheque.
 DataSet listSheets(ProcedureContext &c)
 {
-    QString sql =
-        u"SELECT s.Id, s.Id_Acc, s.IDTafsili, s.SerialCheck, s.SayyadNum, s.Id_Source, s.CheckBookStatus, "
-        "s.Id_CreateUser, s.IdMain4MainCheck, COALESCE(r.ID, -s.Id) AS IDRowCheck, "
-        "CASE WHEN r.ID IS NULL OR r.Id_Status = :back THEN :back ELSE r.Id_Status END AS Id_Status, "
-        "COALESCE(r.WorkDate, '') AS WorkDate, COALESCE(pa.shakhes, 0) AS ShakhesAccLv01, "
-        "COALESCE(pa.nameacc, '') AS NameAccLv01, COALESCE(pt.nameacc, '') AS NameTafsiliLv01, "
-        "COALESCE(r.Fee, 0) AS Fee, "
-        "COALESCE(r.CommericalType, 0) AS CommericalType, '' AS CommericalType_Str, '' AS Str_Status, "
-        "COALESCE(r.DateLastWork, '') AS DateLastWork, COALESCE(r.Explanation, '') AS Explanation "
-        "FROM CheckBook s LEFT JOIN RowChekLv01 r ON r.IdCheckBook = s.Id AND r.Id_Main = s.IdMain4MainCheck "
-        "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
-        "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 "
-        "WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s;
-    if (c.integer(u"@IdStatus_In"_s) == kAtCashBox)
-        sql += u" AND r.ID IS NULL"_s;
-    DataSet sheets = PreparedStatement::query(c.db(), sql,
-                                              {{u"back"_s, kAtCashBox},
-                                               {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
-                                               {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)}});
+    DataSet sheets = BankLeaves(c).read(c.integer(u"@IdStatus_In"_s) != kAtCashBox);
     const int row = sheets.fieldIndex(u"IDRowCheck"_s);
     const int status = sheets.fieldIndex(u"Id_Status"_s);
     const int sheetStatus = sheets.fieldIndex(u"CheckBookStatus"_s);
