@@ -59,6 +59,17 @@ protected:
         QList<KardexRunningValues::Figures> figures;
         for (rows.First(); !rows.Eof(); rows.Next())
             figures << walk.next(KardexRunningValues::Facts::of(rows));
+        // The window's table walks the rows by the same facts.
+        DataSet shown = KardexRunningValues::withFigures(rows);
+        ASSERT_EQ(shown.RecordCount(), figures.size());
+        shown.First();
+        for (const KardexRunningValues::Figures &f : std::as_const(figures)) {
+            EXPECT_EQ(shown.value(u"OutRowFee"_s).toDouble(), f.OutRowFee);
+            EXPECT_EQ(shown.value(u"OutFee"_s).toDouble(), f.OutFee);
+            EXPECT_EQ(shown.value(u"RemainRowFee"_s).toDouble(), f.RemainRowFee);
+            EXPECT_EQ(shown.value(u"AvgFee"_s).toDouble(), f.AvgFee);
+            shown.Next();
+        }
         const qsizetype skipped = figures.size() - stored.RecordCount();
         ASSERT_GE(skipped, 0);
         for (int i = 0; i < stored.RecordCount(); ++i) {

@@ -12,29 +12,48 @@ using Rule = MovingAverageCost::Rule;
 constexpr int kSalesReturn = 15;
 constexpr int kPurchaseReturn = 16;
 
-double number(const DataSet &rows, const QString &column)
-{
-    return rows.hasField(column) ? rows.value(column).toDouble() : 0.0;
-}
-
 qint64 rials(double fee)
 {
     return Rounding::toRials(fee, Rounding::Rule::HalfAwayFromZero);
 }
 
+// The columns of a kardex data set the walk reads, each found once: a
+// kardex runs to tens of thousands of rows. -1 where the set has none.
+struct FactColumns
+{
+    explicit FactColumns(const DataSet &rows)
+        : kind(rows.fieldIndex(u"ID_Input"_s)), in01(rows.fieldIndex(u"InpUnit01"_s)),
+          out01(rows.fieldIndex(u"OutUnit01"_s)), inFee(rows.fieldIndex(u"InpFee"_s)),
+          outedFee(rows.fieldIndex(u"OutedFee"_s)), costRule(rows.fieldIndex(u"CostRule"_s)),
+          givenValue(rows.fieldIndex(u"GivenValue"_s))
+    {
+    }
+
+    // The facts of one row; read(column) answers the row's value there.
+    template <typename Read>
+    KardexRunningValues::Facts of(const Read &read) const
+    {
+        const auto number = [&read](int column) { return column < 0 ? 0.0 : read(column).toDouble(); };
+        KardexRunningValues::Facts f;
+        f.kind = int(number(kind));
+        f.in01 = number(in01);
+        f.out01 = number(out01);
+        f.inFee = number(inFee);
+        f.outedFee = number(outedFee);
+        f.costRule = int(number(costRule));
+        f.givenValue = givenValue < 0 ? 0 : read(givenValue).toLongLong();
+        return f;
+    }
+
+    int kind, in01, out01, inFee, outedFee, costRule, givenValue;
+};
+
 } // namespace
 
 KardexRunningValues::Facts KardexRunningValues::Facts::of(const DataSet &rows)
 {
-    Facts f;
-    f.kind = int(number(rows, u"ID_Input"_s));
-    f.in01 = number(rows, u"InpUnit01"_s);
-    f.out01 = number(rows, u"OutUnit01"_s);
-    f.inFee = number(rows, u"InpFee"_s);
-    f.outedFee = number(rows, u"OutedFee"_s);
-    f.costRule = int(number(rows, u"CostRule"_s));
-    f.givenValue = rows.hasField(u"GivenValue"_s) ? rows.value(u"GivenValue"_s).toLongLong() : 0;
-    return f;
+    const QStringList names = rows.fieldNames();
+    return FactColumns(rows).of([&rows, &names](int column) { return rows.value(names.at(column)); });
 }
 
 MovingAverageCost::Rule KardexRunningValues::ruleOf(const Facts &row)
@@ -99,9 +118,10 @@ DataSet KardexRunningValues::withFigures(const DataSet &rows)
     DataSet source = rows;
     DataSet out(source.fieldNames() + figureColumns());
     KardexRunningValues walk;
+    const FactColumns columns(source);
     for (source.First(); !source.Eof(); source.Next()) {
-        const Figures f = walk.next(Facts::of(source));
         QVariantList row = source.allRows().at(source.RecNo() - 1);
+        const Figures f = walk.next(columns.of([&row](int column) { return row.at(column); }));
         row << qint64(f.InpRowFee) << f.OutFee << qint64(f.OutRowFee) << f.RemainUnit01 << f.AvgFee
             << qint64(f.RemainRowFee);
         out.appendRow(row);

@@ -270,7 +270,8 @@ QList<Row> balanceOfGoods(ProcedureContext &c, qint64 goods, const Range &range,
 }
 
 // Every movement of one goods item in the range, in walking order, from
-// the kardex the stock recomputation keeps.
+// the kardex the stock recomputation keeps. The kardex rows, tens of
+// thousands for a busy item, are read straight from the connection.
 DataSet avKardexStuff(ProcedureContext &c)
 {
     if (!calledRightly(c))
@@ -282,9 +283,9 @@ DataSet avKardexStuff(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfGoods(c, goods, range, years);
-    const DataSet stored = c.db().query(selectText(u"k.Id_Stuff = :goods"_s, typeFee),
-                                        {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
-                                         {u"goods"_s, goods}});
+    const DataSet stored = c.db().readAll(selectText(u"k.Id_Stuff = :goods"_s, typeFee),
+                                          {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
+                                           {u"goods"_s, goods}});
     for (const QVariantList &k : stored.allRows())
         rows << rowOf(k, typeFee);
     return numbered(rows);
@@ -328,7 +329,8 @@ QList<Row> balanceOfStore(ProcedureContext &c, int key, const Range &range, int 
 }
 
 // Every movement of one store in the range, goods by goods in walking order
-// within the date order; no running values.
+// within the date order; no running values. Read straight from the
+// connection, as the goods kardex is.
 DataSet avKardexStore(ProcedureContext &c)
 {
     if (!calledRightly(c))
@@ -340,8 +342,8 @@ DataSet avKardexStore(ProcedureContext &c)
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfStore(c, key, range, years);
     const QVariantMap params{{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"key"_s, key}};
-    const DataSet naming = c.db().query(selectText(QString::fromUtf8(kRowsNamingStore), 1), params);
-    const DataSet owning = c.db().query(selectText(QString::fromUtf8(kRowsOfStoreGoods), 1), params);
+    const DataSet naming = c.db().readAll(selectText(QString::fromUtf8(kRowsNamingStore), 1), params);
+    const DataSet owning = c.db().readAll(selectText(QString::fromUtf8(kRowsOfStoreGoods), 1), params);
     const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
     // Both come in walking order; merged, they keep it.
     const QVector<QVariantList> a = naming.allRows();

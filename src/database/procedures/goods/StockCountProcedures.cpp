@@ -3,9 +3,9 @@
 #include "database/procedures/NonNullText.h"
 #include "database/vocabulary/GoodsTreeCodes.h"
 #include "database/vocabulary/MovingAverageCost.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
-#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/Rounding.h"
 
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -250,55 +249,41 @@ const std::pair<const char16_t *, Kind> kCountRowColumns[] = {
     {u"Discount01", Kind::Whole}, {u"Discount02", Kind::Real},   {u"Tax01", Kind::Whole},
     {u"Tax02", Kind::Real},       {u"SellerCent", Kind::Real}};
 
-// A count stores thousands of rows at once: they go in statements of many
-// rows each, prepared once, not one call per row. Answers the number of rows
-// stored.
+// The value of a count row's column as the row stores it.
+QVariant countValue(Kind kind, const QVariant &v)
+{
+    switch (kind) {
+    case Kind::Whole:
+        return v.toLongLong();
+    case Kind::Real:
+        return v.toDouble();
+    case Kind::Text:
+        break;
+    }
+    return nonNullText(v.toString());
+}
+
+// A count stores thousands of rows at once: they go in one bulk write, not
+// one call per row. Answers the number of rows stored.
 DataSet insertCountRows(ProcedureContext &c)
 {
-    constexpr qsizetype kRowsPerStatement = 200;
     const QVariantList rows = c.param(u"@Rows"_s).toList();
     QStringList names;
     for (const auto &[name, kind] : kCountRowColumns)
         names << QString::fromUtf16(name);
     const int width = int(std::size(kCountRowColumns));
-    const QString tuple = u"("_s + QStringList(width, u"?"_s).join(u", "_s) + u")"_s;
-    const auto statement = [&c, &names, &tuple](qsizetype count) {
-        return std::make_unique<PreparedStatement>(
-            c.db(), u"INSERT INTO RowWorkOnStuff (%1) VALUES %2"_s.arg(names.join(u", "_s),
-                                                                     QStringList(count, tuple).join(u", "_s)));
-    };
-    std::unique_ptr<PreparedStatement> full;
-    for (qsizetype first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const qsizetype count = std::min(rows.size() - first, kRowsPerStatement);
+    BulkInsert insert(c.db(), u"RowWorkOnStuff"_s, names);
+    for (const QVariant &given : rows) {
+        const QVariantList row = given.toList();
+        if (row.size() != width)
+            throw DbError(u"A count row has %1 values instead of %2"_s.arg(row.size()).arg(width));
         QVariantList values;
-        values.reserve(count * width);
-        for (qsizetype r = first; r < first + count; ++r) {
-            const QVariantList row = rows.at(r).toList();
-            if (row.size() != width)
-                throw DbError(u"A count row has %1 values instead of %2"_s.arg(row.size()).arg(width));
-            for (int col = 0; col < width; ++col) {
-                const QVariant &v = row.at(col);
-                switch (kCountRowColumns[col].second) {
-                case Kind::Whole:
-                    values << v.toLongLong();
-                    break;
-                case Kind::Real:
-                    values << v.toDouble();
-                    break;
-                case Kind::Text:
-                    values << nonNullText(v.toString());
-                    break;
-                }
-            }
-        }
-        if (count == kRowsPerStatement) {
-            if (!full)
-                full = statement(count);
-            full->run(values);
-        } else {
-            statement(count)->run(values);
-        }
+        values.reserve(width);
+        for (int col = 0; col < width; ++col)
+            values << countValue(kCountRowColumns[col].second, row.at(col));
+        insert.add(values);
     }
+    insert.flush();
     return DataSet::expr1(rows.size());
 }
 
