@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <type_traits>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -167,16 +168,45 @@ bool differs(const Record &r, const Binding<Record> &b, const QVariant &current)
     return current.toString() != r.*b.text;
 }
 
+using Changes = QList<std::pair<int, QVariant>>;
+
+// The bound values that differ from the table's row at position, by field.
+template <typename Record>
+Changes changesOf(const MemoryTable &table, int position, const Record &r, const QList<Binding<Record>> &bindings,
+                  const QVector<int> &at)
+{
+    Changes out;
+    for (int i = 0; i < bindings.size(); ++i) {
+        const Binding<Record> &b = bindings.at(i);
+        if (b.written && at.at(i) >= 0 && differs(r, b, table.valueAt(position, at.at(i))))
+            out.append({at.at(i), valueOf(r, b)});
+    }
+    return out;
+}
+
+// Adds the store key (the plain form's) to the changes when the row at
+// position holds another store.
+void addStore(Changes &changes, const MemoryTable &table, int position, int field, std::optional<int> storeKey)
+{
+    if (!storeKey || field < 0)
+        return;
+    const QVariant &current = table.valueAt(position, field);
+    if (current.isNull() || MemoryTable::wholeNumberOf(current) != *storeKey)
+        changes.append({field, *storeKey});
+}
+
+// Writes the changes into the table's current row.
+void setCurrent(MemoryTable &table, const Changes &changes)
+{
+    for (const auto &[field, value] : changes)
+        table.setValue(table.fieldNames().at(field), value);
+}
+
 // Writes the bound values that differ into the table's current row.
 template <typename Record>
 void writeCurrent(MemoryTable &table, const Record &r, const QList<Binding<Record>> &bindings, const QVector<int> &at)
 {
-    const int position = table.RecNo() - 1;
-    for (int i = 0; i < bindings.size(); ++i) {
-        const Binding<Record> &b = bindings.at(i);
-        if (b.written && at.at(i) >= 0 && differs(r, b, table.valueAt(position, at.at(i))))
-            table.setValue(b.name, valueOf(r, b));
-    }
+    setCurrent(table, changesOf(table, table.RecNo() - 1, r, bindings, at));
 }
 
 void postPending(MemoryTable &table)
@@ -187,11 +217,9 @@ void postPending(MemoryTable &table)
 
 void writeStore(MemoryTable &table, int field, std::optional<int> storeKey)
 {
-    if (!storeKey || field < 0)
-        return;
-    const QVariant &current = table.valueAt(table.RecNo() - 1, field);
-    if (current.isNull() || MemoryTable::wholeNumberOf(current) != *storeKey)
-        table.setValue(u"IDStore"_s, *storeKey);
+    Changes store;
+    addStore(store, table, table.RecNo() - 1, field, storeKey);
+    setCurrent(table, store);
 }
 
 } // namespace
@@ -233,12 +261,13 @@ void InvoiceTables::writeRows(MemoryTable &rows, const QVector<InvoiceRow> &valu
     const int store = rows.fieldIndex(u"IDStore"_s);
     const int current = rows.RecNo();
     rows.DisableControls();
-    for (int p = 0; p < values.size() && p < rows.RecordCount(); ++p) {
-        rows.setRecNo(p + 1);
-        writeCurrent(rows, values.at(p), rowBindings(), at);
-        writeStore(rows, store, storeKey);
-    }
     postPending(rows);
+    // Each row is written in place, without moving to it.
+    for (int p = 0; p < values.size() && p < rows.RecordCount(); ++p) {
+        Changes changes = changesOf(rows, p, values.at(p), rowBindings(), at);
+        addStore(changes, rows, p, store, storeKey);
+        rows.setValuesAt(p, changes);
+    }
     rows.setRecNo(current);
     rows.EnableControls();
 }

@@ -597,6 +597,25 @@ void MemoryTable::appendRow(const QVariantList &values)
     m_bof = false;
 }
 
+void MemoryTable::setValuesAt(int pos, const QList<std::pair<int, QVariant>> &values)
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    checkBrowseMode();
+    if (values.isEmpty())
+        return;
+    const int record = m_view.at(pos);
+    QVariantList updated = m_records.at(record).values;
+    for (const auto &[field, value] : values)
+        updated[field] = coerce(field, value);
+    Record &rec = m_records[record];
+    rec.values = std::move(updated);
+    if (!rec.fresh)
+        rec.state = rec.values == rec.original ? RowState::Unchanged : RowState::Modified;
+    m_packed->update(record, rec.values);
+    notifyRow(&MemoryTable::rowChanged, pos);
+}
+
 void MemoryTable::Post()
 {
     if (m_state != State::Edit && m_state != State::Insert)

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CompanyConnection;
@@ -131,6 +132,12 @@ public:
     // ones empty), each held as setValue would hold it. The new row becomes
     // the current one.
     void appendRow(const QVariantList &values);
+    // Writes values (by field position) into the visible row at pos
+    // (0-based) as setValue and Post would with that row current, without
+    // moving to it: a pending edit is posted first, each value is held as
+    // setValue holds it and the row's state follows. For a walk that fills
+    // computed fields of many rows.
+    void setValuesAt(int pos, const QList<std::pair<int, QVariant>> &values);
     void Post();
     void Cancel();                       // drops the pending edit or the appended row
     void Delete();

@@ -1,6 +1,7 @@
 #include "PostgresStatement.h"
 
 #include "DbError.h"
+#include "RepeatedText.h"
 
 #include <QAtomicInteger>
 #include <QSqlDriver>
@@ -226,7 +227,7 @@ double PostgresStatement::real(int column) const
     return text.toDouble();
 }
 
-QVariant PostgresStatement::driverValue(int column) const
+QVariant PostgresStatement::driverValue(int column, const QVariant *above) const
 {
     const Oid type = PQftype(m_result, column);
     const bool null = m_row < 0 || PQgetisnull(m_result, m_row, column);
@@ -251,6 +252,6 @@ QVariant PostgresStatement::driverValue(int column) const
     case kBytea:
         return null ? QVariant(QMetaType::fromType<QByteArray>()) : value(column);
     default:
-        return null ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(utf8(column)));
+        return null ? QVariant(QMetaType::fromType<QString>()) : RepeatedText::of(utf8(column), above);
     }
 }

@@ -47,8 +47,10 @@ public:
     // The value typed as the connection's Qt driver hands it: whole numbers
     // of 2 and 4 bytes as int, of 8 bytes as qlonglong (qulonglong when not
     // negative), decimals as double, a null typed after its column; types
-    // other than numbers, truth values and bytes as text.
-    QVariant driverValue(int column) const;
+    // other than numbers, truth values and bytes as text. A text equal to
+    // above (the column's value in the row before) is that one, shared
+    // (RepeatedText).
+    QVariant driverValue(int column, const QVariant *above = nullptr) const;
 
 private:
     void clearResult();

@@ -97,11 +97,12 @@ QString PreparedStatement::columnName(int column) const
     return m_postgres ? m_postgres->columnName(column) : m_query.record().fieldName(column);
 }
 
-QVariant PreparedStatement::driverValue(int column) const
+QVariant PreparedStatement::driverValue(int column, const QVariantList *above) const
 {
+    const QVariant *same = above ? &above->at(column) : nullptr;
     if (m_sqlite)
-        return m_sqlite->driverValue(column);
-    return m_postgres ? m_postgres->driverValue(column) : m_query.value(column);
+        return m_sqlite->driverValue(column, same);
+    return m_postgres ? m_postgres->driverValue(column, same) : m_query.value(column);
 }
 
 DataSet PreparedStatement::readAll(const QVariantList &values)
@@ -114,10 +115,11 @@ DataSet PreparedStatement::readAll(const QVariantList &values)
         columns << columnName(i);
     QVector<QVariantList> rows;
     while (next()) {
+        const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
         QVariantList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row.append(driverValue(i));
+            row.append(driverValue(i, above));
         rows.append(std::move(row));
     }
     return DataSet(std::move(columns), std::move(rows));

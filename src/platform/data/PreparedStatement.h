@@ -52,7 +52,8 @@ public:
 private:
     int columnCount() const;
     QString columnName(int column) const;
-    QVariant driverValue(int column) const;
+    // above: the row before, whose equal texts are shared (RepeatedText).
+    QVariant driverValue(int column, const QVariantList *above) const;
 
     std::unique_ptr<SqliteStatement> m_sqlite;
     std::unique_ptr<PostgresStatement> m_postgres;

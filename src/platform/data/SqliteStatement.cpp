@@ -1,10 +1,35 @@
 #include "SqliteStatement.h"
 
 #include "DbError.h"
+#include "RepeatedText.h"
 
 #include <QSqlDriver>
 #include <limits>
 #include <sqlite3.h>
+
+namespace {
+
+// A value of the current row, taken once by sqlite3_column_value and read
+// through it: each column call locks the connection again.
+QVariant valueOf(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        // Read as stored (UTF-8): asking SQLite for UTF-16 converts into a
+        // buffer of its own that the text is then copied out of.
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
 
 sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &db)
 {
@@ -135,22 +160,7 @@ bool SqliteStatement::next()
 
 QVariant SqliteStatement::value(int column) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(m_statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_statement, column);
-    case SQLITE_TEXT:
-        // Read as stored (UTF-8): asking SQLite for UTF-16 converts into a
-        // buffer of its own that the text is then copied out of.
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                                 sqlite3_column_bytes(m_statement, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                          sqlite3_column_bytes(m_statement, column));
-    default:
-        return QVariant();
-    }
+    return valueOf(sqlite3_column_value(m_statement, column));
 }
 
 int SqliteStatement::columnCount() const
@@ -179,14 +189,17 @@ QByteArrayView SqliteStatement::utf8(int column) const
     return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
 }
 
-QVariant SqliteStatement::driverValue(int column) const
+QVariant SqliteStatement::driverValue(int column, const QVariant *above) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_TEXT:
-        return QString::fromUtf8(utf8(column));
+    sqlite3_value *v = sqlite3_column_value(m_statement, column);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return RepeatedText::of(QByteArrayView(text, sqlite3_value_bytes(v)), above);
+    }
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default:
-        return value(column);
+        return valueOf(v);
     }
 }

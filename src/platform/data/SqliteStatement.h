@@ -38,8 +38,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     // The value typed as the connection's Qt driver hands it (a null is an
-    // empty text).
-    QVariant driverValue(int column) const;
+    // empty text). A text equal to above (the column's value in the row
+    // before) is that one, shared (RepeatedText).
+    QVariant driverValue(int column, const QVariant *above = nullptr) const;
 
 private:
     void bind(int index, const QVariant &value);

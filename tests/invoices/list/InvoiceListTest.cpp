@@ -7,8 +7,11 @@
 #include "hub/documents/GoodsDocumentCopy.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/users/RightsSource.h"
+#include "invoices/arithmetic/InvoiceArithmetic.h"
+#include "invoices/arithmetic/InvoiceTables.h"
 #include "invoices/list/TForm_Ed_WorkStuff.h"
 #include "invoices/list/WorkStuffListRules.h"
+#include "invoices/repricing/WorkStuffPriceList.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -289,6 +292,48 @@ TEST_P(InvoiceListTest, CopyStopsAtTheCopyCount)
     EXPECT_EQ(copies.size(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(u"نمیتوانید این انتقال را انجام دهید"_s));
+}
+
+// The list's figures, written in place over all its rows, hold what the
+// invoice form's write of one row at a time holds: every value with its
+// type and every row's state, with the plain form's store key or without.
+TEST_P(InvoiceListTest, FiguresWrittenAtOnceMatchThoseWrittenRowByRow)
+{
+    db().exec(u"UPDATE RowWorkOnStuff SET Discount02 = 10, Tax02 = 9, DisCount03 = 150, SellerCent = 2 "
+              "WHERE Id_Main = :m"_s,
+              {{u"m"_s, inv10}});
+    WorkStuffPriceList::Filter sales;
+    sales.kind = 6;
+    sales.yearsId = kYears;
+    const DataSet read = WorkStuffPriceList::read(env().connection(), sales);
+    ASSERT_EQ(read.allRows().size(), 3);
+    const InvoiceArithmetic arithmetic(InvoiceTwin::Plain);
+    for (const std::optional<int> store : {std::optional<int>(), std::optional<int>(3)}) {
+        SCOPED_TRACE(store ? "with a store key" : "without a store key");
+        MemoryTable atOnce;
+        MemoryTable rowByRow;
+        atOnce.load(read);
+        rowByRow.load(read);
+        QVector<InvoiceRow> values = InvoiceTables::readRows(atOnce);
+        for (InvoiceRow &row : values)
+            arithmetic.calculateRow(row);
+        InvoiceTables::writeRows(atOnce, values, store);
+        for (int p = 0; p < values.size(); ++p)
+            InvoiceTables::writeRow(rowByRow, p, values.at(p), store);
+        EXPECT_EQ(atOnce.RecNo(), rowByRow.RecNo());
+        EXPECT_EQ(MemoryTable::wholeNumberOf(atOnce.valueAt(0, atOnce.fieldIndex(u"FinalFeeRow"_s))), 1798);
+        for (int p = 0; p < rowByRow.RecordCount(); ++p) {
+            EXPECT_EQ(atOnce.rowStateAt(p), MemoryTable::RowState::Modified) << p;
+            EXPECT_EQ(atOnce.rowStateAt(p), rowByRow.rowStateAt(p)) << p;
+            const QVariantList want = rowByRow.rowAt(p);
+            const QVariantList got = atOnce.rowAt(p);
+            ASSERT_EQ(got.size(), want.size());
+            for (int f = 0; f < want.size(); ++f) {
+                EXPECT_EQ(got.at(f), want.at(f)) << p << " " << atOnce.fieldNames().at(f).toStdString();
+                EXPECT_EQ(got.at(f).metaType(), want.at(f).metaType()) << p << " " << f;
+            }
+        }
+    }
 }
 
 // Export names and the price format by the kind's settings.

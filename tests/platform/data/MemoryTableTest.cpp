@@ -283,6 +283,60 @@ TEST(MemoryTableRows, TextsSortByTheCollationWithTiesInReadOrder)
     EXPECT_EQ(ids, (QList<int>{3, 1, 2, 4})) << "the second key within a repeated date";
 }
 
+// Values written in place into a row hold what an edit of that row made
+// current and posted holds: the same values, of the same types, the same
+// row states and change list, and the current row stays where it was.
+TEST(MemoryTableRows, ValuesWrittenInPlaceMatchAnEditAndPost)
+{
+    using Values = QList<std::pair<int, QVariant>>;
+    const struct
+    {
+        const char *what;
+        int pos;
+        Values values;
+    } cases[] = {
+        {"a changed number and text", 1, {{2, qint64(9)}, {1, u"ج"_s}}},
+        {"a number typed as text", 0, {{2, u"1,250"_s}}},
+        {"the values as read", 2, {{1, u"پ"_s}, {2, qint64(7)}}},
+        {"an emptied number", 0, {{2, u""_s}}},
+        {"nothing", 1, {}},
+        {"the row just appended", 3, {{0, 4}, {1, u"ت"_s}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryTable edited;
+        MemoryTable inPlace;
+        for (MemoryTable *t : {&edited, &inPlace}) {
+            t->load(sample());
+            t->appendRow({});
+            t->setRecNo(2);
+            t->setValue(u"Mande"_s, 11);   // a pending edit elsewhere is posted first
+        }
+        edited.setRecNo(c.pos + 1);
+        for (const auto &[field, value] : c.values)
+            edited.setValue(edited.fieldNames().at(field), value);
+        edited.Post();
+        edited.setRecNo(2);
+        inPlace.setValuesAt(c.pos, c.values);
+        EXPECT_EQ(inPlace.state(), MemoryTable::State::Browse);
+        EXPECT_EQ(inPlace.RecNo(), 2);
+        for (int p = 0; p < edited.RecordCount(); ++p) {
+            EXPECT_EQ(inPlace.rowStateAt(p), edited.rowStateAt(p)) << p;
+            const QVariantList want = edited.rowAt(p);
+            const QVariantList got = inPlace.rowAt(p);
+            EXPECT_EQ(got, want) << p;
+            for (int f = 0; f < want.size(); ++f)
+                EXPECT_EQ(got.at(f).metaType(), want.at(f).metaType()) << p << " " << f;
+        }
+        EXPECT_EQ(inPlace.changes().size(), edited.changes().size());
+    }
+    MemoryTable t;
+    t.load(sample());
+    EXPECT_THROW(t.setValuesAt(0, {{2, u"abc"_s}}), DbError);
+    EXPECT_EQ(t.rowAt(0).at(2), QVariant(qint64(200)));
+    EXPECT_FALSE(t.UpdatesPending());
+}
+
 TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)
 {
     MemoryTable t;

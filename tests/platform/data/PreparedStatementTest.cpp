@@ -164,6 +164,32 @@ TEST_P(PreparedStatementTest, ReadsAWholeAnswerAsTheDriverTypesIt)
     }
 }
 
+// Texts repeated row after row (shared with the row above while reading)
+// still read as the driver reads each: empty ones, nulls, a longer text
+// after its start, and a number after the same digits as text.
+TEST_P(PreparedStatementTest, RepeatedTextsReadAsTheDriverReadsThem)
+{
+    db().exec(u"INSERT INTO Walk (n, t) VALUES (1, 'سند'), (2, 'سند'), (3, ''), (4, ''), (5, 'سندها'), "
+              "(6, NULL), (7, 'سند'), (8, 'سند')"_s);
+    const QString sql = u"SELECT n, t, COALESCE(t, '') AS Named, CASE WHEN n = 2 THEN 7 ELSE '7' END AS Mixed, "
+                        "'ثابت' AS Fixed FROM Walk WHERE n > :low ORDER BY n"_s;
+    const QVariantMap values{{u"low"_s, 0}};
+    const DataSet expected = db().query(sql, values);
+    const DataSet read = PreparedStatement::query(db(), sql, values);
+    ASSERT_EQ(read.allRows().size(), 8);
+    ASSERT_EQ(read.allRows().size(), expected.allRows().size());
+    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
+        for (int c = 0; c < expected.FieldCount(); ++c) {
+            const QVariant want = expected.allRows().at(r).at(c);
+            const QVariant got = read.allRows().at(r).at(c);
+            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
+            EXPECT_EQ(got.metaType(), want.metaType());
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
 TEST(PreparedStatementText, NamedPlaceholdersBecomePositional)
 {
     const QVariantMap named{{u"a"_s, 1}, {u"b_2"_s, u"x"_s}, {u":c"_s, 3}};
