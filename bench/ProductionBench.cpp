@@ -3,7 +3,11 @@
 // form opens it (the bills read, the list sorted and shown; aim: under
 // 200 ms), its search filtering at each typed key (aim: under 20 ms a key),
 // and a production of 50 made rows, whose bills derive 1,000 consumed rows,
-// saved with its voucher and the stock recomputation (aim: under 500 ms).
+// saved with its voucher and the stock recomputation (aim: under 500 ms),
+// twice over: back-dated by 45 days into the period, where the walk rewrites
+// every later kardex row of its goods (some 140,000), and dated on the
+// latest day of the period's movements, as a production is recorded day by
+// day.
 // On SQLite and, with VARDA_TEST_PG set, on PostgreSQL.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
@@ -142,12 +146,14 @@ void measurePicker(ProductionCompany &company, HubEnvironment &env, DocumentEngi
 }
 
 // A new production of 50 bills, one made row of quantity 3 each (50 made
-// goods), saved through the hub's final save.
-void measureSave(ProductionCompany &company, DocumentEngineContext &ctx, TimedCalls &calls)
+// goods), dated on the day given and saved through the hub's final save;
+// series tells the saves of one call from those of another by their bills.
+void measureSave(ProductionCompany &company, DocumentEngineContext &ctx, TimedCalls &calls, const QString &date,
+                 const char *dated, int series)
 {
     std::vector<double> times;
     qint64 consumed = 0;
-    for (int n = 0; n < kSaves; ++n) {
+    for (int n = series * kSaves; n < (series + 1) * kSaves; ++n) {
         MemoryTable rows;
         rows.load(DataSet(MadeStuffRows::fieldNames()));
         MadeStuffRows made(rows);
@@ -161,7 +167,7 @@ void measureSave(ProductionCompany &company, DocumentEngineContext &ctx, TimedCa
             rows.Post();
         }
         MadeStuffHeader header;
-        header.date = QStringLiteral("1403/09/15");
+        header.date = date;
         header.explanation = QStringLiteral("bench");
         calls.clear();
         QElapsedTimer timer;
@@ -177,9 +183,9 @@ void measureSave(ProductionCompany &company, DocumentEngineContext &ctx, TimedCa
                                {{QStringLiteral("m"), header.idMain}})
                        .toLongLong();
     }
-    std::printf("  %-10s production of %d made rows, %lld consumed rows, saved with voucher and recomputation: "
-                "median %7.1f ms of %d (aim < 500 ms)\n",
-                engineOf(company), kMadeRows, consumed, medianOf(times), kSaves);
+    std::printf("  %-10s production of %d made rows, %lld consumed rows, %s %s, saved with voucher and "
+                "recomputation: median %7.1f ms of %d (aim < 500 ms)\n",
+                engineOf(company), kMadeRows, consumed, dated, qPrintable(date), medianOf(times), kSaves);
     calls.print(engineOf(company), times.back());
 }
 
@@ -200,7 +206,9 @@ void measure(bool postgres)
         return 1;
     };
     measurePicker(company, env, ctx);
-    measureSave(company, ctx, calls);
+    const QString latest = company.db().scalar(QStringLiteral("SELECT MAX(DocDate) FROM StuffKardex")).toString();
+    measureSave(company, ctx, calls, QStringLiteral("1403/09/15"), "back-dated by 45 days", 0);
+    measureSave(company, ctx, calls, latest, "dated on the latest day of the movements", 1);
 }
 
 } // namespace

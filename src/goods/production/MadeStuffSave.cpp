@@ -16,18 +16,43 @@ namespace {
 
 constexpr int kProduction = 67002;
 
+// The stored columns of a made row, named as the row chain's fields.
+const QStringList &storedColumns()
+{
+    static const QStringList columns{u"Id_Main"_s,     u"Id_MainMaterial4Stuff"_s, u"Id_Stuff"_s,
+                                     u"Shakhes"_s,     u"IDStore"_s,               u"StoreKeyNum"_s,
+                                     u"IdCostCentral"_s, u"IdProjectCentral"_s,    u"ValueUnit01"_s,
+                                     u"FeeAVG"_s,      u"Fee"_s,                   u"Fee4Row"_s,
+                                     u"StuffDesc"_s,   u"NameUnit01"_s};
+    return columns;
+}
+
+// A row's values in the order of storedColumns(): whole numbers, then
+// amounts, then texts.
+QVariantList storedValues(const MemoryTable::Change &change)
+{
+    constexpr int kWhole = 8;
+    constexpr int kReal = 4;
+    QVariantList values;
+    values.reserve(storedColumns().size());
+    for (int i = 0; i < storedColumns().size(); ++i) {
+        const QVariant v = change.newValue(storedColumns().at(i));
+        if (i < kWhole)
+            values << MemoryTable::wholeNumberOf(v);
+        else if (i < kWhole + kReal)
+            values << MemoryTable::realNumberOf(v);
+        else
+            values << v.toString();
+    }
+    return values;
+}
+
 ProcParams rowParams(const MemoryTable::Change &change)
 {
-    const auto whole = [&change](const QString &f) { return MemoryTable::wholeNumberOf(change.newValue(f)); };
-    const auto real = [&change](const QString &f) { return MemoryTable::realNumberOf(change.newValue(f)); };
+    const QVariantList values = storedValues(change);
     ProcParams p;
-    for (const QString &f : {u"Id_Main"_s, u"Id_MainMaterial4Stuff"_s, u"Id_Stuff"_s, u"Shakhes"_s, u"IDStore"_s,
-                             u"StoreKeyNum"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s})
-        p.set(u"@"_s + f, whole(f));
-    for (const QString &f : {u"ValueUnit01"_s, u"FeeAVG"_s, u"Fee"_s, u"Fee4Row"_s})
-        p.set(u"@"_s + f, real(f));
-    for (const QString &f : {u"StuffDesc"_s, u"NameUnit01"_s})
-        p.set(u"@"_s + f, change.newValue(f).toString());
+    for (int i = 0; i < values.size(); ++i)
+        p.set(u"@"_s + storedColumns().at(i), values.at(i));
     return p;
 }
 
@@ -55,6 +80,28 @@ MemoryTable::Writer MadeStuffSave::rowWriter(DocumentEngineContext &ctx)
         default:
             return;
         }
+    };
+}
+
+// The new rows go in one bulk write, in the chain's order; changed and
+// removed rows go one by one.
+FinalSaveRequest::ChangesWriter MadeStuffSave::rowsWriter(DocumentEngineContext &ctx)
+{
+    return [&ctx, one = rowWriter(ctx)](const QList<MemoryTable::Change> &changes) {
+        DataSet added(storedColumns());
+        for (const MemoryTable::Change &change : changes) {
+            if (change.state == MemoryTable::RowState::Inserted)
+                added.appendRow(storedValues(change));
+            else
+                one(change);
+        }
+        if (added.allRows().isEmpty())
+            return;
+        const qint64 written =
+            ctx.caller.call(u"AC_ConfigRowMadeStuff_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}})
+                .Expr1();
+        if (written != added.allRows().size())
+            throw std::runtime_error("the made rows were not stored");
     };
 }
 
@@ -95,7 +142,7 @@ MadeStuffSave::Outcome MadeStuffSave::save(MadeStuffHeader &header, MemoryTable 
                                                header.accountId, header.accountDesc, header.explanation}
                              .start();
     r.MemTableEh_Work = &rows;
-    r.RowWriter = rowWriter(m_ctx);
+    r.RowsWriter = rowsWriter(m_ctx);
     r.PRO_CalculateFeeRow_WorkStuff = [&rules](bool) { return rules.computeRow(); };
     r.PRO_SaveRowDoc = [this, &header, &r, &rows] {
         return writeVoucherRows(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, rows);
@@ -126,6 +173,7 @@ bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMai
     const auto at = [&rows](int row, const char16_t *field) {
         return rows.valueAt(row, rows.fieldIndex(QString::fromUtf16(field)));
     };
+    QList<MadeStuffVoucher::Pair> pairs;
     for (int row = 0; row < rows.RecordCount(); ++row) {
         const qint64 key = MemoryTable::wholeNumberOf(at(row, u"StoreKeyNum"));
         MadeStuffVoucher::Store store;
@@ -136,9 +184,10 @@ bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMai
                                                     MemoryTable::realNumberOf(at(row, u"Fee")));
         if (!amount)
             return false;
-        writer.post(voucher, idMain, store, *amount, text + u" -"_s + at(row, u"StuffDesc").toString(),
-                    MemoryTable::wholeNumberOf(at(row, u"IdCostCentral")),
-                    MemoryTable::wholeNumberOf(at(row, u"IdProjectCentral")));
+        pairs.append({store, *amount, text + u" -"_s + at(row, u"StuffDesc").toString(),
+                      MemoryTable::wholeNumberOf(at(row, u"IdCostCentral")),
+                      MemoryTable::wholeNumberOf(at(row, u"IdProjectCentral"))});
     }
+    writer.postAll(voucher, idMain, pairs);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "goods/production/MadeStuffHeader.h"
 #include "goods/production/MadeStuffVoucher.h"
+#include "hub/documents/FinalSaveRequest.h"
 #include "platform/data/MemoryTable.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ public:
     // The writer of the rows' chain: inserted, changed and removed rows of
     // RowMadeStuff.
     static MemoryTable::Writer rowWriter(DocumentEngineContext &ctx);
+    // The chain's changes at once: the new rows in one bulk write, the
+    // others through rowWriter().
+    static FinalSaveRequest::ChangesWriter rowsWriter(DocumentEngineContext &ctx);
 
 private:
     bool writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher, MemoryTable &rows);

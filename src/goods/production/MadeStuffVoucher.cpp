@@ -55,20 +55,20 @@ QString MadeStuffVoucher::describe(qint64 idMain, const QString &paperNum, const
 void MadeStuffVoucher::post(qint64 voucher, qint64 idMain, const Store &store, qint64 amount, const QString &text,
                             qint64 costCentre, qint64 project) const
 {
-    postRow(voucher, idMain, store.made, amount, 0, text, costCentre, project);
-    postRow(voucher, idMain, store.buy, 0, amount, text, 0, 0);
+    postAll(voucher, idMain, {{store, amount, text, costCentre, project}});
 }
 
-void MadeStuffVoucher::postRow(qint64 voucher, qint64 idMain, qint64 account, qint64 debit, qint64 credit,
-                               const QString &text, qint64 costCentre, qint64 project) const
+void MadeStuffVoucher::postAll(qint64 voucher, qint64 idMain, const QList<Pair> &pairs) const
 {
-    m_ctx.caller.call(u"AC_ConfigRowDoc_Insert"_s,
-                      {{u"@Id_Main"_s, voucher},          {u"@Id_Acc"_s, account},
-                       {u"@IDTafsili"_s, 0},              {u"@RowDesc"_s, text},
-                       {u"@RialBed"_s, debit},            {u"@RialBes"_s, credit},
-                       {u"@InpUnit_Code"_s, kProduction}, {u"@Id_InpUnit"_s, idMain},
-                       {u"@IdCostCentral"_s, costCentre}, {u"@IdProjectCentral"_s, project},
-                       {u"@Id_CreateUser"_s, qint64(m_ctx.app.UserID)}, {u"@ID_EditUser"_s, 0},
-                       {u"@IDUser4RowViewSel"_s, 0},      {u"@Date4RowViewSel"_s, QString()},
-                       {u"@Time4RowViewSel"_s, QString()}});
+    if (pairs.isEmpty())
+        return;
+    DataSet rows({u"Id_Main"_s, u"Id_Acc"_s, u"RowDesc"_s, u"RialBed"_s, u"RialBes"_s, u"InpUnit_Code"_s,
+                  u"Id_InpUnit"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Id_CreateUser"_s});
+    const qint64 user = qint64(m_ctx.app.UserID);
+    for (const Pair &p : pairs) {
+        rows.appendRow({voucher, p.store.made, p.text, p.amount, 0, kProduction, idMain, p.costCentre, p.project,
+                        user});
+        rows.appendRow({voucher, p.store.buy, p.text, 0, p.amount, kProduction, idMain, 0, 0, user});
+    }
+    m_ctx.caller.call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,14 +33,24 @@ public:
     // "کالای ساخته شده -ش: " + id, then " -" + the paper number and " -" +
     // the explanation when they are given.
     static QString describe(qint64 idMain, const QString &paperNum, const QString &explanation);
-    // One pair into the voucher; the debit carries the cost centre and
+    // One pair of the voucher: the debit carries the cost centre and
     // project.
+    struct Pair
+    {
+        Store store;
+        qint64 amount = 0;
+        QString text;
+        qint64 costCentre = 0;
+        qint64 project = 0;
+    };
+
+    // One pair into the voucher.
     void post(qint64 voucher, qint64 idMain, const Store &store, qint64 amount, const QString &text,
               qint64 costCentre = 0, qint64 project = 0) const;
+    // The pairs into the voucher in one bulk write, each debit before its
+    // credit, in the list's order.
+    void postAll(qint64 voucher, qint64 idMain, const QList<Pair> &pairs) const;
 
 private:
-    void postRow(qint64 voucher, qint64 idMain, qint64 account, qint64 debit, qint64 credit, const QString &text,
-                 qint64 costCentre, qint64 project) const;
-
     DocumentEngineContext &m_ctx;
 };

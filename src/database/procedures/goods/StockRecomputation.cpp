@@ -261,15 +261,20 @@ void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
     fromDocuments({goods}, fromDate);
     followTransfers();
 }
+StockRecomputation::DocumentRows StockRecomputation::documentRows(qint64 idMain, bool production)
+{
+    return {m_source.ofDocument(idMain, production), m_kardex.goodsOfDocument(idMain, production)};
+}
+
 void StockRecomputation::document(qint64 idMain, bool production)
 {
+    const DocumentRows rows = documentRows(idMain, production);
     QSet<qint64> goods;
-    for (const StockMovement &m : m_source.ofDocument(idMain, production))
+    for (const StockMovement &m : rows.now)
         goods.insert(m.goods);
-    const QHash<qint64, QString> before = m_kardex.goodsOfDocument(idMain, production);
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
+    for (auto it = rows.before.cbegin(); it != rows.before.cend(); ++it)
         goods.insert(it.key());
-    recomputeDocumentGoods(goods.values(), idMain, production);
+    recomputeDocumentGoods(goods.values(), idMain, production, rows);
     followTransfers();
 }
 
@@ -281,7 +286,7 @@ void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool pr
         m_kardex.lock(goods);
         fromDocuments(goods, QString());
     } else {
-        recomputeDocumentGoods(goods, idMain, production);
+        recomputeDocumentGoods(goods, idMain, production, documentRows(idMain, production));
     }
     followTransfers();
 }
@@ -289,14 +294,15 @@ void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool pr
 // The document's rows as they are now take the place of the rows it had in
 // the kardex; every other movement from the first changed date is read back
 // from the kardex, which holds them as their documents last left them.
-void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, qint64 idMain, bool production)
+void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, qint64 idMain, bool production,
+                                                const DocumentRows &rows)
 {
     const QList<qint64> goods = sortedUnique(goodsList);
     m_kardex.lock(goods);
     QHash<qint64, QList<StockMovement>> current;
-    for (const StockMovement &m : m_source.ofDocument(idMain, production))
+    for (const StockMovement &m : rows.now)
         current[m.goods] << m;
-    const QHash<qint64, QString> before = m_kardex.goodsOfDocument(idMain, production);
+    const QHash<qint64, QString> &before = rows.before;
     StuffKardexTable::Starts starts;
     QList<qint64> whole;
     for (qint64 g : goods) {

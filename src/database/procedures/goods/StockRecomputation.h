@@ -65,7 +65,16 @@ private:
     void walkAgainst(const QList<qint64> &goods, const QString &fromDate,
                      const QHash<qint64, QList<StockMovement>> &movements);
     void firstPosting(const QList<qint64> &goods, const QHash<qint64, QList<StockMovement>> &movements);
-    void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production);
+    // A document's movements as it is now and the goods it moved when it
+    // was last recomputed, each with its earliest date.
+    struct DocumentRows
+    {
+        QList<StockMovement> now;
+        QHash<qint64, QString> before;
+    };
+    DocumentRows documentRows(qint64 idMain, bool production);
+    void recomputeDocumentGoods(const QList<qint64> &goods, qint64 idMain, bool production,
+                                const DocumentRows &rows);
     void noteTransferSources(const QList<StuffKardexTable::Row> &stored, const QList<StuffKardexTable::Row> &walked);
     void followTransfers();
     QList<std::pair<QList<qint64>, QString>> byDate(const QMap<qint64, QString> &destinations);

@@ -255,7 +255,11 @@ QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts 
 }
 
 // Read through a prepared statement with typed reads: a back-dated save
-// reads every later row of its goods.
+// reads every later row of its goods. Each item's rows are read through the
+// walk index from its date: SQLite takes the items as its outer loop for the
+// CROSS JOIN; PostgreSQL, left to plan a join, would hash the whole period's
+// kardex for a few rows of each item, so the rows are read item by item
+// (LATERAL, kept from being merged into a join by OFFSET 0).
 QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Starts &starts)
 {
     QHash<qint64, QList<Row>> out;
@@ -263,13 +267,16 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
     QStringList columns;
     for (int c = 1; c < kColumns.size(); ++c)
         columns << u"k."_s + kColumns.at(c);
+    const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND k.DocDate >= w.d"_s;
+    const QString from =
+        m_db.dialect().isPostgres()
+            ? u"FROM w CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE %1 OFFSET 0) k"_s.arg(ofItem)
+            : u"FROM w CROSS JOIN StuffKardex k WHERE "_s + ofItem;
     for (const auto &chunk : chunksOf(starts)) {
         QVariantList values;
         const QString with = startsTable(chunk, values);
         values << m_years;
-        PreparedStatement read(m_db, with
-                                         + u"SELECT %1 FROM w CROSS JOIN StuffKardex k WHERE k.YearsID = ? AND "
-                                           "k.Id_Stuff = w.g AND k.DocDate >= w.d"_s.arg(columns.join(u", "_s)));
+        PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
         read.run(values);
         while (read.next()) {
             Row r = rowOf(read, dates);

@@ -12,6 +12,9 @@
 #include "platform/money/Money.h"
 #include "platform/money/Rounding.h"
 
+#include <QHash>
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -90,40 +93,52 @@ DataSet avMainMaterial4Stuff(ProcedureContext &c)
         .rest(columns);
 }
 
+// The average cost of each goods item as of the date (the current average
+// without one), as averageCostAsOf() gives it, read a few hundred items a
+// statement.
+QHash<qint64, QVariant> averageCostsOf(Database &db, const QList<qint64> &goods, const QString &asOf, int years)
+{
+    constexpr qsizetype kGoodsPerRead = 500;
+    QHash<qint64, QVariant> out;
+    for (qsizetype at = 0; at < goods.size(); at += kGoodsPerRead) {
+        const QList<qint64> part = goods.mid(at, kGoodsPerRead);
+        QVariantMap v{{u"asOf"_s, asOf}, {u"years"_s, years}};
+        QStringList listed;
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            v.insert(u"g%1"_s.arg(i), part.at(i));
+            listed << u"(CAST(:g%1 AS BIGINT))"_s.arg(i);
+        }
+        NamedStatement costs(db, u"WITH w(g) AS (VALUES %1) SELECT w.g, %2 FROM w"_s.arg(
+                                     listed.join(u", "_s), averageCostAsOf(u"w.g"_s)),
+                             v);
+        while (costs.next())
+            out.insert(costs.row().integer(0), costs.row().value(1));
+    }
+    return out;
+}
+
 // One row per component with its bill. FeeAvg4_Row is the unit price by the
 // price type: 0 keeps the stored price, any other type the component's
 // average cost as of the second date (the current average without one); a
 // free-text row keeps its typed price. SumFee4Row is that price times the
 // quantity, rounded half to even like the bill's own cost. The average is
-// looked up once per distinct component of the listed rows, not per row.
+// looked up once per distinct component of the listed rows, not per row,
+// once the rows are read.
 DataSet avMainRowMaterial4Stuff(ProcedureContext &c)
 {
-    const QString date2 = nonNullText(c.text(u"@DocDate02"_s).trimmed());
     const bool stored = c.integer(u"@ID4_TypeFee"_s) == 0;
-    QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
-                  {u"main"_s, c.int64(u"@IDStuff4Main_In"_s)},
-                  {u"row"_s, c.int64(u"@IDStuff4Row_In"_s)},
-                  {u"kind"_s, c.integer(u"@IDInput_In"_s)},
-                  {u"years"_s, c.integer(u"@YearsID_In"_s)},
-                  {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
-                  {u"date2"_s, date2},
-                  {u"live"_s, ProductionCodes::kLiveStatus}};
-    if (!stored) {
-        v.insert(u"asOf"_s, date2);
-        v.insert(u"free"_s, ProductionCodes::kFreeTextStuff);
-    }
-    const QString bills = u"FROM MainMaterial4Stuff m JOIN RowMaterial4Stuff r ON r.Id_Main = m.Id "_s;
-    const QString where =
-        u"WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:main = 0 OR m.Id_Stuff = :main) "
-        "AND (:row = 0 OR r.Id_Stuff = :row) AND (:kind = 0 OR m.ID_Input = :kind) "
-        "AND (:years = 0 OR m.YearsID = :years) AND (:date1 = '' OR m.DocDate >= :date1) "
-        "AND (:date2 = '' OR m.DocDate <= :date2) "_s;
-    const QString costs = u"WITH costs AS (SELECT g.Id_Stuff, (%1) AS AvgFee FROM (SELECT DISTINCT r.Id_Stuff "
-                          "%2%3AND r.Id_Stuff <> :free) g) "_s.arg(averageCostAsOf(u"g.Id_Stuff"_s), bills, where);
-    const QString averaged = u"CASE WHEN r.Id_Stuff = :free THEN CAST(r.Fee AS {{REAL}}) "
-                             "ELSE COALESCE(a.AvgFee, 0) END"_s;
+    const QVariantMap v{{u"id"_s, c.int64(u"@IDMain_In"_s)},
+                        {u"main"_s, c.int64(u"@IDStuff4Main_In"_s)},
+                        {u"row"_s, c.int64(u"@IDStuff4Row_In"_s)},
+                        {u"kind"_s, c.integer(u"@IDInput_In"_s)},
+                        {u"years"_s, c.integer(u"@YearsID_In"_s)},
+                        {u"date1"_s, nonNullText(c.text(u"@DocDate01"_s).trimmed())},
+                        {u"date2"_s, nonNullText(c.text(u"@DocDate02"_s).trimmed())},
+                        {u"live"_s, ProductionCodes::kLiveStatus},
+                        {u"free"_s, ProductionCodes::kFreeTextStuff}};
     // The answer's columns with what each reads; the unit price read last
-    // is not one of them, it makes FeeAvg4_Row and SumFee4Row.
+    // is not one of them, it makes FeeAvg4_Row and SumFee4Row (at average
+    // cost, of free-text rows only).
     static const QList<std::pair<QString, QString>> listed{
         {u"IDMain"_s, u"m.Id"_s},
         {u"DocDate"_s, u"m.DocDate"_s},
@@ -152,27 +167,58 @@ DataSet avMainRowMaterial4Stuff(ProcedureContext &c)
     }
     const int width = int(columns.size());
     const int quantity = int(columns.indexOf(u"ValueUnit01"_s));
-    select << (stored ? u"r.Fee"_s : averaged);
+    const int goods = int(columns.indexOf(u"IDStuff4_Row"_s));
+    select << (stored ? u"r.Fee"_s : u"CAST(r.Fee AS {{REAL}})"_s);
     NamedStatement rows(c.db(), c.db().dialect().expandScript(
-        (stored ? QString() : costs) + u"SELECT "_s + select.join(u", "_s) + u" "_s + bills
-        + u"LEFT JOIN MainStuff s ON s.id = m.Id_Stuff LEFT JOIN MainStuff c ON c.id = r.Id_Stuff "
-          "LEFT JOIN Store ms ON ms.KeyNum = s.CodeAnbar4Stuff01 LEFT JOIN Store rs ON rs.KeyNum = r.IDStore "_s
-        + (stored ? QString() : u"LEFT JOIN costs a ON a.Id_Stuff = r.Id_Stuff "_s) + where
-        + u"ORDER BY m.Id, r.id"_s), v);
+        u"SELECT "_s + select.join(u", "_s)
+        + u" FROM MainMaterial4Stuff m JOIN RowMaterial4Stuff r ON r.Id_Main = m.Id "
+          "LEFT JOIN MainStuff s ON s.id = m.Id_Stuff LEFT JOIN MainStuff c ON c.id = r.Id_Stuff "
+          "LEFT JOIN Store ms ON ms.KeyNum = s.CodeAnbar4Stuff01 LEFT JOIN Store rs ON rs.KeyNum = r.IDStore "
+          "WHERE m.Ts4StatusDoc = :live AND (:id = 0 OR m.Id = :id) AND (:main = 0 OR m.Id_Stuff = :main) "
+          "AND (:row = 0 OR r.Id_Stuff = :row) AND (:kind = 0 OR m.ID_Input = :kind) "
+          "AND (:years = 0 OR m.YearsID = :years) AND (:date1 = '' OR m.DocDate >= :date1) "
+          "AND (:date2 = '' OR m.DocDate <= :date2) ORDER BY m.Id, r.id"_s), v);
+
+    // Each row with its unit price read and its quantity; at average cost
+    // a row of a catalogue goods item takes the item's average instead.
+    struct Read
+    {
+        QVariantList row;
+        QVariant price;
+        double quantity = 0;
+    };
+    const auto averages = [stored](qint64 item) { return !stored && item != ProductionCodes::kFreeTextStuff; };
+    QList<Read> read;
+    QList<qint64> averaged;
+    while (rows.next()) {
+        const PreparedStatement &r = rows.row();
+        Read one;
+        one.row.reserve(width + 2);
+        for (int i = 0; i < width; ++i)
+            one.row << r.value(i);
+        one.price = r.value(width);
+        one.quantity = r.real(quantity);
+        if (averages(r.integer(goods)))
+            averaged << r.integer(goods);
+        read << std::move(one);
+    }
+    std::sort(averaged.begin(), averaged.end());
+    averaged.erase(std::unique(averaged.begin(), averaged.end()), averaged.end());
+    const QHash<qint64, QVariant> costs =
+        averaged.isEmpty() ? QHash<qint64, QVariant>()
+                           : averageCostsOf(c.db(), averaged, v.value(u"date2"_s).toString(),
+                                            v.value(u"years"_s).toInt());
 
     columns << u"FeeAvg4_Row"_s << u"SumFee4Row"_s;
     DataSet out(columns);
-    while (rows.next()) {
-        const PreparedStatement &r = rows.row();
-        QVariantList row;
-        row.reserve(width + 2);
-        for (int i = 0; i < width; ++i)
-            row << r.value(i);
-        const qint64 unit = Rounding::toRials(r.value(width), Rounding::Rule::HalfAwayFromZero);
-        const auto q = Decimal::fromDouble(r.real(quantity));
+    for (Read &one : read) {
+        const qint64 item = one.row.at(goods).toLongLong();
+        const QVariant price = averages(item) ? costs.value(item, 0) : one.price;
+        const qint64 unit = Rounding::toRials(price, Rounding::Rule::HalfAwayFromZero);
+        const auto q = Decimal::fromDouble(one.quantity);
         const qint64 sum = Money::require(q ? Money::times(*q, unit, Rounding::Rule::HalfEven) : std::nullopt);
-        row << unit << sum;
-        out.appendRow(row);
+        one.row << unit << sum;
+        out.appendRow(one.row);
     }
     return out;
 }

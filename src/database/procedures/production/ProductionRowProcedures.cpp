@@ -129,6 +129,8 @@ void registerProductionRowProcedures(ProcedureRegistry &registry)
     registry.add(u"AC_ConfigRowMadeStuff"_s, kRowSetParameters, acConfigRowMadeStuff);
     registerWriters(registry, u"AC_ConfigRowMadeStuff"_s, madeRows,
                     [](ProcedureContext &c) { return madeRows().insert(c, u"Id_Main"_s); });
+    registry.add(u"AC_ConfigRowMadeStuff_InsertRows"_s, {u"@Rows"_s},
+                 [](ProcedureContext &c) { return madeRows().insertRows(c, u"Id_Main"_s); });
     registry.add(u"AC_ConfigRowSubMadeStuff"_s, kRowSetParameters, acConfigRowSubMadeStuff);
     registerWriters(registry, u"AC_ConfigRowSubMadeStuff"_s, consumedRows, insertConsumedRow);
     registry.add(u"AV_RowSubRow_MadeStuff"_s,
