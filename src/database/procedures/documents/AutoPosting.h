@@ -2,7 +2,9 @@
 
 #include "platform/money/Money.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 #include <optional>
 
@@ -53,11 +55,27 @@ public:
     void post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId, qint64 cost,
               qint64 project);
 
+    struct Row
+    {
+        Account account;
+        qint64 bed = 0;
+        qint64 bes = 0;
+        QString desc;
+        qint64 sourceId = 0;
+        qint64 cost = 0;
+        qint64 project = 0;
+    };
+    // Many such rows in one bulk write, in the order given, each refused as
+    // post() refuses it (and then none is written).
+    void postAll(const QList<Row> &rows);
+
     // The same refusals for a row written elsewhere into the voucher.
     void checkTotals(qint64 bed, qint64 bes);
 
 private:
     void write(const Account &account, qint64 bed, qint64 bes, const QString &desc);
+    void check(const Account &account, qint64 bed, qint64 bes, qint64 sourceId);
+    QVariantList valuesOf(const Row &row) const;
     void checkVoucherTotals(qint64 bed, qint64 bes);
     void checkLedgerTotals(qint64 bed, qint64 bes);
 
@@ -70,4 +88,10 @@ private:
     Database &m_db;
     Posting m_posting;
     std::optional<Totals> m_totals;   // the voucher's, read at the first row
+    struct HeldSums
+    {
+        double bed = 0;
+        double bes = 0;
+    };
+    HeldSums m_held;   // of the rows postAll() has checked and not yet written
 };
