@@ -81,27 +81,23 @@ TEST_P(PaidChequeOperationTest, ReturnedByThePayeeCarriesTheChequeDimensions)
     EXPECT_EQ(movements(returned).size(), 2);
 }
 
-// A failure in the middle of an operation (the second cheque's voucher row)
-// takes the header, the voucher, the first cheque's move and every row with
-// it; a cheque that moved after it was picked refuses the operation.
+// A failure in the middle of an operation (its voucher rows, written once
+// the cheques have moved) takes the header, the voucher, the cheques' moves
+// and every row with it; a cheque that moved after it was picked refuses the
+// operation.
 TEST_P(PaidChequeOperationTest, AFailureMidOperationLeavesNothing)
 {
     const qint64 a = pay(bank, third, u"7201"_s, 100);
     const qint64 b = pay(bank, third, u"7202"_s, 200);
     const QList<ChequeLine> lines = picked({a, b});
     const QStringList before = snapshot();
-    int rowsWritten = 0;
-    procedures->observe = [&](const QString &name, const ProcParams &) {
-        if (name == u"AC_ConfigRowDoc_Insert"_s && ++rowsWritten == 3)
-            procedures->breaking = name;
-    };
+    procedures->breaking = u"AC_ConfigRowDoc_InsertRows"_s;
     EXPECT_FALSE(ChequeOperationSave(*ctx, rolesOf(*ctx)).save(header(24, bank), lines));
     EXPECT_EQ(procedures->breaks, 1);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"RowChekLv02"_s), 0);
     EXPECT_EQ(cheque(a).status, 1);
 
-    procedures->observe = nullptr;
     procedures->breaking.clear();
     db().exec(u"UPDATE RowChekLv01 SET Id_Status = 4, Id_AccLast = :b WHERE ID = :id"_s, {{u"b"_s, bank}, {u"id"_s, b}});
     ChequeOperationSave save(*ctx, rolesOf(*ctx));

@@ -85,6 +85,40 @@ qint64 DocumentServices::writeHeader(DocumentKindProfile::HeaderWriter writer, c
     return expr1Of(procedure, DocumentHeaderParams::of(writer, header, ids, rows, session), procedure);
 }
 
+QList<qint64> DocumentServices::writeHeaders(DocumentKindProfile::HeaderWriter writer,
+                                            const QList<DocumentHeader> &headers, const QList<DocumentHeaderIds> &ids)
+{
+    const QString procedure = DocumentHeaderParams::procedureOf(writer) + u"_Rows"_s;
+    const DocumentHeaderParams::Session session{m_ctx.app.UserID, int(m_ctx.app.YearsID)};
+    QList<qint64> written(headers.size(), 0);
+    try {
+        requireProcedure(procedure);
+        DataSet rows;
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            const ProcParams params = DocumentHeaderParams::of(writer, headers.at(i), ids.at(i), nullptr, session);
+            if (i == 0) {
+                QStringList fields;
+                for (const QString &name : params.names())
+                    fields << (name.startsWith(u'@') ? name.mid(1) : name);
+                rows = DataSet(fields);
+            }
+            QVariantList values;
+            for (const auto &item : params.items())
+                values << item.second;
+            rows.appendRow(values);
+        }
+        if (headers.isEmpty())
+            return written;
+        const DataSet answer = m_ctx.caller.call(procedure, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+        for (qsizetype i = 0; i < answer.allRows().size() && i < written.size(); ++i)
+            written[i] = answer.allRows().at(i).value(0).toLongLong();
+    } catch (const std::exception &e) {
+        report(e, procedure);
+        written.fill(0);
+    }
+    return written;
+}
+
 bool DocumentServices::PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &r)
 {
     r = {};

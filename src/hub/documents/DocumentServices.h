@@ -29,6 +29,12 @@ public:
     // first one).
     qint64 writeHeader(DocumentKindProfile::HeaderWriter writer, const DocumentHeader &header,
                        const DocumentHeaderIds &ids, const MemoryTable *rows = nullptr);
+    // Many headers of one writer in one call of its bulk procedure (its
+    // name with "_Rows"), each stored as writeHeader stores it: their ids in
+    // the same order, 0 for a header not written; every one 0 when the call
+    // failed, which is reported.
+    QList<qint64> writeHeaders(DocumentKindProfile::HeaderWriter writer, const QList<DocumentHeader> &headers,
+                               const QList<DocumentHeaderIds> &ids);
 
     bool PRO_Get_1MainRowChek(qint64 IDRow_In, qint64 IdMain_In, TMainAndRow_ChekLv01 &record);
     bool PRO_Get_1MainWorkStuff(qint64 IdMain_In, TMain1WorkStuff &record);

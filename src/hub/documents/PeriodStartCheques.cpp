@@ -40,7 +40,10 @@ void PeriodStartCheques::writeCheques(Request &r)
     if (r.IDMainDoc4_FirstYears == 0)
         throw DbError(QStringLiteral("The opening voucher could not be written"));
 
+    // Every cheque's header in one call.
     MemoryTable &t = *r.MemTable4_FirstDoc;
+    QList<DocumentHeader> headers;
+    QList<DocumentHeaderIds> accounts;
     for (t.First(); !t.Eof(); t.Next()) {
         DocumentHeader h;
         h.IdMain_4Work = t.value(QStringLiteral("Id_Main")).toLongLong();
@@ -51,13 +54,18 @@ void PeriodStartCheques::writeCheques(Request &r)
         h.Edt_Explan = r.Explan4_Sv;
         h.ID_Input = r.Id4_InputFirstDoc == 200201 ? 2 : 3;
         h.CommericalTypeCheck = 1;
+        headers << h;
         DocumentHeaderIds ids;
         ids.account = t.value(QStringLiteral("IDAcc_Main")).toLongLong();
-        const qint64 header = services.writeHeader(DocumentKindProfile::HeaderWriter::MainChek, h, ids);
-        if (header == 0)
+        accounts << ids;
+    }
+    const QList<qint64> written = services.writeHeaders(DocumentKindProfile::HeaderWriter::MainChek, headers, accounts);
+    qsizetype at = 0;
+    for (t.First(); !t.Eof(); t.Next(), ++at) {
+        if (written.value(at) == 0)
             throw DbError(QStringLiteral("A cheque header of the period start could not be written"));
         t.Edit();
-        t.setValue(QStringLiteral("Id_Main"), header);
+        t.setValue(QStringLiteral("Id_Main"), written.at(at));
         t.setValue(QStringLiteral("InpUnit_Code"), r.Id4_InputFirstDoc);
         t.Post();
     }

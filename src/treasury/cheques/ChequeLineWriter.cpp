@@ -27,7 +27,8 @@ QVariant valueOf(const MemoryTable::Change &change, const QString &column)
     return v.isNull() && column == u"WorkDate"_s ? QVariant(u"0000/00/00"_s) : v;
 }
 
-// A field the change may lack: 0 then.
+// A field the change may lack is left out: an insert stores 0 then, an
+// update keeps what the line has.
 QVariant optionalValue(const MemoryTable::Change &change, const QString &column)
 {
     return change.fields.contains(column, Qt::CaseInsensitive) ? QVariant(change.newValue(column).toLongLong())
@@ -40,17 +41,24 @@ ChequeLineWriter::RowsWriter ChequeLineWriter::rowsWriterFor(DocumentEngineConte
 {
     return [&ctx, one = std::move(others)](const QList<MemoryTable::Change> &changes) {
         DataSet added(QStringList(kRowColumns) << kHolderTafsili << kLeaf << u"YearsID_In"_s);
+        DataSet modified(QStringList(kRowColumns) << kHolderTafsili << u"YearsID_In"_s << u"ID"_s);
         for (const MemoryTable::Change &change : changes) {
-            if (change.state != MemoryTable::RowState::Inserted) {
-                one(change);
-                continue;
-            }
             QVariantList row;
             for (const QString &column : kRowColumns)
                 row << valueOf(change, column);
-            row << optionalValue(change, kHolderTafsili) << optionalValue(change, kLeaf) << int(ctx.app.YearsID);
-            added.appendRow(row);
+            if (change.state == MemoryTable::RowState::Inserted) {
+                row << optionalValue(change, kHolderTafsili) << optionalValue(change, kLeaf) << int(ctx.app.YearsID);
+                added.appendRow(row);
+            } else if (change.state == MemoryTable::RowState::Modified) {
+                row << optionalValue(change, kHolderTafsili) << int(ctx.app.YearsID)
+                    << change.oldValue(u"ID"_s).toLongLong();
+                modified.appendRow(row);
+            } else {
+                one(change);
+            }
         }
+        if (!modified.allRows().isEmpty())
+            ctx.caller.call(u"AC_ConfigChekLv01_UpdateRows"_s, {{u"@Rows"_s, QVariant::fromValue(modified)}});
         if (!added.allRows().isEmpty())
             ctx.caller.call(u"AC_ConfigChekLv01_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(added)}});
     };

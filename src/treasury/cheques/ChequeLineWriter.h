@@ -12,9 +12,10 @@ class ChequeLineWriter
 {
 public:
     static MemoryTable::Writer writerFor(DocumentEngineContext &ctx);
-    // A whole list of changes: the new lines in one bulk write
-    // (AC_ConfigChekLv01_InsertRows) after the others, which `others` writes
-    // one by one.
+    // A whole list of changes: the removed lines one by one through
+    // `others`, then the changed lines in one bulk write
+    // (AC_ConfigChekLv01_UpdateRows) and the new ones in another
+    // (AC_ConfigChekLv01_InsertRows).
     using RowsWriter = std::function<void(const QList<MemoryTable::Change> &changes)>;
     static RowsWriter rowsWriterFor(DocumentEngineContext &ctx, MemoryTable::Writer others);
 };

@@ -12,6 +12,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -135,9 +136,15 @@ bool ChequeOperationSave::writeRows(const ChequeOperationHeader &header, const Q
     const int side = ChequeRules::isReceived(header.operation) ? ChequeCodes::kReceivedKind : ChequeCodes::kPaidKind;
     const qint64 collection = m_roleAccount(ChequeCodes::InCollectionAccount);
     const qint64 bounced = m_roleAccount(ChequeCodes::BouncedCheques);
+    QHash<int, qint64> notesOf;   // by commercial type
+    QList<ChequeRules::Posting> postings;
+    postings.reserve(lines.size());
     for (const ChequeLine &line : lines) {
-        const ChequeRules::RoleAccounts roles{m_roleAccount(ChequeCodes::notesRole(side, line.commercialType)),
-                                              collection, bounced};
+        auto notes = notesOf.constFind(line.commercialType);
+        if (notes == notesOf.cend())
+            notes = notesOf.insert(line.commercialType,
+                                   m_roleAccount(ChequeCodes::notesRole(side, line.commercialType)));
+        const ChequeRules::RoleAccounts roles{*notes, collection, bounced};
         const ChequeRules::Posting p =
             ChequeRules::posting(header.operation, line.cheque(), header.account, roles, header.entry);
         if (p.refusal == ChequeRules::Refusal::Status)
@@ -145,9 +152,12 @@ bool ChequeOperationSave::writeRows(const ChequeOperationHeader &header, const Q
         if (p.refusal == ChequeRules::Refusal::NoAccount)
             return refuse(u"حساب های سند "_s + chequeNamed(line) + u" مشخص نیست"_s + u"\r"_s
                           + u"حساب های خودکار چک را تعریف نمایید"_s);
-        if (!postCheque(header, line, p))
-            return false;
+        postings << p;
     }
+    if (!moveCheques(header, lines, postings))
+        return false;
+    writeMovementRows(header, lines);
+    writeVoucherRows(header, lines, postings);
     return true;
 }
 
@@ -166,42 +176,66 @@ bool ChequeOperationSave::writeThroughDatabase(const QList<ChequeLine> &lines)
     return true;
 }
 
-// The cheque moves only while it still stands where the picker showed it;
-// then its movement row and its voucher pair, debit first.
-bool ChequeOperationSave::postCheque(const ChequeOperationHeader &header, const ChequeLine &line,
-                                    const ChequeRules::Posting &p)
+// A cheque moves only while it still stands where the picker showed it:
+// all of them in one call, the first (in grid order) that did not move
+// fails the operation.
+bool ChequeOperationSave::moveCheques(const ChequeOperationHeader &header, const QList<ChequeLine> &lines,
+                                      const QList<ChequeRules::Posting> &postings)
 {
     const ChequeRules::Dimensions kept = ChequeRules::chequeDimensionsAfter(header.operation, header.dimensions);
-    const DataSet moved = m_ctx.caller.call(u"AU_UpDateRowChek_4Operation"_s,
-                                            {{u"@ID"_s, line.id},
-                                             {u"@Id_Status"_s, p.newStatus},
-                                             {u"@Id_AccLast"_s, p.newHolder},
-                                             {u"@ID_AccLastTafsili"_s, 0},
-                                             {u"@DateLastWork"_s, header.date},
-                                             {u"@IdCostCentral"_s, kept.cost},
-                                             {u"@IdProjectCentral"_s, kept.project},
-                                             {u"@Old_Id_Status"_s, line.status},
-                                             {u"@Old_Id_AccLast"_s, line.accLast}});
-    if (moved.Expr1() != 1)
-        return refuse(chequeNamed(line) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
-                      + u"\r"_s + u"عملیات ذخیره نشد"_s);
-    m_ctx.caller.call(u"AC_ConfigChekLv02_Insert"_s, {{u"@Id_Main"_s, m_headerId},
-                                                      {u"@Id_Source"_s, line.id},
-                                                      {u"@DocDate"_s, header.date},
-                                                      {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
-    ChequeRules::TextParts parts{line.number, line.due, line.bank, line.headerDesc, line.headerName, QString(),
-                                 header.explanation};
-    parts.name = ChequeRules::counterName(header.operation, line.status, header.accountName, header.accountDesc,
-                                          line.nameAccLast, line.headerName, line.headerDesc);
-    writeVoucherRow(header, p.debit, ChequeRules::debitText(header.operation, parts), line.fee, 0,
-                    ChequeRules::debitDimensions(header.operation, header.dimensions, line.dimensions));
-    writeVoucherRow(header, p.credit, ChequeRules::creditText(header.operation, parts), 0, line.fee,
-                    ChequeRules::creditDimensions(header.operation, header.dimensions, line.dimensions));
+    DataSet moves({u"ID"_s, u"Id_Status"_s, u"Id_AccLast"_s, u"ID_AccLastTafsili"_s, u"DateLastWork"_s,
+                   u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Old_Id_Status"_s, u"Old_Id_AccLast"_s});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ChequeLine &line = lines.at(i);
+        moves.appendRow({line.id, postings.at(i).newStatus, postings.at(i).newHolder, 0, header.date, kept.cost,
+                         kept.project, line.status, line.accLast});
+    }
+    const DataSet answer =
+        m_ctx.caller.call(u"AU_UpDateRowChek_4OperationRows"_s, {{u"@Rows"_s, QVariant::fromValue(moves)}});
+    QSet<qint64> moved;
+    for (const QVariantList &row : answer.allRows())
+        moved.insert(row.value(0).toLongLong());
+    for (const ChequeLine &line : lines) {
+        // A cheque listed twice finds itself moved already the second time.
+        if (!moved.remove(line.id))
+            return refuse(chequeNamed(line) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
+                          + u"\r"_s + u"عملیات ذخیره نشد"_s);
+    }
     return true;
 }
 
-void ChequeOperationSave::writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text,
-                                         qint64 debit, qint64 credit, const ChequeRules::Dimensions &d)
+void ChequeOperationSave::writeMovementRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines)
+{
+    DataSet rows({u"Id_Main"_s, u"Id_Source"_s, u"DocDate"_s, u"YearsID_In"_s});
+    for (const ChequeLine &line : lines)
+        rows.appendRow({m_headerId, line.id, header.date, int(m_ctx.app.YearsID)});
+    m_ctx.caller.call(u"AC_ConfigChekLv02_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+}
+
+// Each cheque's pair, debit first, in grid order.
+void ChequeOperationSave::writeVoucherRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines,
+                                           const QList<ChequeRules::Posting> &postings)
+{
+    QList<ChequeVoucherRow> rows;
+    rows.reserve(2 * lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ChequeLine &line = lines.at(i);
+        const ChequeRules::Posting &p = postings.at(i);
+        ChequeRules::TextParts parts{line.number, line.due, line.bank, line.headerDesc, line.headerName, QString(),
+                                     header.explanation};
+        parts.name = ChequeRules::counterName(header.operation, line.status, header.accountName, header.accountDesc,
+                                              line.nameAccLast, line.headerName, line.headerDesc);
+        rows << voucherRow(header, p.debit, ChequeRules::debitText(header.operation, parts), line.fee, 0,
+                           ChequeRules::debitDimensions(header.operation, header.dimensions, line.dimensions));
+        rows << voucherRow(header, p.credit, ChequeRules::creditText(header.operation, parts), 0, line.fee,
+                           ChequeRules::creditDimensions(header.operation, header.dimensions, line.dimensions));
+    }
+    ChequeVoucherRow::insertMany(m_ctx.caller, rows);
+}
+
+ChequeVoucherRow ChequeOperationSave::voucherRow(const ChequeOperationHeader &header, qint64 account,
+                                                 const QString &text, qint64 debit, qint64 credit,
+                                                 const ChequeRules::Dimensions &d) const
 {
     ChequeVoucherRow row;
     row.voucher = m_voucherId;
@@ -214,5 +248,5 @@ void ChequeOperationSave::writeVoucherRow(const ChequeOperationHeader &header, q
     row.cost = d.cost;
     row.project = d.project;
     row.user = m_ctx.app.UserID;
-    row.insert(m_ctx.caller);
+    return row;
 }

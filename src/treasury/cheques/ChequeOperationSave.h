@@ -1,6 +1,7 @@
 #pragma once
 
 #include "treasury/cheques/ChequeLine.h"
+#include "treasury/cheques/ChequeVoucherRow.h"
 
 #include <QList>
 #include <QString>
@@ -68,9 +69,13 @@ private:
     bool writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
     bool writeThroughDatabase(const QList<ChequeLine> &lines);
     bool readBackAsPicked(const QList<ChequeLine> &lines);
-    bool postCheque(const ChequeOperationHeader &header, const ChequeLine &line, const ChequeRules::Posting &p);
-    void writeVoucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text, qint64 debit,
-                         qint64 credit, const ChequeRules::Dimensions &d);
+    bool moveCheques(const ChequeOperationHeader &header, const QList<ChequeLine> &lines,
+                     const QList<ChequeRules::Posting> &postings);
+    void writeMovementRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
+    void writeVoucherRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines,
+                          const QList<ChequeRules::Posting> &postings);
+    ChequeVoucherRow voucherRow(const ChequeOperationHeader &header, qint64 account, const QString &text,
+                                qint64 debit, qint64 credit, const ChequeRules::Dimensions &d) const;
     bool refuse(const QString &text);
 
     DocumentEngineContext &m_ctx;

@@ -87,18 +87,15 @@ OpeningChequeSave::Outcome OpeningChequeSave::save(OpeningChequeSheet &sheet, Me
         return Outcome::NoRows;
     prepareRows(sheet, notes, rows);
 
-    const MemoryTable::Writer lines = ChequeLineWriter::writerFor(m_ctx);
     PeriodStartCheques::Request r;
     r.Id4_InputFirstDoc = sheet.kind;
     r.PaperNum4_Sv = sheet.paperNum.trimmed();
     r.Explan4_Sv = sheet.explanation.trimmed();
     r.MaskDate4_FirstDoc = sheet.date;
     r.MemTable4_FirstDoc = &rows;
-    r.RowsWriter = ChequeLineWriter::rowsWriterFor(m_ctx, [this, lines](const MemoryTable::Change &change) {
-        if (change.state == MemoryTable::RowState::Deleted)
-            m_ctx.caller.call(u"AC_ConfigFirstCheck_Delete"_s, {{u"@ID"_s, change.oldValue(u"ID"_s).toLongLong()}});
-        else
-            lines(change);
+    // A cheque taken off the sheet goes with its header.
+    r.RowsWriter = ChequeLineWriter::rowsWriterFor(m_ctx, [this](const MemoryTable::Change &removed) {
+        m_ctx.caller.call(u"AC_ConfigFirstCheck_Delete"_s, {{u"@ID"_s, removed.oldValue(u"ID"_s).toLongLong()}});
     });
     r.PRO_SaveRowDoc = [this, &r, &sheet, notes] {
         OpeningChequeVoucher(m_ctx, sheet.kind).write(r.IDMainDoc4_FirstYears, notes, sheet.option);

@@ -4,6 +4,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,7 +83,13 @@ TEST_P(ChequeBulkRows, StoreEachRowAsTheOneRowInsertDoes)
           u"SayyadNum"_s, u"Fee"_s, u"Explanation"_s, u"CommericalType"_s, u"Id_Status"_s, u"Id_AccLast"_s,
           u"ID_AccLastTafsili"_s, u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
           u"InpUnit_Code"_s, u"Id_InpUnit"_s, u"YearsID"_s, u"IdCheckBook"_s}},
+        {"movement rows", u"AC_ConfigChekLv02_Insert"_s, u"AC_ConfigChekLv02_InsertRows"_s, u"RowChekLv02"_s,
+         u"Id_Main"_s, u"YearsID_In"_s,
+         {u"Id_Main"_s, u"Id_Source"_s, u"DocDate"_s, u"YearsID_In"_s},
+         {{0, 41, u"1403/12/01"_s, 2}, {0, u"42"_s, QVariant(), QVariant()}},
+         {u"Id_Source"_s, u"DocDate"_s, u"YearsID"_s}},
     };
+    const auto bigIn = [&big](const QStringList &stored) { return stored.at(0).contains(QString::number(big)); };
     for (const BulkCase &c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 oneByOne = 1001;
@@ -102,8 +109,194 @@ TEST_P(ChequeBulkRows, StoreEachRowAsTheOneRowInsertDoes)
         const QStringList expected = stored(c.table, c.parent, oneByOne, c.compared);
         ASSERT_EQ(expected.size(), c.rows.size());
         EXPECT_EQ(stored(c.table, c.parent, atOnce, c.compared), expected);
-        EXPECT_TRUE(expected.at(0).contains(QString::number(big))) << expected.at(0).toStdString();
+        if (c.table != u"RowChekLv02"_s)
+            EXPECT_TRUE(bigIn(expected)) << expected.at(0).toStdString();
     }
+}
+
+// Cheque headers written in one call take the ids and the numbers within
+// their kind that one call a header gives, store the values as it does, and
+// leave the next one-header call its next id and number. Edited headers
+// are rewritten as one call each rewrites them; one no longer there
+// answers 0.
+TEST_P(ChequeBulkRows, ChequeHeadersAsOneCallAHeader)
+{
+    const QStringList fields{u"id"_s,          u"ID_Doc"_s,         u"DocDate"_s,      u"PaperNum"_s,
+                             u"Id_Acc"_s,      u"IDTafsili_In"_s,   u"AccDesc"_s,      u"Explanation"_s,
+                             u"CommericalType"_s, u"Id_WorkUser"_s, u"ID_Input"_s,    u"ProfitCent_In"_s,
+                             u"YearsID_In"_s,  u"IdUser"_s};
+    const QList<QVariantList> headers{
+        {0, 41, u"1403/01/01"_s, u"7"_s, 12, 3, u"علی"_s, u"مانده اول دوره"_s, 1, 9, 0, 0.0, 1, 9},
+        {0, QVariant(), QVariant(), QVariant(), u"13"_s, QVariant(), QVariant(), QVariant(), 2, 9, 0, QVariant(), 1, 9},
+        {0, 41, u"1403/01/02"_s, u""_s, 14, 0, u"بانک ملت"_s, u""_s, 1, 9, 0, 2.5, 1, 9}};
+    const auto call = [this, &fields](const QVariantList &values, int kind) {
+        ProcParams params;
+        for (int i = 0; i < fields.size(); ++i)
+            params.set(u"@"_s + fields.at(i), fields.at(i) == u"ID_Input"_s ? QVariant(kind) : values.at(i));
+        return connection->call(u"AA_CreateEdit_MainChek"_s, params).Expr1();
+    };
+    const auto bulk = [this, &fields](const QList<QVariantList> &rows, int kind) {
+        DataSet table(fields);
+        for (QVariantList values : rows) {
+            values[fields.indexOf(u"ID_Input"_s)] = kind;
+            table.appendRow(values);
+        }
+        QList<qint64> ids;
+        const DataSet answer =
+            connection->call(u"AA_CreateEdit_MainChek_Rows"_s, {{u"@Rows"_s, QVariant::fromValue(table)}});
+        for (const QVariantList &row : answer.allRows())
+            ids << row.at(0).toLongLong();
+        return ids;
+    };
+    const QStringList compared{u"ID_Doc"_s,      u"DocDate"_s,        u"PaperNum"_s,    u"Id_Acc"_s,
+                               u"IDTafsili"_s,   u"AccDesc"_s,        u"Explanation"_s, u"CommericalType"_s,
+                               u"Id_WorkUser"_s, u"ProfitCent"_s,     u"YearsID"_s,     u"ID4_UnYr"_s,
+                               u"Id_CreateUser"_s, u"Id_EditUser"_s,  u"CreateDate"_s,  u"EditDate"_s};
+    QList<qint64> oneByOne;
+    for (const QVariantList &values : headers)
+        oneByOne << call(values, 3);
+    const QList<qint64> atOnce = bulk(headers, 2);
+    EXPECT_EQ(atOnce, (QList<qint64>{oneByOne.last() + 1, oneByOne.last() + 2, oneByOne.last() + 3}));
+    EXPECT_EQ(stored(u"MainChek"_s, u"ID_Input"_s, 2, compared), stored(u"MainChek"_s, u"ID_Input"_s, 3, compared));
+    EXPECT_EQ(db().scalar(u"SELECT ID4_UnYr FROM MainChek WHERE id = :id"_s, {{u"id"_s, atOnce.last()}}).toInt(), 3);
+    // The next header, one call: the next id and the next number of its kind.
+    EXPECT_EQ(call(headers.at(0), 2), atOnce.last() + 1);
+    EXPECT_EQ(db().scalar(u"SELECT ID4_UnYr FROM MainChek WHERE id = :id"_s, {{u"id"_s, atOnce.last() + 1}}).toInt(),
+              4);
+
+    // Edits: the second header of each kind gets the values of the first;
+    // a header no longer there answers 0 and stops nothing else.
+    QVariantList edit = headers.at(0);
+    edit[0] = oneByOne.at(1);
+    EXPECT_EQ(call(edit, 3), oneByOne.at(1));
+    edit[0] = atOnce.at(1);
+    QVariantList gone = headers.at(2);
+    gone[0] = atOnce.last() + 100;
+    EXPECT_EQ(bulk({edit, gone}, 2), (QList<qint64>{atOnce.at(1), 0}));
+    EXPECT_EQ(stored(u"MainChek"_s, u"ID_Input"_s, 2, compared).mid(0, 3),
+              stored(u"MainChek"_s, u"ID_Input"_s, 3, compared));
+}
+
+// Cheque lines rewritten in one call are stored as one call a line stores
+// them: a line that has left status 1 stays as it is, the holder's detail
+// account changes only where the row gives one; a line no longer there
+// stops the call.
+TEST_P(ChequeBulkRows, ChequeLineUpdatesAsOneCallALine)
+{
+    const QStringList fields{u"Id_Main"_s,      u"WorkDate"_s,   u"Id_Acc"_s,      u"IDTafsili"_s,
+                             u"AccDesc"_s,      u"ChekNumber"_s, u"ChekAccNumber"_s, u"SayyadNum"_s,
+                             u"Fee"_s,          u"Explanation"_s, u"CommericalType"_s, u"Id_Status"_s,
+                             u"Id_AccLast"_s,   u"ID_AccLastTafsili"_s, u"DateLastWork"_s, u"IdCostCentral"_s,
+                             u"IdProjectCentral"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, u"YearsID_In"_s, u"ID"_s};
+    const auto lines = [this](qint64 main) {
+        QList<qint64> ids;
+        for (const int status : {1, 1, 2})
+            ids << db().insert(u"INSERT INTO RowChekLv01 (Id_Main, Fee, Id_Status, ID_AccLastTafsili, ChekNumber, "
+                                 "YearsID) VALUES (:m, 10, :s, 5, 'x', 1)"_s,
+                               {{u"m"_s, main}, {u"s"_s, status}},
+                               u"ID"_s);
+        return ids;
+    };
+    // The holder's detail account: given, left out, given on a moved line.
+    const QList<QVariantList> updates{
+        {0, u"1403/02/01"_s, 7, 0, u"ملت"_s, u"11"_s, u"22"_s, u"33"_s, u"1500"_s, u"شرح"_s, 2, 1, 900, 8,
+         u"1403/01/01"_s, 3, 4, 300301, 0, 1, 0},
+        {0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 20, QVariant(), 1, 1,
+         0, QVariant(), QVariant(), 0, 0, 200201, 0, 1, 0},
+        {0, u"1403/02/01"_s, 7, 0, u"ملت"_s, u"13"_s, u"22"_s, u"33"_s, 30, u""_s, 1, 1, 900, 8, u"1403/01/01"_s, 0, 0,
+         300301, 0, 1, 0}};
+    const int tafsili = int(fields.indexOf(u"ID_AccLastTafsili"_s));
+    const QList<qint64> oneByOne = lines(1001);
+    const QList<qint64> atOnce = lines(1002);
+    DataSet table(fields);
+    for (int r = 0; r < updates.size(); ++r) {
+        QVariantList values = updates.at(r);
+        values[0] = 1001;
+        values[fields.size() - 1] = oneByOne.at(r);
+        ProcParams params;
+        for (int i = 0; i < fields.size(); ++i)
+            if (i != tafsili || !values.at(i).isNull())
+                params.set(u"@"_s + fields.at(i), values.at(i));
+        connection->call(u"AC_ConfigChekLv01_Update"_s, params);
+        values[0] = 1002;
+        values[fields.size() - 1] = atOnce.at(r);
+        if (values.at(tafsili).isNull())
+            values[tafsili] = QVariant();
+        table.appendRow(values);
+    }
+    EXPECT_EQ(connection->call(u"AC_ConfigChekLv01_UpdateRows"_s, {{u"@Rows"_s, QVariant::fromValue(table)}}).Expr1(),
+              2);
+    const QStringList compared{u"WorkDate"_s,      u"Id_Acc"_s,        u"IDTafsili"_s,      u"AccDesc"_s,
+                               u"ChekNumber"_s,    u"ChekAccNumber"_s, u"SayyadNum"_s,      u"Fee"_s,
+                               u"Explanation"_s,   u"CommericalType"_s, u"Id_Status"_s,     u"Id_AccLast"_s,
+                               u"ID_AccLastTafsili"_s, u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
+                               u"InpUnit_Code"_s,  u"Id_InpUnit"_s,    u"YearsID"_s};
+    const QStringList expected = stored(u"RowChekLv01"_s, u"Id_Main"_s, 1001, compared);
+    EXPECT_EQ(stored(u"RowChekLv01"_s, u"Id_Main"_s, 1002, compared), expected);
+    EXPECT_TRUE(expected.at(0).contains(u"|8|"_s)) << expected.at(0).toStdString();
+    EXPECT_TRUE(expected.at(1).contains(u"|5|"_s)) << expected.at(1).toStdString();
+    EXPECT_TRUE(expected.at(2).contains(u"|x|"_s)) << expected.at(2).toStdString();
+
+    DataSet removed(fields);
+    QVariantList row = updates.at(0);
+    row[fields.size() - 1] = atOnce.last() + 100;
+    removed.appendRow(row);
+    EXPECT_THROW(connection->call(u"AC_ConfigChekLv01_UpdateRows"_s, {{u"@Rows"_s, QVariant::fromValue(removed)}}),
+                 DbError);
+}
+
+// Cheque lines moved by an operation in one call: each tested and moved as
+// one call a line does it (a line whose status or holder has changed is
+// not moved, a cost centre below 0 keeps the line's own), the lines moved
+// answered.
+TEST_P(ChequeBulkRows, ChequeMovesAsOneCallALine)
+{
+    const QStringList fields{u"ID"_s,           u"Id_Status"_s,      u"Id_AccLast"_s,     u"ID_AccLastTafsili"_s,
+                             u"DateLastWork"_s, u"IdCostCentral"_s,  u"IdProjectCentral"_s, u"Old_Id_Status"_s,
+                             u"Old_Id_AccLast"_s};
+    const auto lines = [this](qint64 main) {
+        QList<qint64> ids;
+        for (const int status : {1, 1, 2, 1})
+            ids << db().insert(u"INSERT INTO RowChekLv01 (Id_Main, Fee, Id_Status, Id_AccLast, IdCostCentral, "
+                                 "IdProjectCentral, YearsID) VALUES (:m, 10, :s, 50, 6, 7, 1)"_s,
+                               {{u"m"_s, main}, {u"s"_s, status}},
+                               u"ID"_s);
+        return ids;
+    };
+    // Moved keeping its cost centre; a holder that changed; a status that
+    // changed; moved with a cost centre and project of its own.
+    const QList<QVariantList> moves{{0, 2, 77, 3, u" 1403/12/01 "_s, -1, 0, 1, 50},
+                                    {0, 2, 77, 3, u"1403/12/01"_s, 0, 0, 1, 51},
+                                    {0, 3, 77, 0, u"1403/12/01"_s, 0, 0, 1, 50},
+                                    {0, 6, 78, QVariant(), QVariant(), u"8"_s, 9, 1, 50}};
+    const QList<qint64> oneByOne = lines(1001);
+    const QList<qint64> atOnce = lines(1002);
+    DataSet table(fields);
+    QList<qint64> movedOneByOne;
+    for (int r = 0; r < moves.size(); ++r) {
+        QVariantList values = moves.at(r);
+        values[0] = oneByOne.at(r);
+        ProcParams params;
+        for (int i = 0; i < fields.size(); ++i)
+            params.set(u"@"_s + fields.at(i), values.at(i));
+        if (connection->call(u"AU_UpDateRowChek_4Operation"_s, params).Expr1() == 1)
+            movedOneByOne << r;
+        values[0] = atOnce.at(r);
+        table.appendRow(values);
+    }
+    const DataSet answer =
+        connection->call(u"AU_UpDateRowChek_4OperationRows"_s, {{u"@Rows"_s, QVariant::fromValue(table)}});
+    QList<qint64> movedAtOnce;
+    for (const QVariantList &row : answer.allRows())
+        movedAtOnce << atOnce.indexOf(row.at(0).toLongLong());
+    std::sort(movedAtOnce.begin(), movedAtOnce.end());
+    EXPECT_EQ(movedAtOnce, (QList<qint64>{0, 3}));
+    EXPECT_EQ(movedAtOnce, movedOneByOne);
+    const QStringList compared{u"Id_Status"_s, u"Id_AccLast"_s, u"ID_AccLastTafsili"_s, u"DateLastWork"_s,
+                               u"IdCostCentral"_s, u"IdProjectCentral"_s};
+    const QStringList expected = stored(u"RowChekLv01"_s, u"Id_Main"_s, 1001, compared);
+    EXPECT_EQ(stored(u"RowChekLv01"_s, u"Id_Main"_s, 1002, compared), expected);
+    EXPECT_EQ(expected.at(0), u"2|77|3|1403/12/01|6|0"_s);
 }
 
 // A negative amount refuses the whole bulk write of voucher rows: none of the

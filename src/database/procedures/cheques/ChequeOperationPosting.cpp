@@ -37,19 +37,6 @@ QString chequeNamed(const QString &number)
     return u"چک شماره  "_s + number.trimmed();
 }
 
-// The user's account of a role with its detail account: the binding of the
-// detail-account mode first, else the plain one.
-AutoPosting::Account roleAccount(Database &db, int user, int role)
-{
-    const DataSet row = db.query(u"SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user AND Id_Unit = :role "
-                                   "ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 END, ID"_s
-                                     + db.dialect().limit(1),
-                                 {{u"user"_s, user}, {u"role"_s, role}});
-    if (row.IsEmpty())
-        return {};
-    return {row.value(u"Id_Acc"_s).toLongLong(), row.value(u"IDTafsili"_s).toLongLong()};
-}
-
 int operationOf(int kind, int status)
 {
     if (kind == ChequeRules::Collect)
@@ -104,6 +91,24 @@ void ChequeOperationPosting::readHeader()
     m_header.years = head.value(u"YearsID"_s).toLongLong();
 }
 
+// The user's account of a role with its detail account: the binding of the
+// detail-account mode first, else the plain one.
+AutoPosting::Account ChequeOperationPosting::roleAccount(int role)
+{
+    const auto known = m_roles.constFind(role);
+    if (known != m_roles.cend())
+        return *known;
+    const DataSet row = m_db.query(u"SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user AND Id_Unit = :role "
+                                     "ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 END, ID"_s
+                                       + m_db.dialect().limit(1),
+                                   {{u"user"_s, m_header.user}, {u"role"_s, role}});
+    const AutoPosting::Account account = row.IsEmpty() ? AutoPosting::Account{}
+                                                       : AutoPosting::Account{row.value(u"Id_Acc"_s).toLongLong(),
+                                                                              row.value(u"IDTafsili"_s).toLongLong()};
+    m_roles.insert(role, account);
+    return account;
+}
+
 // The cheque lines are locked before they are read, so that what the
 // operation sees of them stays so until it commits: PostgreSQL locks the
 // rows; SQLite's first write takes the one writer lock of the database.
@@ -137,6 +142,7 @@ void ChequeOperationPosting::run(const QString &idList, bool withVoucher)
     }
     // The cheques in the order of the list, each once.
     QSet<qint64> done;
+    QList<Planned> planned;
     for (const QStringView part : QStringView(idList).split(u',')) {
         bool ok = false;
         const qint64 id = part.trimmed().toLongLong(&ok);
@@ -146,11 +152,35 @@ void ChequeOperationPosting::run(const QString &idList, bool withVoucher)
         const auto row = rowOf.constFind(id);
         if (row == rowOf.cend())
             throw DbError(u"چک ردیف  "_s + QString::number(id) + u" پیدا نشد"_s + u"\r"_s + u"عملیات ذخیره نشد"_s);
-        post(DataSet(cheques.fieldNames(), QVector<QVariantList>{rows.at(*row)}), voucher ? &*voucher : nullptr);
+        planned << plan(DataSet(cheques.fieldNames(), QVector<QVariantList>{rows.at(*row)}));
     }
+    write(planned, voucher ? &*voucher : nullptr);
 }
 
-void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
+// Every cheque moved in one statement (the first in the list that no
+// longer stands as it was read stops the operation), then the movement
+// rows and the voucher pairs, each in one bulk write.
+void ChequeOperationPosting::write(const QList<Planned> &cheques, AutoPosting *voucher)
+{
+    ChequeMoves moves(m_db);
+    for (const Planned &p : cheques)
+        moves.add(p.move);
+    const QSet<qint64> moved = moves.apply();
+    QList<ChequeMoves::MovementRow> movements;
+    QList<AutoPosting::Row> pairs;
+    for (const Planned &p : cheques) {
+        if (!moved.contains(p.move.id))
+            throw DbError(chequeNamed(p.number) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
+                          + u"\r"_s + u"عملیات ذخیره نشد"_s);
+        movements.append({m_header.id, p.move.id, m_header.date, m_header.years});
+        pairs << p.debit << p.credit;
+    }
+    ChequeMoves::writeMovementRows(m_db, movements);
+    if (voucher)
+        voucher->postAll(pairs);
+}
+
+ChequeOperationPosting::Planned ChequeOperationPosting::plan(const DataSet &c)
 {
     const auto whole = [&c](const char *column) { return c.value(QString::fromUtf8(column)).toLongLong(); };
     const auto text = [&c](const char *column) { return c.value(QString::fromUtf8(column)).toString(); };
@@ -171,11 +201,11 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
         case FormSlot:
             return m_header.account;
         case NotesSlot:
-            return roleAccount(m_db, m_header.user, ChequeCodes::notesRole(side, type));
+            return roleAccount(ChequeCodes::notesRole(side, type));
         case CollectionSlot:
-            return roleAccount(m_db, m_header.user, ChequeCodes::InCollectionAccount);
+            return roleAccount(ChequeCodes::InCollectionAccount);
         case BouncedSlot:
-            return roleAccount(m_db, m_header.user, ChequeCodes::BouncedCheques);
+            return roleAccount(ChequeCodes::BouncedCheques);
         case HolderSlot:
             return {whole("Id_AccLast"), whole("ID_AccLastTafsili")};
         case HeaderSlot:
@@ -203,32 +233,10 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
 
     const ChequeRules::FormDimensions none;
     const ChequeRules::Dimensions kept = ChequeRules::chequeDimensionsAfter(operation, none);
-    const qint64 moved = m_db.exec(
-        u"UPDATE RowChekLv01 SET Id_Status = :status, Id_AccLast = :acc, ID_AccLastTafsili = :tafsili, "
-          "DateLastWork = :date, "
-          "IdCostCentral = CASE WHEN :cost < 0 THEN IdCostCentral ELSE :cost END, "
-          "IdProjectCentral = CASE WHEN :project < 0 THEN IdProjectCentral ELSE :project END "
-          "WHERE ID = :id AND Id_Status = :oldStatus"_s,
-        {{u"status"_s, p.newStatus},
-         {u"acc"_s, holder.acc},
-         {u"tafsili"_s, holder.tafsili},
-         {u"date"_s, nonNullText(m_header.date.trimmed())},
-         {u"cost"_s, kept.cost},
-         {u"project"_s, kept.project},
-         {u"id"_s, whole("ID")},
-         {u"oldStatus"_s, status}});
-    if (moved != 1)
-        throw DbError(chequeNamed(number) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
-                      + u"\r"_s + u"عملیات ذخیره نشد"_s);
-    m_db.insert(u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :source, :date, :years)"_s,
-                {{u"op"_s, m_header.id},
-                 {u"source"_s, whole("ID")},
-                 {u"date"_s, nonNullText(m_header.date)},
-                 {u"years"_s, m_header.years}},
-                u"ID"_s);
-    if (!voucher)
-        return;
-
+    Planned planned;
+    planned.number = number;
+    planned.move = {whole("ID"), p.newStatus, holder.acc, holder.tafsili, m_header.date, kept.cost, kept.project,
+                    status, -1};
     ChequeRules::TextParts parts{number,           text("WorkDate"),     text("Lv01_AccDesc"),
                                  text("Mn_AccDesc"), text("Mn_Name"),      QString(),
                                  m_header.explanation};
@@ -243,7 +251,8 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
     dims.holderProjectFlag = int(whole("AccLast_ProjectCentral"));
     const qint64 fee = whole("Fee");
     const ChequeRules::Dimensions d = ChequeRules::debitDimensions(operation, none, dims);
-    voucher->post(debit, fee, 0, ChequeRules::debitText(operation, parts), m_header.id, d.cost, d.project);
+    planned.debit = {debit, fee, 0, ChequeRules::debitText(operation, parts), m_header.id, d.cost, d.project};
     const ChequeRules::Dimensions k = ChequeRules::creditDimensions(operation, none, dims);
-    voucher->post(credit, 0, fee, ChequeRules::creditText(operation, parts), m_header.id, k.cost, k.project);
+    planned.credit = {credit, 0, fee, ChequeRules::creditText(operation, parts), m_header.id, k.cost, k.project};
+    return planned;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "database/procedures/cheques/ChequeMoves.h"
 #include "database/procedures/documents/AutoPosting.h"
+
+#include <QHash>
+#include <QList>
 
 #include <QString>
 #include <QtGlobal>
@@ -45,10 +49,22 @@ private:
         qint64 years = 0;
     };
 
+    // What one cheque of the operation writes, worked out before anything is.
+    struct Planned
+    {
+        ChequeMoves::Move move;
+        QString number;
+        AutoPosting::Row debit;
+        AutoPosting::Row credit;
+    };
+
     void readHeader();
     DataSet lockedCheques(const QString &idList);
-    void post(const DataSet &cheque, AutoPosting *voucher);
+    Planned plan(const DataSet &cheque);
+    AutoPosting::Account roleAccount(int role);
+    void write(const QList<Planned> &cheques, AutoPosting *voucher);
 
     Database &m_db;
     Header m_header;
+    QHash<int, AutoPosting::Account> m_roles;   // the user's role accounts, read once each
 };

@@ -1,4 +1,6 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/RowsParameter.h"
+#include "database/procedures/cheques/ChequeMoves.h"
 #include "database/procedures/cheques/ChequeOperationPosting.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -33,6 +35,25 @@ DataSet acConfigChekLv01Update(ProcedureContext &c)
          {u"oldAcc"_s, c.int64(u"@Old_Id_AccLast"_s)}}));
 }
 
+// Many cheque lines moved in one statement: @Rows as the one-line move's
+// parameters without their "@", each line tested and moved as that move
+// does it. Answers a column ID of the lines moved; a line named twice moves
+// at most once.
+DataSet auUpDateRowChek4OperationRows(ProcedureContext &c)
+{
+    ChequeMoves moves(c.db());
+    RowsParameter::forEach(c, [&moves](ProcedureContext &row) {
+        moves.add({row.int64(u"@ID"_s), row.integer(u"@Id_Status"_s), row.int64(u"@Id_AccLast"_s),
+                   row.int64(u"@ID_AccLastTafsili"_s), row.text(u"@DateLastWork"_s), row.int64(u"@IdCostCentral"_s),
+                   row.int64(u"@IdProjectCentral"_s), row.integer(u"@Old_Id_Status"_s),
+                   row.int64(u"@Old_Id_AccLast"_s)});
+    });
+    QVector<QVariantList> moved;
+    for (const qint64 id : moves.apply())
+        moved.append(QVariantList{id});
+    return DataSet({u"ID"_s}, moved);
+}
+
 // The movement rows of one operation.
 DataSet acConfigChekLv02(ProcedureContext &c)
 {
@@ -50,6 +71,19 @@ DataSet acConfigChekLv02Insert(ProcedureContext &c)
          {u"date"_s, nonNullText(c.text(u"@DocDate"_s))},
          {u"years"_s, c.int64(u"@YearsID_In"_s)}},
         u"ID"_s));
+}
+
+// Many movement rows in one bulk write: @Rows as the one-row insert's
+// parameters without their "@". Expr1 is the number of rows written.
+DataSet acConfigChekLv02InsertRows(ProcedureContext &c)
+{
+    QList<ChequeMoves::MovementRow> rows;
+    RowsParameter::forEach(c, [&rows](ProcedureContext &row) {
+        rows.append({row.int64(u"@Id_Main"_s), row.int64(u"@Id_Source"_s), row.text(u"@DocDate"_s),
+                     row.int64(u"@YearsID_In"_s)});
+    });
+    ChequeMoves::writeMovementRows(c.db(), rows);
+    return DataSet::expr1(rows.size());
 }
 
 // The movement rows, the cheques' new state and the voucher pairs of a
@@ -72,9 +106,11 @@ void registerChequeOperationProcedures(ProcedureRegistry &registry)
                  {u"@ID"_s, u"@Id_Status"_s, u"@Id_AccLast"_s, u"@ID_AccLastTafsili"_s, u"@DateLastWork"_s,
                   u"@IdCostCentral"_s, u"@IdProjectCentral"_s, u"@Old_Id_Status"_s, u"@Old_Id_AccLast"_s},
                  acConfigChekLv01Update);
+    registry.add(u"AU_UpDateRowChek_4OperationRows"_s, {u"@Rows"_s}, auUpDateRowChek4OperationRows);
     registry.add(u"AC_ConfigChekLv02"_s, {u"@IdMain_In"_s}, acConfigChekLv02);
     registry.add(u"AC_ConfigChekLv02_Insert"_s, {u"@Id_Main"_s, u"@Id_Source"_s, u"@DocDate"_s, u"@YearsID_In"_s},
                  acConfigChekLv02Insert);
+    registry.add(u"AC_ConfigChekLv02_InsertRows"_s, {u"@Rows"_s}, acConfigChekLv02InsertRows);
     registry.add(u"AA_CreateDocFromMainCheck_Lv02"_s,
                  {u"@IdMain_In"_s, u"@IDRowCheck_Lv01"_s, u"@SaveDoc4Work"_s, u"@OnlyAutoAcc2Doc"_s,
                   u"@OnlyWorkAcc2Doc"_s},

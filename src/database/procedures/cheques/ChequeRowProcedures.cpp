@@ -1,4 +1,6 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/RowsParameter.h"
+#include "database/procedures/ScratchTable.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/BulkInsert.h"
@@ -6,6 +8,8 @@
 #include "platform/data/Field.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
+
+#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -124,6 +128,64 @@ DataSet updateRow(ProcedureContext &c)
     return DataSet::expr1(changed);
 }
 
+// Many rows rewritten in one statement: @Rows as updateRow's parameters
+// without their "@", each row stored as updateRow stores it (a row named
+// twice keeps its last values). A row no longer there stops them all.
+// Expr1 is the number of rows rewritten.
+DataSet updateRows(ProcedureContext &c)
+{
+    static const QStringList columns{u"Id_Main"_s,        u"WorkDate"_s,      u"Id_Acc"_s,           u"IDTafsili"_s,
+                                     u"AccDesc"_s,        u"ChekNumber"_s,    u"ChekAccNumber"_s,    u"SayyadNum"_s,
+                                     u"Fee"_s,            u"Explanation"_s,   u"CommericalType"_s,   u"Id_AccLast"_s,
+                                     u"ID_AccLastTafsili"_s, u"DateLastWork"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s,
+                                     u"InpUnit_Code"_s,   u"Id_InpUnit"_s,    u"YearsID"_s};
+    static const QStringList keys{u"main"_s, u"work"_s, u"acc"_s, u"tafsili"_s, u"desc"_s, u"number"_s,
+                                  u"accNumber"_s, u"sayyad"_s, u"fee"_s, u"explan"_s, u"type"_s, u"last"_s,
+                                  u"lastTafsili"_s, u"lastDate"_s, u"cost"_s, u"project"_s, u"unit"_s,
+                                  u"idUnit"_s, u"years"_s};
+    QHash<qint64, QVariantList> byId;
+    QList<qint64> order;
+    RowsParameter::forEach(c, [&](ProcedureContext &row) {
+        const QVariantMap v = rowValues(row);
+        const qint64 id = row.int64(u"@ID"_s);
+        QVariantList values{id, v.value(u"keepTafsili"_s)};
+        for (const QString &key : keys)
+            values << v.value(key);
+        if (!byId.contains(id))
+            order << id;
+        byId.insert(id, values);
+    });
+    if (order.isEmpty())
+        return DataSet::expr1(0);
+    QStringList typed{u"ID BIGINT"_s, u"keepTafsili INTEGER"_s};
+    QStringList sets;
+    for (const QString &column : columns) {
+        const bool text = column == u"WorkDate"_s || column == u"AccDesc"_s || column.startsWith(u"Chek"_s)
+                          || column == u"SayyadNum"_s || column == u"Explanation"_s || column == u"DateLastWork"_s;
+        typed << column + (text ? u" TEXT"_s : u" BIGINT"_s);
+        sets << (column == u"ID_AccLastTafsili"_s
+                     ? u"ID_AccLastTafsili = CASE WHEN e.keepTafsili = 1 THEN RowChekLv01.ID_AccLastTafsili "
+                       "ELSE e.ID_AccLastTafsili END"_s
+                     : u"%1 = e.%1"_s.arg(column));
+    }
+    ScratchTable edits(c.db(), u"RowChekLv01Edits"_s, typed);
+    QList<QVariantList> rows;
+    rows.reserve(order.size());
+    for (const qint64 id : std::as_const(order))
+        rows << byId.value(id);
+    edits.fill(rows);
+    const qint64 changed = c.db().exec(u"UPDATE RowChekLv01 SET %1 FROM %2 e WHERE RowChekLv01.ID = e.ID "
+                                       "AND RowChekLv01.Id_Status = :first"_s.arg(sets.join(u", "_s), edits.name()),
+                                       {{u"first"_s, int(ChequeCodes::WithCashBox)}});
+    if (changed < order.size()
+        && c.db().scalar(u"SELECT COUNT(*) FROM %1 e WHERE NOT EXISTS (SELECT 1 FROM RowChekLv01 r "
+                           "WHERE r.ID = e.ID)"_s.arg(edits.name()))
+                   .toLongLong()
+               > 0)
+        throw DbError(u"The cheque row was removed by another user"_s);
+    return DataSet::expr1(changed);
+}
+
 DataSet deleteRow(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@ID"_s);
@@ -148,5 +210,6 @@ void registerChequeRowProcedures(ProcedureRegistry &registry)
     registry.add(u"AC_ConfigChekLv01_Insert"_s, QStringList(rowParams) << u"@IdCheckBook"_s, insertRow);
     registry.add(u"AC_ConfigChekLv01_InsertRows"_s, {u"@Rows"_s}, insertRows);
     registry.add(u"AC_ConfigChekLv01_Update"_s, QStringList(rowParams) << u"@ID"_s, updateRow);
+    registry.add(u"AC_ConfigChekLv01_UpdateRows"_s, {u"@Rows"_s}, updateRows);
     registry.add(u"AC_ConfigChekLv01_Delete"_s, {u"@ID"_s}, deleteRow);
 }

@@ -66,52 +66,68 @@ void AutoPosting::write(const Account &account, qint64 bed, qint64 bes, const QS
     post(account, bed, bes, desc, m_posting.documentId, 0, 0);
 }
 
+namespace {
+
+// The columns a row is stored in, in the order valuesOf() gives them.
+const QStringList &rowColumns()
+{
+    static const QStringList columns{QStringLiteral("Id_Main"),        QStringLiteral("Id_Acc"),
+                                     QStringLiteral("IDTafsili"),      QStringLiteral("RowDesc"),
+                                     QStringLiteral("RialBed"),        QStringLiteral("RialBes"),
+                                     QStringLiteral("Id_Currency"),    QStringLiteral("InpUnit_Code"),
+                                     QStringLiteral("Id_InpUnit"),     QStringLiteral("IdCostCentral"),
+                                     QStringLiteral("IdProjectCentral"), QStringLiteral("Id_CreateUser"),
+                                     QStringLiteral("ID_EditUser")};
+    return columns;
+}
+
+} // namespace
+
+void AutoPosting::check(const Account &account, qint64 bed, qint64 bes, qint64 sourceId)
+{
+    if (account.acc <= 0)
+        throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
+                          .arg(m_posting.kind)
+                          .arg(sourceId));
+    checkTotals(bed, bes);
+}
+
+QVariantList AutoPosting::valuesOf(const Row &r) const
+{
+    return {m_posting.voucherId, r.account.acc, r.account.tafsili, nonNullText(r.desc.left(300)), r.bed, r.bes, 1,
+            m_posting.kind, r.sourceId, r.cost, r.project, m_posting.user, m_posting.user};
+}
+
 void AutoPosting::post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId,
                        qint64 cost, qint64 project)
 {
-    refuseUnfit({account, bed, bes, desc, sourceId, cost, project});
-    m_db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
-                             "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
-                             "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :kind, :doc, :cost, :project, :user, "
-                             ":user)"),
-              {{QStringLiteral("voucher"), m_posting.voucherId},
-               {QStringLiteral("acc"), account.acc},
-               {QStringLiteral("tafsili"), account.tafsili},
-               {QStringLiteral("desc"), nonNullText(desc.left(300))},
-               {QStringLiteral("bed"), bed},
-               {QStringLiteral("bes"), bes},
-               {QStringLiteral("kind"), m_posting.kind},
-               {QStringLiteral("doc"), sourceId},
-               {QStringLiteral("cost"), cost},
-               {QStringLiteral("project"), project},
-               {QStringLiteral("user"), m_posting.user}});
+    check(account, bed, bes, sourceId);
+    const QVariantList values = valuesOf({account, bed, bes, desc, sourceId, cost, project});
+    QStringList marks;
+    QVariantMap params;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        marks << QStringLiteral(":v%1").arg(i);
+        params.insert(QStringLiteral("v%1").arg(i), values.at(i));
+    }
+    m_db.exec(QStringLiteral("INSERT INTO RowDoc (%1) VALUES (%2)")
+                  .arg(rowColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+              params);
 }
 
 void AutoPosting::postAll(const QList<Row> &rows)
 {
-    for (const Row &row : rows)
-        refuseUnfit(row);
-    BulkInsert insert(m_db, QStringLiteral("RowDoc"),
-                      {QStringLiteral("Id_Main"), QStringLiteral("Id_Acc"), QStringLiteral("IDTafsili"),
-                       QStringLiteral("RowDesc"), QStringLiteral("RialBed"), QStringLiteral("RialBes"),
-                       QStringLiteral("Id_Currency"), QStringLiteral("InpUnit_Code"), QStringLiteral("Id_InpUnit"),
-                       QStringLiteral("IdCostCentral"), QStringLiteral("IdProjectCentral"),
-                       QStringLiteral("Id_CreateUser"), QStringLiteral("ID_EditUser")});
-    for (const Row &row : rows)
-        insert.add({m_posting.voucherId, row.account.acc, row.account.tafsili, nonNullText(row.desc.left(300)), row.bed,
-                    row.bes, 1, m_posting.kind, row.sourceId, row.cost, row.project, m_posting.user, m_posting.user});
+    // Each row is checked as if the ones before it were written already.
+    m_held = {};
+    for (const Row &r : rows) {
+        check(r.account, r.bed, r.bes, r.sourceId);
+        m_held.bed += double(r.bed);
+        m_held.bes += double(r.bes);
+    }
+    BulkInsert insert(m_db, QStringLiteral("RowDoc"), rowColumns());
+    for (const Row &r : rows)
+        insert.add(valuesOf(r));
     insert.flush();
-}
-
-// A row with no account, or one that would overflow the voucher's or the
-// ledger's totals, is refused.
-void AutoPosting::refuseUnfit(const Row &row)
-{
-    if (row.account.acc <= 0)
-        throw DbError(QStringLiteral("No account for the automatic voucher of kind %1, document %2")
-                          .arg(m_posting.kind)
-                          .arg(row.sourceId));
-    checkTotals(row.bed, row.bes);
+    m_held = {};
 }
 
 void AutoPosting::checkTotals(qint64 bed, qint64 bes)
@@ -147,8 +163,8 @@ void AutoPosting::checkLedgerTotals(qint64 bed, qint64 bes)
 {
     const DataSet sums = m_db.query(QStringLiteral("SELECT SUM(CAST(RialBed AS DOUBLE PRECISION)), "
                                                    "SUM(CAST(RialBes AS DOUBLE PRECISION)) FROM RowDoc"));
-    const double bedTotal = sums.allRows().value(0).value(0).toDouble() + double(bed);
-    const double besTotal = sums.allRows().value(0).value(1).toDouble() + double(bes);
+    const double bedTotal = sums.allRows().value(0).value(0).toDouble() + m_held.bed + double(bed);
+    const double besTotal = sums.allRows().value(0).value(1).toDouble() + m_held.bes + double(bes);
     if (std::fabs(bedTotal) >= kLedgerLimit || std::fabs(besTotal) >= kLedgerLimit)
         throw AmountOutOfRange(voucherTooLarge());
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 #include <optional>
 
@@ -27,19 +28,6 @@ public:
         int kind = 0;            // InpUnit_Code of the rows
         qint64 documentId = 0;   // Id_InpUnit of the rows
         int user = 0;
-    };
-
-    // One row of the voucher: its account, sides and text, the line of the
-    // document it comes from, its cost centre and project.
-    struct Row
-    {
-        Account account;
-        qint64 bed = 0;
-        qint64 bes = 0;
-        QString desc;
-        qint64 sourceId = 0;
-        qint64 cost = 0;
-        qint64 project = 0;
     };
 
     AutoPosting(Database &db, Posting posting) : m_db(db), m_posting(posting) {}
@@ -67,16 +55,27 @@ public:
     void post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId, qint64 cost,
               qint64 project);
 
-    // Many such rows, written together in one bulk write once all of them
-    // passed the refusals: a refused row leaves none of them written.
+    struct Row
+    {
+        Account account;
+        qint64 bed = 0;
+        qint64 bes = 0;
+        QString desc;
+        qint64 sourceId = 0;
+        qint64 cost = 0;
+        qint64 project = 0;
+    };
+    // Many such rows in one bulk write, in the order given, each refused as
+    // post() refuses it (and then none is written).
     void postAll(const QList<Row> &rows);
 
     // The same refusals for a row written elsewhere into the voucher.
     void checkTotals(qint64 bed, qint64 bes);
 
 private:
-    void refuseUnfit(const Row &row);
     void write(const Account &account, qint64 bed, qint64 bes, const QString &desc);
+    void check(const Account &account, qint64 bed, qint64 bes, qint64 sourceId);
+    QVariantList valuesOf(const Row &row) const;
     void checkVoucherTotals(qint64 bed, qint64 bes);
     void checkLedgerTotals(qint64 bed, qint64 bes);
 
@@ -89,4 +88,10 @@ private:
     Database &m_db;
     Posting m_posting;
     std::optional<Totals> m_totals;   // the voucher's, read at the first row
+    struct HeldSums
+    {
+        double bed = 0;
+        double bes = 0;
+    };
+    HeldSums m_held;   // of the rows postAll() has checked and not yet written
 };

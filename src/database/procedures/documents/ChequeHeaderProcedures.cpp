@@ -1,10 +1,18 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/ReservedIds.h"
+#include "database/procedures/RowsParameter.h"
+#include "database/procedures/ScratchTable.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
+#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/dates/SolarCalendar.h"
 #include "platform/data/ProcedureRegistry.h"
+
+#include <QHash>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,7 +34,15 @@ QVariantMap chequeHeaderValues(ProcedureContext &c)
             {u"user"_s, c.int64(u"@IdUser"_s)}};
 }
 
-// The number within the kind is taken when the save commits.
+// The header's running number within its kind, taken when the save
+// commits.
+const QString kNumberSeed = u"SELECT MAX(ID4_UnYr) FROM MainChek WHERE YearsID = :years AND ID_Input = :kind"_s;
+
+QString numberSeries(int kind)
+{
+    return u"MainChek:%1"_s.arg(kind);
+}
+
 qint64 createChequeHeader(ProcedureContext &c)
 {
     const int years = c.integer(u"@YearsID_In"_s);
@@ -42,9 +58,8 @@ qint64 createChequeHeader(ProcedureContext &c)
           ":profit, :years, :number, :user, :user, :today, :today)"_s,
         v, u"id"_s);
     Database &db = c.db();
-    DocumentNumbers::nextAtCommit(db, u"MainChek:%1"_s.arg(kind), years,
-                                  u"SELECT MAX(ID4_UnYr) FROM MainChek WHERE YearsID = :years AND ID_Input = :kind"_s,
-                                  {{u"kind"_s, kind}}, [&db, id](int number) {
+    DocumentNumbers::nextAtCommit(db, numberSeries(kind), years, kNumberSeed, {{u"kind"_s, kind}},
+                                  [&db, id](int number) {
                                       db.exec(u"UPDATE MainChek SET ID4_UnYr = :number WHERE id = :id"_s,
                                               {{u"number"_s, number}, {u"id"_s, id}});
                                   });
@@ -62,6 +77,127 @@ qint64 editChequeHeader(ProcedureContext &c, qint64 id)
           "Id_WorkUser = :workUser, ProfitCent = :profit, Id_EditUser = :user, EditDate = :today WHERE id = :id"_s,
         v);
     return changed > 0 ? id : 0;
+}
+
+// Raises the numbers of new headers in one statement a run of consecutive
+// ids: ids ascending, the first taking the number first.
+void numberChequeHeaders(Database &db, const QList<qint64> &ids, int first)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= ids.size(); ++i) {
+        if (i < ids.size() && ids.at(i) == ids.at(i - 1) + 1)
+            continue;
+        db.exec(u"UPDATE MainChek SET ID4_UnYr = :first + (id - :low) WHERE id BETWEEN :low AND :high"_s,
+                {{u"first"_s, first + int(start)}, {u"low"_s, ids.at(start)}, {u"high"_s, ids.at(i - 1)}});
+        start = i;
+    }
+}
+
+// New headers written in bulk with the ids taken for them; their numbers
+// come at commit, a block for each kind, the kinds in the order they first
+// come as one header at a time would take their locks.
+void createChequeHeaders(Database &db, const QList<QVariantMap> &headers, const QList<qint64> &ids)
+{
+    static const QStringList columns{u"id"_s,          u"ID_Input"_s,       u"ID_Doc"_s,       u"DocDate"_s,
+                                     u"PaperNum"_s,    u"Id_Acc"_s,         u"IDTafsili"_s,    u"AccDesc"_s,
+                                     u"Explanation"_s, u"CommericalType"_s, u"Id_WorkUser"_s, u"ProfitCent"_s,
+                                     u"YearsID"_s,     u"ID4_UnYr"_s,       u"Id_CreateUser"_s, u"Id_EditUser"_s,
+                                     u"CreateDate"_s,  u"EditDate"_s};
+    if (headers.isEmpty())
+        return;
+    const QString today = SolarCalendar::format(SolarCalendar::today());
+    BulkInsert insert(db, u"MainChek"_s, columns);
+    QList<QPair<int, int>> series;   // kind and period, in the order they first come
+    QHash<QPair<int, int>, QList<qint64>> idsOf;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const QVariantMap &v = headers.at(i);
+        insert.add({ids.at(i), v.value(u"kind"_s), v.value(u"doc"_s), v.value(u"date"_s), v.value(u"paper"_s),
+                    v.value(u"acc"_s), v.value(u"tafsili"_s), v.value(u"desc"_s), v.value(u"explan"_s),
+                    v.value(u"commercial"_s), v.value(u"workUser"_s), v.value(u"profit"_s), v.value(u"years"_s), 0,
+                    v.value(u"user"_s), v.value(u"user"_s), today, today});
+        const QPair<int, int> key{v.value(u"kind"_s).toInt(), v.value(u"years"_s).toInt()};
+        if (!idsOf.contains(key))
+            series << key;
+        idsOf[key] << ids.at(i);
+    }
+    insert.flush();
+    for (const QPair<int, int> &key : std::as_const(series)) {
+        const QList<qint64> block = idsOf.value(key);
+        DocumentNumbers::blockAtCommit(db, numberSeries(key.first), key.second, kNumberSeed, {{u"kind"_s, key.first}},
+                                       int(block.size()),
+                                       [&db, block](int first) { numberChequeHeaders(db, block, first); });
+    }
+}
+
+// Headers edited in bulk: their values go into a table of the connection
+// and one statement writes them all. Answers the ids no longer there.
+QSet<qint64> editChequeHeaders(Database &db, const QHash<qint64, QVariantMap> &headers)
+{
+    if (headers.isEmpty())
+        return {};
+    ScratchTable edits(db, u"MainChekEdits"_s,
+                       {u"id BIGINT"_s, u"ID_Input INTEGER"_s, u"ID_Doc BIGINT"_s, u"DocDate TEXT"_s,
+                        u"PaperNum TEXT"_s, u"Id_Acc BIGINT"_s, u"IDTafsili BIGINT"_s, u"AccDesc TEXT"_s,
+                        u"Explanation TEXT"_s, u"CommericalType INTEGER"_s, u"Id_WorkUser BIGINT"_s,
+                        u"ProfitCent DOUBLE PRECISION"_s, u"Id_EditUser BIGINT"_s});
+    QList<QVariantList> rows;
+    rows.reserve(headers.size());
+    for (auto h = headers.cbegin(); h != headers.cend(); ++h) {
+        const QVariantMap &v = h.value();
+        rows.append({h.key(), v.value(u"kind"_s), v.value(u"doc"_s), v.value(u"date"_s), v.value(u"paper"_s),
+                     v.value(u"acc"_s), v.value(u"tafsili"_s), v.value(u"desc"_s), v.value(u"explan"_s),
+                     v.value(u"commercial"_s), v.value(u"workUser"_s), v.value(u"profit"_s), v.value(u"user"_s)});
+    }
+    edits.fill(rows);
+    const qint64 changed = db.exec(
+        u"UPDATE MainChek SET ID_Input = e.ID_Input, ID_Doc = e.ID_Doc, DocDate = e.DocDate, PaperNum = e.PaperNum, "
+          "Id_Acc = e.Id_Acc, IDTafsili = e.IDTafsili, AccDesc = e.AccDesc, Explanation = e.Explanation, "
+          "CommericalType = e.CommericalType, Id_WorkUser = e.Id_WorkUser, ProfitCent = e.ProfitCent, "
+          "Id_EditUser = e.Id_EditUser, EditDate = :today FROM %1 e WHERE MainChek.id = e.id"_s.arg(edits.name()),
+        {{u"today"_s, SolarCalendar::format(SolarCalendar::today())}});
+    if (changed == headers.size())
+        return {};
+    QSet<qint64> missing;
+    const DataSet gone = db.query(u"SELECT e.id FROM %1 e WHERE NOT EXISTS (SELECT 1 FROM MainChek m "
+                                    "WHERE m.id = e.id)"_s.arg(edits.name()));
+    for (const QVariantList &row : gone.allRows())
+        missing.insert(row.at(0).toLongLong());
+    return missing;
+}
+
+// Many headers in one call: @Rows is a DataSet whose fields are named as
+// the one-header call's parameters without their "@"; each row is stored as
+// that call stores it, one after the other. The new headers take the ids
+// and the numbers within their kind that one call a header would have
+// given them. Answers a column id, a row for each: 0 for a header that was
+// to be edited and is no longer there.
+DataSet aaCreateEditMainChekRows(ProcedureContext &c)
+{
+    QList<QVariantMap> created;
+    QList<qsizetype> createdAt;
+    QHash<qint64, QVariantMap> edited;   // a header named twice keeps its last values
+    QVector<QVariantList> answer;
+    RowsParameter::forEach(c, [&](ProcedureContext &row) {
+        QVariantMap v = chequeHeaderValues(row);
+        const qint64 id = row.int64(u"@id"_s);
+        if (id <= 0) {
+            v.insert(u"years"_s, row.integer(u"@YearsID_In"_s));
+            createdAt << answer.size();
+            created << v;
+        } else {
+            edited.insert(id, v);
+        }
+        answer.append(QVariantList{id});
+    });
+    const QList<qint64> ids = ReservedIds::take(c.db(), u"MainChek"_s, created.size());
+    for (qsizetype i = 0; i < createdAt.size(); ++i)
+        answer[createdAt.at(i)][0] = ids.at(i);
+    createChequeHeaders(c.db(), created, ids);
+    const QSet<qint64> missing = editChequeHeaders(c.db(), edited);
+    for (QVariantList &row : answer)
+        if (missing.contains(row.at(0).toLongLong()))
+            row[0] = 0;
+    return DataSet({u"id"_s}, answer);
 }
 
 DataSet aaCreateEditMainChek(ProcedureContext &c)
@@ -156,6 +292,7 @@ void registerChequeHeaderProcedures(ProcedureRegistry &registry)
                   u"@AccDesc"_s, u"@Explanation"_s, u"@CommericalType"_s, u"@Id_WorkUser"_s, u"@ID_Input"_s,
                   u"@ProfitCent_In"_s, u"@YearsID_In"_s, u"@IdUser"_s, u"@Id_Work"_s},
                  aaCreateEditMainChek);
+    registry.add(u"AA_CreateEdit_MainChek_Rows"_s, {u"@Rows"_s}, aaCreateEditMainChekRows);
     registry.add(u"AV_ViewChek_4Lv01"_s, {u"@IDRow_In"_s, u"@IDMain_In"_s}, avViewChek4Lv01);
     registry.add(u"AD_Del1MainRowCheck"_s,
                  {u"@IDMainCheck_In"_s, u"@InpUnitCode_In"_s, u"@IdInpUnit_In"_s, u"@IDMainDoc_In"_s},

@@ -8,13 +8,16 @@
 
 namespace {
 
-// The series' next number, raised and read in one statement so that the row
-// is locked for as short a time as can be; empty while the series has no row.
-std::optional<int> raise(Database &db, const QString &series, int years)
+// The series raised by count and its last number read in one statement, so
+// that the row is locked for as short a time as can be; empty while the
+// series has no row.
+std::optional<int> raise(Database &db, const QString &series, int years, int count)
 {
-    const DataSet raised = db.query(QStringLiteral("UPDATE DocNumber SET LastNum = LastNum + 1 "
+    const DataSet raised = db.query(QStringLiteral("UPDATE DocNumber SET LastNum = LastNum + :count "
                                                    "WHERE SeriesName = :series AND YearsID = :years RETURNING LastNum"),
-                                    {{QStringLiteral("series"), series}, {QStringLiteral("years"), years}});
+                                    {{QStringLiteral("series"), series},
+                                     {QStringLiteral("years"), years},
+                                     {QStringLiteral("count"), count}});
     const QVector<QVariantList> &rows = raised.allRows();
     if (rows.isEmpty())
         return std::nullopt;
@@ -33,8 +36,14 @@ QVariantMap withSeries(QVariantMap params, const QString &series, int years)
 int DocumentNumbers::next(Database &db, const QString &series, int years, const QString &seedSql,
                           const QVariantMap &seedParams)
 {
-    if (const auto number = raise(db, series, years))
-        return *number;
+    return nextBlock(db, series, years, seedSql, seedParams, 1);
+}
+
+int DocumentNumbers::nextBlock(Database &db, const QString &series, int years, const QString &seedSql,
+                               const QVariantMap &seedParams, int count)
+{
+    if (const auto last = raise(db, series, years, count))
+        return *last - count + 1;
     // Two first savers may both get here; the key lets one row in and the
     // other's insert does nothing, then both raise the same row.
     db.exec(QStringLiteral("INSERT INTO DocNumber (SeriesName, YearsID, LastNum) "
@@ -42,16 +51,22 @@ int DocumentNumbers::next(Database &db, const QString &series, int years, const 
                            "ON CONFLICT (SeriesName, YearsID) DO NOTHING")
                 .arg(seedSql),
             withSeries(seedParams, series, years));
-    const auto number = raise(db, series, years);
-    if (!number)
+    const auto last = raise(db, series, years, count);
+    if (!last)
         throw DbError(QStringLiteral("No running number for %1").arg(series));
-    return *number;
+    return *last - count + 1;
 }
 
 void DocumentNumbers::nextAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
                                    const QVariantMap &seedParams, std::function<void(int)> apply)
 {
-    CommitWork::add(db, [&db, series, years, seedSql, seedParams, apply = std::move(apply)]() {
-        apply(next(db, series, years, seedSql, seedParams));
+    blockAtCommit(db, series, years, seedSql, seedParams, 1, std::move(apply));
+}
+
+void DocumentNumbers::blockAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
+                                    const QVariantMap &seedParams, int count, std::function<void(int)> apply)
+{
+    CommitWork::add(db, [&db, series, years, seedSql, seedParams, count, apply = std::move(apply)]() {
+        apply(nextBlock(db, series, years, seedSql, seedParams, count));
     });
 }

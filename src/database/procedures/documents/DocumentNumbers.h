@@ -21,6 +21,10 @@ public:
     // has no row yet, so documents written before the series existed count.
     static int next(Database &db, const QString &series, int years, const QString &seedSql,
                     const QVariantMap &seedParams = {});
+    // count numbers of the series at once, as count calls of next() in a row
+    // would take them; answers the first.
+    static int nextBlock(Database &db, const QString &series, int years, const QString &seedSql,
+                         const QVariantMap &seedParams, int count);
 
     // The same number, taken as the last work of the caller's transaction
     // (CommitWork) and written into the document by apply. A save that writes
@@ -31,4 +35,7 @@ public:
     // every save takes the series' locks in the same order.
     static void nextAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
                              const QVariantMap &seedParams, std::function<void(int)> apply);
+    // count numbers taken so at once; apply gets the first.
+    static void blockAtCommit(Database &db, const QString &series, int years, const QString &seedSql,
+                              const QVariantMap &seedParams, int count, std::function<void(int first)> apply);
 };
