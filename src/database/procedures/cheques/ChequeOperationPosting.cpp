@@ -1,6 +1,7 @@
 #include "database/procedures/cheques/ChequeOperationPosting.h"
 
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/NonNullText.h"
 #include "database/vocabulary/ChequeRules.h"
 #include "platform/data/Database.h"
@@ -220,12 +221,7 @@ void ChequeOperationPosting::post(const DataSet &c, AutoPosting *voucher)
     if (moved != 1)
         throw DbError(chequeNamed(number) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
                       + u"\r"_s + u"عملیات ذخیره نشد"_s);
-    m_db.insert(u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :source, :date, :years)"_s,
-                {{u"op"_s, m_header.id},
-                 {u"source"_s, whole("ID")},
-                 {u"date"_s, nonNullText(m_header.date)},
-                 {u"years"_s, m_header.years}},
-                u"ID"_s);
+    ChequeMovements::add(m_db, m_header.id, whole("ID"), nonNullText(m_header.date), m_header.years);
     if (!voucher)
         return;
 

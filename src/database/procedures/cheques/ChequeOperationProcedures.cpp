@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/cheques/ChequeOperationPosting.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -43,13 +44,8 @@ DataSet acConfigChekLv02(ProcedureContext &c)
 
 DataSet acConfigChekLv02Insert(ProcedureContext &c)
 {
-    return DataSet::expr1(c.db().insert(
-        u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :source, :date, :years)"_s,
-        {{u"op"_s, c.int64(u"@Id_Main"_s)},
-         {u"source"_s, c.int64(u"@Id_Source"_s)},
-         {u"date"_s, nonNullText(c.text(u"@DocDate"_s))},
-         {u"years"_s, c.int64(u"@YearsID_In"_s)}},
-        u"ID"_s));
+    return DataSet::expr1(ChequeMovements::add(c.db(), c.int64(u"@Id_Main"_s), c.int64(u"@Id_Source"_s),
+                                               nonNullText(c.text(u"@DocDate"_s)), c.int64(u"@YearsID_In"_s)));
 }
 
 // The movement rows, the cheques' new state and the voucher pairs of a

@@ -198,33 +198,19 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
 }
 
 // The cheque lines (kLineColumns, kLineSources) with each line's latest
-// operation, and with a period also the kind of its latest operation within
-// the period :periodYears (KindInYears), each found by an index seek on the
-// line's movements. PostgreSQL finds both in one seek a line (a lateral
-// aggregate); a plain join on a line's latest operation makes it hash every
-// cheque document there is.
-QString chequeLines(const Database &db, bool withPeriod = false)
+// operation (the one the line keeps), and with a period also the kind of its
+// latest operation within the period :periodYears (KindInYears): the latest
+// one when it is of that period, else found by an index seek on the line's
+// movements, which only lines moved again in a later period need.
+QString chequeLines(bool withPeriod = false)
 {
-    QString sql = QString::fromUtf8(kLineColumns)
-                  + (withPeriod ? u", COALESCE(ly.ID_Input, 0) AS KindInYears "_s : u" "_s)
-                  + QString::fromUtf8(kLineSources);
-    if (db.dialect().isPostgres()) {
-        sql += withPeriod ? u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain, MAX(CASE WHEN l2.YearsID = "
-                            ":periodYears THEN l2.Id_Main END) AS lastInPeriod FROM RowChekLv02 l2 "
-                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s
-                          : u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain FROM RowChekLv02 l2 "
-                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s;
-        sql += u"LEFT JOIN MainChek lo ON lo.id = ops.lastMain "_s;
-        if (withPeriod)
-            sql += u"LEFT JOIN MainChek ly ON ly.id = ops.lastInPeriod "_s;
-        return sql;
-    }
-    sql += u"LEFT JOIN MainChek lo ON lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
-           "WHERE l2.Id_Source = Lv01.ID) "_s;
-    if (withPeriod)
-        sql += u"LEFT JOIN MainChek ly ON ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 "
-               "WHERE l3.Id_Source = Lv01.ID AND l3.YearsID = :periodYears) "_s;
-    return sql;
+    return QString::fromUtf8(kLineColumns)
+           + (withPeriod ? u", CASE WHEN Lv01.LastOpMain = 0 THEN 0 WHEN Lv01.LastOpYears = :periodYears "
+                           "THEN COALESCE(lo.ID_Input, 0) ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
+                           "WHERE ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 WHERE l3.Id_Source = Lv01.ID "
+                           "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
+                         : u" "_s)
+           + QString::fromUtf8(kLineSources) + u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s;
 }
 
 // The lines a statement over chequeLines() picks, with their names.
@@ -350,7 +336,7 @@ public:
     const QVariantMap &values() const { return m_values; }
     DataSet run(Database &db, const QString &order) const
     {
-        return withNames(readLines(db, chequeLines(db) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
+        return withNames(readLines(db, chequeLines() + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
     }
 
 private:
@@ -436,7 +422,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = readLines(c.db(), chequeLines(c.db(), true) + u"WHERE (1 = 1)"_s + w.sql(), values);
+    DataSet lines = readLines(c.db(), chequeLines(true) + u"WHERE (1 = 1)"_s + w.sql(), values);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
     const int line = lines.fieldIndex(u"ID"_s);
@@ -530,7 +516,7 @@ DataSet acConfigChekLv01(ProcedureContext &c)
 DataSet avViewChek4Lv02(ProcedureContext &c)
 {
     return withNames(readLines(c.db(),
-        chequeLines(c.db())
+        chequeLines()
             + u"JOIN RowChekLv02 Lv02 ON Lv02.Id_Source = Lv01.ID WHERE Lv02.Id_Main = :op ORDER BY Lv02.ID"_s,
         {{u"op"_s, c.int64(u"@Id_Main"_s)}}));
 }
