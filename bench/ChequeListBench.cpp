@@ -9,6 +9,8 @@
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_cheque_lists
 #include "BenchCompany.h"
 
+#include "database/procedures/cheques/ChequeMovements.h"
+
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 
@@ -62,6 +64,9 @@ void fillCheques(Database &db)
                 .arg(kCheques)
                 .arg(numbers),
             {{QStringLiteral("n"), kMovements}});
+    // Each line keeps its latest operation as the program's own writes
+    // would have left it.
+    ChequeMovements::recountAll(db);
     db.commit();
     db.execDdl(QStringLiteral("ANALYZE"));
 }

@@ -1,5 +1,6 @@
 #include "treasury/ChequeFormFixture.h"
 
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "platform/data/DataSet.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -519,6 +520,9 @@ TEST_P(ChequeListsTest, ThePeriodStatusFollowsThePeriodsLastOperation)
     // The collection happened in the next period.
     db().exec(u"UPDATE RowChekLv02 SET YearsID = :y WHERE Id_Main = (SELECT MAX(Id_Main) FROM RowChekLv02)"_s,
               {{u"y"_s, kYears + 1}});
+    // The cheque keeps its latest movement as an operation of that period
+    // would have left it.
+    ChequeMovements::recountAll(db());
     env().details().YearsID_LastActive = kYears + 1;
     open(Variant::Received);
     press(Qt::Key_F5);

@@ -41,11 +41,3 @@ QSet<qint64> ChequeMoves::apply()
         out.insert(row.at(0).toLongLong());
     return out;
 }
-
-void ChequeMoves::writeMovementRows(Database &db, const QList<MovementRow> &rows)
-{
-    BulkInsert insert(db, u"RowChekLv02"_s, {u"Id_Main"_s, u"Id_Source"_s, u"DocDate"_s, u"YearsID"_s});
-    for (const MovementRow &r : rows)
-        insert.add({r.header, r.cheque, nonNullText(r.date), r.years});
-    insert.flush();
-}

@@ -11,8 +11,7 @@ class Database;
 // new status, holder (with its detail account) and date, but only while it
 // still stands where the operation saw it, so that of two workstations
 // moving one cheque at once only the first finds it so. A cost centre or
-// project below 0 keeps the line's own. Then the operation's movement row
-// of each cheque moved, in the order the cheques were added.
+// project below 0 keeps the line's own.
 class ChequeMoves
 {
 public:
@@ -34,16 +33,6 @@ public:
     void add(const Move &move) { m_moves << move; }
     // The lines moved; a line added twice moves at most once.
     QSet<qint64> apply();
-    // Movement rows in one bulk write, stored as one insert a row stores
-    // them, in the order given.
-    struct MovementRow
-    {
-        qint64 header = 0;
-        qint64 cheque = 0;
-        QString date;
-        qint64 years = 0;
-    };
-    static void writeMovementRows(Database &db, const QList<MovementRow> &rows);
 
 private:
     Database &m_db;

@@ -1,6 +1,7 @@
 #include "database/procedures/cheques/ChequeOperationPosting.h"
 
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/NonNullText.h"
 #include "database/vocabulary/ChequeRules.h"
 #include "platform/data/Database.h"
@@ -166,7 +167,7 @@ void ChequeOperationPosting::write(const QList<Planned> &cheques, AutoPosting *v
     for (const Planned &p : cheques)
         moves.add(p.move);
     const QSet<qint64> moved = moves.apply();
-    QList<ChequeMoves::MovementRow> movements;
+    QList<ChequeMovements::Movement> movements;
     QList<AutoPosting::Row> pairs;
     for (const Planned &p : cheques) {
         if (!moved.contains(p.move.id))
@@ -175,7 +176,7 @@ void ChequeOperationPosting::write(const QList<Planned> &cheques, AutoPosting *v
         movements.append({m_header.id, p.move.id, m_header.date, m_header.years});
         pairs << p.debit << p.credit;
     }
-    ChequeMoves::writeMovementRows(m_db, movements);
+    ChequeMovements::addMany(m_db, movements);
     if (voucher)
         voucher->postAll(pairs);
 }

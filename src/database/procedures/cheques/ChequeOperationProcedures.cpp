@@ -1,6 +1,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/RowsParameter.h"
 #include "database/procedures/cheques/ChequeMoves.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/cheques/ChequeOperationPosting.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -64,25 +65,20 @@ DataSet acConfigChekLv02(ProcedureContext &c)
 
 DataSet acConfigChekLv02Insert(ProcedureContext &c)
 {
-    return DataSet::expr1(c.db().insert(
-        u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :source, :date, :years)"_s,
-        {{u"op"_s, c.int64(u"@Id_Main"_s)},
-         {u"source"_s, c.int64(u"@Id_Source"_s)},
-         {u"date"_s, nonNullText(c.text(u"@DocDate"_s))},
-         {u"years"_s, c.int64(u"@YearsID_In"_s)}},
-        u"ID"_s));
+    return DataSet::expr1(ChequeMovements::add(c.db(), c.int64(u"@Id_Main"_s), c.int64(u"@Id_Source"_s),
+                                               nonNullText(c.text(u"@DocDate"_s)), c.int64(u"@YearsID_In"_s)));
 }
 
 // Many movement rows in one bulk write: @Rows as the one-row insert's
 // parameters without their "@". Expr1 is the number of rows written.
 DataSet acConfigChekLv02InsertRows(ProcedureContext &c)
 {
-    QList<ChequeMoves::MovementRow> rows;
+    QList<ChequeMovements::Movement> rows;
     RowsParameter::forEach(c, [&rows](ProcedureContext &row) {
         rows.append({row.int64(u"@Id_Main"_s), row.int64(u"@Id_Source"_s), row.text(u"@DocDate"_s),
                      row.int64(u"@YearsID_In"_s)});
     });
-    ChequeMoves::writeMovementRows(c.db(), rows);
+    ChequeMovements::addMany(c.db(), rows);
     return DataSet::expr1(rows.size());
 }
 

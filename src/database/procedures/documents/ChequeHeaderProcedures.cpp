@@ -2,6 +2,7 @@
 #include "database/procedures/ReservedIds.h"
 #include "database/procedures/RowsParameter.h"
 #include "database/procedures/ScratchTable.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
@@ -245,7 +246,7 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
     DocumentVoucherCleanup::removeChequePostings(db, head.value(u"ID_Doc"_s).toLongLong(),
                                                  head.value(u"ID_Input"_s).toInt(), header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
-    db.exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
+    ChequeMovements::removeOperation(db, header);
     db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
     return 1;
 }

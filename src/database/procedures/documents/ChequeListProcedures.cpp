@@ -17,33 +17,139 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // One line a cheque (or cash and bank line) with its document and its latest
-// operation (lo, joined by chequeLines). The names of the accounts, detail
-// accounts, cost centre and project a line names are columns of their own,
-// filled from those tables afterwards (withAccountNames): a long list
-// names a few hundred accounts, which a seek per line and account would
-// look up again for every line.
-const char *const kLineColumns =
-    "SELECT Lv01.ID, Lv01.Id_Main, Mn.ID_Input, Mn.ID4_UnYr, Mn.DocDate, Mn.PaperNum, Mn.Id_Acc AS Mn_IdAcc, "
-    "'' AS Mn_Name, Mn.IDTafsili AS Mn_IdTafsili, '' AS Mn_NameTafsili, "
-    "Mn.AccDesc AS Mn_AccDesc, Mn.Explanation AS Mn_Explanation, Lv01.WorkDate, Lv01.Id_Acc AS Lv01_IdAcc, "
-    "'' AS Lv01_Name, Lv01.IDTafsili AS Lv01_IdTafsili, "
-    "'' AS Lv01_NameTafsili, Lv01.AccDesc AS Lv01_AccDesc, Lv01.ChekNumber, "
-    "Lv01.ChekAccNumber, Lv01.SayyadNum, Lv01.Fee, Lv01.Explanation, Lv01.CommericalType, Lv01.Id_Status, "
-    "Lv01.Id_AccLast, '' AS NameAccLast, Lv01.ID_AccLastTafsili, Lv01.DateLastWork, "
-    "Lv01.InpUnit_Code, Lv01.Id_InpUnit, Mn.YearsID, Lv01.Id_Main AS IdMain, Mn.ID_Doc, "
-    "0 AS Mn_Shakhes, 0 AS Lv01_Shakhes, "
-    "Lv01.Explanation AS Lv01_Explanation, '' AS Name_AccLast, Lv01.IdCostCentral, "
-    "Lv01.IdProjectCentral, 0 AS CodeCostCentral, '' AS NameCostCentral, "
-    "0 AS CodeProjectCentral, '' AS NameProjectCentral, "
-    "0 AS Mn_CostCentral, "
-    "0 AS Mn_ProjectCentral, 0 AS AccLast_CostCentral, "
-    "0 AS AccLast_ProjectCentral, '' AS Str_Status, '' AS CommericalType_Str, "
-    "Lv01.ID + 1 AS IDPluss_4WorkCheck, 0 AS Lv01_CostCentral, "
-    "0 AS Lv01_ProjectCentral, 0 AS Lv01_shakhesTafsili, "
-    "0 AS Mn_shakhesTafsili, 0 AS Mn_CodeTafsili, "
-    "0 AS Lv01_CodeTafsili, '' AS NameAccLastStatus, "
-    "'' AS Name_AccLastTafsili, "
-    "COALESCE(lo.id, 0) AS IDMainLast, COALESCE(lo.ID_Doc, 0) AS ID4DocLast, '' AS StrStatus4YearsID_In ";
+// operation (lo, joined by chequeLines), column by column: its name and its
+// SQL. The names of the accounts, detail accounts, cost centre and project a
+// line names are columns of their own, filled from those tables afterwards
+// (withAccountNames): a long list names a few hundred accounts, which a seek
+// per line and account would look up again for every line. Those and the
+// other constant columns ('' or 0) are not read through the statement line
+// by line: the engine gives each once (withConstants), and every line a copy.
+struct LineColumn
+{
+    const char *name;
+    const char *sql;
+};
+
+const LineColumn kLineColumns[] = {
+    {"ID", "Lv01.ID"},
+    {"Id_Main", "Lv01.Id_Main"},
+    {"ID_Input", "Mn.ID_Input"},
+    {"ID4_UnYr", "Mn.ID4_UnYr"},
+    {"DocDate", "Mn.DocDate"},
+    {"PaperNum", "Mn.PaperNum"},
+    {"Mn_IdAcc", "Mn.Id_Acc"},
+    {"Mn_Name", "''"},
+    {"Mn_IdTafsili", "Mn.IDTafsili"},
+    {"Mn_NameTafsili", "''"},
+    {"Mn_AccDesc", "Mn.AccDesc"},
+    {"Mn_Explanation", "Mn.Explanation"},
+    {"WorkDate", "Lv01.WorkDate"},
+    {"Lv01_IdAcc", "Lv01.Id_Acc"},
+    {"Lv01_Name", "''"},
+    {"Lv01_IdTafsili", "Lv01.IDTafsili"},
+    {"Lv01_NameTafsili", "''"},
+    {"Lv01_AccDesc", "Lv01.AccDesc"},
+    {"ChekNumber", "Lv01.ChekNumber"},
+    {"ChekAccNumber", "Lv01.ChekAccNumber"},
+    {"SayyadNum", "Lv01.SayyadNum"},
+    {"Fee", "Lv01.Fee"},
+    {"Explanation", "Lv01.Explanation"},
+    {"CommericalType", "Lv01.CommericalType"},
+    {"Id_Status", "Lv01.Id_Status"},
+    {"Id_AccLast", "Lv01.Id_AccLast"},
+    {"NameAccLast", "''"},
+    {"ID_AccLastTafsili", "Lv01.ID_AccLastTafsili"},
+    {"DateLastWork", "Lv01.DateLastWork"},
+    {"InpUnit_Code", "Lv01.InpUnit_Code"},
+    {"Id_InpUnit", "Lv01.Id_InpUnit"},
+    {"YearsID", "Mn.YearsID"},
+    {"IdMain", "Lv01.Id_Main"},
+    {"ID_Doc", "Mn.ID_Doc"},
+    {"Mn_Shakhes", "0"},
+    {"Lv01_Shakhes", "0"},
+    {"Lv01_Explanation", "Lv01.Explanation"},
+    {"Name_AccLast", "''"},
+    {"IdCostCentral", "Lv01.IdCostCentral"},
+    {"IdProjectCentral", "Lv01.IdProjectCentral"},
+    {"CodeCostCentral", "0"},
+    {"NameCostCentral", "''"},
+    {"CodeProjectCentral", "0"},
+    {"NameProjectCentral", "''"},
+    {"Mn_CostCentral", "0"},
+    {"Mn_ProjectCentral", "0"},
+    {"AccLast_CostCentral", "0"},
+    {"AccLast_ProjectCentral", "0"},
+    {"Str_Status", "''"},
+    {"CommericalType_Str", "''"},
+    {"IDPluss_4WorkCheck", "Lv01.ID + 1"},
+    {"Lv01_CostCentral", "0"},
+    {"Lv01_ProjectCentral", "0"},
+    {"Lv01_shakhesTafsili", "0"},
+    {"Mn_shakhesTafsili", "0"},
+    {"Mn_CodeTafsili", "0"},
+    {"Lv01_CodeTafsili", "0"},
+    {"NameAccLastStatus", "''"},
+    {"Name_AccLastTafsili", "''"},
+    {"IDMainLast", "COALESCE(lo.id, 0)"},
+    {"ID4DocLast", "COALESCE(lo.ID_Doc, 0)"},
+    {"StrStatus4YearsID_In", "''"},
+};
+
+bool isConstant(const LineColumn &c)
+{
+    return qstrcmp(c.sql, "''") == 0 || qstrcmp(c.sql, "0") == 0;
+}
+
+// "SELECT sql AS name, ..." of the columns that are (constant) or are not.
+QString selectOf(bool constant)
+{
+    QStringList columns;
+    for (const LineColumn &c : kLineColumns)
+        if (isConstant(c) == constant)
+            columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
+    return u"SELECT "_s + columns.join(u", "_s);
+}
+
+// The lines a statement read, their columns in the order of kLineColumns
+// (then any the statement adds), the constant ones filled as the engine gives
+// them, each column under the name the engine gave it.
+DataSet withConstants(Database &db, DataSet &&read)
+{
+    const DataSet constants = db.readAll(selectOf(true));
+    const QVariantList constantRow = constants.allRows().value(0);
+    struct Source
+    {
+        bool constant;
+        int column;
+    };
+    QStringList names;
+    std::vector<Source> sources;
+    std::vector<bool> placed(size_t(read.fieldNames().size()), false);
+    for (const LineColumn &c : kLineColumns) {
+        const QString name = QString::fromLatin1(c.name);
+        const DataSet &from = isConstant(c) ? constants : read;
+        const int column = from.fieldIndex(name);
+        names << from.fieldNames().at(column);
+        sources.push_back({isConstant(c), column});
+        if (!isConstant(c))
+            placed[size_t(column)] = true;
+    }
+    for (int i = 0; i < read.fieldNames().size(); ++i) {
+        if (!placed[size_t(i)]) {
+            names << read.fieldNames().at(i);
+            sources.push_back({false, i});
+        }
+    }
+    QVector<QVariantList> rows = std::move(read).allRows();
+    for (QVariantList &row : rows) {
+        QVariantList whole;
+        whole.reserve(qsizetype(sources.size()));
+        for (const Source &s : sources)
+            whole.append(s.constant ? constantRow.at(s.column) : std::move(row[s.column]));
+        row = std::move(whole);
+    }
+    return DataSet(names, std::move(rows));
+}
 
 const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
 
@@ -198,39 +304,25 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
 }
 
 // The cheque lines (kLineColumns, kLineSources) with each line's latest
-// operation, and with a period also the kind of its latest operation within
-// the period :periodYears (KindInYears), each found by an index seek on the
-// line's movements. PostgreSQL finds both in one seek a line (a lateral
-// aggregate); a plain join on a line's latest operation makes it hash every
-// cheque document there is.
-QString chequeLines(const Database &db, bool withPeriod = false)
+// operation (the one the line keeps), and with a period also the kind of its
+// latest operation within the period :periodYears (KindInYears): the latest
+// one when it is of that period, else found by an index seek on the line's
+// movements, which only lines moved again in a later period need.
+QString chequeLines(bool withPeriod = false)
 {
-    QString sql = QString::fromUtf8(kLineColumns)
-                  + (withPeriod ? u", COALESCE(ly.ID_Input, 0) AS KindInYears "_s : u" "_s)
-                  + QString::fromUtf8(kLineSources);
-    if (db.dialect().isPostgres()) {
-        sql += withPeriod ? u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain, MAX(CASE WHEN l2.YearsID = "
-                            ":periodYears THEN l2.Id_Main END) AS lastInPeriod FROM RowChekLv02 l2 "
-                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s
-                          : u"LEFT JOIN LATERAL (SELECT MAX(l2.Id_Main) AS lastMain FROM RowChekLv02 l2 "
-                            "WHERE l2.Id_Source = Lv01.ID) ops ON TRUE "_s;
-        sql += u"LEFT JOIN MainChek lo ON lo.id = ops.lastMain "_s;
-        if (withPeriod)
-            sql += u"LEFT JOIN MainChek ly ON ly.id = ops.lastInPeriod "_s;
-        return sql;
-    }
-    sql += u"LEFT JOIN MainChek lo ON lo.id = (SELECT MAX(l2.Id_Main) FROM RowChekLv02 l2 "
-           "WHERE l2.Id_Source = Lv01.ID) "_s;
-    if (withPeriod)
-        sql += u"LEFT JOIN MainChek ly ON ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 "
-               "WHERE l3.Id_Source = Lv01.ID AND l3.YearsID = :periodYears) "_s;
-    return sql;
+    return selectOf(false)
+           + (withPeriod ? u", CASE WHEN Lv01.LastOpMain = 0 THEN 0 WHEN Lv01.LastOpYears = :periodYears "
+                           "THEN COALESCE(lo.ID_Input, 0) ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
+                           "WHERE ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 WHERE l3.Id_Source = Lv01.ID "
+                           "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
+                         : u" "_s)
+           + QString::fromUtf8(kLineSources) + u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s;
 }
 
 // The lines a statement over chequeLines() picks, with their names.
 DataSet readLines(Database &db, const QString &sql, const QVariantMap &values)
 {
-    return withAccountNames(db, db.readAll(sql, values));
+    return withAccountNames(db, withConstants(db, db.readAll(sql, values)));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -350,7 +442,7 @@ public:
     const QVariantMap &values() const { return m_values; }
     DataSet run(Database &db, const QString &order) const
     {
-        return withNames(readLines(db, chequeLines(db) + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
+        return withNames(readLines(db, chequeLines() + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
     }
 
 private:
@@ -436,7 +528,7 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = readLines(c.db(), chequeLines(c.db(), true) + u"WHERE (1 = 1)"_s + w.sql(), values);
+    DataSet lines = readLines(c.db(), chequeLines(true) + u"WHERE (1 = 1)"_s + w.sql(), values);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
     const int line = lines.fieldIndex(u"ID"_s);
@@ -530,7 +622,7 @@ DataSet acConfigChekLv01(ProcedureContext &c)
 DataSet avViewChek4Lv02(ProcedureContext &c)
 {
     return withNames(readLines(c.db(),
-        chequeLines(c.db())
+        chequeLines()
             + u"JOIN RowChekLv02 Lv02 ON Lv02.Id_Source = Lv01.ID WHERE Lv02.Id_Main = :op ORDER BY Lv02.ID"_s,
         {{u"op"_s, c.int64(u"@Id_Main"_s)}}));
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class Database;
+
+// The movement rows of cheque operations (RowChekLv02), written and removed
+// here only. Each cheque line keeps the operation that moved it last (the
+// highest operation header among its movement rows, 0 when none) and that
+// movement's financial year, which the cheque lists show on every line; both
+// change with the rows, in the caller's transaction.
+class ChequeMovements
+{
+public:
+    // Writes the movement of one cheque line by an operation; answers the
+    // row's id.
+    static qint64 add(Database &db, qint64 operation, qint64 line, const QString &date, qint64 years);
+    struct Movement
+    {
+        qint64 operation = 0;
+        qint64 line = 0;
+        QString date;
+        qint64 years = 0;
+    };
+    // Many movements in one bulk write, stored as add() stores them one by
+    // one and in the order given.
+    static void addMany(Database &db, const QList<Movement> &movements);
+    // Removes every movement row of an operation; the lines it moved last
+    // fall back to their latest remaining movement.
+    static void removeOperation(Database &db, qint64 operation);
+    // Sets the latest movement of every cheque line from the movement rows,
+    // for rows that were written in bulk around this class.
+    static void recountAll(Database &db);
+};
