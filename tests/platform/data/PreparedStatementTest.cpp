@@ -133,6 +133,21 @@ TEST_P(PreparedStatementTest, TakesTheConnectionsOwnHandle)
     }
 }
 
+// Every value of the direct read as the driver reads it: type, null and value.
+void expectSameValues(const DataSet &read, const DataSet &expected)
+{
+    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
+        for (int c = 0; c < expected.FieldCount(); ++c) {
+            const QVariant want = expected.allRows().at(r).at(c);
+            const QVariant got = read.allRows().at(r).at(c);
+            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
+            EXPECT_EQ(got.metaType(), want.metaType());
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
 // A whole answer read at once holds what the driver's general query path
 // would hand the caller: the same columns, and every value, null or not,
 // of the same type and content.
@@ -152,16 +167,7 @@ TEST_P(PreparedStatementTest, ReadsAWholeAnswerAsTheDriverTypesIt)
     db().commit();
     ASSERT_EQ(read.fieldNames(), expected.fieldNames());
     ASSERT_EQ(read.allRows().size(), 3);
-    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
-        for (int c = 0; c < expected.FieldCount(); ++c) {
-            const QVariant want = expected.allRows().at(r).at(c);
-            const QVariant got = read.allRows().at(r).at(c);
-            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
-            EXPECT_EQ(got.metaType(), want.metaType());
-            EXPECT_EQ(got.isNull(), want.isNull());
-            EXPECT_EQ(got, want);
-        }
-    }
+    expectSameValues(read, expected);
 }
 
 // Texts repeated row after row (shared with the row above while reading)
@@ -178,16 +184,7 @@ TEST_P(PreparedStatementTest, RepeatedTextsReadAsTheDriverReadsThem)
     const DataSet read = PreparedStatement::query(db(), sql, values);
     ASSERT_EQ(read.allRows().size(), 8);
     ASSERT_EQ(read.allRows().size(), expected.allRows().size());
-    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
-        for (int c = 0; c < expected.FieldCount(); ++c) {
-            const QVariant want = expected.allRows().at(r).at(c);
-            const QVariant got = read.allRows().at(r).at(c);
-            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
-            EXPECT_EQ(got.metaType(), want.metaType());
-            EXPECT_EQ(got.isNull(), want.isNull());
-            EXPECT_EQ(got, want);
-        }
-    }
+    expectSameValues(read, expected);
 }
 
 TEST(PreparedStatementText, NamedPlaceholdersBecomePositional)
