@@ -48,15 +48,24 @@ protected:
     }
 
     // An operation of a kind in a period moving the lines, through the
-    // procedure its form calls.
+    // procedure its form calls: a row at a time, or all rows in one call.
     qint64 operate(int kind, int years, const QString &date, const QList<qint64> &lines)
     {
         const qint64 op = header(kind, years, date, 700 + kind);
+        if (bulk) {
+            DataSet rows({u"Id_Main"_s, u"Id_Source"_s, u"DocDate"_s, u"YearsID_In"_s});
+            for (qint64 l : lines)
+                rows.appendRow({op, l, date, years});
+            connection->call(u"AC_ConfigChekLv02_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+            return op;
+        }
         for (qint64 l : lines)
             connection->call(u"AC_ConfigChekLv02_Insert"_s,
                              {{u"@Id_Main"_s, op}, {u"@Id_Source"_s, l}, {u"@DocDate"_s, date}, {u"@YearsID_In"_s, years}});
         return op;
     }
+
+    bool bulk = false;
 
     void remove(qint64 op)
     {
@@ -183,7 +192,11 @@ protected:
 
 TEST_P(ChequeLatestOperationTest, ListsShowWhatTheMovementRowsSay)
 {
-    operateAndDelete([this](const std::string &when) { expectListsRight(when); });
+    for (bool inBulk : {false, true}) {
+        SCOPED_TRACE(inBulk ? "movement rows in bulk" : "a movement row a call");
+        bulk = inBulk;
+        operateAndDelete([this](const std::string &when) { expectListsRight(when); });
+    }
 }
 
 // What each line keeps is what the upgrade and a recount find from the
