@@ -2,7 +2,6 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/ScratchTable.h"
-#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 
 using namespace Qt::Literals::StringLiterals;

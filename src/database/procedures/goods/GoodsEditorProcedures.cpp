@@ -1,8 +1,8 @@
 #include "database/procedures/goods/GoodsEditorProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/ScratchTable.h"
 #include "database/procedures/lookups/NextBarcode.h"
-#include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/PreparedStatement.h"
@@ -66,15 +66,11 @@ DataSet aaCreateEditFeeStuff(ProcedureContext &c)
 // price that stays as it was is not written again.
 void writeFeesThroughCopy(Database &db, const QVariantList &values)
 {
-    static const QString table = u"FeeStuffList"_s;
-    if (db.scalar(u"SELECT to_regclass('pg_temp.feestufflist')"_s).isNull())
-        db.execDdl(u"CREATE TEMPORARY TABLE FeeStuffList (Id_Stuff BIGINT, LvFee INTEGER, Fee BIGINT)"_s);
-    else
-        db.exec(u"DELETE FROM FeeStuffList"_s);
-    BulkInsert copy(db, table, {u"Id_Stuff"_s, u"LvFee"_s, u"Fee"_s});
+    ScratchTable list(db, u"FeeStuffList"_s, {u"Id_Stuff BIGINT"_s, u"LvFee INTEGER"_s, u"Fee BIGINT"_s});
+    QList<QVariantList> rows;
     for (qsizetype i = 0; i + 2 < values.size(); i += 3)
-        copy.add({values.at(i), values.at(i + 1), values.at(i + 2)});
-    copy.flush();
+        rows.append({values.at(i), values.at(i + 1), values.at(i + 2)});
+    list.fill(rows);
     db.exec(u"INSERT INTO Fee4Stuff (Id_Stuff, LvFee, Fee) SELECT Id_Stuff, LvFee, Fee FROM FeeStuffList "
             "ON CONFLICT (Id_Stuff, LvFee) DO UPDATE SET Fee = excluded.Fee WHERE Fee4Stuff.Fee <> excluded.Fee"_s);
     db.exec(u"DELETE FROM FeeStuffList"_s);
