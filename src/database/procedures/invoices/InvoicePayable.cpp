@@ -110,14 +110,4 @@ void store(Database &db, const QString &headerIds, const QVariantMap &params)
             params);
 }
 
-QString storedAndFigures()
-{
-    const auto unstored = [](const QString &sum, const QString &table) {
-        return u"CASE WHEN m.FeePayable IS NULL THEN COALESCE((SELECT "_s + sum + u" FROM "_s + table
-               + u" WHERE Id_Main = m.id), 0) ELSE 0 END"_s;
-    };
-    return u"m.FeePayable, "_s + unstored(rowsTotal(), u"RowWorkOnStuff"_s)
-           + u", m.Discount02, m.Discount01, m.Tax02, "_s + unstored(linesTotal(), u"Detail01WorkStuff"_s);
-}
-
 } // namespace InvoicePayable

@@ -31,9 +31,5 @@ qint64 ofHeader(Database &db, qint64 id);
 // or a header's discount and tax clears the stored amount (the schema's
 // triggers); the row writers store it again once they are done.
 void store(Database &db, const QString &headerIds, const QVariantMap &params = {});
-// The header's stored amount ("m.FeePayable", null when cleared) and the
-// five figures after it, summed from the header's own rows and lines only
-// when no amount is stored; no joins are needed.
-QString storedAndFigures();
 
 } // namespace InvoicePayable

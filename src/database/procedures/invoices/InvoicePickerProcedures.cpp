@@ -2,11 +2,13 @@
 
 #include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/KeyedLookup.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,15 +41,37 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
     params.insert(name, text ? QVariant(value.toString().trimmed()) : value);
 }
 
-enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CName, CWorkDate, CSaller, CStored };
+enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CStored };
+// Where the answer's lines keep what is looked up after the headers are read.
+enum Line { LName = 7, LPayable = 8 };
+
+// The lines' names and the amounts no header stores, each read once: the
+// headers' own query then joins nothing and its cost stays low enough for
+// the engine to run it plainly.
+void completeLines(Database &db, QVector<QVariantList> &lines, const QSet<qint64> &accounts,
+                   const QSet<qint64> &unstored)
+{
+    const KeyedLookup names(db, u"SELECT k.id, COALESCE(a.nameacc, '') FROM k LEFT JOIN MainAcc a ON a.id = k.id"_s,
+                            {}, accounts);
+    const KeyedLookup figures(db,
+                              u"SELECT k.id, "_s + InvoicePayable::figures()
+                                  + u" FROM k JOIN MainWorkOnStuff m ON m.id = k.id "_s
+                                  + InvoicePayable::joins(u"SELECT id FROM k"_s),
+                              {}, unstored);
+    for (QVariantList &line : lines) {
+        line[LName] = names.valuesOf(line.at(LName).toLongLong()).value(0);
+        if (!line.at(LPayable).isNull())
+            continue;
+        // A header gone since it was read has no amount.
+        const QVariantList &read = figures.valuesOf(line.at(0).toLongLong());
+        line[LPayable] = read.isEmpty() ? qint64(0) : InvoicePayable::of(read, 0);
+    }
+}
 
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
 {
-    QString sql =
-        u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
-          "m.WorkDate, m.IDSaller, "_s + InvoicePayable::storedAndFigures() + u" FROM MainWorkOnStuff m "
-          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
-          "WHERE m.YearsID = :years"_s;
+    QString sql = u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, m.WorkDate, m.IDSaller, "
+                  "m.FeePayable FROM MainWorkOnStuff m WHERE m.YearsID = :years"_s;
     QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
     bound(sql, params, u"m.id"_s, u" = "_s, u"main"_s, c.int64(u"@IdMain"_s));
     bound(sql, params, u"m.Id_Acc"_s, u" = "_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
@@ -65,20 +89,24 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
     }
     sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
     // The lines are built straight from the rows read: a period holds a
-    // great many headers.
+    // great many headers. The account's id stands in for its name, and a
+    // null for an amount the header does not store, until they are read.
     QVector<QVariantList> lines;
-    DirectQuery::each(c.db(), sql, params, [&lines](const DirectQuery::Row &h) {
+    QSet<qint64> accounts;
+    QSet<qint64> unstored;
+    DirectQuery::each(c.db(), sql, params, [&](const DirectQuery::Row &h) {
         const int kind = h.value(CKind).toInt();
+        const qint64 id = h.value(CId).toLongLong();
+        const qint64 acc = h.value(CAcc).toLongLong();
         const QVariant stored = h.value(CStored);
-        const qint64 payable =
-            stored.isNull() ? InvoicePayable::of({h.value(CStored + 1), h.value(CStored + 2), h.value(CStored + 3),
-                                                  h.value(CStored + 4), h.value(CStored + 5)},
-                                                 0)
-                            : stored.toLongLong();
-        lines.append({h.value(CId).toLongLong(), kind, workName(kind), h.value(CNumber).toLongLong(),
-                      h.value(CPaper), h.value(CDate), h.value(CAcc).toLongLong(), h.value(CName), payable,
-                      h.value(CWorkDate), h.value(CSaller).toLongLong()});
+        accounts.insert(acc);
+        if (stored.isNull())
+            unstored.insert(id);
+        lines.append({id, kind, workName(kind), h.value(CNumber).toLongLong(), h.value(CPaper), h.value(CDate), acc,
+                      acc, stored.isNull() ? QVariant() : QVariant(stored.toLongLong()), h.value(CWorkDate),
+                      h.value(CSaller).toLongLong()});
     });
+    completeLines(c.db(), lines, accounts, unstored);
     return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
                     u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
                    std::move(lines));

@@ -1,0 +1,111 @@
+#include "database/CompanyEngineTest.h"
+#include "database/DatabaseProcedures.h"
+#include "database/procedures/DirectQuery.h"
+#include "database/procedures/invoices/InvoicePayable.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kYears = 1;
+
+// Headers of the period for the invoice picker: a sale whose amount is
+// stored, a purchase to an account that does not exist whose amount is
+// not (rows and additions summed), a sale with neither rows nor amount, and
+// a sale of another period.
+class InvoicePickerListTest : public CompanyEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!openCompany(registerDatabaseProcedures))
+            return;
+        for (const auto &[id, name] : {std::pair{7001, u"خریدار"_s}, std::pair{7002, u"فروشنده"_s}})
+            db().exec(u"INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) VALUES (:i, :i, :i, :n)"_s,
+                      {{u"i"_s, id}, {u"n"_s, name}});
+        stored = header(6, u"1403/02/01"_s, kYears, 7001);
+        row(stored, 1200, 2);
+        connection->call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, stored}});
+        summed = header(7, u"1403/01/15"_s, kYears, 7999);
+        row(summed, 333, 1.5);
+        row(summed, 1000, 3);
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, PlusFee, MinusFee) VALUES (:m, 300, 45)"_s,
+                  {{u"m"_s, summed}});
+        empty = header(6, u"1403/01/15"_s, kYears, 7002);
+        row(header(6, u"1402/12/01"_s, kYears + 1, 7001), 900, 1);
+    }
+
+    qint64 header(int kind, const QString &date, int years, qint64 acc)
+    {
+        return db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID, Id_Acc, Discount02, Tax02) "
+                           "VALUES (:k, :d, :y, :a, 5, 9)"_s,
+                           {{u"k"_s, kind}, {u"d"_s, date}, {u"y"_s, years}, {u"a"_s, acc}}, u"id"_s);
+    }
+
+    void row(qint64 main, qint64 fee, double count)
+    {
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, :f, :c)"_s,
+                  {{u"m"_s, main}, {u"f"_s, fee}, {u"c"_s, count}});
+    }
+
+    DataSet picked(const QString &kinds)
+    {
+        return connection->call(u"AV_ReportOnlyMainWorkStuff"_s,
+                                {{u"@IdMain"_s, 0}, {u"@IdAcc_In"_s, 0}, {u"@DocDate01"_s, QString()},
+                                 {u"@DocDate02"_s, QString()}, {u"@WorkDate01"_s, QString()},
+                                 {u"@WorkDate02"_s, QString()}, {u"@IDSaller"_s, 0}, {u"@Ts4Print_In"_s, 0},
+                                 {u"@IdStatus_In"_s, 0}, {u"@IDInput_Str"_s, kinds}, {u"@YearsID_In"_s, kYears}});
+    }
+
+    qint64 stored = 0;
+    qint64 summed = 0;
+    qint64 empty = 0;
+};
+
+// The period's headers newest first (the later id first on one date), each
+// with its account's name as a join on the header gives it, of the same
+// type (empty for an account that does not exist), and its amount as the
+// header's own read gives it, stored or summed.
+TEST_P(InvoicePickerListTest, NamesAndAmountsAreThoseOfEachHeader)
+{
+    ASSERT_FALSE(db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, stored}})
+                     .isNull());
+    const DataSet joined = DirectQuery::read(db(),
+                                             u"SELECT m.id, COALESCE(a.nameacc, '') FROM MainWorkOnStuff m "
+                                               "LEFT JOIN MainAcc a ON a.id = m.Id_Acc WHERE m.YearsID = :years "
+                                               "ORDER BY m.DocDate DESC, m.id DESC"_s,
+                                             {{u"years"_s, kYears}});
+    const DataSet list = picked(QString());
+    ASSERT_EQ(list.allRows().size(), 3);
+    ASSERT_EQ(joined.allRows().size(), 3);
+    const int id = list.fieldIndex(u"IdMain"_s);
+    const int name = list.fieldIndex(u"NameAcc"_s);
+    const int amount = list.fieldIndex(u"FeePure"_s);
+    for (qsizetype r = 0; r < 3; ++r) {
+        const QVariantList &line = list.allRows().at(r);
+        const QVariantList &want = joined.allRows().at(r);
+        EXPECT_EQ(line.at(id).toLongLong(), want.at(0).toLongLong());
+        EXPECT_EQ(line.at(name), want.at(1)) << r;
+        EXPECT_EQ(line.at(name).metaType(), want.at(1).metaType()) << r;
+        EXPECT_EQ(line.at(amount).toLongLong(), InvoicePayable::ofHeader(db(), line.at(id).toLongLong())) << r;
+        EXPECT_EQ(line.at(amount).metaType(), QMetaType::fromType<qlonglong>()) << r;
+    }
+    const QList<qint64> order{stored, empty, summed};
+    for (qsizetype r = 0; r < 3; ++r)
+        EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), order.at(r));
+    EXPECT_EQ(list.allRows().at(0).at(name).toString(), u"خریدار"_s);
+    EXPECT_EQ(list.allRows().at(2).at(name).toString(), QString());
+    EXPECT_GT(list.allRows().at(2).at(amount).toLongLong(), 0);
+    EXPECT_EQ(list.allRows().at(1).at(amount).toLongLong(), 0);
+}
+
+// A kind with no headers lists nothing.
+TEST_P(InvoicePickerListTest, AKindWithoutHeadersListsNothing)
+{
+    EXPECT_TRUE(picked(u"16"_s).allRows().isEmpty());
+    EXPECT_EQ(picked(u"7"_s).allRows().size(), 1);
+}
+
+VARDA_ON_BOTH_ENGINES(InvoicePickerListTest);
+
+} // namespace
