@@ -343,8 +343,9 @@ DataSet joinedList(Database &db, qint64 bankId, bool unusedOnly)
 }
 
 // Every kind of leaf a bank holds: unused, void, with a cheque of each
-// status (one came back), recorded by a document that lost its row, and one
-// with two rows of its document on it.
+// status (one came back), recorded by a document that lost its row, one
+// with two rows of its document on it, and one recorded by a document that
+// carries only another document's row.
 TEST_P(CheckBookSheetsTest, TheListAnswersWhatOneJoinOfLeavesAndChequesAnswers)
 {
     ASSERT_FALSE(sheets->create(mellat, range(70, 12), u"1403/05/20"_s).has_value());
@@ -361,6 +362,8 @@ TEST_P(CheckBookSheetsTest, TheListAnswersWhatOneJoinOfLeavesAndChequesAnswers)
               "YearsID) SELECT Id_Main, '1403/08/01', Id_Acc, 1, ChekNumber, 900, 2, IdCheckBook, YearsID "
               "FROM RowChekLv01 WHERE ID = :id"_s,
               {{u"id"_s, twice}});
+    const qint64 moved = writeCheque(mellat, u"77"_s);
+    db().exec(u"UPDATE RowChekLv01 SET Id_Main = Id_Main + 1000 WHERE ID = :id"_s, {{u"id"_s, moved}});
 
     for (const qint64 bankId : {mellat, saderat, qint64(999)}) {
         for (const int status : {0, 5}) {

@@ -401,14 +401,27 @@ bool MemoryTable::isIntegerField(int field) const
     return field >= 0 && field < m_types.size() && isWholeNumberType(m_types.at(field));
 }
 
+// Whether the field holds the value as it is: an empty value with no type,
+// or one of the field's own type, or any value of a field that converts none.
+bool MemoryTable::heldAsIs(int field, const QVariant &value) const
+{
+    if (!value.isValid())
+        return true;
+    if (value.isNull())
+        return false;
+    const int type = m_types.at(field);
+    if (value.typeId() == type && (type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::QString))
+        return true;
+    return !isWholeNumberType(type) && !isRealType(type) && type != QMetaType::QString;
+}
+
 QVariant MemoryTable::coerce(int field, const QVariant &value) const
 {
     if (value.isNull())
         return QVariant();
-    const int type = m_types.at(field);
-    // Already held as the field holds it: nothing to convert.
-    if (value.typeId() == type && (type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::QString))
+    if (heldAsIs(field, value))
         return value;
+    const int type = m_types.at(field);
     const bool isText = value.typeId() == QMetaType::QString;
     if (isWholeNumberType(type)) {
         if (isText && numberText(value).isEmpty())
@@ -574,27 +587,68 @@ void MemoryTable::Append()
     m_bof = false;
 }
 
+// The values by field position as the fields hold them, missing ones empty;
+// values held as they are keep the list as given.
+QVariantList MemoryTable::held(const QVariantList &values) const
+{
+    QVariantList out = values;
+    if (out.size() != m_fields.size())
+        out.resize(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QVariant &v = std::as_const(out).at(i);
+        if (!heldAsIs(i, v))
+            out[i] = coerce(i, v);
+    }
+    return out;
+}
+
+// A new row appended after every other, in the order and the view.
+void MemoryTable::appendRecord(QVariantList values)
+{
+    Record rec;
+    rec.values = std::move(values);
+    rec.state = RowState::Inserted;
+    rec.fresh = true;
+    rec.id = m_nextId++;
+    const int record = int(m_records.size());
+    m_records.append(std::move(rec));
+    m_packed->append();
+    m_packed->update(record, m_records.at(record).values);
+    m_order.append(record);
+    m_view.append(record);
+}
+
 void MemoryTable::appendRow(const QVariantList &values)
 {
     if (m_state == State::Inactive)
         throw DbError(QStringLiteral("The table is not open"));
     checkBrowseMode();
-    Record rec;
-    rec.values.reserve(m_fields.size());
-    for (int i = 0; i < m_fields.size(); ++i)
-        rec.values.append(i < values.size() ? coerce(i, values.at(i)) : QVariant());
-    rec.state = RowState::Inserted;
-    rec.fresh = true;
-    rec.id = m_nextId++;
-    m_records.append(rec);
-    m_packed->append();
-    m_packed->update(int(m_records.size()) - 1, rec.values);
-    m_order.append(int(m_records.size()) - 1);
-    m_view.append(int(m_records.size()) - 1);
+    appendRecord(held(values));
     const int pos = int(m_view.size()) - 1;
     notifyRow(&MemoryTable::rowInserted, pos);
     setPosition(pos);
     m_bof = false;
+}
+
+void MemoryTable::appendRows(const QVector<QVariantList> &rows)
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    if (rows.isEmpty())
+        return;
+    checkBrowseMode();
+    const qsizetype wanted = m_records.size() + rows.size();
+    if (m_records.capacity() < wanted)
+        m_records.reserve(qMax(wanted, 2 * m_records.size()));
+    QVector<QVariantList> values;
+    values.reserve(rows.size());
+    for (const QVariantList &row : rows)
+        values.append(held(row));
+    for (QVariantList &row : values)
+        appendRecord(std::move(row));
+    m_pos = int(m_view.size()) - 1;
+    m_bof = false;
+    notifyReset();
 }
 
 void MemoryTable::setValuesAt(int pos, const QList<std::pair<int, QVariant>> &values)

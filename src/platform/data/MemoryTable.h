@@ -132,6 +132,12 @@ public:
     // ones empty), each held as setValue would hold it. The new row becomes
     // the current one.
     void appendRow(const QVariantList &values);
+    // Appends many rows as appendRow would one by one, heard as one reset
+    // rather than a signal a row: a row whose values the fields hold as
+    // they are is kept as given, shared, not copied value by value. The
+    // last row becomes the current one. A value a field cannot hold throws
+    // before any row is appended.
+    void appendRows(const QVector<QVariantList> &rows);
     // Writes values (by field position) into the visible row at pos
     // (0-based) as setValue and Post would with that row current, without
     // moving to it: a pending edit is posted first, each value is held as
@@ -221,6 +227,9 @@ private:
     int currentRecord() const;
     void checkBrowseMode();
     QVariant coerce(int field, const QVariant &value) const;
+    bool heldAsIs(int field, const QVariant &value) const;
+    QVariantList held(const QVariantList &values) const;
+    void appendRecord(QVariantList values);
     void detectFieldTypes();
     void rebuildOrder();
     void rebuildView();

@@ -33,12 +33,13 @@ int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, in
     const int sayyad = sheets.fieldIndex(u"SayyadNum"_s);
     // A new line: every field empty but these.
     QVariantList line(m_table.FieldCount());
-    const auto at = [this, &line](const QString &field) -> QVariant & {
+    const auto fieldOf = [this](const QString &field) {
         const int f = m_table.fieldIndex(field);
         if (f < 0)
             throw DbError(u"No field "_s + field);
-        return line[f];
+        return f;
     };
+    const auto at = [&fieldOf, &line](const QString &field) -> QVariant & { return line[fieldOf(field)]; };
     at(u"Id_Main"_s) = 0;
     at(u"WorkDate"_s) = u"0000/00/00"_s;
     at(u"Id_Acc"_s) = 0;
@@ -52,27 +53,29 @@ int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, in
     at(u"Id_InpUnit"_s) = 0;
     at(u"Id_AccLast"_s) = notesAccount;
     at(u"CommericalType"_s) = commercialType;
-    QVariant &listed = at(u"IDPluss_4WorkCheck"_s);
-    QVariant &book = at(u"IdCheckBook"_s);
-    QVariant &number = at(u"ChekNumber"_s);
-    QVariant &registry = at(u"SayyadNum"_s);
-    int made = 0;
-    // The grid hears the new rows as one reset, not one signal a row.
-    m_table.DisableControls();
-    const auto quiet = qScopeGuard([this] { m_table.EnableControls(); });
+    // Each line is a copy of the one before with the leaf's own fields set
+    // (written by position: a line handed over shares its values until then).
+    const int listed = fieldOf(u"IDPluss_4WorkCheck"_s);
+    const int book = fieldOf(u"IdCheckBook"_s);
+    const int number = fieldOf(u"ChekNumber"_s);
+    const int registry = fieldOf(u"SayyadNum"_s);
+    QVector<QVariantList> lines;
     for (const QVariantList &sheet : sheets.allRows()) {
         if (sheet.at(status).toInt() != kUsableLeaf)
             continue;
         const qint64 id = sheet.at(leaf).toLongLong();
-        listed = id;
-        book = -id;
-        number = sheet.at(serial).toString();
-        registry = sheet.at(sayyad).toString();
-        m_table.appendRow(line);
-        ++made;
+        line[listed] = id;
+        line[book] = -id;
+        line[number] = sheet.at(serial).toString();
+        line[registry] = sheet.at(sayyad).toString();
+        lines.append(line);
     }
+    // The grid hears the new rows as one reset, not one signal a row.
+    m_table.DisableControls();
+    const auto quiet = qScopeGuard([this] { m_table.EnableControls(); });
+    m_table.appendRows(lines);
     m_table.First();
-    return made;
+    return int(lines.size());
 }
 
 void PaidEntryRows::useReceiver(const Receiver &receiver)

@@ -337,6 +337,59 @@ TEST(MemoryTableRows, ValuesWrittenInPlaceMatchAnEditAndPost)
     EXPECT_FALSE(t.UpdatesPending());
 }
 
+// Rows appended together hold what the same rows appended one by one hold:
+// the same values of the same types, row states, change list and current
+// row; the grid hears one reset. A value a field refuses appends nothing.
+TEST(MemoryTableRows, RowsAppendedTogetherMatchRowsAppendedOneByOne)
+{
+    const struct
+    {
+        const char *what;
+        QVector<QVariantList> rows;
+    } cases[] = {
+        {"rows as the fields hold them", {{4, u"ت"_s, qint64(9)}, {5, u"ث"_s, qint64(-1)}}},
+        {"numbers typed as text and emptied", {{6, u"ج"_s, u"1,250"_s}, {7, u"چ"_s, u""_s}}},
+        {"values of other types", {{qint64(8), 12, 3}, {u"9"_s, QVariant(QMetaType::fromType<QString>()), 2.0}}},
+        {"short and long rows", {{10}, {}, {11, u"ح"_s, qint64(1), u"extra"_s}}},
+        {"one row repeated", {{12, u"خ"_s, qint64(5)}, {12, u"خ"_s, qint64(5)}}},
+        {"no rows", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryTable oneByOne;
+        MemoryTable together;
+        for (MemoryTable *t : {&oneByOne, &together}) {
+            t->load(sample());
+            t->setRecNo(2);
+            t->setValue(u"Mande"_s, 11);   // a pending edit is posted first
+        }
+        for (const QVariantList &row : c.rows)
+            oneByOne.appendRow(row);
+        QSignalSpy resets(&together, &MemoryTable::rowsReset);
+        QSignalSpy inserted(&together, &MemoryTable::rowInserted);
+        together.appendRows(c.rows);
+        EXPECT_EQ(resets.count(), c.rows.isEmpty() ? 0 : 1);
+        EXPECT_EQ(inserted.count(), 0);
+        EXPECT_EQ(together.state(), oneByOne.state());
+        EXPECT_EQ(together.RecNo(), oneByOne.RecNo());
+        ASSERT_EQ(together.RecordCount(), oneByOne.RecordCount());
+        for (int p = 0; p < oneByOne.RecordCount(); ++p) {
+            EXPECT_EQ(together.rowStateAt(p), oneByOne.rowStateAt(p)) << p;
+            const QVariantList want = oneByOne.rowAt(p);
+            const QVariantList got = together.rowAt(p);
+            EXPECT_EQ(got, want) << p;
+            for (int f = 0; f < want.size(); ++f)
+                EXPECT_EQ(got.at(f).metaType(), want.at(f).metaType()) << p << " " << f;
+        }
+        EXPECT_EQ(together.changes().size(), oneByOne.changes().size());
+    }
+    MemoryTable t;
+    t.load(sample());
+    EXPECT_THROW(t.appendRows({{4, u"ت"_s, qint64(9)}, {5, u"ث"_s, u"abc"_s}}), DbError);
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_FALSE(t.UpdatesPending());
+}
+
 TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)
 {
     MemoryTable t;

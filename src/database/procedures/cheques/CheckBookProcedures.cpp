@@ -7,9 +7,11 @@
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -139,7 +141,9 @@ public:
             m_values);
         const int id = leaves.fieldIndex(u"Id"_s);
         const int negatedId = leaves.FieldCount();
-        const QHash<qint64, QVector<QVariantList>> cheques = written(leaves, withCheques);
+        const QHash<qint64, QVector<QVariantList>> cheques =
+            withCheques ? written(leaves) : QHash<qint64, QVector<QVariantList>>();
+        const QSet<qint64> carrying = withCheques ? QSet<qint64>() : leavesWithCheque(leaves);
         QStringList columns = leaves.fieldNames();
         QVector<QVariantList> out;
         out.reserve(leaves.RecordCount());
@@ -148,12 +152,12 @@ public:
             const qint64 leaf = row.at(id).toLongLong();
             const auto onLeaf = cheques.constFind(leaf);
             if (onLeaf != cheques.cend()) {
-                if (withCheques) {
-                    for (const QVariantList &cheque : *onLeaf)
-                        out.append(row + cheque);
-                }
+                for (const QVariantList &cheque : *onLeaf)
+                    out.append(row + cheque);
                 continue;
             }
+            if (carrying.contains(leaf))
+                continue;
             if (unused.isEmpty())
                 unused = unusedColumns(leaf);
             row.append(unused);
@@ -169,16 +173,13 @@ public:
     }
 
 private:
-    // The cheque columns of the leaves that a document records and that
-    // carry its cheque, by leaf, in the order they were written; without
-    // the columns, only which leaves carry one.
-    QHash<qint64, QVector<QVariantList>> written(const DataSet &leaves, bool withColumns)
+    // The span of the ids of the leaves a document records, which bounds
+    // the cheques the engine looks at to those written on leaves in it;
+    // nothing when no leaf is recorded.
+    static std::optional<std::pair<qint64, qint64>> recordedSpan(const DataSet &leaves)
     {
-        QHash<qint64, QVector<QVariantList>> cheques;
         const int id = leaves.fieldIndex(u"Id"_s);
         const int document = leaves.fieldIndex(u"IdMain4MainCheck"_s);
-        // The span of the recorded leaves' ids bounds the cheques the engine
-        // looks at to those written on leaves in it.
         qint64 first = std::numeric_limits<qint64>::max();
         qint64 last = std::numeric_limits<qint64>::min();
         for (const QVariantList &row : leaves.allRows()) {
@@ -189,24 +190,60 @@ private:
             last = std::max(last, leaf);
         }
         if (first > last)
+            return std::nullopt;
+        return std::pair{first, last};
+    }
+
+    // The cheque columns of the leaves that a document records and that
+    // carry its cheque, by leaf, in the order they were written.
+    QHash<qint64, QVector<QVariantList>> written(const DataSet &leaves)
+    {
+        QHash<qint64, QVector<QVariantList>> cheques;
+        const auto span = recordedSpan(leaves);
+        if (!span)
             return cheques;
         QVariantMap values = m_values;
-        values.insert(u"first"_s, first);
-        values.insert(u"last"_s, last);
+        values.insert(u"first"_s, span->first);
+        values.insert(u"last"_s, span->second);
         DataSet found = PreparedStatement::query(
             m_db,
-            u"SELECT s.Id%1 FROM CheckBook s %2 WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili "
+            u"SELECT s.Id, %1 FROM CheckBook s %2 WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili "
             "AND s.IdMain4MainCheck > 0 AND r.ID IS NOT NULL AND r.IdCheckBook BETWEEN :first AND :last "
-            "ORDER BY r.ID"_s.arg(withColumns ? u", "_s + QLatin1StringView(kChequeColumns) : QString(),
-                                  QLatin1StringView(kChequeSources)),
+            "ORDER BY r.ID"_s.arg(QLatin1StringView(kChequeColumns), QLatin1StringView(kChequeSources)),
             values);
-        if (withColumns)
-            m_chequeColumns = found.fieldNames().mid(1);
+        m_chequeColumns = found.fieldNames().mid(1);
         for (QVariantList &row : std::move(found).allRows()) {
             const qint64 leaf = row.takeFirst().toLongLong();
             cheques[leaf].append(std::move(row));
         }
         return cheques;
+    }
+
+    // The leaves (of those read) that a document records and that carry its
+    // cheque: the cheque rows written on leaves of the span, each paired
+    // here with its leaf, the leaves being at hand already.
+    QSet<qint64> leavesWithCheque(const DataSet &leaves)
+    {
+        QSet<qint64> carrying;
+        const auto span = recordedSpan(leaves);
+        if (!span)
+            return carrying;
+        const int id = leaves.fieldIndex(u"Id"_s);
+        const int document = leaves.fieldIndex(u"IdMain4MainCheck"_s);
+        QHash<qint64, qint64> recordedBy;
+        for (const QVariantList &row : leaves.allRows()) {
+            if (const qint64 doc = row.at(document).toLongLong(); doc > 0)
+                recordedBy.insert(row.at(id).toLongLong(), doc);
+        }
+        PreparedStatement rows(m_db, u"SELECT IdCheckBook, Id_Main FROM RowChekLv01 WHERE IdCheckBook BETWEEN ? AND ?"_s);
+        rows.run({span->first, span->second});
+        while (rows.next()) {
+            const qint64 leaf = rows.integer(0);
+            const auto doc = recordedBy.constFind(leaf);
+            if (doc != recordedBy.cend() && *doc == rows.integer(1))
+                carrying.insert(leaf);
+        }
+        return carrying;
     }
 
     // The cheque columns of a leaf without a cheque (leaf 0: none, for the
