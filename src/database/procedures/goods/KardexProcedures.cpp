@@ -11,8 +11,11 @@
 #include <QHash>
 #include <QMap>
 
-#include <tuple>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,12 +53,25 @@ const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.Cod
 const char *const kRowsNamingStore = "k.IDStore = :key AND k.IDStore > 0";
 const char *const kRowsOfStoreGoods =
     "k.IDStore <= 0 AND k.Id_Stuff IN (SELECT id FROM MainStuff WHERE CodeAnbar4Stuff01 = :key)";
+// The kardex rows of the range as a whole.
+const char *const kKardex = "StuffKardex k";
+// The rows of the store's own goods in the range, read goods item by goods
+// item through the walk index. PostgreSQL, left to join the store's goods
+// to the kardex, reads the whole period's kardex; kept apart (LATERAL,
+// OFFSET 0) it reads only the store's goods' rows.
+const char *const kKardexOfStoreGoods =
+    "(SELECT k.* FROM MainStuff o CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE k.YearsID = :years "
+    "AND k.Id_Stuff = o.id AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND k.IDStore <= 0 OFFSET 0) k "
+    "WHERE o.CodeAnbar4Stuff01 = :key OFFSET 0) k";
+// The walking order of kardex rows.
+const char *const kWalkOrder = " ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid";
 
-// The kardex rows the filter keeps with their documents and names. A
-// purchase or its return also brings what its cost type needs: from type 2
-// its row's amount, discount and tax, from type 4 its document's additions
-// and amount (summed per row, so only asked for when wanted).
-QString selectText(const QString &where, int typeFee)
+// The kardex rows (of kardex, a table or subquery named k) the filter keeps
+// with their documents and names, in no given order. A purchase or its
+// return also brings what its cost type needs: from type 2 its row's
+// amount, discount and tax, from type 4 its document's additions and amount
+// (summed per row, so only asked for when wanted).
+QString selectText(const QString &kardex, const QString &where, int typeFee)
 {
     const QString store = QString::fromUtf8(kRowStore);
     const QString rowAmounts = typeFee >= 2
@@ -75,15 +91,15 @@ QString selectText(const QString &where, int typeFee)
            "COALESCE(w.ID_Doc, m.ID_Doc, 0), COALESCE(w.PaperNum, ''), COALESCE(w.Id_Acc, m.Id_Acc, 0), "
            "COALESCE(a.nameacc, ''), COALESCE(s.name, ''), COALESCE(g.name, ''), COALESCE(g.shakhes, 0), "
            "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), %3%4"
-           "FROM StuffKardex k "
+           "FROM %5 "
            "LEFT JOIN MainStuff g ON g.id = k.Id_Stuff "
            "LEFT JOIN MainWorkOnStuff w ON k.SourceKind = 1 AND w.id = k.IdMain "
            "LEFT JOIN RowWorkOnStuff r ON k.SourceKind = 1 AND r.id = k.WorkRowid "
            "LEFT JOIN MainMadeStuff m ON k.SourceKind <> 1 AND m.id = k.IdMain "
            "LEFT JOIN MainAcc a ON a.id = COALESCE(w.Id_Acc, m.Id_Acc) "
            "LEFT JOIN Store s ON s.KeyNum = %1 "
-           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2 "
-           "ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid"_s.arg(store, where, rowAmounts, documentAmounts);
+           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2"_s.arg(
+               store, where, rowAmounts, documentAmounts, kardex);
 }
 
 QString workName(int kind)
@@ -215,13 +231,14 @@ bool calledRightly(ProcedureContext &c)
 DataSet numbered(QList<Row> rows)
 {
     Q_ASSERT(kColumns.size() == SColumnCount);
-    DataSet out(kColumns);
+    QVector<QVariantList> out;
+    out.reserve(rows.size());
     int number = 0;
     for (Row &row : rows) {
         row.set(SRowid, ++number);
-        out.appendRow(row.values);
+        out.append(std::move(row.values));
     }
-    return out;
+    return DataSet(kColumns, std::move(out));
 }
 
 // The balance brought forward of one goods item: one row that comes in at
@@ -283,12 +300,44 @@ DataSet avKardexStuff(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfGoods(c, goods, range, years);
-    const DataSet stored = c.db().readAll(selectText(u"k.Id_Stuff = :goods"_s, typeFee),
+    const DataSet stored = c.db().readAll(selectText(QString::fromUtf8(kKardex), u"k.Id_Stuff = :goods"_s, typeFee)
+                                              + QString::fromUtf8(kWalkOrder),
                                           {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
                                            {u"goods"_s, goods}});
     for (const QVariantList &k : stored.allRows())
         rows << rowOf(k, typeFee);
-    return numbered(rows);
+    return numbered(std::move(rows));
+}
+
+// The rows of the lists in walking order, read unsorted: a sort in C++
+// over the keys alone costs far less than the engine's sort of whole rows.
+// Rows of one key (the components of one made row) go by goods item, then
+// by list and by their place in it.
+QList<const QVariantList *> inWalkOrder(const QList<const QVector<QVariantList> *> &lists)
+{
+    struct Keyed
+    {
+        QString date;
+        qint64 main, row, goods;
+        int source;
+        const QVariantList *values;
+    };
+    std::vector<Keyed> keyed;
+    for (const QVector<QVariantList> *list : lists)
+        for (const QVariantList &k : *list)
+            keyed.push_back({k.at(RDate).toString(), k.at(RMain).toLongLong(), k.at(RRow).toLongLong(),
+                             k.at(RGoods).toLongLong(), k.at(RSource).toInt(), &k});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.date.constData() != b.date.constData())
+            if (const int byDate = a.date.compare(b.date))
+                return byDate < 0;
+        return std::tie(a.main, a.source, a.row, a.goods) < std::tie(b.main, b.source, b.row, b.goods);
+    });
+    QList<const QVariantList *> out;
+    out.reserve(qsizetype(keyed.size()));
+    for (const Keyed &k : keyed)
+        out << k.values;
+    return out;
 }
 
 // Per goods item of the store, the quantity it held in that store before
@@ -342,25 +391,21 @@ DataSet avKardexStore(ProcedureContext &c)
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfStore(c, key, range, years);
     const QVariantMap params{{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"key"_s, key}};
-    const DataSet naming = c.db().readAll(selectText(QString::fromUtf8(kRowsNamingStore), 1), params);
-    const DataSet owning = c.db().readAll(selectText(QString::fromUtf8(kRowsOfStoreGoods), 1), params);
+    const QString kardex = QString::fromUtf8(kKardex);
+    const DataSet naming = c.db().readAll(selectText(kardex, QString::fromUtf8(kRowsNamingStore), 1), params);
+    const DataSet owning =
+        c.db().dialect().isPostgres()
+            ? c.db().readAll(selectText(QString::fromUtf8(kKardexOfStoreGoods), u"k.IDStore <= 0"_s, 1), params)
+            : c.db().readAll(selectText(kardex, QString::fromUtf8(kRowsOfStoreGoods), 1), params);
     const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
-    // Both come in walking order; merged, they keep it.
-    const QVector<QVariantList> a = naming.allRows();
-    const QVector<QVariantList> b = owning.allRows();
-    const auto walkKey = [](const QVariantList &k) {
-        return std::make_tuple(k.at(RDate).toString(), k.at(RMain).toLongLong(), k.at(RSource).toInt(),
-                               k.at(RRow).toLongLong());
-    };
-    qsizetype i = 0, j = 0;
-    while (i < a.size() || j < b.size()) {
-        const bool takeA = j >= b.size() || (i < a.size() && walkKey(a.at(i)) <= walkKey(b.at(j)));
-        rows << rowOf(takeA ? a.at(i++) : b.at(j++), 1);
+    for (const QVariantList *k : inWalkOrder({&naming.allRows(), &owning.allRows()}))
+        rows << rowOf(*k, 1);
+    if (!storeName.IsEmpty()) {
+        const QVariant name = storeName.value(u"name"_s);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i].set(SStoreName, name);
     }
-    for (Row &row : rows)
-        if (!storeName.IsEmpty())
-            row.set(SStoreName, storeName.value(u"name"_s));
-    return numbered(rows);
+    return numbered(std::move(rows));
 }
 
 } // namespace
