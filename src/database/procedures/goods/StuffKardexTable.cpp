@@ -91,24 +91,48 @@ QString updateText()
     return u"UPDATE StuffKardex SET %1 WHERE %2"_s.arg(sets.join(u", "_s), QString::fromUtf8(kWalkKey));
 }
 
-QVariantList keyOf(int years, const StockMovement &m)
+// Each adds its values to the list, so that a row of the kardex is built in
+// one list: a full re-post builds a million of them.
+void addKey(QVariantList &out, int years, const StockMovement &m)
 {
-    return {years, m.goods, m.docDate, m.idMain, int(m.source), m.workRowId};
+    out << years << m.goods << m.docDate << m.idMain << int(m.source) << m.workRowId;
 }
 
 // The running figures of a row, in column order from kFirstFigure.
-QVariantList runningFiguresOf(const StuffKardexTable::Row &r)
+void addRunningFigures(QVariantList &out, const StuffKardexTable::Row &r)
 {
-    return {r.inValue, r.outValue, r.after.position.quantity, r.after.quantity02, r.after.position.value, r.average};
+    out << r.inValue << r.outValue << r.after.position.quantity << r.after.quantity02 << r.after.position.value
+        << r.average;
 }
 
 // The figures of a row after its key, in column order.
-QVariantList figuresOf(const StuffKardexTable::Row &r)
+void addFigures(QVariantList &out, const StuffKardexTable::Row &r)
 {
     const StockMovement &m = r.movement;
-    return QVariantList{m.kind,         m.store,  int(m.cost), m.isReceipt() ? m.quantity : 0,
-                        m.isReceipt() ? 0 : m.quantity, m.quantity02, m.ownFee}
-           + runningFiguresOf(r) + QVariantList{m.pairedRow};
+    out << m.kind << m.store << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity)
+        << m.quantity02 << m.ownFee;
+    addRunningFigures(out, r);
+    out << m.pairedRow;
+}
+
+QVariantList keyOf(int years, const StockMovement &m)
+{
+    QVariantList out;
+    addKey(out, years, m);
+    return out;
+}
+
+// The whole row, key then figures (keyFirst) or figures then key.
+QVariantList rowValues(int years, const StuffKardexTable::Row &r, bool keyFirst = true)
+{
+    QVariantList out;
+    out.reserve(kColumns.size());
+    if (keyFirst)
+        addKey(out, years, r.movement);
+    addFigures(out, r);
+    if (!keyFirst)
+        addKey(out, years, r.movement);
+    return out;
 }
 
 // The running figures set on the row at an SQLite rowid.
@@ -372,7 +396,7 @@ BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QStr
 
 void StuffKardexTable::insert(const Row &r)
 {
-    bulk(m_inserts, u"StuffKardex"_s).add(keyOf(m_years, r.movement) + figuresOf(r));
+    bulk(m_inserts, u"StuffKardex"_s).add(rowValues(m_years, r));
 }
 
 // A row whose facts stay, read from an SQLite kardex, is found by its
@@ -418,8 +442,13 @@ void StuffKardexTable::flushFigures()
     if (m_figures.isEmpty())
         return;
     PreparedStatement &update = prepared(m_updateFigures, updateFiguresText());
-    for (const auto &[rowid, row] : std::as_const(m_figures))
-        update.run(runningFiguresOf(row) << rowid);
+    QVariantList values;
+    values.reserve(kFigureColumns + 1);
+    for (const auto &[rowid, row] : std::as_const(m_figures)) {
+        values.clear();
+        addRunningFigures(values, row);
+        update.run(values << rowid);
+    }
     m_figures.clear();
 }
 
@@ -469,7 +498,7 @@ void StuffKardexTable::flushUpdates()
         return;
     if (m_updates.size() <= kUpdatesOneByOne) {
         for (const Row &r : std::as_const(m_updates))
-            prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
+            prepared(m_update, updateText()).run(rowValues(m_years, r, false));
         m_updates.clear();
         m_updatedFacts = false;
         return;
@@ -479,7 +508,7 @@ void StuffKardexTable::flushUpdates()
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     BulkInsert &changes = bulk(m_changes, table);
     for (const Row &r : std::as_const(m_updates))
-        changes.add(keyOf(m_years, r.movement) + figuresOf(r));
+        changes.add(rowValues(m_years, r));
     changes.flush();
     // PostgreSQL plans the join from the table's counted rows: unknown,
     // it may walk the whole kardex for a few thousand changes.
