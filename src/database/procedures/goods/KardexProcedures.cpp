@@ -5,14 +5,18 @@
 #include "database/vocabulary/KardexCall.h"
 #include "database/vocabulary/MovingAverageCost.h"
 #include "platform/data/Database.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/Rounding.h"
 
 #include <QHash>
 #include <QMap>
 
-#include <tuple>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,12 +54,25 @@ const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.Cod
 const char *const kRowsNamingStore = "k.IDStore = :key AND k.IDStore > 0";
 const char *const kRowsOfStoreGoods =
     "k.IDStore <= 0 AND k.Id_Stuff IN (SELECT id FROM MainStuff WHERE CodeAnbar4Stuff01 = :key)";
+// The kardex rows of the range as a whole.
+const char *const kKardex = "StuffKardex k";
+// The rows of the store's own goods in the range, read goods item by goods
+// item through the walk index. PostgreSQL, left to join the store's goods
+// to the kardex, reads the whole period's kardex; kept apart (LATERAL,
+// OFFSET 0) it reads only the store's goods' rows.
+const char *const kKardexOfStoreGoods =
+    "(SELECT k.* FROM MainStuff o CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE k.YearsID = :years "
+    "AND k.Id_Stuff = o.id AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND k.IDStore <= 0 OFFSET 0) k "
+    "WHERE o.CodeAnbar4Stuff01 = :key OFFSET 0) k";
+// The walking order of kardex rows.
+const char *const kWalkOrder = " ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid";
 
-// The kardex rows the filter keeps with their documents and names. A
-// purchase or its return also brings what its cost type needs: from type 2
-// its row's amount, discount and tax, from type 4 its document's additions
-// and amount (summed per row, so only asked for when wanted).
-QString selectText(const QString &where, int typeFee)
+// The kardex rows (of kardex, a table or subquery named k) the filter keeps
+// with their documents and names, in no given order. A purchase or its
+// return also brings what its cost type needs: from type 2 its row's
+// amount, discount and tax, from type 4 its document's additions and amount
+// (summed per row, so only asked for when wanted).
+QString selectText(const QString &kardex, const QString &where, int typeFee)
 {
     const QString store = QString::fromUtf8(kRowStore);
     const QString rowAmounts = typeFee >= 2
@@ -75,15 +92,15 @@ QString selectText(const QString &where, int typeFee)
            "COALESCE(w.ID_Doc, m.ID_Doc, 0), COALESCE(w.PaperNum, ''), COALESCE(w.Id_Acc, m.Id_Acc, 0), "
            "COALESCE(a.nameacc, ''), COALESCE(s.name, ''), COALESCE(g.name, ''), COALESCE(g.shakhes, 0), "
            "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), %3%4"
-           "FROM StuffKardex k "
+           "FROM %5 "
            "LEFT JOIN MainStuff g ON g.id = k.Id_Stuff "
            "LEFT JOIN MainWorkOnStuff w ON k.SourceKind = 1 AND w.id = k.IdMain "
            "LEFT JOIN RowWorkOnStuff r ON k.SourceKind = 1 AND r.id = k.WorkRowid "
            "LEFT JOIN MainMadeStuff m ON k.SourceKind <> 1 AND m.id = k.IdMain "
            "LEFT JOIN MainAcc a ON a.id = COALESCE(w.Id_Acc, m.Id_Acc) "
            "LEFT JOIN Store s ON s.KeyNum = %1 "
-           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2 "
-           "ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid"_s.arg(store, where, rowAmounts, documentAmounts);
+           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2"_s.arg(
+               store, where, rowAmounts, documentAmounts, kardex);
 }
 
 QString workName(int kind)
@@ -116,17 +133,17 @@ double perUnit(qint64 value, qint64 quantity)
 // the cost type: 1 the invoice price; 2 less the row's discount; 3 less the
 // discount, plus the tax; 4 less the discount, plus the row's share of the
 // invoice's additions and deductions; 5 all of them.
-qint64 costAmount(const QVariantList &row, int typeFee)
+qint64 costAmount(const PreparedStatement &row, int typeFee)
 {
-    const double amount = row.at(RRowAmount).toDouble();
+    const double amount = row.real(RRowAmount);
     double out = amount;
     if (typeFee >= 2)
-        out -= row.at(RDiscount).toDouble();
+        out -= row.real(RDiscount);
     if (typeFee == 3 || typeFee == 5)
-        out += row.at(RTax).toDouble();
-    const double documentAmount = row.at(RDocumentAmount).toDouble();
+        out += row.real(RTax);
+    const double documentAmount = row.real(RDocumentAmount);
     if ((typeFee == 4 || typeFee == 5) && documentAmount != 0)
-        out += row.at(RAdditions).toDouble() * amount / documentAmount;
+        out += row.real(RAdditions) * amount / documentAmount;
     return Rounding::toRials(out, Rounding::Rule::HalfEven);
 }
 
@@ -138,20 +155,34 @@ struct Row
     void set(Shown column, const QVariant &value) { values[column] = value; }
 };
 
-// One stored kardex row as the kardex shows it. With a cost type other than
-// the invoice price, a purchase comes in at its adjusted amount and a
-// purchase return goes out at its adjusted fee.
-Row rowOf(const QVariantList &k, int typeFee)
+// The texts of one read: a kardex repeats a few hundred dates and names
+// down its rows, each made once and shared.
+using Texts = QHash<QByteArray, QString>;
+
+QString textOf(const PreparedStatement &read, int column, Texts &texts)
+{
+    const QByteArrayView utf8 = read.utf8(column);
+    auto known = texts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (known == texts.cend())
+        known = texts.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
+    return *known;
+}
+
+// One stored kardex row, the one the read stands on, as the kardex shows
+// it; read typed, with no value made that the row does not keep. With a
+// cost type other than the invoice price, a purchase comes in at its
+// adjusted amount and a purchase return goes out at its adjusted fee.
+Row rowOf(const PreparedStatement &k, int typeFee, Texts &texts)
 {
     Row out;
-    const Rule rule = Rule(k.at(RRule).toInt());
-    const int kind = k.at(RKind).toInt();
-    const qint64 inQty = k.at(RInQty).toLongLong(), outQty = k.at(ROutQty).toLongLong();
-    const qint64 qty02 = k.at(RQty02).toLongLong();
-    qint64 inValue = k.at(RInValue).toLongLong();
-    qint64 ownFee = k.at(ROwnFee).toLongLong();
+    const Rule rule = Rule(k.integer(RRule));
+    const int kind = int(k.integer(RKind));
+    const qint64 inQty = k.integer(RInQty), outQty = k.integer(ROutQty);
+    const qint64 qty02 = k.integer(RQty02);
+    qint64 inValue = k.integer(RInValue);
+    qint64 ownFee = k.integer(ROwnFee);
     Rule shown = rule;
-    if (typeFee > 1 && (kind == 7 || kind == 16) && k.at(RSource).toInt() == 1) {
+    if (typeFee > 1 && (kind == 7 || kind == 16) && k.integer(RSource) == 1) {
         const qint64 amount = costAmount(k, typeFee);
         if (rule == Rule::ReceiptAtOwnFee) {
             shown = Rule::ReceiptAtGivenValue;
@@ -162,19 +193,21 @@ Row rowOf(const QVariantList &k, int typeFee)
         }
     }
     const bool receipt = MovingAverageCost::isReceipt(rule);
-    out.set(SId_Stuff, k.at(RGoods));
-    out.set(SIdMain, k.at(RMain));
-    out.set(SId_WokInput, k.at(RNumber));
-    out.set(SDecisiveNum, k.at(RDecisive));
-    out.set(SID_Doc, k.at(RDoc));
-    out.set(SDocDate, k.at(RDate));
-    out.set(SPaperNum, k.at(RPaper).toString());
-    out.set(SId_Acc, k.at(RAcc));
-    out.set(SNameAcc, k.at(RAccName));
+    const auto integer = [&](Shown column, Read read) { out.set(column, k.integer(read)); };
+    const auto text = [&](Shown column, Read read) { out.set(column, textOf(k, read, texts)); };
+    integer(SId_Stuff, RGoods);
+    integer(SIdMain, RMain);
+    integer(SId_WokInput, RNumber);
+    integer(SDecisiveNum, RDecisive);
+    integer(SID_Doc, RDoc);
+    text(SDocDate, RDate);
+    text(SPaperNum, RPaper);
+    integer(SId_Acc, RAcc);
+    text(SNameAcc, RAccName);
     out.set(SID_Input, kind);
     out.set(SWorkName, workName(kind));
-    out.set(SId_Order, k.at(RSource));
-    out.set(SWorkRowid, k.at(RRow));
+    integer(SId_Order, RSource);
+    integer(SWorkRowid, RRow);
     out.set(SInpUnit01, units(inQty));
     out.set(SOutUnit01, units(outQty));
     out.set(SInpUnit02, units(qty02 > 0 ? qty02 : 0));
@@ -184,14 +217,27 @@ Row rowOf(const QVariantList &k, int typeFee)
         inFee = shown == Rule::ReceiptAtOwnFee ? double(ownFee) : perUnit(inValue, inQty);
     out.set(SInpFee, inFee);
     out.set(SOutedFee, receipt ? 0.0 : double(ownFee));
-    out.set(SID4_StuffService, k.at(RService));
-    out.set(SNameStuff, k.at(RGoodsName));
-    out.set(SshakhesStuff, k.at(RShakhes));
-    out.set(ScodeStuff, k.at(RCode));
-    out.set(SIDStore, k.at(RStore));
-    out.set(SStoreName, k.at(RStoreName));
+    integer(SID4_StuffService, RService);
+    text(SNameStuff, RGoodsName);
+    integer(SshakhesStuff, RShakhes);
+    integer(ScodeStuff, RCode);
+    integer(SIDStore, RStore);
+    text(SStoreName, RStoreName);
     out.set(SCostRule, int(shown));
     out.set(SGivenValue, shown == Rule::ReceiptAtGivenValue ? inValue : 0);
+    return out;
+}
+
+// The kardex rows a query of selectText() answers, in its order.
+QList<Row> kardexRows(Database &db, const QString &sql, const QVariantMap &params, int typeFee)
+{
+    QVariantList values;
+    PreparedStatement read(db, PreparedStatement::positional(sql, params, values));
+    read.run(values);
+    Texts texts;
+    QList<Row> out;
+    while (read.next())
+        out << rowOf(read, typeFee, texts);
     return out;
 }
 
@@ -215,13 +261,14 @@ bool calledRightly(ProcedureContext &c)
 DataSet numbered(QList<Row> rows)
 {
     Q_ASSERT(kColumns.size() == SColumnCount);
-    DataSet out(kColumns);
+    QVector<QVariantList> out;
+    out.reserve(rows.size());
     int number = 0;
     for (Row &row : rows) {
         row.set(SRowid, ++number);
-        out.appendRow(row.values);
+        out.append(std::move(row.values));
     }
-    return out;
+    return DataSet(kColumns, std::move(out));
 }
 
 // The balance brought forward of one goods item: one row that comes in at
@@ -283,12 +330,44 @@ DataSet avKardexStuff(ProcedureContext &c)
     QList<Row> rows;
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfGoods(c, goods, range, years);
-    const DataSet stored = c.db().readAll(selectText(u"k.Id_Stuff = :goods"_s, typeFee),
-                                          {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to},
-                                           {u"goods"_s, goods}});
-    for (const QVariantList &k : stored.allRows())
-        rows << rowOf(k, typeFee);
-    return numbered(rows);
+    rows += kardexRows(c.db(),
+                       selectText(QString::fromUtf8(kKardex), u"k.Id_Stuff = :goods"_s, typeFee)
+                           + QString::fromUtf8(kWalkOrder),
+                       {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"goods"_s, goods}},
+                       typeFee);
+    return numbered(std::move(rows));
+}
+
+// The rows of the lists in walking order, read unsorted: a sort in C++
+// over the keys alone costs far less than the engine's sort of whole rows.
+// Rows of one key (the components of one made row) go by goods item, then
+// by list and by their place in it.
+QList<Row> inWalkOrder(const QList<const QList<Row> *> &lists)
+{
+    struct Keyed
+    {
+        QString date;
+        qint64 main, row, goods;
+        int source;
+        const Row *values;
+    };
+    std::vector<Keyed> keyed;
+    for (const QList<Row> *list : lists)
+        for (const Row &k : *list)
+            keyed.push_back({k.values.at(SDocDate).toString(), k.values.at(SIdMain).toLongLong(),
+                             k.values.at(SWorkRowid).toLongLong(), k.values.at(SId_Stuff).toLongLong(),
+                             k.values.at(SId_Order).toInt(), &k});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.date.constData() != b.date.constData())
+            if (const int byDate = a.date.compare(b.date))
+                return byDate < 0;
+        return std::tie(a.main, a.source, a.row, a.goods) < std::tie(b.main, b.source, b.row, b.goods);
+    });
+    QList<Row> out;
+    out.reserve(qsizetype(keyed.size()));
+    for (const Keyed &k : keyed)
+        out << *k.values;
+    return out;
 }
 
 // Per goods item of the store, the quantity it held in that store before
@@ -342,25 +421,20 @@ DataSet avKardexStore(ProcedureContext &c)
     if (c.integer(u"@ShowFromFirst"_s) == KardexCall::kWithBalance)
         rows = balanceOfStore(c, key, range, years);
     const QVariantMap params{{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"key"_s, key}};
-    const DataSet naming = c.db().readAll(selectText(QString::fromUtf8(kRowsNamingStore), 1), params);
-    const DataSet owning = c.db().readAll(selectText(QString::fromUtf8(kRowsOfStoreGoods), 1), params);
+    const QString kardex = QString::fromUtf8(kKardex);
+    const QList<Row> naming = kardexRows(c.db(), selectText(kardex, QString::fromUtf8(kRowsNamingStore), 1), params, 1);
+    const QList<Row> owning =
+        c.db().dialect().isPostgres()
+            ? kardexRows(c.db(), selectText(QString::fromUtf8(kKardexOfStoreGoods), u"k.IDStore <= 0"_s, 1), params, 1)
+            : kardexRows(c.db(), selectText(kardex, QString::fromUtf8(kRowsOfStoreGoods), 1), params, 1);
     const DataSet storeName = c.db().query(u"SELECT name FROM Store WHERE KeyNum = :key"_s, {{u"key"_s, key}});
-    // Both come in walking order; merged, they keep it.
-    const QVector<QVariantList> a = naming.allRows();
-    const QVector<QVariantList> b = owning.allRows();
-    const auto walkKey = [](const QVariantList &k) {
-        return std::make_tuple(k.at(RDate).toString(), k.at(RMain).toLongLong(), k.at(RSource).toInt(),
-                               k.at(RRow).toLongLong());
-    };
-    qsizetype i = 0, j = 0;
-    while (i < a.size() || j < b.size()) {
-        const bool takeA = j >= b.size() || (i < a.size() && walkKey(a.at(i)) <= walkKey(b.at(j)));
-        rows << rowOf(takeA ? a.at(i++) : b.at(j++), 1);
+    rows += inWalkOrder({&naming, &owning});
+    if (!storeName.IsEmpty()) {
+        const QVariant name = storeName.value(u"name"_s);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i].set(SStoreName, name);
     }
-    for (Row &row : rows)
-        if (!storeName.IsEmpty())
-            row.set(SStoreName, storeName.value(u"name"_s));
-    return numbered(rows);
+    return numbered(std::move(rows));
 }
 
 } // namespace

@@ -136,7 +136,7 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
                 m_kardex.remove(stored.at(s++).movement);
             if (s < stored.size() && sameKey(stored.at(s).movement, row.movement)) {
                 if (!stored.at(s).sameAs(row))
-                    m_kardex.update(row, !stored.at(s).sameFacts(row));
+                    m_kardex.update(stored.at(s), row);
                 ++s;
             } else {
                 m_kardex.insert(row);

@@ -91,18 +91,57 @@ QString updateText()
     return u"UPDATE StuffKardex SET %1 WHERE %2"_s.arg(sets.join(u", "_s), QString::fromUtf8(kWalkKey));
 }
 
-QVariantList keyOf(int years, const StockMovement &m)
+// Each adds its values to the list, so that a row of the kardex is built in
+// one list: a full re-post builds a million of them.
+void addKey(QVariantList &out, int years, const StockMovement &m)
 {
-    return {years, m.goods, m.docDate, m.idMain, int(m.source), m.workRowId};
+    out << years << m.goods << m.docDate << m.idMain << int(m.source) << m.workRowId;
+}
+
+// The running figures of a row, in column order from kFirstFigure.
+void addRunningFigures(QVariantList &out, const StuffKardexTable::Row &r)
+{
+    out << r.inValue << r.outValue << r.after.position.quantity << r.after.quantity02 << r.after.position.value
+        << r.average;
 }
 
 // The figures of a row after its key, in column order.
-QVariantList figuresOf(const StuffKardexTable::Row &r)
+void addFigures(QVariantList &out, const StuffKardexTable::Row &r)
 {
     const StockMovement &m = r.movement;
-    return {m.kind,        m.store,      int(m.cost), m.isReceipt() ? m.quantity : 0, m.isReceipt() ? 0 : m.quantity,
-            m.quantity02,  m.ownFee,     r.inValue,   r.outValue,                      r.after.position.quantity,
-            r.after.quantity02, r.after.position.value, r.average, m.pairedRow};
+    out << m.kind << m.store << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity)
+        << m.quantity02 << m.ownFee;
+    addRunningFigures(out, r);
+    out << m.pairedRow;
+}
+
+QVariantList keyOf(int years, const StockMovement &m)
+{
+    QVariantList out;
+    addKey(out, years, m);
+    return out;
+}
+
+// The whole row, key then figures (keyFirst) or figures then key.
+QVariantList rowValues(int years, const StuffKardexTable::Row &r, bool keyFirst = true)
+{
+    QVariantList out;
+    out.reserve(kColumns.size());
+    if (keyFirst)
+        addKey(out, years, r.movement);
+    addFigures(out, r);
+    if (!keyFirst)
+        addKey(out, years, r.movement);
+    return out;
+}
+
+// The running figures set on the row at an SQLite rowid.
+QString updateFiguresText()
+{
+    QStringList sets;
+    for (int c = kFirstFigure; c < kFirstFigure + kFigureColumns; ++c)
+        sets << kColumns.at(c) + u" = ?"_s;
+    return u"UPDATE StuffKardex SET %1 WHERE rowid = ?"_s.arg(sets.join(u", "_s));
 }
 
 // The starts in reads of kStartsPerRead items.
@@ -135,8 +174,9 @@ QString startsTable(const QList<std::pair<qint64, QString>> &starts, QVariantLis
 }
 
 // The row the read stands on, its columns those of kColumns after the
-// period. A period has a few hundred dates: each is made once and shared.
-StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QString> &dates)
+// period, then with placed its SQLite rowid. A period has a few hundred
+// dates: each is made once and shared.
+StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QString> &dates, bool placed)
 {
     StuffKardexTable::Row r;
     StockMovement &m = r.movement;
@@ -163,6 +203,8 @@ StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QSt
     // What the paired source row left at when this row was last walked.
     if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
         m.givenValue = r.inValue;
+    if (placed)
+        r.storedAt = read.integer(19);
     return r;
 }
 
@@ -267,6 +309,10 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
     QStringList columns;
     for (int c = 1; c < kColumns.size(); ++c)
         columns << u"k."_s + kColumns.at(c);
+    // SQLite tells where each row is kept, for updates of its figures.
+    const bool placed = !m_db.dialect().isPostgres();
+    if (placed)
+        columns << u"k.rowid"_s;
     const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND k.DocDate >= w.d"_s;
     const QString from =
         m_db.dialect().isPostgres()
@@ -279,7 +325,7 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
         PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
         read.run(values);
         while (read.next()) {
-            Row r = rowOf(read, dates);
+            Row r = rowOf(read, dates, placed);
             out[r.movement.goods] << r;
         }
     }
@@ -350,12 +396,19 @@ BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QStr
 
 void StuffKardexTable::insert(const Row &r)
 {
-    bulk(m_inserts, u"StuffKardex"_s).add(keyOf(m_years, r.movement) + figuresOf(r));
+    bulk(m_inserts, u"StuffKardex"_s).add(rowValues(m_years, r));
 }
 
-void StuffKardexTable::update(const Row &r, bool factsChanged)
+// A row whose facts stay, read from an SQLite kardex, is found by its
+// rowid: no seek through the walk index and no change table.
+void StuffKardexTable::update(const Row &stored, const Row &walked)
 {
-    m_updates << r;
+    const bool factsChanged = !stored.sameFacts(walked);
+    if (!factsChanged && stored.storedAt > 0) {
+        m_figures.append({stored.storedAt, walked});
+        return;
+    }
+    m_updates << walked;
     m_updatedFacts = m_updatedFacts || factsChanged;
 }
 
@@ -379,8 +432,24 @@ void StuffKardexTable::flush()
 {
     if (m_inserts)
         m_inserts->flush();
+    flushFigures();
     flushUpdates();
     flushNow();
+}
+
+void StuffKardexTable::flushFigures()
+{
+    if (m_figures.isEmpty())
+        return;
+    PreparedStatement &update = prepared(m_updateFigures, updateFiguresText());
+    QVariantList values;
+    values.reserve(kFigureColumns + 1);
+    for (const auto &[rowid, row] : std::as_const(m_figures)) {
+        values.clear();
+        addRunningFigures(values, row);
+        update.run(values << rowid);
+    }
+    m_figures.clear();
 }
 
 void StuffKardexTable::prepareChangeTable()
@@ -429,7 +498,7 @@ void StuffKardexTable::flushUpdates()
         return;
     if (m_updates.size() <= kUpdatesOneByOne) {
         for (const Row &r : std::as_const(m_updates))
-            prepared(m_update, updateText()).run(figuresOf(r) + keyOf(m_years, r.movement));
+            prepared(m_update, updateText()).run(rowValues(m_years, r, false));
         m_updates.clear();
         m_updatedFacts = false;
         return;
@@ -439,7 +508,7 @@ void StuffKardexTable::flushUpdates()
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     BulkInsert &changes = bulk(m_changes, table);
     for (const Row &r : std::as_const(m_updates))
-        changes.add(keyOf(m_years, r.movement) + figuresOf(r));
+        changes.add(rowValues(m_years, r));
     changes.flush();
     // PostgreSQL plans the join from the table's counted rows: unknown,
     // it may walk the whole kardex for a few thousand changes.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <memory>
+#include <utility>
 
 class BulkInsert;
 class Database;
@@ -35,6 +36,9 @@ public:
         qint64 outValue = 0;
         Standing after;
         double average = 0;
+        // Where a row read from an SQLite kardex is kept there (its rowid);
+        // 0 for a walked row and on a server.
+        qint64 storedAt = 0;
 
         // Same movement facts (kind, store, quantities, fees, pair).
         bool sameFacts(const Row &other) const;
@@ -90,8 +94,8 @@ public:
     // Writes. insert(), update() and setNow() hold what they write;
     // flush() writes what is held.
     void insert(const Row &row);
-    // factsChanged: the stored row differs in more than its figures.
-    void update(const Row &row, bool factsChanged);
+    // The stored row brought to the walked one.
+    void update(const Row &stored, const Row &walked);
     void remove(const StockMovement &movement);
     void removeFrom(qint64 goods, const QString &date);
     void flush();
@@ -104,6 +108,7 @@ private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
     BulkInsert &bulk(std::unique_ptr<BulkInsert> &slot, const QString &table);
     void flushUpdates();
+    void flushFigures();
     QVariantList changedPart() const;
     void flushNow();
     void prepareChangeTable();
@@ -117,12 +122,16 @@ private:
     Database &m_db;
     int m_years;
     QList<Row> m_updates;
+    // Rows whose running figures alone change, by their place in an SQLite
+    // kardex.
+    QList<std::pair<qint64, Row>> m_figures;
     bool m_updatedFacts = false;
     QMap<qint64, Now> m_now;
     bool m_changeTableReady = false;
     std::unique_ptr<BulkInsert> m_inserts;
     std::unique_ptr<BulkInsert> m_changes;
     std::unique_ptr<PreparedStatement> m_update;
+    std::unique_ptr<PreparedStatement> m_updateFigures;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_removeFrom;
     std::unique_ptr<PreparedStatement> m_fullNow;
