@@ -3,6 +3,7 @@
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
@@ -23,7 +24,8 @@ namespace {
 // (withAccountNames): a long list names a few hundred accounts, which a seek
 // per line and account would look up again for every line. Those and the
 // other constant columns ('' or 0) are not read through the statement line
-// by line: the engine gives each once (withConstants), and every line a copy.
+// by line: the engine gives each once (constantColumns), and every line a
+// copy as the line is read.
 struct LineColumn
 {
     const char *name;
@@ -108,47 +110,6 @@ QString selectOf(bool constant)
         if (isConstant(c) == constant)
             columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
     return u"SELECT "_s + columns.join(u", "_s);
-}
-
-// The lines a statement read, their columns in the order of kLineColumns
-// (then any the statement adds), the constant ones filled as the engine gives
-// them, each column under the name the engine gave it.
-DataSet withConstants(Database &db, DataSet &&read)
-{
-    const DataSet constants = db.readAll(selectOf(true));
-    const QVariantList constantRow = constants.allRows().value(0);
-    struct Source
-    {
-        bool constant;
-        int column;
-    };
-    QStringList names;
-    std::vector<Source> sources;
-    std::vector<bool> placed(size_t(read.fieldNames().size()), false);
-    for (const LineColumn &c : kLineColumns) {
-        const QString name = QString::fromLatin1(c.name);
-        const DataSet &from = isConstant(c) ? constants : read;
-        const int column = from.fieldIndex(name);
-        names << from.fieldNames().at(column);
-        sources.push_back({isConstant(c), column});
-        if (!isConstant(c))
-            placed[size_t(column)] = true;
-    }
-    for (int i = 0; i < read.fieldNames().size(); ++i) {
-        if (!placed[size_t(i)]) {
-            names << read.fieldNames().at(i);
-            sources.push_back({false, i});
-        }
-    }
-    QVector<QVariantList> rows = std::move(read).allRows();
-    for (QVariantList &row : rows) {
-        QVariantList whole;
-        whole.reserve(qsizetype(sources.size()));
-        for (const Source &s : sources)
-            whole.append(s.constant ? constantRow.at(s.column) : std::move(row[s.column]));
-        row = std::move(whole);
-    }
-    return DataSet(names, std::move(rows));
 }
 
 const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
@@ -319,10 +280,32 @@ QString chequeLines(bool withPeriod = false)
            + QString::fromUtf8(kLineSources) + u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s;
 }
 
-// The lines a statement over chequeLines() picks, with their names.
+// The constant columns of kLineColumns in their places, each with the name
+// and value the engine gives it, read once.
+QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
+{
+    const DataSet constants = db.readAll(selectOf(true));
+    const QVariantList values = constants.allRows().value(0);
+    QList<PreparedStatement::FixedColumn> fixed;
+    int place = 0;
+    for (const LineColumn &c : kLineColumns) {
+        if (isConstant(c)) {
+            const int column = int(fixed.size());
+            fixed.append({place, constants.fieldNames().at(column), values.at(column)});
+        }
+        ++place;
+    }
+    return fixed;
+}
+
+// The lines a statement over chequeLines() picks, their columns in the order
+// of kLineColumns (then any the statement adds), with their names.
 DataSet readLines(Database &db, const QString &sql, const QVariantMap &values)
 {
-    return withAccountNames(db, withConstants(db, db.readAll(sql, values)));
+    const QList<PreparedStatement::FixedColumn> constants = constantColumns(db);
+    QVariantList bound;
+    PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
+    return withAccountNames(db, statement.readAll(bound, constants));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -488,11 +471,16 @@ DataSet avViewChekLv01(ProcedureContext &c)
 // them. PostgreSQL plans a statement it has run five times once for any
 // values, as if for a few lines, and keeps that plan: a long list read with
 // it takes twice as long. Within the report's transaction each run is planned
-// for its own values.
+// for its own values. A plan over many lines is costly enough for PostgreSQL
+// to compile it to machine code first, which takes longer than running it:
+// the report's statements are run as planned. Their hashes of a year's
+// cheques would spill to disk in the server's default working memory; they
+// are given room for them.
 void planForTheseValues(Database &db)
 {
     if (db.dialect().isPostgres())
-        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true)"_s);
+        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true), set_config('jit', 'off', true), "
+                  "set_config('work_mem', '64MB', true)"_s);
 }
 
 // The filters of the cheque report and of its grouped form: every filter 0
