@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -236,6 +237,8 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         it->fills.push_back({column, int(t.fields.indexOf(QString::fromUtf16(n.field)))});
     }
     QVector<QVariantList> rows = std::move(lines).allRows();
+    // Lines in a row often name the same account: an id equal to the one of
+    // the line above is neither gathered nor looked up again.
     std::vector<qint64> ids(size_t(rows.size()) * keys.size());
     QHash<const NameTable *, QSet<qint64>> wanted;
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -243,7 +246,8 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const qint64 id = wholeNumber(rows.at(r).at(keys[k].column));
             ids[size_t(r) * keys.size() + k] = id;
-            set.insert(id);
+            if (r == 0 || id != ids[size_t(r - 1) * keys.size() + k])
+                set.insert(id);
         }
     }
     QHash<const NameTable *, QHash<qint64, QVariantList>> found;
@@ -251,8 +255,11 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         found.insert(it.key(), rowsOf(db, *it.key(), it.value()));
     for (size_t k = 0; k < keys.size(); ++k) {
         const QHash<qint64, QVariantList> &named = found[keys[k].table];
+        auto hit = named.cend();
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const auto hit = named.constFind(ids[size_t(r) * keys.size() + k]);
+            const qint64 id = ids[size_t(r) * keys.size() + k];
+            if (r == 0 || id != ids[size_t(r - 1) * keys.size() + k])
+                hit = named.constFind(id);
             if (hit == named.cend())
                 continue;
             QVariantList &row = rows[r];
@@ -346,6 +353,35 @@ DataSet withNames(DataSet &&lines, qint64 years = 0)
     return DataSet(columns, std::move(rows));
 }
 
+// A line's place in due-date order: its due date, and the date's first
+// twelve UTF-16 units four to a word (zeros past its end), which order two
+// dates as their texts do unless they are equal; two dates equal there and
+// no longer than twelve units differ only in length.
+struct DueDateKey
+{
+    static constexpr qsizetype kHeadUnits = 12;
+
+    explicit DueDateKey(const QString &date) : text(date)
+    {
+        for (qsizetype i = 0; i < qMin(date.size(), kHeadUnits); ++i)
+            head[size_t(i / 4)] |= quint64(date.at(i).unicode()) << (16 * (3 - i % 4));
+    }
+
+    // Below zero, zero or above as the date comes before, with or after the
+    // other's, both compared unit by unit as QString::compare does.
+    int compare(const DueDateKey &other) const
+    {
+        if (head != other.head)
+            return head < other.head ? -1 : 1;
+        if (text.size() <= kHeadUnits && other.text.size() <= kHeadUnits)
+            return text.size() == other.text.size() ? 0 : (text.size() < other.text.size() ? -1 : 1);
+        return QString::compare(text, other.text, Qt::CaseSensitive);
+    }
+
+    std::array<quint64, 3> head{};
+    QString text;
+};
+
 // The lines in due-date order, then by line. Sorted here rather than by the
 // engine, which would sort the lines whole, every column with them. Due
 // dates are written digit by digit in one width, so their text order is the
@@ -354,16 +390,16 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
 {
     struct Key
     {
-        QString dueDate;
+        DueDateKey dueDate;
         qint64 line;
         qsizetype row;
     };
     std::vector<Key> keys;
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.push_back({rows.at(i).at(dueDate).toString(), wholeNumber(rows.at(i).at(line)), i});
+        keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), wholeNumber(rows.at(i).at(line)), i});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        const int byDate = QString::compare(a.dueDate, b.dueDate, Qt::CaseSensitive);
+        const int byDate = a.dueDate.compare(b.dueDate);
         return byDate != 0 ? byDate < 0 : a.line < b.line;
     });
     QVector<QVariantList> sorted;
