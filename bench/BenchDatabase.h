@@ -63,6 +63,11 @@ public:
             server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
             m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
         } else {
+            // BENCH_KEEP_DB keeps the SQLite file for a look at its plans.
+            if (qEnvironmentVariableIsSet("BENCH_KEEP_DB")) {
+                m_dir.setAutoRemove(false);
+                std::fprintf(stderr, "  SQLite file kept: %s\n", qPrintable(m_dir.filePath(QStringLiteral("bench.sqlite"))));
+            }
             m_db = std::make_unique<Database>(ConnectionSettings::sqlite(m_dir.filePath(QStringLiteral("bench.sqlite"))));
         }
         m_db->open();

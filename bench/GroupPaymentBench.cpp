@@ -7,10 +7,10 @@
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_group_payment
 #include "BenchCompany.h"
 
-#include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
+#include "treasury/settlement/group/GroupAutoAccounts.h"
 #include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
@@ -122,8 +122,7 @@ void run(bool postgres)
     ctx.registry = &company.registry();
     BenchDates dates;
     GroupPaymentLoader::Source source{bench::kUser, 1, [&ctx](int unit) {
-                                          return qint64(AccAutoLookup(ctx).PRO_GetAccAuto(0, 0, quint32(unit),
-                                                                                          bench::kUser, true));
+                                          return GroupAutoAccounts::read(ctx, unit, bench::kUser, false);
                                       }};
 
     // The invoice paid from both boxes, the bank, ten received cheques and

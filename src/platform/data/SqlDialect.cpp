@@ -62,6 +62,11 @@ QString SqlDialect::likeInsensitive() const
     return isPostgres() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString SqlDialect::unindexed(const QString &column) const
+{
+    return isPostgres() ? column : QStringLiteral("+") + column;
+}
+
 QString SqlDialect::quoteIdentifier(const QString &name) const
 {
     // Both engines follow the standard: double quotes, an inner quote doubled.

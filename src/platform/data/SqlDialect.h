@@ -29,6 +29,11 @@ public:
     QString intToText(const QString &expression) const;
     // Case-insensitive LIKE.
     QString likeInsensitive() const;
+    // A column compared without its index. SQLite keeps no picture of how a
+    // column's values spread and takes any range on an indexed column for a
+    // narrow one; where a filter's range is usually wide, its index must not
+    // lead. PostgreSQL weighs ranges from its statistics: the column as is.
+    QString unindexed(const QString &column) const;
     // A name quoted as one identifier (database, table, column), inner
     // double quotes doubled: for the few statements that cannot bind a
     // name, such as CREATE DATABASE and DROP DATABASE.

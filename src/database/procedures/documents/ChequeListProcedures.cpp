@@ -538,7 +538,10 @@ Conditions reportConditions(ProcedureContext &c)
     optional("@YearsID_In", u"Mn.YearsID = :years"_s, u"years"_s);
     optional("@CommericalType_In", u"Lv01.CommericalType = :commercial"_s, u"commercial"_s);
     w.addStatus(c.integer(u"@IdStatus"_s));
-    w.addRange(u"Mn.DocDate"_s, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
+    // The document dates usually span the whole year: walking the documents
+    // by date would seek each one's cheques out of order.
+    w.addRange(c.db().dialect().unindexed(u"Mn.DocDate"_s), u"doc"_s, c.text(u"@DocDate01"_s),
+               c.text(u"@DocDate02"_s));
     w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
     return w;
 }
