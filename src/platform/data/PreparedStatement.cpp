@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <vector>
+
 PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_sql(sql)
 {
     if (sqlite3 *handle = SqliteStatement::handleOf(db.handle())) {
@@ -97,29 +99,51 @@ QString PreparedStatement::columnName(int column) const
     return m_postgres ? m_postgres->columnName(column) : m_query.record().fieldName(column);
 }
 
-QVariant PreparedStatement::driverValue(int column, const QVariantList *above) const
+QVariant PreparedStatement::driverValue(int column, const QVariant *above) const
 {
-    const QVariant *same = above ? &above->at(column) : nullptr;
     if (m_sqlite)
-        return m_sqlite->driverValue(column, same);
-    return m_postgres ? m_postgres->driverValue(column, same) : m_query.value(column);
+        return m_sqlite->driverValue(column, above);
+    return m_postgres ? m_postgres->driverValue(column, above) : m_query.value(column);
 }
 
 DataSet PreparedStatement::readAll(const QVariantList &values)
 {
+    return readAll(values, {});
+}
+
+DataSet PreparedStatement::readAll(const QVariantList &values, const QList<FixedColumn> &fixed)
+{
     run(values);
-    const int count = columnCount();
+    const int count = columnCount() + int(fixed.size());
+    // Where each place of a row comes from: a statement column (0 and up)
+    // or a fixed column (-1 for the first, -2 for the next, ...).
     QStringList columns;
     columns.reserve(count);
-    for (int i = 0; i < count; ++i)
-        columns << columnName(i);
+    std::vector<int> sources;
+    sources.reserve(size_t(count));
+    int read = 0;
+    qsizetype given = 0;
+    for (int place = 0; place < count; ++place) {
+        if (given < fixed.size() && fixed.at(given).position == place) {
+            columns << fixed.at(given).name;
+            sources.push_back(int(-1 - given++));
+        } else {
+            columns << columnName(read);
+            sources.push_back(read++);
+        }
+    }
     QVector<QVariantList> rows;
     while (next()) {
         const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
         QVariantList row;
         row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.append(driverValue(i, above));
+        for (int place = 0; place < count; ++place) {
+            const int source = sources[size_t(place)];
+            if (source < 0)
+                row.append(fixed.at(-1 - source).value);
+            else
+                row.append(driverValue(source, above ? &above->at(place) : nullptr));
+        }
         rows.append(std::move(row));
     }
     return DataSet(std::move(columns), std::move(rows));

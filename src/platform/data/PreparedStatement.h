@@ -41,6 +41,18 @@ public:
     // Database::query, but read once, straight from the result, with no
     // copies on the way: a list of tens of thousands of rows opens fast.
     DataSet readAll(const QVariantList &values = {});   // throws DbError
+    // A column every row of an answer holds the same value in: its place
+    // among the row's columns, its name and its value.
+    struct FixedColumn
+    {
+        int position;
+        QString name;
+        QVariant value;
+    };
+    // readAll() with the fixed columns (in ascending places) set among the
+    // statement's own, which fill the other places in their order: the value
+    // is given to each row as it is made, not read through the statement.
+    DataSet readAll(const QVariantList &values, const QList<FixedColumn> &fixed);   // throws DbError
     // The statement of a query written with ":name" placeholders, with "?"
     // in their place and the values in that order; quoted text and "::"
     // casts are left alone. A name is found with or without its ":"; one the
@@ -52,8 +64,9 @@ public:
 private:
     int columnCount() const;
     QString columnName(int column) const;
-    // above: the row before, whose equal texts are shared (RepeatedText).
-    QVariant driverValue(int column, const QVariantList *above) const;
+    // above: the value of the same place in the row before, whose equal
+    // texts are shared (RepeatedText).
+    QVariant driverValue(int column, const QVariant *above) const;
 
     std::unique_ptr<SqliteStatement> m_sqlite;
     std::unique_ptr<PostgresStatement> m_postgres;

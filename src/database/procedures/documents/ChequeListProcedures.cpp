@@ -3,12 +3,14 @@
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,8 @@ namespace {
 // (withAccountNames): a long list names a few hundred accounts, which a seek
 // per line and account would look up again for every line. Those and the
 // other constant columns ('' or 0) are not read through the statement line
-// by line: the engine gives each once (withConstants), and every line a copy.
+// by line: the engine gives each once (constantColumns), and every line a
+// copy as the line is read.
 struct LineColumn
 {
     const char *name;
@@ -108,47 +111,6 @@ QString selectOf(bool constant)
         if (isConstant(c) == constant)
             columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
     return u"SELECT "_s + columns.join(u", "_s);
-}
-
-// The lines a statement read, their columns in the order of kLineColumns
-// (then any the statement adds), the constant ones filled as the engine gives
-// them, each column under the name the engine gave it.
-DataSet withConstants(Database &db, DataSet &&read)
-{
-    const DataSet constants = db.readAll(selectOf(true));
-    const QVariantList constantRow = constants.allRows().value(0);
-    struct Source
-    {
-        bool constant;
-        int column;
-    };
-    QStringList names;
-    std::vector<Source> sources;
-    std::vector<bool> placed(size_t(read.fieldNames().size()), false);
-    for (const LineColumn &c : kLineColumns) {
-        const QString name = QString::fromLatin1(c.name);
-        const DataSet &from = isConstant(c) ? constants : read;
-        const int column = from.fieldIndex(name);
-        names << from.fieldNames().at(column);
-        sources.push_back({isConstant(c), column});
-        if (!isConstant(c))
-            placed[size_t(column)] = true;
-    }
-    for (int i = 0; i < read.fieldNames().size(); ++i) {
-        if (!placed[size_t(i)]) {
-            names << read.fieldNames().at(i);
-            sources.push_back({false, i});
-        }
-    }
-    QVector<QVariantList> rows = std::move(read).allRows();
-    for (QVariantList &row : rows) {
-        QVariantList whole;
-        whole.reserve(qsizetype(sources.size()));
-        for (const Source &s : sources)
-            whole.append(s.constant ? constantRow.at(s.column) : std::move(row[s.column]));
-        row = std::move(whole);
-    }
-    return DataSet(names, std::move(rows));
 }
 
 const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
@@ -275,6 +237,8 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         it->fills.push_back({column, int(t.fields.indexOf(QString::fromUtf16(n.field)))});
     }
     QVector<QVariantList> rows = std::move(lines).allRows();
+    // Lines in a row often name the same account: an id equal to the one of
+    // the line above is neither gathered nor looked up again.
     std::vector<qint64> ids(size_t(rows.size()) * keys.size());
     QHash<const NameTable *, QSet<qint64>> wanted;
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -282,7 +246,8 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const qint64 id = wholeNumber(rows.at(r).at(keys[k].column));
             ids[size_t(r) * keys.size() + k] = id;
-            set.insert(id);
+            if (r == 0 || id != ids[size_t(r - 1) * keys.size() + k])
+                set.insert(id);
         }
     }
     QHash<const NameTable *, QHash<qint64, QVariantList>> found;
@@ -290,8 +255,11 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
         found.insert(it.key(), rowsOf(db, *it.key(), it.value()));
     for (size_t k = 0; k < keys.size(); ++k) {
         const QHash<qint64, QVariantList> &named = found[keys[k].table];
+        auto hit = named.cend();
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const auto hit = named.constFind(ids[size_t(r) * keys.size() + k]);
+            const qint64 id = ids[size_t(r) * keys.size() + k];
+            if (r == 0 || id != ids[size_t(r - 1) * keys.size() + k])
+                hit = named.constFind(id);
             if (hit == named.cend())
                 continue;
             QVariantList &row = rows[r];
@@ -319,10 +287,32 @@ QString chequeLines(bool withPeriod = false)
            + QString::fromUtf8(kLineSources) + u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s;
 }
 
-// The lines a statement over chequeLines() picks, with their names.
+// The constant columns of kLineColumns in their places, each with the name
+// and value the engine gives it, read once.
+QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
+{
+    const DataSet constants = db.readAll(selectOf(true));
+    const QVariantList values = constants.allRows().value(0);
+    QList<PreparedStatement::FixedColumn> fixed;
+    int place = 0;
+    for (const LineColumn &c : kLineColumns) {
+        if (isConstant(c)) {
+            const int column = int(fixed.size());
+            fixed.append({place, constants.fieldNames().at(column), values.at(column)});
+        }
+        ++place;
+    }
+    return fixed;
+}
+
+// The lines a statement over chequeLines() picks, their columns in the order
+// of kLineColumns (then any the statement adds), with their names.
 DataSet readLines(Database &db, const QString &sql, const QVariantMap &values)
 {
-    return withAccountNames(db, withConstants(db, db.readAll(sql, values)));
+    const QList<PreparedStatement::FixedColumn> constants = constantColumns(db);
+    QVariantList bound;
+    PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
+    return withAccountNames(db, statement.readAll(bound, constants));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -363,6 +353,35 @@ DataSet withNames(DataSet &&lines, qint64 years = 0)
     return DataSet(columns, std::move(rows));
 }
 
+// A line's place in due-date order: its due date, and the date's first
+// twelve UTF-16 units four to a word (zeros past its end), which order two
+// dates as their texts do unless they are equal; two dates equal there and
+// no longer than twelve units differ only in length.
+struct DueDateKey
+{
+    static constexpr qsizetype kHeadUnits = 12;
+
+    explicit DueDateKey(const QString &date) : text(date)
+    {
+        for (qsizetype i = 0; i < qMin(date.size(), kHeadUnits); ++i)
+            head[size_t(i / 4)] |= quint64(date.at(i).unicode()) << (16 * (3 - i % 4));
+    }
+
+    // Below zero, zero or above as the date comes before, with or after the
+    // other's, both compared unit by unit as QString::compare does.
+    int compare(const DueDateKey &other) const
+    {
+        if (head != other.head)
+            return head < other.head ? -1 : 1;
+        if (text.size() <= kHeadUnits && other.text.size() <= kHeadUnits)
+            return text.size() == other.text.size() ? 0 : (text.size() < other.text.size() ? -1 : 1);
+        return QString::compare(text, other.text, Qt::CaseSensitive);
+    }
+
+    std::array<quint64, 3> head{};
+    QString text;
+};
+
 // The lines in due-date order, then by line. Sorted here rather than by the
 // engine, which would sort the lines whole, every column with them. Due
 // dates are written digit by digit in one width, so their text order is the
@@ -371,16 +390,16 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
 {
     struct Key
     {
-        QString dueDate;
+        DueDateKey dueDate;
         qint64 line;
         qsizetype row;
     };
     std::vector<Key> keys;
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.push_back({rows.at(i).at(dueDate).toString(), wholeNumber(rows.at(i).at(line)), i});
+        keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), wholeNumber(rows.at(i).at(line)), i});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        const int byDate = QString::compare(a.dueDate, b.dueDate, Qt::CaseSensitive);
+        const int byDate = a.dueDate.compare(b.dueDate);
         return byDate != 0 ? byDate < 0 : a.line < b.line;
     });
     QVector<QVariantList> sorted;
@@ -488,11 +507,16 @@ DataSet avViewChekLv01(ProcedureContext &c)
 // them. PostgreSQL plans a statement it has run five times once for any
 // values, as if for a few lines, and keeps that plan: a long list read with
 // it takes twice as long. Within the report's transaction each run is planned
-// for its own values.
+// for its own values. A plan over many lines is costly enough for PostgreSQL
+// to compile it to machine code first, which takes longer than running it:
+// the report's statements are run as planned. Their hashes of a year's
+// cheques would spill to disk in the server's default working memory; they
+// are given room for them.
 void planForTheseValues(Database &db)
 {
     if (db.dialect().isPostgres())
-        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true)"_s);
+        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true), set_config('jit', 'off', true), "
+                  "set_config('work_mem', '64MB', true)"_s);
 }
 
 // The filters of the cheque report and of its grouped form: every filter 0
