@@ -129,14 +129,14 @@ TEST_P(BillPickerTest, FiltersOnIdCodeNameAndDate)
 TEST_P(BillPickerTest, ChoosingHandsBackTheBillAndEscNothing)
 {
     box("Ed_Num")->setText(QString::number(b2));
-    ASSERT_TRUE(picker->chooseOne());
+    ASSERT_TRUE(picker->PRO_KeyControl_Edit());
     EXPECT_TRUE(flag);
     EXPECT_EQ(chosen.IdMain, quint32(b2));
     EXPECT_EQ(chosen.Id_Stuff, 502u);
     EXPECT_EQ(chosen.NameStuff, u"کیک O'Neil"_s);
 
     box("Ed_Num")->setText(u"999"_s);
-    EXPECT_FALSE(picker->chooseOne());
+    EXPECT_FALSE(picker->PRO_KeyControl_Edit());
 }
 
 TEST_P(BillPickerTest, TheSearchModeIsKeptInThePickerSettingsFile)

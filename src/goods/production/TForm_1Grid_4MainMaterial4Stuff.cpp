@@ -93,11 +93,11 @@ void TForm_1Grid_4MainMaterial4Stuff::buildUi()
         radio->setObjectName(QString::fromLatin1(caption.first));
         connect(radio, &QRadioButton::toggled, this, [this, mode](bool on) {
             if (on)
-                modeChosen(mode);
+                PRO_IndexTable(mode);
         });
         m_modes.append({mode, radio});
         QLineEdit *edit = boxOf(mode);
-        connect(edit, &QLineEdit::textChanged, this, [this, mode](const QString &text) { filterBy(mode, text); });
+        connect(edit, &QLineEdit::textChanged, this, [this, mode](const QString &text) { PRO_Fil_Stuff(mode, text); });
         search->addWidget(radio, row, 0);
         search->addWidget(edit, row, 1);
         ++row;
@@ -110,7 +110,7 @@ void TForm_1Grid_4MainMaterial4Stuff::buildUi()
     DBGridEh_View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEh_View->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEh_View->installEventFilter(this);
-    connect(DBGridEh_View, &QAbstractItemView::doubleClicked, this, [this] { chooseOne(); });
+    connect(DBGridEh_View, &QAbstractItemView::doubleClicked, this, [this] { PRO_KeyControl_Edit(); });
     layout->addWidget(DBGridEh_View, 1);
     setColumns();
 
@@ -123,7 +123,7 @@ void TForm_1Grid_4MainMaterial4Stuff::buildUi()
     Bit_Select = buttons.Bit_Select;
     Bit_Exit = buttons.Bit_Exit;
     buttons.Bit_GroupSelect->hide();
-    connect(Bit_Select, &QPushButton::clicked, this, [this] { chooseOne(); });
+    connect(Bit_Select, &QPushButton::clicked, this, [this] { PRO_KeyControl_Edit(); });
     resize(kWidth, kHeight);
 }
 
@@ -223,7 +223,7 @@ int TForm_1Grid_4MainMaterial4Stuff::searchMode() const
     return 0;
 }
 
-void TForm_1Grid_4MainMaterial4Stuff::modeChosen(int mode)
+void TForm_1Grid_4MainMaterial4Stuff::PRO_IndexTable(int mode)
 {
     if (!m_rows.Active())
         return;
@@ -234,7 +234,7 @@ void TForm_1Grid_4MainMaterial4Stuff::modeChosen(int mode)
     boxOf(mode)->setFocus();
 }
 
-void TForm_1Grid_4MainMaterial4Stuff::filterBy(int mode, const QString &text)
+void TForm_1Grid_4MainMaterial4Stuff::PRO_Fil_Stuff(int mode, const QString &text)
 {
     if (!m_rows.Active())
         return;
@@ -248,7 +248,7 @@ void TForm_1Grid_4MainMaterial4Stuff::filterBy(int mode, const QString &text)
     m_rows.First();
 }
 
-bool TForm_1Grid_4MainMaterial4Stuff::chooseOne()
+bool TForm_1Grid_4MainMaterial4Stuff::PRO_KeyControl_Edit()
 {
     if (!m_rows.Active() || m_rows.IsEmpty())
         return false;
@@ -277,7 +277,7 @@ bool TForm_1Grid_4MainMaterial4Stuff::eventFilter(QObject *watched, QEvent *even
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (isEnter(key)) {
-        chooseOne();
+        PRO_KeyControl_Edit();
         return true;
     }
     if (watched != DBGridEh_View && key->modifiers() == Qt::NoModifier
@@ -289,7 +289,7 @@ bool TForm_1Grid_4MainMaterial4Stuff::eventFilter(QObject *watched, QEvent *even
 void TForm_1Grid_4MainMaterial4Stuff::keyPressEvent(QKeyEvent *event)
 {
     if (isEnter(event)) {
-        chooseOne();
+        PRO_KeyControl_Edit();
         return;
     }
     if (event->key() == Qt::Key_Escape) {

@@ -38,7 +38,7 @@ public:
     int searchMode() const;
     // The current bill into the chosen record, which closes the picker;
     // false on an empty list or a row without an id.
-    bool chooseOne();
+    bool PRO_KeyControl_Edit();
 
     MemoryTable &rows() { return m_rows; }
 
@@ -53,8 +53,8 @@ private:
     void load();
     void checkMode(int wanted);
     void startSearch(int mode, const QString &keyText);
-    void modeChosen(int mode);
-    void filterBy(int mode, const QString &text);
+    void PRO_IndexTable(int mode);
+    void PRO_Fil_Stuff(int mode, const QString &text);
     QLineEdit *boxOf(int mode) const;
 
     HubEnvironment &m_env;
