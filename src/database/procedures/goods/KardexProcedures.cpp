@@ -7,6 +7,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/TextPool.h"
 #include "platform/money/Rounding.h"
 
 #include <QHash>
@@ -155,24 +156,11 @@ struct Row
     void set(Shown column, const QVariant &value) { values[column] = value; }
 };
 
-// The texts of one read: a kardex repeats a few hundred dates and names
-// down its rows, each made once and shared.
-using Texts = QHash<QByteArray, QString>;
-
-QString textOf(const PreparedStatement &read, int column, Texts &texts)
-{
-    const QByteArrayView utf8 = read.utf8(column);
-    auto known = texts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-    if (known == texts.cend())
-        known = texts.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
-    return *known;
-}
-
 // One stored kardex row, the one the read stands on, as the kardex shows
 // it; read typed, with no value made that the row does not keep. With a
 // cost type other than the invoice price, a purchase comes in at its
 // adjusted amount and a purchase return goes out at its adjusted fee.
-Row rowOf(const PreparedStatement &k, int typeFee, Texts &texts)
+Row rowOf(const PreparedStatement &k, int typeFee, TextPool &texts)
 {
     Row out;
     const Rule rule = Rule(k.integer(RRule));
@@ -194,7 +182,7 @@ Row rowOf(const PreparedStatement &k, int typeFee, Texts &texts)
     }
     const bool receipt = MovingAverageCost::isReceipt(rule);
     const auto integer = [&](Shown column, Read read) { out.set(column, k.integer(read)); };
-    const auto text = [&](Shown column, Read read) { out.set(column, textOf(k, read, texts)); };
+    const auto text = [&](Shown column, Read read) { out.set(column, texts.text(k.utf8(read))); };
     integer(SId_Stuff, RGoods);
     integer(SIdMain, RMain);
     integer(SId_WokInput, RNumber);
@@ -234,7 +222,7 @@ QList<Row> kardexRows(Database &db, const QString &sql, const QVariantMap &param
     QVariantList values;
     PreparedStatement read(db, PreparedStatement::positional(sql, params, values));
     read.run(values);
-    Texts texts;
+    TextPool texts;
     QList<Row> out;
     while (read.next())
         out << rowOf(read, typeFee, texts);
