@@ -51,6 +51,8 @@
 #include "platform/money/Rounding.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/ChequeReportPrints.h"
+#include "hub/printing/GoodsDocumentPrints.h"
+#include "hub/printing/StockReportPrints.h"
 #include "hub/printing/GroupChequePrint.h"
 #include "hub/printing/PrintHub.h"
 #include "platform/report/ReportTable.h"
@@ -254,8 +256,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     registerPreInvoiceSettlement(router, view, mainForm);
 }
 
-// The goods and store kardex; the prints of goods documents and of the
-// kardex's own templates are not built, so those hooks stay empty.
+// The goods and store kardex, printed through the hub's stock reports; a
+// row's document and store paper print through the hub's print of its kind.
 void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSource &rights)
 {
     KardexFormServices kardex;
@@ -272,12 +274,52 @@ void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSou
     kardex.reportDays = [&view] {
         return std::make_pair(view.SettingWorkStuff.StartDay4Report, view.SettingWorkStuff.EndDay4Report);
     };
+    kardex.printKardex = [&view](const MemoryTable &rows, const QString &name, const QString &dates,
+                                 const QString &costType, int printKind, bool design) {
+        StockReportPrints(view.printing().routine())
+            .printKardexForm(ReportTable::fromMemoryTable(rows), name, dates, costType, printKind, design);
+    };
+    kardex.printDocument = [this, &view](KardexRowActions::Print what, quint32 idMain, int kind, bool storePaper) {
+        printKardexRow(view, what, idMain, kind, storePaper);
+    };
     m_kardexForms = std::make_unique<KardexForms>(std::move(kardex));
     m_kardexForms->registerForms(router);
 }
 
-// The transfer lists and entry windows; the transfer print is not built, so
-// its hooks stay empty.
+// The hub's prints of goods and production documents, with the user's
+// price type for the production rows.
+GoodsDocumentPrints SubsystemForms::goodsDocumentPrints(TForm_1View &view) const
+{
+    return GoodsDocumentPrints(view.printing().routine(), m_records->goods.Setting4_Stuff);
+}
+
+// The document (or its store paper) of a kardex row, by what the row is.
+void SubsystemForms::printKardexRow(TForm_1View &view, KardexRowActions::Print what, quint32 idMain, int kind,
+                                   bool storePaper) const
+{
+    switch (what) {
+    case KardexRowActions::Print::WorkStuff:
+        if (storePaper)
+            goodsDocumentPrints(view).PRO_PrintStorePaper4WorkStuff(int(idMain), QString(), QString(), 0, false);
+        else
+            view.PRO_PrintOneWorkStuff(int(idMain), kind, 10, 11, 1, false, true, QString());
+        break;
+    case KardexRowActions::Print::MadeStuff:
+        goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(GoodsDocumentPrints::kProduction, int(idMain), false);
+        break;
+    case KardexRowActions::Print::MadeMaterials:
+        goodsDocumentPrints(view).PRO_PrintRowSubRowMadeStuff4_PaperStore(0, int(idMain), 0, 0, false);
+        break;
+    case KardexRowActions::Print::StoreInpOut:
+        view.printing().storeTransfer().PRO_PrintStoreInpOut(int(idMain), kind, false, true, QString());
+        break;
+    case KardexRowActions::Print::None:
+        break;
+    }
+}
+
+// The transfer lists and entry windows, printing through the hub's transfer
+// print with the user's transfer settings.
 void SubsystemForms::registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view)
 {
     TransferListServices s;
@@ -289,8 +331,16 @@ void SubsystemForms::registerTransfers(Router &router, FormRegistry &forms, TFor
     s.deleteDocument = [this](int kind, quint32 id, const QString &goods) {
         return m_dispatch->deleteDocument(kind, id, false, 1, true, goods);
     };
+    s.printTransfer = [&view](quint32 idMain, bool design) {
+        view.printing().storeTransfer().PRO_PrintStoreInpOut(int(idMain), StoreTransferPrint::kTransferKind, design,
+                                                             true, QString());
+    };
     TransferEntryServices entry;
     entry.env = &view.environment();
+    entry.printTransfer = [&view](quint32 idMain) {
+        view.printing().storeTransfer().PRO_PrintStoreInpOut(int(idMain), StoreTransferPrint::kTransferKind, false,
+                                                             true, QString());
+    };
     entry.records = m_records.get();
     entry.settings = [&view](int kind, int user) {
         view.PRO_GetSettingWorkStuff(kind, user);
@@ -379,9 +429,8 @@ SubsystemForms::~SubsystemForms()
     m_env.setDocumentContextHooks({});
 }
 
-// The bills of material, with the hub's goods picker and the bill picker. The
-// bill print belongs to the print subsystem and is not built, so its hook
-// stays empty.
+// The bills of material, with the hub's goods picker, the bill picker and
+// the hub's bill print (the parts definitions share it).
 void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights,
                                    QWidget *mainForm)
 {
@@ -430,7 +479,13 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
         m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(create, id);
     };
     s.route = routeWhenAvailable(router);
+    s.printBill = [this, &view](quint32 id) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_Material4Stuff(int(id), false);
+    };
     BillListServices list;
+    list.printBill = [this, &view](quint32 id, bool design) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_Material4Stuff(int(id), design);
+    };
     list.editBill = [this](quint32 id) { m_dispatch->editDocument(67001, id, 0, 0); };
     list.deleteBill = [this](quint32 id) { return m_dispatch->deleteDocument(67001, id, false, 1, true, QString()); };
     list.feeType = s.feeType;
@@ -574,10 +629,9 @@ void SubsystemForms::registerStockCount(Router &router, FormRegistry &forms, TFo
 // Production by bills of material and without one, and the made-goods list:
 // the bill picker at average cost as of the production's date, the goods,
 // cost-centre and project pickers, the goods editor and kardex, the edit of
-// a stored production under the edit right and the final-voucher rule, and
-// the hub's edit and delete of a listed production. The production prints
-// belong to the print subsystem and are not built, so their hooks stay
-// empty.
+// a stored production under the edit right and the final-voucher rule, the
+// hub's edit and delete of a listed production, and the hub's production
+// and material-issue prints.
 void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
 {
     MadeStuffFormServices s;
@@ -624,7 +678,16 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
     s.exportGrid = [env](QWidget *form, DBGridEh *grid, const QString &sheet, const QStringList &details) {
         ProductionGridExport::toXlsx(*env, form, grid, sheet, details);
     };
+    s.print = [this, &view](int kind, quint32 id) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(kind, int(id), false);
+    };
     MadeListServices list;
+    list.print = [this, &view](quint32 id, bool design) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(GoodsDocumentPrints::kProduction, int(id), design);
+    };
+    list.printStorePaper = [this, &view](quint32 id) {
+        goodsDocumentPrints(view).PRO_PrintRowSubRowMadeStuff4_PaperStore(0, int(id), 0, 0, false);
+    };
     list.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
     list.deleteDocument = [this](quint32 id, const QString &goods) {
         return m_dispatch->deleteDocument(67002, id, false, 1, true, goods);
@@ -666,6 +729,9 @@ WorkStuffListServices SubsystemForms::goodsListServices(Router &router, TForm_1V
     };
     s.printInvoice = [&view](quint32 idMain, int kind, int showRemain) {
         view.PRO_PrintOneWorkStuff(int(idMain), kind, showRemain, 11, 1, false, true, QString());
+    };
+    s.printStorePaper = [this, &view](quint32 idMain, int) {
+        goodsDocumentPrints(view).PRO_PrintStorePaper4WorkStuff(int(idMain), QString(), QString(), 0, false);
     };
     s.fillCopyMenu = [this, &view, listClass](QMenu *menu, DataSet *source) {
         try {
@@ -797,9 +863,8 @@ std::optional<MadeStuffRows::PickedBill> SubsystemForms::pickAnalysis(bool &flag
 }
 
 // The parts definitions share the bill forms and their picker; the
-// separations of goods into parts use the hub's edit and delete. The prints
-// belong to the print subsystem and are not built, so their hooks stay
-// empty.
+// separations of goods into parts use the hub's edit and delete and print
+// through the hub's production print.
 void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
 {
     Q_UNUSED(pro)
@@ -823,7 +888,13 @@ void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm
         return pickAnalysis(*flag, form, 67022, QString(), false, keyText);
     };
     separation.mayEdit = [mayEdit](qint64) { return mayEdit(67022); };
+    separation.print = [this, &view](int kind, quint32 id) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(kind, int(id), false);
+    };
     MadeListServices separationList;
+    separationList.print = [this, &view](quint32 id, bool design) {
+        goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(GoodsDocumentPrints::kSeparation, int(id), design);
+    };
     separationList.deleteDocument = [this](quint32 id, const QString &goods) {
         return m_dispatch->deleteDocument(67022, id, false, 1, true, goods);
     };
@@ -838,9 +909,8 @@ void SubsystemForms::registerSeparation(Router &router, TForm_1View &view, TForm
 }
 
 // The bill-of-material report and the cost of produced goods sold, with the
-// hub's bill and store pickers, the document edit and the kardex. The bill
-// and production prints belong to the print subsystem and are not built, so
-// their hooks stay empty.
+// hub's bill and store pickers, the document edit, the kardex and the hub's
+// bill, production and material-issue prints.
 void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view)
 {
     ProductionReportServices s;
@@ -853,6 +923,15 @@ void SubsystemForms::registerProductionReports(Router &router, TForm_1View &view
     s.feeType = [this] { return int(m_records->goods.Setting4_Stuff.ID_TypeFee); };
     s.route = routeWhenAvailable(router);
     s.editDocument = [this](int kind, quint32 id) { m_dispatch->editDocument(kind, id, 0, 0); };
+    s.printDocument = [this, &view](int kind, quint32 id) {
+        if (kind == GoodsDocumentPrints::kBill)
+            goodsDocumentPrints(view).PRO_PrintMainRow_Material4Stuff(int(id), false);
+        else
+            goodsDocumentPrints(view).PRO_PrintMainRow_MadeStuff(kind, int(id), false);
+    };
+    s.printStorePaper = [this, &view](quint32 id) {
+        goodsDocumentPrints(view).PRO_PrintRowSubRowMadeStuff4_PaperStore(0, int(id), 0, 0, false);
+    };
     bool *flag = &view.SelectNewRow_From_ViewForms;
     s.pickBill = [this, flag](QWidget *form, const QString &keyText, ProductionReportServices::Chosen &chosen) {
         *flag = false;

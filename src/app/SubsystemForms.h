@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goods/kardex/KardexRowActions.h"
 #include "goods/production/MadeStuffRows.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@ class HubEnvironment;
 class AnalysisTreeForms;
 class DocumentDispatch;
 class FormRegistry;
+class GoodsDocumentPrints;
 class GoodsForms;
 class InvoiceForms;
 class KardexForms;
@@ -57,6 +59,9 @@ public:
 
 private:
     void registerKardex(Router &router, TForm_1View &view, RightsSource &rights);
+    GoodsDocumentPrints goodsDocumentPrints(TForm_1View &view) const;
+    void printKardexRow(TForm_1View &view, KardexRowActions::Print what, quint32 idMain, int kind,
+                        bool storePaper) const;
     void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
     void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);

@@ -30,7 +30,9 @@ PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSe
       m_routine(env, m_bindings, rightsOf(rights, m_users, env), m_devices),
       m_vouchers(m_routine, m_loader, m_settingWorkDoc),
       m_chequeDocuments(m_routine, m_loader, m_settingWorkDoc),
-      m_chequeOperations(m_routine, m_loader, m_settingWorkDoc)
+      m_chequeOperations(m_routine, m_loader, m_settingWorkDoc),
+      m_storeTransfer(m_routine, m_settingWorkStuff,
+                      [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); })
 {
 }
 

@@ -6,6 +6,7 @@
 #include "hub/printing/PrintRoutine.h"
 #include "hub/printing/PrintSettingsLoader.h"
 #include "hub/printing/ReportBindings.h"
+#include "hub/printing/StoreTransferPrint.h"
 #include "hub/printing/VoucherPrints.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ public:
     VoucherPrints &vouchers() { return m_vouchers; }
     ChequeDocumentPrints &chequeDocuments() { return m_chequeDocuments; }
     ChequeOperationPrints &chequeOperations() { return m_chequeOperations; }
+    StoreTransferPrint &storeTransfer() { return m_storeTransfer; }
 
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
@@ -60,5 +62,6 @@ private:
     VoucherPrints m_vouchers;
     ChequeDocumentPrints m_chequeDocuments;
     ChequeOperationPrints m_chequeOperations;
+    StoreTransferPrint m_storeTransfer;
     QString m_printerListText;
 };

@@ -1,0 +1,150 @@
+#include "OpenProgramTest.h"
+
+#include "hub/printing/PrintFakes.h"
+
+#include "goods/kardex/TForm_StuffKardex.h"
+#include "goods/transfers/TransferListForm.h"
+#include "hub/TForm_1View.h"
+#include "hub/catalogue/DataSetCatalogue.h"
+#include "hub/router/FormRegistry.h"
+#include "hub/router/HubForms.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "shared/TAppDetail.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The kardex and transfer forms as the program registers them, their print
+// buttons pressed: each reaches the hub's print with its rows and texts.
+// The hub prints into recorders over the shipped templates.
+class GoodsPrintWiringTest : public OpenProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TForm_1View &view = objects->view();
+        view.environment().details().PrintFolder = QStringLiteral(VARDA_PRINT_TEMPLATES "/");
+        view.environment().details().Date4_StartThisYears = u"1403/01/01"_s;
+        view.environment().setErrorReporter([this](const std::exception *e, bool, const QString &english,
+                                                   const QString &) {
+            errors << english + (e ? u": "_s + QString::fromUtf8(e->what()) : QString());
+        });
+        view.usePrintDevices(nullptr, PrintDevices{&output, &printers, &prompts, nullptr});
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *form : std::as_const(forms))
+            delete form;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        OpenProgramTest::TearDown();
+    }
+
+    template <typename T>
+    T *form(const QString &className)
+    {
+        QWidget *made = objects->forms().registry().newInstance(className);
+        forms << made;
+        auto *typed = qobject_cast<T *>(made);
+        EXPECT_NE(typed, nullptr) << className.toStdString();
+        return typed;
+    }
+
+    // The kardex window of the code, shown over the named goods or store
+    // with one movement in its rows.
+    TForm_StuffKardex *kardex(int code)
+    {
+        auto *k = form<TForm_StuffKardex>(u"TForm_BasicKardexStuff"_s);
+        if (!k)
+            return nullptr;
+        k->findChild<QLineEdit *>(u"Ed_IDInput_4Form"_s)->setText(QString::number(code));
+        k->show();
+        k->findChild<QLineEdit *>(u"Ed_Name"_s)->setText(u" Tea "_s);
+        k->findChild<QLineEdit *>(u"Ed_ShkahesStuff"_s)->setText(u"1101"_s);
+        k->findChild<QLineEdit *>(u"MaskEdit_01"_s)->setText(u"1403/01/01"_s);
+        k->findChild<QLineEdit *>(u"MaskEdit_02"_s)->setText(u"1403/12/29"_s);
+        k->rows().load(DataSet({u"StoreName"_s, u"WorkName"_s, u"DecisiveNum"_s, u"DocDate"_s, u"NameAcc"_s,
+                                u"NameStuff"_s, u"InpUnit01"_s, u"InpFee"_s, u"InpRowFee"_s, u"OutUnit01"_s,
+                                u"OutFee"_s, u"OutRowFee"_s, u"RemainUnit01"_s, u"AvgFee"_s, u"RemainRowFee"_s,
+                                u"ID_Input"_s, u"IdMain"_s},
+                               {{u"Main"_s, u"خرید"_s, 11, u"1403/02/01"_s, u"Ali"_s, u"Tea"_s, 4, 1000, 4000, 0, 0,
+                                 0, 4, 1000, 4000, 7, 1}}));
+        k->rows().First();
+        return k;
+    }
+
+    static void press(QWidget *form, const char *button)
+    {
+        auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->setEnabled(true);
+        b->click();
+    }
+
+    FakePrinters printers;
+    LaidOutOutput output;
+    RecordingPrompts prompts;
+    QStringList errors;
+    QList<QWidget *> forms;
+};
+
+// The goods kardex prints its quantities with the goods's name and code,
+// the range, the cost type and the period's whole start date; the store
+// kardex prints the store's turnover with the year only.
+TEST_F(GoodsPrintWiringTest, TheKardexPrintButtonsReachTheirReport)
+{
+    TForm_StuffKardex *goods = kardex(TForm_StuffKardex::kGoodsCode);
+    ASSERT_NE(goods, nullptr);
+    press(goods, "Bit_Print");
+    ASSERT_EQ(output.files, QStringList{u"KardexStuff_Count.fr3"_s});
+    EXPECT_EQ(output.previews, 1);
+    EXPECT_EQ(output.memo(u"Memo_StuffName"_s), u"گزارش کاردکس کالا:  Tea- شاخص:  1101"_s);
+    EXPECT_EQ(output.memo(u"Memo_DateRang"_s), u"تاریخ:  1403/01/01  تا  1403/12/29"_s);
+    EXPECT_TRUE(output.memo(u"Memo_AVGFee"_s).startsWith(u"  نمایش بهای میانگین با تاثیر:  "_s));
+    EXPECT_GT(output.memo(u"Memo_AVGFee"_s).size(), 32);
+    EXPECT_EQ(output.memo(u"Memo4_YearsPreiod"_s), u"دوره مالی: 1403/01/01"_s);
+    EXPECT_TRUE(output.texts().contains(u"Ali"_s));
+
+    goods->findChild<QAbstractButton *>(u"Radio_Price"_s)->click();
+    press(goods, "Bit_Print");
+    EXPECT_EQ(output.files.last(), u"KardexStuff_Price.fr3"_s);
+
+    output.files.clear();
+    TForm_StuffKardex *store = kardex(TForm_StuffKardex::kStoreCode);
+    ASSERT_NE(store, nullptr);
+    press(store, "Bit_Print");
+    ASSERT_EQ(output.files, QStringList{u"KardexStore.fr3"_s});
+    EXPECT_EQ(output.memo(u"Memo_StorefName"_s), u"گزارش گردش انبار:  Tea- کد:  1101"_s);
+    EXPECT_EQ(output.memo(u"Memo4_YearsPreiod"_s), u"دوره مالی: 1403"_s);
+    press(store, "Bit_DesignPrint");
+    EXPECT_EQ(output.designs, 1);
+}
+
+// The transfer list's design button reaches the transfer print, which
+// names no template without the settings' file name.
+TEST_F(GoodsPrintWiringTest, TheTransferListReachesTheTransferPrint)
+{
+    auto *list = form<TransferListForm>(u"TForm_EdStore_InpOutStuff"_s);
+    ASSERT_NE(list, nullptr);
+    DataSet lines;
+    ASSERT_TRUE(DataSetCatalogue(objects->view().environment()).configure(607706, lines));
+    lines.Open();
+    QVariantList row;
+    for (const QString &column : lines.fieldNames())
+        row << (column == u"IdMain"_s ? QVariant(5) : QVariant(0));
+    list->rows().load(DataSet(lines.fieldNames(), {row}));
+    list->rows().First();
+    press(list, "Bit_DesignPrint");
+    EXPECT_EQ(prompts.told, QStringList{u"خطا|فایل چاپ پيدا نشد"_s});
+    EXPECT_EQ(output.designs, 0);
+}
+
+} // namespace
