@@ -6,6 +6,7 @@
 #include "goods/transfers/TransferListForm.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
+#include "hub/printing/PrintHub.h"
 #include "hub/router/FormRegistry.h"
 #include "hub/router/HubForms.h"
 #include "platform/data/DataSet.h"
@@ -59,8 +60,8 @@ protected:
     }
 
     // The kardex window of the code, shown over the named goods or store
-    // with one movement in its rows.
-    TForm_StuffKardex *kardex(int code)
+    // with one movement of the kind in its rows (document 1).
+    TForm_StuffKardex *kardex(int code, int kind = 7, int in = 4)
     {
         auto *k = form<TForm_StuffKardex>(u"TForm_BasicKardexStuff"_s);
         if (!k)
@@ -75,8 +76,8 @@ protected:
                                 u"NameStuff"_s, u"InpUnit01"_s, u"InpFee"_s, u"InpRowFee"_s, u"OutUnit01"_s,
                                 u"OutFee"_s, u"OutRowFee"_s, u"RemainUnit01"_s, u"AvgFee"_s, u"RemainRowFee"_s,
                                 u"ID_Input"_s, u"IdMain"_s},
-                               {{u"Main"_s, u"خرید"_s, 11, u"1403/02/01"_s, u"Ali"_s, u"Tea"_s, 4, 1000, 4000, 0, 0,
-                                 0, 4, 1000, 4000, 7, 1}}));
+                               {{u"Main"_s, u"خرید"_s, 11, u"1403/02/01"_s, u"Ali"_s, u"Tea"_s, in, 1000, 4000, 0, 0,
+                                 0, 4, 1000, 4000, kind, 1}}));
         k->rows().First();
         return k;
     }
@@ -126,6 +127,32 @@ TEST_F(GoodsPrintWiringTest, TheKardexPrintButtonsReachTheirReport)
     EXPECT_EQ(output.memo(u"Memo4_YearsPreiod"_s), u"دوره مالی: 1403"_s);
     press(store, "Bit_DesignPrint");
     EXPECT_EQ(output.designs, 1);
+}
+
+// A kardex row's document prints through the hub's print of its kind: the
+// made goods of a production, a consumed material's issue paper, a
+// transfer's rows.
+TEST_F(GoodsPrintWiringTest, AKardexRowPrintsItsDocument)
+{
+    struct Case
+    {
+        int kind, in;
+        QString file;
+    };
+    for (const Case &c : {Case{67002, 4, u"MainRow_MadeStuff.fr3"_s},
+                          Case{67002, 0, u"RowSubRow_MadeStuffPaperStore.fr3"_s}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        output.files.clear();
+        TForm_StuffKardex *goods = kardex(TForm_StuffKardex::kGoodsCode, c.kind, c.in);
+        ASSERT_NE(goods, nullptr);
+        goods->printRowDocument(false);
+        EXPECT_EQ(output.files, QStringList{c.file});
+    }
+    TForm_StuffKardex *goods = kardex(TForm_StuffKardex::kGoodsCode, 607706, 4);
+    ASSERT_NE(goods, nullptr);
+    goods->printRowDocument(true);
+    const ReportTable &lines = objects->view().printing().bindings().rows(u"frxDB_AV_Report_Store_InpOutStuff"_s);
+    EXPECT_TRUE(lines.columns().contains(u"StoreName_02"_s));
 }
 
 // The transfer list's design button reaches the transfer print, which
