@@ -3,6 +3,8 @@
 #include "hub/printing/PrintFakes.h"
 
 #include "goods/kardex/TForm_StuffKardex.h"
+#include "goods/production/TForm_Ed_DefinitionMaterial.h"
+#include "goods/production/TForm_Ed_MadeStuff.h"
 #include "goods/transfers/TransferListForm.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
@@ -82,6 +84,16 @@ protected:
         return k;
     }
 
+    // One row with the columns of the catalogue's data set, every value 1
+    // (the document id among them).
+    DataSet oneRowOf(int code)
+    {
+        DataSet data;
+        EXPECT_TRUE(DataSetCatalogue(objects->view().environment()).configure(code, data));
+        data.Open();
+        return DataSet(data.fieldNames(), {QVariantList(data.fieldNames().size(), 1)});
+    }
+
     static void press(QWidget *form, const char *button)
     {
         auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
@@ -155,19 +167,46 @@ TEST_F(GoodsPrintWiringTest, AKardexRowPrintsItsDocument)
     EXPECT_TRUE(lines.columns().contains(u"StoreName_02"_s));
 }
 
+// The bill and production lists print the current document through the
+// hub's print of their kind (a bill the company does not hold has no kind
+// and takes the parts template).
+TEST_F(GoodsPrintWiringTest, TheProductionListsPrintTheirKind)
+{
+    struct Case
+    {
+        QString className;
+        int rowsCode;   // the catalogue data set whose columns the list shows
+        QString file;
+    };
+    const QList<Case> cases{{u"TForm_Ed_DefinitionMaterial"_s, 67004, u"MainRow_Parts4Stuff.fr3"_s},
+                            {u"TForm_Ed_DefinitionPart"_s, 67004, u"MainRow_Parts4Stuff.fr3"_s},
+                            {u"TForm_Ed_MadeStuff"_s, 67025, u"MainRow_MadeStuff.fr3"_s},
+                            {u"TForm_Ed_SeparationStuff"_s, 67025, u"MainRow_SeparationStuff.fr3"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.className.toStdString());
+        output.files.clear();
+        QWidget *list = form<QWidget>(c.className);
+        ASSERT_NE(list, nullptr);
+        MemoryTable *rows = nullptr;
+        if (auto *bills = qobject_cast<TForm_Ed_DefinitionMaterial *>(list))
+            rows = &bills->rows();
+        else if (auto *made = qobject_cast<TForm_Ed_MadeStuff *>(list))
+            rows = &made->rows();
+        ASSERT_NE(rows, nullptr);
+        rows->load(oneRowOf(c.rowsCode));
+        rows->First();
+        press(list, "Bit_Print");
+        EXPECT_EQ(output.files, QStringList{c.file});
+    }
+}
+
 // The transfer list's design button reaches the transfer print, which
 // names no template without the settings' file name.
 TEST_F(GoodsPrintWiringTest, TheTransferListReachesTheTransferPrint)
 {
     auto *list = form<TransferListForm>(u"TForm_EdStore_InpOutStuff"_s);
     ASSERT_NE(list, nullptr);
-    DataSet lines;
-    ASSERT_TRUE(DataSetCatalogue(objects->view().environment()).configure(607706, lines));
-    lines.Open();
-    QVariantList row;
-    for (const QString &column : lines.fieldNames())
-        row << (column == u"IdMain"_s ? QVariant(5) : QVariant(0));
-    list->rows().load(DataSet(lines.fieldNames(), {row}));
+    list->rows().load(oneRowOf(607706));
     list->rows().First();
     press(list, "Bit_DesignPrint");
     EXPECT_EQ(prompts.told, QStringList{u"خطا|فایل چاپ پيدا نشد"_s});
