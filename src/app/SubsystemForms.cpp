@@ -708,8 +708,8 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
 }
 
 // What the lists of goods documents reach through the hub: the edit,
-// delete and copy of any document, the invoice print, the goods editor and
-// the kardex and account reports.
+// delete and copy of any document, the invoice print and store paper, the
+// goods editor and the kardex and account reports.
 WorkStuffListServices SubsystemForms::goodsListServices(Router &router, TForm_1View &view, RightsSource &rights,
                                                         const QString &listClass)
 {
@@ -749,9 +749,8 @@ WorkStuffListServices SubsystemForms::goodsListServices(Router &router, TForm_1V
 }
 
 // The invoice list, with the hub's edit, delete, copy and voucher print.
-// The invoice print, its booth slips and the store paper belong to the print
-// subsystem: the invoice print goes through the hub, the other two hooks
-// stay empty until those prints exist.
+// The invoice print and the store paper go through the hub; the booth slips
+// hook stays empty until that print exists.
 void SubsystemForms::registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights)
 {
     router.registerForm(TForm_Ed_WorkStuff::className(), [this, &router, &view, &rights] {

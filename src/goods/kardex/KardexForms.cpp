@@ -5,10 +5,10 @@
 
 void KardexForms::registerForms(Router &router)
 {
-    // Links the program cannot give the kardex yet stay empty hooks: the
-    // goods-document prints are not built.
     router.registerForm(QStringLiteral("TForm_BasicKardexStuff"),
                         [this] { return new TForm_BasicKardexStuff(m_services); });
+    // Without a router hook of the program's own, the kardex opens other
+    // reports through this router.
     if (!m_services.route)
         m_services.route = [&router](int code, const QString &caption, int objectId, const QString &from,
                                      const QString &to) {
