@@ -120,6 +120,31 @@ DataSet avReportWorkStuff(ProcedureContext &c)
     return DirectQuery::read(c.db(), sql, params);
 }
 
+// The store paper of one invoice or store document (AV_StorePaper4WorkStuff):
+// its goods rows with their store and quantities in both units, no prices.
+// An empty date or period 0 leaves that filter out; id 0 gives no rows.
+DataSet avStorePaper4WorkStuff(ProcedureContext &c)
+{
+    QString sql =
+        u"SELECT m.id AS IdMain, m.ID_Input, m.Id_WokInput, m.DecisiveNum, m.DocDate, m.PaperNum, m.Id_Acc, "
+          "COALESCE(a.nameacc, '') AS NameAcc, m.Explanation AS Mn_Explanation, m.Transferee AS transferee, "
+          "m.CarNumber, r.id AS IdRow, r.Id_Stuff, COALESCE(g.shakhes, 0) AS shakhes, "
+          "CASE WHEN r.StuffDesc <> '' THEN r.StuffDesc ELSE COALESCE(g.name, '') END AS NameStuff, "
+          "r.IDStore, COALESCE(st.name, '') AS StoreName, r.ValueUnit01, COALESCE(u1.name, '') AS NameUnit01, "
+          "r.ValueUnit02, COALESCE(u2.name, '') AS NameUnit02, r.RowDesc "
+          "FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "
+          "LEFT JOIN MainStuff g ON g.id = r.Id_Stuff LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+          "LEFT JOIN StuffUnit u1 ON u1.id = r.Id_Unit01 LEFT JOIN StuffUnit u2 ON u2.id = r.Id_Unit02 "
+          "LEFT JOIN Store st ON st.KeyNum = r.IDStore AND r.IDStore > 0 "
+          "WHERE m.id = :main"_s;
+    QVariantMap params{{u"main"_s, c.int64(u"@IdMain"_s)}};
+    narrow(sql, params, u"m.YearsID"_s, u"years"_s, c.int64(u"@YearsID_In"_s));
+    narrowFrom(sql, params, u"m.DocDate"_s, u"d1"_s, c.text(u"@DocDate01"_s), u" >= "_s);
+    narrowFrom(sql, params, u"m.DocDate"_s, u"d2"_s, c.text(u"@DocDate02"_s), u" <= "_s);
+    sql += u" ORDER BY r.id"_s;
+    return DirectQuery::read(c.db(), sql, params);
+}
+
 // Sets the unit price of the listed rows. Only rows of pre-invoices and
 // orders (62, 63, 72, 73) change: a saved invoice keeps its prices whatever
 // ids arrive. The ids are bound one by one, so the list has no length limit.
@@ -150,5 +175,7 @@ void registerWorkStuffReportProcedures(ProcedureRegistry &registry)
                   u"@WorkDate02"_s, u"@WorkNum"_s, u"@DocNum"_s, u"@PaperNum"_s, u"@RowDesc"_s, u"@RowFee"_s,
                   u"@IDSaller"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
                  avReportWorkStuff);
+    registry.add(u"AV_StorePaper4WorkStuff"_s, {u"@IdMain"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@YearsID_In"_s},
+                 avStorePaper4WorkStuff);
     registry.add(u"AU_UpdateFeeWorkStuff"_s, {u"@Fee4UpDate"_s, u"@IDInput_Str"_s, u"@IDWork"_s}, auUpdateFeeWorkStuff);
 }
