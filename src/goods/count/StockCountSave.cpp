@@ -104,7 +104,9 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, MemoryTab
         m_refusal = noRows();
         return false;
     }
-    m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
+    // The row check valued every row it kept: the totals are taken as they
+    // stand, not valued a third time.
+    m_totals = StockCountRows::totalsOf(rows, additionLines, header.discount01, header.discount02);
     const QList<StockCountAddition> additions = StockCountAdditions::read(additionLines);
     prepareStoredRows(header, rows);
     prepareStoredAdditions(header, additions);
