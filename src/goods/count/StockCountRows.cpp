@@ -23,6 +23,42 @@ void ensureEditing(MemoryTable &t)
         t.Edit();
 }
 
+// Each row with its amounts, as valuing left them; the current row is kept.
+QList<StockCountRowValue> valuedRows(MemoryTable &rows, bool valueFirst)
+{
+    QList<StockCountRowValue> values;
+    if (!rows.Active())
+        return values;
+    if (rows.state() != MemoryTable::State::Browse)
+        rows.Post();
+    const int current = rows.RecNo();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (valueFirst)
+            StockCountRows::calculateCurrent(rows);
+        StockCountRowValue v = StockCountRows::valueOf(rows);
+        v.FeeTrueRow = whole(rows, u"FeeTrueRow"_s);
+        v.FeeDisCount = whole(rows, u"FeeDisCount"_s);
+        v.FeeTax = whole(rows, u"FeeTax"_s);
+        v.FeeSallerCent = whole(rows, u"FeeSallerCent"_s);
+        v.FinalFeeRow = whole(rows, u"FinalFeeRow"_s);
+        values.append(v);
+    }
+    if (current > 0)
+        rows.setRecNo(current);
+    return values;
+}
+
+// The totals of the rows over the additions table, its lines updated.
+StockCountValuation::Totals totalsOver(const QList<StockCountRowValue> &values, MemoryTable &additions,
+                                       const QString &discount01Text, const QString &discount02Text)
+{
+    QList<StockCountAddition> lines = StockCountAdditions::read(additions);
+    const StockCountValuation::Totals totals =
+        StockCountValuation::PRO_FeeFinal(values, lines, discount01Text, discount02Text);
+    StockCountAdditions::writeBack(additions, lines);
+    return totals;
+}
+
 } // namespace
 
 const QStringList &StockCountRows::fields()
@@ -90,35 +126,20 @@ StockCountValuation::Totals StockCountRows::calculateAll(MemoryTable &rows, QLis
                                                          const QString &discount01Text,
                                                          const QString &discount02Text)
 {
-    QList<StockCountRowValue> values;
-    if (rows.Active()) {
-        if (rows.state() != MemoryTable::State::Browse)
-            rows.Post();
-        const int current = rows.RecNo();
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            calculateCurrent(rows);
-            StockCountRowValue v = valueOf(rows);
-            v.FeeTrueRow = whole(rows, u"FeeTrueRow"_s);
-            v.FeeDisCount = whole(rows, u"FeeDisCount"_s);
-            v.FeeTax = whole(rows, u"FeeTax"_s);
-            v.FeeSallerCent = whole(rows, u"FeeSallerCent"_s);
-            v.FinalFeeRow = whole(rows, u"FinalFeeRow"_s);
-            values.append(v);
-        }
-        if (current > 0)
-            rows.setRecNo(current);
-    }
-    return StockCountValuation::PRO_FeeFinal(values, additions, discount01Text, discount02Text);
+    return StockCountValuation::PRO_FeeFinal(valuedRows(rows, true), additions, discount01Text, discount02Text);
 }
 
 StockCountValuation::Totals StockCountRows::calculateAll(MemoryTable &rows, MemoryTable &additions,
                                                          const QString &discount01Text,
                                                          const QString &discount02Text)
 {
-    QList<StockCountAddition> lines = StockCountAdditions::read(additions);
-    const StockCountValuation::Totals totals = calculateAll(rows, lines, discount01Text, discount02Text);
-    StockCountAdditions::writeBack(additions, lines);
-    return totals;
+    return totalsOver(valuedRows(rows, true), additions, discount01Text, discount02Text);
+}
+
+StockCountValuation::Totals StockCountRows::totalsOf(MemoryTable &rows, MemoryTable &additions,
+                                                     const QString &discount01Text, const QString &discount02Text)
+{
+    return totalsOver(valuedRows(rows, false), additions, discount01Text, discount02Text);
 }
 
 QString StockCountRows::goodsList(const MemoryTable &rows)

@@ -30,6 +30,12 @@ public:
     // lines that post nothing are deleted, the others get their shares.
     static StockCountValuation::Totals calculateAll(MemoryTable &rows, MemoryTable &additions,
                                                     const QString &discount01Text, const QString &discount02Text);
+    // The totals of rows every one of which is valued already (by
+    // calculateAll, or calculateCurrent on each): the same totals
+    // calculateAll answers, with no row valued again. The additions are
+    // handled as calculateAll handles them.
+    static StockCountValuation::Totals totalsOf(MemoryTable &rows, MemoryTable &additions,
+                                                const QString &discount01Text, const QString &discount02Text);
     // The goods ids of every row, each followed by ", ".
     static QString goodsList(const MemoryTable &rows);
 };

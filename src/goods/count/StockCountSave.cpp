@@ -94,17 +94,15 @@ bool StockCountSave::save(StockCountHeader &header, MemoryTable &rows, MemoryTab
         m_refusal = noAccount();
         return false;
     }
-    const auto calc = [&rows](bool) {
-        StockCountRows::calculateCurrent(rows);
-        return true;
-    };
-    if (!RowCheck(m_ctx).PRO_RowUpdate_SaveDoc(&rows, header.newWork ? 0 : header.idMain, calc,
+    // Every row is valued already: the row check values none again, and
+    // the totals are those of the rows it keeps as they stand.
+    if (!RowCheck(m_ctx).PRO_RowUpdate_SaveDoc(&rows, header.newWork ? 0 : header.idMain, {},
                                                StockCountCodes::kKind, true, true)
         || rows.IsEmpty()) {
         m_refusal = noRows();
         return false;
     }
-    m_totals = StockCountRows::calculateAll(rows, additionLines, header.discount01, header.discount02);
+    m_totals = StockCountRows::totalsOf(rows, additionLines, header.discount01, header.discount02);
     const QList<StockCountAddition> additions = StockCountAdditions::read(additionLines);
     prepareStoredRows(header, rows);
     prepareStoredAdditions(header, additions);

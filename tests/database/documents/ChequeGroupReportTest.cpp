@@ -169,6 +169,97 @@ TEST_P(ChequeGroupReport, PaidChequesGroupByTheirReceiver)
     EXPECT_EQ(ds.value(u"CodeWork"_s).toLongLong(), 11010);
 }
 
+// The report's lines are exactly what the engine's own grouping gives, value
+// for value and type for type, in its order: over payers whose names tie
+// (ordered by account), are empty, lie beyond the basic plane or start with
+// Latin letters, a payer no account row has, both cheque kinds and two
+// periods, and every filter the report takes.
+TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGrouping)
+{
+    const QList<qint64> payers{ali,
+                               reza,
+                               bank,
+                               account(1103, u"علی"_s),
+                               account(1104, u""_s),
+                               account(1105, u"Zed"_s),
+                               account(1106, u"𝒜 حساب"_s),
+                               account(1107, u"\uFB8A حساب"_s),
+                               999'999};
+    for (int i = 0; i < 240; ++i) {
+        const qint64 payer = payers.at(i * 7 % payers.size());
+        const auto day = [](int month, int day) {
+            return u"1403/%1/%2"_s.arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+        };
+        cheque(i % 5 == 0 ? 2 : 3, payer, day(1 + i % 12, 1 + i * 5 % 29), day(1 + i * 11 % 12, 1 + i * 3 % 30),
+               1000 + i * 7919 % 5000, 1 + i % 3, 1 + i % 6, 1 + i % 2, payers.at(i % payers.size()));
+    }
+    const auto engineGrouping = [this](const Filter &f) {
+        const bool paid = f.kind == 2;
+        const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
+        const QString side = paid ? u"Work"_s : u"Acc"_s;
+        QString where = u" AND Mn.ID_Input = :kind"_s;
+        QVariantMap values{{u"kind"_s, f.kind}};
+        const auto add = [&where, &values](bool on, const QString &clause, const QString &name, const QVariant &v) {
+            if (!on)
+                return;
+            where += u" AND "_s + clause;
+            values.insert(name, v);
+        };
+        add(f.status >= 1 && f.status <= 9, u"Lv01.Id_Status = :status"_s, u"status"_s, f.status);
+        add(f.type > 0, u"Lv01.CommericalType = :type"_s, u"type"_s, f.type);
+        add(f.payer > 0, u"Mn.Id_Acc = :payer"_s, u"payer"_s, f.payer);
+        add(f.years > 0, u"Mn.YearsID = :years"_s, u"years"_s, f.years);
+        add(!f.receiptFrom.isEmpty(), u"Mn.DocDate BETWEEN :r1 AND :r2"_s, u"r1"_s, f.receiptFrom);
+        values.insert(u"r2"_s, f.receiptTo);
+        add(!f.dueFrom.isEmpty(), u"Lv01.WorkDate BETWEEN :d1 AND :d2"_s, u"d1"_s, f.dueFrom);
+        values.insert(u"d2"_s, f.dueTo);
+        return db().readAll(
+            u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
+            "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
+            "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
+            "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
+            "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
+            "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
+            "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
+            "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s.arg(account, side, where),
+            values);
+    };
+    Filter paid;
+    paid.kind = 2;
+    const struct
+    {
+        const char *what;
+        Filter filter;
+    } cases[] = {
+        {"every received cheque", Filter()},
+        {"every paid cheque", paid},
+        {"one status", Filter().status_(4)},
+        {"one type in one period", Filter().type_(2).years_(2)},
+        {"one payer", Filter().payer_(payers.at(3))},
+        {"received and due within ranges",
+         Filter().received(u"1403/02/01"_s, u"1403/09/15"_s).due(u"1403/03/10"_s, u"1403/10/20"_s)},
+    };
+    for (const auto &c : cases) {
+        const DataSet expected = engineGrouping(c.filter);
+        const DataSet actual = report(c.filter);
+        ASSERT_EQ(actual.fieldNames().size(), expected.fieldNames().size()) << c.what;
+        for (int i = 0; i < expected.fieldNames().size(); ++i)
+            EXPECT_EQ(actual.fieldNames().at(i), expected.fieldNames().at(i)) << c.what;
+        ASSERT_EQ(actual.allRows().size(), expected.allRows().size()) << c.what;
+        EXPECT_GT(expected.allRows().size(), 0) << c.what;
+        const int typeName = expected.fieldIndex(u"CommericalType_Str"_s);
+        for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
+            QVariantList want = expected.allRows().at(r);
+            want[typeName] = actual.allRows().at(r).at(typeName);
+            for (qsizetype col = 0; col < want.size(); ++col) {
+                const QVariant &got = actual.allRows().at(r).at(col);
+                EXPECT_EQ(got, want.at(col)) << c.what << " line " << r << " column " << col;
+                EXPECT_EQ(got.typeId(), want.at(col).typeId()) << c.what << " line " << r << " column " << col;
+            }
+        }
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(ChequeGroupReport);
 
 } // namespace

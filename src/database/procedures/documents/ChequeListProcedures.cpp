@@ -1,5 +1,6 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -564,6 +565,29 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     return withNames(DataSet(columns, std::move(rows)), years);
 }
 
+// The grouped cheque report on SQLite, which groups by sorting every cheque
+// and calls each sum once a cheque: most of the report's time. The cheques
+// are summed here instead (ChequeGroupTotals), the few groups named after.
+// They are read from the cheques to their documents: a cheque's document is
+// found by its id, next to the one before's. PostgreSQL sums by hashing and
+// orders the names by its collation: it keeps its own grouping.
+DataSet summedHere(Database &db, const QString &account, const QString &suffix, const Conditions &w)
+{
+    QVariantList bound;
+    PreparedStatement cheques(db, PreparedStatement::positional(
+        u"SELECT %1, Lv01.CommericalType, Lv01.Fee, Lv01.WorkDate FROM RowChekLv01 Lv01 "
+        "CROSS JOIN MainChek Mn ON Mn.id = Lv01.Id_Main WHERE (1 = 1)%2"_s.arg(account, w.sql()),
+        w.values(), bound));
+    cheques.run(bound);
+    ChequeGroupTotals totals;
+    totals.addAll(cheques);
+    static const NameTable named{u"MainAcc", u"id", {u"shakhes"_s, u"nameacc"_s, u"CodeAcc"_s}};
+    return DataSet({u"IdAcc"_s, u"Shakhes"_s + suffix, u"Name"_s + suffix, u"Code"_s + suffix,
+                    u"CommericalType"_s, u"CommericalType_Str"_s, u"RecCount"_s, u"SumFee"_s, u"MinFee"_s,
+                    u"MaxFee"_s, u"MinWorkDate"_s, u"MaxWorkDate"_s},
+                   totals.rows(rowsOf(db, named, totals.accounts())));
+}
+
 // The cheque report summed per account and commercial type: count, total,
 // smallest and largest amount, earliest and latest due date. Received
 // cheques (and any kind but 2) group by the payer, the header's account, in
@@ -586,6 +610,8 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
         "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     const Conditions w = reportConditions(c);
+    if (!c.db().dialect().isPostgres())
+        return summedHere(c.db(), account, suffix, w);
     planForTheseValues(c.db());
     const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
