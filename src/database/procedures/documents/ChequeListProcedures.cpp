@@ -508,6 +508,9 @@ private:
     QVariantMap m_values;
 };
 
+// Each run of a list statement planned for its own values (below).
+void planForTheseValues(Database &db);
+
 // The cheque picker's list of one kind (2 paid, 3 received), filtered as the
 // picker was asked: 0 or a date shorter than 10 characters is no filter;
 // state 1 to 9 one state, 111 every state but 1. Received cheques asked for
@@ -540,6 +543,8 @@ DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
         w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
         w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
+    // Its filters too pick anything from one cheque to a year's.
+    planForTheseValues(c.db());
     return newestFirst(w.run(c.db(), QString(), chosen));
 }
 
