@@ -63,10 +63,11 @@ void fillCheques(Database &db)
     db.execDdl(QStringLiteral("ANALYZE"));
 }
 
+// The list the picker asks for, with the picker's columns.
 DataSet listed(bench::BenchCompany &company)
 {
     return company.connection().call(
-        QStringLiteral("AV_ViewChekLv01"),
+        QStringLiteral("AV_ViewChekLv01_Picker"),
         {{QStringLiteral("@InpOrOut"), 3}, {QStringLiteral("@Id_Status"), 1}, {QStringLiteral("@Id_Main"), 0},
          {QStringLiteral("@IdAcc_LastWorkChek"), 0}, {QStringLiteral("@IdAcc_Bank4OutChek"), 0},
          {QStringLiteral("@WorkDate01"), QStringLiteral("1403/10/01")},

@@ -5,6 +5,7 @@
 #include "platform/files/PickerSearchSettings.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridColumn.h"
 #include "treasury/cheques/ChequeForms.h"
 #include "treasury/cheques/TForm_1GridChek_Lv01.h"
 
@@ -141,6 +142,20 @@ TEST_P(ChequePickerFormTest, SwitchesComeBackAsTheyWereLeft)
         tick({});
         open();
         EXPECT_EQ(picker->switches(), s);
+    }
+}
+
+// The list holds the picker's columns only: every field the grid shows, for
+// either kind, is among them.
+TEST_P(ChequePickerFormTest, TheListHoldsEveryFieldTheGridShows)
+{
+    open();
+    for (int kind : {ChequeCodes::kReceivedKind, ChequeCodes::kPaidKind}) {
+        SCOPED_TRACE(kind);
+        picker->prepare({0, 0, kind});
+        for (const GridColumn &column : on<DBGridEh>("DBGridEh_View")->gridColumns())
+            if (!column.FieldName.isEmpty())
+                EXPECT_GE(picker->rows().fieldIndex(column.FieldName), 0) << column.FieldName.toStdString();
     }
 }
 

@@ -24,22 +24,22 @@ void ChequePicker::PRO_Views_ChekLv01(quint16 Left_ChekViewFrm, quint16 Top_Chek
     m_accounts.PRO_SetZero4_IDArraySelectRow();
     View_ChekLv01 = DataSet();
     try {
-        View_ChekLv01 = m_env.connection().call(u"AV_ViewChekLv01"_s,
-                                                {{u"@InpOrOut"_s, InpOrOut},
-                                                 {u"@Id_Status"_s, Id_Status},
-                                                 {u"@Id_Main"_s, qint64(Id_Main)},
-                                                 {u"@IdAcc_LastWorkChek"_s, qint64(IdAcc_LastWorkChek)},
-                                                 {u"@IdAcc_Bank4OutChek"_s, qint64(IdAcc_Bank4OutChek)},
-                                                 {u"@WorkDate01"_s, WorkDate01},
-                                                 {u"@WorkDate02"_s, WorkDate02},
-                                                 {u"@DocDate01"_s, DocDate01},
-                                                 {u"@DocDate02"_s, DocDate02},
-                                                 {u"@Lv01_IdAcc"_s, Lv01_IdAcc},
-                                                 {u"@DateLastWork01"_s, DateLastWork01},
-                                                 {u"@DateLastWork02"_s, DateLastWork02},
-                                                 {u"@Id_TafsiliLastWorkChek"_s, qint64(Id_TafsiliLastWorkChek)},
-                                                 {u"@IdTafsili4OutChek"_s, qint64(IdTafsili4OutChek)},
-                                                 {u"@Lv01_IdTafsili"_s, Lv01_IdTafsili}});
+        View_ChekLv01 = m_env.connection().call(u"AV_ViewChekLv01_Picker"_s,
+                                                       {{u"@InpOrOut"_s, InpOrOut},
+                                                        {u"@Id_Status"_s, Id_Status},
+                                                        {u"@Id_Main"_s, qint64(Id_Main)},
+                                                        {u"@IdAcc_LastWorkChek"_s, qint64(IdAcc_LastWorkChek)},
+                                                        {u"@IdAcc_Bank4OutChek"_s, qint64(IdAcc_Bank4OutChek)},
+                                                        {u"@WorkDate01"_s, WorkDate01},
+                                                        {u"@WorkDate02"_s, WorkDate02},
+                                                        {u"@DocDate01"_s, DocDate01},
+                                                        {u"@DocDate02"_s, DocDate02},
+                                                        {u"@Lv01_IdAcc"_s, Lv01_IdAcc},
+                                                        {u"@DateLastWork01"_s, DateLastWork01},
+                                                        {u"@DateLastWork02"_s, DateLastWork02},
+                                                        {u"@Id_TafsiliLastWorkChek"_s, qint64(Id_TafsiliLastWorkChek)},
+                                                        {u"@IdTafsili4OutChek"_s, qint64(IdTafsili4OutChek)},
+                                                        {u"@Lv01_IdTafsili"_s, Lv01_IdTafsili}});
     } catch (const std::exception &e) {
         m_env.reportError(&e, true, u"Listing the cheques failed"_s, u"PRO_Views_ChekLv01"_s);
         return;

@@ -19,8 +19,9 @@ struct ChequePickerShow
 };
 
 // The cheque operations' picker: lists the cheques of a kind by state,
-// accounts and dates into View_ChekLv01, which the picker shows, and takes
-// the chosen line into the hub's cheque-line record.
+// accounts and dates into View_ChekLv01, which the picker shows (the
+// columns it shows and searches, with their ids and codes), and takes the
+// chosen line, read again whole, into the hub's cheque-line record.
 class ChequePicker
 {
 public:

@@ -637,14 +637,43 @@ void MemoryTable::appendRows(const QVector<QVariantList> &rows)
     if (rows.isEmpty())
         return;
     checkBrowseMode();
-    const qsizetype wanted = m_records.size() + rows.size();
-    if (m_records.capacity() < wanted)
-        m_records.reserve(qMax(wanted, 2 * m_records.size()));
     QVector<QVariantList> values;
     values.reserve(rows.size());
     for (const QVariantList &row : rows)
         values.append(held(row));
-    for (QVariantList &row : values)
+    appendHeld(std::move(values));
+}
+
+void MemoryTable::appendCopies(const QVariantList &line, const QList<int> &fields, const QVariantList &values)
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("The table is not open"));
+    if (fields.isEmpty() || values.size() < fields.size())
+        return;
+    checkBrowseMode();
+    const QVariantList base = held(line);
+    QVector<QVariantList> rows;
+    rows.reserve(values.size() / fields.size());
+    for (qsizetype from = 0; from + fields.size() <= values.size(); from += fields.size()) {
+        QVariantList row = base;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const int field = fields.at(i);
+            const QVariant &value = values.at(from + i);
+            row[field] = heldAsIs(field, value) ? value : coerce(field, value);
+        }
+        rows.append(std::move(row));
+    }
+    appendHeld(std::move(rows));
+}
+
+// Rows whose values the fields hold as they are, appended after every
+// other; the last one becomes the current row.
+void MemoryTable::appendHeld(QVector<QVariantList> &&rows)
+{
+    const qsizetype wanted = m_records.size() + rows.size();
+    if (m_records.capacity() < wanted)
+        m_records.reserve(qMax(wanted, 2 * m_records.size()));
+    for (QVariantList &row : rows)
         appendRecord(std::move(row));
     m_pos = int(m_view.size()) - 1;
     m_bof = false;

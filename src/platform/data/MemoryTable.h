@@ -138,6 +138,11 @@ public:
     // last row becomes the current one. A value a field cannot hold throws
     // before any row is appended.
     void appendRows(const QVector<QVariantList> &rows);
+    // appendRows of rows alike but for a few fields: one row a group of
+    // values (as many as fields, row after row), a copy of line with those
+    // fields (by position) set to the group's values in their order. The
+    // line is held once, the values one by one.
+    void appendCopies(const QVariantList &line, const QList<int> &fields, const QVariantList &values);
     // Writes values (by field position) into the visible row at pos
     // (0-based) as setValue and Post would with that row current, without
     // moving to it: a pending edit is posted first, each value is held as
@@ -229,6 +234,7 @@ private:
     QVariant coerce(int field, const QVariant &value) const;
     bool heldAsIs(int field, const QVariant &value) const;
     QVariantList held(const QVariantList &values) const;
+    void appendHeld(QVector<QVariantList> &&rows);
     void appendRecord(QVariantList values);
     void detectFieldTypes();
     void rebuildOrder();

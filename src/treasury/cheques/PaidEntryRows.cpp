@@ -53,29 +53,23 @@ int PaidEntryRows::fillFromSheets(const DataSet &sheets, qint64 notesAccount, in
     at(u"Id_InpUnit"_s) = 0;
     at(u"Id_AccLast"_s) = notesAccount;
     at(u"CommericalType"_s) = commercialType;
-    // Each line is a copy of the one before with the leaf's own fields set
-    // (written by position: a line handed over shares its values until then).
-    const int listed = fieldOf(u"IDPluss_4WorkCheck"_s);
-    const int book = fieldOf(u"IdCheckBook"_s);
-    const int number = fieldOf(u"ChekNumber"_s);
-    const int registry = fieldOf(u"SayyadNum"_s);
-    QVector<QVariantList> lines;
+    // Each line is a copy of that one with the leaf's own fields set.
+    const QList<int> own{fieldOf(u"IDPluss_4WorkCheck"_s), fieldOf(u"IdCheckBook"_s), fieldOf(u"ChekNumber"_s),
+                         fieldOf(u"SayyadNum"_s)};
+    QVariantList values;
+    values.reserve(sheets.RecordCount() * own.size());
     for (const QVariantList &sheet : sheets.allRows()) {
         if (sheet.at(status).toInt() != kUsableLeaf)
             continue;
         const qint64 id = sheet.at(leaf).toLongLong();
-        line[listed] = id;
-        line[book] = -id;
-        line[number] = sheet.at(serial).toString();
-        line[registry] = sheet.at(sayyad).toString();
-        lines.append(line);
+        values << id << -id << sheet.at(serial).toString() << sheet.at(sayyad).toString();
     }
     // The grid hears the new rows as one reset, not one signal a row.
     m_table.DisableControls();
     const auto quiet = qScopeGuard([this] { m_table.EnableControls(); });
-    m_table.appendRows(lines);
+    m_table.appendCopies(line, own, values);
     m_table.First();
-    return int(lines.size());
+    return int(values.size() / own.size());
 }
 
 void PaidEntryRows::useReceiver(const Receiver &receiver)

@@ -143,6 +143,62 @@ TEST_P(ChequePickerTest, FiltersFollowTheKindStateAccountsAndDates)
     EXPECT_EQ(shown.size(), int(std::size(cases)));
 }
 
+// The picker reads its list with its own columns only: each of them holds
+// what the whole list holds, line for line, in the same order.
+TEST_P(ChequePickerTest, TheListHoldsTheWholeListsValuesInItsColumns)
+{
+    db().exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc, CostCentral) VALUES "
+                             "(500, 1201, 1201, 'بانک ملت', 11), (501, 1202, 1202, 'بانک ملی', 12), "
+                             "(700, 1401, 1401, 'اسناد دریافتنی', 12), (900, 100900, 100900, 'طرف الف', 11)"));
+    db().exec(QStringLiteral("UPDATE RowChekLv01 SET Id_Acc = 900, AccDesc = 'ملت', CommericalType = 2, "
+                             "DateLastWork = '1403/04/01', IDTafsili = 3 WHERE Id_Status = 2"));
+    db().exec(QStringLiteral("UPDATE RowChekLv01 SET Id_Acc = 901, CommericalType = 1 WHERE Id_Status <> 2"));
+    struct Case
+    {
+        const char *what;
+        int kind;
+        quint16 status;
+        quint32 lastAcc, bankAcc;
+    };
+    const Case cases[] = {
+        {"received, every state", 3, 0, 0, 0},
+        {"paid, every state", 2, 0, 0, 0},
+        {"received, every state but 1", 3, 111, 0, 0},
+        {"paid on one bank", 2, 0, 0, 500},
+        {"held by an account", 2, 0, 700, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        pickers->cheques.PRO_Views_ChekLv01(0, 0, c.kind, c.status, 0, c.lastAcc, c.bankAcc, QString(), QString(),
+                                            QString(), QString(), 0, QString(), QString(), 0, 0, 0);
+        const DataSet whole = env().connection().call(
+            QStringLiteral("AV_ViewChekLv01"),
+            {{QStringLiteral("@InpOrOut"), c.kind}, {QStringLiteral("@Id_Status"), c.status},
+             {QStringLiteral("@Id_Main"), 0}, {QStringLiteral("@IdAcc_LastWorkChek"), c.lastAcc},
+             {QStringLiteral("@IdAcc_Bank4OutChek"), c.bankAcc}, {QStringLiteral("@WorkDate01"), QString()},
+             {QStringLiteral("@WorkDate02"), QString()}, {QStringLiteral("@DocDate01"), QString()},
+             {QStringLiteral("@DocDate02"), QString()}, {QStringLiteral("@Lv01_IdAcc"), 0},
+             {QStringLiteral("@DateLastWork01"), QString()}, {QStringLiteral("@DateLastWork02"), QString()},
+             {QStringLiteral("@Id_TafsiliLastWorkChek"), 0}, {QStringLiteral("@IdTafsili4OutChek"), 0},
+             {QStringLiteral("@Lv01_IdTafsili"), 0}});
+        const DataSet &picked = pickers->cheques.View_ChekLv01;
+        ASSERT_GT(whole.RecordCount(), 0);
+        ASSERT_EQ(picked.RecordCount(), whole.RecordCount());
+        EXPECT_LT(picked.FieldCount(), whole.FieldCount());
+        const QVector<QVariantList> pickedRows = picked.allRows();
+        const QVector<QVariantList> wholeRows = whole.allRows();
+        for (int f = 0; f < picked.FieldCount(); ++f) {
+            const QString name = picked.fieldNames().at(f);
+            const int w = whole.fieldIndex(name);
+            ASSERT_GE(w, 0) << name.toStdString();
+            for (qsizetype r = 0; r < pickedRows.size(); ++r) {
+                EXPECT_EQ(pickedRows.at(r).at(f), wholeRows.at(r).at(w)) << name.toStdString() << ", line " << r;
+                EXPECT_EQ(pickedRows.at(r).at(f).typeId(), wholeRows.at(r).at(w).typeId()) << name.toStdString();
+            }
+        }
+    }
+}
+
 TEST_P(ChequePickerTest, TheChosenRowFillsTheChequeLineRecord)
 {
     records->documents.MainAndRow_ChekLv01.ID_Row = 77;

@@ -390,6 +390,61 @@ TEST(MemoryTableRows, RowsAppendedTogetherMatchRowsAppendedOneByOne)
     EXPECT_FALSE(t.UpdatesPending());
 }
 
+// Copies of one line with a few fields set hold what the same rows written
+// out whole and appended together hold, of the same types; a value a field
+// refuses appends nothing.
+TEST(MemoryTableRows, CopiesOfALineMatchTheRowsWrittenOut)
+{
+    const struct
+    {
+        const char *what;
+        QVariantList line;
+        QList<int> fields;
+        QVariantList values;
+    } cases[] = {
+        {"values as the fields hold them", {0, u"ت"_s, qint64(9)}, {0, 2}, {4, qint64(1), 5, qint64(-2)}},
+        {"a line and values typed as text", {u"7"_s, u"ج"_s, u"1,250"_s}, {2, 1}, {u"3"_s, u"ح"_s, u""_s, u"خ"_s}},
+        {"values of other types", {qint64(8), u"د"_s, 2.0}, {0}, {u"9"_s, 12}},
+        {"a short line", {}, {1}, {u"ذ"_s}},
+        {"no values", {1, u"ر"_s, qint64(1)}, {0}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<QVariantList> written;
+        for (qsizetype from = 0; from < c.values.size(); from += c.fields.size()) {
+            QVariantList row = c.line;
+            row.resize(3);
+            for (qsizetype i = 0; i < c.fields.size(); ++i)
+                row[c.fields.at(i)] = c.values.at(from + i);
+            written << row;
+        }
+        MemoryTable together;
+        MemoryTable copies;
+        for (MemoryTable *t : {&together, &copies})
+            t->load(sample());
+        together.appendRows(written);
+        QSignalSpy resets(&copies, &MemoryTable::rowsReset);
+        copies.appendCopies(c.line, c.fields, c.values);
+        EXPECT_EQ(resets.count(), written.isEmpty() ? 0 : 1);
+        EXPECT_EQ(copies.RecNo(), together.RecNo());
+        ASSERT_EQ(copies.RecordCount(), together.RecordCount());
+        for (int p = 0; p < together.RecordCount(); ++p) {
+            const QVariantList want = together.rowAt(p);
+            const QVariantList got = copies.rowAt(p);
+            EXPECT_EQ(got, want) << p;
+            for (int f = 0; f < want.size(); ++f)
+                EXPECT_EQ(got.at(f).metaType(), want.at(f).metaType()) << p << " " << f;
+            EXPECT_EQ(copies.rowStateAt(p), together.rowStateAt(p)) << p;
+        }
+        EXPECT_EQ(copies.changes().size(), together.changes().size());
+    }
+    MemoryTable t;
+    t.load(sample());
+    EXPECT_THROW(t.appendCopies({4, u"ت"_s, qint64(9)}, {2}, {qint64(1), u"abc"_s}), DbError);
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_FALSE(t.UpdatesPending());
+}
+
 TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)
 {
     MemoryTable t;

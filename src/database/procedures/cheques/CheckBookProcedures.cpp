@@ -113,6 +113,11 @@ const char *const kChequeSources =
     "AND s.IdMain4MainCheck > 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
     "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 ";
 
+// The same sources for a leaf taken as carrying no cheque.
+const char *const kNoChequeSources =
+    "LEFT JOIN RowChekLv01 r ON 1 = 0 LEFT JOIN MainAcc pa ON pa.id = r.Id_Acc "
+    "LEFT JOIN MainTafsili pt ON pt.ID = r.IDTafsili AND r.IDTafsili > 0 ";
+
 // The leaves of one bank, read in steps rather than as one join of every
 // leaf with the cheque tables: a bank holds thousands of leaves, most of
 // them unused, whose cheque columns are all alike but for the id. The
@@ -131,45 +136,44 @@ public:
     }
 
     // Every leaf with its cheque, or only the leaves without one; in no
-    // particular order.
+    // particular order. Each leaf is read with the cheque columns of an
+    // unused leaf already in its row, which a leaf carrying a cheque then
+    // takes from it.
     DataSet read(bool withCheques)
     {
-        DataSet leaves = PreparedStatement::query(
-            m_db,
-            u"SELECT %1 FROM CheckBook s WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili"_s.arg(
-                QLatin1StringView(kLeafColumns)),
-            m_values);
+        const QVariantList unused = unusedColumns();
+        DataSet leaves = leavesWith(unused);
         const int id = leaves.fieldIndex(u"Id"_s);
-        const int negatedId = leaves.FieldCount();
+        const int width = leafWidth();
+        const int negatedId = width;
         const QHash<qint64, QVector<QVariantList>> cheques =
             withCheques ? written(leaves) : QHash<qint64, QVector<QVariantList>>();
         const QSet<qint64> carrying = withCheques ? QSet<qint64>() : leavesWithCheque(leaves);
-        QStringList columns = leaves.fieldNames();
+        const QMetaType idType = unused.isEmpty() ? QMetaType() : unused.first().metaType();
+        // Without a leaf the statement had no cheque columns to add.
+        const QStringList columns = unused.isEmpty() ? leaves.fieldNames() + m_chequeColumns : leaves.fieldNames();
         QVector<QVariantList> out;
         out.reserve(leaves.RecordCount());
-        QVariantList unused;
         for (QVariantList &row : std::move(leaves).allRows()) {
             const qint64 leaf = row.at(id).toLongLong();
             const auto onLeaf = cheques.constFind(leaf);
             if (onLeaf != cheques.cend()) {
-                for (const QVariantList &cheque : *onLeaf)
-                    out.append(row + cheque);
+                for (const QVariantList &cheque : *onLeaf) {
+                    QVariantList line = row;
+                    for (qsizetype c = 0; c < cheque.size(); ++c)
+                        line[width + c] = cheque.at(c);
+                    out.append(std::move(line));
+                }
                 continue;
             }
             if (carrying.contains(leaf))
                 continue;
-            if (unused.isEmpty())
-                unused = unusedColumns(leaf);
-            row.append(unused);
-            QVariant &negated = row[negatedId];
-            const QMetaType type = negated.metaType();
-            negated = QVariant(-leaf);
-            negated.convert(type);
+            QVariant negated(-leaf);
+            negated.convert(idType);
+            row[negatedId] = std::move(negated);
             out.append(std::move(row));
         }
-        if (m_chequeColumns.isEmpty())
-            unusedColumns(0);
-        return DataSet(columns + m_chequeColumns, std::move(out));
+        return DataSet(columns, std::move(out));
     }
 
 private:
@@ -246,17 +250,33 @@ private:
         return carrying;
     }
 
-    // The cheque columns of a leaf without a cheque (leaf 0: none, for the
-    // columns' names only).
-    QVariantList unusedColumns(qint64 leaf)
+    // The number of a leaf's own columns (kLeafColumns).
+    static int leafWidth() { return int(std::count(kLeafColumns, kLeafColumns + qstrlen(kLeafColumns), ',')) + 1; }
+
+    // The bank's leaves, each row followed by the given cheque columns.
+    DataSet leavesWith(const QVariantList &chequeColumns)
     {
-        QVariantMap values = m_values;
-        values.insert(u"leaf"_s, leaf);
+        QList<PreparedStatement::FixedColumn> fixed;
+        for (qsizetype c = 0; c < chequeColumns.size(); ++c)
+            fixed.append({leafWidth() + int(c), m_chequeColumns.at(c), chequeColumns.at(c)});
+        QVariantList bound;
+        PreparedStatement statement(
+            m_db, PreparedStatement::positional(u"SELECT %1 FROM CheckBook s WHERE s.Id_Acc = :acc "
+                                                "AND s.IDTafsili = :tafsili"_s.arg(QLatin1StringView(kLeafColumns)),
+                                                m_values, bound));
+        return statement.readAll(bound, fixed);
+    }
+
+    // The cheque columns of a leaf of the bank without a cheque, as the
+    // engine answers them; none when the bank has no leaf (the columns'
+    // names are kept either way).
+    QVariantList unusedColumns()
+    {
         DataSet one = PreparedStatement::query(
             m_db,
-            u"SELECT %1 FROM CheckBook s %2 WHERE s.Id = :leaf"_s.arg(QLatin1StringView(kChequeColumns),
-                                                                    QLatin1StringView(kChequeSources)),
-            values);
+            u"SELECT %1 FROM CheckBook s %2 WHERE s.Id_Acc = :acc AND s.IDTafsili = :tafsili LIMIT 1"_s.arg(
+                QLatin1StringView(kChequeColumns), QLatin1StringView(kNoChequeSources)),
+            m_values);
         m_chequeColumns = one.fieldNames();
         return one.IsEmpty() ? QVariantList() : std::move(one).allRows().first();
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -104,12 +105,34 @@ bool isConstant(const LineColumn &c)
     return qstrcmp(c.sql, "''") == 0 || qstrcmp(c.sql, "0") == 0;
 }
 
-// "SELECT sql AS name, ..." of the columns that are (constant) or are not.
-QString selectOf(bool constant)
+// Which of kLineColumns a list reads.
+using ColumnChoice = bool (*)(const LineColumn &);
+
+bool everyColumn(const LineColumn &)
+{
+    return true;
+}
+
+// The cheque picker's columns: those its grid shows and searches, the ones
+// they are made from, and the id and number a choice hands over. A chosen
+// cheque is read again whole by its id.
+bool pickerColumn(const LineColumn &c)
+{
+    static const QSet<QByteArray> names{
+        "ID",         "Id_Main",    "ID_Input",       "Mn_IdAcc",  "Mn_Name",      "WorkDate",
+        "Lv01_IdAcc", "Lv01_Name",  "Lv01_Shakhes",   "Lv01_AccDesc", "ChekNumber", "Fee",
+        "CommericalType", "CommericalType_Str", "Id_Status", "Str_Status", "Id_AccLast", "Name_AccLast",
+        "DateLastWork"};
+    return names.contains(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
+}
+
+// "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
+// not.
+QString selectOf(bool constant, ColumnChoice chosen)
 {
     QStringList columns;
     for (const LineColumn &c : kLineColumns)
-        if (isConstant(c) == constant)
+        if (isConstant(c) == constant && chosen(c))
             columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
     return u"SELECT "_s + columns.join(u", "_s);
 }
@@ -272,31 +295,45 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
     return DataSet(lines.fieldNames(), std::move(rows));
 }
 
-// The cheque lines (kLineColumns, kLineSources) with each line's latest
-// operation (the one the line keeps), and with a period also the kind of its
-// latest operation within the period :periodYears (KindInYears): the latest
-// one when it is of that period, else found by an index seek on the line's
-// movements, which only lines moved again in a later period need.
-QString chequeLines(bool withPeriod = false)
+// Whether a chosen column shows the line's latest operation (lo).
+bool showsLatestOperation(ColumnChoice chosen)
 {
-    return selectOf(false)
+    return std::any_of(std::cbegin(kLineColumns), std::cend(kLineColumns), [chosen](const LineColumn &c) {
+        return chosen(c) && std::strstr(c.sql, "lo.") != nullptr;
+    });
+}
+
+// The cheque lines (kLineColumns, kLineSources) with each line's latest
+// operation (the one the line keeps) when a column shows it, and with a
+// period also the kind of its latest operation within the period
+// :periodYears (KindInYears): the latest one when it is of that period, else
+// found by an index seek on the line's movements, which only lines moved
+// again in a later period need.
+QString chequeLines(bool withPeriod = false, ColumnChoice chosen = everyColumn)
+{
+    const QString latest = withPeriod || showsLatestOperation(chosen)
+                               ? u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s
+                               : QString();
+    return selectOf(false, chosen)
            + (withPeriod ? u", CASE WHEN Lv01.LastOpMain = 0 THEN 0 WHEN Lv01.LastOpYears = :periodYears "
                            "THEN COALESCE(lo.ID_Input, 0) ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
                            "WHERE ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 WHERE l3.Id_Source = Lv01.ID "
                            "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
                          : u" "_s)
-           + QString::fromUtf8(kLineSources) + u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s;
+           + QString::fromUtf8(kLineSources) + latest;
 }
 
-// The constant columns of kLineColumns in their places, each with the name
-// and value the engine gives it, read once.
-QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
+// The chosen constant columns of kLineColumns in their places among the
+// chosen ones, each with the name and value the engine gives it, read once.
+QList<PreparedStatement::FixedColumn> constantColumns(Database &db, ColumnChoice chosen)
 {
-    const DataSet constants = db.readAll(selectOf(true));
+    const DataSet constants = db.readAll(selectOf(true, chosen));
     const QVariantList values = constants.allRows().value(0);
     QList<PreparedStatement::FixedColumn> fixed;
     int place = 0;
     for (const LineColumn &c : kLineColumns) {
+        if (!chosen(c))
+            continue;
         if (isConstant(c)) {
             const int column = int(fixed.size());
             fixed.append({place, constants.fieldNames().at(column), values.at(column)});
@@ -306,11 +343,12 @@ QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
     return fixed;
 }
 
-// The lines a statement over chequeLines() picks, their columns in the order
-// of kLineColumns (then any the statement adds), with their names.
-DataSet readLines(Database &db, const QString &sql, const QVariantMap &values)
+// The lines a statement over chequeLines(.., chosen) picks, their chosen
+// columns in the order of kLineColumns (then any the statement adds), with
+// their names.
+DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen = everyColumn)
 {
-    const QList<PreparedStatement::FixedColumn> constants = constantColumns(db);
+    const QList<PreparedStatement::FixedColumn> constants = constantColumns(db, chosen);
     QVariantList bound;
     PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
     return withAccountNames(db, statement.readAll(bound, constants));
@@ -460,9 +498,10 @@ public:
     }
     const QString &sql() const { return m_sql; }
     const QVariantMap &values() const { return m_values; }
-    DataSet run(Database &db, const QString &order) const
+    DataSet run(Database &db, const QString &order, ColumnChoice chosen = everyColumn) const
     {
-        return withNames(readLines(db, chequeLines() + u"WHERE (1 = 1)"_s + m_sql + order, m_values));
+        return withNames(
+            readLines(db, chequeLines(false, chosen) + u"WHERE (1 = 1)"_s + m_sql + order, m_values, chosen));
     }
 
 private:
@@ -470,11 +509,15 @@ private:
     QVariantMap m_values;
 };
 
+// Each run of a list statement planned for its own values (below).
+void planForTheseValues(Database &db);
+
 // The cheque picker's list of one kind (2 paid, 3 received), filtered as the
 // picker was asked: 0 or a date shorter than 10 characters is no filter;
 // state 1 to 9 one state, 111 every state but 1. Received cheques asked for
 // by both their last-work account and a bank account keep only the first.
-DataSet avViewChekLv01(ProcedureContext &c)
+// Every line column, or the chosen ones.
+DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
 {
     const int kind = c.integer(u"@InpOrOut"_s);
     Conditions w;
@@ -501,7 +544,21 @@ DataSet avViewChekLv01(ProcedureContext &c)
         w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
         w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
-    return newestFirst(w.run(c.db(), QString()));
+    // Its filters too pick anything from one cheque to a year's.
+    planForTheseValues(c.db());
+    return newestFirst(w.run(c.db(), QString(), chosen));
+}
+
+DataSet avViewChekLv01(ProcedureContext &c)
+{
+    return chequesToPick(c, everyColumn);
+}
+
+// The picker's list with the picker's columns only: a list of tens of
+// thousands of cheques is read several times faster without the rest.
+DataSet avViewChekLv01Picker(ProcedureContext &c)
+{
+    return chequesToPick(c, pickerColumn);
 }
 
 // The report's filters pick anything from a handful of cheques to most of
@@ -689,16 +746,21 @@ QStringList reportParams()
             u"@YearsID_In"_s,     u"@CommericalType_In"_s};
 }
 
+// The fifteen parameters of the picker's list.
+QStringList pickerParams()
+{
+    return {u"@InpOrOut"_s,         u"@Id_Status"_s,          u"@Id_Main"_s,           u"@IdAcc_LastWorkChek"_s,
+            u"@IdAcc_Bank4OutChek"_s, u"@WorkDate01"_s,       u"@WorkDate02"_s,        u"@DocDate01"_s,
+            u"@DocDate02"_s,        u"@Lv01_IdAcc"_s,         u"@DateLastWork01"_s,    u"@DateLastWork02"_s,
+            u"@Id_TafsiliLastWorkChek"_s, u"@IdTafsili4OutChek"_s, u"@Lv01_IdTafsili"_s};
+}
+
 } // namespace
 
 void registerChequeListProcedures(ProcedureRegistry &registry)
 {
-    registry.add(u"AV_ViewChekLv01"_s,
-                 {u"@InpOrOut"_s, u"@Id_Status"_s, u"@Id_Main"_s, u"@IdAcc_LastWorkChek"_s, u"@IdAcc_Bank4OutChek"_s,
-                  u"@WorkDate01"_s, u"@WorkDate02"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@Lv01_IdAcc"_s,
-                  u"@DateLastWork01"_s, u"@DateLastWork02"_s, u"@Id_TafsiliLastWorkChek"_s, u"@IdTafsili4OutChek"_s,
-                  u"@Lv01_IdTafsili"_s},
-                 avViewChekLv01);
+    registry.add(u"AV_ViewChekLv01"_s, pickerParams(), avViewChekLv01);
+    registry.add(u"AV_ViewChekLv01_Picker"_s, pickerParams(), avViewChekLv01Picker);
     registry.add(u"AV_ViewAllDetailOfChek"_s, reportParams(), avViewAllDetailOfChek);
     registry.add(u"AV_ViewGroupAllDetailOfChek"_s, reportParams(), avViewGroupAllDetailOfChek);
     registry.add(u"AC_ConfigChekLv01"_s,
