@@ -18,6 +18,18 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A digit of any script; the Arabic block's two sets of digits are told
+// apart without the character tables.
+bool isDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return isAsciiDigit(c);
+    if (u >= 0x0600 && u <= 0x06FF)
+        return (u >= 0x0660 && u <= 0x0669) || (u >= 0x06F0 && u <= 0x06F9);
+    return c.isDigit();
+}
+
 // Where a text's closing plain number starts, or -1 when the text is no
 // family member: the number is 1 to kMaxDigits ASCII digits with no leading
 // zero, and the part before it holds no digit of any script (nor anything
@@ -31,9 +43,15 @@ qsizetype numberStart(const QString &text)
     if (digits == 0 || digits > kMaxDigits || (digits > 1 && text.at(start) == u'0'))
         return -1;
     for (qsizetype i = 0; i < start; ++i)
-        if (text.at(i).isDigit() || text.at(i).isSurrogate())
+        if (isDigit(text.at(i)) || text.at(i).isSurrogate())
             return -1;
     return start;
+}
+
+// Whether the text starts with head, head being as long as its start.
+bool startsWith(const QString &text, QStringView head)
+{
+    return std::equal(head.begin(), head.end(), text.cbegin());
 }
 
 qint64 numberFrom(const QString &text, qsizetype start)
@@ -70,10 +88,13 @@ struct Distinct
     std::vector<QString> texts;
     std::vector<qint64> indexOf;   // by position in the input
 
-    Distinct(const std::vector<QString> &all, const std::vector<size_t> &positions) : indexOf(all.size(), -1)
+    // positions: every text when null.
+    Distinct(const std::vector<QString> &all, const std::vector<size_t> *positions) : indexOf(all.size(), -1)
     {
         QHash<QString, qint64> seen;
-        for (const size_t p : positions) {
+        const size_t count = positions ? positions->size() : all.size();
+        for (size_t i = 0; i < count; ++i) {
+            const size_t p = positions ? (*positions)[i] : i;
             const auto found = seen.constFind(all[p]);
             if (found != seen.cend()) {
                 indexOf[p] = *found;
@@ -88,9 +109,7 @@ struct Distinct
 
 std::vector<qint64> plainRanks(const std::vector<QString> &texts, const QCollator &collator)
 {
-    std::vector<size_t> all(texts.size());
-    std::iota(all.begin(), all.end(), size_t(0));
-    const Distinct distinct(texts, all);
+    const Distinct distinct(texts, nullptr);
     const std::vector<qint64> ranks = keyRanks(distinct.texts, collator);
     std::vector<qint64> out(texts.size());
     for (size_t p = 0; p < texts.size(); ++p)
@@ -98,45 +117,83 @@ std::vector<qint64> plainRanks(const std::vector<QString> &texts, const QCollato
     return out;
 }
 
-// The family of numbered texts under the most common prefix.
+// Numbers mostly this close together are indexed by a table as wide as
+// their range rather than by a sort.
+constexpr qint64 kDenseSpread = 4;
+
+// The family of numbered texts under the prefix that more than half of the
+// numbered texts share, if one does (found by a majority vote, so that no
+// text is hashed). Empty when the family is less than half of the texts.
 struct Family
 {
     QString prefix;
     std::vector<size_t> members;   // positions in the input
     std::vector<size_t> others;
     std::vector<qint64> numbers;   // the members' distinct numbers, ascending
+    std::vector<size_t> indexOf;   // by member: its number's place in numbers
 
-    Family(const std::vector<QString> &texts)
+    explicit Family(const std::vector<QString> &texts)
     {
         std::vector<qsizetype> starts(texts.size());
-        QHash<QStringView, qsizetype> sizes;
-        qsizetype largest = 0;
+        QStringView leader;
+        qsizetype votes = 0;
         for (size_t p = 0; p < texts.size(); ++p) {
             starts[p] = numberStart(texts[p]);
             if (starts[p] < 0)
                 continue;
-            const QStringView head = QStringView(texts[p]).left(starts[p]);
-            const qsizetype size = ++sizes[head];
-            if (size > largest) {
-                largest = size;
-                prefix = head.toString();
-            }
+            if (votes == 0)
+                leader = QStringView(texts[p]).left(starts[p]);
+            votes += starts[p] == leader.size() && startsWith(texts[p], leader) ? 1 : -1;
         }
+        if (votes <= 0)
+            return;
+        std::vector<bool> member(texts.size());
+        size_t count = 0;
         for (size_t p = 0; p < texts.size(); ++p) {
-            const bool member = starts[p] == prefix.size() && largest > 0 && texts[p].startsWith(prefix);
-            (member ? members : others).push_back(p);
-            if (member)
-                numbers.push_back(numberFrom(texts[p], starts[p]));
+            member[p] = starts[p] == leader.size() && startsWith(texts[p], leader);
+            count += member[p] ? 1 : 0;
         }
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        if (count == 0 || count < texts.size() / 2)
+            return;
+        prefix = leader.toString();
+        std::vector<qint64> numberOf;
+        for (size_t p = 0; p < texts.size(); ++p) {
+            if (!member[p]) {
+                others.push_back(p);
+                continue;
+            }
+            members.push_back(p);
+            numberOf.push_back(numberFrom(texts[p], starts[p]));
+        }
+        index(numberOf);
     }
 
+    bool isEmpty() const { return members.empty(); }
     QString text(size_t index) const { return prefix + QString::number(numbers[index]); }
-    size_t indexOf(const QString &member) const
+
+private:
+    void index(const std::vector<qint64> &numberOf)
     {
-        const qint64 n = numberFrom(member, prefix.size());
-        return size_t(std::lower_bound(numbers.begin(), numbers.end(), n) - numbers.begin());
+        const auto [low, high] = std::minmax_element(numberOf.begin(), numberOf.end());
+        const qint64 from = *low;
+        if (*high - from <= kDenseSpread * qint64(numberOf.size())) {
+            std::vector<qint64> place(size_t(*high - from + 1), -1);
+            for (const qint64 n : numberOf)
+                place[size_t(n - from)] = 0;
+            for (size_t i = 0; i < place.size(); ++i)
+                if (place[i] == 0) {
+                    place[i] = qint64(numbers.size());
+                    numbers.push_back(from + qint64(i));
+                }
+            for (const qint64 n : numberOf)
+                indexOf.push_back(size_t(place[size_t(n - from)]));
+            return;
+        }
+        numbers = numberOf;
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (const qint64 n : numberOf)
+            indexOf.push_back(size_t(std::lower_bound(numbers.begin(), numbers.end(), n) - numbers.begin()));
     }
 };
 
@@ -200,19 +257,21 @@ std::vector<qint64> CollationRanks::of(const std::vector<QString> &texts, const 
     if (!sortsNumbersByValue(collator))
         return plainRanks(texts, collator);
     const Family family(texts);
-    const Distinct others(texts, family.others);
+    if (family.isEmpty())
+        return plainRanks(texts, collator);
+    const Distinct others(texts, &family.others);
     // Each other text costs a binary search of collation comparisons; past
     // about one comparison a member, keys for all are cheaper.
     const double searches = double(others.texts.size()) * std::log2(double(family.numbers.size()) + 2);
-    if (family.members.size() < texts.size() / 2 || searches > double(family.numbers.size()))
+    if (searches > double(family.numbers.size()))
         return plainRanks(texts, collator);
     std::vector<qint64> memberRank;
     std::vector<qint64> classRank;
     const std::vector<qint64> otherRanks = keyRanks(others.texts, collator);
     merge(family, classesOf(others, otherRanks), collator, memberRank, classRank);
     std::vector<qint64> out(texts.size());
-    for (const size_t p : family.members)
-        out[p] = memberRank[family.indexOf(texts[p])];
+    for (size_t m = 0; m < family.members.size(); ++m)
+        out[family.members[m]] = memberRank[family.indexOf[m]];
     for (const size_t p : family.others)
         out[p] = classRank[size_t(otherRanks[size_t(others.indexOf[p])])];
     return out;

@@ -13,11 +13,11 @@
 // customer's running number) has as many distinct texts as rows, and a
 // collation key for each costs far more than a sort: with numeric mode on,
 // texts that share the prefix and end in a plain number (ASCII digits, no
-// leading zero, no other digit anywhere) stand in the number's order, so
-// the largest such family is ranked by its numbers and only the other texts
-// go through the collation, each placed among the family by a binary
-// search. Without numeric mode, or when the family is not most of the
-// column, every distinct text takes its collation key.
+// leading zero, no other digit anywhere) stand in the number's order, so a
+// family that holds at least half the column is ranked by its numbers and
+// only the other texts go through the collation, each placed among the
+// family by a binary search. Without numeric mode, without such a family,
+// or with too many other texts, every distinct text takes its collation key.
 class CollationRanks
 {
 public:

@@ -61,17 +61,19 @@ TEST(CollationRanks, RanksFollowTheCollationForEveryTextForm)
         const char *what;
         QString prefix;
         int count;
+        int step;   // far apart, or one after another
         bool numeric;
     } cases[] = {
-        {"codes under a Latin prefix", u"P"_s, 300, true},
-        {"codes under a lower-case prefix", u"p"_s, 300, true},
-        {"plain numbers", QString(), 300, true},
-        {"names numbered", u"مشتری "_s, 300, true},
-        {"a family too small to count", u"P"_s, 10, true},
-        {"numbers compared as texts", u"P"_s, 300, false},
+        {"codes under a Latin prefix", u"P"_s, 300, 7919, true},
+        {"codes numbered one after another", u"P"_s, 300, 1, true},
+        {"codes under a lower-case prefix", u"p"_s, 300, 7919, true},
+        {"plain numbers", QString(), 300, 7919, true},
+        {"names numbered", u"مشتری "_s, 300, 1, true},
+        {"a family too small to count", u"P"_s, 10, 7919, true},
+        {"numbers compared as texts", u"P"_s, 300, 7919, false},
     };
     for (const auto &c : cases) {
-        std::vector<QString> texts = numbered(c.prefix, c.count, 7919);
+        std::vector<QString> texts = numbered(c.prefix, c.count, c.step);
         texts.insert(texts.end(), kStrangers.begin(), kStrangers.end());
         expectCollationOrder(texts, persian(c.numeric), c.what);
     }
