@@ -106,6 +106,26 @@ TEST_P(InvoicePickerListTest, AKindWithoutHeadersListsNothing)
     EXPECT_EQ(picked(u"7"_s).allRows().size(), 1);
 }
 
+// The headers stand in the order the engine gives "date descending, later
+// id first" whatever form their dates are written in, repeated or not.
+TEST_P(InvoicePickerListTest, TheOrderIsTheEnginesOrderOfDatesForEveryDateForm)
+{
+    const QStringList dates{u"1403/5/2"_s,   u"1403/05/02"_s, u"1403/05/02"_s, u""_s,          u"۱۴۰۳/۰۱/۰۱"_s,
+                            u"1403-01-01"_s, u"1403/12/30"_s, u"abc"_s,        u"ABC"_s,       u"1403/1/10"_s,
+                            u"Z"_s,          u"a b"_s,        u"'x"_s,         u"\"y\\z"_s, u"1403/05/02 "_s,
+                            u"1403/5/2"_s,   u"ب"_s,          u"1402/12/01"_s};
+    for (const QString &date : dates)
+        header(6, date, kYears, 7001);
+    const DataSet engine = db().query(u"SELECT id FROM MainWorkOnStuff WHERE YearsID = :years "
+                                      "ORDER BY DocDate DESC, id DESC"_s,
+                                      {{u"years"_s, kYears}});
+    const DataSet list = picked(QString());
+    ASSERT_EQ(list.allRows().size(), engine.allRows().size());
+    const int id = list.fieldIndex(u"IdMain"_s);
+    for (qsizetype r = 0; r < engine.allRows().size(); ++r)
+        EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), engine.allRows().at(r).at(0).toLongLong()) << r;
+}
+
 VARDA_ON_BOTH_ENGINES(InvoicePickerListTest);
 
 } // namespace
