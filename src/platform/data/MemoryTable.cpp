@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -63,6 +64,30 @@ public:
         else
             c = m_ints[a] < m_ints[b] ? -1 : (m_ints[a] > m_ints[b] ? 1 : 0);
         return m_order == Qt::AscendingOrder ? c : -c;
+    }
+
+    // Puts the slots 0 .. n-1 in this key's order, ties in slot order,
+    // through one array of (key, slot) pairs rather than comparisons that
+    // reach into every column; false (sorted untouched) for a column of
+    // reals or one holding the least whole number, which the pairs would
+    // mistake for empty.
+    bool orderAlone(std::vector<int> &sorted) const
+    {
+        constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
+        if (m_real)
+            return false;
+        std::vector<std::pair<qint64, int>> keyed(sorted.size());
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            if (!m_null[i] && m_ints[i] == kEmpty)
+                return false;
+            const qint64 key = m_null[i] ? kEmpty : m_ints[i];
+            // ~key reverses the order over the whole range: empty ones last.
+            keyed[i] = {m_order == Qt::AscendingOrder ? key : ~key, int(i)};
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            sorted[i] = keyed[i].second;
+        return true;
     }
 
 private:
@@ -897,14 +922,15 @@ void MemoryTable::rebuildOrder()
     }
     std::vector<int> sorted(live.size());
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&columns](int a, int b) {
-        for (const SortColumn &c : columns) {
-            const int r = c.compare(a, b);
-            if (r != 0)
-                return r < 0;
-        }
-        return false;
-    });
+    if (columns.size() != 1 || !columns.front().orderAlone(sorted))
+        std::stable_sort(sorted.begin(), sorted.end(), [&columns](int a, int b) {
+            for (const SortColumn &c : columns) {
+                const int r = c.compare(a, b);
+                if (r != 0)
+                    return r < 0;
+            }
+            return false;
+        });
     m_order.resize(live.size());
     for (int i = 0; i < int(sorted.size()); ++i)
         m_order[i] = live.at(sorted[i]);

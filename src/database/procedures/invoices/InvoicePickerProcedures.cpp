@@ -13,7 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,27 +51,32 @@ enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CSto
 // and their date.
 enum Line { LDate = 5, LName = 7, LPayable = 8 };
 
-// Puts lines read latest id first into the order "date descending, then id
-// descending", the dates compared as the engine compares them: a stable
-// sort on each date's place among the distinct dates, which the engine
-// orders.
-void sortByDateDescending(Database &db, QVector<QVariantList> &lines)
+// Puts the lines in the order "date descending, then id descending", the
+// dates compared as the engine compares them: each line sorts on its date's
+// place among the distinct dates, which the engine orders, and its id.
+void sortLatestFirst(Database &db, QVector<QVariantList> &lines)
 {
     QSet<QString> dates;
-    std::vector<int> place(size_t(lines.size()));
     for (const QVariantList &line : std::as_const(lines))
         dates.insert(line.at(LDate).toString());
     const EngineTextOrder order(db, dates);
+    struct Key
+    {
+        int place;
+        qint64 id;
+        int line;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        place[size_t(i)] = order.placeOf(lines.at(i).at(LDate).toString());
-    std::vector<int> byDate(lines.size());
-    std::iota(byDate.begin(), byDate.end(), 0);
-    std::stable_sort(byDate.begin(), byDate.end(),
-                     [&place](int a, int b) { return place[size_t(a)] > place[size_t(b)]; });
+        keys.push_back({order.placeOf(lines.at(i).at(LDate).toString()), lines.at(i).at(0).toLongLong(), int(i)});
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        return a.place != b.place ? a.place > b.place : a.id > b.id;
+    });
     QVector<QVariantList> sorted;
     sorted.reserve(lines.size());
-    for (const int i : byDate)
-        sorted.append(std::move(lines[i]));
+    for (const Key &k : keys)
+        sorted.append(std::move(lines[k.line]));
     lines = std::move(sorted);
 }
 
@@ -118,10 +123,11 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
         params.insert(kinds.values);
     }
     // SQLite reads the headers in date order from the kind-and-date index.
-    // PostgreSQL would sort a period's wide rows on their collated date past
-    // its working memory: it reads them by id, and the dates are ordered here.
+    // PostgreSQL would sort a period's wide rows past its working memory, on
+    // disk: it reads them as they lie, and they are ordered here.
     const bool engineOrders = !c.db().dialect().isPostgres();
-    sql += engineOrders ? u" ORDER BY m.DocDate DESC, m.id DESC"_s : u" ORDER BY m.id DESC"_s;
+    if (engineOrders)
+        sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
     // The lines are built straight from the rows read: a period holds a
     // great many headers. The account's id stands in for its name, and a
     // null for an amount the header does not store, until they are read.
@@ -141,7 +147,7 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
                       h.value(CSaller).toLongLong()});
     });
     if (!engineOrders)
-        sortByDateDescending(c.db(), lines);
+        sortLatestFirst(c.db(), lines);
     completeLines(c.db(), lines, accounts, unstored);
     return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
                     u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
