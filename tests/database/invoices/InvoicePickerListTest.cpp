@@ -1,6 +1,7 @@
 #include "database/CompanyEngineTest.h"
 #include "database/DatabaseProcedures.h"
 #include "database/procedures/DirectQuery.h"
+#include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 
 namespace {
@@ -124,6 +125,14 @@ TEST_P(InvoicePickerListTest, TheOrderIsTheEnginesOrderOfDatesForEveryDateForm)
     const int id = list.fieldIndex(u"IdMain"_s);
     for (qsizetype r = 0; r < engine.allRows().size(); ++r)
         EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), engine.allRows().at(r).at(0).toLongLong()) << r;
+    // The places of the distinct dates are those of the column's own order.
+    const DataSet distinct = db().query(u"SELECT DISTINCT DocDate FROM MainWorkOnStuff ORDER BY DocDate"_s);
+    const EngineTextOrder order(db(), QSet<QString>(dates.cbegin(), dates.cend()) | QSet<QString>{u"1403/02/01"_s,
+                                                                                                u"1403/01/15"_s});
+    ASSERT_EQ(distinct.allRows().size(), 18);
+    for (qsizetype r = 0; r < distinct.allRows().size(); ++r)
+        EXPECT_EQ(order.placeOf(distinct.allRows().at(r).at(0).toString()), r) << r;
+    EXPECT_EQ(order.placeOf(u"1403/03/03"_s), -1);
 }
 
 VARDA_ON_BOTH_ENGINES(InvoicePickerListTest);
