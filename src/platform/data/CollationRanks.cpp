@@ -1,6 +1,7 @@
 #include "CollationRanks.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ bool isDigit(QChar c)
 // family member: the number is 1 to kMaxDigits ASCII digits with no leading
 // zero, and the part before it holds no digit of any script (nor anything
 // outside the basic plane, whose digits a QChar cannot tell).
-qsizetype numberStart(const QString &text)
+qsizetype numberStart(QStringView text)
 {
     qsizetype start = text.size();
     while (start > 0 && isAsciiDigit(text.at(start - 1)))
@@ -49,12 +50,12 @@ qsizetype numberStart(const QString &text)
 }
 
 // Whether the text starts with head, head being as long as its start.
-bool startsWith(const QString &text, QStringView head)
+bool startsWith(QStringView text, QStringView head)
 {
-    return std::equal(head.begin(), head.end(), text.cbegin());
+    return std::equal(head.begin(), head.end(), text.begin());
 }
 
-qint64 numberFrom(const QString &text, qsizetype start)
+qint64 numberFrom(QStringView text, qsizetype start)
 {
     qint64 n = 0;
     for (qsizetype i = start; i < text.size(); ++i)
@@ -89,9 +90,9 @@ struct Distinct
     std::vector<qint64> indexOf;   // by position in the input
 
     // positions: every text when null.
-    Distinct(const std::vector<QString> &all, const std::vector<size_t> *positions) : indexOf(all.size(), -1)
+    Distinct(const std::vector<QStringView> &all, const std::vector<size_t> *positions) : indexOf(all.size(), -1)
     {
-        QHash<QString, qint64> seen;
+        QHash<QStringView, qint64> seen;
         const size_t count = positions ? positions->size() : all.size();
         for (size_t i = 0; i < count; ++i) {
             const size_t p = positions ? (*positions)[i] : i;
@@ -102,12 +103,12 @@ struct Distinct
             }
             indexOf[p] = qint64(texts.size());
             seen.insert(all[p], qint64(texts.size()));
-            texts.push_back(all[p]);
+            texts.push_back(all[p].toString());
         }
     }
 };
 
-std::vector<qint64> plainRanks(const std::vector<QString> &texts, const QCollator &collator)
+std::vector<qint64> plainRanks(const std::vector<QStringView> &texts, const QCollator &collator)
 {
     const Distinct distinct(texts, nullptr);
     const std::vector<qint64> ranks = keyRanks(distinct.texts, collator);
@@ -132,39 +133,39 @@ struct Family
     std::vector<qint64> numbers;   // the members' distinct numbers, ascending
     std::vector<size_t> indexOf;   // by member: its number's place in numbers
 
-    explicit Family(const std::vector<QString> &texts)
+    // Each text is read in two passes only: the first finds its number and
+    // votes, the second tells whether it is a member.
+    explicit Family(const std::vector<QStringView> &texts)
     {
         std::vector<qsizetype> starts(texts.size());
+        std::vector<qint64> numberAt(texts.size());
         QStringView leader;
         qsizetype votes = 0;
         for (size_t p = 0; p < texts.size(); ++p) {
             starts[p] = numberStart(texts[p]);
             if (starts[p] < 0)
                 continue;
+            numberAt[p] = numberFrom(texts[p], starts[p]);
             if (votes == 0)
-                leader = QStringView(texts[p]).left(starts[p]);
+                leader = texts[p].left(starts[p]);
             votes += starts[p] == leader.size() && startsWith(texts[p], leader) ? 1 : -1;
         }
         if (votes <= 0)
             return;
-        std::vector<bool> member(texts.size());
-        size_t count = 0;
-        for (size_t p = 0; p < texts.size(); ++p) {
-            member[p] = starts[p] == leader.size() && startsWith(texts[p], leader);
-            count += member[p] ? 1 : 0;
-        }
-        if (count == 0 || count < texts.size() / 2)
-            return;
-        prefix = leader.toString();
         std::vector<qint64> numberOf;
         for (size_t p = 0; p < texts.size(); ++p) {
-            if (!member[p]) {
+            if (starts[p] != leader.size() || !startsWith(texts[p], leader)) {
                 others.push_back(p);
                 continue;
             }
             members.push_back(p);
-            numberOf.push_back(numberFrom(texts[p], starts[p]));
+            numberOf.push_back(numberAt[p]);
         }
+        if (members.size() < texts.size() / 2) {
+            members.clear();
+            return;
+        }
+        prefix = leader.toString();
         index(numberOf);
     }
 
@@ -245,6 +246,20 @@ void merge(const Family &family, const std::vector<QString> &classes, const QCol
     }
 }
 
+// Whether texts spread over the column repeat seldom: only then are the
+// collation keys of the distinct texts many enough to be worth sparing.
+// A column of few distinct texts takes them through a hash cheaply.
+bool mostlyDistinct(const std::vector<QStringView> &texts)
+{
+    constexpr size_t kSample = 512;
+    const size_t step = qMax(size_t(1), texts.size() / kSample);
+    QSet<QStringView> seen;
+    size_t taken = 0;
+    for (size_t p = 0; p < texts.size() && taken < kSample; p += step, ++taken)
+        seen.insert(texts[p]);
+    return size_t(seen.size()) * 10 >= taken * 9;
+}
+
 bool sortsNumbersByValue(const QCollator &collator)
 {
     return collator.numericMode() && collator.compare(u"a9"_s, u"a10"_s) < 0;
@@ -252,9 +267,9 @@ bool sortsNumbersByValue(const QCollator &collator)
 
 } // namespace
 
-std::vector<qint64> CollationRanks::of(const std::vector<QString> &texts, const QCollator &collator)
+std::vector<qint64> CollationRanks::of(const std::vector<QStringView> &texts, const QCollator &collator)
 {
-    if (!sortsNumbersByValue(collator))
+    if (!sortsNumbersByValue(collator) || !mostlyDistinct(texts))
         return plainRanks(texts, collator);
     const Family family(texts);
     if (family.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <vector>
 
@@ -21,5 +22,6 @@
 class CollationRanks
 {
 public:
-    static std::vector<qint64> of(const std::vector<QString> &texts, const QCollator &collator);
+    // The views are read only during the call.
+    static std::vector<qint64> of(const std::vector<QStringView> &texts, const QCollator &collator);
 };

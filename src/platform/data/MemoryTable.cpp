@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -37,7 +38,8 @@ public:
               const QCollator &collator)
     {
         m_null.reserve(records.size());
-        std::vector<QString> texts;
+        std::vector<QStringView> texts;
+        std::deque<QString> converted;   // the texts of values held otherwise
         for (int r : records) {
             const QVariant &v = valueOf(r);
             m_null.push_back(v.isNull());
@@ -47,7 +49,7 @@ public:
                 m_reals.push_back(MemoryTable::realNumberOf(v));
             else
                 texts.push_back(v.typeId() == QMetaType::QString ? *static_cast<const QString *>(v.constData())
-                                                                 : v.toString());
+                                                                 : converted.emplace_back(v.toString()));
         }
         if (!m_integer && !m_real)
             m_ints = CollationRanks::of(texts, collator);

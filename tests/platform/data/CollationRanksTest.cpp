@@ -21,9 +21,14 @@ int sign(qint64 v)
 }
 
 // Every pair of texts stands in the ranks as the collation compares it.
+std::vector<qint64> ranksOf(const std::vector<QString> &texts, const QCollator &collator)
+{
+    return CollationRanks::of(std::vector<QStringView>(texts.begin(), texts.end()), collator);
+}
+
 void expectCollationOrder(const std::vector<QString> &texts, const QCollator &collator, const char *what)
 {
-    const std::vector<qint64> ranks = CollationRanks::of(texts, collator);
+    const std::vector<qint64> ranks = ranksOf(texts, collator);
     ASSERT_EQ(ranks.size(), texts.size()) << what;
     int wrong = 0;
     for (size_t a = 0; a < texts.size(); ++a)
@@ -82,9 +87,9 @@ TEST(CollationRanks, RanksFollowTheCollationForEveryTextForm)
 TEST(CollationRanks, EqualTextsShareARankAndEmptyInputHasNone)
 {
     const std::vector<QString> texts = {u"P10"_s, u"p10"_s, u"P9"_s, u"P10"_s, u"P9"_s};
-    const std::vector<qint64> ranks = CollationRanks::of(texts, persian(true));
+    const std::vector<qint64> ranks = ranksOf(texts, persian(true));
     EXPECT_EQ(ranks, (std::vector<qint64>{1, 1, 0, 1, 0}));
-    EXPECT_TRUE(CollationRanks::of({}, persian(true)).empty());
+    EXPECT_TRUE(ranksOf({}, persian(true)).empty());
 }
 
 } // namespace
