@@ -18,7 +18,9 @@
 // family that holds at least half the column is ranked by its numbers and
 // only the other texts go through the collation, each placed among the
 // family by a binary search. Without numeric mode, without such a family,
-// or with too many other texts, every distinct text takes its collation key.
+// with too many other texts, or in a column whose texts repeat often (a
+// sample tells), every distinct text takes its collation key: few distinct
+// texts cost little that way.
 class CollationRanks
 {
 public:
