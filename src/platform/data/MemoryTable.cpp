@@ -1,5 +1,6 @@
 #include "MemoryTable.h"
 
+#include "CollationRanks.h"
 #include "CompanyConnection.h"
 #include "Database.h"
 #include "DbError.h"
@@ -10,6 +11,8 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <deque>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -23,10 +26,8 @@ QString numberText(const QVariant &value)
 
 // The values of one sort key for every record being sorted, worked out once
 // so that the comparisons of a sort over many rows stay cheap. A text is
-// compared by its rank among the column's distinct texts: each distinct text
-// gets its collation key once, and texts the collation holds equal share a
-// rank, so the order is the collation's while a column of few distinct
-// values (dates, names) costs a look-up a row.
+// compared by its rank in the collation's order (CollationRanks): texts the
+// collation holds equal share a rank.
 class SortColumn
 {
 public:
@@ -37,30 +38,21 @@ public:
               const QCollator &collator)
     {
         m_null.reserve(records.size());
-        QHash<QString, int> distinct;
-        QList<QString> texts;
+        std::vector<QStringView> texts;
+        std::deque<QString> converted;   // the texts of values held otherwise
         for (int r : records) {
             const QVariant &v = valueOf(r);
             m_null.push_back(v.isNull());
-            if (m_integer) {
+            if (m_integer)
                 m_ints.push_back(MemoryTable::wholeNumberOf(v));
-            } else if (m_real) {
+            else if (m_real)
                 m_reals.push_back(MemoryTable::realNumberOf(v));
-            } else {
-                const QString text = v.typeId() == QMetaType::QString ? *static_cast<const QString *>(v.constData())
-                                                                      : v.toString();
-                const auto found = distinct.constFind(text);
-                if (found != distinct.cend()) {
-                    m_ints.push_back(*found);
-                } else {
-                    m_ints.push_back(int(texts.size()));
-                    distinct.insert(text, int(texts.size()));
-                    texts.append(text);
-                }
-            }
+            else
+                texts.push_back(v.typeId() == QMetaType::QString ? *static_cast<const QString *>(v.constData())
+                                                                 : converted.emplace_back(v.toString()));
         }
         if (!m_integer && !m_real)
-            rankTexts(texts, collator);
+            m_ints = CollationRanks::of(texts, collator);
     }
 
     // <0, 0 or >0 for the records at slots a and b; empty values sort first.
@@ -76,27 +68,31 @@ public:
         return m_order == Qt::AscendingOrder ? c : -c;
     }
 
-private:
-    // Replaces each record's index into texts by the text's rank.
-    void rankTexts(const QList<QString> &texts, const QCollator &collator)
+    // Puts the slots 0 .. n-1 in this key's order, ties in slot order,
+    // through one array of (key, slot) pairs rather than comparisons that
+    // reach into every column; false (sorted untouched) for a column of
+    // reals or one holding the least whole number, which the pairs would
+    // mistake for empty.
+    bool orderAlone(std::vector<int> &sorted) const
     {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(texts.size()));
-        for (const QString &t : texts)
-            keys.push_back(collator.sortKey(t));
-        std::vector<int> byKey(keys.size());
-        std::iota(byKey.begin(), byKey.end(), 0);
-        std::sort(byKey.begin(), byKey.end(),
-                  [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-        std::vector<qint64> rank(keys.size());
-        for (size_t i = 0; i < byKey.size(); ++i) {
-            const bool same = i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) == 0;
-            rank[size_t(byKey[i])] = i == 0 ? 0 : rank[size_t(byKey[i - 1])] + (same ? 0 : 1);
+        constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
+        if (m_real)
+            return false;
+        std::vector<std::pair<qint64, int>> keyed(sorted.size());
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            if (!m_null[i] && m_ints[i] == kEmpty)
+                return false;
+            const qint64 key = m_null[i] ? kEmpty : m_ints[i];
+            // ~key reverses the order over the whole range: empty ones last.
+            keyed[i] = {m_order == Qt::AscendingOrder ? key : ~key, int(i)};
         }
-        for (qint64 &r : m_ints)
-            r = rank[size_t(r)];
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            sorted[i] = keyed[i].second;
+        return true;
     }
 
+private:
     Qt::SortOrder m_order;
     bool m_integer;
     bool m_real;
@@ -957,14 +953,15 @@ void MemoryTable::rebuildOrder()
     }
     std::vector<int> sorted(live.size());
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&columns](int a, int b) {
-        for (const SortColumn &c : columns) {
-            const int r = c.compare(a, b);
-            if (r != 0)
-                return r < 0;
-        }
-        return false;
-    });
+    if (columns.size() != 1 || !columns.front().orderAlone(sorted))
+        std::stable_sort(sorted.begin(), sorted.end(), [&columns](int a, int b) {
+            for (const SortColumn &c : columns) {
+                const int r = c.compare(a, b);
+                if (r != 0)
+                    return r < 0;
+            }
+            return false;
+        });
     m_order.resize(live.size());
     for (int i = 0; i < int(sorted.size()); ++i)
         m_order[i] = live.at(sorted[i]);

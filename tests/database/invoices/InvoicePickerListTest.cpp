@@ -1,6 +1,7 @@
 #include "database/CompanyEngineTest.h"
 #include "database/DatabaseProcedures.h"
 #include "database/procedures/DirectQuery.h"
+#include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 
 namespace {
@@ -104,6 +105,34 @@ TEST_P(InvoicePickerListTest, AKindWithoutHeadersListsNothing)
 {
     EXPECT_TRUE(picked(u"16"_s).allRows().isEmpty());
     EXPECT_EQ(picked(u"7"_s).allRows().size(), 1);
+}
+
+// The headers stand in the order the engine gives "date descending, later
+// id first" whatever form their dates are written in, repeated or not.
+TEST_P(InvoicePickerListTest, TheOrderIsTheEnginesOrderOfDatesForEveryDateForm)
+{
+    const QStringList dates{u"1403/5/2"_s,   u"1403/05/02"_s, u"1403/05/02"_s, u""_s,          u"۱۴۰۳/۰۱/۰۱"_s,
+                            u"1403-01-01"_s, u"1403/12/30"_s, u"abc"_s,        u"ABC"_s,       u"1403/1/10"_s,
+                            u"Z"_s,          u"a b"_s,        u"'x"_s,         u"\"y\\z"_s, u"1403/05/02 "_s,
+                            u"1403/5/2"_s,   u"ب"_s,          u"1402/12/01"_s};
+    for (const QString &date : dates)
+        header(6, date, kYears, 7001);
+    const DataSet engine = db().query(u"SELECT id FROM MainWorkOnStuff WHERE YearsID = :years "
+                                      "ORDER BY DocDate DESC, id DESC"_s,
+                                      {{u"years"_s, kYears}});
+    const DataSet list = picked(QString());
+    ASSERT_EQ(list.allRows().size(), engine.allRows().size());
+    const int id = list.fieldIndex(u"IdMain"_s);
+    for (qsizetype r = 0; r < engine.allRows().size(); ++r)
+        EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), engine.allRows().at(r).at(0).toLongLong()) << r;
+    // The places of the distinct dates are those of the column's own order.
+    const DataSet distinct = db().query(u"SELECT DISTINCT DocDate FROM MainWorkOnStuff ORDER BY DocDate"_s);
+    const EngineTextOrder order(db(), QSet<QString>(dates.cbegin(), dates.cend()) | QSet<QString>{u"1403/02/01"_s,
+                                                                                                u"1403/01/15"_s});
+    ASSERT_EQ(distinct.allRows().size(), 18);
+    for (qsizetype r = 0; r < distinct.allRows().size(); ++r)
+        EXPECT_EQ(order.placeOf(distinct.allRows().at(r).at(0).toString()), r) << r;
+    EXPECT_EQ(order.placeOf(u"1403/03/03"_s), -1);
 }
 
 VARDA_ON_BOTH_ENGINES(InvoicePickerListTest);

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -281,6 +282,43 @@ TEST(MemoryTableRows, TextsSortByTheCollationWithTiesInReadOrder)
     for (t.First(); !t.Eof(); t.Next())
         ids << t.FieldByName(u"ID"_s).AsInteger();
     EXPECT_EQ(ids, (QList<int>{3, 1, 2, 4})) << "the second key within a repeated date";
+}
+
+// A sort on one key orders the rows as the same key followed by a key that
+// never differs does (the general way of several keys): empty values first
+// going up and last going down, ties in read order, whole numbers at the
+// ends of their range, texts by their ranks.
+TEST(MemoryTableRows, OneKeySortsAsTheSameKeyAmongSeveral)
+{
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const struct
+    {
+        const char *what;
+        QVariantList values;
+    } cases[] = {
+        {"whole numbers with empty ones", {5, QVariant(), -3, 5, qint64(0), QVariant(), most, -3}},
+        {"the least whole number", {qint64(4), least, QVariant(), least, qint64(-1), most}},
+        {"texts with empty ones", {u"P10"_s, QVariant(QMetaType::fromType<QString>()), u"P9"_s, u""_s, u"p10"_s,
+                                   u"ب"_s, u"P9"_s}},
+    };
+    for (const auto &c : cases)
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            DataSet rows({u"ID"_s, u"Key"_s, u"Same"_s});
+            for (int i = 0; i < c.values.size(); ++i)
+                rows.appendRow({i + 1, c.values.at(i), 1});
+            const auto idsSortedBy = [&rows](const QList<MemoryTable::SortKey> &keys) {
+                MemoryTable t;
+                t.load(rows);
+                t.sortBy(keys);
+                QList<int> ids;
+                for (t.First(); !t.Eof(); t.Next())
+                    ids << t.FieldByName(u"ID"_s).AsInteger();
+                return ids;
+            };
+            EXPECT_EQ(idsSortedBy({{1, order}}), idsSortedBy({{1, order}, {2, Qt::AscendingOrder}}))
+                << c.what << (order == Qt::AscendingOrder ? " going up" : " going down");
+        }
 }
 
 // Values written in place into a row hold what an edit of that row made

@@ -1,14 +1,19 @@
 #include "InvoicePickerProcedures.h"
 
 #include "database/procedures/DirectQuery.h"
+#include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/SqlDialect.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,8 +47,38 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
 }
 
 enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CStored };
-// Where the answer's lines keep what is looked up after the headers are read.
-enum Line { LName = 7, LPayable = 8 };
+// Where the answer's lines keep what is looked up after the headers are read,
+// and their date.
+enum Line { LDate = 5, LName = 7, LPayable = 8 };
+
+// Puts the lines in the order "date descending, then id descending", the
+// dates compared as the engine compares them: each line sorts on its date's
+// place among the distinct dates, which the engine orders, and its id.
+void sortLatestFirst(Database &db, QVector<QVariantList> &lines)
+{
+    QSet<QString> dates;
+    for (const QVariantList &line : std::as_const(lines))
+        dates.insert(line.at(LDate).toString());
+    const EngineTextOrder order(db, dates);
+    struct Key
+    {
+        int place;
+        qint64 id;
+        int line;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keys.push_back({order.placeOf(lines.at(i).at(LDate).toString()), lines.at(i).at(0).toLongLong(), int(i)});
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        return a.place != b.place ? a.place > b.place : a.id > b.id;
+    });
+    QVector<QVariantList> sorted;
+    sorted.reserve(lines.size());
+    for (const Key &k : keys)
+        sorted.append(std::move(lines[k.line]));
+    lines = std::move(sorted);
+}
 
 // The lines' names and the amounts no header stores, each read once: the
 // headers' own query then joins nothing and its cost stays low enough for
@@ -87,7 +122,12 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
     }
-    sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
+    // SQLite reads the headers in date order from the kind-and-date index.
+    // PostgreSQL would sort a period's wide rows past its working memory, on
+    // disk: it reads them as they lie, and they are ordered here.
+    const bool engineOrders = !c.db().dialect().isPostgres();
+    if (engineOrders)
+        sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
     // The lines are built straight from the rows read: a period holds a
     // great many headers. The account's id stands in for its name, and a
     // null for an amount the header does not store, until they are read.
@@ -106,6 +146,8 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
                       acc, stored.isNull() ? QVariant() : QVariant(stored.toLongLong()), h.value(CWorkDate),
                       h.value(CSaller).toLongLong()});
     });
+    if (!engineOrders)
+        sortLatestFirst(c.db(), lines);
     completeLines(c.db(), lines, accounts, unstored);
     return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
                     u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
