@@ -3,6 +3,8 @@
 #include "platform/data/Database.h"
 #include "support/QtPrinters.h"
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -258,6 +260,57 @@ TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGrouping)
             }
         }
     }
+}
+
+// Paid cheques of three receivers in every type, their amounts and due
+// dates spread, among received cheques of the same accounts and a paid
+// cheque of another period: each receiver and type is one line, its count,
+// total, smallest and largest amount and first and last due date those of
+// its own cheques, the lines in name and type order.
+TEST_P(ChequeGroupReport, PaidChequesSumPerReceiverAndType)
+{
+    struct Sums
+    {
+        qint64 count = 0, sum = 0, minFee = 0, maxFee = 0;
+        QString firstDue, lastDue;
+        void add(qint64 fee, const QString &due)
+        {
+            minFee = count == 0 ? fee : qMin(minFee, fee);
+            maxFee = count == 0 ? fee : qMax(maxFee, fee);
+            firstDue = count == 0 ? due : qMin(firstDue, due);
+            lastDue = count == 0 ? due : qMax(lastDue, due);
+            sum += fee;
+            ++count;
+        }
+    };
+    const struct
+    {
+        qint64 id;
+        QString name;
+    } receivers[] = {{ali, u"علی"_s}, {reza, u"رضا"_s}, {bank, u"بانک ملت"_s}};
+    const QString types[] = {u"تجاری"_s, u"غیرتجاری"_s, u"ضمانتی"_s};
+    std::map<std::pair<QString, int>, Sums> expected;
+    expected[{u"علی"_s, 1}].add(1234, u"1403/02/20"_s);   // the fixture's paid cheque
+    for (int i = 0; i < 36; ++i) {
+        const QString due = u"1403/%1/%2"_s.arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i * 7 % 28, 2, 10, QChar(u'0'));
+        const qint64 fee = 1000 + i * 37 % 500;
+        const int type = 1 + i / 3 % 3;
+        const auto &to = receivers[i % 3];
+        cheque(2, bank, u"1403/01/11"_s, due, fee, type, 1 + i % 5, 1, to.id);
+        expected[{to.name, type}].add(fee, due);
+        cheque(3, to.id, u"1403/01/12"_s, due, 50 + i, type, 1, 1);
+    }
+    cheque(2, bank, u"1402/12/11"_s, u"1403/01/01"_s, 5, 1, 1, 2, reza);
+    QStringList wanted;
+    for (const auto &[key, sums] : expected)
+        wanted << QStringList{key.first, types[key.second - 1], QString::number(sums.count), QString::number(sums.sum),
+                              QString::number(sums.minFee), QString::number(sums.maxFee), sums.firstDue, sums.lastDue}
+                      .join(u'|');
+    Filter paid;
+    paid.kind = 2;
+    paid.years = 1;
+    EXPECT_EQ(lines(paid, u"Work"_s), wanted);
+    EXPECT_EQ(wanted.size(), 9);
 }
 
 VARDA_ON_BOTH_ENGINES(ChequeGroupReport);
