@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,25 @@ void appendEscaped(QByteArray &out, QByteArrayView text)
 // A value in COPY's text form: backslash, tab and line ends escaped, null
 // as \N, bytes in hex. Whole numbers and texts, nearly every value a bulk
 // write sends, are written straight into the buffer.
+void appendInteger(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+// The shortest text that reads back as the same double.
+void appendReal(QByteArray &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += PostgresStatement::textOf(value);
+        return;
+    }
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
 void appendValue(QByteArray &out, const QVariant &value)
 {
     if (value.isNull()) {
@@ -54,22 +74,12 @@ void appendValue(QByteArray &out, const QVariant &value)
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::Long: {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
-        out.append(digits, end - digits);
+    case QMetaType::Long:
+        appendInteger(out, value.toLongLong());
         return;
-    }
-    case QMetaType::Double: {
-        // The shortest text that reads back as the same double.
-        const double x = value.toDouble();
-        if (!std::isfinite(x))
-            break;
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
-        out.append(digits, end - digits);
+    case QMetaType::Double:
+        appendReal(out, value.toDouble());
         return;
-    }
     case QMetaType::QString:
         appendEscaped(out, static_cast<const QString *>(value.constData())->toUtf8());
         return;
@@ -112,13 +122,48 @@ void PostgresCopy::fail(const QString &what) const
 
 void PostgresCopy::add(const QVariantList &row)
 {
-    if (row.size() != m_columns)
-        fail(QStringLiteral("%1 values for %2 columns").arg(row.size()).arg(m_columns));
-    for (qsizetype c = 0; c < row.size(); ++c) {
-        if (c > 0)
-            m_buffer += '\t';
-        appendValue(m_buffer, row.at(c));
-    }
+    for (const QVariant &v : row)
+        value(v);
+    endRow();
+}
+
+void PostgresCopy::separate()
+{
+    if (m_given++ > 0)
+        m_buffer += '\t';
+}
+
+void PostgresCopy::integer(qint64 value)
+{
+    separate();
+    appendInteger(m_buffer, value);
+}
+
+void PostgresCopy::real(double value)
+{
+    separate();
+    appendReal(m_buffer, value);
+}
+
+void PostgresCopy::text(QByteArrayView utf8)
+{
+    separate();
+    appendEscaped(m_buffer, utf8);
+}
+
+void PostgresCopy::value(const QVariant &value)
+{
+    separate();
+    appendValue(m_buffer, value);
+}
+
+// A row of too few or too many values cancels the copy: none of its rows
+// are written.
+void PostgresCopy::endRow()
+{
+    const qsizetype given = std::exchange(m_given, 0);
+    if (given != m_columns)
+        fail(QStringLiteral("%1 values for %2 columns").arg(given).arg(m_columns));
     m_buffer += '\n';
     if (m_buffer.size() >= kSendAt)
         send();

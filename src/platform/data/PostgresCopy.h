@@ -24,11 +24,19 @@ public:
 
     // One row, its values in the columns' order.
     void add(const QVariantList &row);   // throws DbError
+    // A row given value by value in the columns' order, ended by endRow():
+    // each value goes straight into the stream.
+    void integer(qint64 value);
+    void real(double value);
+    void text(QByteArrayView utf8);
+    void value(const QVariant &value);
+    void endRow();                       // throws DbError
     // Sends what is left and ends the copy; throws DbError when the server
     // refused any row.
     void finish();
 
 private:
+    void separate();
     void send();
     void end(const char *cancelled);
     [[noreturn]] void fail(const QString &what) const;
@@ -37,5 +45,7 @@ private:
     QString m_sql;
     QByteArray m_buffer;
     qsizetype m_columns = 0;
+    // Values of the row being built.
+    qsizetype m_given = 0;
     bool m_open = false;
 };

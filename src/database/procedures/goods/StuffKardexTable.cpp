@@ -91,28 +91,40 @@ QString updateText()
     return u"UPDATE StuffKardex SET %1 WHERE %2"_s.arg(sets.join(u", "_s), QString::fromUtf8(kWalkKey));
 }
 
-// Each adds its values to the list, so that a row of the kardex is built in
-// one list: a full re-post builds a million of them.
-void addKey(QVariantList &out, int years, const StockMovement &m)
+// Each adds its values to the list or to a bulk write's row, so that a row
+// of the kardex is built in one place: a full re-post builds a million of
+// them, given typed to the bulk write with no QVariant each.
+template <typename Out>
+void addKey(Out &out, int years, const StockMovement &m)
 {
     out << years << m.goods << m.docDate << m.idMain << int(m.source) << m.workRowId;
 }
 
 // The running figures of a row, in column order from kFirstFigure.
-void addRunningFigures(QVariantList &out, const StuffKardexTable::Row &r)
+template <typename Out>
+void addRunningFigures(Out &out, const StuffKardexTable::Row &r)
 {
     out << r.inValue << r.outValue << r.after.position.quantity << r.after.quantity02 << r.after.position.value
         << r.average;
 }
 
 // The figures of a row after its key, in column order.
-void addFigures(QVariantList &out, const StuffKardexTable::Row &r)
+template <typename Out>
+void addFigures(Out &out, const StuffKardexTable::Row &r)
 {
     const StockMovement &m = r.movement;
     out << m.kind << m.store << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity)
         << m.quantity02 << m.ownFee;
     addRunningFigures(out, r);
     out << m.pairedRow;
+}
+
+// The whole row, key then figures, as one row of the bulk write.
+void addRow(BulkInsert &out, int years, const StuffKardexTable::Row &r)
+{
+    addKey(out, years, r.movement);
+    addFigures(out, r);
+    out.endRow();
 }
 
 QVariantList keyOf(int years, const StockMovement &m)
@@ -122,16 +134,13 @@ QVariantList keyOf(int years, const StockMovement &m)
     return out;
 }
 
-// The whole row, key then figures (keyFirst) or figures then key.
-QVariantList rowValues(int years, const StuffKardexTable::Row &r, bool keyFirst = true)
+// The figures of a row, then its key: the values of updateText().
+QVariantList updateValues(int years, const StuffKardexTable::Row &r)
 {
     QVariantList out;
     out.reserve(kColumns.size());
-    if (keyFirst)
-        addKey(out, years, r.movement);
     addFigures(out, r);
-    if (!keyFirst)
-        addKey(out, years, r.movement);
+    addKey(out, years, r.movement);
     return out;
 }
 
@@ -396,7 +405,7 @@ BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QStr
 
 void StuffKardexTable::insert(const Row &r)
 {
-    bulk(m_inserts, u"StuffKardex"_s).add(rowValues(m_years, r));
+    addRow(bulk(m_inserts, u"StuffKardex"_s), m_years, r);
 }
 
 // A row whose facts stay, read from an SQLite kardex, is found by its
@@ -498,7 +507,7 @@ void StuffKardexTable::flushUpdates()
         return;
     if (m_updates.size() <= kUpdatesOneByOne) {
         for (const Row &r : std::as_const(m_updates))
-            prepared(m_update, updateText()).run(rowValues(m_years, r, false));
+            prepared(m_update, updateText()).run(updateValues(m_years, r));
         m_updates.clear();
         m_updatedFacts = false;
         return;
@@ -508,7 +517,7 @@ void StuffKardexTable::flushUpdates()
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     BulkInsert &changes = bulk(m_changes, table);
     for (const Row &r : std::as_const(m_updates))
-        changes.add(rowValues(m_years, r));
+        addRow(changes, m_years, r);
     changes.flush();
     // PostgreSQL plans the join from the table's counted rows: unknown,
     // it may walk the whole kardex for a few thousand changes.
