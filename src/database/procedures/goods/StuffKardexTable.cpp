@@ -18,16 +18,26 @@ const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
                            u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s};
 
-// The kardex's indexes as the schema makes them.
+// The kardex's indexes as the schema makes them. A first posting writes
+// its rows goods by goods in walking order, so each row lands in the walk
+// index just after the one before: on SQLite, kept up as the rows go in,
+// it costs less than built again from them all. PostgreSQL builds an index
+// from all its rows faster than it keeps one up row by row.
 struct KardexIndex
 {
     const char *name;
     const char *definition;
+    bool keptInWalkingOrder = false;
 };
 constexpr KardexIndex kIndexes[]{
-    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)"},
+    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)", true},
     {"IX_StuffKardex_Doc", "(IdMain, SourceKind)"},
     {"IX_StuffKardex_Store", "(YearsID, IDStore, DocDate) WHERE IDStore > 0"}};
+
+bool keptUp(const KardexIndex &index, bool onServer)
+{
+    return index.keptInWalkingOrder && !onServer;
+}
 
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
@@ -386,14 +396,16 @@ bool StuffKardexTable::isEmpty()
 void StuffKardexTable::dropIndexes()
 {
     for (const KardexIndex &index : kIndexes)
-        m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
+        if (!keptUp(index, m_db.dialect().isPostgres()))
+            m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
 }
 
 void StuffKardexTable::createIndexes()
 {
     for (const KardexIndex &index : kIndexes)
-        m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
-                                                               QString::fromUtf8(index.definition)));
+        if (!keptUp(index, m_db.dialect().isPostgres()))
+            m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
+                                                                   QString::fromUtf8(index.definition)));
 }
 
 BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QString &table)

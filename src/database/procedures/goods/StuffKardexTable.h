@@ -80,7 +80,8 @@ public:
 
     // The kardex's indexes, dropped for a first posting of a whole period
     // and built again once its rows are in: kept up row by row, each of a
-    // million rows would seek its place in every index.
+    // million rows would seek its place in every index. An index the rows
+    // go into in its own order may be kept up instead.
     void dropIndexes();
     void createIndexes();
 
