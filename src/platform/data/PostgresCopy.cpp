@@ -15,11 +15,18 @@ namespace {
 // Bytes gathered before they are handed to the connection.
 constexpr qsizetype kSendAt = 1 << 20;
 
-void appendEscaped(QByteArray &out, QByteArrayView text)
+// The stream is gathered in a standard string: it takes the many small
+// pieces of a million rows with less work a piece than QByteArray does.
+void appendBytes(std::string &out, QByteArrayView bytes)
+{
+    out.append(bytes.data(), size_t(bytes.size()));
+}
+
+void appendEscaped(std::string &out, QByteArrayView text)
 {
     const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
     if (std::none_of(text.begin(), text.end(), special)) {
-        out += text;
+        appendBytes(out, text);
         return;
     }
     for (const char c : text) {
@@ -45,7 +52,7 @@ void appendEscaped(QByteArray &out, QByteArrayView text)
 // A value in COPY's text form: backslash, tab and line ends escaped, null
 // as \N, bytes in hex. Whole numbers and texts, nearly every value a bulk
 // write sends, are written straight into the buffer.
-void appendInteger(QByteArray &out, qint64 value)
+void appendInteger(std::string &out, qint64 value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -53,10 +60,10 @@ void appendInteger(QByteArray &out, qint64 value)
 }
 
 // The shortest text that reads back as the same double.
-void appendReal(QByteArray &out, double value)
+void appendReal(std::string &out, double value)
 {
     if (!std::isfinite(value)) {
-        out += PostgresStatement::textOf(value);
+        appendBytes(out, PostgresStatement::textOf(value));
         return;
     }
     char digits[32];
@@ -64,7 +71,7 @@ void appendReal(QByteArray &out, double value)
     out.append(digits, end - digits);
 }
 
-void appendValue(QByteArray &out, const QVariant &value)
+void appendValue(std::string &out, const QVariant &value)
 {
     if (value.isNull()) {
         out += "\\N";
@@ -85,7 +92,7 @@ void appendValue(QByteArray &out, const QVariant &value)
         return;
     case QMetaType::QByteArray:
         out += "\\\\x";
-        out += value.toByteArray().toHex();
+        appendBytes(out, value.toByteArray().toHex());
         return;
     default:
         break;
@@ -99,6 +106,7 @@ PostgresCopy::PostgresCopy(pg_conn *db, const QString &table, const QStringList 
     : m_db(db), m_sql(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")))),
       m_columns(columns.size())
 {
+    m_buffer.reserve(size_t(kSendAt) * 2);
     PGresult *result = PQexec(m_db, m_sql.toUtf8().constData());
     const bool open = PQresultStatus(result) == PGRES_COPY_IN;
     const QString error = open ? QString() : QString::fromUtf8(PQresultErrorMessage(result));
@@ -171,7 +179,7 @@ void PostgresCopy::endRow()
 
 void PostgresCopy::send()
 {
-    if (!m_buffer.isEmpty() && PQputCopyData(m_db, m_buffer.constData(), int(m_buffer.size())) != 1)
+    if (!m_buffer.empty() && PQputCopyData(m_db, m_buffer.data(), int(m_buffer.size())) != 1)
         fail(QString());
     m_buffer.clear();
 }

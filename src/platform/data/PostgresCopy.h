@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <string>
 
 struct pg_conn;
 
@@ -43,7 +44,7 @@ private:
 
     pg_conn *m_db = nullptr;
     QString m_sql;
-    QByteArray m_buffer;
+    std::string m_buffer;
     qsizetype m_columns = 0;
     // Values of the row being built.
     qsizetype m_given = 0;
