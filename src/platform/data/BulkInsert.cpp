@@ -26,7 +26,7 @@ constexpr qsizetype kServerValues = 30000;
 
 BulkInsert::BulkInsert(Database &db, const QString &table, const QStringList &columns)
     : m_db(db), m_table(table), m_columns(columns), m_postgres(PostgresStatement::handleOf(db.handle())),
-      m_sqlite(SqliteStatement::handleOf(db.handle()))
+      m_sqlite(SqliteStatement::handleOf(db.handle())), m_copy(columns.size())
 {
     const qsizetype values = m_sqlite ? SqliteStatement::variableLimit(m_sqlite) : kServerValues;
     m_rowsPerStatement = std::clamp(values / std::max<qsizetype>(1, columns.size()), qsizetype(1),
@@ -51,6 +51,11 @@ void BulkInsert::add(const QVariantList &row)
 // and a null, is held as it is and written as before.
 void BulkInsert::hold(const QVariant &value)
 {
+    if (m_postgres) {
+        m_copy.value(value);
+        ++m_given;
+        return;
+    }
     if (!value.isNull()) {
         switch (value.metaType().id()) {
         case QMetaType::Int:
@@ -70,36 +75,54 @@ void BulkInsert::hold(const QVariant &value)
     Cell cell{Cell::Kind::Other, {}};
     cell.at = m_others.size();
     m_others << value;
+    push(cell);
+}
+
+void BulkInsert::push(const Cell &cell)
+{
     m_cells.push_back(cell);
     ++m_given;
 }
 
 BulkInsert &BulkInsert::operator<<(qint64 value)
 {
+    if (m_postgres) {
+        m_copy.integer(value);
+        ++m_given;
+        return *this;
+    }
     Cell cell{Cell::Kind::Integer, {}};
     cell.integer = value;
-    m_cells.push_back(cell);
-    ++m_given;
+    push(cell);
     return *this;
 }
 
 BulkInsert &BulkInsert::operator<<(double value)
 {
+    if (m_postgres) {
+        m_copy.real(value);
+        ++m_given;
+        return *this;
+    }
     Cell cell{Cell::Kind::Real, {}};
     cell.real = value;
-    m_cells.push_back(cell);
-    ++m_given;
+    push(cell);
     return *this;
 }
 
 BulkInsert &BulkInsert::operator<<(const QString &value)
 {
+    const QByteArray utf8 = value.toUtf8();
+    if (m_postgres) {
+        m_copy.text(utf8);
+        ++m_given;
+        return *this;
+    }
     Cell cell{Cell::Kind::Text, {}};
     cell.at = m_texts.size();
-    m_texts += value.toUtf8();
-    cell.size = m_texts.size() - cell.at;
-    m_cells.push_back(cell);
-    ++m_given;
+    cell.size = utf8.size();
+    m_texts += utf8;
+    push(cell);
     return *this;
 }
 
@@ -107,8 +130,10 @@ BulkInsert &BulkInsert::operator<<(const QString &value)
 void BulkInsert::endRow()
 {
     const qsizetype given = std::exchange(m_given, 0);
-    if (given != m_columns.size()) {
-        m_cells.resize(m_cells.size() - given);
+    const bool copied = !m_postgres || m_copy.endRow();
+    if (given != m_columns.size() || !copied) {
+        if (!m_postgres)
+            m_cells.resize(m_cells.size() - given);
         throw DbError(QStringLiteral("%1 values for the %2 columns of %3")
                           .arg(given)
                           .arg(m_columns.size())
@@ -146,6 +171,7 @@ void BulkInsert::flush()
         copyRows();
     else
         insertRows();
+    m_copy.clear();
     m_cells.clear();
     m_texts.clear();
     m_others.clear();
@@ -155,27 +181,7 @@ void BulkInsert::flush()
 void BulkInsert::copyRows()
 {
     PostgresCopy copy(m_postgres, m_table, m_columns);
-    const qsizetype columns = m_columns.size();
-    for (qsizetype at = 0; at < m_rows * columns; at += columns) {
-        for (qsizetype c = at; c < at + columns; ++c) {
-            const Cell &cell = m_cells[size_t(c)];
-            switch (cell.kind) {
-            case Cell::Kind::Integer:
-                copy.integer(cell.integer);
-                break;
-            case Cell::Kind::Real:
-                copy.real(cell.real);
-                break;
-            case Cell::Kind::Text:
-                copy.text(textOf(cell));
-                break;
-            case Cell::Kind::Other:
-                copy.value(m_others.at(cell.at));
-                break;
-            }
-        }
-        copy.endRow();
-    }
+    copy.add(m_copy);
     copy.finish();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CopyText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -44,8 +46,9 @@ public:
     qsizetype held() const { return m_rows; }
 
 private:
-    // One value held: a whole number, a real, a UTF-8 text among m_texts or
-    // any other value among m_others.
+    // One value held for SQLite or another engine: a whole number, a real,
+    // a UTF-8 text among m_texts or any other value among m_others. For
+    // PostgreSQL the values are held in COPY's text form (m_copy).
     struct Cell
     {
         enum class Kind : quint8 { Integer, Real, Text, Other };
@@ -59,6 +62,7 @@ private:
     };
 
     void hold(const QVariant &value);
+    void push(const Cell &cell);
     QVariant variantOf(const Cell &cell) const;
     QByteArrayView textOf(const Cell &cell) const;
     QString insertOf(qsizetype rows) const;
@@ -73,6 +77,7 @@ private:
     pg_conn *m_postgres = nullptr;
     sqlite3 *m_sqlite = nullptr;
     qsizetype m_rowsPerStatement = 1;
+    CopyText m_copy;
     std::vector<Cell> m_cells;
     QByteArray m_texts;
     QVariantList m_others;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <string>
 
+class CopyText;
 struct pg_conn;
 
 // Rows sent to a table of a PostgreSQL connection in one COPY … FROM STDIN:
@@ -23,30 +21,16 @@ public:
     PostgresCopy(const PostgresCopy &) = delete;
     PostgresCopy &operator=(const PostgresCopy &) = delete;
 
-    // One row, its values in the columns' order.
-    void add(const QVariantList &row);   // throws DbError
-    // A row given value by value in the columns' order, ended by endRow():
-    // each value goes straight into the stream.
-    void integer(qint64 value);
-    void real(double value);
-    void text(QByteArrayView utf8);
-    void value(const QVariant &value);
-    void endRow();                       // throws DbError
-    // Sends what is left and ends the copy; throws DbError when the server
-    // refused any row.
+    // Rows gathered for the columns, in their order.
+    void add(const CopyText &rows);   // throws DbError
+    // Ends the copy; throws DbError when the server refused any row.
     void finish();
 
 private:
-    void separate();
-    void send();
     void end(const char *cancelled);
     [[noreturn]] void fail(const QString &what) const;
 
     pg_conn *m_db = nullptr;
     QString m_sql;
-    std::string m_buffer;
-    qsizetype m_columns = 0;
-    // Values of the row being built.
-    qsizetype m_given = 0;
     bool m_open = false;
 };
