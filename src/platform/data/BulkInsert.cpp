@@ -167,6 +167,8 @@ void BulkInsert::flush()
 {
     if (m_rows == 0)
         return;
+    if (m_beforeWrite)
+        m_beforeWrite();
     if (m_postgres)
         copyRows();
     else

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     BulkInsert &operator<<(double value);
     BulkInsert &operator<<(const QString &value);
     void endRow();                       // throws DbError; may write the rows held
+    // Runs before each write of held rows: what the rows take the place of
+    // goes first (rows removed before their new ones go in).
+    void beforeWrite(std::function<void()> step) { m_beforeWrite = std::move(step); }
     // Writes the rows held.
     void flush();                        // throws DbError
     qsizetype held() const { return m_rows; }
@@ -84,6 +88,7 @@ private:
     // Values given to the row being built.
     qsizetype m_given = 0;
     qsizetype m_rows = 0;
+    std::function<void()> m_beforeWrite;
     std::unique_ptr<SqliteStatement> m_fullSqlite;
     std::unique_ptr<PreparedStatement> m_fullStatement;
 };

@@ -144,6 +144,29 @@ TEST_P(BulkInsertTest, TypedRowsAreStoredAsTheSameRowsGivenAsLists)
     EXPECT_EQ(db().scalar(u"SELECT t FROM BulkTyped WHERE n = -7"_s).toString(), u"1403/09/15"_s);
 }
 
+// The step given runs before every write of held rows, the one a full hold
+// makes too, and before any of those rows is in the table: rows removed
+// there go before the rows that take their place.
+TEST_P(BulkInsertTest, TheStepBeforeAWriteRunsBeforeEachWriteOfHeldRows)
+{
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    QList<qint64> seen;
+    bulk.beforeWrite([&] {
+        seen << count();
+        db().exec(u"DELETE FROM Bulk WHERE n < 0"_s);
+    });
+    bulk.add({-1, 0.0, QVariant(), QVariant()});
+    bulk.flush();
+    db().exec(u"INSERT INTO Bulk (n) VALUES (-2)"_s);
+    for (int n = 1; n <= 20500; ++n)
+        bulk.add({n, 0.0, QVariant(), QVariant()});
+    bulk.flush();
+    db().commit();
+    EXPECT_EQ(seen, (QList<qint64>{0, 2, 20000}));
+    EXPECT_EQ(count(), 20500);
+}
+
 // The rows go with the connection's transaction.
 TEST_P(BulkInsertTest, RollsBackWithTheTransaction)
 {

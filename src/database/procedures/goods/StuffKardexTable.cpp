@@ -415,9 +415,17 @@ BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QStr
     return *slot;
 }
 
+// The rows the inserted ones take the place of are removed first.
+BulkInsert &StuffKardexTable::inserts()
+{
+    if (!m_inserts)
+        bulk(m_inserts, u"StuffKardex"_s).beforeWrite([this] { flushRemovals(); });
+    return *m_inserts;
+}
+
 void StuffKardexTable::insert(const Row &r)
 {
-    addRow(bulk(m_inserts, u"StuffKardex"_s), m_years, r);
+    addRow(inserts(), m_years, r);
 }
 
 // A row whose facts stay, read from an SQLite kardex, is found by its
@@ -445,12 +453,31 @@ bool StuffKardexTable::rewritesRather(qsizetype changedRows) const
 
 void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
 {
-    prepared(m_removeFrom, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff = ? AND DocDate >= ?"_s)
-        .run({m_years, goods, nonNullText(date)});
+    m_removals[nonNullText(date)] << goods;
+}
+
+// A back-dated save rewrites a hundred goods items from one date: one
+// statement removes their rows, not one statement an item.
+void StuffKardexTable::flushRemovals()
+{
+    for (auto it = m_removals.cbegin(); it != m_removals.cend(); ++it) {
+        for (qsizetype at = 0; at < it->size(); at += kGoodsPerRead) {
+            const QList<qint64> part = it->mid(at, kGoodsPerRead);
+            QVariantList values{m_years};
+            for (qint64 g : part)
+                values << g;
+            values << it.key();
+            PreparedStatement(m_db, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff IN (%1) AND "
+                                    "DocDate >= ?"_s.arg(QStringList(part.size(), u"?"_s).join(u", "_s)))
+                .run(values);
+        }
+    }
+    m_removals.clear();
 }
 
 void StuffKardexTable::flush()
 {
+    flushRemovals();
     if (m_inserts)
         m_inserts->flush();
     flushFigures();
