@@ -9,7 +9,8 @@
 // (aim: under 300 ms), the store kardex of the store with about 100,000
 // movements (aim: under 1 s), and the save of a 200-line transfer between
 // stores with its recomputation (aim: under 200 ms). On SQLite and, with
-// VARDA_TEST_PG set, on PostgreSQL.
+// VARDA_TEST_PG set, on PostgreSQL. BENCH_RECOMPUTE_ONLY set measures the
+// re-post and the saves alone.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_stock
@@ -250,6 +251,8 @@ void measure(bool postgres)
     company.db().execDdl(QStringLiteral("ANALYZE"));
     measureSaves(company, "of the last day", QStringLiteral("1403/11/01"));
     measureSaves(company, "back-dated 30 days", QStringLiteral("1403/09/15"));
+    if (qEnvironmentVariableIsSet("BENCH_RECOMPUTE_ONLY"))
+        return;
     measureKardex(company);
     measureTransfer(company);
 }

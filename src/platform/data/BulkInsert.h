@@ -1,13 +1,19 @@
 #pragma once
 
+#include "CopyText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Database;
 class PreparedStatement;
+class SqliteStatement;
 struct pg_conn;
+struct sqlite3;
 
 // Rows added to one table in bulk, for a procedure that writes thousands of
 // rows at once. The rows are held and written a great many at a time: on
@@ -27,20 +33,62 @@ public:
 
     // One row, its values in the columns' order; may write the rows held.
     void add(const QVariantList &row);   // throws DbError
+    // A row given value by value in the columns' order and ended by
+    // endRow(), for a procedure that writes millions of rows: the values are
+    // held as they are typed, with no QVariant each. Written as add() writes
+    // the same values.
+    BulkInsert &operator<<(qint64 value);
+    BulkInsert &operator<<(int value) { return *this << qint64(value); }
+    BulkInsert &operator<<(double value);
+    BulkInsert &operator<<(const QString &value);
+    void endRow();                       // throws DbError; may write the rows held
+    // Runs before each write of held rows: what the rows take the place of
+    // goes first (rows removed before their new ones go in).
+    void beforeWrite(std::function<void()> step) { m_beforeWrite = std::move(step); }
     // Writes the rows held.
     void flush();                        // throws DbError
     qsizetype held() const { return m_rows; }
 
 private:
+    // One value held for SQLite or another engine: a whole number, a real,
+    // a UTF-8 text among m_texts or any other value among m_others. For
+    // PostgreSQL the values are held in COPY's text form (m_copy).
+    struct Cell
+    {
+        enum class Kind : quint8 { Integer, Real, Text, Other };
+        Kind kind;
+        union {
+            qint64 integer;
+            double real;
+            qsizetype at;
+        };
+        qsizetype size = 0;
+    };
+
+    void hold(const QVariant &value);
+    void push(const Cell &cell);
+    QVariant variantOf(const Cell &cell) const;
+    QByteArrayView textOf(const Cell &cell) const;
     QString insertOf(qsizetype rows) const;
+    void copyRows();
     void insertRows();
+    void insertSqlite(SqliteStatement &statement, qsizetype from, qsizetype cells) const;
+    void insertOther(PreparedStatement &statement, qsizetype from, qsizetype cells) const;
 
     Database &m_db;
     QString m_table;
     QStringList m_columns;
     pg_conn *m_postgres = nullptr;
+    sqlite3 *m_sqlite = nullptr;
     qsizetype m_rowsPerStatement = 1;
-    QVariantList m_values;
+    CopyText m_copy;
+    std::vector<Cell> m_cells;
+    QByteArray m_texts;
+    QVariantList m_others;
+    // Values given to the row being built.
+    qsizetype m_given = 0;
     qsizetype m_rows = 0;
+    std::function<void()> m_beforeWrite;
+    std::unique_ptr<SqliteStatement> m_fullSqlite;
     std::unique_ptr<PreparedStatement> m_fullStatement;
 };

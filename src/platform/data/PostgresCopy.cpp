@@ -1,93 +1,21 @@
 #include "PostgresCopy.h"
 
+#include "CopyText.h"
 #include "DbError.h"
-#include "PostgresStatement.h"
 
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
-// Bytes gathered before they are handed to the connection.
-constexpr qsizetype kSendAt = 1 << 20;
-
-void appendEscaped(QByteArray &out, QByteArrayView text)
-{
-    const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
-    if (std::none_of(text.begin(), text.end(), special)) {
-        out += text;
-        return;
-    }
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
-// A value in COPY's text form: backslash, tab and line ends escaped, null
-// as \N, bytes in hex. Whole numbers and texts, nearly every value a bulk
-// write sends, are written straight into the buffer.
-void appendValue(QByteArray &out, const QVariant &value)
-{
-    if (value.isNull()) {
-        out += "\\N";
-        return;
-    }
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::Long: {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
-        out.append(digits, end - digits);
-        return;
-    }
-    case QMetaType::Double: {
-        // The shortest text that reads back as the same double.
-        const double x = value.toDouble();
-        if (!std::isfinite(x))
-            break;
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
-        out.append(digits, end - digits);
-        return;
-    }
-    case QMetaType::QString:
-        appendEscaped(out, static_cast<const QString *>(value.constData())->toUtf8());
-        return;
-    case QMetaType::QByteArray:
-        out += "\\\\x";
-        out += value.toByteArray().toHex();
-        return;
-    default:
-        break;
-    }
-    appendEscaped(out, PostgresStatement::textOf(value));
-}
+// Bytes handed to the connection at a time.
+constexpr size_t kSendAt = 1 << 20;
 
 } // namespace
 
 PostgresCopy::PostgresCopy(pg_conn *db, const QString &table, const QStringList &columns)
-    : m_db(db), m_sql(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")))),
-      m_columns(columns.size())
+    : m_db(db), m_sql(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", "))))
 {
     PGresult *result = PQexec(m_db, m_sql.toUtf8().constData());
     const bool open = PQresultStatus(result) == PGRES_COPY_IN;
@@ -110,30 +38,18 @@ void PostgresCopy::fail(const QString &what) const
     throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
 }
 
-void PostgresCopy::add(const QVariantList &row)
+void PostgresCopy::add(const CopyText &rows)
 {
-    if (row.size() != m_columns)
-        fail(QStringLiteral("%1 values for %2 columns").arg(row.size()).arg(m_columns));
-    for (qsizetype c = 0; c < row.size(); ++c) {
-        if (c > 0)
-            m_buffer += '\t';
-        appendValue(m_buffer, row.at(c));
+    const std::string_view text = rows.rows();
+    for (size_t at = 0; at < text.size(); at += kSendAt) {
+        const size_t piece = std::min(text.size() - at, kSendAt);
+        if (PQputCopyData(m_db, text.data() + at, int(piece)) != 1)
+            fail(QString());
     }
-    m_buffer += '\n';
-    if (m_buffer.size() >= kSendAt)
-        send();
-}
-
-void PostgresCopy::send()
-{
-    if (!m_buffer.isEmpty() && PQputCopyData(m_db, m_buffer.constData(), int(m_buffer.size())) != 1)
-        fail(QString());
-    m_buffer.clear();
 }
 
 void PostgresCopy::finish()
 {
-    send();
     end(nullptr);
 }
 

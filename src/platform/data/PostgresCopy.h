@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
+class CopyText;
 struct pg_conn;
 
 // Rows sent to a table of a PostgreSQL connection in one COPY … FROM STDIN:
@@ -22,20 +21,16 @@ public:
     PostgresCopy(const PostgresCopy &) = delete;
     PostgresCopy &operator=(const PostgresCopy &) = delete;
 
-    // One row, its values in the columns' order.
-    void add(const QVariantList &row);   // throws DbError
-    // Sends what is left and ends the copy; throws DbError when the server
-    // refused any row.
+    // Rows gathered for the columns, in their order.
+    void add(const CopyText &rows);   // throws DbError
+    // Ends the copy; throws DbError when the server refused any row.
     void finish();
 
 private:
-    void send();
     void end(const char *cancelled);
     [[noreturn]] void fail(const QString &what) const;
 
     pg_conn *m_db = nullptr;
     QString m_sql;
-    QByteArray m_buffer;
-    qsizetype m_columns = 0;
     bool m_open = false;
 };

@@ -122,8 +122,30 @@ void SqliteStatement::bind(int index, const QVariant &value)
         }
         }
     }
+    check(rc);
+}
+
+void SqliteStatement::check(int rc) const
+{
     if (rc != SQLITE_OK)
         fail(QString());
+}
+
+void SqliteStatement::bindInteger(int index, qint64 value)
+{
+    check(sqlite3_bind_int64(m_statement, index, value));
+}
+
+void SqliteStatement::bindReal(int index, double value)
+{
+    check(sqlite3_bind_double(m_statement, index, value));
+}
+
+// An empty text still binds a text, never a null.
+void SqliteStatement::bindText(int index, QByteArrayView utf8)
+{
+    check(sqlite3_bind_text64(m_statement, index, utf8.isEmpty() ? "" : utf8.data(), sqlite3_uint64(utf8.size()),
+                              SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool SqliteStatement::step()
@@ -139,12 +161,22 @@ bool SqliteStatement::step()
 
 void SqliteStatement::run(const QVariantList &values)
 {
-    sqlite3_reset(m_statement);
+    start();
     const int count = sqlite3_bind_parameter_count(m_statement);
     if (values.size() != count)
         fail(QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(count));
     for (int i = 0; i < count; ++i)
         bind(i + 1, values.at(i));
+    finish();
+}
+
+void SqliteStatement::start()
+{
+    sqlite3_reset(m_statement);
+}
+
+void SqliteStatement::finish()
+{
     m_done = false;
     m_rowWaiting = step();
 }

@@ -29,6 +29,16 @@ public:
 
     // Binds the values in order and runs the statement up to its first row.
     void run(const QVariantList &values);               // throws DbError
+    // The same run with the values bound one by one (indexes from 1)
+    // between start() and finish(), for a bulk write that binds millions of
+    // typed values with no QVariant each.
+    void start();
+    void bindInteger(int index, qint64 value);          // throws DbError
+    void bindReal(int index, double value);             // throws DbError
+    // The text must stay as it is until the statement runs again or goes.
+    void bindText(int index, QByteArrayView utf8);      // throws DbError
+    void bind(int index, const QVariant &value);        // throws DbError
+    void finish();                                      // throws DbError
     // Moves to the next row: the first call answers the row run() reached.
     bool next();                                        // throws DbError
     QVariant value(int column) const;
@@ -43,7 +53,7 @@ public:
     QVariant driverValue(int column, const QVariant *above = nullptr) const;
 
 private:
-    void bind(int index, const QVariant &value);
+    void check(int rc) const;
     bool step();
     [[noreturn]] void fail(const QString &what) const;
 

@@ -102,6 +102,71 @@ TEST_P(BulkInsertTest, NumbersComeBackExactly)
     EXPECT_EQ(read, sent);
 }
 
+// Rows given value by value, typed, are stored exactly as the same rows
+// given as lists: whole numbers to the ends of 64 bits, doubles that need
+// all their digits and texts with what a bulk format must escape, in more
+// rows than one write holds.
+TEST_P(BulkInsertTest, TypedRowsAreStoredAsTheSameRowsGivenAsLists)
+{
+    struct Case
+    {
+        qint64 n;
+        double x;
+        QString t;
+    };
+    QList<Case> cases{
+        {std::numeric_limits<qint64>::max(), 0.1, u"کالای یک\tدو\nسه\r\\N \\ 'x'; --"_s},
+        {std::numeric_limits<qint64>::min(), -1042.8571428571429, u""_s},
+        {0, 5e-324, u"\\"_s},
+        {-7, -1e300, u"1403/09/15"_s},
+        {9007199254740993, 1.0 / 3, QString()},
+    };
+    for (qint64 n = 1; n <= 20500; ++n)
+        cases.append({n, double(n) / 7, u"1403/%1"_s.arg(n % 12)});
+    db().execDdl(u"CREATE TABLE BulkTyped (n BIGINT NOT NULL, x DOUBLE PRECISION, t VARCHAR(60), b %1)"_s.arg(
+        db().dialect().isPostgres() ? u"BYTEA"_s : u"BLOB"_s));
+    db().beginTransaction();
+    const QStringList columns = kColumns.mid(0, 3);
+    BulkInsert lists(db(), u"Bulk"_s, columns);
+    BulkInsert typed(db(), u"BulkTyped"_s, columns);
+    for (const Case &c : std::as_const(cases)) {
+        lists.add({c.n, c.x, c.t});
+        typed << c.n << c.x << c.t;
+        typed.endRow();
+    }
+    lists.flush();
+    typed.flush();
+    db().commit();
+    const QString differing = u"SELECT COUNT(*) FROM (SELECT n, x, t, b FROM %1 EXCEPT SELECT n, x, t, b FROM %2) d"_s;
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM BulkTyped"_s).toLongLong(), cases.size());
+    EXPECT_EQ(db().scalar(differing.arg(u"Bulk"_s, u"BulkTyped"_s)).toLongLong(), 0);
+    EXPECT_EQ(db().scalar(differing.arg(u"BulkTyped"_s, u"Bulk"_s)).toLongLong(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT t FROM BulkTyped WHERE n = -7"_s).toString(), u"1403/09/15"_s);
+}
+
+// The step given runs before every write of held rows, the one a full hold
+// makes too, and before any of those rows is in the table: rows removed
+// there go before the rows that take their place.
+TEST_P(BulkInsertTest, TheStepBeforeAWriteRunsBeforeEachWriteOfHeldRows)
+{
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    QList<qint64> seen;
+    bulk.beforeWrite([&] {
+        seen << count();
+        db().exec(u"DELETE FROM Bulk WHERE n < 0"_s);
+    });
+    bulk.add({-1, 0.0, QVariant(), QVariant()});
+    bulk.flush();
+    db().exec(u"INSERT INTO Bulk (n) VALUES (-2)"_s);
+    for (int n = 1; n <= 20500; ++n)
+        bulk.add({n, 0.0, QVariant(), QVariant()});
+    bulk.flush();
+    db().commit();
+    EXPECT_EQ(seen, (QList<qint64>{0, 2, 20000}));
+    EXPECT_EQ(count(), 20500);
+}
+
 // The rows go with the connection's transaction.
 TEST_P(BulkInsertTest, RollsBackWithTheTransaction)
 {
@@ -122,6 +187,9 @@ TEST_P(BulkInsertTest, RefusedRowsRaiseDbErrorAndLeaveTheConnectionWorking)
 {
     BulkInsert bulk(db(), u"Bulk"_s, kColumns);
     EXPECT_THROW(bulk.add({1, 2.0}), DbError);
+    bulk << 1 << 2.0;
+    EXPECT_THROW(bulk.endRow(), DbError);
+    EXPECT_EQ(bulk.held(), 0);
 
     db().beginTransaction();
     for (int n = 1; n <= 700; ++n)

@@ -354,8 +354,10 @@ void StockRecomputation::everything(const QString &from)
 }
 
 // The period's kardex is empty: every walked row is new. The rows go in
-// without the kardex's indexes, which are built once they are all in (if
-// the posting fails, its transaction brings them back with the rest).
+// goods by goods in walking order, without the kardex's indexes but one
+// kept up in that order (see StuffKardexTable::dropIndexes); the others are
+// built once they are all in (if the posting fails, its transaction brings
+// them back with the rest).
 void StockRecomputation::firstPosting(const QList<qint64> &goods,
                                       const QHash<qint64, QList<StockMovement>> &movements)
 {

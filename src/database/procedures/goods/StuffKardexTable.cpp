@@ -18,16 +18,26 @@ const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
                            u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s};
 
-// The kardex's indexes as the schema makes them.
+// The kardex's indexes as the schema makes them. A first posting writes
+// its rows goods by goods in walking order, so each row lands in the walk
+// index just after the one before: on SQLite, kept up as the rows go in,
+// it costs less than built again from them all. PostgreSQL builds an index
+// from all its rows faster than it keeps one up row by row.
 struct KardexIndex
 {
     const char *name;
     const char *definition;
+    bool keptInWalkingOrder = false;
 };
 constexpr KardexIndex kIndexes[]{
-    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)"},
+    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)", true},
     {"IX_StuffKardex_Doc", "(IdMain, SourceKind)"},
     {"IX_StuffKardex_Store", "(YearsID, IDStore, DocDate) WHERE IDStore > 0"}};
+
+bool keptUp(const KardexIndex &index, bool onServer)
+{
+    return index.keptInWalkingOrder && !onServer;
+}
 
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
@@ -91,28 +101,40 @@ QString updateText()
     return u"UPDATE StuffKardex SET %1 WHERE %2"_s.arg(sets.join(u", "_s), QString::fromUtf8(kWalkKey));
 }
 
-// Each adds its values to the list, so that a row of the kardex is built in
-// one list: a full re-post builds a million of them.
-void addKey(QVariantList &out, int years, const StockMovement &m)
+// Each adds its values to the list or to a bulk write's row, so that a row
+// of the kardex is built in one place: a full re-post builds a million of
+// them, given typed to the bulk write with no QVariant each.
+template <typename Out>
+void addKey(Out &out, int years, const StockMovement &m)
 {
     out << years << m.goods << m.docDate << m.idMain << int(m.source) << m.workRowId;
 }
 
 // The running figures of a row, in column order from kFirstFigure.
-void addRunningFigures(QVariantList &out, const StuffKardexTable::Row &r)
+template <typename Out>
+void addRunningFigures(Out &out, const StuffKardexTable::Row &r)
 {
     out << r.inValue << r.outValue << r.after.position.quantity << r.after.quantity02 << r.after.position.value
         << r.average;
 }
 
 // The figures of a row after its key, in column order.
-void addFigures(QVariantList &out, const StuffKardexTable::Row &r)
+template <typename Out>
+void addFigures(Out &out, const StuffKardexTable::Row &r)
 {
     const StockMovement &m = r.movement;
     out << m.kind << m.store << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity)
         << m.quantity02 << m.ownFee;
     addRunningFigures(out, r);
     out << m.pairedRow;
+}
+
+// The whole row, key then figures, as one row of the bulk write.
+void addRow(BulkInsert &out, int years, const StuffKardexTable::Row &r)
+{
+    addKey(out, years, r.movement);
+    addFigures(out, r);
+    out.endRow();
 }
 
 QVariantList keyOf(int years, const StockMovement &m)
@@ -122,16 +144,13 @@ QVariantList keyOf(int years, const StockMovement &m)
     return out;
 }
 
-// The whole row, key then figures (keyFirst) or figures then key.
-QVariantList rowValues(int years, const StuffKardexTable::Row &r, bool keyFirst = true)
+// The figures of a row, then its key: the values of updateText().
+QVariantList updateValues(int years, const StuffKardexTable::Row &r)
 {
     QVariantList out;
     out.reserve(kColumns.size());
-    if (keyFirst)
-        addKey(out, years, r.movement);
     addFigures(out, r);
-    if (!keyFirst)
-        addKey(out, years, r.movement);
+    addKey(out, years, r.movement);
     return out;
 }
 
@@ -377,14 +396,16 @@ bool StuffKardexTable::isEmpty()
 void StuffKardexTable::dropIndexes()
 {
     for (const KardexIndex &index : kIndexes)
-        m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
+        if (!keptUp(index, m_db.dialect().isPostgres()))
+            m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
 }
 
 void StuffKardexTable::createIndexes()
 {
     for (const KardexIndex &index : kIndexes)
-        m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
-                                                               QString::fromUtf8(index.definition)));
+        if (!keptUp(index, m_db.dialect().isPostgres()))
+            m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
+                                                                   QString::fromUtf8(index.definition)));
 }
 
 BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QString &table)
@@ -394,9 +415,17 @@ BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QStr
     return *slot;
 }
 
+// The rows the inserted ones take the place of are removed first.
+BulkInsert &StuffKardexTable::inserts()
+{
+    if (!m_inserts)
+        bulk(m_inserts, u"StuffKardex"_s).beforeWrite([this] { flushRemovals(); });
+    return *m_inserts;
+}
+
 void StuffKardexTable::insert(const Row &r)
 {
-    bulk(m_inserts, u"StuffKardex"_s).add(rowValues(m_years, r));
+    addRow(inserts(), m_years, r);
 }
 
 // A row whose facts stay, read from an SQLite kardex, is found by its
@@ -424,12 +453,31 @@ bool StuffKardexTable::rewritesRather(qsizetype changedRows) const
 
 void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
 {
-    prepared(m_removeFrom, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff = ? AND DocDate >= ?"_s)
-        .run({m_years, goods, nonNullText(date)});
+    m_removals[nonNullText(date)] << goods;
+}
+
+// A back-dated save rewrites a hundred goods items from one date: one
+// statement removes their rows, not one statement an item.
+void StuffKardexTable::flushRemovals()
+{
+    for (auto it = m_removals.cbegin(); it != m_removals.cend(); ++it) {
+        for (qsizetype at = 0; at < it->size(); at += kGoodsPerRead) {
+            const QList<qint64> part = it->mid(at, kGoodsPerRead);
+            QVariantList values{m_years};
+            for (qint64 g : part)
+                values << g;
+            values << it.key();
+            PreparedStatement(m_db, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff IN (%1) AND "
+                                    "DocDate >= ?"_s.arg(QStringList(part.size(), u"?"_s).join(u", "_s)))
+                .run(values);
+        }
+    }
+    m_removals.clear();
 }
 
 void StuffKardexTable::flush()
 {
+    flushRemovals();
     if (m_inserts)
         m_inserts->flush();
     flushFigures();
@@ -498,7 +546,7 @@ void StuffKardexTable::flushUpdates()
         return;
     if (m_updates.size() <= kUpdatesOneByOne) {
         for (const Row &r : std::as_const(m_updates))
-            prepared(m_update, updateText()).run(rowValues(m_years, r, false));
+            prepared(m_update, updateText()).run(updateValues(m_years, r));
         m_updates.clear();
         m_updatedFacts = false;
         return;
@@ -508,7 +556,7 @@ void StuffKardexTable::flushUpdates()
     m_db.exec(u"DELETE FROM %1"_s.arg(table));
     BulkInsert &changes = bulk(m_changes, table);
     for (const Row &r : std::as_const(m_updates))
-        changes.add(rowValues(m_years, r));
+        addRow(changes, m_years, r);
     changes.flush();
     // PostgreSQL plans the join from the table's counted rows: unknown,
     // it may walk the whole kardex for a few thousand changes.

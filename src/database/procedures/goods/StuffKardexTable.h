@@ -80,7 +80,8 @@ public:
 
     // The kardex's indexes, dropped for a first posting of a whole period
     // and built again once its rows are in: kept up row by row, each of a
-    // million rows would seek its place in every index.
+    // million rows would seek its place in every index. An index the rows
+    // go into in its own order may be kept up instead.
     void dropIndexes();
     void createIndexes();
 
@@ -97,6 +98,8 @@ public:
     // The stored row brought to the walked one.
     void update(const Row &stored, const Row &walked);
     void remove(const StockMovement &movement);
+    // Held, and run with the other items' from the same date before any
+    // row is written.
     void removeFrom(qint64 goods, const QString &date);
     void flush();
     // The item's current stock and average cost after its last movement.
@@ -107,6 +110,8 @@ public:
 private:
     PreparedStatement &prepared(std::unique_ptr<PreparedStatement> &slot, const QString &sql);
     BulkInsert &bulk(std::unique_ptr<BulkInsert> &slot, const QString &table);
+    BulkInsert &inserts();
+    void flushRemovals();
     void flushUpdates();
     void flushFigures();
     QVariantList changedPart() const;
@@ -127,12 +132,13 @@ private:
     QList<std::pair<qint64, Row>> m_figures;
     bool m_updatedFacts = false;
     QMap<qint64, Now> m_now;
+    // Goods items whose rows from a date are to be removed, by the date.
+    QMap<QString, QList<qint64>> m_removals;
     bool m_changeTableReady = false;
     std::unique_ptr<BulkInsert> m_inserts;
     std::unique_ptr<BulkInsert> m_changes;
     std::unique_ptr<PreparedStatement> m_update;
     std::unique_ptr<PreparedStatement> m_updateFigures;
     std::unique_ptr<PreparedStatement> m_remove;
-    std::unique_ptr<PreparedStatement> m_removeFrom;
     std::unique_ptr<PreparedStatement> m_fullNow;
 };
