@@ -255,6 +255,52 @@ TEST_P(CheckRaisFormTest, ChequesComeFromTheHubPicker)
     EXPECT_EQ(text("Ed_OutFinalFee"), u"1,000"_s);
 }
 
+// The sale and purchase buttons open the hub's goods-document picker over
+// their kind, the account and the invoice dates; a single choice and the
+// ticked invoices come in with their date and net amount.
+TEST_P(CheckRaisFormTest, InvoicesComeFromTheHubPicker)
+{
+    const auto invoice = [this](const QString &date, qint64 fee) {
+        const qint64 id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
+                                      "VALUES (6, :d, 1)"_s,
+                                      {{u"d"_s, date}}, u"id"_s);
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, :f, 2)"_s,
+                  {{u"m"_s, id}, {u"f"_s, fee}});
+        return id;
+    };
+    const qint64 s1 = invoice(u"1403/05/25"_s, 150);
+    const qint64 s2 = invoice(u"1403/06/04"_s, 100);
+    HubPickers pickers(env(), textRights, *hub, *records);
+    QList<WorkStuffPickerShow> shown;
+    std::function<void()> choose;
+    pickers.TForm_1Grid_4MainWorkStuff.showModal = [&](const WorkStuffPickerShow &r) {
+        shown << r;
+        choose();
+    };
+    rais = std::make_unique<TForm_CheckRais>(*hub, records.get(), &pickers);
+    rais->show();
+
+    choose = [&] { records->documents.PRO_WorkStuffInPayment_2Variant(nullptr, quint32(s1)); };
+    control<QPushButton>("Bit_SaleStuff")->click();
+    choose = [&] {
+        hub->IDArray_4SelecedRow[1] = qint32(s1);
+        hub->IDArray_4SelecedRow[2] = qint32(s2);
+    };
+    control<QPushButton>("Bit_BuyStuff")->click();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].IDInputStr_In, u"6"_s);
+    EXPECT_EQ(shown[1].IDInputStr_In, u"7"_s);
+    EXPECT_EQ(shown[0].DocDate01_In, u"1403/04/20"_s);
+    EXPECT_EQ(shown[0].DocDate02_In, u"1403/05/20"_s);
+    MemoryTable &rows = rais->invoiceSide().rows();
+    ASSERT_EQ(rows.RecordCount(), 3);   // s1 once, s2, the entry row
+    rows.setRecNo(2);
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Free4_IntCol02"_s)), s2);
+    EXPECT_EQ(rows.value(u"WorkDate"_s).toString(), u"1403/06/04"_s);
+    EXPECT_EQ(text("Ed_InpFinalFee"), u"500"_s);
+    EXPECT_EQ(text("MaskEdit_InpRais01"), u"1403/05/29"_s);   // 300 on 5 days, 200 on 15: 9 days on
+}
+
 // Each grid keeps its own layout from one opening to the next.
 TEST_P(CheckRaisFormTest, GridLayoutsAreKeptPerSide)
 {

@@ -196,7 +196,11 @@ void TForm_CheckRais::pick(Picker which)
         filter.to = (invoices ? MaskEditFactore02 : MaskEditCheck02)->text();
     }
     RasSide &side = sideOf(which);
-    for (const RasSide::Pick &row : m_pickRows ? m_pickRows(which, filter) : pickCheques(which, filter))
+    const bool sale = which == Picker::Sale || which == Picker::Buy;
+    const QList<RasSide::Pick> picked = m_pickRows ? m_pickRows(which, filter)
+                                        : sale     ? pickInvoices(which, filter)
+                                                   : pickCheques(which, filter);
+    for (const RasSide::Pick &row : picked)
         side.addPick(row);
     side.grid()->setFocus();
     side.grid()->setCurrentField(u"Fee"_s);
@@ -216,14 +220,7 @@ QList<RasSide::Pick> TForm_CheckRais::pickCheques(Picker which, const PickFilter
     m_pickers->cheques.PRO_Views_ChekLv01(quint16(qMax(0, at.x())), quint16(qMax(0, at.y())), received ? 3 : 2, 0, 0,
                                           holder, holder, QString(), QString(), QString(), QString(),
                                           received ? 0 : int(filter.account), filter.from, filter.to, 0, 0, 0);
-    QList<qint64> ids;
-    if (m_hub.SelectNewRow_From_ViewForms) {
-        ids << qint64(m_records->documents.MainAndRow_ChekLv01.ID_Row);
-    } else {
-        const auto &buffer = m_hub.IDArray_4SelecedRow;
-        for (std::size_t i = 1; i < buffer.size() && buffer[i] > 0; ++i)
-            ids << buffer[i];
-    }
+    const QList<qint64> ids = pickedIds(qint64(m_records->documents.MainAndRow_ChekLv01.ID_Row));
     QList<RasSide::Pick> picks;
     HubEnvironment &env = m_hub.environment();
     for (const qint64 id : std::as_const(ids)) {
@@ -239,6 +236,42 @@ QList<RasSide::Pick> TForm_CheckRais::pickCheques(Picker which, const PickFilter
             env.reportError(&e, true, u"Reading the picked cheque failed"_s, u"PRO_Get_1MainRowChek"_s);
         }
     }
+    return picks;
+}
+
+QList<qint64> TForm_CheckRais::pickedIds(qint64 single) const
+{
+    QList<qint64> ids;
+    if (m_hub.SelectNewRow_From_ViewForms) {
+        ids << single;
+    } else {
+        const auto &buffer = m_hub.IDArray_4SelecedRow;
+        for (std::size_t i = 1; i < buffer.size() && buffer[i] > 0; ++i)
+            ids << buffer[i];
+    }
+    return ids;
+}
+
+// The hub's goods-document picker over the sales (6) or purchases (7) of
+// the account in the invoice-date range: each picked invoice gives its
+// header id, date and net amount, read by its id.
+QList<RasSide::Pick> TForm_CheckRais::pickInvoices(Picker which, const PickFilter &filter)
+{
+    if (!m_pickers || !m_records)
+        return {};
+    m_pickers->PRO_ShowGrid_4WorkStuff(0, int(filter.account), filter.from, filter.to, QString(), QString(), 0,
+                                       which == Picker::Sale ? u"6"_s : u"7"_s);
+    const auto &invoice = m_records->documents.Main1WorkStuff;
+    if (m_hub.SelectNewRow_From_ViewForms)
+        return {{qint64(invoice.IdMain), invoice.DocDate, invoice.FeePure, QString()}};
+    QList<RasSide::Pick> picks;
+    for (const qint64 id : pickedIds(0)) {
+        m_hub.SelectNewRow_From_ViewForms = false;
+        m_records->documents.PRO_WorkStuffInPayment_2Variant(nullptr, quint32(id));
+        if (m_hub.SelectNewRow_From_ViewForms)
+            picks.append({id, invoice.DocDate, invoice.FeePure, QString()});
+    }
+    m_hub.SelectNewRow_From_ViewForms = false;
     return picks;
 }
 

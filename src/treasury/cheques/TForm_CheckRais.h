@@ -42,8 +42,8 @@ public:
         QString from, to;
     };
     // Answers the rows the user picked (empty when cancelled). Unset, the
-    // cheque sides use the hub's cheque picker; the invoice picker is not
-    // wired yet.
+    // invoices side uses the hub's goods-document picker and the cheques
+    // side the hub's cheque picker.
     using PickRows = std::function<QList<RasSide::Pick>(Picker which, const PickFilter &filter)>;
     void setPickRows(PickRows pick) { m_pickRows = std::move(pick); }
 
@@ -87,6 +87,9 @@ private:
     void clearAccount();
     RasSide &sideOf(Picker which);
     QList<RasSide::Pick> pickCheques(Picker which, const PickFilter &filter);
+    QList<RasSide::Pick> pickInvoices(Picker which, const PickFilter &filter);
+    // The ids the picker left: its single choice, else its ticked rows.
+    QList<qint64> pickedIds(qint64 single) const;
     QString today() const;
     void refuse(const QString &message);
 
