@@ -1,11 +1,11 @@
 #include "database/procedures/goods/StuffKardexTable.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/SqliteBinder.h"
 
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
-#include "platform/data/SqliteStatement.h"
 
 #include <algorithm>
 #include <tuple>
@@ -166,29 +166,6 @@ QString updateFiguresText()
         sets << kColumns.at(c) + u" = ?"_s;
     return u"UPDATE StuffKardex SET %1 WHERE rowid = ?"_s.arg(sets.join(u", "_s));
 }
-
-// Binds the values given to it in order, typed, from the first
-// placeholder: a back-dated save updates tens of thousands of rows, each
-// with no QVariant a value.
-class SqliteBinder
-{
-public:
-    explicit SqliteBinder(SqliteStatement &statement) : m_statement(statement) { m_statement.start(); }
-    SqliteBinder &operator<<(qint64 value)
-    {
-        m_statement.bindInteger(m_at++, value);
-        return *this;
-    }
-    SqliteBinder &operator<<(double value)
-    {
-        m_statement.bindReal(m_at++, value);
-        return *this;
-    }
-
-private:
-    SqliteStatement &m_statement;
-    int m_at = 1;
-};
 
 // The starts in reads of kStartsPerRead items.
 QList<QList<std::pair<qint64, QString>>> chunksOf(const StuffKardexTable::Starts &starts)
