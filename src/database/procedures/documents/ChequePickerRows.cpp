@@ -67,10 +67,10 @@ DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
     std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
         return a.main != b.main ? a.main > b.main : a.id > b.id;
     });
-    // The account of each key of the line before, looked up again only for
-    // another id.
+    // Each name the line before was given (none for an account not found
+    // or a null field), taken again for the same account.
     std::vector<qint64> lastId(m_keys.size());
-    std::vector<const QVariantList *> account(m_keys.size());
+    std::vector<const QVariant *> names(m_fills.size());
     QVector<QVariantList> sorted;
     sorted.reserve(m_rows.size());
     for (const Line &line : m_order) {
@@ -79,28 +79,45 @@ DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
             const qint64 id = m_ids[size_t(line.row) * m_keys.size() + k];
             if (sorted.isEmpty() || id != lastId[k]) {
                 const auto hit = found.constFind(id);
-                account[k] = hit == found.cend() ? nullptr : &hit.value();
+                lookUp(k, hit == found.cend() ? nullptr : &hit.value(), names);
                 lastId[k] = id;
             }
         }
-        fillNames(row, account.data());
+        for (size_t f = 0; f < m_fills.size(); ++f)
+            if (names[f])
+                row[m_fills[f].column] = *names[f];
         fillStatus(row);
         sorted.append(std::move(row));
     }
     return DataSet(std::move(m_columns), std::move(sorted));
 }
 
-void ChequePickerRows::fillNames(QVariantList &row, const QVariantList *const *accounts) const
+void ChequePickerRows::lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const
 {
-    for (const Fill &f : m_fills) {
-        const QVariantList *account = accounts[f.key];
-        if (account && !account->at(f.field).isNull())
-            row[f.column] = account->at(f.field);
+    for (size_t f = 0; f < m_fills.size(); ++f) {
+        if (m_fills[f].key != key)
+            continue;
+        const QVariant *name = account ? &account->at(m_fills[f].field) : nullptr;
+        names[f] = name && !name->isNull() ? name : nullptr;
     }
 }
 
-void ChequePickerRows::fillStatus(QVariantList &row) const
+void ChequePickerRows::fillStatus(QVariantList &row)
 {
-    row[m_statusName] = ChequeCodes::statusName(int(wholeOf(row.at(m_kind))), int(wholeOf(row.at(m_status))));
-    row[m_typeName] = ChequeCodes::commercialTypeName(int(wholeOf(row.at(m_type))));
+    const int kind = int(wholeOf(row.at(m_kind)));
+    const int status = int(wholeOf(row.at(m_status)));
+    const int type = int(wholeOf(row.at(m_type)));
+    // Lines in a row are mostly of one status and type.
+    if (!m_named || kind != m_namedKind || status != m_namedStatus) {
+        m_statusText = ChequeCodes::statusName(kind, status);
+        m_namedKind = kind;
+        m_namedStatus = status;
+    }
+    if (!m_named || type != m_namedType) {
+        m_typeText = ChequeCodes::commercialTypeName(type);
+        m_namedType = type;
+    }
+    m_named = true;
+    row[m_statusName] = m_statusText;
+    row[m_typeName] = m_typeText;
 }

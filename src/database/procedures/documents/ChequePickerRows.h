@@ -55,8 +55,10 @@ private:
         qsizetype row;
     };
 
-    void fillNames(QVariantList &row, const QVariantList *const *accounts) const;
-    void fillStatus(QVariantList &row) const;
+    // names of the fills of the key'th account id: the account's fields,
+    // none where the account is not found or the field is null.
+    void lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const;
+    void fillStatus(QVariantList &row);
 
     QStringList m_columns;
     QVector<QVariantList> m_rows;
@@ -72,4 +74,11 @@ private:
     int m_type = -1;
     int m_statusName = -1;
     int m_typeName = -1;
+    // The status and type names given last, and what they name.
+    bool m_named = false;
+    int m_namedKind = 0;
+    int m_namedStatus = 0;
+    int m_namedType = 0;
+    QVariant m_statusText;
+    QVariant m_typeText;
 };
