@@ -1,6 +1,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
+#include "database/procedures/documents/ChequePickerRows.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -116,14 +117,19 @@ bool everyColumn(const LineColumn &)
 // The cheque picker's columns: those its grid shows and searches, the ones
 // they are made from, and the id and number a choice hands over. A chosen
 // cheque is read again whole by its id.
-bool pickerColumn(const LineColumn &c)
+bool pickerShows(const QByteArray &name)
 {
     static const QSet<QByteArray> names{
         "ID",         "Id_Main",    "ID_Input",       "Mn_IdAcc",  "Mn_Name",      "WorkDate",
         "Lv01_IdAcc", "Lv01_Name",  "Lv01_Shakhes",   "Lv01_AccDesc", "ChekNumber", "Fee",
         "CommericalType", "CommericalType_Str", "Id_Status", "Str_Status", "Id_AccLast", "Name_AccLast",
         "DateLastWork"};
-    return names.contains(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
+    return names.contains(name);
+}
+
+bool pickerColumn(const LineColumn &c)
+{
+    return pickerShows(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
 }
 
 // "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
@@ -344,14 +350,20 @@ QList<PreparedStatement::FixedColumn> constantColumns(Database &db, ColumnChoice
 }
 
 // The lines a statement over chequeLines(.., chosen) picks, their chosen
-// columns in the order of kLineColumns (then any the statement adds), with
-// their names.
-DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen = everyColumn)
+// columns in the order of kLineColumns (then any the statement adds), as
+// read: their name columns empty.
+DataSet unnamedLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen)
 {
     const QList<PreparedStatement::FixedColumn> constants = constantColumns(db, chosen);
     QVariantList bound;
     PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
-    return withAccountNames(db, statement.readAll(bound, constants));
+    return statement.readAll(bound, constants);
+}
+
+// The lines with their names.
+DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen = everyColumn)
+{
+    return withAccountNames(db, unnamedLines(db, sql, values, chosen));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -498,10 +510,15 @@ public:
     }
     const QString &sql() const { return m_sql; }
     const QVariantMap &values() const { return m_values; }
+    // The statement of the lines these conditions pick, with their chosen
+    // columns.
+    QString lines(const QString &order, ColumnChoice chosen) const
+    {
+        return chequeLines(false, chosen) + u"WHERE (1 = 1)"_s + m_sql + order;
+    }
     DataSet run(Database &db, const QString &order, ColumnChoice chosen = everyColumn) const
     {
-        return withNames(
-            readLines(db, chequeLines(false, chosen) + u"WHERE (1 = 1)"_s + m_sql + order, m_values, chosen));
+        return withNames(readLines(db, lines(order, chosen), m_values, chosen));
     }
 
 private:
@@ -512,12 +529,11 @@ private:
 // Each run of a list statement planned for its own values (below).
 void planForTheseValues(Database &db);
 
-// The cheque picker's list of one kind (2 paid, 3 received), filtered as the
-// picker was asked: 0 or a date shorter than 10 characters is no filter;
-// state 1 to 9 one state, 111 every state but 1. Received cheques asked for
-// by both their last-work account and a bank account keep only the first.
-// Every line column, or the chosen ones.
-DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
+// The cheque picker's filters for a list of one kind (2 paid, 3 received):
+// 0 or a date shorter than 10 characters is no filter; state 1 to 9 one
+// state, 111 every state but 1. Received cheques asked for by both their
+// last-work account and a bank account keep only the first.
+Conditions pickerConditions(ProcedureContext &c)
 {
     const int kind = c.integer(u"@InpOrOut"_s);
     Conditions w;
@@ -544,21 +560,45 @@ DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
         w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
         w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
-    // Its filters too pick anything from one cheque to a year's.
-    planForTheseValues(c.db());
-    return newestFirst(w.run(c.db(), QString(), chosen));
+    return w;
 }
 
+// The picker's list with every line column, by document, then by line, the
+// newest first.
 DataSet avViewChekLv01(ProcedureContext &c)
 {
-    return chequesToPick(c, everyColumn);
+    const Conditions w = pickerConditions(c);
+    // Its filters too pick anything from one cheque to a year's.
+    planForTheseValues(c.db());
+    return newestFirst(w.run(c.db(), QString()));
 }
 
-// The picker's list with the picker's columns only: a list of tens of
-// thousands of cheques is read several times faster without the rest.
+// The picker's name columns (kNameColumns among pickerColumn), each filled
+// from an account.
+QList<ChequePickerRows::Name> pickerNames()
+{
+    QList<ChequePickerRows::Name> names;
+    for (const NameColumn &n : kNameColumns) {
+        const QString column = QString::fromUtf16(n.column);
+        // The picker shows the names of accounts only.
+        if (&n.table() != &accounts() || !pickerShows(column.toLatin1()))
+            continue;
+        names.append({QString::fromUtf16(n.key), column, int(accounts().fields.indexOf(QString::fromUtf16(n.field)))});
+    }
+    return names;
+}
+
+// The same list with the picker's columns only: a list of tens of thousands
+// of cheques is read several times faster without the rest, and named and
+// ordered in one pass.
 DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
-    return chequesToPick(c, pickerColumn);
+    const Conditions w = pickerConditions(c);
+    planForTheseValues(c.db());
+    ChequePickerRows lines(unnamedLines(c.db(), w.lines(QString(), pickerColumn), w.values(), pickerColumn),
+                           pickerNames());
+    const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
+    return std::move(lines).finished(found);
 }
 
 // The report's filters pick anything from a handful of cheques to most of
