@@ -103,6 +103,8 @@ qint64 idOf(const QVariant &value)
         return *static_cast<const int *>(value.constData());
     case QMetaType::LongLong:
         return *static_cast<const qlonglong *>(value.constData());
+    case QMetaType::ULongLong:
+        return qint64(*static_cast<const qulonglong *>(value.constData()));
     default:
         return value.toLongLong();
     }
