@@ -235,7 +235,14 @@ QHash<qint64, QVariantList> rowsOf(Database &db, const NameTable &t, const QSet<
 // A whole number as a line holds it, read in place when it is one already.
 qint64 wholeNumber(const QVariant &v)
 {
-    return v.typeId() == QMetaType::LongLong ? *static_cast<const qint64 *>(v.constData()) : v.toLongLong();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qint64 *>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    default:
+        return v.toLongLong();
+    }
 }
 
 // The lines with the names of what they name: an id no row has keeps the
@@ -391,13 +398,14 @@ DataSet withNames(DataSet &&lines, qint64 years = 0)
     const QStringList columns = lines.fieldNames();
     QVector<QVariantList> rows = std::move(lines).allRows();
     for (QVariantList &row : rows) {
-        const int side = row.at(kind).toInt();
-        row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
-        row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+        const int side = int(wholeNumber(row.at(kind)));
+        const int current = int(wholeNumber(row.at(status)));
+        row[statusName] = ChequeCodes::statusName(side, current);
+        row[typeName] = ChequeCodes::commercialTypeName(int(wholeNumber(row.at(type))));
         if (period) {
-            int inPeriod = ChequeCodes::statusAfterOperation(row.at(periodKind).toInt());
+            int inPeriod = ChequeCodes::statusAfterOperation(int(wholeNumber(row.at(periodKind))));
             if (inPeriod == 0)
-                inPeriod = row.at(last).toLongLong() < 1 ? row.at(status).toInt() : int(ChequeCodes::WithCashBox);
+                inPeriod = wholeNumber(row.at(last)) < 1 ? current : int(ChequeCodes::WithCashBox);
             row[periodName] = ChequeCodes::statusName(side, inPeriod);
         }
     }
@@ -618,8 +626,10 @@ void planForTheseValues(Database &db)
 }
 
 // The filters of the cheque report and of its grouped form: every filter 0
-// or empty is left out; status 10 (every status) too.
-Conditions reportConditions(ProcedureContext &c)
+// or empty is left out; status 10 (every status) too. The documents of a
+// range of document dates are walked by date only when asked
+// (byDocumentDate).
+Conditions reportConditions(ProcedureContext &c, bool byDocumentDate = false)
 {
     Conditions w;
     const auto optional = [&c, &w](const char *param, const QString &clause, const QString &name) {
@@ -636,10 +646,11 @@ Conditions reportConditions(ProcedureContext &c)
     optional("@YearsID_In", u"Mn.YearsID = :years"_s, u"years"_s);
     optional("@CommericalType_In", u"Lv01.CommericalType = :commercial"_s, u"commercial"_s);
     w.addStatus(c.integer(u"@IdStatus"_s));
-    // The document dates usually span the whole year: walking the documents
-    // by date would seek each one's cheques out of order.
-    w.addRange(c.db().dialect().unindexed(u"Mn.DocDate"_s), u"doc"_s, c.text(u"@DocDate01"_s),
-               c.text(u"@DocDate02"_s));
+    // The grouped report's document dates usually span the whole year:
+    // walking the documents by date would seek each one's cheques out of
+    // order.
+    const QString docDate = byDocumentDate ? u"Mn.DocDate"_s : c.db().dialect().unindexed(u"Mn.DocDate"_s);
+    w.addRange(docDate, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
     w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
     return w;
 }
@@ -648,7 +659,10 @@ Conditions reportConditions(ProcedureContext &c)
 // operation of the period asked for.
 DataSet avViewAllDetailOfChek(ProcedureContext &c)
 {
-    const Conditions w = reportConditions(c);
+    // The lists read each document's columns from the index of its kind,
+    // year and date (on SQLite), in date order: only the documents of the
+    // range are walked.
+    const Conditions w = reportConditions(c, true);
     QVariantMap values = w.values();
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);
