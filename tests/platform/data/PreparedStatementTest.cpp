@@ -237,8 +237,9 @@ TEST_P(PreparedStatementTest, ReadAllAnswersAsQueryDoes)
             const QVariant b = driver.allRows().at(r).at(c);
             // The driver's null keeps the column's type; the value is null both ways.
             EXPECT_EQ(a.isNull(), b.isNull()) << r << " " << c;
-            if (!b.isNull())
+            if (!b.isNull()) {
                 EXPECT_EQ(a.toString(), b.toString()) << r << " " << c;
+            }
         }
     EXPECT_EQ(direct.allRows().at(1).at(2).toString(), u":n"_s);
     EXPECT_TRUE(direct.allRows().at(0).at(4).isNull());
