@@ -308,7 +308,7 @@ void MemoryTable::load(const DataSet &rows)
         rec.values = row;
         rec.original = row;
         rec.id = m_nextId++;
-        m_records.append(rec);
+        m_records.append(std::move(rec));
     }
     detectFieldTypes();
     m_buffer.clear();
