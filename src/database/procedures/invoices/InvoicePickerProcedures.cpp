@@ -191,9 +191,10 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
     }
-    // SQLite reads the headers in date order from the kind-and-date index.
-    // PostgreSQL would sort a period's wide rows past its working memory, on
-    // disk: it reads them as they lie, and they are ordered here.
+    // SQLite reads the headers in date order from the index of kind, date
+    // and id, which holds every column read. PostgreSQL could sort a
+    // period's rows past its working memory, on disk, when it reads them
+    // from the table: it reads them as they come, and they are ordered here.
     const bool engineOrders = !c.db().dialect().isPostgres();
     if (engineOrders)
         sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
