@@ -76,6 +76,7 @@ struct Headers
     QSet<qint64> unstored;
 };
 
+// The place of a date among the read's distinct dates, a new one added.
 int datePlace(Headers &read, QHash<QByteArray, int> &places, QByteArrayView utf8)
 {
     auto known = places.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
@@ -143,6 +144,27 @@ std::vector<int> latestFirst(Database &db, const Headers &read)
     return sorted;
 }
 
+constexpr int kLineSize = 11;
+
+// One line of the answer, each value made once, in its place.
+QVariantList lineOf(const Header &h, const QString &date, QVariant name, qint64 payable)
+{
+    QVariantList line;
+    line.reserve(kLineSize);
+    line.emplaceBack(h.id);
+    line.emplaceBack(h.kind);
+    line.emplaceBack(workName(h.kind));
+    line.emplaceBack(h.number);
+    line.emplaceBack(h.paper);
+    line.emplaceBack(date);
+    line.emplaceBack(h.acc);
+    line.emplaceBack(std::move(name));
+    line.emplaceBack(payable);
+    line.emplaceBack(h.workDate);
+    line.emplaceBack(h.saller);
+    return line;
+}
+
 // The answer's lines in the given order of the headers, with the names and
 // the amounts no header stores, each read once: the headers' own query then
 // joins nothing and its cost stays low enough for the engine to run it
@@ -166,8 +188,7 @@ QVector<QVariantList> linesOf(Database &db, const Headers &read, const std::vect
             const QVariantList &figured = figures.valuesOf(h.id);
             payable = figured.isEmpty() ? 0 : InvoicePayable::of(figured, 0);
         }
-        lines.append({h.id, h.kind, workName(h.kind), h.number, h.paper, read.dates.at(h.date), h.acc,
-                      names.valuesOf(h.acc).value(0), payable, h.workDate, h.saller});
+        lines.append(lineOf(h, read.dates.at(h.date), names.valuesOf(h.acc).value(0), payable));
     }
     return lines;
 }
