@@ -176,8 +176,9 @@ TEST_P(InvoicePickerListTest, EveryColumnIsTheHeadersOwnAndTyped)
         const QVariantList &want = reference.allRows().at(r);
         for (const auto &c : columns) {
             EXPECT_EQ(line.at(c.column).metaType(), c.type) << r << ' ' << c.column;
-            if (c.read >= 0)
+            if (c.read >= 0) {
                 EXPECT_EQ(line.at(c.column).toString(), want.at(c.read).toString()) << r << ' ' << c.column;
+            }
         }
         EXPECT_EQ(line.at(2).toString(), captions.value(want.at(1).toInt())) << r;
         EXPECT_EQ(line.at(8).toLongLong(), InvoicePayable::ofHeader(db(), want.at(0).toLongLong())) << r;
