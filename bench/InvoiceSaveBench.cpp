@@ -112,9 +112,7 @@ double openPicker(InvoiceCompany &company, MemoryTable &rows, double &procedureM
                                          {QStringLiteral("@IDInput_Str"), QString::number(kSaleKind)},
                                          {QStringLiteral("@YearsID_In"), 1}});
     procedureMs = msSince(timer);
-    rows.load(read);
-    rows.sortBy(InvoicePickerSearch::sortOf(rows, InvoicePickerSearch::kDate));
-    rows.First();
+    InvoicePickerSearch::loadLatestFirst(rows, read);
     return msSince(timer);
 }
 

@@ -13,6 +13,8 @@ class StatementRow : public DirectQuery::Row
 public:
     explicit StatementRow(const PreparedStatement &s) : m_s(s) {}
     QVariant value(int column) const override { return m_s.value(column); }
+    qint64 integer(int column) const override { return m_s.integer(column); }
+    QByteArrayView utf8(int column) const override { return m_s.utf8(column); }
 
 private:
     const PreparedStatement &m_s;
@@ -31,6 +33,12 @@ private:
 } // namespace
 
 namespace DirectQuery {
+
+QByteArrayView Row::utf8(int column) const
+{
+    m_text = value(column).toString().toUtf8();
+    return m_text;
+}
 
 DataSet read(Database &db, const QString &sql, const QVariantMap &params)
 {

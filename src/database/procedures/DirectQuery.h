@@ -2,6 +2,8 @@
 
 #include "platform/data/DataSet.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -24,11 +26,19 @@ namespace DirectQuery {
 DataSet read(Database &db, const QString &sql, const QVariantMap &params);
 
 // A row as each() hands it over: its values by column, read when asked.
+// The typed reads make no QVariant where the engine's row is read
+// directly: a null reads as 0 or as empty text.
 class Row
 {
 public:
     virtual ~Row() = default;
     virtual QVariant value(int column) const = 0;
+    virtual qint64 integer(int column) const { return value(column).toLongLong(); }
+    // The column's text in UTF-8, valid until the next row.
+    virtual QByteArrayView utf8(int column) const;
+
+private:
+    mutable QByteArray m_text;
 };
 
 // Hands each row over in turn, for a caller that builds its own answer

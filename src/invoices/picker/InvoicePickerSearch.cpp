@@ -53,3 +53,11 @@ QList<MemoryTable::SortKey> InvoicePickerSearch::sortOf(const MemoryTable &rows,
         return {};
     return {{field, Qt::DescendingOrder}};
 }
+
+void InvoicePickerSearch::loadLatestFirst(MemoryTable &rows, const DataSet &list)
+{
+    rows.sortBy({});
+    rows.load(list);
+    rows.sortBy(sortOf(rows, kDate));
+    rows.First();
+}

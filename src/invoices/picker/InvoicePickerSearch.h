@@ -28,4 +28,8 @@ public:
     static MemoryTable::RowPredicate predicate(const MemoryTable &rows, const QString &text, int key);
     // The sort of a key: its column, descending.
     static QList<MemoryTable::SortKey> sortOf(const MemoryTable &rows, int key);
+    // A new list in the table, newest first (the date key's sort) on its
+    // first row. The sort of the key chosen last is dropped before the rows
+    // go in, so that they are sorted once.
+    static void loadLatestFirst(MemoryTable &rows, const DataSet &list);
 };

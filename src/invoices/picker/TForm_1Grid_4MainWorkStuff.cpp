@@ -190,26 +190,25 @@ void TForm_1Grid_4MainWorkStuff::load()
     m_rows.clearFilter();
     m_rows.Close();
     HubEnvironment &env = m_hub.environment();
+    DataSet list;
     try {
-        m_rows.load(env.connection().call(
-            u"AV_ReportOnlyMainWorkStuff"_s,
-            {{u"@IdMain"_s, m_filters.IdMain_In},
-             {u"@IdAcc_In"_s, m_filters.IdAcc_In},
-             {u"@DocDate01"_s, m_filters.DocDate01_In},
-             {u"@DocDate02"_s, m_filters.DocDate02_In},
-             {u"@WorkDate01"_s, m_filters.WorkDate01_In},
-             {u"@WorkDate02"_s, m_filters.WorkDate02_In},
-             {u"@IDSaller"_s, m_filters.IDSaller_In},
-             {u"@Ts4Print_In"_s, 0},
-             {u"@IdStatus_In"_s, 0},
-             {u"@IDInput_Str"_s, m_filters.IDInputStr_In},
-             {u"@YearsID_In"_s, int(env.details().YearsID)}}));
+        list = env.connection().call(u"AV_ReportOnlyMainWorkStuff"_s,
+                                     {{u"@IdMain"_s, m_filters.IdMain_In},
+                                      {u"@IdAcc_In"_s, m_filters.IdAcc_In},
+                                      {u"@DocDate01"_s, m_filters.DocDate01_In},
+                                      {u"@DocDate02"_s, m_filters.DocDate02_In},
+                                      {u"@WorkDate01"_s, m_filters.WorkDate01_In},
+                                      {u"@WorkDate02"_s, m_filters.WorkDate02_In},
+                                      {u"@IDSaller"_s, m_filters.IDSaller_In},
+                                      {u"@Ts4Print_In"_s, 0},
+                                      {u"@IdStatus_In"_s, 0},
+                                      {u"@IDInput_Str"_s, m_filters.IDInputStr_In},
+                                      {u"@YearsID_In"_s, int(env.details().YearsID)}});
     } catch (const std::exception &e) {
         env.reportError(&e, true, u"Listing the invoices failed"_s, u"TForm_1Grid_4MainWorkStuff.PRO_Open"_s);
         return;
     }
-    m_rows.sortBy(InvoicePickerSearch::sortOf(m_rows, InvoicePickerSearch::kDate));
-    m_rows.First();
+    InvoicePickerSearch::loadLatestFirst(m_rows, list);
 }
 
 int TForm_1Grid_4MainWorkStuff::searchKey() const

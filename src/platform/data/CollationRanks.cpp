@@ -96,6 +96,15 @@ struct Distinct
         const size_t count = positions ? positions->size() : all.size();
         for (size_t i = 0; i < count; ++i) {
             const size_t p = positions ? (*positions)[i] : i;
+            // A column read in its own order repeats each text down a run of
+            // rows: the text of the row before needs no look-up.
+            if (i > 0) {
+                const size_t before = positions ? (*positions)[i - 1] : i - 1;
+                if (all[p] == all[before]) {
+                    indexOf[p] = indexOf[before];
+                    continue;
+                }
+            }
             const auto found = seen.constFind(all[p]);
             if (found != seen.cend()) {
                 indexOf[p] = *found;

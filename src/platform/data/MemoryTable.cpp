@@ -86,7 +86,10 @@ public:
             // ~key reverses the order over the whole range: empty ones last.
             keyed[i] = {m_order == Qt::AscendingOrder ? key : ~key, int(i)};
         }
-        std::sort(keyed.begin(), keyed.end());
+        // Rows loaded in the order asked for (a list the engine sorted) need
+        // no sort.
+        if (!std::is_sorted(keyed.begin(), keyed.end()))
+            std::sort(keyed.begin(), keyed.end());
         for (size_t i = 0; i < keyed.size(); ++i)
             sorted[i] = keyed[i].second;
         return true;
@@ -308,7 +311,7 @@ void MemoryTable::load(const DataSet &rows)
         rec.values = row;
         rec.original = row;
         rec.id = m_nextId++;
-        m_records.append(rec);
+        m_records.append(std::move(rec));
     }
     detectFieldTypes();
     m_buffer.clear();

@@ -92,4 +92,17 @@ TEST(CollationRanks, EqualTextsShareARankAndEmptyInputHasNone)
     EXPECT_TRUE(ranksOf({}, persian(true)).empty());
 }
 
+// Texts repeated in runs, as a column read in its own order holds them, rank
+// as they rank apart: alone, and as the others beside a family of codes.
+TEST(CollationRanks, TextsRepeatedInRunsRankAsApart)
+{
+    std::vector<QString> dates;
+    for (const QString &date : {u"1403/02/01"_s, u"1403/01/15"_s, u"1403/1/15"_s, u"1403/02/01"_s, u""_s})
+        dates.insert(dates.end(), 3, date);
+    expectCollationOrder(dates, persian(true), "dates in runs");
+    std::vector<QString> codes = numbered(u"P"_s, 40, 1);
+    codes.insert(codes.end(), dates.begin(), dates.end());
+    expectCollationOrder(codes, persian(true), "dates in runs beside codes");
+}
+
 } // namespace

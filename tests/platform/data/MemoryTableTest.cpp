@@ -287,7 +287,7 @@ TEST(MemoryTableRows, TextsSortByTheCollationWithTiesInReadOrder)
 // A sort on one key orders the rows as the same key followed by a key that
 // never differs does (the general way of several keys): empty values first
 // going up and last going down, ties in read order, whole numbers at the
-// ends of their range, texts by their ranks.
+// ends of their range, texts by their ranks, rows read in order as well.
 TEST(MemoryTableRows, OneKeySortsAsTheSameKeyAmongSeveral)
 {
     constexpr qint64 least = std::numeric_limits<qint64>::min();
@@ -301,6 +301,9 @@ TEST(MemoryTableRows, OneKeySortsAsTheSameKeyAmongSeveral)
         {"the least whole number", {qint64(4), least, QVariant(), least, qint64(-1), most}},
         {"texts with empty ones", {u"P10"_s, QVariant(QMetaType::fromType<QString>()), u"P9"_s, u""_s, u"p10"_s,
                                    u"ب"_s, u"P9"_s}},
+        {"whole numbers read in order, with ties", {9, 7, 7, 3, QVariant()}},
+        {"texts read in order, in runs", {u"1403/02/01"_s, u"1403/02/01"_s, u"1403/01/15"_s, u"1403/01/15"_s,
+                                          u""_s}},
     };
     for (const auto &c : cases)
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {

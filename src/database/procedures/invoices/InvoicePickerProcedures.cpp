@@ -8,11 +8,13 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SqlDialect.h"
+#include "platform/data/TextPool.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,60 +49,148 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
 }
 
 enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CStored };
-// Where the answer's lines keep what is looked up after the headers are read,
-// and their date.
-enum Line { LDate = 5, LName = 7, LPayable = 8 };
 
-// Puts the lines in the order "date descending, then id descending", the
-// dates compared as the engine compares them: each line sorts on its date's
-// place among the distinct dates, which the engine orders, and its id.
-void sortLatestFirst(Database &db, QVector<QVariantList> &lines)
+// A header as read, typed, before its counterparty's name and an amount it
+// does not store are looked up.
+struct Header
 {
-    QSet<QString> dates;
-    for (const QVariantList &line : std::as_const(lines))
-        dates.insert(line.at(LDate).toString());
-    const EngineTextOrder order(db, dates);
+    qint64 id = 0;
+    qint64 number = 0;
+    qint64 acc = 0;
+    qint64 saller = 0;
+    qint64 payable = 0;
+    QString paper;
+    QString workDate;
+    int date = 0;   // place in Headers::dates
+    int kind = 0;
+    bool stored = false;
+};
+
+// The headers of one read. A period repeats a few hundred dates over many
+// thousand headers: each date is made once and every header holds its place.
+struct Headers
+{
+    std::vector<Header> rows;
+    QStringList dates;
+    QSet<qint64> accounts;
+    QSet<qint64> unstored;
+};
+
+// The place of a date among the read's distinct dates, a new one added.
+int datePlace(Headers &read, QHash<QByteArray, int> &places, QByteArrayView utf8)
+{
+    auto known = places.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (known == places.cend()) {
+        known = places.insert(utf8.toByteArray(), int(read.dates.size()));
+        read.dates.append(QString::fromUtf8(utf8));
+    }
+    return *known;
+}
+
+// The headers straight from the rows read, each value read typed, once.
+Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
+{
+    Headers read;
+    QHash<QByteArray, int> places;
+    TextPool workDates;
+    DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &h) {
+        Header header;
+        header.id = h.integer(CId);
+        header.kind = int(h.integer(CKind));
+        header.number = h.integer(CNumber);
+        header.paper = QString::fromUtf8(h.utf8(CPaper));
+        header.date = datePlace(read, places, h.utf8(CDate));
+        header.acc = h.integer(CAcc);
+        header.workDate = workDates.text(h.utf8(CWorkDate));
+        header.saller = h.integer(CSaller);
+        const QVariant stored = h.value(CStored);
+        header.stored = !stored.isNull();
+        header.payable = stored.toLongLong();
+        read.accounts.insert(header.acc);
+        if (!header.stored)
+            read.unstored.insert(header.id);
+        read.rows.push_back(std::move(header));
+    });
+    return read;
+}
+
+// The headers in the order "date descending, then id descending", the
+// dates compared as the engine compares them: each header sorts on its
+// date's place among the distinct dates, which the engine orders, and its id.
+std::vector<int> latestFirst(Database &db, const Headers &read)
+{
+    const EngineTextOrder order(db, QSet<QString>(read.dates.cbegin(), read.dates.cend()));
+    std::vector<int> places;
+    places.reserve(size_t(read.dates.size()));
+    for (const QString &date : read.dates)
+        places.push_back(order.placeOf(date));
     struct Key
     {
         int place;
         qint64 id;
-        int line;
+        int header;
     };
     std::vector<Key> keys;
-    keys.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        keys.push_back({order.placeOf(lines.at(i).at(LDate).toString()), lines.at(i).at(0).toLongLong(), int(i)});
+    keys.reserve(read.rows.size());
+    for (size_t i = 0; i < read.rows.size(); ++i)
+        keys.push_back({places[size_t(read.rows[i].date)], read.rows[i].id, int(i)});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         return a.place != b.place ? a.place > b.place : a.id > b.id;
     });
-    QVector<QVariantList> sorted;
-    sorted.reserve(lines.size());
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
     for (const Key &k : keys)
-        sorted.append(std::move(lines[k.line]));
-    lines = std::move(sorted);
+        sorted.push_back(k.header);
+    return sorted;
 }
 
-// The lines' names and the amounts no header stores, each read once: the
-// headers' own query then joins nothing and its cost stays low enough for
-// the engine to run it plainly.
-void completeLines(Database &db, QVector<QVariantList> &lines, const QSet<qint64> &accounts,
-                   const QSet<qint64> &unstored)
+constexpr int kLineSize = 11;
+
+// One line of the answer, each value made once, in its place.
+QVariantList lineOf(const Header &h, const QString &date, QVariant name, qint64 payable)
+{
+    QVariantList line;
+    line.reserve(kLineSize);
+    line.emplaceBack(h.id);
+    line.emplaceBack(h.kind);
+    line.emplaceBack(workName(h.kind));
+    line.emplaceBack(h.number);
+    line.emplaceBack(h.paper);
+    line.emplaceBack(date);
+    line.emplaceBack(h.acc);
+    line.emplaceBack(std::move(name));
+    line.emplaceBack(payable);
+    line.emplaceBack(h.workDate);
+    line.emplaceBack(h.saller);
+    return line;
+}
+
+// The answer's lines in the given order of the headers, with the names and
+// the amounts no header stores, each read once: the headers' own query then
+// joins nothing and its cost stays low enough for the engine to run it
+// plainly.
+QVector<QVariantList> linesOf(Database &db, const Headers &read, const std::vector<int> &order)
 {
     const KeyedLookup names(db, u"SELECT k.id, COALESCE(a.nameacc, '') FROM k LEFT JOIN MainAcc a ON a.id = k.id"_s,
-                            {}, accounts);
+                            {}, read.accounts);
     const KeyedLookup figures(db,
                               u"SELECT k.id, "_s + InvoicePayable::figures()
                                   + u" FROM k JOIN MainWorkOnStuff m ON m.id = k.id "_s
                                   + InvoicePayable::joins(u"SELECT id FROM k"_s),
-                              {}, unstored);
-    for (QVariantList &line : lines) {
-        line[LName] = names.valuesOf(line.at(LName).toLongLong()).value(0);
-        if (!line.at(LPayable).isNull())
-            continue;
-        // A header gone since it was read has no amount.
-        const QVariantList &read = figures.valuesOf(line.at(0).toLongLong());
-        line[LPayable] = read.isEmpty() ? qint64(0) : InvoicePayable::of(read, 0);
+                              {}, read.unstored);
+    QVector<QVariantList> lines;
+    lines.reserve(qsizetype(order.size()));
+    for (int i : order) {
+        const Header &h = read.rows[size_t(i)];
+        qint64 payable = h.payable;
+        if (!h.stored) {
+            // A header gone since it was read has no amount.
+            const QVariantList &figured = figures.valuesOf(h.id);
+            payable = figured.isEmpty() ? 0 : InvoicePayable::of(figured, 0);
+        }
+        lines.append(lineOf(h, read.dates.at(h.date), names.valuesOf(h.acc).value(0), payable));
     }
+    return lines;
 }
 
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
@@ -122,33 +212,22 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
     }
-    // SQLite reads the headers in date order from the kind-and-date index.
-    // PostgreSQL would sort a period's wide rows past its working memory, on
-    // disk: it reads them as they lie, and they are ordered here.
+    // SQLite reads the headers in date order from the index of kind, date
+    // and id, which holds every column read. PostgreSQL could sort a
+    // period's rows past its working memory, on disk, when it reads them
+    // from the table: it reads them as they come, and they are ordered here.
     const bool engineOrders = !c.db().dialect().isPostgres();
     if (engineOrders)
         sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
-    // The lines are built straight from the rows read: a period holds a
-    // great many headers. The account's id stands in for its name, and a
-    // null for an amount the header does not store, until they are read.
-    QVector<QVariantList> lines;
-    QSet<qint64> accounts;
-    QSet<qint64> unstored;
-    DirectQuery::each(c.db(), sql, params, [&](const DirectQuery::Row &h) {
-        const int kind = h.value(CKind).toInt();
-        const qint64 id = h.value(CId).toLongLong();
-        const qint64 acc = h.value(CAcc).toLongLong();
-        const QVariant stored = h.value(CStored);
-        accounts.insert(acc);
-        if (stored.isNull())
-            unstored.insert(id);
-        lines.append({id, kind, workName(kind), h.value(CNumber).toLongLong(), h.value(CPaper), h.value(CDate), acc,
-                      acc, stored.isNull() ? QVariant() : QVariant(stored.toLongLong()), h.value(CWorkDate),
-                      h.value(CSaller).toLongLong()});
-    });
-    if (!engineOrders)
-        sortLatestFirst(c.db(), lines);
-    completeLines(c.db(), lines, accounts, unstored);
+    const Headers read = readHeaders(c.db(), sql, params);
+    std::vector<int> order;
+    if (engineOrders) {
+        order.resize(read.rows.size());
+        std::iota(order.begin(), order.end(), 0);
+    } else {
+        order = latestFirst(c.db(), read);
+    }
+    QVector<QVariantList> lines = linesOf(c.db(), read, order);
     return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
                     u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
                    std::move(lines));
