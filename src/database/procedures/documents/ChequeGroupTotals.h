@@ -20,6 +20,8 @@ public:
     // Adds every row of the statement, already run: account, commercial
     // type, amount and due date, in that order.
     void addAll(PreparedStatement &cheques);
+    // Adds one cheque.
+    void add(qint64 account, qint64 type, qint64 fee, QByteArrayView due);
 
     // The accounts the groups name.
     QSet<qint64> accounts() const;
@@ -41,8 +43,6 @@ private:
         QByteArray minDue;
         QByteArray maxDue;
     };
-    void add(qint64 account, qint64 type, qint64 fee, QByteArrayView due);
-
     using Key = std::pair<qint64, qint64>;   // account, commercial type
     QHash<Key, Totals> m_groups;
 };
