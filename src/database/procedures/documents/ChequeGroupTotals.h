@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <string>
 #include <utility>
 
 class PreparedStatement;
@@ -40,8 +41,9 @@ private:
         qint64 sum = 0;
         qint64 minFee = 0;
         qint64 maxFee = 0;
-        QByteArray minDue;
-        QByteArray maxDue;
+        // A date's few bytes are held in place, with no text of their own.
+        std::string minDue;
+        std::string maxDue;
     };
     using Key = std::pair<qint64, qint64>;   // account, commercial type
     QHash<Key, Totals> m_groups;
