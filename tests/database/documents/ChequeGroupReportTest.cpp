@@ -329,6 +329,23 @@ TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGroupingWhereverTheDocumentIdsLie
     expectEnginesOwnGrouping(paid.received(u"1403/05/01"_s, u"1403/05/31"_s), "paid in one month");
 }
 
+// Due dates of any text, short or long, in other digits or empty, give a
+// group's first and last due date as the engine orders them.
+TEST_P(ChequeGroupReport, DueDatesOfAnyTextOrderAsTheEngineOrdersThem)
+{
+    manyCheques();
+    const QString dues[] = {u"1403/1/5"_s,  u"1403/01/05 "_s,       u"۱۴۰۳/۰۱/۰۵"_s,      u""_s,
+                            u"1403/01/0"_s, u"1403/01/05/more1"_s, u"۱۴۰۳/۰۱/۰۵/۱۲۳۴۵"_s, u"14"_s};
+    for (int i = 0; i < 8; ++i) {
+        for (const QString &due : dues)
+            cheque(2, bank, u"1403/06/01"_s, due, 10 + i, 1 + i % 3, 1, 1, i % 2 == 0 ? ali : reza);
+    }
+    Filter paid;
+    paid.kind = 2;
+    expectEnginesOwnGrouping(paid, "every paid cheque");
+    expectEnginesOwnGrouping(paid.years_(1).received(u"1403/06/01"_s, u"1403/06/01"_s), "paid on one day");
+}
+
 // Paid cheques of three receivers in every type, their amounts and due
 // dates spread, among received cheques of the same accounts and a paid
 // cheque of another period: each receiver and type is one line, its count,
