@@ -678,32 +678,29 @@ void walk(Database &db, const QString &sql, const QVariantMap &values)
     }
 }
 
-// The cheques read as two walks in place of a seek per cheque: the documents
-// the filters keep, once, then the lines of the documents' ids, each kept
-// when its document is. Both walks hand each row to the program inside the
-// engine (SqliteRowFunction). False, and nothing added, when the documents'
-// ids lie too far apart to be held by id. Paid cheques need no more of their
-// documents than the index of their kind and dates holds.
-bool addByDocuments(Database &db, bool paid, const ReportFilters &f, ChequeGroupTotals &totals)
+// Paid cheques read as two walks in place of a seek per cheque: the
+// documents the filters keep, once, in the index of their kind and dates,
+// then the lines of the documents' ids, each kept when its document is. Both
+// walks hand each row to the program inside the engine (SqliteRowFunction).
+// False, and nothing added, when the documents' ids lie too far apart to be
+// held by id.
+bool addPaidByDocuments(Database &db, const ReportFilters &f, ChequeGroupTotals &totals)
 {
     using Values = SqliteRowFunction::Values;
     KeptChequeDocuments kept;
     {
-        const SqliteRowFunction keep(db, u"varda_keep_document"_s, 2,
-                                     [&kept](const Values &v) { kept.add(v.integer(0), v.integer(1)); });
-        walk(db,
-             u"SELECT COUNT(varda_keep_document(Mn.id, %1)) FROM MainChek Mn WHERE (1 = 1)%2"_s.arg(
-                 paid ? u"0"_s : u"Mn.Id_Acc"_s, f.documents.sql()),
+        const SqliteRowFunction keep(db, u"varda_keep_document"_s, 1,
+                                     [&kept](const Values &v) { kept.add(v.integer(0)); });
+        walk(db, u"SELECT COUNT(varda_keep_document(Mn.id)) FROM MainChek Mn WHERE (1 = 1)%1"_s.arg(f.documents.sql()),
              f.documents.values());
     }
     if (!kept.settle())
         return false;
     if (kept.isEmpty())
         return true;
-    const SqliteRowFunction sum(db, u"varda_sum_cheque"_s, 5, [&kept, &totals, paid](const Values &v) {
-        const qint64 document = v.integer(0);
-        if (kept.keeps(document))
-            totals.add(paid ? v.integer(1) : kept.account(document), v.integer(2), v.integer(3), v.utf8(4));
+    const SqliteRowFunction sum(db, u"varda_sum_cheque"_s, 5, [&kept, &totals](const Values &v) {
+        if (kept.keeps(v.integer(0)))
+            totals.add(v.integer(1), v.integer(2), v.integer(3), v.utf8(4));
     });
     QVariantMap values = f.lines.values();
     values.insert(u"firstDocument"_s, kept.first());
@@ -716,18 +713,27 @@ bool addByDocuments(Database &db, bool paid, const ReportFilters &f, ChequeGroup
     return true;
 }
 
+// Whether the report's filters of the lines themselves pick few enough of
+// them for an index to find (a receiver, a source, a status, due dates).
+bool fewLines(ProcedureContext &c)
+{
+    const int status = c.integer(u"@IdStatus"_s);
+    return c.int64(u"@Row_IdAcc"_s) > 0 || c.int64(u"@Row_IdTafsili"_s) > 0 || c.int64(u"@Id_InpUnit_In"_s) > 0
+           || (status >= 1 && status <= 9) || isDateRange(c.text(u"@WorkDate01"_s));
+}
+
 // The grouped cheque report on SQLite, which groups by sorting every cheque
 // and calls each sum once a cheque: most of the report's time. The cheques
 // are summed here instead (ChequeGroupTotals), the few groups named after.
-// The cheques of one receiver are few: they are read with their documents;
-// a year's are read apart from their documents. PostgreSQL sums by hashing
-// and orders the names by its collation: it keeps its own grouping.
+// Paid cheques the lines' own filters leave many of are read apart from
+// their documents; the rest with their documents, whose accounts received
+// cheques are summed under. PostgreSQL sums by hashing and orders the names
+// by its collation: it keeps its own grouping.
 DataSet summedHere(ProcedureContext &c, bool paid, const QString &account, const QString &suffix)
 {
     ChequeGroupTotals totals;
-    const bool fewCheques = c.int64(u"@Row_IdAcc"_s) > 0 || c.int64(u"@Row_IdTafsili"_s) > 0
-                            || c.int64(u"@Id_InpUnit_In"_s) > 0;
-    if (fewCheques || !SqliteRowFunction::isAvailable(c.db()) || !addByDocuments(c.db(), paid, reportFilters(c, u"Mn.DocDate"_s), totals))
+    const bool apart = paid && !fewLines(c) && SqliteRowFunction::isAvailable(c.db());
+    if (!apart || !addPaidByDocuments(c.db(), reportFilters(c, u"Mn.DocDate"_s), totals))
         addJoined(c.db(), account, reportConditions(c), totals);
     return namedGroups(c.db(), suffix, totals);
 }
