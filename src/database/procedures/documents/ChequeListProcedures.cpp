@@ -763,9 +763,6 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         return summedHere(c, paid, account, suffix);
     const Conditions w = reportConditions(c);
     planForTheseValues(c.db());
-    // A year's cheques are joined and summed by up to four of the server's
-    // workers at once, where it has them to spare (two by default).
-    c.db().scalar(u"SELECT set_config('max_parallel_workers_per_gather', '4', true)"_s);
     const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
