@@ -202,14 +202,23 @@ QByteArrayView PostgresStatement::utf8(int column) const
 {
     if (!m_result || m_row < 0 || PQgetisnull(m_result, m_row, column))
         return QByteArrayView();
+    return textAt(column);
+}
+
+QByteArrayView PostgresStatement::textAt(int column) const
+{
     return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+}
+
+qint64 PostgresStatement::integer(int column) const
+{
+    return wholeNumber(utf8(column));
 }
 
 // A whole number as the server wrote it; an exact decimal is cut to its
 // whole part, as a real read of it would be.
-qint64 PostgresStatement::integer(int column) const
+qint64 PostgresStatement::wholeNumber(QByteArrayView text)
 {
-    const QByteArrayView text = utf8(column);
     qint64 n = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), n);
     if (error == std::errc() && end == text.end() && !text.isEmpty())
@@ -234,14 +243,16 @@ QVariant PostgresStatement::driverValue(int column, const QVariant *above) const
     switch (type) {
     case kInt2:
     case kInt4:
-        return null ? QVariant(QMetaType::fromType<int>()) : QVariant(int(integer(column)));
+        return null ? QVariant(QMetaType::fromType<int>()) : QVariant(int(wholeNumber(textAt(column))));
     case kInt8: {
         if (null)
             return QVariant(QMetaType::fromType<qlonglong>());
-        const QByteArrayView text = utf8(column);
+        const QByteArrayView text = textAt(column);
         if (text.startsWith('-'))
-            return qlonglong(integer(column));
-        return text.toULongLong();
+            return qlonglong(wholeNumber(text));
+        qulonglong n = 0;
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), n);
+        return error == std::errc() && end == text.end() && !text.isEmpty() ? n : text.toULongLong();
     }
     case kFloat4:
     case kFloat8:
@@ -252,6 +263,6 @@ QVariant PostgresStatement::driverValue(int column, const QVariant *above) const
     case kBytea:
         return null ? QVariant(QMetaType::fromType<QByteArray>()) : value(column);
     default:
-        return null ? QVariant(QMetaType::fromType<QString>()) : RepeatedText::of(utf8(column), above);
+        return null ? QVariant(QMetaType::fromType<QString>()) : RepeatedText::of(textAt(column), above);
     }
 }

@@ -53,6 +53,10 @@ public:
     QVariant driverValue(int column, const QVariant *above = nullptr) const;
 
 private:
+    // The current row's value in the column, known not to be null, as the
+    // server wrote it.
+    QByteArrayView textAt(int column) const;
+    static qint64 wholeNumber(QByteArrayView text);
     void clearResult();
     [[noreturn]] void fail(const QString &what) const;
 

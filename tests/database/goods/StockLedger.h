@@ -19,6 +19,7 @@ public:
         double quantity;
         qint64 fee = 0;
         double sellerCent = 0;
+        double quantity02 = 0;
     };
 
     StockLedger(Database &db, ProcedureCaller &procedures) : m_db(db), m_procedures(procedures) {}
@@ -38,11 +39,12 @@ public:
 
     void addLine(qint64 document, const Line &l)
     {
-        m_db.exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, SellerCent) "
-                                 "VALUES (:m, :s, :q, :f, :c)"),
+        m_db.exec(QStringLiteral("INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, ValueUnit02, Fee, "
+                                 "SellerCent) VALUES (:m, :s, :q, :q2, :f, :c)"),
                   {{QStringLiteral("m"), document},
                    {QStringLiteral("s"), l.goods},
                    {QStringLiteral("q"), l.quantity},
+                   {QStringLiteral("q2"), l.quantity02},
                    {QStringLiteral("f"), l.fee},
                    {QStringLiteral("c"), l.sellerCent}});
     }
@@ -84,9 +86,9 @@ public:
     QStringList kardex()
     {
         const DataSet rows = m_db.query(QStringLiteral(
-            "SELECT Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, CostRule, InpQty, OutQty, InpRowFee, OutRowFee, "
-            "RemainQty, RemainRowFee, AvgFee FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, "
-            "WorkRowid"));
+            "SELECT Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, ID_Input, IDStore, CostRule, InpQty, OutQty, "
+            "Qty02, OwnFee, InpRowFee, OutRowFee, RemainQty, RemainQty02, RemainRowFee, AvgFee, PairRowid "
+            "FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid"));
         QStringList out;
         for (const QVariantList &row : rows.allRows()) {
             QStringList cells;

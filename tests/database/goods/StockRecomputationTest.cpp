@@ -137,10 +137,10 @@ TEST_P(StockRecomputationTest, ASavedEditedOrDeletedDocumentLeavesWhatAFullRepos
 }
 
 // Documents saved, edited and deleted back-dated into a history of many
-// goods, each with dozens of later rows whose running figures all change
-// (written in bulk), and a transfer that hands its value on to another
-// goods item: the kardex and the stock figures are what a full re-post
-// makes of the same documents.
+// goods, each with dozens of later rows whose running figures in both units
+// all change (written in bulk), and a transfer that hands its value on to
+// another goods item: the kardex and the stock figures are what a full
+// re-post makes of the same documents.
 TEST_P(StockRecomputationTest, ChangesInsideABusyHistoryOfManyGoodsLeaveWhatAFullRepostLeaves)
 {
     constexpr qint64 kFirst = 2001;
@@ -149,9 +149,9 @@ TEST_P(StockRecomputationTest, ChangesInsideABusyHistoryOfManyGoodsLeaveWhatAFul
     for (int day = 1; day <= 30; ++day) {
         QList<Line> bought, sold;
         for (qint64 g = kFirst; g < kFirst + kGoodsCount; ++g) {
-            bought << Line{g, double(2 + (g + day) % 4), 1000 + (g * 37 + day * 11) % 900};
+            bought << Line{g, double(2 + (g + day) % 4), 1000 + (g * 37 + day * 11) % 900, 0, double((g + day) % 3)};
             if ((g + day) % 3 != 0)
-                sold << Line{g, double(1 + (g * day) % 3), 9000};
+                sold << Line{g, double(1 + (g * day) % 3), 9000, 0, double(g % 2)};
         }
         ledger->document(day % 7 == 0 ? 601722 : 7, dateOf(day), bought);
         ledger->document(day % 5 == 0 ? 16 : 6, dateOf(day), sold);
@@ -160,7 +160,7 @@ TEST_P(StockRecomputationTest, ChangesInsideABusyHistoryOfManyGoodsLeaveWhatAFul
 
     QList<Line> backDated;
     for (qint64 g = kFirst; g < kFirst + 25; ++g)
-        backDated << Line{g, double(1 + g % 5), 1500 + g % 7};
+        backDated << Line{g, double(1 + g % 5), 1500 + g % 7, 0, double(g % 3)};
     const qint64 doc = ledger->document(6, dateOf(5), backDated);
     ledger->recomputeDocument(doc);
     expectSameAsAFullRepost("a back-dated sale");

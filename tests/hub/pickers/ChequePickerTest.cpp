@@ -159,6 +159,8 @@ TEST_P(ChequePickerTest, TheListHoldsTheWholeListsValuesInItsColumns)
         int kind;
         quint16 status;
         quint32 lastAcc, bankAcc;
+        const char *work01 = "";
+        const char *work02 = "";
     };
     const Case cases[] = {
         {"received, every state", 3, 0, 0, 0},
@@ -166,17 +168,21 @@ TEST_P(ChequePickerTest, TheListHoldsTheWholeListsValuesInItsColumns)
         {"received, every state but 1", 3, 111, 0, 0},
         {"paid on one bank", 2, 0, 0, 500},
         {"held by an account", 2, 0, 700, 0},
+        {"paid, one state due within a range", 2, 1, 0, 0, "1403/02/01", "1403/02/29"},
+        {"received, every state but 1 due within a range", 3, 111, 0, 0, "1403/02/15", "1403/03/15"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        pickers->cheques.PRO_Views_ChekLv01(0, 0, c.kind, c.status, 0, c.lastAcc, c.bankAcc, QString(), QString(),
+        const QString work01 = QString::fromLatin1(c.work01);
+        const QString work02 = QString::fromLatin1(c.work02);
+        pickers->cheques.PRO_Views_ChekLv01(0, 0, c.kind, c.status, 0, c.lastAcc, c.bankAcc, work01, work02,
                                             QString(), QString(), 0, QString(), QString(), 0, 0, 0);
         const DataSet whole = env().connection().call(
             QStringLiteral("AV_ViewChekLv01"),
             {{QStringLiteral("@InpOrOut"), c.kind}, {QStringLiteral("@Id_Status"), c.status},
              {QStringLiteral("@Id_Main"), 0}, {QStringLiteral("@IdAcc_LastWorkChek"), c.lastAcc},
-             {QStringLiteral("@IdAcc_Bank4OutChek"), c.bankAcc}, {QStringLiteral("@WorkDate01"), QString()},
-             {QStringLiteral("@WorkDate02"), QString()}, {QStringLiteral("@DocDate01"), QString()},
+             {QStringLiteral("@IdAcc_Bank4OutChek"), c.bankAcc}, {QStringLiteral("@WorkDate01"), work01},
+             {QStringLiteral("@WorkDate02"), work02}, {QStringLiteral("@DocDate01"), QString()},
              {QStringLiteral("@DocDate02"), QString()}, {QStringLiteral("@Lv01_IdAcc"), 0},
              {QStringLiteral("@DateLastWork01"), QString()}, {QStringLiteral("@DateLastWork02"), QString()},
              {QStringLiteral("@Id_TafsiliLastWorkChek"), 0}, {QStringLiteral("@IdTafsili4OutChek"), 0},

@@ -1,11 +1,7 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
 #include "hub/printing/ChequeDocumentPrints.h"
 #include "hub/printing/ChequeOperationPrints.h"
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/data/Database.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportTemplateReader.h"
@@ -13,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -58,7 +53,7 @@ QString words(qint64 amount)
 // received-cheque document of two (11), cash and bank slips of several
 // kinds, the shipped templates in the Print folder and user 3's settings
 // naming them.
-class ChequeDocumentPrintsTest : public HubDatabaseTest
+class ChequeDocumentPrintsTest : public PrintHubTest<MemoOutput>
 {
 protected:
     void SetUp() override
@@ -66,15 +61,10 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_dir.isValid());
         QStringList templates;
         for (const char *name : kTemplates)
             templates << QLatin1String(name);
-        ASSERT_TRUE(installPrintTemplates(m_dir.path(), templates));
-        TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(u"Print/"_s);
-        app.UserID = 3;
-        app.Tarikh_Main = u"1403/05/20"_s;
+        ASSERT_TRUE(openPrintFolder(templates));
         db().exec(u"INSERT INTO Employer (Name) VALUES (:n)"_s, {{u"n"_s, u"شرکت نمونه آزما"_s}});
         addAccount(1, u"بانک ملت"_s);
         addAccount(2, u"شرکت پخش البرز"_s);
@@ -92,8 +82,7 @@ protected:
                       {{u"k"_s, QString::fromLatin1(kind)},
                        {u"a4"_s, QString::fromLatin1(kind).size() > 1 ? u"CashBankInpOut.fr3"_s
                                                                        : u"PaperInpOutChek.fr3"_s}});
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
+        openHub();
     }
 
     void addAccount(int id, const QString &name)
@@ -128,14 +117,6 @@ protected:
 
     static constexpr const char *kTemplates[] = {"PaperInpOutChek.fr3", "CashBankInpOut.fr3", "PaperChekSayad.fr3",
                                                  "PaperWorkOutChek.fr3", "PaperWorkInpChek.fr3", "PaperChekLv02.fr3"};
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    MemoOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 TEST_P(ChequeDocumentPrintsTest, EveryChequeOfAPaidDocumentGetsItsOwnLeaf)

@@ -1,12 +1,8 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
 #include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/printing/ChequeReportPrints.h"
 #include "hub/printing/GroupChequePrint.h"
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/report/ReportTable.h"
@@ -14,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -24,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // The treasury's report prints over the shipped templates, on a company
 // whose period 2 starts with two received and one paid cheque.
-class ChequeReportPrintsTest : public HubDatabaseTest
+class ChequeReportPrintsTest : public PrintHubTest<LaidOutOutput>
 {
 protected:
     void SetUp() override
@@ -32,15 +27,12 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"ReportCheckBook.fr3"_s, u"ReportOutChek.fr3"_s,
-                                                          u"ReportInpChek.fr3"_s, u"PaperFirstCheckOut.fr3"_s,
-                                                          u"PaperFirstCheckInp.fr3"_s, u"CheckRais_Inp.fr3"_s,
-                                                          u"ReportGroupOutChek.fr3"_s}));
+        reportsFail = true;   // no case here may reach the error reporter
+        ASSERT_TRUE(openPrintFolder({u"ReportCheckBook.fr3"_s, u"ReportOutChek.fr3"_s, u"ReportInpChek.fr3"_s,
+                                     u"PaperFirstCheckOut.fr3"_s, u"PaperFirstCheckInp.fr3"_s, u"CheckRais_Inp.fr3"_s,
+                                     u"ReportGroupOutChek.fr3"_s}));
         TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(u"Print/"_s);
-        app.UserID = 3;
         app.YearsID = 2;
-        app.Tarikh_Main = u"1403/05/20"_s;
         db().exec(u"INSERT INTO Employer (Name) VALUES ('Sample Co')"_s);
         db().exec(u"INSERT INTO MainAcc (id, ID_Up, CodeAcc, shakhes, nameacc) VALUES (5, 0, 1101, 1101, 'Ali'), "
                   "(6, 0, 1102, 1102, 'Bank Melli'), (7, 0, 1103, 1103, 'Reza')"_s);
@@ -57,16 +49,7 @@ protected:
                                         {{u"m"_s, paid}}, u"Id"_s);
         db().exec(u"INSERT INTO CheckBook (Id_Acc, SerialCheck, SayyadNum) VALUES (6, '880002', 'S-2')"_s);
         db().exec(u"UPDATE RowChekLv01 SET IdCheckBook = :l WHERE Id_Main = :m"_s, {{u"l"_s, leaf}, {u"m"_s, paid}});
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
-    }
-
-    // No case here may reach the error reporter.
-    void TearDown() override
-    {
-        for (const Report &report : std::as_const(reports))
-            ADD_FAILURE() << report.text.toStdString();
-        HubDatabaseTest::TearDown();
+        openHub();
     }
 
     // One cheque under its own header; answers the header.
@@ -118,14 +101,6 @@ protected:
         prints().PRO_PrintFirstCheckInp(kind, noQuestion, showPreview, count, design);
     }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    LaidOutOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 // The list's kind picks its template; the caption, range and today go into

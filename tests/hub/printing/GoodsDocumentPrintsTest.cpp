@@ -1,14 +1,8 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
 #include "hub/printing/GoodsDocumentPrints.h"
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "hub/records/TSetting4_Stuff.h"
 #include "platform/report/ReportTemplateReader.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -17,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 // The bill, production and store papers over the shipped templates, on a
 // company with a bill, a production made by it, one made without a bill
 // and a separation.
-class GoodsDocumentPrintsTest : public HubDatabaseTest
+class GoodsDocumentPrintsTest : public PrintHubTest<LaidOutOutput>
 {
 protected:
     void SetUp() override
@@ -25,15 +19,13 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(installPrintTemplates(
-            m_dir.path(), {u"MainRow_Material4Stuff.fr3"_s, u"MainRow_Parts4Stuff.fr3"_s, u"MainRow_MadeStuff.fr3"_s,
-                           u"MainRow_MadeStuffNoFormol.fr3"_s, u"MainRow_SeparationStuff.fr3"_s,
-                           u"RowSubRow_MadeStuffPaperStore.fr3"_s, u"StorePaper4WorkStuff.fr3"_s}));
+        reportsFail = true;   // no case here may reach the error reporter
+        ASSERT_TRUE(openPrintFolder({u"MainRow_Material4Stuff.fr3"_s, u"MainRow_Parts4Stuff.fr3"_s,
+                                     u"MainRow_MadeStuff.fr3"_s, u"MainRow_MadeStuffNoFormol.fr3"_s,
+                                     u"MainRow_SeparationStuff.fr3"_s, u"RowSubRow_MadeStuffPaperStore.fr3"_s,
+                                     u"StorePaper4WorkStuff.fr3"_s}));
         TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(u"Print/"_s);
-        app.UserID = 3;
         app.YearsID = 1;
-        app.Tarikh_Main = u"1403/05/20"_s;
         app.Date4_StartThisYears = u"1403/01/01"_s;
         db().exec(u"INSERT INTO Employer (Name) VALUES ('Sample Co')"_s);
         db().exec(u"INSERT INTO MainStuff (id, ID_Up, shakhes, name) VALUES (21, 0, 2101, 'Cake'), "
@@ -43,15 +35,7 @@ protected:
         withBill = addProduction(67002, bill, u"Cake"_s, u"Flour"_s);
         withoutBill = addProduction(67002, GoodsDocumentPrints::kFirstNoBillId + 1, u"Bread"_s, u"Sugar"_s);
         separation = addProduction(67026, parts, u"Cake part"_s, u"Flour"_s);
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
-    }
-
-    void TearDown() override
-    {
-        for (const Report &report : std::as_const(reports))
-            ADD_FAILURE() << report.text.toStdString();
-        HubDatabaseTest::TearDown();
+        openHub();
     }
 
     // A bill of the kind for the cake with one row of flour.
@@ -89,15 +73,7 @@ protected:
         prompts.told.clear();
     }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
     TSetting4_Stuff goodsSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    LaidOutOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
     qint64 bill = 0, parts = 0, withBill = 0, withoutBill = 0, separation = 0;
 };
 

@@ -1,23 +1,18 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
 #include "hub/printing/GroupChequePrint.h"
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/report/ReportTable.h"
 #include "support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
 // The grouped list of received cheques over the installed template.
-class GroupChequePrintTest : public HubDatabaseTest
+class GroupChequePrintTest : public PrintHubTest<PdfPreview>
 {
 protected:
     void SetUp() override
@@ -25,14 +20,9 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QDir(m_dir.path()).mkpath(u"Print"_s);
-        pro().DetailsApp.PrintFolder = m_dir.filePath(u"Print/"_s);
-        pro().DetailsApp.UserID = 3;
-        pro().DetailsApp.Tarikh_Main = u"1403/05/20"_s;
+        ASSERT_TRUE(openPrintFolder({u"ReportGroupInpChek.fr3"_s}));
         output.path = m_dir.filePath(u"groups.pdf"_s);
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
-        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"ReportGroupInpChek.fr3"_s}));
+        openHub();
     }
 
     void print(int kind, const ReportTable &rows, bool design = false)
@@ -50,14 +40,6 @@ protected:
                             {6, 1102, u"Reza"_s, 11020, u"C"_s, 1, 700, 700, 700, u"1403/04/01"_s, u"1403/04/01"_s}});
     }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    PdfPreview output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 TEST_P(GroupChequePrintTest, ShowsTheLinesWithTheCaptionRangeAndTotal)

@@ -1,22 +1,17 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
 #include "hub/printing/PriceListPrint.h"
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/report/ReportTable.h"
 #include "support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class PriceListPrintTest : public HubDatabaseTest
+class PriceListPrintTest : public PrintHubTest<PdfPreview>
 {
 protected:
     void SetUp() override
@@ -24,12 +19,9 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QDir(m_dir.path()).mkpath(u"Print"_s);
-        pro().DetailsApp.PrintFolder = m_dir.filePath(u"Print/"_s);
-        pro().DetailsApp.UserID = 3;
+        ASSERT_TRUE(openPrintFolder({}));   // the template comes with installTemplate()
         output.path = m_dir.filePath(u"list.pdf"_s);
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
+        openHub();
     }
     void installTemplate()
     {
@@ -44,14 +36,6 @@ protected:
                                                                    design);
     }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    PdfPreview output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 TEST_P(PriceListPrintTest, PrintsTheChosenLevelAndOpensTheDesignerForAdministratorsOnly)

@@ -1,13 +1,7 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
-#include "hub/printing/PrintHub.h"
 #include "hub/printing/StockReportPrints.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/report/ReportTable.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -25,7 +19,7 @@ struct ManagerRights : RightsSource
 
 // The kardex and stock prints over the shipped templates, with the rows a
 // report form would hand them.
-class StockReportPrintsTest : public HubDatabaseTest
+class StockReportPrintsTest : public PrintHubTest<LaidOutOutput, ManagerRights>
 {
 protected:
     void SetUp() override
@@ -33,24 +27,14 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(installPrintTemplates(
-            m_dir.path(), {u"KardexStuff_Count.fr3"_s, u"KardexStuff_Price.fr3"_s, u"KardexStore.fr3"_s,
-                           u"RemainStoreStuff.fr3"_s, u"RemainStor_4Store_1U.fr3"_s, u"RemainStor_4Store_2U.fr3"_s}));
+        reportsFail = true;   // no case here may reach the error reporter
+        ASSERT_TRUE(openPrintFolder({u"KardexStuff_Count.fr3"_s, u"KardexStuff_Price.fr3"_s, u"KardexStore.fr3"_s,
+                                     u"RemainStoreStuff.fr3"_s, u"RemainStor_4Store_1U.fr3"_s,
+                                     u"RemainStor_4Store_2U.fr3"_s}));
         TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(u"Print/"_s);
-        app.UserID = 3;
-        app.Tarikh_Main = u"1403/05/20"_s;
         app.Date4_StartThisYears = u"1403/01/01"_s;
         db().exec(u"INSERT INTO Employer (Name) VALUES ('Sample Co')"_s);
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
-    }
-
-    void TearDown() override
-    {
-        for (const Report &report : std::as_const(reports))
-            ADD_FAILURE() << report.text.toStdString();
-        HubDatabaseTest::TearDown();
+        openHub();
     }
 
     // Two movements of tea as the kardex form holds them, running values
@@ -82,14 +66,6 @@ protected:
 
     StockReportPrints prints() { return StockReportPrints(hub->routine()); }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    ManagerRights rights;
-    FakePrinters printers;
-    LaidOutOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 // The goods kardex's print kind picks its template; any other kind ends

@@ -1,12 +1,6 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
-#include "hub/printing/PrintHub.h"
 #include "hub/printing/StoreTransferPrint.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -14,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // The transfer print over the shipped transfer templates, with the user's
 // transfer settings naming a template and a printer for some paper sizes.
-class StoreTransferPrintTest : public HubDatabaseTest
+class StoreTransferPrintTest : public PrintHubTest<LaidOutOutput>
 {
 protected:
     void SetUp() override
@@ -22,12 +16,10 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {u"StoreInpOutStuff_A4.fr3"_s, u"StoreInpOutStuff_A5.fr3"_s}));
+        reportsFail = true;   // no case here may reach the error reporter
+        ASSERT_TRUE(openPrintFolder({u"StoreInpOutStuff_A4.fr3"_s, u"StoreInpOutStuff_A5.fr3"_s}));
         TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(u"Print/"_s);
-        app.UserID = 3;
         app.YearsID = 1;
-        app.Tarikh_Main = u"1403/05/20"_s;
         db().exec(u"INSERT INTO Employer (Name) VALUES ('Sample Co')"_s);
         transfer = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, YearsID) "
                                "VALUES (607706, 5, '1403/04/02', 1)"_s,
@@ -35,15 +27,7 @@ protected:
         db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, StuffDesc, ValueUnit01, SellerCent) "
                   "VALUES (:m, 21, 'Green tea', 6, 0), (:m, 21, 'Green tea', 6, 99)"_s,
                   {{u"m"_s, transfer}});
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
-    }
-
-    void TearDown() override
-    {
-        for (const Report &report : std::as_const(reports))
-            ADD_FAILURE() << report.text.toStdString();
-        HubDatabaseTest::TearDown();
+        openHub();
     }
 
     // The user's transfer settings: the A4 and Legal sizes with a printer.
@@ -60,14 +44,6 @@ protected:
                                                   loadSettings, file);
     }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    AdminRights rights;
-    FakePrinters printers;
-    LaidOutOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
     qint64 transfer = 0;
 };
 

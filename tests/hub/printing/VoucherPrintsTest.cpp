@@ -1,9 +1,5 @@
-#include "hub/HubDatabaseTest.h"
-#include "hub/printing/PrintFakes.h"
+#include "hub/printing/PrintHubTest.h"
 
-#include "hub/printing/PrintHub.h"
-#include "hub/printing/TSettingWorkDoc.h"
-#include "hub/printing/TSettingWorkStuff.h"
 #include "platform/data/Database.h"
 #include "platform/report/ReportTemplateReader.h"
 #include "support/ModalDriver.h"
@@ -17,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -58,7 +53,7 @@ QString compact(QString text)
 // A company with one voucher of three rows under two ledger accounts, the
 // shipped voucher templates in the Print folder and user 3's voucher
 // settings naming them.
-class VoucherPrintsTest : public HubDatabaseTest
+class VoucherPrintsTest : public PrintHubTest<RecordingOutput, ColumnRights>
 {
 protected:
     void SetUp() override
@@ -66,16 +61,12 @@ protected:
         HubDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_dir.isValid());
         QDir(m_dir.path()).mkpath(QStringLiteral("ExportFile"));
-        ASSERT_TRUE(installPrintTemplates(m_dir.path(), {QStringLiteral("Doc_Simple.fr3"), QStringLiteral("Doc_Multi.fr3")}));
+        ASSERT_TRUE(openPrintFolder({QStringLiteral("Doc_Simple.fr3"), QStringLiteral("Doc_Multi.fr3")}));
         TAppDetail &app = pro().DetailsApp;
-        app.PrintFolder = m_dir.filePath(QStringLiteral("Print/"));
         app.Folder4Export = m_dir.filePath(QStringLiteral("ExportFile/"));
-        app.UserID = 3;
         app.YearsID = 2;
         app.YearsShowingID = 1403;
-        app.Tarikh_Main = QStringLiteral("1403/05/20");
         pro().Detail4Sql.IDUnit_Co = QStringLiteral("7");
 
         db().exec(QStringLiteral("INSERT INTO Employer (Name, TaxPrivateKey) VALUES (:n, 'SECRET-KEY')"),
@@ -94,8 +85,7 @@ protected:
         addRow(41, 2, u"دریافت"_qs, 1000, 0);
         db().exec(QStringLiteral("INSERT INTO SettingWorkDoc (IdUser, ID_Input, PrintFileNameA4, PrintFileNameA6) "
                                  "VALUES (3, 1, 'Doc_Simple.fr3', 'Doc_Multi.fr3')"));
-        hub = std::make_unique<PrintHub>(env(), stuffSettings, docSettings, &rights,
-                                         PrintDevices{&output, &printers, &prompts, nullptr});
+        openHub();
     }
 
     void addAccount(int id, int up, qint64 code, const QString &name)
@@ -129,14 +119,6 @@ protected:
     }
     VoucherPrints &vouchers() { return hub->vouchers(); }
 
-    QTemporaryDir m_dir;
-    TSettingWorkStuff stuffSettings;
-    TSettingWorkDoc docSettings;
-    ColumnRights rights;
-    FakePrinters printers;
-    RecordingOutput output;
-    RecordingPrompts prompts;
-    std::unique_ptr<PrintHub> hub;
 };
 
 TEST_P(VoucherPrintsTest, CompoundVoucherToPdfWithTheCompanyHeader)

@@ -1,6 +1,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
+#include "database/procedures/documents/ChequePickerRows.h"
 #include "database/procedures/documents/KeptChequeDocuments.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
@@ -118,14 +119,19 @@ bool everyColumn(const LineColumn &)
 // The cheque picker's columns: those its grid shows and searches, the ones
 // they are made from, and the id and number a choice hands over. A chosen
 // cheque is read again whole by its id.
-bool pickerColumn(const LineColumn &c)
+bool pickerShows(const QByteArray &name)
 {
     static const QSet<QByteArray> names{
         "ID",         "Id_Main",    "ID_Input",       "Mn_IdAcc",  "Mn_Name",      "WorkDate",
         "Lv01_IdAcc", "Lv01_Name",  "Lv01_Shakhes",   "Lv01_AccDesc", "ChekNumber", "Fee",
         "CommericalType", "CommericalType_Str", "Id_Status", "Str_Status", "Id_AccLast", "Name_AccLast",
         "DateLastWork"};
-    return names.contains(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
+    return names.contains(name);
+}
+
+bool pickerColumn(const LineColumn &c)
+{
+    return pickerShows(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
 }
 
 // "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
@@ -231,7 +237,14 @@ QHash<qint64, QVariantList> rowsOf(Database &db, const NameTable &t, const QSet<
 // A whole number as a line holds it, read in place when it is one already.
 qint64 wholeNumber(const QVariant &v)
 {
-    return v.typeId() == QMetaType::LongLong ? *static_cast<const qint64 *>(v.constData()) : v.toLongLong();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qint64 *>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    default:
+        return v.toLongLong();
+    }
 }
 
 // The lines with the names of what they name: an id no row has keeps the
@@ -346,14 +359,20 @@ QList<PreparedStatement::FixedColumn> constantColumns(Database &db, ColumnChoice
 }
 
 // The lines a statement over chequeLines(.., chosen) picks, their chosen
-// columns in the order of kLineColumns (then any the statement adds), with
-// their names.
-DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen = everyColumn)
+// columns in the order of kLineColumns (then any the statement adds), as
+// read: their name columns empty.
+DataSet unnamedLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen)
 {
     const QList<PreparedStatement::FixedColumn> constants = constantColumns(db, chosen);
     QVariantList bound;
     PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
-    return withAccountNames(db, statement.readAll(bound, constants));
+    return statement.readAll(bound, constants);
+}
+
+// The lines with their names.
+DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen = everyColumn)
+{
+    return withAccountNames(db, unnamedLines(db, sql, values, chosen));
 }
 
 // A date range is a filter only when its start is a whole date.
@@ -381,13 +400,14 @@ DataSet withNames(DataSet &&lines, qint64 years = 0)
     const QStringList columns = lines.fieldNames();
     QVector<QVariantList> rows = std::move(lines).allRows();
     for (QVariantList &row : rows) {
-        const int side = row.at(kind).toInt();
-        row[statusName] = ChequeCodes::statusName(side, row.at(status).toInt());
-        row[typeName] = ChequeCodes::commercialTypeName(row.at(type).toInt());
+        const int side = int(wholeNumber(row.at(kind)));
+        const int current = int(wholeNumber(row.at(status)));
+        row[statusName] = ChequeCodes::statusName(side, current);
+        row[typeName] = ChequeCodes::commercialTypeName(int(wholeNumber(row.at(type))));
         if (period) {
-            int inPeriod = ChequeCodes::statusAfterOperation(row.at(periodKind).toInt());
+            int inPeriod = ChequeCodes::statusAfterOperation(int(wholeNumber(row.at(periodKind))));
             if (inPeriod == 0)
-                inPeriod = row.at(last).toLongLong() < 1 ? row.at(status).toInt() : int(ChequeCodes::WithCashBox);
+                inPeriod = wholeNumber(row.at(last)) < 1 ? current : int(ChequeCodes::WithCashBox);
             row[periodName] = ChequeCodes::statusName(side, inPeriod);
         }
     }
@@ -505,10 +525,15 @@ public:
     }
     const QString &sql() const { return m_sql; }
     const QVariantMap &values() const { return m_values; }
+    // The statement of the lines these conditions pick, with their chosen
+    // columns.
+    QString lines(const QString &order, ColumnChoice chosen) const
+    {
+        return chequeLines(false, chosen) + u"WHERE (1 = 1)"_s + m_sql + order;
+    }
     DataSet run(Database &db, const QString &order, ColumnChoice chosen = everyColumn) const
     {
-        return withNames(
-            readLines(db, chequeLines(false, chosen) + u"WHERE (1 = 1)"_s + m_sql + order, m_values, chosen));
+        return withNames(readLines(db, lines(order, chosen), m_values, chosen));
     }
 
 private:
@@ -519,12 +544,11 @@ private:
 // Each run of a list statement planned for its own values (below).
 void planForTheseValues(Database &db);
 
-// The cheque picker's list of one kind (2 paid, 3 received), filtered as the
-// picker was asked: 0 or a date shorter than 10 characters is no filter;
-// state 1 to 9 one state, 111 every state but 1. Received cheques asked for
-// by both their last-work account and a bank account keep only the first.
-// Every line column, or the chosen ones.
-DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
+// The cheque picker's filters for a list of one kind (2 paid, 3 received):
+// 0 or a date shorter than 10 characters is no filter; state 1 to 9 one
+// state, 111 every state but 1. Received cheques asked for by both their
+// last-work account and a bank account keep only the first.
+Conditions pickerConditions(ProcedureContext &c)
 {
     const int kind = c.integer(u"@InpOrOut"_s);
     Conditions w;
@@ -551,21 +575,45 @@ DataSet chequesToPick(ProcedureContext &c, ColumnChoice chosen)
         w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
         w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
-    // Its filters too pick anything from one cheque to a year's.
-    planForTheseValues(c.db());
-    return newestFirst(w.run(c.db(), QString(), chosen));
+    return w;
 }
 
+// The picker's list with every line column, by document, then by line, the
+// newest first.
 DataSet avViewChekLv01(ProcedureContext &c)
 {
-    return chequesToPick(c, everyColumn);
+    const Conditions w = pickerConditions(c);
+    // Its filters too pick anything from one cheque to a year's.
+    planForTheseValues(c.db());
+    return newestFirst(w.run(c.db(), QString()));
 }
 
-// The picker's list with the picker's columns only: a list of tens of
-// thousands of cheques is read several times faster without the rest.
+// The picker's name columns (kNameColumns among pickerColumn), each filled
+// from an account.
+QList<ChequePickerRows::Name> pickerNames()
+{
+    QList<ChequePickerRows::Name> names;
+    for (const NameColumn &n : kNameColumns) {
+        const QString column = QString::fromUtf16(n.column);
+        // The picker shows the names of accounts only.
+        if (&n.table() != &accounts() || !pickerShows(column.toLatin1()))
+            continue;
+        names.append({QString::fromUtf16(n.key), column, int(accounts().fields.indexOf(QString::fromUtf16(n.field)))});
+    }
+    return names;
+}
+
+// The same list with the picker's columns only: a list of tens of thousands
+// of cheques is read several times faster without the rest, and named and
+// ordered in one pass.
 DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
-    return chequesToPick(c, pickerColumn);
+    const Conditions w = pickerConditions(c);
+    planForTheseValues(c.db());
+    ChequePickerRows lines(unnamedLines(c.db(), w.lines(QString(), pickerColumn), w.values(), pickerColumn),
+                           pickerNames());
+    const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
+    return std::move(lines).finished(found);
 }
 
 // The report's filters pick anything from a handful of cheques to most of
@@ -617,11 +665,15 @@ ReportFilters reportFilters(ProcedureContext &c, const QString &docDate)
 }
 
 // The report's filters as one, over the lines joined to their documents.
-Conditions reportConditions(ProcedureContext &c)
+// The documents of a range of document dates are walked by date only when
+// asked (byDocumentDate).
+Conditions reportConditions(ProcedureContext &c, bool byDocumentDate = false)
 {
-    // The document dates usually span the whole year: walking the documents
-    // by date would seek each one's cheques out of order.
-    ReportFilters f = reportFilters(c, c.db().dialect().unindexed(u"Mn.DocDate"_s));
+    // The grouped report's document dates usually span the whole year:
+    // walking the documents by date would seek each one's cheques out of
+    // order.
+    const QString docDate = byDocumentDate ? u"Mn.DocDate"_s : c.db().dialect().unindexed(u"Mn.DocDate"_s);
+    ReportFilters f = reportFilters(c, docDate);
     f.documents.append(f.lines);
     return f.documents;
 }
@@ -630,7 +682,10 @@ Conditions reportConditions(ProcedureContext &c)
 // operation of the period asked for.
 DataSet avViewAllDetailOfChek(ProcedureContext &c)
 {
-    const Conditions w = reportConditions(c);
+    // The lists read each document's columns from the index of its kind,
+    // year and date (on SQLite), in date order: only the documents of the
+    // range are walked.
+    const Conditions w = reportConditions(c, true);
     QVariantMap values = w.values();
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
     values.insert(u"periodYears"_s, years);

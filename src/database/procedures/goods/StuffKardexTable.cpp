@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StuffKardexTable.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/SqliteBinder.h"
 
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
@@ -38,6 +39,9 @@ bool keptUp(const KardexIndex &index, bool onServer)
 {
     return index.keptInWalkingOrder && !onServer;
 }
+
+// Memory a server's index build after a first posting may sort in.
+constexpr int kIndexBuildMemoryMB = 256;
 
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
@@ -400,8 +404,13 @@ void StuffKardexTable::dropIndexes()
             m_db.execDdl(u"DROP INDEX %1"_s.arg(QString::fromUtf8(index.name)));
 }
 
+// A server sorts a million rows for an index in memory when the build may
+// take more than its usual share: given for this transaction alone, before
+// the builds (each also shares it with the workers building beside it).
 void StuffKardexTable::createIndexes()
 {
+    if (m_db.dialect().isPostgres())
+        m_db.execDdl(u"SET LOCAL maintenance_work_mem = '%1MB'"_s.arg(kIndexBuildMemoryMB));
     for (const KardexIndex &index : kIndexes)
         if (!keptUp(index, m_db.dialect().isPostgres()))
             m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
@@ -485,17 +494,22 @@ void StuffKardexTable::flush()
     flushNow();
 }
 
+// In the order the rows are kept, so that each seek lands near the one
+// before.
 void StuffKardexTable::flushFigures()
 {
     if (m_figures.isEmpty())
         return;
-    PreparedStatement &update = prepared(m_updateFigures, updateFiguresText());
-    QVariantList values;
-    values.reserve(kFigureColumns + 1);
+    std::sort(m_figures.begin(), m_figures.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (!m_updateFigures)
+        m_updateFigures = std::make_unique<SqliteStatement>(SqliteStatement::handleOf(m_db.handle()),
+                                                            updateFiguresText());
     for (const auto &[rowid, row] : std::as_const(m_figures)) {
-        values.clear();
+        SqliteBinder values(*m_updateFigures);
         addRunningFigures(values, row);
-        update.run(values << rowid);
+        values << rowid;
+        m_updateFigures->finish();
     }
     m_figures.clear();
 }

@@ -12,6 +12,7 @@
 class BulkInsert;
 class Database;
 class PreparedStatement;
+class SqliteStatement;
 
 // The kardex rows the stock recomputation keeps (table StuffKardex) and the
 // stock figures of each goods item in the period (DetailStuff4Variable).
@@ -138,7 +139,7 @@ private:
     std::unique_ptr<BulkInsert> m_inserts;
     std::unique_ptr<BulkInsert> m_changes;
     std::unique_ptr<PreparedStatement> m_update;
-    std::unique_ptr<PreparedStatement> m_updateFigures;
+    std::unique_ptr<SqliteStatement> m_updateFigures;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_fullNow;
 };

@@ -3,6 +3,7 @@
 #include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/invoices/WorkStuffLineNames.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/TrigramSearch.h"
@@ -50,47 +51,12 @@ DataSet avReportWorkStuff(ProcedureContext &c)
         desc.isEmpty()
             ? QString()
             : TrigramSearch::candidates(c.db().dialect(), u"r.id"_s, u"RowWorkOnStuffDescSearch"_s, desc, u"phrase"_s);
-    QString sql =
-        u"SELECT r.id, r.Id_Main AS IdMain, m.ID_Input, "
-          "CASE m.ID_Input WHEN 62 THEN 'پیش فاکتور فروش' WHEN 72 THEN 'پیش فاکتور خرید' "
-          "WHEN 63 THEN 'سفارش فروش' WHEN 73 THEN 'سفارش خرید' WHEN 6 THEN 'فاکتور فروش' "
-          "WHEN 7 THEN 'فاکتور خرید' WHEN 15 THEN 'برگشت از فروش' WHEN 16 THEN 'برگشت از خرید' ELSE '' END "
-          "AS WorkName, "
-          "m.DecisiveNum, m.Id_WokInput, m.PaperNum, m.DocDate, m.WorkDate, m.ID_Doc, m.Id_Acc, "
-          "COALESCE(a.nameacc, '') AS NameAcc, "
-          "CASE WHEN r.StuffDesc <> '' THEN r.StuffDesc ELSE COALESCE(g.name, '') END AS StuffDesc, "
-          "r.Id_Stuff, COALESCE(g.shakhes, 0) AS shakhesStuff, r.IDStore, COALESCE(st.name, '') AS StoreName, "
-          "r.Serial, r.ValueUnit02, COALESCE(u2.name, '') AS NameUnit02, r.ValueUnit01, r.Fee, "
-          "COALESCE(u1.name, '') AS NameUnit01, 0 AS FinalFeeRow, m.CarNumber, m.Transferee AS transferee, "
-          "m.Explanation AS Mn_Explanation, COALESCE(s.nameacc, '') AS NameSaller, "
-          "CASE WHEN m.DriverCarName <> '' THEN m.DriverCarName ELSE COALESCE(dr.nameacc, '') END "
-          "AS NameDriverCar, COALESCE(ds.nameacc, '') AS NameDistribution, "
-          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Cent, CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Fee, "
-          "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_LastBuy_Cent, 0 AS ProfitLosses_LastBuy_Fee, "
-          "COALESCE(d.RespectUnit, 1) AS RespectUnit, r.Discount01, r.Discount02, r.DisCount03 AS Discount03, "
-          "r.Tax01, r.Tax02, r.Toll02, r.Discount01 AS Row_Discount01, r.Discount02 AS Row_Discount02, "
-          "r.Tax01 AS Row_Tax01, r.Tax02 AS Row_Tax02, r.Toll02 AS Row_Toll02, r.SellerCent, "
-          "COALESCE(v.AvgFee, 0) AS FeeAVG, COALESCE(v.LastFeeBuy, 0) AS FeeLastBuy, "
-          "CASE WHEN r.ID_StuffService <> 0 THEN r.ID_StuffService ELSE COALESCE(g.ID_StuffService, 1) END "
-          "AS ID4_StuffService, "
-          "COALESCE(cc.CodeAcc, 0) AS CodeCostCentral, COALESCE(cc.nameacc, '') AS NameCostCentral, "
-          "COALESCE(pc.CodeAcc, 0) AS CodeProjectCentral, COALESCE(pc.nameacc, '') AS NameProjectCentral, "
-          "m.CreateDate AS SolarCreate, m.EditDate AS SolarEdit, COALESCE(uc.UserName, '') AS UNameCreateUser "
-          "FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "
-          "LEFT JOIN MainStuff g ON g.id = r.Id_Stuff "
-          "LEFT JOIN DetailStuff d ON d.Id_Stuff = r.Id_Stuff "
-          "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = r.Id_Stuff AND v.YearsID = m.YearsID "
-          "LEFT JOIN StuffUnit u1 ON u1.id = r.Id_Unit01 LEFT JOIN StuffUnit u2 ON u2.id = r.Id_Unit02 "
-          "LEFT JOIN MainAcc a ON a.id = m.Id_Acc LEFT JOIN MainAcc s ON s.id = m.IDSaller "
-          "LEFT JOIN MainAcc dr ON dr.id = m.ID4DriverCar LEFT JOIN MainAcc ds ON ds.id = m.ID4Distribution "
-          "LEFT JOIN Store st ON st.KeyNum = r.IDStore AND r.IDStore > 0 "
-          "LEFT JOIN MainWorkCentral cc ON cc.ID = m.IdCostCentral AND m.IdCostCentral > 0 "
-          "LEFT JOIN MainWorkCentral pc ON pc.ID = m.IdProjectCentral AND m.IdProjectCentral > 0 "
-          "LEFT JOIN TableK uc ON uc.ID = m.Id_CreateUser AND m.Id_CreateUser > 0 "_s;
+    QString sql = WorkStuffLineNames::linesQuery();
     // With trigram candidates the rows are read from them; the period's index
     // on the headers ("+" keeps SQLite from choosing it) would read them all.
     sql += candidates.isEmpty() ? u"WHERE m.YearsID = :years"_s : u"WHERE +m.YearsID = :years"_s;
-    QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
+    const qint64 years = c.int64(u"@YearsID_In"_s);
+    QVariantMap params{{u"years"_s, years}};
     narrow(sql, params, u"m.id"_s, u"main"_s, c.int64(u"@IdMain"_s));
     narrow(sql, params, u"m.Id_Acc"_s, u"acc"_s, c.int64(u"@Id_Acc"_s));
     narrow(sql, params, u"r.Id_Stuff"_s, u"stuff"_s, c.int64(u"@Id_Stuff"_s));
@@ -117,7 +83,7 @@ DataSet avReportWorkStuff(ProcedureContext &c)
         params.insert(kinds.values);
     }
     sql += u" ORDER BY m.DocDate, m.id, r.id"_s;
-    return DirectQuery::read(c.db(), sql, params);
+    return WorkStuffLineNames::completed(c.db(), years, DirectQuery::read(c.db(), sql, params));
 }
 
 // The store paper of one invoice or store document (AV_StorePaper4WorkStuff):

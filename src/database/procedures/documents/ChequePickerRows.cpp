@@ -1,0 +1,123 @@
+#include "database/procedures/documents/ChequePickerRows.h"
+
+#include "database/vocabulary/ChequeCodes.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A whole number as a line holds it, read in place in the kinds the engines
+// give.
+qint64 wholeOf(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qint64 *>(v.constData());
+    case QMetaType::ULongLong:
+        return qint64(*static_cast<const quint64 *>(v.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    default:
+        return v.toLongLong();
+    }
+}
+
+} // namespace
+
+ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
+    : m_kind(lines.fieldIndex(u"ID_Input"_s)),
+      m_status(lines.fieldIndex(u"Id_Status"_s)),
+      m_type(lines.fieldIndex(u"CommericalType"_s)),
+      m_statusName(lines.fieldIndex(u"Str_Status"_s)),
+      m_typeName(lines.fieldIndex(u"CommericalType_Str"_s))
+{
+    for (const Name &n : names) {
+        const int key = lines.fieldIndex(n.key);
+        const int column = lines.fieldIndex(n.column);
+        if (key < 0 || column < 0)
+            continue;
+        auto it = std::find(m_keys.begin(), m_keys.end(), key);
+        if (it == m_keys.end())
+            it = m_keys.insert(m_keys.end(), key);
+        m_fills.push_back({size_t(it - m_keys.begin()), column, n.field});
+    }
+    const int main = lines.fieldIndex(u"Id_Main"_s);
+    const int line = lines.fieldIndex(u"ID"_s);
+    m_columns = lines.fieldNames();
+    m_rows = std::move(lines).allRows();
+    m_order.reserve(size_t(m_rows.size()));
+    m_ids.resize(size_t(m_rows.size()) * m_keys.size());
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
+        const QVariantList &row = m_rows.at(r);
+        m_order.push_back({wholeOf(row.at(main)), wholeOf(row.at(line)), r});
+        for (size_t k = 0; k < m_keys.size(); ++k) {
+            const size_t at = size_t(r) * m_keys.size() + k;
+            m_ids[at] = wholeOf(row.at(m_keys[k]));
+            // Lines in a row often name the same account.
+            if (r == 0 || m_ids[at] != m_ids[at - m_keys.size()])
+                m_accounts.insert(m_ids[at]);
+        }
+    }
+}
+
+DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
+{
+    std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
+        return a.main != b.main ? a.main > b.main : a.id > b.id;
+    });
+    // Each name the line before was given (none for an account not found
+    // or a null field), taken again for the same account.
+    std::vector<qint64> lastId(m_keys.size());
+    std::vector<const QVariant *> names(m_fills.size());
+    QVector<QVariantList> sorted;
+    sorted.reserve(m_rows.size());
+    for (const Line &line : m_order) {
+        QVariantList &row = m_rows[line.row];
+        for (size_t k = 0; k < m_keys.size(); ++k) {
+            const qint64 id = m_ids[size_t(line.row) * m_keys.size() + k];
+            if (sorted.isEmpty() || id != lastId[k]) {
+                const auto hit = found.constFind(id);
+                lookUp(k, hit == found.cend() ? nullptr : &hit.value(), names);
+                lastId[k] = id;
+            }
+        }
+        for (size_t f = 0; f < m_fills.size(); ++f)
+            if (names[f])
+                row[m_fills[f].column] = *names[f];
+        fillStatus(row);
+        sorted.append(std::move(row));
+    }
+    return DataSet(std::move(m_columns), std::move(sorted));
+}
+
+void ChequePickerRows::lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const
+{
+    for (size_t f = 0; f < m_fills.size(); ++f) {
+        if (m_fills[f].key != key)
+            continue;
+        const QVariant *name = account ? &account->at(m_fills[f].field) : nullptr;
+        names[f] = name && !name->isNull() ? name : nullptr;
+    }
+}
+
+void ChequePickerRows::fillStatus(QVariantList &row)
+{
+    const int kind = int(wholeOf(row.at(m_kind)));
+    const int status = int(wholeOf(row.at(m_status)));
+    const int type = int(wholeOf(row.at(m_type)));
+    // Lines in a row are mostly of one status and type.
+    if (!m_named || kind != m_namedKind || status != m_namedStatus) {
+        m_statusText = ChequeCodes::statusName(kind, status);
+        m_namedKind = kind;
+        m_namedStatus = status;
+    }
+    if (!m_named || type != m_namedType) {
+        m_typeText = ChequeCodes::commercialTypeName(type);
+        m_namedType = type;
+    }
+    m_named = true;
+    row[m_statusName] = m_statusText;
+    row[m_typeName] = m_typeText;
+}

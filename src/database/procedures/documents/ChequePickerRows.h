@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/data/DataSet.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+// The cheque picker's lines as a statement read them, finished in one pass:
+// the names of the accounts they name, the names of their status and
+// commercial type, and the order of the list, by document, then by line,
+// the newest first. A list of tens of thousands of lines is walked once,
+// each number read in place, and every line moved once into its place.
+class ChequePickerRows
+{
+public:
+    // A name column of the lines: the column holding an account's id, the
+    // column filled from the account and the field of the account's row
+    // that fills it.
+    struct Name
+    {
+        QString key;
+        QString column;
+        int field;
+    };
+
+    // lines: the picker's columns as read, ID, Id_Main, ID_Input, Id_Status,
+    // CommericalType, Str_Status and CommericalType_Str among them, and the
+    // columns names lists.
+    ChequePickerRows(DataSet &&lines, const QList<Name> &names);
+
+    // The accounts the lines name.
+    const QSet<qint64> &accounts() const { return m_accounts; }
+
+    // The finished list. found holds an account's row by its id; a line
+    // naming an account it lacks, or a field it holds as null, keeps the
+    // value the line was read with.
+    DataSet finished(const QHash<qint64, QVariantList> &found) &&;
+
+private:
+    // A name column filled from the account of the line's key'th id.
+    struct Fill
+    {
+        size_t key;
+        int column;
+        int field;
+    };
+    struct Line
+    {
+        qint64 main;
+        qint64 id;
+        qsizetype row;
+    };
+
+    // names of the fills of the key'th account id: the account's fields,
+    // none where the account is not found or the field is null.
+    void lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const;
+    void fillStatus(QVariantList &row);
+
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    // The columns holding account ids, and the account ids of each line,
+    // m_keys.size() a line.
+    std::vector<int> m_keys;
+    std::vector<Fill> m_fills;
+    std::vector<qint64> m_ids;
+    std::vector<Line> m_order;
+    QSet<qint64> m_accounts;
+    int m_kind = -1;
+    int m_status = -1;
+    int m_type = -1;
+    int m_statusName = -1;
+    int m_typeName = -1;
+    // The status and type names given last, and what they name.
+    bool m_named = false;
+    int m_namedKind = 0;
+    int m_namedStatus = 0;
+    int m_namedType = 0;
+    QVariant m_statusText;
+    QVariant m_typeText;
+};
