@@ -59,6 +59,7 @@ protected:
         qint64 payer = 0;
         int years = 0;
         int kind = 3;
+        qint64 receiver = 0, headerDetail = 0, lineDetail = 0, unitCode = 0, unitId = 0;
 
         Filter status_(int v) const { Filter f = *this; f.status = v; return f; }
         Filter received(const QString &from, const QString &to) const
@@ -78,23 +79,38 @@ protected:
         Filter type_(int v) const { Filter f = *this; f.type = v; return f; }
         Filter payer_(qint64 v) const { Filter f = *this; f.payer = v; return f; }
         Filter years_(int v) const { Filter f = *this; f.years = v; return f; }
+        Filter receiver_(qint64 v) const { Filter f = *this; f.receiver = v; return f; }
+        Filter details(qint64 header, qint64 line) const
+        {
+            Filter f = *this;
+            f.headerDetail = header;
+            f.lineDetail = line;
+            return f;
+        }
+        Filter source(qint64 code, qint64 id) const
+        {
+            Filter f = *this;
+            f.unitCode = code;
+            f.unitId = id;
+            return f;
+        }
     };
 
     DataSet report(const Filter &f)
     {
         return connection->call(u"AV_ViewGroupAllDetailOfChek"_s,
                                             {{u"@Mn_IdAcc"_s, f.payer},
-                                             {u"@Row_IdAcc"_s, 0},
-                                             {u"@Mn_IdTafsili"_s, 0},
-                                             {u"@Row_IdTafsili"_s, 0},
+                                             {u"@Row_IdAcc"_s, f.receiver},
+                                             {u"@Mn_IdTafsili"_s, f.headerDetail},
+                                             {u"@Row_IdTafsili"_s, f.lineDetail},
                                              {u"@DocDate01"_s, f.receiptFrom},
                                              {u"@DocDate02"_s, f.receiptTo},
                                              {u"@WorkDate01"_s, f.dueFrom},
                                              {u"@WorkDate02"_s, f.dueTo},
                                              {u"@IdStatus"_s, f.status},
                                              {u"@IDInput"_s, f.kind},
-                                             {u"@InpUnit_Code_In"_s, 0},
-                                             {u"@Id_InpUnit_In"_s, 0},
+                                             {u"@InpUnit_Code_In"_s, f.unitCode},
+                                             {u"@Id_InpUnit_In"_s, f.unitId},
                                              {u"@YearsID_In"_s, f.years},
                                              {u"@CommericalType_In"_s, f.type}});
     }
@@ -112,6 +128,95 @@ protected:
                        .join(u'|');
         }
         return out;
+    }
+
+    // Cheques of both kinds to many payers and receivers, in every type,
+    // status, period and source, on both sides' detail accounts; the payers.
+    QList<qint64> manyCheques()
+    {
+        const QList<qint64> payers{ali,
+                                   reza,
+                                   bank,
+                                   account(1103, u"علی"_s),
+                                   account(1104, u""_s),
+                                   account(1105, u"Zed"_s),
+                                   account(1106, u"𝒜 حساب"_s),
+                                   account(1107, u"\uFB8A حساب"_s),
+                                   999'999};
+        for (int i = 0; i < 240; ++i) {
+            const qint64 payer = payers.at(i * 7 % payers.size());
+            const auto day = [](int month, int day) {
+                return u"1403/%1/%2"_s.arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+            };
+            cheque(i % 5 == 0 ? 2 : 3, payer, day(1 + i % 12, 1 + i * 5 % 29), day(1 + i * 11 % 12, 1 + i * 3 % 30),
+                   1000 + i * 7919 % 5000, 1 + i % 3, 1 + i % 6, 1 + i % 2, payers.at(i % payers.size()));
+        }
+        db().exec(u"UPDATE MainChek SET IDTafsili = id % 3"_s);
+        db().exec(u"UPDATE RowChekLv01 SET IDTafsili = ID % 4, InpUnit_Code = 100 + ID % 2, Id_InpUnit = ID % 5"_s);
+        return payers;
+    }
+
+    // The groups as the engine's own grouping makes them.
+    DataSet engineGrouping(const Filter &f)
+    {
+        const bool paid = f.kind == 2;
+        const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
+        const QString side = paid ? u"Work"_s : u"Acc"_s;
+        QString where = u" AND Mn.ID_Input = :kind"_s;
+        QVariantMap values{{u"kind"_s, f.kind}};
+        const auto add = [&where, &values](bool on, const QString &clause, const QString &name, const QVariant &v) {
+            if (!on)
+                return;
+            where += u" AND "_s + clause;
+            values.insert(name, v);
+        };
+        add(f.status >= 1 && f.status <= 9, u"Lv01.Id_Status = :status"_s, u"status"_s, f.status);
+        add(f.status == 111, u"Lv01.Id_Status <> :status"_s, u"status"_s, 1);
+        add(f.type > 0, u"Lv01.CommericalType = :type"_s, u"type"_s, f.type);
+        add(f.payer > 0, u"Mn.Id_Acc = :payer"_s, u"payer"_s, f.payer);
+        add(f.receiver > 0, u"Lv01.Id_Acc = :receiver"_s, u"receiver"_s, f.receiver);
+        add(f.headerDetail > 0, u"Mn.IDTafsili = :headerDetail"_s, u"headerDetail"_s, f.headerDetail);
+        add(f.lineDetail > 0, u"Lv01.IDTafsili = :lineDetail"_s, u"lineDetail"_s, f.lineDetail);
+        add(f.unitCode > 0, u"Lv01.InpUnit_Code = :unitCode"_s, u"unitCode"_s, f.unitCode);
+        add(f.unitId > 0, u"Lv01.Id_InpUnit = :unitId"_s, u"unitId"_s, f.unitId);
+        add(f.years > 0, u"Mn.YearsID = :years"_s, u"years"_s, f.years);
+        add(!f.receiptFrom.isEmpty(), u"Mn.DocDate BETWEEN :r1 AND :r2"_s, u"r1"_s, f.receiptFrom);
+        values.insert(u"r2"_s, f.receiptTo);
+        add(!f.dueFrom.isEmpty(), u"Lv01.WorkDate BETWEEN :d1 AND :d2"_s, u"d1"_s, f.dueFrom);
+        values.insert(u"d2"_s, f.dueTo);
+        return db().readAll(
+            u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
+            "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
+            "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
+            "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
+            "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
+            "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
+            "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
+            "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s.arg(account, side, where),
+            values);
+    }
+
+    // The report under the filter gives some lines, each the engine's own
+    // grouping's, value for value and type for type, in its order.
+    void expectEnginesOwnGrouping(const Filter &f, const char *what)
+    {
+        const DataSet expected = engineGrouping(f);
+        const DataSet actual = report(f);
+        ASSERT_EQ(actual.fieldNames().size(), expected.fieldNames().size()) << what;
+        for (int i = 0; i < expected.fieldNames().size(); ++i)
+            EXPECT_EQ(actual.fieldNames().at(i), expected.fieldNames().at(i)) << what;
+        ASSERT_EQ(actual.allRows().size(), expected.allRows().size()) << what;
+        EXPECT_GT(expected.allRows().size(), 0) << what;
+        const int typeName = expected.fieldIndex(u"CommericalType_Str"_s);
+        for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
+            QVariantList want = expected.allRows().at(r);
+            want[typeName] = actual.allRows().at(r).at(typeName);
+            for (qsizetype col = 0; col < want.size(); ++col) {
+                const QVariant &got = actual.allRows().at(r).at(col);
+                EXPECT_EQ(got, want.at(col)) << what << " line " << r << " column " << col;
+                EXPECT_EQ(got.typeId(), want.at(col).typeId()) << what << " line " << r << " column " << col;
+            }
+        }
     }
 
     qint64 ali = 0, reza = 0, bank = 0;
@@ -178,54 +283,7 @@ TEST_P(ChequeGroupReport, PaidChequesGroupByTheirReceiver)
 // periods, and every filter the report takes.
 TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGrouping)
 {
-    const QList<qint64> payers{ali,
-                               reza,
-                               bank,
-                               account(1103, u"علی"_s),
-                               account(1104, u""_s),
-                               account(1105, u"Zed"_s),
-                               account(1106, u"𝒜 حساب"_s),
-                               account(1107, u"\uFB8A حساب"_s),
-                               999'999};
-    for (int i = 0; i < 240; ++i) {
-        const qint64 payer = payers.at(i * 7 % payers.size());
-        const auto day = [](int month, int day) {
-            return u"1403/%1/%2"_s.arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
-        };
-        cheque(i % 5 == 0 ? 2 : 3, payer, day(1 + i % 12, 1 + i * 5 % 29), day(1 + i * 11 % 12, 1 + i * 3 % 30),
-               1000 + i * 7919 % 5000, 1 + i % 3, 1 + i % 6, 1 + i % 2, payers.at(i % payers.size()));
-    }
-    const auto engineGrouping = [this](const Filter &f) {
-        const bool paid = f.kind == 2;
-        const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
-        const QString side = paid ? u"Work"_s : u"Acc"_s;
-        QString where = u" AND Mn.ID_Input = :kind"_s;
-        QVariantMap values{{u"kind"_s, f.kind}};
-        const auto add = [&where, &values](bool on, const QString &clause, const QString &name, const QVariant &v) {
-            if (!on)
-                return;
-            where += u" AND "_s + clause;
-            values.insert(name, v);
-        };
-        add(f.status >= 1 && f.status <= 9, u"Lv01.Id_Status = :status"_s, u"status"_s, f.status);
-        add(f.type > 0, u"Lv01.CommericalType = :type"_s, u"type"_s, f.type);
-        add(f.payer > 0, u"Mn.Id_Acc = :payer"_s, u"payer"_s, f.payer);
-        add(f.years > 0, u"Mn.YearsID = :years"_s, u"years"_s, f.years);
-        add(!f.receiptFrom.isEmpty(), u"Mn.DocDate BETWEEN :r1 AND :r2"_s, u"r1"_s, f.receiptFrom);
-        values.insert(u"r2"_s, f.receiptTo);
-        add(!f.dueFrom.isEmpty(), u"Lv01.WorkDate BETWEEN :d1 AND :d2"_s, u"d1"_s, f.dueFrom);
-        values.insert(u"d2"_s, f.dueTo);
-        return db().readAll(
-            u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
-            "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
-            "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
-            "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
-            "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
-            "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
-            "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
-            "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s.arg(account, side, where),
-            values);
-    };
+    const QList<qint64> payers = manyCheques();
     Filter paid;
     paid.kind = 2;
     const struct
@@ -236,30 +294,56 @@ TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGrouping)
         {"every received cheque", Filter()},
         {"every paid cheque", paid},
         {"one status", Filter().status_(4)},
+        {"every status but the first", Filter().status_(111)},
         {"one type in one period", Filter().type_(2).years_(2)},
         {"one payer", Filter().payer_(payers.at(3))},
         {"received and due within ranges",
          Filter().received(u"1403/02/01"_s, u"1403/09/15"_s).due(u"1403/03/10"_s, u"1403/10/20"_s)},
+        {"received from one source", Filter().source(101, 3)},
+        {"received from one kind of source", Filter().source(100, 0)},
+        {"paid in one status and period", paid.status_(3).years_(1)},
+        {"paid within a range", paid.received(u"1403/03/01"_s, u"1403/10/30"_s)},
+        {"paid due within a range in one type", paid.due(u"1403/02/01"_s, u"1403/11/15"_s).type_(2)},
+        {"paid from one bank", paid.payer_(payers.at(2))},
+        {"paid to one receiver", paid.receiver_(payers.at(1))},
+        {"paid from a bank's detail account", paid.details(2, 0)},
+        {"paid from and to detail accounts", paid.details(1, 2)},
     };
-    for (const auto &c : cases) {
-        const DataSet expected = engineGrouping(c.filter);
-        const DataSet actual = report(c.filter);
-        ASSERT_EQ(actual.fieldNames().size(), expected.fieldNames().size()) << c.what;
-        for (int i = 0; i < expected.fieldNames().size(); ++i)
-            EXPECT_EQ(actual.fieldNames().at(i), expected.fieldNames().at(i)) << c.what;
-        ASSERT_EQ(actual.allRows().size(), expected.allRows().size()) << c.what;
-        EXPECT_GT(expected.allRows().size(), 0) << c.what;
-        const int typeName = expected.fieldIndex(u"CommericalType_Str"_s);
-        for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
-            QVariantList want = expected.allRows().at(r);
-            want[typeName] = actual.allRows().at(r).at(typeName);
-            for (qsizetype col = 0; col < want.size(); ++col) {
-                const QVariant &got = actual.allRows().at(r).at(col);
-                EXPECT_EQ(got, want.at(col)) << c.what << " line " << r << " column " << col;
-                EXPECT_EQ(got.typeId(), want.at(col).typeId()) << c.what << " line " << r << " column " << col;
-            }
-        }
+    for (const auto &c : cases)
+        expectEnginesOwnGrouping(c.filter, c.what);
+}
+
+// Documents whose ids lie far apart give the same lines.
+TEST_P(ChequeGroupReport, LinesAreTheEnginesOwnGroupingWhereverTheDocumentIdsLie)
+{
+    const QList<qint64> payers = manyCheques();
+    const qint64 farId = 2'000'000'000;
+    db().exec(u"INSERT INTO MainChek (id, ID_Input, Id_Acc, DocDate, YearsID) VALUES (:id, 2, :bank, '1403/05/05', 1)"_s,
+              {{u"id"_s, farId}, {u"bank"_s, bank}});
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, Id_Acc, WorkDate, Fee, CommericalType, Id_Status, YearsID) "
+              "VALUES (:m, :r, '1403/12/29', 77, 1, 1, 1)"_s,
+              {{u"m"_s, farId}, {u"r"_s, payers.at(1)}});
+    Filter paid;
+    paid.kind = 2;
+    expectEnginesOwnGrouping(paid, "every paid cheque");
+    expectEnginesOwnGrouping(paid.received(u"1403/05/01"_s, u"1403/05/31"_s), "paid in one month");
+}
+
+// Due dates of any text, short or long, in other digits or empty, give a
+// group's first and last due date as the engine orders them.
+TEST_P(ChequeGroupReport, DueDatesOfAnyTextOrderAsTheEngineOrdersThem)
+{
+    manyCheques();
+    const QString dues[] = {u"1403/1/5"_s,  u"1403/01/05 "_s,       u"۱۴۰۳/۰۱/۰۵"_s,      u""_s,
+                            u"1403/01/0"_s, u"1403/01/05/more1"_s, u"۱۴۰۳/۰۱/۰۵/۱۲۳۴۵"_s, u"14"_s};
+    for (int i = 0; i < 8; ++i) {
+        for (const QString &due : dues)
+            cheque(2, bank, u"1403/06/01"_s, due, 10 + i, 1 + i % 3, 1, 1, i % 2 == 0 ? ali : reza);
     }
+    Filter paid;
+    paid.kind = 2;
+    expectEnginesOwnGrouping(paid, "every paid cheque");
+    expectEnginesOwnGrouping(paid.years_(1).received(u"1403/06/01"_s, u"1403/06/01"_s), "paid on one day");
 }
 
 // Paid cheques of three receivers in every type, their amounts and due

@@ -4,6 +4,7 @@
 #include "platform/data/PreparedStatement.h"
 
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <string_view>
@@ -13,10 +14,30 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Whether text a comes before text b, byte by byte (as unsigned bytes).
+// Whether text a comes before text b, byte by byte (as unsigned bytes),
+// eight bytes at a time: called twice a cheque.
 bool before(QByteArrayView a, QByteArrayView b)
 {
-    return std::string_view(a.data(), size_t(a.size())) < std::string_view(b.data(), size_t(b.size()));
+    const qsizetype common = qMin(a.size(), b.size());
+    qsizetype at = 0;
+    for (; at + 8 <= common; at += 8) {
+        const quint64 x = qFromBigEndian<quint64>(a.data() + at);
+        const quint64 y = qFromBigEndian<quint64>(b.data() + at);
+        if (x != y)
+            return x < y;
+    }
+    for (; at < common; ++at) {
+        const auto x = uchar(a[at]);
+        const auto y = uchar(b[at]);
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+QByteArrayView viewOf(const std::string &text)
+{
+    return QByteArrayView(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -32,14 +53,14 @@ void ChequeGroupTotals::add(qint64 account, qint64 type, qint64 fee, QByteArrayV
     Totals &t = m_groups[Key(account, type)];
     if (t.count == 0) {
         t.minFee = t.maxFee = fee;
-        t.minDue = t.maxDue = due.toByteArray();
+        t.minDue = t.maxDue = std::string(due.data(), size_t(due.size()));
     } else {
         t.minFee = qMin(t.minFee, fee);
         t.maxFee = qMax(t.maxFee, fee);
-        if (before(due, t.minDue))
-            t.minDue = due.toByteArray();
-        if (before(t.maxDue, due))
-            t.maxDue = due.toByteArray();
+        if (before(due, viewOf(t.minDue)))
+            t.minDue.assign(due.data(), size_t(due.size()));
+        if (before(viewOf(t.maxDue), due))
+            t.maxDue.assign(due.data(), size_t(due.size()));
     }
     ++t.count;
     t.sum += fee;
@@ -79,7 +100,7 @@ QVector<QVariantList> ChequeGroupTotals::rows(const QHash<qint64, QVariantList> 
         const Totals &t = *l.totals;
         out.append({l.key.first, l.account->at(0), l.account->at(1), l.account->at(2), l.key.second,
                     ChequeCodes::commercialTypeName(int(l.key.second)), t.count, t.sum, t.minFee, t.maxFee,
-                    QString::fromUtf8(t.minDue), QString::fromUtf8(t.maxDue)});
+                    QString::fromStdString(t.minDue), QString::fromStdString(t.maxDue)});
     }
     return out;
 }

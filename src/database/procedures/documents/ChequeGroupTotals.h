@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <string>
 #include <utility>
 
 class PreparedStatement;
@@ -20,6 +21,8 @@ public:
     // Adds every row of the statement, already run: account, commercial
     // type, amount and due date, in that order.
     void addAll(PreparedStatement &cheques);
+    // Adds one cheque.
+    void add(qint64 account, qint64 type, qint64 fee, QByteArrayView due);
 
     // The accounts the groups name.
     QSet<qint64> accounts() const;
@@ -38,11 +41,10 @@ private:
         qint64 sum = 0;
         qint64 minFee = 0;
         qint64 maxFee = 0;
-        QByteArray minDue;
-        QByteArray maxDue;
+        // A date's few bytes are held in place, with no text of their own.
+        std::string minDue;
+        std::string maxDue;
     };
-    void add(qint64 account, qint64 type, qint64 fee, QByteArrayView due);
-
     using Key = std::pair<qint64, qint64>;   // account, commercial type
     QHash<Key, Totals> m_groups;
 };

@@ -2,11 +2,13 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequePickerRows.h"
+#include "database/procedures/documents/KeptChequeDocuments.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
+#include "platform/data/SqliteRowFunction.h"
 
 #include <QHash>
 #include <QSet>
@@ -511,6 +513,11 @@ public:
         else if (status == 111)
             add(u"Lv01.Id_Status <> :status"_s, u"status"_s, 1);
     }
+    void append(const Conditions &more)
+    {
+        m_sql += more.m_sql;
+        m_values.insert(more.m_values);
+    }
     void addIds(const IdListBinding &ids)
     {
         m_sql += u" AND (Lv01.ID IN (%1))"_s.arg(ids.placeholders);
@@ -625,34 +632,50 @@ void planForTheseValues(Database &db)
                   "set_config('work_mem', '64MB', true)"_s);
 }
 
-// The filters of the cheque report and of its grouped form: every filter 0
-// or empty is left out; status 10 (every status) too. The documents of a
-// range of document dates are walked by date only when asked
-// (byDocumentDate).
-Conditions reportConditions(ProcedureContext &c, bool byDocumentDate = false)
+// The filters of the cheque report and of its grouped form, on the cheques'
+// documents and on the cheque lines: every filter 0 or empty is left out;
+// status 10 (every status) too. docDate is the document date as the filter
+// compares it.
+struct ReportFilters
 {
-    Conditions w;
-    const auto optional = [&c, &w](const char *param, const QString &clause, const QString &name) {
+    Conditions documents;
+    Conditions lines;
+};
+
+ReportFilters reportFilters(ProcedureContext &c, const QString &docDate)
+{
+    ReportFilters f;
+    const auto optional = [&c](Conditions &w, const char *param, const QString &clause, const QString &name) {
         if (const qint64 v = c.int64(QString::fromUtf8(param)); v > 0)
             w.add(clause, name, v);
     };
-    optional("@IDInput", u"Mn.ID_Input = :kind"_s, u"kind"_s);
-    optional("@Mn_IdAcc", u"Mn.Id_Acc = :mnAcc"_s, u"mnAcc"_s);
-    optional("@Row_IdAcc", u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s);
-    optional("@Mn_IdTafsili", u"Mn.IDTafsili = :mnTafsili"_s, u"mnTafsili"_s);
-    optional("@Row_IdTafsili", u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s);
-    optional("@InpUnit_Code_In", u"Lv01.InpUnit_Code = :unitCode"_s, u"unitCode"_s);
-    optional("@Id_InpUnit_In", u"Lv01.Id_InpUnit = :unitId"_s, u"unitId"_s);
-    optional("@YearsID_In", u"Mn.YearsID = :years"_s, u"years"_s);
-    optional("@CommericalType_In", u"Lv01.CommericalType = :commercial"_s, u"commercial"_s);
-    w.addStatus(c.integer(u"@IdStatus"_s));
+    optional(f.documents, "@IDInput", u"Mn.ID_Input = :kind"_s, u"kind"_s);
+    optional(f.documents, "@Mn_IdAcc", u"Mn.Id_Acc = :mnAcc"_s, u"mnAcc"_s);
+    optional(f.lines, "@Row_IdAcc", u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s);
+    optional(f.documents, "@Mn_IdTafsili", u"Mn.IDTafsili = :mnTafsili"_s, u"mnTafsili"_s);
+    optional(f.lines, "@Row_IdTafsili", u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s);
+    optional(f.lines, "@InpUnit_Code_In", u"Lv01.InpUnit_Code = :unitCode"_s, u"unitCode"_s);
+    optional(f.lines, "@Id_InpUnit_In", u"Lv01.Id_InpUnit = :unitId"_s, u"unitId"_s);
+    optional(f.documents, "@YearsID_In", u"Mn.YearsID = :years"_s, u"years"_s);
+    optional(f.lines, "@CommericalType_In", u"Lv01.CommericalType = :commercial"_s, u"commercial"_s);
+    f.lines.addStatus(c.integer(u"@IdStatus"_s));
+    f.documents.addRange(docDate, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
+    f.lines.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
+    return f;
+}
+
+// The report's filters as one, over the lines joined to their documents.
+// The documents of a range of document dates are walked by date only when
+// asked (byDocumentDate).
+Conditions reportConditions(ProcedureContext &c, bool byDocumentDate = false)
+{
     // The grouped report's document dates usually span the whole year:
     // walking the documents by date would seek each one's cheques out of
     // order.
     const QString docDate = byDocumentDate ? u"Mn.DocDate"_s : c.db().dialect().unindexed(u"Mn.DocDate"_s);
-    w.addRange(docDate, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
-    w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
-    return w;
+    ReportFilters f = reportFilters(c, docDate);
+    f.documents.append(f.lines);
+    return f.documents;
 }
 
 // The cheque lines of the list forms, with the kind of each line's latest
@@ -676,13 +699,20 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     return withNames(DataSet(columns, std::move(rows)), years);
 }
 
-// The grouped cheque report on SQLite, which groups by sorting every cheque
-// and calls each sum once a cheque: most of the report's time. The cheques
-// are summed here instead (ChequeGroupTotals), the few groups named after.
-// They are read from the cheques to their documents: a cheque's document is
-// found by its id, next to the one before's. PostgreSQL sums by hashing and
-// orders the names by its collation: it keeps its own grouping.
-DataSet summedHere(Database &db, const QString &account, const QString &suffix, const Conditions &w)
+// The groups summed, in the report's columns, with the names of their
+// accounts under the side's suffix.
+DataSet namedGroups(Database &db, const QString &suffix, const ChequeGroupTotals &totals)
+{
+    static const NameTable named{u"MainAcc", u"id", {u"shakhes"_s, u"nameacc"_s, u"CodeAcc"_s}};
+    return DataSet({u"IdAcc"_s, u"Shakhes"_s + suffix, u"Name"_s + suffix, u"Code"_s + suffix,
+                    u"CommericalType"_s, u"CommericalType_Str"_s, u"RecCount"_s, u"SumFee"_s, u"MinFee"_s,
+                    u"MaxFee"_s, u"MinWorkDate"_s, u"MaxWorkDate"_s},
+                   totals.rows(rowsOf(db, named, totals.accounts())));
+}
+
+// The cheques read from the lines to their documents: a cheque's document is
+// found by its id, next to the one before's.
+void addJoined(Database &db, const QString &account, const Conditions &w, ChequeGroupTotals &totals)
 {
     QVariantList bound;
     PreparedStatement cheques(db, PreparedStatement::positional(
@@ -690,13 +720,77 @@ DataSet summedHere(Database &db, const QString &account, const QString &suffix, 
         "CROSS JOIN MainChek Mn ON Mn.id = Lv01.Id_Main WHERE (1 = 1)%2"_s.arg(account, w.sql()),
         w.values(), bound));
     cheques.run(bound);
-    ChequeGroupTotals totals;
     totals.addAll(cheques);
-    static const NameTable named{u"MainAcc", u"id", {u"shakhes"_s, u"nameacc"_s, u"CodeAcc"_s}};
-    return DataSet({u"IdAcc"_s, u"Shakhes"_s + suffix, u"Name"_s + suffix, u"Code"_s + suffix,
-                    u"CommericalType"_s, u"CommericalType_Str"_s, u"RecCount"_s, u"SumFee"_s, u"MinFee"_s,
-                    u"MaxFee"_s, u"MinWorkDate"_s, u"MaxWorkDate"_s},
-                   totals.rows(rowsOf(db, named, totals.accounts())));
+}
+
+// Runs a statement that answers one row, for what it does on the way.
+void walk(Database &db, const QString &sql, const QVariantMap &values)
+{
+    QVariantList bound;
+    PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
+    statement.run(bound);
+    while (statement.next()) {
+    }
+}
+
+// Paid cheques read as two walks in place of a seek per cheque: the
+// documents the filters keep, once, in the index of their kind and dates,
+// then the lines of the documents' ids, each kept when its document is. Both
+// walks hand each row to the program inside the engine (SqliteRowFunction).
+// False, and nothing added, when the documents' ids lie too far apart to be
+// held by id.
+bool addPaidByDocuments(Database &db, const ReportFilters &f, ChequeGroupTotals &totals)
+{
+    using Values = SqliteRowFunction::Values;
+    KeptChequeDocuments kept;
+    {
+        const SqliteRowFunction keep(db, u"varda_keep_document"_s, 1,
+                                     [&kept](const Values &v) { kept.add(v.integer(0)); });
+        walk(db, u"SELECT COUNT(varda_keep_document(Mn.id)) FROM MainChek Mn WHERE (1 = 1)%1"_s.arg(f.documents.sql()),
+             f.documents.values());
+    }
+    if (!kept.settle())
+        return false;
+    if (kept.isEmpty())
+        return true;
+    const SqliteRowFunction sum(db, u"varda_sum_cheque"_s, 5, [&kept, &totals](const Values &v) {
+        if (kept.keeps(v.integer(0)))
+            totals.add(v.integer(1), v.integer(2), v.integer(3), v.utf8(4));
+    });
+    QVariantMap values = f.lines.values();
+    values.insert(u"firstDocument"_s, kept.first());
+    values.insert(u"lastDocument"_s, kept.last());
+    walk(db,
+         u"SELECT COUNT(varda_sum_cheque(Lv01.Id_Main, Lv01.Id_Acc, Lv01.CommericalType, Lv01.Fee, Lv01.WorkDate)) "
+         "FROM RowChekLv01 Lv01 WHERE (Lv01.Id_Main BETWEEN :firstDocument AND :lastDocument)%1"_s.arg(
+             f.lines.sql()),
+         values);
+    return true;
+}
+
+// Whether the report's filters of the lines themselves pick few enough of
+// them for an index to find (a receiver, a source, a status, due dates).
+bool fewLines(ProcedureContext &c)
+{
+    const int status = c.integer(u"@IdStatus"_s);
+    return c.int64(u"@Row_IdAcc"_s) > 0 || c.int64(u"@Row_IdTafsili"_s) > 0 || c.int64(u"@Id_InpUnit_In"_s) > 0
+           || (status >= 1 && status <= 9) || isDateRange(c.text(u"@WorkDate01"_s));
+}
+
+// The grouped cheque report on SQLite, which groups by sorting every cheque
+// and calls each sum once a cheque: most of the report's time. The cheques
+// are summed here instead (ChequeGroupTotals), the few groups named after.
+// Paid cheques the lines' own filters leave many of are read apart from
+// their documents; the rest with their documents, whose accounts received
+// cheques are summed under. PostgreSQL sums by hashing and orders the names
+// by its collation: it keeps its own grouping.
+DataSet summedHere(ProcedureContext &c, bool paid, const QString &account, const QString &suffix)
+{
+    ChequeGroupTotals totals;
+    const bool apart = paid && !fewLines(c) && SqliteRowFunction::isAvailable(c.db());
+    if (!apart || !addPaidByDocuments(c.db(), reportFilters(c, u"Mn.DocDate"_s), totals))
+        addJoined(c.db(), account, reportConditions(c), totals);
+    return namedGroups(c.db(), suffix, totals);
 }
 
 // The cheque report summed per account and commercial type: count, total,
@@ -720,9 +814,9 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
         "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
         "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
-    const Conditions w = reportConditions(c);
     if (!c.db().dialect().isPostgres())
-        return summedHere(c.db(), account, suffix, w);
+        return summedHere(c, paid, account, suffix);
+    const Conditions w = reportConditions(c);
     planForTheseValues(c.db());
     const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
