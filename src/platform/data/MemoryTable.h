@@ -277,6 +277,8 @@ inline qint64 MemoryTable::wholeNumberOf(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::LongLong:
         return *static_cast<const qlonglong *>(v.constData());
+    case QMetaType::ULongLong:   // PostgreSQL's BIGINT as its driver reads it
+        return qint64(*static_cast<const qulonglong *>(v.constData()));
     case QMetaType::Int:
         return *static_cast<const int *>(v.constData());
     default:

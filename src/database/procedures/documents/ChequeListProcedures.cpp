@@ -6,6 +6,7 @@
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemoryTable.h"
 #include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SqliteRowFunction.h"
@@ -234,19 +235,6 @@ QHash<qint64, QVariantList> rowsOf(Database &db, const NameTable &t, const QSet<
     return found;
 }
 
-// A whole number as a line holds it, read in place when it is one already.
-qint64 wholeNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return *static_cast<const qint64 *>(v.constData());
-    case QMetaType::Int:
-        return *static_cast<const int *>(v.constData());
-    default:
-        return v.toLongLong();
-    }
-}
-
 // The lines with the names of what they name: an id no row has keeps the
 // empty name and the zero the line was read with. Each id column is read
 // once a line, and each id looked up once a line.
@@ -283,7 +271,7 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
     for (size_t k = 0; k < keys.size(); ++k) {
         QSet<qint64> &set = wanted[keys[k].table];
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const qint64 id = wholeNumber(rows.at(r).at(keys[k].column));
+            const qint64 id = MemoryTable::wholeNumberOf(rows.at(r).at(keys[k].column));
             ids[size_t(r) * keys.size() + k] = id;
             if (r == 0 || id != ids[size_t(r - 1) * keys.size() + k])
                 set.insert(id);
@@ -400,14 +388,14 @@ DataSet withNames(DataSet &&lines, qint64 years = 0)
     const QStringList columns = lines.fieldNames();
     QVector<QVariantList> rows = std::move(lines).allRows();
     for (QVariantList &row : rows) {
-        const int side = int(wholeNumber(row.at(kind)));
-        const int current = int(wholeNumber(row.at(status)));
+        const int side = int(MemoryTable::wholeNumberOf(row.at(kind)));
+        const int current = int(MemoryTable::wholeNumberOf(row.at(status)));
         row[statusName] = ChequeCodes::statusName(side, current);
-        row[typeName] = ChequeCodes::commercialTypeName(int(wholeNumber(row.at(type))));
+        row[typeName] = ChequeCodes::commercialTypeName(int(MemoryTable::wholeNumberOf(row.at(type))));
         if (period) {
-            int inPeriod = ChequeCodes::statusAfterOperation(int(wholeNumber(row.at(periodKind))));
+            int inPeriod = ChequeCodes::statusAfterOperation(int(MemoryTable::wholeNumberOf(row.at(periodKind))));
             if (inPeriod == 0)
-                inPeriod = wholeNumber(row.at(last)) < 1 ? current : int(ChequeCodes::WithCashBox);
+                inPeriod = MemoryTable::wholeNumberOf(row.at(last)) < 1 ? current : int(ChequeCodes::WithCashBox);
             row[periodName] = ChequeCodes::statusName(side, inPeriod);
         }
     }
@@ -458,7 +446,7 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
     std::vector<Key> keys;
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), wholeNumber(rows.at(i).at(line)), i});
+        keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), MemoryTable::wholeNumberOf(rows.at(i).at(line)), i});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         const int byDate = a.dueDate.compare(b.dueDate);
         return byDate != 0 ? byDate < 0 : a.line < b.line;

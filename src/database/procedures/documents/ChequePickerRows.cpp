@@ -1,30 +1,11 @@
 #include "database/procedures/documents/ChequePickerRows.h"
 
 #include "database/vocabulary/ChequeCodes.h"
+#include "platform/data/MemoryTable.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A whole number as a line holds it, read in place in the kinds the engines
-// give.
-qint64 wholeOf(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return *static_cast<const qint64 *>(v.constData());
-    case QMetaType::ULongLong:
-        return qint64(*static_cast<const quint64 *>(v.constData()));
-    case QMetaType::Int:
-        return *static_cast<const int *>(v.constData());
-    default:
-        return v.toLongLong();
-    }
-}
-
-} // namespace
 
 ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
     : m_kind(lines.fieldIndex(u"ID_Input"_s)),
@@ -51,10 +32,10 @@ ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
     m_ids.resize(size_t(m_rows.size()) * m_keys.size());
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const QVariantList &row = m_rows.at(r);
-        m_order.push_back({wholeOf(row.at(main)), wholeOf(row.at(line)), r});
+        m_order.push_back({MemoryTable::wholeNumberOf(row.at(main)), MemoryTable::wholeNumberOf(row.at(line)), r});
         for (size_t k = 0; k < m_keys.size(); ++k) {
             const size_t at = size_t(r) * m_keys.size() + k;
-            m_ids[at] = wholeOf(row.at(m_keys[k]));
+            m_ids[at] = MemoryTable::wholeNumberOf(row.at(m_keys[k]));
             // Lines in a row often name the same account.
             if (r == 0 || m_ids[at] != m_ids[at - m_keys.size()])
                 m_accounts.insert(m_ids[at]);
@@ -104,9 +85,9 @@ void ChequePickerRows::lookUp(size_t key, const QVariantList *account, std::vect
 
 void ChequePickerRows::fillStatus(QVariantList &row)
 {
-    const int kind = int(wholeOf(row.at(m_kind)));
-    const int status = int(wholeOf(row.at(m_status)));
-    const int type = int(wholeOf(row.at(m_type)));
+    const int kind = int(MemoryTable::wholeNumberOf(row.at(m_kind)));
+    const int status = int(MemoryTable::wholeNumberOf(row.at(m_status)));
+    const int type = int(MemoryTable::wholeNumberOf(row.at(m_type)));
     // Lines in a row are mostly of one status and type.
     if (!m_named || kind != m_namedKind || status != m_namedStatus) {
         m_statusText = ChequeCodes::statusName(kind, status);

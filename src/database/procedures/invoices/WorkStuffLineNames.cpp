@@ -2,6 +2,7 @@
 
 #include "database/procedures/KeyedLookup.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemoryTable.h"
 
 #include <QSet>
 
@@ -94,22 +95,6 @@ const std::pair<const char16_t *, const char16_t *> kRepeats[] = {
 // The columns at the end of the lines' query that only carry an id.
 constexpr int kIdOnlyColumns = 1;
 
-// A whole number as the engine's driver hands it, read without the generic
-// conversion a great many lines would pay for.
-qint64 idOf(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-        return *static_cast<const int *>(value.constData());
-    case QMetaType::LongLong:
-        return *static_cast<const qlonglong *>(value.constData());
-    case QMetaType::ULongLong:
-        return qint64(*static_cast<const qulonglong *>(value.constData()));
-    default:
-        return value.toLongLong();
-    }
-}
-
 bool takesLookedUp(When when, const QVariant &own)
 {
     switch (when) {
@@ -118,7 +103,7 @@ bool takesLookedUp(When when, const QVariant &own)
     case When::OwnEmpty:
         return own.toString().isEmpty();
     case When::OwnZero:
-        return idOf(own) == 0;
+        return MemoryTable::wholeNumberOf(own) == 0;
     }
     return false;
 }
@@ -187,7 +172,7 @@ std::vector<qint64> idsOf(const std::vector<Key> &keys, const QVector<QVariantLi
     ids.reserve(size_t(lines.size()) * keys.size());
     for (const QVariantList &line : lines)
         for (const Key &k : keys)
-            ids.push_back(idOf(line.at(k.column)));
+            ids.push_back(MemoryTable::wholeNumberOf(line.at(k.column)));
     return ids;
 }
 
