@@ -48,8 +48,9 @@ TEST_P(BulkInsertTest, WritesEveryRowAndEveryValueKindAsGiven)
     for (qint64 n = 1; n <= kRows; ++n) {
         bulk.add({n, double(n) / 4, u"row %1"_s.arg(n), QVariant()});
         // Between two rows the connection runs other statements.
-        if (n == 7)
+        if (n == 7) {
             EXPECT_EQ(db().scalar(u"SELECT 7"_s).toInt(), 7);
+        }
     }
     bulk.flush();
     EXPECT_EQ(bulk.held(), 0);
