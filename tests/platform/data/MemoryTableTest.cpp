@@ -378,6 +378,52 @@ TEST(MemoryTableRows, ValuesWrittenInPlaceMatchAnEditAndPost)
     EXPECT_FALSE(t.UpdatesPending());
 }
 
+// The state of a row read from the database follows the values written
+// into it in place, step after step: modified while any value differs from
+// the one read, unchanged again once every one is back. Sums over the
+// field written follow too.
+TEST(MemoryTableRows, RowStatesFollowValuesWrittenInPlace)
+{
+    using Values = QList<std::pair<int, QVariant>>;
+    const struct
+    {
+        const char *what;
+        Values values;
+        RowState state;
+        qint64 sum;   // of Mande over every row
+    } steps[] = {
+        {"the value as read", {{2, qint64(200)}}, RowState::Unchanged, 202},
+        {"the value as read, typed as text", {{2, u"200"_s}}, RowState::Unchanged, 202},
+        {"a changed number", {{2, qint64(10)}}, RowState::Modified, 12},
+        {"a changed text beside it", {{1, u"ج"_s}}, RowState::Modified, 12},
+        {"the number back alone", {{2, qint64(200)}}, RowState::Modified, 202},
+        {"the text back too", {{1, u"ب"_s}}, RowState::Unchanged, 202},
+        {"one value changed among values as read", {{0, 1}, {1, u"ب"_s}, {2, qint64(-1)}}, RowState::Modified, 1},
+        {"all of them back at once", {{2, qint64(200)}, {0, 1}}, RowState::Unchanged, 202},
+        {"a number emptied", {{2, u""_s}}, RowState::Modified, 2},
+        {"the same field written twice, the last one as read", {{2, qint64(3)}, {2, qint64(200)}},
+         RowState::Unchanged, 202},
+    };
+    MemoryTable t;
+    t.load(sample());
+    EXPECT_EQ(t.sumWhole(2), 202);   // packs the field before the writes
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        t.setValuesAt(0, s.values);
+        EXPECT_EQ(t.rowStateAt(0), s.state);
+        EXPECT_EQ(t.UpdatesPending(), s.state != RowState::Unchanged);
+        EXPECT_EQ(t.sumWhole(2), s.sum);
+    }
+    // A row modified through an edit comes back through values written in place.
+    t.First();
+    t.setValue(u"Name"_s, u"د"_s);
+    t.Post();
+    EXPECT_EQ(t.rowStateAt(0), RowState::Modified);
+    t.setValuesAt(0, {{1, u"ب"_s}});
+    EXPECT_EQ(t.rowStateAt(0), RowState::Unchanged);
+    EXPECT_EQ(t.rowStateAt(1), RowState::Unchanged);
+}
+
 // Rows appended together hold what the same rows appended one by one hold:
 // the same values of the same types, row states, change list and current
 // row; the grid hears one reset. A value a field refuses appends nothing.
