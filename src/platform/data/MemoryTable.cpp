@@ -362,14 +362,21 @@ void MemoryTable::Close()
 void MemoryTable::detectFieldTypes()
 {
     m_types = QVector<int>(m_fields.size(), QMetaType::UnknownType);
-    for (int f = 0; f < m_fields.size(); ++f) {
-        for (const Record &rec : std::as_const(m_records)) {
+    // Row after row, each row's values read together, until every field has
+    // met a value: the fields empty in the first rows are found in one walk
+    // rather than one walk over the rows each.
+    std::vector<int> unknown(size_t(m_fields.size()));
+    std::iota(unknown.begin(), unknown.end(), 0);
+    for (const Record &rec : std::as_const(m_records)) {
+        if (unknown.empty())
+            break;
+        std::erase_if(unknown, [this, &rec](int f) {
             const QVariant &v = rec.values.at(f);
-            if (!v.isNull()) {
-                m_types[f] = v.typeId();
-                break;
-            }
-        }
+            if (v.isNull())
+                return false;
+            m_types[f] = v.typeId();
+            return true;
+        });
     }
 }
 

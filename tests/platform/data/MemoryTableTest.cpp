@@ -221,6 +221,28 @@ TEST(MemoryTableRows, RefusesValuesTheFieldCannotHold)
     EXPECT_EQ(t.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 9007199254740993LL);
 }
 
+// A field takes the type of its first value that is not empty, however
+// far down the rows it comes; a field empty in every row takes any value.
+TEST(MemoryTableRows, FieldsTakeTheTypeOfTheirFirstValue)
+{
+    MemoryTable t;
+    t.load(DataSet({u"A"_s, u"B"_s, u"C"_s, u"D"_s},
+                   {{QVariant(), QVariant(), QVariant(), 2.5},
+                    {QVariant(), u"x"_s, QVariant(), QVariant()},
+                    {qint64(5), 7, QVariant(), u"y"_s}}));
+    EXPECT_TRUE(t.isIntegerField(0));
+    EXPECT_FALSE(t.isNumericField(1));   // text, although a number follows
+    EXPECT_FALSE(t.isNumericField(2));
+    EXPECT_TRUE(t.isNumericField(3) && !t.isIntegerField(3));
+    t.First();
+    EXPECT_THROW(t.setValue(u"A"_s, u"abc"_s), DbError);
+    t.setValue(u"B"_s, 12);
+    EXPECT_EQ(t.value(u"B"_s).typeId(), QMetaType::QString);
+    t.setValue(u"C"_s, u"abc"_s);   // no type: held as given
+    EXPECT_EQ(t.value(u"C"_s), QVariant(u"abc"_s));
+    EXPECT_THROW(t.setValue(u"D"_s, u"abc"_s), DbError);
+}
+
 TEST(MemoryTableRows, SortAndFilterKeepTheCurrentRowAndNavigationFollowsThem)
 {
     MemoryTable t;
