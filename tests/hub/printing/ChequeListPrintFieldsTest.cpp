@@ -32,9 +32,11 @@ TEST(ChequeListPrintFieldsTest, TheListsReadEveryFieldTheirPrintsOffer)
         EXPECT_GT(fields, 0);
     }
     const QStringList stamps{u"Id_CreateUser"_s, u"Id_EditUser"_s, u"CreateDate"_s, u"EditDate"_s};
-    for (const QString &bound : ReportBindings::fieldsOf(component))
-        if (!stamps.contains(bound))
+    for (const QString &bound : ReportBindings::fieldsOf(component)) {
+        if (!stamps.contains(bound)) {
             EXPECT_TRUE(ChequeListColumns::holds(columns, bound)) << bound.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -22,8 +22,9 @@ TEST(TextPoolTest, EachDistinctTextIsMadeOnceAndShared)
         const auto seen = first.constFind(column.at(i));
         if (seen == first.cend())
             first.insert(column.at(i), text);
-        else if (!text.isEmpty())
+        else if (!text.isEmpty()) {
             EXPECT_TRUE(text.isSharedWith(*seen)) << i;
+        }
     }
 }
 
