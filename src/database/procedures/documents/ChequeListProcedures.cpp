@@ -591,6 +591,19 @@ QList<ChequePickerRows::Name> pickerNames()
     return names;
 }
 
+// PostgreSQL joins the picker's lines to their documents by hashing: it
+// reads every cheque document there is, of every kind and year, to show a
+// quarter's cheques. Within the picker's transaction each line's document is
+// found by its id instead (by its workers side by side when the list is
+// long), and a filter of the documents themselves is walked from their
+// side, each document's lines found by its id: the work grows with the
+// lines listed, not with the documents kept.
+void joinByDocumentIds(Database &db)
+{
+    if (db.dialect().isPostgres())
+        db.scalar(u"SELECT set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true)"_s);
+}
+
 // The same list with the picker's columns only: a list of tens of thousands
 // of cheques is read several times faster without the rest, and named and
 // ordered in one pass.
@@ -598,6 +611,7 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
     const Conditions w = pickerConditions(c);
     planForTheseValues(c.db());
+    joinByDocumentIds(c.db());
     ChequePickerRows lines(unnamedLines(c.db(), w.lines(QString(), pickerColumn), w.values(), pickerColumn),
                            pickerNames());
     const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
