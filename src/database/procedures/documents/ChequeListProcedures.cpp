@@ -820,6 +820,10 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         return summedHere(c, paid, account, suffix);
     const Conditions w = reportConditions(c);
     planForTheseValues(c.db());
+    // A year's cheques are joined and summed by three workers beside the
+    // server's own process: with two the report takes an eighth longer, with
+    // four no less than with three.
+    c.db().scalar(u"SELECT set_config('max_parallel_workers_per_gather', '3', true)"_s);
     const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
