@@ -78,7 +78,8 @@ public:
             server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_pgName));
             m_db = std::make_unique<Database>(admin.withDatabase(m_pgName));
         } else {
-            // BENCH_KEEP_DB keeps the SQLite file for a look at its plans.
+            // BENCH_KEEP_DB keeps the SQLite file (and the PostgreSQL
+            // database) for a look at its plans.
             if (qEnvironmentVariableIsSet("BENCH_KEEP_DB")) {
                 m_dir.setAutoRemove(false);
                 std::fprintf(stderr, "  SQLite file kept: %s\n", qPrintable(m_dir.filePath(QStringLiteral("bench.sqlite"))));

@@ -105,17 +105,27 @@ void run(bool postgres)
     fillCheques(company.db());
     std::printf("  %lld cheque lines and %lld operation lines added in %lld ms\n", kCheques, kMovements, t.elapsed());
     const char *engine = postgres ? "PostgreSQL" : "SQLite";
-    const QString list = QStringLiteral("AV_ViewAllDetailOfChek");
+    // The lists read their own columns; the whole view, which other forms
+    // read, is timed beside them.
+    const struct
+    {
+        const char *procedure;
+        const char *what;
+    } reads[] = {{"AV_ViewAllDetailOfChek_Lists", "the list's columns"},
+                 {"AV_ViewAllDetailOfChek", "every column"}};
     int rows = 0;
-    for (int side : {3, 2}) {
-        const double ms = timed(
-            [&] {
-                return company.connection().call(list, listParams(side, QStringLiteral("1403/10/01"),
-                                                                  QStringLiteral("1403/12/30")));
-            },
-            rows);
-        std::printf("  %-10s %s cheques of three months: median %.1f ms for %d cheques (aim 1000)\n", engine,
-                    side == 3 ? "received" : "paid", ms, rows);
+    for (const auto &read : reads) {
+        for (int side : {3, 2}) {
+            const double ms = timed(
+                [&] {
+                    return company.connection().call(QString::fromLatin1(read.procedure),
+                                                     listParams(side, QStringLiteral("1403/10/01"),
+                                                                QStringLiteral("1403/12/30")));
+                },
+                rows);
+            std::printf("  %-10s %s cheques of three months, %s: median %.1f ms for %d cheques (aim 1000)\n",
+                        engine, side == 3 ? "received" : "paid", read.what, ms, rows);
+        }
     }
 }
 

@@ -125,7 +125,7 @@ void run(bool postgres)
     int rows = 0;
     double ms = timed(
         [&] {
-            return company.connection().call(QStringLiteral("AV_ViewAllDetailOfChek"),
+            return company.connection().call(QStringLiteral("AV_ViewAllDetailOfChek_Installments"),
                                              listParams(320001, 1, {}, {}, QStringLiteral("1403/04/01"),
                                                         QStringLiteral("1403/06/31")));
         },

@@ -5,6 +5,7 @@
 // invoice number, voucher, paper number or date (aim: under 50 ms each), by
 // a row's amount (aim: under 100 ms) and by a word of the row description
 // (aim: under 300 ms). On SQLite and, with VARDA_TEST_PG set, on PostgreSQL.
+// The list part is the time after the procedure.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON -DVARDA_BUILD_TESTS=OFF
 //   cmake --build build-rel --target bench_invoice_list
@@ -27,7 +28,13 @@ using namespace bench;
 using namespace Qt::Literals::StringLiterals;
 using SearchType = WorkStuffListRules::SearchType;
 
-constexpr int kSearches = 7;
+// BENCH_SEARCHES runs each search that many times (7 when unset) and
+// BENCH_SEARCH only the searches whose name holds it, for a profile of one.
+int searchCount()
+{
+    const int asked = qEnvironmentVariableIntValue("BENCH_SEARCHES");
+    return asked > 0 ? asked : 7;
+}
 
 struct Search
 {
@@ -48,31 +55,38 @@ void measure(bool postgres)
         {"row amount", SearchType::RowFee, {u"123456"_s, u"5000"_s, u"200998"_s}, 100},
         {"description word", SearchType::RowDesc, {u"31415"_s, u"2718"_s, u"پیچ 4999"_s}, 300},
     };
+    const int count = searchCount();
+    const QString only = qEnvironmentVariable("BENCH_SEARCH");
     for (const Search &s : searches) {
+        if (!QString::fromLatin1(s.name).contains(only))
+            continue;
         std::vector<double> times;
         std::vector<double> procedure;
+        std::vector<double> list;   // the rows put in the list and worked out
         QList<int> found;
-        for (int i = 0; i < kSearches; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QString key = s.keys.at(i % s.keys.size());
             QElapsedTimer timer;
             timer.start();
             const DataSet read = company.connection().call(
                 QStringLiteral("AV_ReportWorkStuff"), WorkStuffListRules::searchParams(s.type, key, kSaleKind, 1));
-            procedure.push_back(double(timer.nsecsElapsed()) / 1e6);
+            const qint64 procedureNs = timer.nsecsElapsed();
+            procedure.push_back(double(procedureNs) / 1e6);
             MemoryTable rows;
             rows.load(read);
             WorkStuffPriceList::computeRows(rows);
             rows.First();
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            list.push_back(double(timer.nsecsElapsed() - procedureNs) / 1e6);
             if (i < s.keys.size())
                 found << rows.RecordCount();
         }
         QStringList counts;
         for (int f : found)
             counts << QString::number(f);
-        std::printf("  %-10s search by %-16s: median %7.1f ms (procedure %7.1f ms), worst %7.1f ms, rows found %s "
-                    "(aim < %d ms)\n",
-                    postgres ? "PostgreSQL" : "SQLite", s.name, medianOf(times), medianOf(procedure),
+        std::printf("  %-10s search by %-16s: median %7.1f ms (procedure %7.1f ms, list %5.1f ms), worst %7.1f ms, "
+                    "rows found %s (aim < %d ms)\n",
+                    postgres ? "PostgreSQL" : "SQLite", s.name, medianOf(times), medianOf(procedure), medianOf(list),
                     *std::max_element(times.begin(), times.end()), qPrintable(counts.join(u'/')), s.aimMs);
     }
 }

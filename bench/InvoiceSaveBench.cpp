@@ -8,14 +8,18 @@
 //    20 ms) and with it (aim: under 70 ms);
 //  - the invoice picker opening the 200,000 sales of the period (procedure,
 //    table and the date sort it opens with; aim: under 300 ms) and its
-//    search of each key over them (aim: under 30 ms a key).
+//    search of each key over them (aim: under 30 ms a key). On PostgreSQL
+//    the opening is measured on the tables as loaded and again after the
+//    benchmark has vacuumed them, as autovacuum would.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON -DVARDA_BUILD_TESTS=OFF
 //   cmake --build build-rel --target bench_invoice_save
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-rel/bin/bench_invoice_save
 //
 // With BENCH_STEPS=1 the save's numbered steps that take over 5 ms are
-// printed as they end.
+// printed as they end. With BENCH_PICKER_ONLY=1 the stock recomputation and
+// the saves are left out: the picker lists the 200,000 sales of the bulk
+// load alone.
 #include "InvoiceSale.h"
 
 #include "invoices/picker/InvoicePickerSearch.h"
@@ -116,16 +120,47 @@ double openPicker(InvoiceCompany &company, MemoryTable &rows, double &procedureM
     return msSince(timer);
 }
 
-void measurePicker(InvoiceCompany &company)
+// The picker opened a few times: the median of the whole opening and of
+// the procedure's part, printed with what the tables' state is.
+void measureOpenings(InvoiceCompany &company, MemoryTable &rows, const char *state)
 {
-    MemoryTable rows;
     std::vector<double> opens;
     std::vector<double> procedure(kPickerOpenings);
     for (int i = 0; i < kPickerOpenings; ++i)
         opens.push_back(openPicker(company, rows, procedure[size_t(i)]));
-    std::printf("  %-10s picker opening %d sales of the period: median %7.1f ms (procedure %7.1f ms) "
+    std::printf("  %-10s picker opening %d sales of the period%s: median %7.1f ms (procedure %7.1f ms) "
                 "(aim < 300 ms)\n",
-                engineOf(company), rows.RecordCount(), medianOf(opens), medianOf(procedure));
+                engineOf(company), rows.RecordCount(), state, medianOf(opens), medianOf(procedure));
+}
+
+// PostgreSQL's autovacuum vacuums a table soon after a bulk load, which
+// marks its pages visible to every transaction; a company's tables are read
+// that way. The benchmark reads the headers moments after its load, before
+// autovacuum has come by: it measures the opening so, then vacuums every
+// table as autovacuum would have and measures it again. BENCH_NO_VACUUM
+// leaves the vacuum out.
+bool vacuumAsAutovacuumWould(InvoiceCompany &company)
+{
+    if (!company.postgres() || qEnvironmentVariableIsSet("BENCH_NO_VACUUM"))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    company.db().execDdl(QStringLiteral("VACUUM (ANALYZE)"));
+    std::printf("  %-10s every table vacuumed and analysed by the benchmark, as autovacuum leaves them, in %lld ms\n",
+                engineOf(company), timer.elapsed());
+    return true;
+}
+
+void measurePicker(InvoiceCompany &company)
+{
+    MemoryTable rows;
+    if (company.postgres()) {
+        measureOpenings(company, rows, " (not yet vacuumed)");
+        if (vacuumAsAutovacuumWould(company))
+            measureOpenings(company, rows, " (vacuumed)");
+    } else {
+        measureOpenings(company, rows, "");
+    }
     const struct
     {
         const char *name;
@@ -160,6 +195,10 @@ void measurePicker(InvoiceCompany &company)
 void measure(bool postgres)
 {
     InvoiceCompany company(postgres);
+    if (qEnvironmentVariableIsSet("BENCH_PICKER_ONLY")) {
+        measurePicker(company);
+        return;
+    }
     QElapsedTimer timer;
     timer.start();
     company.recomputeStock();

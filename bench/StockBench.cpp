@@ -10,7 +10,8 @@
 // movements (aim: under 1 s), and the save of a 200-line transfer between
 // stores with its recomputation (aim: under 200 ms). On SQLite and, with
 // VARDA_TEST_PG set, on PostgreSQL. BENCH_RECOMPUTE_ONLY set measures the
-// re-post and the saves alone.
+// re-post and the saves alone; BENCH_REPOSTS=n posts the emptied kardex n
+// times over and tells each time and their median.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_stock
@@ -239,13 +240,28 @@ void measureTransfer(BenchCompany &company)
                 company.postgres() ? "PostgreSQL" : "SQLite", kTransferLines, medianOf(times), worstOf(times));
 }
 
+// The first posting of every movement into an empty kardex, as often as
+// BENCH_REPOSTS asks (once without it); the kardex is emptied in between.
+void measureRepost(BenchCompany &company)
+{
+    const int times = std::max(1, qEnvironmentVariableIntValue("BENCH_REPOSTS"));
+    std::vector<double> runs;
+    for (int n = 0; n < times; ++n) {
+        if (n > 0)
+            company.db().exec(QStringLiteral("DELETE FROM StuffKardex"));
+        runs.push_back(company.repostAll());
+        if (times > 1)
+            std::printf("    re-post %d: %7.0f ms\n", n + 1, runs.back());
+    }
+    const qint64 rows = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex")).toLongLong();
+    std::printf("  %-10s full re-post of %lld movements: %7.0f ms (aim < 5000 ms)\n",
+                company.postgres() ? "PostgreSQL" : "SQLite", rows, medianOf(runs));
+}
+
 void measure(bool postgres)
 {
     BenchCompany company(postgres);
-    const double full = company.repostAll();
-    const qint64 rows = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex")).toLongLong();
-    std::printf("  %-10s full re-post of %lld movements: %7.0f ms (aim < 5000 ms)\n", postgres ? "PostgreSQL" : "SQLite",
-                rows, full);
+    measureRepost(company);
     // A live server's autovacuum soon knows the kardex as full: the plans
     // measured below are those of a filled kardex, not of an empty one.
     company.db().execDdl(QStringLiteral("ANALYZE"));

@@ -2,6 +2,7 @@
 
 #include "treasury/ChequeFormFixture.h"
 
+#include "treasury/cheques/lists/ChequeListVariant.h"
 #include "treasury/cheques/lists/PaidChequeOperationPanel.h"
 #include "treasury/cheques/lists/ReceivedChequeOperationPanel.h"
 
@@ -42,11 +43,11 @@ protected:
     }
 
     // The rows of the cheque list of a side, in the order given, as a
-    // list hands its selection to the panel.
+    // list hands its selection to the panel: with the list's own columns.
     DataSet selection(int kind, const QList<qint64> &ids)
     {
         const DataSet all = env().connection().call(
-            QStringLiteral("AV_ViewAllDetailOfChek"),
+            ChequeListVariant::received(false).listProcedure,
             {{QStringLiteral("@Mn_IdAcc"), 0},        {QStringLiteral("@Row_IdAcc"), 0},
              {QStringLiteral("@Mn_IdTafsili"), 0},    {QStringLiteral("@Row_IdTafsili"), 0},
              {QStringLiteral("@DocDate01"), QString()}, {QStringLiteral("@DocDate02"), QString()},

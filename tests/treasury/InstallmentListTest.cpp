@@ -242,6 +242,23 @@ TEST_P(InstallmentListTest, OpensEmptyAndLoadsByKindStatusDatesAndAccount)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The list reads only its own columns: each column its grid shows, and
+// each one its status colour, its account items and its hand-over read, is
+// among the lines it loads.
+TEST_P(InstallmentListTest, TheLoadedLinesHoldEveryColumnTheListReads)
+{
+    open();
+    press(Qt::Key_F5);
+    ASSERT_FALSE(lines().isEmpty());
+    QStringList read{u"Id_Status"_s,   u"Mn_IdAcc"_s,         u"Lv01_IdAcc"_s,      u"IdMain"_s,
+                     u"PaperNum"_s,    u"Mn_IdTafsili"_s,     u"Mn_shakhesTafsili"_s, u"Mn_NameTafsili"_s,
+                     u"Mn_AccDesc"_s,  u"InpUnit_Code"_s,     u"ID_Input"_s,        u"id"_s};
+    for (const GridColumn &c : grid()->gridColumns())
+        read << c.FieldName;
+    for (const QString &field : std::as_const(read))
+        EXPECT_TRUE(list->lines().hasField(field)) << field.toStdString();
+}
+
 TEST_P(InstallmentListTest, ASpecialAccountMustBeChosen)
 {
     open();

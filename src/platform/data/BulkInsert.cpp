@@ -139,7 +139,11 @@ void BulkInsert::endRow()
                           .arg(m_columns.size())
                           .arg(m_table));
     }
-    if (++m_rows == kHeldRows)
+    if (++m_rows < kHeldRows)
+        return;
+    if (m_postgres && m_streaming)
+        sendHeld();
+    else
         flush();
 }
 
@@ -165,14 +169,23 @@ QVariant BulkInsert::variantOf(const Cell &cell) const
 
 void BulkInsert::flush()
 {
+    m_streaming = false;
+    if (m_postgres) {
+        sendHeld();
+        if (m_openCopy)
+            std::exchange(m_openCopy, nullptr)->finish();
+        return;
+    }
     if (m_rows == 0)
         return;
     if (m_beforeWrite)
         m_beforeWrite();
-    if (m_postgres)
-        copyRows();
-    else
-        insertRows();
+    insertRows();
+    clearHeld();
+}
+
+void BulkInsert::clearHeld()
+{
     m_copy.clear();
     m_cells.clear();
     m_texts.clear();
@@ -180,11 +193,18 @@ void BulkInsert::flush()
     m_rows = 0;
 }
 
-void BulkInsert::copyRows()
+// The held rows go into the open copy, opened by the first of them.
+void BulkInsert::sendHeld()
 {
-    PostgresCopy copy(m_postgres, m_table, m_columns);
-    copy.add(m_copy);
-    copy.finish();
+    if (m_rows == 0)
+        return;
+    if (!m_openCopy) {
+        if (m_beforeWrite)
+            m_beforeWrite();
+        m_openCopy = std::make_unique<PostgresCopy>(m_postgres, m_table, m_columns);
+    }
+    m_openCopy->add(m_copy);
+    clearHeld();
 }
 
 QString BulkInsert::insertOf(qsizetype rows) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Database;
+class PostgresCopy;
 class PreparedStatement;
 class SqliteStatement;
 struct pg_conn;
@@ -45,6 +46,12 @@ public:
     // Runs before each write of held rows: what the rows take the place of
     // goes first (rows removed before their new ones go in).
     void beforeWrite(std::function<void()> step) { m_beforeWrite = std::move(step); }
+    // On PostgreSQL the copy stays open from the first write of held rows
+    // to flush(), so that the server takes in rows while the program makes
+    // the next ones: a first posting of a million kardex rows. Until
+    // flush(), nothing else may run on the connection. Elsewhere it changes
+    // nothing.
+    void streamUntilFlush() { m_streaming = true; }
     // Writes the rows held.
     void flush();                        // throws DbError
     qsizetype held() const { return m_rows; }
@@ -70,7 +77,8 @@ private:
     QVariant variantOf(const Cell &cell) const;
     QByteArrayView textOf(const Cell &cell) const;
     QString insertOf(qsizetype rows) const;
-    void copyRows();
+    void sendHeld();
+    void clearHeld();
     void insertRows();
     void insertSqlite(SqliteStatement &statement, qsizetype from, qsizetype cells) const;
     void insertOther(PreparedStatement &statement, qsizetype from, qsizetype cells) const;
@@ -89,6 +97,8 @@ private:
     qsizetype m_given = 0;
     qsizetype m_rows = 0;
     std::function<void()> m_beforeWrite;
+    bool m_streaming = false;
+    std::unique_ptr<PostgresCopy> m_openCopy;
     std::unique_ptr<SqliteStatement> m_fullSqlite;
     std::unique_ptr<PreparedStatement> m_fullStatement;
 };

@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -104,6 +105,24 @@ private:
     std::vector<double> m_reals;
 };
 
+// The state of a row read from the database (not appended since) whose
+// values are now these.
+MemoryTable::RowState stateOf(const QVariantList &values, const QVariantList &original)
+{
+    return values == original ? MemoryTable::RowState::Unchanged : MemoryTable::RowState::Modified;
+}
+
+// The same for a row that was unchanged before the given fields were
+// written: the fields not written still hold their original values.
+MemoryTable::RowState stateAfterWriting(const QVariantList &values, const QVariantList &original,
+                                        const QList<std::pair<int, QVariant>> &written)
+{
+    for (const auto &w : written)
+        if (values.at(w.first) != original.at(w.first))
+            return MemoryTable::RowState::Modified;
+    return MemoryTable::RowState::Unchanged;
+}
+
 QCollator persianCollator()
 {
     QCollator c{QLocale(QLocale::Persian, QLocale::Iran)};
@@ -159,15 +178,19 @@ public:
 
     void update(int record, const QVariantList &values)
     {
-        for (int f = 0; f < int(m_wholes.size()); ++f)
-            if (m_wholes[f])
-                (*m_wholes[f])[record] = wholeNumberOf(values.at(f));
-        for (int f = 0; f < int(m_reals.size()); ++f)
-            if (m_reals[f])
-                (*m_reals[f])[record] = realNumberOf(values.at(f));
-        for (int f = 0; f < int(m_texts.size()); ++f)
-            if (m_texts[f])
-                m_texts[f]->put(record, values.at(f));   // the old text stays unused in the arena
+        for (int f = 0; f < int(values.size()); ++f)
+            updateField(record, f, values.at(f));
+    }
+
+    // One field of a record given its new value.
+    void updateField(int record, int field, const QVariant &value)
+    {
+        if (field < int(m_wholes.size()) && m_wholes[field])
+            (*m_wholes[field])[record] = wholeNumberOf(value);
+        if (field < int(m_reals.size()) && m_reals[field])
+            (*m_reals[field])[record] = realNumberOf(value);
+        if (field < int(m_texts.size()) && m_texts[field])
+            m_texts[field]->put(record, value);   // the old text stays unused in the arena
     }
 
     const std::vector<qint64> &wholes(int field, const QVector<Record> &records)
@@ -339,14 +362,21 @@ void MemoryTable::Close()
 void MemoryTable::detectFieldTypes()
 {
     m_types = QVector<int>(m_fields.size(), QMetaType::UnknownType);
-    for (int f = 0; f < m_fields.size(); ++f) {
-        for (const Record &rec : std::as_const(m_records)) {
+    // Row after row, each row's values read together, until every field has
+    // met a value: the fields empty in the first rows are found in one walk
+    // rather than one walk over the rows each.
+    std::vector<int> unknown(size_t(m_fields.size()));
+    std::iota(unknown.begin(), unknown.end(), 0);
+    for (const Record &rec : std::as_const(m_records)) {
+        if (unknown.empty())
+            break;
+        std::erase_if(unknown, [this, &rec](int f) {
             const QVariant &v = rec.values.at(f);
-            if (!v.isNull()) {
-                m_types[f] = v.typeId();
-                break;
-            }
-        }
+            if (v.isNull())
+                return false;
+            m_types[f] = v.typeId();
+            return true;
+        });
     }
 }
 
@@ -686,15 +716,23 @@ void MemoryTable::setValuesAt(int pos, const QList<std::pair<int, QVariant>> &va
     checkBrowseMode();
     if (values.isEmpty())
         return;
-    const int record = m_view.at(pos);
-    QVariantList updated = m_records.at(record).values;
+    // Every value is held before any is written, so that a value the field
+    // cannot hold leaves the row as it was.
+    QVarLengthArray<QVariant, 16> heldValues;
+    heldValues.reserve(values.size());
     for (const auto &[field, value] : values)
-        updated[field] = coerce(field, value);
+        heldValues.append(coerce(field, value));
+    const int record = m_view.at(pos);
     Record &rec = m_records[record];
-    rec.values = std::move(updated);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rec.values[values.at(i).first] = std::move(heldValues[i]);
+    // Only the fields written can have left an unchanged row; a modified
+    // one may have come back to its original values as a whole.
     if (!rec.fresh)
-        rec.state = rec.values == rec.original ? RowState::Unchanged : RowState::Modified;
-    m_packed->update(record, rec.values);
+        rec.state = rec.state == RowState::Unchanged ? stateAfterWriting(rec.values, rec.original, values)
+                                                     : stateOf(rec.values, rec.original);
+    for (const auto &w : values)
+        m_packed->updateField(record, w.first, rec.values.at(w.first));
     notifyRow(&MemoryTable::rowChanged, pos);
 }
 
@@ -705,7 +743,7 @@ void MemoryTable::Post()
     Record &rec = m_records[m_view.at(m_pos)];
     rec.values = m_buffer;
     if (!rec.fresh)
-        rec.state = rec.values == rec.original ? RowState::Unchanged : RowState::Modified;
+        rec.state = stateOf(rec.values, rec.original);
     m_packed->update(m_view.at(m_pos), rec.values);
     m_buffer.clear();
     m_state = State::Browse;

@@ -7,8 +7,9 @@
 
 // Texts read from a long answer that repeats a few hundred dates and names
 // in no particular order: each distinct text is made once and shared by
-// every row that holds it. (RepeatedText shares a text only with the row
-// just above, which costs no look-up.)
+// every row that holds it. A text equal to the one asked for just before
+// (a column read in its own order, or one left empty down the list) is
+// answered without a look-up.
 class TextPool
 {
 public:
@@ -16,4 +17,7 @@ public:
 
 private:
     QHash<QByteArray, QString> m_texts;
+    QByteArray m_lastUtf8;
+    QString m_last;
+    bool m_hasLast = false;
 };

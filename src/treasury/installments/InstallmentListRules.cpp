@@ -34,6 +34,11 @@ QString rightsColumnOf(int kind)
     return kind == kPaidKind ? u"StrCheckOut"_s : u"StrChechInp"_s;
 }
 
+QString listProcedure()
+{
+    return u"AV_ViewAllDetailOfChek_Installments"_s;
+}
+
 void fillParameters(ProcParams &p, const Filter &f)
 {
     p.set(u"@Mn_IdAcc"_s, f.account);

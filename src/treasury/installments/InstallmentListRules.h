@@ -43,7 +43,11 @@ struct Filter
     qint64 account = 0;          // 0: every account
     int yearsId = 0;
 };
-// The parameters of AV_ViewAllDetailOfChek for the filter: only the chosen
+// The procedure the list is read through: the cheque report's lines with
+// only the columns the list and its hand-over read.
+QString listProcedure();
+
+// The parameters of the list's procedure for the filter: only the chosen
 // date pair is filled.
 void fillParameters(ProcParams &p, const Filter &filter);
 

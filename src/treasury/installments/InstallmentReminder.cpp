@@ -21,6 +21,7 @@ bool InstallmentReminder::anyDue(HubEnvironment &env, const QString &from, const
     DataSet *lines = DataSetCatalogue(env).create(&owner, TForm_ReportInstallment::kDataSetCode);
     if (!lines)
         return false;
+    lines->setProcedure(Rules::listProcedure());
     for (int kind : {Rules::kReceivedKind, Rules::kPaidKind}) {
         Rules::Filter f;
         f.kind = kind;

@@ -303,8 +303,11 @@ void TForm_ReportInstallment::FormShow()
     FormNUpMenu = kFormNUpMenu;
     CanShow_Report = kShowing;
     Details_4WorkCheck.Id_InputDoc = Rules::kReceivedKind;
-    if (!DataSP4_WorkThisForm)
+    if (!DataSP4_WorkThisForm) {
         DataSP4_WorkThisForm = DataSetCatalogue(m_services.accounts->environment()).create(this, kDataSetCode);
+        if (DataSP4_WorkThisForm)
+            DataSP4_WorkThisForm->setProcedure(Rules::listProcedure());
+    }
     Radio_Inp->setChecked(true);
     Radio_ViewAll->setChecked(true);
     Radio_WorkDate->setChecked(true);

@@ -110,23 +110,34 @@ TEST_P(InvoicePickerListTest, AKindWithoutHeadersListsNothing)
 }
 
 // The headers stand in the order the engine gives "date descending, later
-// id first" whatever form their dates are written in, repeated or not.
+// id first" whatever form their dates are written in, repeated or not, for
+// every kind, one kind (read in the engine's order) or several (ordered by
+// the program).
 TEST_P(InvoicePickerListTest, TheOrderIsTheEnginesOrderOfDatesForEveryDateForm)
 {
     const QStringList dates{u"1403/5/2"_s,   u"1403/05/02"_s, u"1403/05/02"_s, u""_s,          u"۱۴۰۳/۰۱/۰۱"_s,
                             u"1403-01-01"_s, u"1403/12/30"_s, u"abc"_s,        u"ABC"_s,       u"1403/1/10"_s,
                             u"Z"_s,          u"a b"_s,        u"'x"_s,         u"\"y\\z"_s, u"1403/05/02 "_s,
                             u"1403/5/2"_s,   u"ب"_s,          u"1402/12/01"_s};
-    for (const QString &date : dates)
-        header(6, date, kYears, 7001);
-    const DataSet engine = db().query(u"SELECT id FROM MainWorkOnStuff WHERE YearsID = :years "
-                                      "ORDER BY DocDate DESC, id DESC"_s,
-                                      {{u"years"_s, kYears}});
-    const DataSet list = picked(QString());
-    ASSERT_EQ(list.allRows().size(), engine.allRows().size());
-    const int id = list.fieldIndex(u"IdMain"_s);
-    for (qsizetype r = 0; r < engine.allRows().size(); ++r)
-        EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), engine.allRows().at(r).at(0).toLongLong()) << r;
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        header(i % 3 == 0 ? 15 : 6, dates.at(i), kYears, 7001);
+    const struct
+    {
+        QString kinds;
+        QString where;
+    } cases[] = {{QString(), QString()}, {u"6"_s, u" AND ID_Input = 6"_s}, {u"6,15"_s, u" AND ID_Input IN (6, 15)"_s}};
+    for (const auto &c : cases) {
+        const DataSet engine = db().query(u"SELECT id FROM MainWorkOnStuff WHERE YearsID = :years"_s + c.where
+                                              + u" ORDER BY DocDate DESC, id DESC"_s,
+                                          {{u"years"_s, kYears}});
+        const DataSet list = picked(c.kinds);
+        ASSERT_EQ(list.allRows().size(), engine.allRows().size()) << c.kinds.toStdString();
+        ASSERT_GT(list.allRows().size(), 6) << c.kinds.toStdString();
+        const int id = list.fieldIndex(u"IdMain"_s);
+        for (qsizetype r = 0; r < engine.allRows().size(); ++r)
+            EXPECT_EQ(list.allRows().at(r).at(id).toLongLong(), engine.allRows().at(r).at(0).toLongLong())
+                << c.kinds.toStdString() << ' ' << r;
+    }
     // The places of the distinct dates are those of the column's own order.
     const DataSet distinct = db().query(u"SELECT DISTINCT DocDate FROM MainWorkOnStuff ORDER BY DocDate"_s);
     const EngineTextOrder order(db(), QSet<QString>(dates.cbegin(), dates.cend()) | QSet<QString>{u"1403/02/01"_s,

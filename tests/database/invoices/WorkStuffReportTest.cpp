@@ -10,6 +10,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int kYears = 1;
+constexpr int kSameDayYears = kYears + 2;
+const QString kSameDay = u"1403/03/10"_s;
 
 // Every line of a period with each of its names and goods figures joined on
 // the line itself: what the goods-row report answers, row for row, value for
@@ -100,6 +102,29 @@ protected:
                                        {u"doc"_s, 502}, {u"y"_s, kYears + 1}});
         row(earlier, 902, u""_s, 3, 1, 2, 0, 900);
         row(earlier, 901, u""_s, 3, 1, 2, 7, 1000);
+        sameDayInLaterPlaces();
+    }
+
+    // Two invoices of one day in a period of their own, the older one and
+    // a line of each moved to that day or invoice after the rest were
+    // written: an engine reading the day's lines as stored meets them out
+    // of the order of header and line.
+    void sameDayInLaterPlaces()
+    {
+        const auto invoice = [this](int number, const QString &date) {
+            return header({{u"k"_s, 6}, {u"n"_s, number}, {u"d"_s, date}, {u"p"_s, u""_s}, {u"acc"_s, 7001},
+                           {u"sal"_s, 0}, {u"drv"_s, 0}, {u"drn"_s, u""_s}, {u"dst"_s, 0}, {u"cc"_s, 0},
+                           {u"pc"_s, 0}, {u"usr"_s, 0}, {u"doc"_s, 0}, {u"y"_s, kSameDayYears}});
+        };
+        const qint64 older = invoice(20, u"1403/03/09"_s);
+        const qint64 newer = invoice(21, kSameDay);
+        row(older, 901, u""_s, 3, 1, 2, 0, 10);
+        row(newer, 902, u""_s, 3, 1, 2, 0, 20);
+        row(newer, 901, u""_s, 3, 1, 2, 0, 30);
+        row(older, 902, u""_s, 3, 1, 2, 0, 40);
+        db().exec(u"UPDATE MainWorkOnStuff SET DocDate = :d WHERE id = :id"_s, {{u"d"_s, kSameDay}, {u"id"_s, older}});
+        db().exec(u"UPDATE RowWorkOnStuff SET Id_Main = :m WHERE Fee = 20 AND Id_Main = :n"_s,
+                  {{u"m"_s, older}, {u"n"_s, newer}});
     }
 
     qint64 header(const QVariantMap &values)
@@ -163,6 +188,8 @@ TEST_P(WorkStuffReportTest, EachKeyAnswersTheJoinedLines)
         {{{u"@RowDesc"_s, u"چای سبز"_s}}, kYears, 1},
         {{{u"@IDInput_Str"_s, u"6"_s}}, kYears + 1, 2},
         {{{u"@IDInput_Str"_s, u"16"_s}}, kYears, 0},
+        {{{u"@DocDate01"_s, kSameDay}, {u"@DocDate02"_s, kSameDay}}, kSameDayYears, 4},
+        {{}, kSameDayYears, 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf8(QJsonDocument::fromVariant(c.search).toJson(QJsonDocument::Compact))

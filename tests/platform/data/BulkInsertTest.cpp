@@ -48,8 +48,9 @@ TEST_P(BulkInsertTest, WritesEveryRowAndEveryValueKindAsGiven)
     for (qint64 n = 1; n <= kRows; ++n) {
         bulk.add({n, double(n) / 4, u"row %1"_s.arg(n), QVariant()});
         // Between two rows the connection runs other statements.
-        if (n == 7)
+        if (n == 7) {
             EXPECT_EQ(db().scalar(u"SELECT 7"_s).toInt(), 7);
+        }
     }
     bulk.flush();
     EXPECT_EQ(bulk.held(), 0);
@@ -165,6 +166,59 @@ TEST_P(BulkInsertTest, TheStepBeforeAWriteRunsBeforeEachWriteOfHeldRows)
     db().commit();
     EXPECT_EQ(seen, (QList<qint64>{0, 2, 20000}));
     EXPECT_EQ(count(), 20500);
+}
+
+// A streamed write holds its copy open from its first write of held rows
+// to flush(): the step before a write runs once, as that copy opens, on a
+// server and before each write elsewhere; every row is in after flush(),
+// which ends the stream, so that statements run between later rows again.
+TEST_P(BulkInsertTest, AStreamedWriteTakesEveryRowAndEndsAtFlush)
+{
+    db().beginTransaction();
+    BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+    QList<qint64> seen;
+    bulk.beforeWrite([&] { seen << count(); });
+    bulk.streamUntilFlush();
+    for (int n = 1; n <= 45000; ++n)
+        bulk.add({n, n / 2.0, u"row %1"_s.arg(n), QVariant()});
+    bulk.flush();
+    EXPECT_EQ(seen, db().dialect().isPostgres() ? QList<qint64>{0} : (QList<qint64>{0, 20000, 40000}));
+    EXPECT_EQ(count(), 45000);
+    for (int n = 1; n <= 20500; ++n) {
+        bulk.add({-n, 0.0, QVariant(), QVariant()});
+        if (n == 20001) {
+            EXPECT_EQ(db().scalar(u"SELECT 7"_s).toInt(), 7);
+        }
+    }
+    bulk.flush();
+    db().commit();
+    EXPECT_EQ(count(), 65500);
+    EXPECT_EQ(db().scalar(u"SELECT SUM(n) FROM Bulk WHERE n > 0"_s).toLongLong(), qint64(45000) * 45001 / 2);
+    EXPECT_EQ(db().scalar(u"SELECT t FROM Bulk WHERE n = 44999"_s).toString(), u"row 44999"_s);
+}
+
+// A streamed write the table refuses, or one left before flush(), writes
+// none of its rows, and the connection goes on working after its
+// transaction is rolled back.
+TEST_P(BulkInsertTest, AStreamedWriteRefusedOrLeftWritesNothing)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        db().beginTransaction();
+        {
+            BulkInsert bulk(db(), u"Bulk"_s, kColumns);
+            bulk.streamUntilFlush();
+            for (int n = 1; n <= 30000; ++n)
+                bulk.add({refused && n == 25000 ? QVariant() : QVariant(n), 0.0, QVariant(), QVariant()});
+            if (refused) {
+                EXPECT_THROW(bulk.flush(), DbError);
+            }
+        }
+        db().rollback();
+        EXPECT_EQ(count(), 0);
+    }
+    db().exec(u"INSERT INTO Bulk (n) VALUES (1)"_s);
+    EXPECT_EQ(count(), 1);
 }
 
 // The rows go with the connection's transaction.

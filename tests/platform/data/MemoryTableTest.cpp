@@ -221,6 +221,28 @@ TEST(MemoryTableRows, RefusesValuesTheFieldCannotHold)
     EXPECT_EQ(t.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 9007199254740993LL);
 }
 
+// A field takes the type of its first value that is not empty, however
+// far down the rows it comes; a field empty in every row takes any value.
+TEST(MemoryTableRows, FieldsTakeTheTypeOfTheirFirstValue)
+{
+    MemoryTable t;
+    t.load(DataSet({u"A"_s, u"B"_s, u"C"_s, u"D"_s},
+                   {{QVariant(), QVariant(), QVariant(), 2.5},
+                    {QVariant(), u"x"_s, QVariant(), QVariant()},
+                    {qint64(5), 7, QVariant(), u"y"_s}}));
+    EXPECT_TRUE(t.isIntegerField(0));
+    EXPECT_FALSE(t.isNumericField(1));   // text, although a number follows
+    EXPECT_FALSE(t.isNumericField(2));
+    EXPECT_TRUE(t.isNumericField(3) && !t.isIntegerField(3));
+    t.First();
+    EXPECT_THROW(t.setValue(u"A"_s, u"abc"_s), DbError);
+    t.setValue(u"B"_s, 12);
+    EXPECT_EQ(t.value(u"B"_s).typeId(), QMetaType::QString);
+    t.setValue(u"C"_s, u"abc"_s);   // no type: held as given
+    EXPECT_EQ(t.value(u"C"_s), QVariant(u"abc"_s));
+    EXPECT_THROW(t.setValue(u"D"_s, u"abc"_s), DbError);
+}
+
 TEST(MemoryTableRows, SortAndFilterKeepTheCurrentRowAndNavigationFollowsThem)
 {
     MemoryTable t;
@@ -376,6 +398,52 @@ TEST(MemoryTableRows, ValuesWrittenInPlaceMatchAnEditAndPost)
     EXPECT_THROW(t.setValuesAt(0, {{2, u"abc"_s}}), DbError);
     EXPECT_EQ(t.rowAt(0).at(2), QVariant(qint64(200)));
     EXPECT_FALSE(t.UpdatesPending());
+}
+
+// The state of a row read from the database follows the values written
+// into it in place, step after step: modified while any value differs from
+// the one read, unchanged again once every one is back. Sums over the
+// field written follow too.
+TEST(MemoryTableRows, RowStatesFollowValuesWrittenInPlace)
+{
+    using Values = QList<std::pair<int, QVariant>>;
+    const struct
+    {
+        const char *what;
+        Values values;
+        RowState state;
+        qint64 sum;   // of Mande over every row
+    } steps[] = {
+        {"the value as read", {{2, qint64(200)}}, RowState::Unchanged, 202},
+        {"the value as read, typed as text", {{2, u"200"_s}}, RowState::Unchanged, 202},
+        {"a changed number", {{2, qint64(10)}}, RowState::Modified, 12},
+        {"a changed text beside it", {{1, u"ج"_s}}, RowState::Modified, 12},
+        {"the number back alone", {{2, qint64(200)}}, RowState::Modified, 202},
+        {"the text back too", {{1, u"ب"_s}}, RowState::Unchanged, 202},
+        {"one value changed among values as read", {{0, 1}, {1, u"ب"_s}, {2, qint64(-1)}}, RowState::Modified, 1},
+        {"all of them back at once", {{2, qint64(200)}, {0, 1}}, RowState::Unchanged, 202},
+        {"a number emptied", {{2, u""_s}}, RowState::Modified, 2},
+        {"the same field written twice, the last one as read", {{2, qint64(3)}, {2, qint64(200)}},
+         RowState::Unchanged, 202},
+    };
+    MemoryTable t;
+    t.load(sample());
+    EXPECT_EQ(t.sumWhole(2), 202);   // packs the field before the writes
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        t.setValuesAt(0, s.values);
+        EXPECT_EQ(t.rowStateAt(0), s.state);
+        EXPECT_EQ(t.UpdatesPending(), s.state != RowState::Unchanged);
+        EXPECT_EQ(t.sumWhole(2), s.sum);
+    }
+    // A row modified through an edit comes back through values written in place.
+    t.First();
+    t.setValue(u"Name"_s, u"د"_s);
+    t.Post();
+    EXPECT_EQ(t.rowStateAt(0), RowState::Modified);
+    t.setValuesAt(0, {{1, u"ب"_s}});
+    EXPECT_EQ(t.rowStateAt(0), RowState::Unchanged);
+    EXPECT_EQ(t.rowStateAt(1), RowState::Unchanged);
 }
 
 // Rows appended together hold what the same rows appended one by one hold:

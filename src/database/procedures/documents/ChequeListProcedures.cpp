@@ -1,6 +1,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
+#include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
 #include "database/procedures/documents/KeptChequeDocuments.h"
 #include "database/vocabulary/ChequeCodes.h"
@@ -680,9 +681,20 @@ Conditions reportConditions(ProcedureContext &c, bool byDocumentDate = false)
     return f.documents;
 }
 
-// The cheque lines of the list forms, with the kind of each line's latest
-// operation of the period asked for.
-DataSet avViewAllDetailOfChek(ProcedureContext &c)
+// Whether a list's chosen columns show each line's status within the
+// period asked for, which needs the kind of its latest operation of that
+// period.
+bool showsPeriodStatus(ColumnChoice chosen)
+{
+    return std::any_of(std::cbegin(kLineColumns), std::cend(kLineColumns), [chosen](const LineColumn &c) {
+        return chosen(c) && qstrcmp(c.name, "StrStatus4YearsID_In") == 0;
+    });
+}
+
+// The report's cheque lines with the chosen columns, in due-date order,
+// with the kind of each line's latest operation of the period asked for when
+// they show the period's status.
+DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
 {
     // The lists read each document's columns from the index of its kind,
     // year and date (on SQLite), in date order: only the documents of the
@@ -690,15 +702,52 @@ DataSet avViewAllDetailOfChek(ProcedureContext &c)
     const Conditions w = reportConditions(c, true);
     QVariantMap values = w.values();
     const qint64 years = qMax<qint64>(0, c.int64(u"@YearsID_In"_s));
-    values.insert(u"periodYears"_s, years);
+    const bool period = showsPeriodStatus(chosen);
+    if (period)
+        values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = readLines(c.db(), chequeLines(true) + u"WHERE (1 = 1)"_s + w.sql(), values);
+    DataSet lines = readLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
     const int line = lines.fieldIndex(u"ID"_s);
     QVector<QVariantList> rows = std::move(lines).allRows();
     sortByDueDate(rows, dueDate, line);
     return withNames(DataSet(columns, std::move(rows)), years);
+}
+
+// Whether the named column is one of the set's.
+bool isIn(const QSet<QByteArray> &names, const LineColumn &c)
+{
+    return names.contains(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
+}
+
+bool chequeListColumn(const LineColumn &c)
+{
+    return isIn(ChequeListColumns::chequeLists(), c);
+}
+
+bool installmentColumn(const LineColumn &c)
+{
+    return isIn(ChequeListColumns::installments(), c);
+}
+
+// The cheque lines of the report with every column, with the kind of each
+// line's latest operation of the period asked for.
+DataSet avViewAllDetailOfChek(ProcedureContext &c)
+{
+    return detailOfCheques(c, everyColumn);
+}
+
+// The same lines with the columns the received and paid cheque lists read.
+DataSet avViewAllDetailOfChekLists(ProcedureContext &c)
+{
+    return detailOfCheques(c, chequeListColumn);
+}
+
+// The same lines with the columns the installment list reads.
+DataSet avViewAllDetailOfChekInstallments(ProcedureContext &c)
+{
+    return detailOfCheques(c, installmentColumn);
 }
 
 // The groups summed, in the report's columns, with the names of their
@@ -916,6 +965,8 @@ void registerChequeListProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_ViewChekLv01"_s, pickerParams(), avViewChekLv01);
     registry.add(u"AV_ViewChekLv01_Picker"_s, pickerParams(), avViewChekLv01Picker);
     registry.add(u"AV_ViewAllDetailOfChek"_s, reportParams(), avViewAllDetailOfChek);
+    registry.add(u"AV_ViewAllDetailOfChek_Lists"_s, reportParams(), avViewAllDetailOfChekLists);
+    registry.add(u"AV_ViewAllDetailOfChek_Installments"_s, reportParams(), avViewAllDetailOfChekInstallments);
     registry.add(u"AV_ViewGroupAllDetailOfChek"_s, reportParams(), avViewGroupAllDetailOfChek);
     registry.add(u"AC_ConfigChekLv01"_s,
                  {u"@IdMain"_s, u"@InpUnitCode"_s, u"@IdInpUnit"_s, u"@IDRow_4Sel"_s, u"@YearsID_In"_s},

@@ -45,20 +45,18 @@ ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
 
 DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
 {
-    std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
-        return a.main != b.main ? a.main > b.main : a.id > b.id;
-    });
+    // The lines are named in the order they were read, which is the order
+    // they lie in memory, and only then moved into the list's order: a walk
+    // in the list's order would meet each line's values far from the last.
     // Each name the line before was given (none for an account not found
     // or a null field), taken again for the same account.
     std::vector<qint64> lastId(m_keys.size());
     std::vector<const QVariant *> names(m_fills.size());
-    QVector<QVariantList> sorted;
-    sorted.reserve(m_rows.size());
-    for (const Line &line : m_order) {
-        QVariantList &row = m_rows[line.row];
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
+        QVariantList &row = m_rows[r];
         for (size_t k = 0; k < m_keys.size(); ++k) {
-            const qint64 id = m_ids[size_t(line.row) * m_keys.size() + k];
-            if (sorted.isEmpty() || id != lastId[k]) {
+            const qint64 id = m_ids[size_t(r) * m_keys.size() + k];
+            if (r == 0 || id != lastId[k]) {
                 const auto hit = found.constFind(id);
                 lookUp(k, hit == found.cend() ? nullptr : &hit.value(), names);
                 lastId[k] = id;
@@ -68,8 +66,14 @@ DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
             if (names[f])
                 row[m_fills[f].column] = *names[f];
         fillStatus(row);
-        sorted.append(std::move(row));
     }
+    std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
+        return a.main != b.main ? a.main > b.main : a.id > b.id;
+    });
+    QVector<QVariantList> sorted;
+    sorted.reserve(m_rows.size());
+    for (const Line &line : m_order)
+        sorted.append(std::move(m_rows[line.row]));
     return DataSet(std::move(m_columns), std::move(sorted));
 }
 

@@ -124,8 +124,11 @@ void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTab
 {
     const Walked walked = walk(start, movements);
     noteTransferSources(stored, walked.rows);
-    if (keysRepeat(stored) || keysRepeat(walked.rows)
-        || (!stored.isEmpty() && m_kardex.rewritesRather(changedRows(stored, walked.rows)))) {
+    // With no stored row there is nothing to remove: a first posting
+    // writes nothing but its inserts.
+    if (!stored.isEmpty()
+        && (keysRepeat(stored) || keysRepeat(walked.rows)
+            || m_kardex.rewritesRather(changedRows(stored, walked.rows)))) {
         m_kardex.removeFrom(goods, from);
         for (const Row &row : walked.rows)
             m_kardex.insert(row);
@@ -353,11 +356,8 @@ void StockRecomputation::everything(const QString &from)
         m_kardex.resetUnmoved();
 }
 
-// The period's kardex is empty: every walked row is new. The rows go in
-// goods by goods in walking order, without the kardex's indexes but one
-// kept up in that order (see StuffKardexTable::dropIndexes); the others are
-// built once they are all in (if the posting fails, its transaction brings
-// them back with the rest).
+// The period's kardex is empty: every walked row is new, written as
+// StuffKardexTable::beginFirstPosting() tells.
 void StockRecomputation::firstPosting(const QList<qint64> &goods,
                                       const QHash<qint64, QList<StockMovement>> &movements)
 {
@@ -368,9 +368,8 @@ void StockRecomputation::firstPosting(const QList<qint64> &goods,
             starts.insert(g, QString());
         standings.insert(m_kardex.before(starts));
     }
-    m_kardex.dropIndexes();
+    m_kardex.beginFirstPosting();
     for (qint64 g : goods)
         write(g, QString(), standings.value(g), {}, movements.value(g));
-    m_kardex.flush();
-    m_kardex.createIndexes();
+    m_kardex.endFirstPosting();
 }

@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/SqliteBinder.h"
+#include "database/procedures/WidePageCache.h"
 
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
@@ -42,6 +43,10 @@ bool keptUp(const KardexIndex &index, bool onServer)
 
 // Memory a server's index build after a first posting may sort in.
 constexpr int kIndexBuildMemoryMB = 256;
+
+// The most an SQLite connection's page cache may take during a first
+// posting: a million kardex rows and their walk index fill about 200 MB.
+constexpr int kPostingCacheMB = 512;
 
 // The columns that name a kardex row; the rest are set by an update.
 constexpr int kKeyColumns = 6;
@@ -415,6 +420,20 @@ void StuffKardexTable::createIndexes()
         if (!keptUp(index, m_db.dialect().isPostgres()))
             m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
                                                                    QString::fromUtf8(index.definition)));
+}
+
+void StuffKardexTable::beginFirstPosting()
+{
+    m_postingCache = std::make_unique<WidePageCache>(m_db, kPostingCacheMB);
+    dropIndexes();
+    inserts().streamUntilFlush();
+}
+
+void StuffKardexTable::endFirstPosting()
+{
+    flush();
+    createIndexes();
+    m_postingCache.reset();
 }
 
 BulkInsert &StuffKardexTable::bulk(std::unique_ptr<BulkInsert> &slot, const QString &table)

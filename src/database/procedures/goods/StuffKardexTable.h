@@ -13,6 +13,7 @@ class BulkInsert;
 class Database;
 class PreparedStatement;
 class SqliteStatement;
+class WidePageCache;
 
 // The kardex rows the stock recomputation keeps (table StuffKardex) and the
 // stock figures of each goods item in the period (DetailStuff4Variable).
@@ -79,12 +80,18 @@ public:
     // Whether the period has no kardex row at all.
     bool isEmpty();
 
-    // The kardex's indexes, dropped for a first posting of a whole period
-    // and built again once its rows are in: kept up row by row, each of a
-    // million rows would seek its place in every index. An index the rows
-    // go into in its own order may be kept up instead.
-    void dropIndexes();
-    void createIndexes();
+    // A first posting of a whole period into its empty kardex, its rows
+    // inserted goods by goods in walking order between the two calls, with
+    // nothing else read or written meanwhile. The kardex's indexes are
+    // dropped and built again once the rows are in: kept up row by row, each
+    // of a million rows would seek its place in every index (an index the
+    // rows go into in its own order may be kept up instead). The rows go to
+    // a server in one stream, taken in while the next ones are walked; an
+    // SQLite connection holds them in a wider page cache until the
+    // transaction writes them. If the posting fails, its transaction brings
+    // the indexes back with the rest.
+    void beginFirstPosting();
+    void endFirstPosting();
 
     // Whether an item whose walk changes this many of its rows from its
     // date is better written as its rows from there removed and the walked
@@ -118,6 +125,8 @@ private:
     QVariantList changedPart() const;
     void flushNow();
     void prepareChangeTable();
+    void dropIndexes();
+    void createIndexes();
 
     struct Now
     {
@@ -142,4 +151,5 @@ private:
     std::unique_ptr<SqliteStatement> m_updateFigures;
     std::unique_ptr<PreparedStatement> m_remove;
     std::unique_ptr<PreparedStatement> m_fullNow;
+    std::unique_ptr<WidePageCache> m_postingCache;
 };

@@ -76,22 +76,38 @@ struct Headers
     QSet<qint64> unstored;
 };
 
-// The place of a date among the read's distinct dates, a new one added.
-int datePlace(Headers &read, QHash<QByteArray, int> &places, QByteArrayView utf8)
+// The places of the read's distinct dates. A list read in date order
+// repeats each date down a run of rows: the date of the row before needs
+// no look-up.
+class DatePlaces
 {
-    auto known = places.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-    if (known == places.cend()) {
-        known = places.insert(utf8.toByteArray(), int(read.dates.size()));
-        read.dates.append(QString::fromUtf8(utf8));
+public:
+    // The place of a date, a new one added to the read's dates.
+    int of(Headers &read, QByteArrayView utf8)
+    {
+        if (m_last >= 0 && utf8 == QByteArrayView(m_lastText))
+            return m_last;
+        auto known = m_places.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        if (known == m_places.cend()) {
+            known = m_places.insert(utf8.toByteArray(), int(read.dates.size()));
+            read.dates.append(QString::fromUtf8(utf8));
+        }
+        m_lastText = known.key();
+        m_last = *known;
+        return m_last;
     }
-    return *known;
-}
+
+private:
+    QHash<QByteArray, int> m_places;
+    QByteArray m_lastText;
+    int m_last = -1;
+};
 
 // The headers straight from the rows read, each value read typed, once.
 Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
 {
     Headers read;
-    QHash<QByteArray, int> places;
+    DatePlaces places;
     TextPool workDates;
     DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &h) {
         Header header;
@@ -99,7 +115,7 @@ Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
         header.kind = int(h.integer(CKind));
         header.number = h.integer(CNumber);
         header.paper = QString::fromUtf8(h.utf8(CPaper));
-        header.date = datePlace(read, places, h.utf8(CDate));
+        header.date = places.of(read, h.utf8(CDate));
         header.acc = h.integer(CAcc);
         header.workDate = workDates.text(h.utf8(CWorkDate));
         header.saller = h.integer(CSaller);

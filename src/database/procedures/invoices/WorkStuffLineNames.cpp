@@ -3,9 +3,11 @@
 #include "database/procedures/KeyedLookup.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"
+#include "platform/data/SqlDialect.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -108,6 +110,17 @@ bool takesLookedUp(When when, const QVariant &own)
     return false;
 }
 
+// The engine may answer the names in another case (PostgreSQL folds them).
+int indexOf(const QStringList &names, const char16_t *name)
+{
+    const QString wanted = QString::fromUtf16(name);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return int(i);
+    Q_ASSERT_X(false, "WorkStuffLineNames", "a column the lines' query does not read");
+    return -1;
+}
+
 // An id column of the lines and the source it is looked up in.
 struct Key
 {
@@ -140,17 +153,6 @@ public:
     const std::vector<std::pair<int, int>> &repeats() const { return m_repeats; }
 
 private:
-    // The engine may answer the names in another case (PostgreSQL folds them).
-    static int indexOf(const QStringList &names, const char16_t *name)
-    {
-        const QString wanted = QString::fromUtf16(name);
-        for (qsizetype i = 0; i < names.size(); ++i)
-            if (names.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
-                return int(i);
-        Q_ASSERT_X(false, "WorkStuffLineNames", "a column the lines' query does not read");
-        return -1;
-    }
-
     int keyOf(int column, Source source)
     {
         for (size_t i = 0; i < m_keys.size(); ++i)
@@ -187,33 +189,163 @@ std::array<QSet<qint64>, SourceCount> distinctIds(const std::vector<Key> &keys, 
     return out;
 }
 
+// The lines' columns in the report's order: their SQL and the name given
+// them, if any (else the engine names a table's column). Those looked up
+// hold a null, their id or the line's own value they stand in for; the
+// last ones carry only an id. The constant ones (a null or a zero, naming
+// no table's column) are not read through the statement line by line: the
+// engine gives each once, and every line a copy as the line is read.
+struct LineColumn
+{
+    const char16_t *sql;
+    const char16_t *name = nullptr;
+};
+
+const LineColumn kLineColumns[] = {
+    {u"r.id"},
+    {u"r.Id_Main", u"IdMain"},
+    {u"m.ID_Input"},
+    {u"CASE m.ID_Input WHEN 62 THEN 'پیش فاکتور فروش' WHEN 72 THEN 'پیش فاکتور خرید' "
+     "WHEN 63 THEN 'سفارش فروش' WHEN 73 THEN 'سفارش خرید' WHEN 6 THEN 'فاکتور فروش' "
+     "WHEN 7 THEN 'فاکتور خرید' WHEN 15 THEN 'برگشت از فروش' WHEN 16 THEN 'برگشت از خرید' ELSE '' END",
+     u"WorkName"},
+    {u"m.DecisiveNum"},
+    {u"m.Id_WokInput"},
+    {u"m.PaperNum"},
+    {u"m.DocDate"},
+    {u"m.WorkDate"},
+    {u"m.ID_Doc"},
+    {u"m.Id_Acc"},
+    {u"NULL", u"NameAcc"},
+    {u"r.StuffDesc"},
+    {u"r.Id_Stuff"},
+    {u"NULL", u"shakhesStuff"},
+    {u"r.IDStore"},
+    {u"NULL", u"StoreName"},
+    {u"r.Serial"},
+    {u"r.ValueUnit02"},
+    {u"r.Id_Unit02", u"NameUnit02"},
+    {u"r.ValueUnit01"},
+    {u"r.Fee"},
+    {u"r.Id_Unit01", u"NameUnit01"},
+    {u"0", u"FinalFeeRow"},
+    {u"m.CarNumber"},
+    {u"m.Transferee", u"transferee"},
+    {u"m.Explanation", u"Mn_Explanation"},
+    {u"m.IDSaller", u"NameSaller"},
+    {u"m.DriverCarName", u"NameDriverCar"},
+    {u"m.ID4Distribution", u"NameDistribution"},
+    {u"CAST(0 AS DOUBLE PRECISION)", u"ProfitLosses_AVG_Cent"},
+    {u"CAST(0 AS DOUBLE PRECISION)", u"ProfitLosses_AVG_Fee"},
+    {u"CAST(0 AS DOUBLE PRECISION)", u"ProfitLosses_LastBuy_Cent"},
+    {u"0", u"ProfitLosses_LastBuy_Fee"},
+    {u"NULL", u"RespectUnit"},
+    {u"r.Discount01"},
+    {u"r.Discount02"},
+    {u"r.DisCount03", u"Discount03"},
+    {u"r.Tax01"},
+    {u"r.Tax02"},
+    {u"r.Toll02"},
+    {u"NULL", u"Row_Discount01"},
+    {u"NULL", u"Row_Discount02"},
+    {u"NULL", u"Row_Tax01"},
+    {u"NULL", u"Row_Tax02"},
+    {u"NULL", u"Row_Toll02"},
+    {u"r.SellerCent"},
+    {u"NULL", u"FeeAVG"},
+    {u"NULL", u"FeeLastBuy"},
+    {u"r.ID_StuffService", u"ID4_StuffService"},
+    {u"m.IdCostCentral", u"CodeCostCentral"},
+    {u"NULL", u"NameCostCentral"},
+    {u"m.IdProjectCentral", u"CodeProjectCentral"},
+    {u"NULL", u"NameProjectCentral"},
+    {u"m.CreateDate", u"SolarCreate"},
+    {u"m.EditDate", u"SolarEdit"},
+    {u"m.Id_CreateUser", u"UNameCreateUser"},
+    {u"m.ID4DriverCar", u"DriverCarKey"},
+};
+
+bool isConstant(const LineColumn &c)
+{
+    return !QStringView(c.sql).contains(u'.');
+}
+
+// Whether the engine is asked for the lines in date order only. PostgreSQL
+// compares the dates by the database's collation, comparison after
+// comparison, in a sort of whole lines that took longer than reading them;
+// in date order alone it reads them along the index of the dates. The
+// lines of one date are then put in header and line order here.
+bool enginesDateOrderOnly(const Database &db)
+{
+    return db.dialect().isPostgres();
+}
+
+// Lines given in date order put in header and line order within each date,
+// as ORDER BY DocDate, header, line would give them.
+void orderWithinDates(QVector<QVariantList> &lines, const QStringList &names)
+{
+    const int date = indexOf(names, u"DocDate");
+    const int header = indexOf(names, u"IdMain");
+    const int line = indexOf(names, u"id");
+    QString spare;
+    QString otherSpare;
+    const auto sameDate = [&](const QVariantList &a, const QVariantList &b) {
+        const QVariant &x = a.at(date);
+        const QVariant &y = b.at(date);
+        return x.isNull() == y.isNull() && MemoryTable::textOf(x, spare) == MemoryTable::textOf(y, otherSpare);
+    };
+    const auto before = [header, line](const QVariantList &a, const QVariantList &b) {
+        const qint64 ah = MemoryTable::wholeNumberOf(a.at(header));
+        const qint64 bh = MemoryTable::wholeNumberOf(b.at(header));
+        return ah != bh ? ah < bh : MemoryTable::wholeNumberOf(a.at(line)) < MemoryTable::wholeNumberOf(b.at(line));
+    };
+    for (qsizetype from = 0; from < lines.size();) {
+        qsizetype to = from + 1;
+        while (to < lines.size() && sameDate(lines.at(from), lines.at(to)))
+            ++to;
+        std::sort(lines.begin() + from, lines.begin() + to, before);
+        from = to;
+    }
+}
+
+// "SELECT sql AS name, ..." of the columns that are (constant) or are not.
+QString selectOf(bool constant)
+{
+    QStringList columns;
+    for (const LineColumn &c : kLineColumns)
+        if (isConstant(c) == constant)
+            columns << QString::fromUtf16(c.sql) + (c.name ? u" AS "_s + QString::fromUtf16(c.name) : QString());
+    return u"SELECT "_s + columns.join(u", "_s);
+}
+
 } // namespace
 
 namespace WorkStuffLineNames {
 
 QString linesQuery()
 {
-    return u"SELECT r.id, r.Id_Main AS IdMain, m.ID_Input, "
-           "CASE m.ID_Input WHEN 62 THEN 'پیش فاکتور فروش' WHEN 72 THEN 'پیش فاکتور خرید' "
-           "WHEN 63 THEN 'سفارش فروش' WHEN 73 THEN 'سفارش خرید' WHEN 6 THEN 'فاکتور فروش' "
-           "WHEN 7 THEN 'فاکتور خرید' WHEN 15 THEN 'برگشت از فروش' WHEN 16 THEN 'برگشت از خرید' ELSE '' END "
-           "AS WorkName, "
-           "m.DecisiveNum, m.Id_WokInput, m.PaperNum, m.DocDate, m.WorkDate, m.ID_Doc, m.Id_Acc, NULL AS NameAcc, "
-           "r.StuffDesc, r.Id_Stuff, NULL AS shakhesStuff, r.IDStore, NULL AS StoreName, r.Serial, r.ValueUnit02, "
-           "r.Id_Unit02 AS NameUnit02, r.ValueUnit01, r.Fee, r.Id_Unit01 AS NameUnit01, 0 AS FinalFeeRow, "
-           "m.CarNumber, m.Transferee AS transferee, m.Explanation AS Mn_Explanation, m.IDSaller AS NameSaller, "
-           "m.DriverCarName AS NameDriverCar, m.ID4Distribution AS NameDistribution, "
-           "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Cent, CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_AVG_Fee, "
-           "CAST(0 AS DOUBLE PRECISION) AS ProfitLosses_LastBuy_Cent, 0 AS ProfitLosses_LastBuy_Fee, "
-           "NULL AS RespectUnit, r.Discount01, r.Discount02, r.DisCount03 AS Discount03, "
-           "r.Tax01, r.Tax02, r.Toll02, NULL AS Row_Discount01, NULL AS Row_Discount02, NULL AS Row_Tax01, "
-           "NULL AS Row_Tax02, NULL AS Row_Toll02, r.SellerCent, "
-           "NULL AS FeeAVG, NULL AS FeeLastBuy, r.ID_StuffService AS ID4_StuffService, "
-           "m.IdCostCentral AS CodeCostCentral, NULL AS NameCostCentral, "
-           "m.IdProjectCentral AS CodeProjectCentral, NULL AS NameProjectCentral, "
-           "m.CreateDate AS SolarCreate, m.EditDate AS SolarEdit, m.Id_CreateUser AS UNameCreateUser, "
-           "m.ID4DriverCar AS DriverCarKey "
-           "FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "_s;
+    return selectOf(false) + u" FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "_s;
+}
+
+QString orderClause(const Database &db)
+{
+    return enginesDateOrderOnly(db) ? u" ORDER BY m.DocDate"_s : u" ORDER BY m.DocDate, m.id, r.id"_s;
+}
+
+QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
+{
+    const DataSet constants = db.readAll(selectOf(true));
+    const QVariantList values = constants.allRows().value(0);
+    QList<PreparedStatement::FixedColumn> fixed;
+    int place = 0;
+    for (const LineColumn &c : kLineColumns) {
+        if (isConstant(c)) {
+            const int column = int(fixed.size());
+            fixed.append({place, constants.fieldNames().at(column), values.at(column)});
+        }
+        ++place;
+    }
+    return fixed;
 }
 
 DataSet completed(Database &db, qint64 years, DataSet read)
@@ -221,6 +353,8 @@ DataSet completed(Database &db, qint64 years, DataSet read)
     QStringList names = read.fieldNames();
     const Plan plan(names);
     QVector<QVariantList> lines = std::move(read).allRows();
+    if (enginesDateOrderOnly(db))
+        orderWithinDates(lines, names);
     const std::vector<Key> &keys = plan.keys();
     // Every id is read before any column holding one is filled.
     const std::vector<qint64> ids = idsOf(keys, lines);

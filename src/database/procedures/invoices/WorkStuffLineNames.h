@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/data/DataSet.h"
+#include "platform/data/PreparedStatement.h"
 
+#include <QList>
 #include <QString>
 
 class Database;
@@ -14,13 +16,24 @@ class Database;
 // one the joins gave, of the type the engine gave it.
 namespace WorkStuffLineNames {
 
-// The lines' query up to its WHERE: the report's columns in their order,
-// those looked up holding a null, their id or the line's own value they
-// stand in for, and last the ids no column of the report holds.
+// The lines' query up to its WHERE: the report's columns in their order
+// but the constant ones, those looked up holding a null, their id or the
+// line's own value they stand in for, and last the ids no column of the
+// report holds.
 QString linesQuery();
 
-// The report's answer from what linesQuery() read, with the looked-up
-// values in place. years: the period the lines were read from.
+// The lines' order, by date, header and line, as the engine is asked for
+// it; completed() finishes it.
+QString orderClause(const Database &db);
+
+// The constant columns in their places among the lines', each with the
+// name and value the engine gives it, read once: the lines' statement is
+// read with them (PreparedStatement::readAll).
+QList<PreparedStatement::FixedColumn> constantColumns(Database &db);
+
+// The report's answer from what linesQuery() read in orderClause()'s
+// order, in the order of header and line within each date, with the
+// looked-up values in place. years: the period the lines were read from.
 DataSet completed(Database &db, qint64 years, DataSet read);
 
 } // namespace WorkStuffLineNames

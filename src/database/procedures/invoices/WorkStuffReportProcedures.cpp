@@ -82,8 +82,11 @@ DataSet avReportWorkStuff(ProcedureContext &c)
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
     }
-    sql += u" ORDER BY m.DocDate, m.id, r.id"_s;
-    return WorkStuffLineNames::completed(c.db(), years, DirectQuery::read(c.db(), sql, params));
+    sql += WorkStuffLineNames::orderClause(c.db());
+    const QList<PreparedStatement::FixedColumn> constants = WorkStuffLineNames::constantColumns(c.db());
+    QVariantList bound;
+    PreparedStatement statement(c.db(), PreparedStatement::positional(sql, params, bound));
+    return WorkStuffLineNames::completed(c.db(), years, statement.readAll(bound, constants));
 }
 
 // The store paper of one invoice or store document (AV_StorePaper4WorkStuff):

@@ -350,8 +350,11 @@ void ChequeListForm::FormShow()
 {
     CanShow_Report = kShowing;
     HubEnvironment &env = m_s.accounts->environment();
-    if (!DataSP4_WorkThisForm)
+    if (!DataSP4_WorkThisForm) {
         DataSP4_WorkThisForm = DataSetCatalogue(env).create(this, m_v.dataSetCode);
+        if (DataSP4_WorkThisForm)
+            DataSP4_WorkThisForm->setProcedure(m_v.listProcedure);
+    }
     if (m_v.side == ChequeCodes::kPaidKind)
         readBanksLedger();
     m_statusRadios.first()->setChecked(true);

@@ -100,6 +100,10 @@ struct ChequeListVariant
     bool banksLedger = false;
 
     QList<GridColumn> columns;
+    // The procedure the list is read through: the cheque report's lines
+    // with only the columns the list, its prints, its averaging and its
+    // operation panel read.
+    QString listProcedure = QStringLiteral("AV_ViewAllDetailOfChek_Lists");
     QString periodStatusField = QStringLiteral("StrStatus4YearsID_In");
     QList<ChequeListAccountColumn> accountColumns;
 
