@@ -48,6 +48,21 @@ inline QString numbersQuery(const Database &db)
                                                       "WHERE i < :n) SELECT i FROM g");
 }
 
+// The freshly filled tables' statistics gathered; on PostgreSQL the tables
+// are vacuumed too, as a served company's are by the time anyone lists
+// them: an index alone answers only for pages known to hold no row still
+// being written, and a bulk fill leaves none known until the server's
+// vacuum passes, a minute or so later.
+inline void settle(Database &db)
+{
+    if (db.dialect().isPostgres()) {
+        db.execDdl(QStringLiteral("VACUUM (ANALYZE)"));
+        std::printf("  PostgreSQL tables vacuumed and analysed after the fill, as a served company's are\n");
+    } else {
+        db.execDdl(QStringLiteral("ANALYZE"));
+    }
+}
+
 class BenchDatabase
 {
 public:

@@ -60,7 +60,7 @@ void fillCheques(Database &db)
                      text(QStringLiteral("(5000000 + i)")), numbers),
             {{QStringLiteral("n"), kCheques}, {QStringLiteral("b"), kBank}, {QStringLiteral("t"), kNotes}});
     db.commit();
-    db.execDdl(QStringLiteral("ANALYZE"));
+    bench::settle(db);
 }
 
 // The list the picker asks for, with the picker's columns.

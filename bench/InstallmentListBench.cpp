@@ -80,7 +80,7 @@ void fillPaidCheques(Database &db)
                 .arg(numbers),
             {{QStringLiteral("n"), kPaidCheques}});
     db.commit();
-    db.execDdl(QStringLiteral("ANALYZE"));
+    bench::settle(db);
 }
 
 ProcParams listParams(int kind, int status, const QString &doc01, const QString &doc02, const QString &work01,

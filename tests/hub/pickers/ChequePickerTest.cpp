@@ -205,6 +205,23 @@ TEST_P(ChequePickerTest, TheListHoldsTheWholeListsValuesInItsColumns)
     }
 }
 
+// PostgreSQL joins the picker's lines to their documents by id within the
+// picker's call only: the statements after it are planned as before.
+TEST_P(ChequePickerTest, TheListsJoinChoiceEndsWithItsCall)
+{
+    if (!db().dialect().isPostgres())
+        GTEST_SKIP() << "SQLite plans its joins one way";
+    const QString before = db().scalar(QStringLiteral("SELECT current_setting('enable_hashjoin') || ' ' || "
+                                                      "current_setting('enable_mergejoin')")).toString();
+    pickers->cheques.PRO_Views_ChekLv01(0, 0, 3, 0, 0, 0, 0, QString(), QString(), QString(), QString(), 0,
+                                        QString(), QString(), 0, 0, 0);
+    ASSERT_EQ(pickers->cheques.View_ChekLv01.RecordCount(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT current_setting('enable_hashjoin') || ' ' || "
+                                         "current_setting('enable_mergejoin')")).toString(),
+              before);
+    EXPECT_EQ(before, QStringLiteral("on on"));
+}
+
 TEST_P(ChequePickerTest, TheChosenRowFillsTheChequeLineRecord)
 {
     records->documents.MainAndRow_ChekLv01.ID_Row = 77;

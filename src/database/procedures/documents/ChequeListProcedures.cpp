@@ -592,6 +592,19 @@ QList<ChequePickerRows::Name> pickerNames()
     return names;
 }
 
+// PostgreSQL joins the picker's lines to their documents by hashing: it
+// reads every cheque document there is, of every kind and year, to show a
+// quarter's cheques. Within the picker's transaction each line's document is
+// found by its id instead (by its workers side by side when the list is
+// long), and a filter of the documents themselves is walked from their
+// side, each document's lines found by its id: the work grows with the
+// lines listed, not with the documents kept.
+void joinByDocumentIds(Database &db)
+{
+    if (db.dialect().isPostgres())
+        db.scalar(u"SELECT set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true)"_s);
+}
+
 // The same list with the picker's columns only: a list of tens of thousands
 // of cheques is read several times faster without the rest, and named and
 // ordered in one pass.
@@ -599,6 +612,7 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
     const Conditions w = pickerConditions(c);
     planForTheseValues(c.db());
+    joinByDocumentIds(c.db());
     ChequePickerRows lines(unnamedLines(c.db(), w.lines(QString(), pickerColumn), w.values(), pickerColumn),
                            pickerNames());
     const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
@@ -855,6 +869,10 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
         return summedHere(c, paid, account, suffix);
     const Conditions w = reportConditions(c);
     planForTheseValues(c.db());
+    // A year's cheques are joined and summed by three workers beside the
+    // server's own process: with two the report takes an eighth longer, with
+    // four no less than with three.
+    c.db().scalar(u"SELECT set_config('max_parallel_workers_per_gather', '3', true)"_s);
     const DataSet groups = c.db().readAll(sql.arg(account, suffix, w.sql()), w.values());
     const int type = groups.fieldIndex(u"CommericalType"_s);
     const int typeName = groups.fieldIndex(u"CommericalType_Str"_s);
