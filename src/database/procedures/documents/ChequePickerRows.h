@@ -9,11 +9,11 @@
 
 #include <vector>
 
-// The cheque picker's lines as a statement read them, finished in one pass:
-// the names of the accounts they name, the names of their status and
-// commercial type, and the order of the list, by document, then by line,
-// the newest first. A list of tens of thousands of lines is walked once,
-// each number read in place, and every line moved once into its place.
+// The cheque picker's lines as a statement read them, finished: the names
+// of the accounts they name, the names of their status and commercial type,
+// and the order of the list, by document, then by line, the newest first.
+// A list of tens of thousands of lines is named in the order it was read,
+// each number read in place, and then every line moved once into its place.
 class ChequePickerRows
 {
 public:
