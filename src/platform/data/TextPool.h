@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Texts read from a long answer that repeats a few hundred dates and names
 // in no particular order: each distinct text is made once and shared by
@@ -13,11 +14,15 @@
 class TextPool
 {
 public:
-    QString text(QByteArrayView utf8);
+    QString text(QByteArrayView utf8) { return m_texts.at(place(utf8)); }
+    // The text's place among the distinct texts met so far, in the order
+    // they were first met; a new text is added.
+    int place(QByteArrayView utf8);
+    const QStringList &texts() const { return m_texts; }
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    QHash<QByteArray, int> m_places;
+    QStringList m_texts;
     QByteArray m_lastUtf8;
-    QString m_last;
-    bool m_hasLast = false;
+    int m_last = -1;
 };

@@ -76,38 +76,11 @@ struct Headers
     QSet<qint64> unstored;
 };
 
-// The places of the read's distinct dates. A list read in date order
-// repeats each date down a run of rows: the date of the row before needs
-// no look-up.
-class DatePlaces
-{
-public:
-    // The place of a date, a new one added to the read's dates.
-    int of(Headers &read, QByteArrayView utf8)
-    {
-        if (m_last >= 0 && utf8 == QByteArrayView(m_lastText))
-            return m_last;
-        auto known = m_places.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-        if (known == m_places.cend()) {
-            known = m_places.insert(utf8.toByteArray(), int(read.dates.size()));
-            read.dates.append(QString::fromUtf8(utf8));
-        }
-        m_lastText = known.key();
-        m_last = *known;
-        return m_last;
-    }
-
-private:
-    QHash<QByteArray, int> m_places;
-    QByteArray m_lastText;
-    int m_last = -1;
-};
-
 // The headers straight from the rows read, each value read typed, once.
 Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
 {
     Headers read;
-    DatePlaces places;
+    TextPool dates;   // read in date order: the date of the row before needs no look-up
     TextPool workDates;
     DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &h) {
         Header header;
@@ -115,7 +88,7 @@ Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
         header.kind = int(h.integer(CKind));
         header.number = h.integer(CNumber);
         header.paper = QString::fromUtf8(h.utf8(CPaper));
-        header.date = places.of(read, h.utf8(CDate));
+        header.date = dates.place(h.utf8(CDate));
         header.acc = h.integer(CAcc);
         header.workDate = workDates.text(h.utf8(CWorkDate));
         header.saller = h.integer(CSaller);
@@ -127,6 +100,7 @@ Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
             read.unstored.insert(header.id);
         read.rows.push_back(std::move(header));
     });
+    read.dates = dates.texts();
     return read;
 }
 
