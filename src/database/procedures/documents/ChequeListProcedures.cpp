@@ -1,3 +1,4 @@
+#include "database/procedures/ConstantColumns.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
@@ -331,20 +332,11 @@ QString chequeLines(bool withPeriod = false, ColumnChoice chosen = everyColumn)
 // chosen ones, each with the name and value the engine gives it, read once.
 QList<PreparedStatement::FixedColumn> constantColumns(Database &db, ColumnChoice chosen)
 {
-    const DataSet constants = db.readAll(selectOf(true, chosen));
-    const QVariantList values = constants.allRows().value(0);
-    QList<PreparedStatement::FixedColumn> fixed;
-    int place = 0;
-    for (const LineColumn &c : kLineColumns) {
-        if (!chosen(c))
-            continue;
-        if (isConstant(c)) {
-            const int column = int(fixed.size());
-            fixed.append({place, constants.fieldNames().at(column), values.at(column)});
-        }
-        ++place;
-    }
-    return fixed;
+    QList<bool> constant;
+    for (const LineColumn &c : kLineColumns)
+        if (chosen(c))
+            constant.append(isConstant(c));
+    return ConstantColumns::read(db, selectOf(true, chosen), constant);
 }
 
 // The lines a statement over chequeLines(.., chosen) picks, their chosen

@@ -1,5 +1,6 @@
 #include "database/procedures/invoices/WorkStuffLineNames.h"
 
+#include "database/procedures/ConstantColumns.h"
 #include "database/procedures/KeyedLookup.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"
@@ -334,18 +335,10 @@ QString orderClause(const Database &db)
 
 QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
 {
-    const DataSet constants = db.readAll(selectOf(true));
-    const QVariantList values = constants.allRows().value(0);
-    QList<PreparedStatement::FixedColumn> fixed;
-    int place = 0;
-    for (const LineColumn &c : kLineColumns) {
-        if (isConstant(c)) {
-            const int column = int(fixed.size());
-            fixed.append({place, constants.fieldNames().at(column), values.at(column)});
-        }
-        ++place;
-    }
-    return fixed;
+    QList<bool> constant;
+    for (const LineColumn &c : kLineColumns)
+        constant.append(isConstant(c));
+    return ConstantColumns::read(db, selectOf(true), constant);
 }
 
 DataSet completed(Database &db, qint64 years, DataSet read)
