@@ -340,14 +340,21 @@ QList<PreparedStatement::FixedColumn> constantColumns(Database &db, ColumnChoice
 }
 
 // The lines a statement over chequeLines(.., chosen) picks, their chosen
-// columns in the order of kLineColumns (then any the statement adds), as
-// read: their name columns empty.
-DataSet unnamedLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen)
+// columns in the order of kLineColumns (then any the statement adds), the
+// constant ones given each line as constants (constantColumns(db, chosen),
+// or values of their own in the same places).
+DataSet linesWith(Database &db, const QString &sql, const QVariantMap &values,
+                  const QList<PreparedStatement::FixedColumn> &constants)
 {
-    const QList<PreparedStatement::FixedColumn> constants = constantColumns(db, chosen);
     QVariantList bound;
     PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
     return statement.readAll(bound, constants);
+}
+
+// The same lines as read: their name columns empty.
+DataSet unnamedLines(Database &db, const QString &sql, const QVariantMap &values, ColumnChoice chosen)
+{
+    return linesWith(db, sql, values, constantColumns(db, chosen));
 }
 
 // The lines with their names.
@@ -605,8 +612,11 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
     const Conditions w = pickerConditions(c);
     planForTheseValues(c.db());
     joinByDocumentIds(c.db());
-    ChequePickerRows lines(unnamedLines(c.db(), w.lines(QString(), pickerColumn), w.values(), pickerColumn),
-                           pickerNames());
+    const QList<ChequePickerRows::Name> names = pickerNames();
+    const ChequePickerRows::Constants constants = constantColumns(c.db(), pickerColumn);
+    ChequePickerRows lines(linesWith(c.db(), w.lines(QString(), pickerColumn), w.values(),
+                                     ChequePickerRows::blanks(constants, names)),
+                           names, constants);
     const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
     return std::move(lines).finished(found);
 }

@@ -7,12 +7,47 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
-    : m_kind(lines.fieldIndex(u"ID_Input"_s)),
+namespace {
+
+const QString &statusNameColumn()
+{
+    static const QString name = u"Str_Status"_s;
+    return name;
+}
+
+const QString &typeNameColumn()
+{
+    static const QString name = u"CommericalType_Str"_s;
+    return name;
+}
+
+} // namespace
+
+bool ChequePickerRows::fills(const QString &column, const QList<Name> &names)
+{
+    if (column.compare(statusNameColumn(), Qt::CaseInsensitive) == 0
+        || column.compare(typeNameColumn(), Qt::CaseInsensitive) == 0)
+        return true;
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&column](const Name &n) { return column.compare(n.column, Qt::CaseInsensitive) == 0; });
+}
+
+ChequePickerRows::Constants ChequePickerRows::blanks(const Constants &constants, const QList<Name> &names)
+{
+    Constants blank = constants;
+    for (PreparedStatement::FixedColumn &c : blank)
+        if (fills(c.name, names))
+            c.value = QVariant();
+    return blank;
+}
+
+ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names, const Constants &constants)
+    : m_constants(constants),
+      m_kind(lines.fieldIndex(u"ID_Input"_s)),
       m_status(lines.fieldIndex(u"Id_Status"_s)),
       m_type(lines.fieldIndex(u"CommericalType"_s)),
-      m_statusName(lines.fieldIndex(u"Str_Status"_s)),
-      m_typeName(lines.fieldIndex(u"CommericalType_Str"_s))
+      m_statusName(lines.fieldIndex(statusNameColumn())),
+      m_typeName(lines.fieldIndex(typeNameColumn()))
 {
     for (const Name &n : names) {
         const int key = lines.fieldIndex(n.key);
@@ -22,7 +57,12 @@ ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names)
         auto it = std::find(m_keys.begin(), m_keys.end(), key);
         if (it == m_keys.end())
             it = m_keys.insert(m_keys.end(), key);
-        m_fills.push_back({size_t(it - m_keys.begin()), column, n.field});
+        const auto constant = std::find_if(m_constants.cbegin(), m_constants.cend(),
+                                           [column](const PreparedStatement::FixedColumn &c) {
+                                               return c.position == column;
+                                           });
+        m_fills.push_back({size_t(it - m_keys.begin()), column, n.field,
+                           constant == m_constants.cend() ? -1 : constant - m_constants.cbegin()});
     }
     const int main = lines.fieldIndex(u"Id_Main"_s);
     const int line = lines.fieldIndex(u"ID"_s);
@@ -62,9 +102,7 @@ DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
                 lastId[k] = id;
             }
         }
-        for (size_t f = 0; f < m_fills.size(); ++f)
-            if (names[f])
-                row[m_fills[f].column] = *names[f];
+        fill(row, names);
         fillStatus(row);
     }
     std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
@@ -84,6 +122,17 @@ void ChequePickerRows::lookUp(size_t key, const QVariantList *account, std::vect
             continue;
         const QVariant *name = account ? &account->at(m_fills[f].field) : nullptr;
         names[f] = name && !name->isNull() ? name : nullptr;
+    }
+}
+
+void ChequePickerRows::fill(QVariantList &row, const std::vector<const QVariant *> &names) const
+{
+    for (size_t f = 0; f < m_fills.size(); ++f) {
+        const Fill &fill = m_fills[f];
+        if (names[f])
+            row[fill.column] = *names[f];
+        else if (fill.otherwise >= 0)
+            row[fill.column] = m_constants.at(fill.otherwise).value;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DataSet.h"
+#include "platform/data/PreparedStatement.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,9 +15,13 @@
 // and the order of the list, by document, then by line, the newest first.
 // A list of tens of thousands of lines is named in the order it was read,
 // each number read in place, and then every line moved once into its place.
+// The constant columns the names fill are read empty (blanks()), not as
+// their constants: each line is given its name or that constant once.
 class ChequePickerRows
 {
 public:
+    using Constants = QList<PreparedStatement::FixedColumn>;
+
     // A name column of the lines: the column holding an account's id, the
     // column filled from the account and the field of the account's row
     // that fills it.
@@ -27,10 +32,16 @@ public:
         int field;
     };
 
-    // lines: the picker's columns as read, ID, Id_Main, ID_Input, Id_Status,
-    // CommericalType, Str_Status and CommericalType_Str among them, and the
-    // columns names lists.
-    ChequePickerRows(DataSet &&lines, const QList<Name> &names);
+    // The constant columns of the lines' statement to read them with: those
+    // the names or the status and type names fill left empty (an invalid
+    // QVariant), the rest as they are.
+    static Constants blanks(const Constants &constants, const QList<Name> &names);
+
+    // lines: the picker's columns as read with blanks(constants, names), ID,
+    // Id_Main, ID_Input, Id_Status, CommericalType, Str_Status and
+    // CommericalType_Str among them, and the columns names lists, the id
+    // column of each among them too.
+    ChequePickerRows(DataSet &&lines, const QList<Name> &names, const Constants &constants);
 
     // The accounts the lines name.
     const QSet<qint64> &accounts() const { return m_accounts; }
@@ -41,12 +52,15 @@ public:
     DataSet finished(const QHash<qint64, QVariantList> &found) &&;
 
 private:
-    // A name column filled from the account of the line's key'th id.
+    // A name column filled from the account of the line's key'th id; where
+    // no name is found it has m_constants[otherwise], or keeps the value read
+    // for -1.
     struct Fill
     {
         size_t key;
         int column;
         int field;
+        qsizetype otherwise;
     };
     struct Line
     {
@@ -58,8 +72,11 @@ private:
     // names of the fills of the key'th account id: the account's fields,
     // none where the account is not found or the field is null.
     void lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const;
+    static bool fills(const QString &column, const QList<Name> &names);
+    void fill(QVariantList &row, const std::vector<const QVariant *> &names) const;
     void fillStatus(QVariantList &row);
 
+    Constants m_constants;
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     // The columns holding account ids, and the account ids of each line,
