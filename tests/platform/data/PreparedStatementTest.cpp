@@ -172,19 +172,28 @@ TEST_P(PreparedStatementTest, ReadsAWholeAnswerAsTheDriverTypesIt)
 
 // Texts repeated row after row (shared with the row above while reading)
 // still read as the driver reads each: empty ones, nulls, a longer text
-// after its start, and a number after the same digits as text.
+// after its start and a shorter one after a longer, a number after the same
+// digits as text, texts of the length of the one above that differ only in
+// their last character or in a character before an equal last one, and
+// characters of two, three and four bytes.
 TEST_P(PreparedStatementTest, RepeatedTextsReadAsTheDriverReadsThem)
 {
     db().exec(u"INSERT INTO Walk (n, t) VALUES (1, 'سند'), (2, 'سند'), (3, ''), (4, ''), (5, 'سندها'), "
-              "(6, NULL), (7, 'سند'), (8, 'سند')"_s);
+              "(6, NULL), (7, 'سند'), (8, 'سند'), (9, NULL), (10, ''), (11, 'چک 120'), (12, 'چک 121'), "
+              "(13, 'چک 221'), (14, 'سنگ'), (15, 'سند'), (16, ''), (17, NULL), (18, NULL), (19, ''), (20, '𝄞1'), "
+              "(21, '𝄞1'), (22, '𝄞2'), (23, 'abc'), (24, 'ab'), (25, 'abc'), (26, 'é'), (27, 'e')"_s);
     const QString sql = u"SELECT n, t, COALESCE(t, '') AS Named, CASE WHEN n = 2 THEN 7 ELSE '7' END AS Mixed, "
                         "'ثابت' AS Fixed FROM Walk WHERE n > :low ORDER BY n"_s;
     const QVariantMap values{{u"low"_s, 0}};
     const DataSet expected = db().query(sql, values);
     const DataSet read = PreparedStatement::query(db(), sql, values);
-    ASSERT_EQ(read.allRows().size(), 8);
+    ASSERT_EQ(read.allRows().size(), 27);
     ASSERT_EQ(read.allRows().size(), expected.allRows().size());
     expectSameValues(read, expected);
+    // An empty text is an empty text, not a missing one, as the driver reads it.
+    for (qsizetype r = 0; r < expected.allRows().size(); ++r)
+        EXPECT_EQ(read.allRows().at(r).at(1).toString().isNull(), expected.allRows().at(r).at(1).toString().isNull())
+            << "row " << r;
 }
 
 TEST(PreparedStatementText, NamedPlaceholdersBecomePositional)
