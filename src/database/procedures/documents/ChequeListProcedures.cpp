@@ -1,5 +1,6 @@
 #include "database/procedures/ConstantColumns.h"
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
@@ -235,6 +236,18 @@ QHash<qint64, QVariantList> rowsOf(Database &db, const NameTable &t, const QSet<
             found.insert(row.at(0).toLongLong(), row.mid(1));
     }
     return found;
+}
+
+// The statement of the rows of the table a KeyedLookup asks for by the ids
+// of its "k", their fields in the table's order; an id no row has is left
+// out, and so answers no fields.
+QString keptRowsOf(const NameTable &t)
+{
+    QStringList fields;
+    for (const QString &field : t.fields)
+        fields << u"t."_s + field;
+    return u"SELECT k.id, %1 FROM k JOIN %2 t ON t.%3 = k.id"_s.arg(fields.join(u", "_s), QString::fromUtf16(t.table),
+                                                                    QString::fromUtf16(t.key));
 }
 
 // The lines with the names of what they name: an id no row has keeps the
@@ -617,7 +630,7 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
     ChequePickerRows lines(linesWith(c.db(), w.lines(QString(), pickerColumn), w.values(),
                                      ChequePickerRows::blanks(constants, names)),
                            names, constants);
-    const QHash<qint64, QVariantList> found = rowsOf(c.db(), accounts(), lines.accounts());
+    const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
     return std::move(lines).finished(found);
 }
 

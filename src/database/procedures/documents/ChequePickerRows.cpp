@@ -1,5 +1,6 @@
 #include "database/procedures/documents/ChequePickerRows.h"
 
+#include "database/procedures/KeyedLookup.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/MemoryTable.h"
 
@@ -19,6 +20,13 @@ const QString &typeNameColumn()
 {
     static const QString name = u"CommericalType_Str"_s;
     return name;
+}
+
+// The slot given value: a copy swapped in takes a good part less work than
+// QVariant's assignment, line after line.
+void put(QVariant &slot, const QVariant &value)
+{
+    QVariant(value).swap(slot);
 }
 
 } // namespace
@@ -83,7 +91,7 @@ ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names, co
     }
 }
 
-DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
+DataSet ChequePickerRows::finished(const KeyedLookup &found) &&
 {
     // The lines are named in the order they were read, which is the order
     // they lie in memory, and only then moved into the list's order: a walk
@@ -97,8 +105,8 @@ DataSet ChequePickerRows::finished(const QHash<qint64, QVariantList> &found) &&
         for (size_t k = 0; k < m_keys.size(); ++k) {
             const qint64 id = m_ids[size_t(r) * m_keys.size() + k];
             if (r == 0 || id != lastId[k]) {
-                const auto hit = found.constFind(id);
-                lookUp(k, hit == found.cend() ? nullptr : &hit.value(), names);
+                const QVariantList &account = found.valuesOf(id);
+                lookUp(k, account.isEmpty() ? nullptr : &account, names);
                 lastId[k] = id;
             }
         }
@@ -130,9 +138,9 @@ void ChequePickerRows::fill(QVariantList &row, const std::vector<const QVariant 
     for (size_t f = 0; f < m_fills.size(); ++f) {
         const Fill &fill = m_fills[f];
         if (names[f])
-            row[fill.column] = *names[f];
+            put(row[fill.column], *names[f]);
         else if (fill.otherwise >= 0)
-            row[fill.column] = m_constants.at(fill.otherwise).value;
+            put(row[fill.column], m_constants.at(fill.otherwise).value);
     }
 }
 
@@ -152,6 +160,6 @@ void ChequePickerRows::fillStatus(QVariantList &row)
         m_namedType = type;
     }
     m_named = true;
-    row[m_statusName] = m_statusText;
-    row[m_typeName] = m_typeText;
+    put(row[m_statusName], m_statusText);
+    put(row[m_typeName], m_typeText);
 }

@@ -3,7 +3,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/PreparedStatement.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -17,6 +16,8 @@
 // each number read in place, and then every line moved once into its place.
 // The constant columns the names fill are read empty (blanks()), not as
 // their constants: each line is given its name or that constant once.
+class KeyedLookup;
+
 class ChequePickerRows
 {
 public:
@@ -46,10 +47,12 @@ public:
     // The accounts the lines name.
     const QSet<qint64> &accounts() const { return m_accounts; }
 
-    // The finished list. found holds an account's row by its id; a line
-    // naming an account it lacks, or a field it holds as null, keeps the
-    // value the line was read with.
-    DataSet finished(const QHash<qint64, QVariantList> &found) &&;
+    // The finished list. found holds the fields of an account by its id, a
+    // Name's field among them, none for an account not kept. A line naming
+    // an account found lacks, or a field it holds as null, has the column's
+    // constant (or, for a column the statement reads, the value it was read
+    // with).
+    DataSet finished(const KeyedLookup &found) &&;
 
 private:
     // A name column filled from the account of the line's key'th id; where
