@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class KeyedLookup;
+
 // The cheque picker's lines as a statement read them, finished: the names
 // of the accounts they name, the names of their status and commercial type,
 // and the order of the list, by document, then by line, the newest first.
@@ -16,8 +18,6 @@
 // each number read in place, and then every line moved once into its place.
 // The constant columns the names fill are read empty (blanks()), not as
 // their constants: each line is given its name or that constant once.
-class KeyedLookup;
-
 class ChequePickerRows
 {
 public:
