@@ -362,13 +362,23 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
         values << m_years;
         PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
         read.run(values);
+        // The rows come goods by goods, each item's in walking order as
+        // the walk index holds them.
+        QList<Row> *rows = nullptr;
+        qint64 rowsOf = 0;
         while (read.next()) {
             Row r = rowOf(read, dates, placed);
-            out[r.movement.goods] << r;
+            // Taken again after each new item: adding one may move the others.
+            if (!rows || r.movement.goods != rowsOf) {
+                rows = &out[r.movement.goods];
+                rowsOf = r.movement.goods;
+            }
+            rows->append(std::move(r));
         }
     }
     for (QList<Row> &rows : out)
-        std::sort(rows.begin(), rows.end(), walkedBefore);
+        if (!std::is_sorted(rows.cbegin(), rows.cend(), walkedBefore))
+            std::sort(rows.begin(), rows.end(), walkedBefore);
     return out;
 }
 
