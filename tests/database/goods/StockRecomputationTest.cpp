@@ -302,8 +302,9 @@ TEST_P(StockRecomputationTest, ARepostFromADateBringsBackGoodsWhoseLaterMovement
     expectSameAsAFullRepost("re-posted from a date");
 }
 
-// Two components of one goods item under one made row cannot be told apart
-// by their kardex key; both are still walked, and an edit of one is seen.
+// Two components of one goods item under one made row share their walk key;
+// both are walked, numbered in walking order, an edit of one is seen, and a
+// later document starts from where the second left the goods.
 TEST_P(StockRecomputationTest, TwoComponentsOfOneGoodsUnderOneMadeRowAreBothWalked)
 {
     ledger->document(7, QStringLiteral("1403/06/01"), {{kRice, 10, 300}});
@@ -323,11 +324,17 @@ TEST_P(StockRecomputationTest, TwoComponentsOfOneGoodsUnderOneMadeRowAreBothWalk
     ledger->recomputeList(QStringLiteral("MadeStuff"), made);
     EXPECT_EQ(ledger->now(kRice), qMakePair(3.0, 300.0));
     EXPECT_EQ(kardexRows(QStringLiteral("SourceKind = 3")), 2);
+    EXPECT_EQ(kardexRows(QStringLiteral("SourceKind = 3 AND SameKeyNo = 1 AND RemainQty = 40000")), 1);
 
     db().exec(QStringLiteral("UPDATE RowSubMadeStuff SET ValueUnit01 = 5 WHERE ValueUnit01 = 2"));
     ledger->recomputeList(QStringLiteral("MadeStuff"), made);
     EXPECT_EQ(ledger->now(kRice), qMakePair(0.0, 0.0));
     expectSameAsAFullRepost("components edited");
+
+    const qint64 purchase = ledger->document(7, QStringLiteral("1403/06/03"), {{kRice, 2, 300}});
+    ledger->recomputeDocument(purchase);
+    EXPECT_EQ(ledger->now(kRice), qMakePair(2.0, 300.0));
+    expectSameAsAFullRepost("a document after the components");
 }
 
 VARDA_ON_BOTH_ENGINES(StockRecomputationTest);

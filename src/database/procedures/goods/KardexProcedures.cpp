@@ -1,6 +1,7 @@
 #include "database/procedures/goods/KardexProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/KardexWalkOrder.h"
 #include "database/procedures/goods/StuffKardexTable.h"
 #include "database/vocabulary/KardexCall.h"
 #include "database/vocabulary/MovingAverageCost.h"
@@ -65,8 +66,6 @@ const char *const kKardexOfStoreGoods =
     "(SELECT k.* FROM MainStuff o CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE k.YearsID = :years "
     "AND k.Id_Stuff = o.id AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND k.IDStore <= 0 OFFSET 0) k "
     "WHERE o.CodeAnbar4Stuff01 = :key OFFSET 0) k";
-// The walking order of kardex rows.
-const char *const kWalkOrder = " ORDER BY k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid";
 
 // The kardex rows (of kardex, a table or subquery named k) the filter keeps
 // with their documents and names, in no given order. A purchase or its
@@ -320,7 +319,7 @@ DataSet avKardexStuff(ProcedureContext &c)
         rows = balanceOfGoods(c, goods, range, years);
     rows += kardexRows(c.db(),
                        selectText(QString::fromUtf8(kKardex), u"k.Id_Stuff = :goods"_s, typeFee)
-                           + QString::fromUtf8(kWalkOrder),
+                           + u" ORDER BY "_s + QString::fromUtf8(KardexWalkOrder::kForward),
                        {{u"years"_s, years}, {u"d1"_s, range.from}, {u"d2"_s, range.to}, {u"goods"_s, goods}},
                        typeFee);
     return numbered(std::move(rows));

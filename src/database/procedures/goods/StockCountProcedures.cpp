@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StockCountProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/KardexWalkOrder.h"
 #include "database/vocabulary/GoodsTreeCodes.h"
 #include "database/vocabulary/MovingAverageCost.h"
 #include "platform/data/BulkInsert.h"
@@ -33,8 +34,7 @@ QString lastKardex(const QString &column, const QString &date, const QString &id
 {
     return u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = s.id "
            "AND (k.DocDate < %2 OR (k.DocDate = %2 AND (%3 = 0 OR k.IdMain < %3))) "
-           "ORDER BY k.DocDate DESC, k.IdMain DESC, k.SourceKind DESC, k.WorkRowid DESC LIMIT 1)"_s.arg(column, date,
-                                                                                                     idMain);
+           "ORDER BY %4 LIMIT 1)"_s.arg(column, date, idMain, QString::fromUtf8(KardexWalkOrder::kLatestFirst));
 }
 
 // The goods of a group at any depth below it.

@@ -41,6 +41,12 @@ struct Walked
     double average = 0;
 };
 
+bool sameKey(const StockMovement &a, const StockMovement &b)
+{
+    return !(a < b) && !(b < a);
+}
+
+// The rows of one walk key are numbered in walking order.
 Walked walk(StuffKardexTable::Standing start, const QList<StockMovement> &movements)
 {
     Walked out;
@@ -48,16 +54,15 @@ Walked walk(StuffKardexTable::Standing start, const QList<StockMovement> &moveme
     qint64 quantity02 = start.quantity02;
     TransferValues transferOut;
     out.rows.reserve(movements.size());
-    for (const StockMovement &m : movements)
-        out.rows << step(cost, quantity02, m, transferOut);
+    for (const StockMovement &m : movements) {
+        Row row = step(cost, quantity02, m, transferOut);
+        if (!out.rows.isEmpty() && sameKey(out.rows.last().movement, m))
+            row.sameKeyNo = out.rows.last().sameKeyNo + 1;
+        out.rows << row;
+    }
     out.end = {cost.position(), quantity02};
     out.average = cost.average();
     return out;
-}
-
-bool sameKey(const StockMovement &a, const StockMovement &b)
-{
-    return !(a < b) && !(b < a);
 }
 
 // Two components of one goods item under one made row share their key:

@@ -3,6 +3,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/SqliteBinder.h"
 #include "database/procedures/WidePageCache.h"
+#include "database/procedures/goods/KardexWalkOrder.h"
 
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
@@ -18,7 +19,8 @@ namespace {
 const QStringList kColumns{u"YearsID"_s,   u"Id_Stuff"_s,    u"DocDate"_s,      u"IdMain"_s,    u"SourceKind"_s,
                            u"WorkRowid"_s, u"ID_Input"_s,    u"IDStore"_s,      u"CostRule"_s,  u"InpQty"_s,
                            u"OutQty"_s,    u"Qty02"_s,       u"OwnFee"_s,       u"InpRowFee"_s, u"OutRowFee"_s,
-                           u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s};
+                           u"RemainQty"_s, u"RemainQty02"_s, u"RemainRowFee"_s, u"AvgFee"_s, u"PairRowid"_s,
+                           u"SameKeyNo"_s};
 
 // The kardex's indexes as the schema makes them. A first posting writes
 // its rows goods by goods in walking order, so each row lands in the walk
@@ -32,7 +34,7 @@ struct KardexIndex
     bool keptInWalkingOrder = false;
 };
 constexpr KardexIndex kIndexes[]{
-    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid)", true},
+    {"IX_StuffKardex_Walk", "(YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, SameKeyNo)", true},
     {"IX_StuffKardex_Doc", "(IdMain, SourceKind)"},
     {"IX_StuffKardex_Store", "(YearsID, IDStore, DocDate) WHERE IDStore > 0"}};
 
@@ -135,7 +137,7 @@ void addFigures(Out &out, const StuffKardexTable::Row &r)
     out << m.kind << m.store << int(m.cost) << (m.isReceipt() ? m.quantity : 0) << (m.isReceipt() ? 0 : m.quantity)
         << m.quantity02 << m.ownFee;
     addRunningFigures(out, r);
-    out << m.pairedRow;
+    out << m.pairedRow << r.sameKeyNo;
 }
 
 // The whole row, key then figures, as one row of the bulk write.
@@ -170,6 +172,14 @@ QString updateFiguresText()
     for (int c = kFirstFigure; c < kFirstFigure + kFigureColumns; ++c)
         sets << kColumns.at(c) + u" = ?"_s;
     return u"UPDATE StuffKardex SET %1 WHERE rowid = ?"_s.arg(sets.join(u", "_s));
+}
+
+// Walking order, the rows of one key by their number.
+bool walkedBefore(const StuffKardexTable::Row &a, const StuffKardexTable::Row &b)
+{
+    if (a.movement < b.movement)
+        return true;
+    return !(b.movement < a.movement) && a.sameKeyNo < b.sameKeyNo;
 }
 
 // The starts in reads of kStartsPerRead items.
@@ -231,8 +241,9 @@ StuffKardexTable::Row rowOf(const PreparedStatement &read, QHash<QByteArray, QSt
     // What the paired source row left at when this row was last walked.
     if (m.cost == StockMovement::Cost::ReceiptAtGivenValue)
         m.givenValue = r.inValue;
+    r.sameKeyNo = int(read.integer(19));
     if (placed)
-        r.storedAt = read.integer(19);
+        r.storedAt = read.integer(20);
     return r;
 }
 
@@ -300,9 +311,8 @@ QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts 
 {
     QHash<qint64, Standing> out;
     const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = w.g AND "
-                         "k.DocDate < w.d ORDER BY k.DocDate DESC, k.IdMain DESC, k.SourceKind DESC, "
-                         "k.WorkRowid DESC"_s
-                         + m_db.dialect().limit(1) + u")"_s;
+                         "k.DocDate < w.d ORDER BY "_s
+                         + QString::fromUtf8(KardexWalkOrder::kLatestFirst) + m_db.dialect().limit(1) + u")"_s;
     for (const auto &chunk : chunksOf(starts)) {
         QVariantList values;
         const QString with = startsTable(chunk, values);
@@ -352,13 +362,23 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
         values << m_years;
         PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
         read.run(values);
+        // The rows come goods by goods, each item's in walking order as
+        // the walk index holds them.
+        QList<Row> *rows = nullptr;
+        qint64 rowsOf = 0;
         while (read.next()) {
             Row r = rowOf(read, dates, placed);
-            out[r.movement.goods] << r;
+            // Taken again after each new item: adding one may move the others.
+            if (!rows || r.movement.goods != rowsOf) {
+                rows = &out[r.movement.goods];
+                rowsOf = r.movement.goods;
+            }
+            rows->append(std::move(r));
         }
     }
     for (QList<Row> &rows : out)
-        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.movement < b.movement; });
+        if (!std::is_sorted(rows.cbegin(), rows.cend(), walkedBefore))
+            std::sort(rows.begin(), rows.end(), walkedBefore);
     return out;
 }
 

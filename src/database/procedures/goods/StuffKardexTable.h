@@ -41,6 +41,9 @@ public:
         // Where a row read from an SQLite kardex is kept there (its rowid);
         // 0 for a walked row and on a server.
         qint64 storedAt = 0;
+        // Its number among the rows of its walk key, in walking order: two
+        // components of one goods item under one made row share the key.
+        int sameKeyNo = 0;
 
         // Same movement facts (kind, store, quantities, fees, pair).
         bool sameFacts(const Row &other) const;
