@@ -870,16 +870,20 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
     const bool paid = c.integer(u"@IDInput"_s) == ChequeCodes::kPaidKind;
     const QString account = paid ? u"Lv01.Id_Acc"_s : u"Mn.Id_Acc"_s;
     const QString suffix = paid ? u"Work"_s : u"Acc"_s;
-    // The names are joined to the groups, not to every cheque.
+    // The names are joined to the groups, not to every cheque. The first and
+    // last due dates are taken in the order of their characters' codes, as
+    // SQLite takes them (ChequeGroupTotals): compared under the server's
+    // locale, every cheque's date would go through the C library's
+    // collation, a large part of the grouping's time.
     const QString sql =
         u"SELECT g.IdAcc, COALESCE(a.shakhes, 0) AS Shakhes%2, COALESCE(a.nameacc, '') AS Name%2, "
         "COALESCE(a.CodeAcc, 0) AS Code%2, g.CommericalType, '' AS CommericalType_Str, g.RecCount, g.SumFee, "
         "g.MinFee, g.MaxFee, g.MinWorkDate, g.MaxWorkDate FROM ("
         "SELECT %1 AS IdAcc, Lv01.CommericalType, COUNT(*) AS RecCount, CAST(SUM(Lv01.Fee) AS BIGINT) AS SumFee, "
-        "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate) AS MinWorkDate, "
-        "MAX(Lv01.WorkDate) AS MaxWorkDate FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main "
-        "WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g LEFT JOIN MainAcc a ON a.id = g.IdAcc "
-        "ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
+        "MIN(Lv01.Fee) AS MinFee, MAX(Lv01.Fee) AS MaxFee, MIN(Lv01.WorkDate COLLATE \"C\") AS MinWorkDate, "
+        "MAX(Lv01.WorkDate COLLATE \"C\") AS MaxWorkDate FROM RowChekLv01 Lv01 "
+        "JOIN MainChek Mn ON Mn.id = Lv01.Id_Main WHERE (1 = 1)%3 GROUP BY %1, Lv01.CommericalType) g "
+        "LEFT JOIN MainAcc a ON a.id = g.IdAcc ORDER BY Name%2, g.IdAcc, g.CommericalType"_s;
     if (!c.db().dialect().isPostgres())
         return summedHere(c, paid, account, suffix);
     const Conditions w = reportConditions(c);
