@@ -51,13 +51,22 @@ DataSet read(Database &db, const QString &sql, const QVariantMap &params)
     }
 }
 
-void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
+namespace {
+
+// The rows of a batch of the batched read.
+constexpr int kBatchRows = 10000;
+
+void walk(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row,
+          bool inBatches)
 {
     std::unique_ptr<PreparedStatement> statement;
     try {
         QVariantList values;
         statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        statement->run(values);
+        if (inBatches)
+            statement->runInBatches(values, kBatchRows);
+        else
+            statement->run(values);
     } catch (const DbError &) {
         statement.reset();
     }
@@ -69,6 +78,19 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const std
     const StatementRow current(*statement);
     while (statement->next())
         row(current);
+}
+
+} // namespace
+
+void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
+{
+    walk(db, sql, params, row, false);
+}
+
+void eachInBatches(Database &db, const QString &sql, const QVariantMap &params,
+                   const std::function<void(const Row &)> &row)
+{
+    walk(db, sql, params, row, true);
 }
 
 } // namespace DirectQuery
