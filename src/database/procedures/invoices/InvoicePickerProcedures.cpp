@@ -4,6 +4,7 @@
 #include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -98,7 +99,12 @@ Listed readLines(Database &db, const QString &sql, const QVariantMap &params, in
     TextPool workDates;
     KindCaption captions;
     qint64 lastAccount = 0;
-    DirectQuery::eachInBatches(db, sql, params, [&](const DirectQuery::Row &h) {
+    using ReadAhead::Read;
+    QList<Read> columns{Read::Whole, Read::Whole, Read::Text,  Read::Text,  Read::Whole,
+                        Read::Text,  Read::Whole, Read::Whole, Read::Whole};
+    if (kind <= 0)
+        columns << Read::Whole;
+    ReadAhead::each(db, sql, params, columns, [&](const DirectQuery::Row &h) {
         const int lineKind = kind > 0 ? kind : int(h.integer(CKind));
         const qint64 id = h.integer(CId);
         const qint64 account = h.integer(CAcc);
