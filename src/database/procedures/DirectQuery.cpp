@@ -51,22 +51,13 @@ DataSet read(Database &db, const QString &sql, const QVariantMap &params)
     }
 }
 
-namespace {
-
-// The rows of a batch of the batched read.
-constexpr int kBatchRows = 10000;
-
-void walk(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row,
-          bool inBatches)
+void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
 {
     std::unique_ptr<PreparedStatement> statement;
     try {
         QVariantList values;
         statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        if (inBatches)
-            statement->runInBatches(values, kBatchRows);
-        else
-            statement->run(values);
+        statement->run(values);
     } catch (const DbError &) {
         statement.reset();
     }
@@ -78,19 +69,6 @@ void walk(Database &db, const QString &sql, const QVariantMap &params, const std
     const StatementRow current(*statement);
     while (statement->next())
         row(current);
-}
-
-} // namespace
-
-void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
-{
-    walk(db, sql, params, row, false);
-}
-
-void eachInBatches(Database &db, const QString &sql, const QVariantMap &params,
-                   const std::function<void(const Row &)> &row)
-{
-    walk(db, sql, params, row, true);
 }
 
 } // namespace DirectQuery

@@ -45,11 +45,5 @@ private:
 // from them without a copy of every row first. When the direct way fails
 // before the first row, the rows come from Database as read() does.
 void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row);
-// each() for an answer of many thousand rows: on PostgreSQL, inside a
-// transaction, the rows come in batches, the server reading the next one
-// while the caller works through this one (PreparedStatement::runInBatches).
-// The caller runs no other statement from row().
-void eachInBatches(Database &db, const QString &sql, const QVariantMap &params,
-                   const std::function<void(const Row &)> &row);
 
 } // namespace DirectQuery
