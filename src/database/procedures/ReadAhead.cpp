@@ -16,10 +16,8 @@ namespace ReadAhead {
 
 namespace {
 
-// The rows a chunk holds; the rows of a batch the server is asked for at a
-// time on PostgreSQL.
+// The rows a chunk holds.
 constexpr int kChunkRows = 2048;
-constexpr int kBatchRows = 10000;
 
 // The columns' places among a chunk's whole numbers or its texts.
 struct Layout
@@ -239,7 +237,7 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const QLi
     try {
         QVariantList values;
         statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        statement->runInBatches(values, kBatchRows);
+        statement->run(values);
     } catch (const DbError &) {
         statement.reset();
     }

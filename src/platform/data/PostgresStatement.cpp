@@ -82,7 +82,6 @@ PostgresStatement::PostgresStatement(pg_conn *db, const QString &sql)
 // uses again.
 PostgresStatement::~PostgresStatement()
 {
-    endBatches();
     clearResult();
     if (PQtransactionStatus(m_db) != PQTRANS_INERROR)
         PQclear(PQexec(m_db, QByteArray("DEALLOCATE " + m_name).constData()));
@@ -101,47 +100,24 @@ void PostgresStatement::fail(const QString &what) const
     throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
 }
 
-namespace {
-
-// Values as the server takes them apart from a statement's text: text
-// forms, bytes in binary form, a null as no value.
-struct Bound
-{
-    explicit Bound(const QVariantList &values)
-        : count(int(values.size())), texts(count), pointers(size_t(count), nullptr), lengths(size_t(count), 0),
-          formats(size_t(count), 0)
-    {
-        for (int i = 0; i < count; ++i) {
-            const QVariant &v = values.at(i);
-            if (v.isNull())
-                continue;
-            const bool bytes = v.metaType().id() == QMetaType::QByteArray;
-            texts[i] = bytes ? v.toByteArray() : PostgresStatement::textOf(v);
-            pointers[size_t(i)] = texts.at(i).constData();
-            lengths[size_t(i)] = int(texts.at(i).size());
-            formats[size_t(i)] = bytes ? 1 : 0;
-        }
-    }
-
-    int count;
-    QList<QByteArray> texts;
-    std::vector<const char *> pointers;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-};
-
-// Rows read between two looks at the connection for the batch coming in.
-constexpr int kRowsBetweenLooks = 1024;
-
-} // namespace
-
 void PostgresStatement::run(const QVariantList &values)
 {
-    endBatches();
     clearResult();
-    const Bound bound(values);
-    m_result = PQexecPrepared(m_db, m_name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
-                              bound.formats.data(), 0);
+    const int count = int(values.size());
+    QList<QByteArray> texts(count);
+    std::vector<const char *> pointers(count, nullptr);
+    std::vector<int> lengths(count, 0), formats(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const QVariant &v = values.at(i);
+        if (v.isNull())
+            continue;
+        const bool bytes = v.metaType().id() == QMetaType::QByteArray;
+        texts[i] = bytes ? v.toByteArray() : textOf(v);
+        pointers[i] = texts.at(i).constData();
+        lengths[i] = int(texts.at(i).size());
+        formats[i] = bytes ? 1 : 0;
+    }
+    m_result = PQexecPrepared(m_db, m_name.constData(), count, pointers.data(), lengths.data(), formats.data(), 0);
     const ExecStatusType status = PQresultStatus(m_result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const QString error = QString::fromUtf8(PQresultErrorMessage(m_result));
@@ -150,99 +126,12 @@ void PostgresStatement::run(const QVariantList &values)
     }
 }
 
-void PostgresStatement::runInBatches(const QVariantList &values, int rows)
-{
-    if (PQtransactionStatus(m_db) != PQTRANS_INTRANS) {
-        run(values);
-        return;
-    }
-    endBatches();
-    clearResult();
-    // A cursor is planned for its first rows unless told otherwise; this
-    // one is read to its end.
-    m_result = PQexec(m_db, "SET LOCAL cursor_tuple_fraction = 1");
-    if (PQresultStatus(m_result) == PGRES_COMMAND_OK) {
-        clearResult();
-        const Bound bound(values);
-        const QByteArray cursor = m_name + "_rows";
-        const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + numberedPlaceholders(m_sql).toUtf8();
-        m_result = PQexecParams(m_db, declare.constData(), bound.count, nullptr, bound.pointers.data(), bound.lengths.data(),
-                                bound.formats.data(), 0);
-        if (PQresultStatus(m_result) == PGRES_COMMAND_OK)
-            m_cursor = cursor;
-    }
-    const QString error = m_cursor.isEmpty() ? QString::fromUtf8(PQresultErrorMessage(m_result)) : QString();
-    clearResult();
-    if (m_cursor.isEmpty())
-        fail(error);
-    m_batchRows = qMax(1, rows);
-    askNextBatch();
-}
-
-void PostgresStatement::askNextBatch()
-{
-    const QByteArray fetch = "FETCH " + QByteArray::number(m_batchRows) + " FROM " + m_cursor;
-    if (!PQsendQuery(m_db, fetch.constData())) {
-        const QString error = QString::fromUtf8(PQerrorMessage(m_db));
-        endBatches();
-        fail(error);
-    }
-    m_asked = true;
-}
-
-// The batch asked for, as the current result; the one after it is asked
-// for at once unless this one ends the rows.
-bool PostgresStatement::takeBatch()
-{
-    clearResult();
-    m_asked = false;
-    while (PGresult *result = PQgetResult(m_db)) {
-        PQclear(m_result);
-        m_result = result;
-    }
-    if (PQresultStatus(m_result) != PGRES_TUPLES_OK) {
-        const QString error = m_result ? QString::fromUtf8(PQresultErrorMessage(m_result)) : QString();
-        clearResult();
-        endBatches();
-        fail(error);
-    }
-    const int rows = PQntuples(m_result);
-    if (rows == m_batchRows)
-        askNextBatch();
-    else
-        endBatches();
-    if (rows == 0)
-        return false;
-    m_row = 0;
-    return true;
-}
-
-// The cursor closed, a batch still coming read to its end first.
-void PostgresStatement::endBatches()
-{
-    if (m_cursor.isEmpty())
-        return;
-    if (m_asked) {
-        while (PGresult *result = PQgetResult(m_db))
-            PQclear(result);
-        m_asked = false;
-    }
-    if (PQtransactionStatus(m_db) != PQTRANS_INERROR)
-        PQclear(PQexec(m_db, QByteArray("CLOSE " + m_cursor).constData()));
-    m_cursor.clear();
-}
-
 bool PostgresStatement::next()
 {
-    if (m_result && m_row + 1 < PQntuples(m_result)) {
-        ++m_row;
-        // The batch coming in is taken off the connection as it arrives,
-        // so that the server is never held up writing it.
-        if (m_asked && m_row % kRowsBetweenLooks == 0)
-            PQconsumeInput(m_db);
-        return true;
-    }
-    return m_asked && takeBatch();
+    if (!m_result || m_row + 1 >= PQntuples(m_result))
+        return false;
+    ++m_row;
+    return true;
 }
 
 int PostgresStatement::columnCount() const

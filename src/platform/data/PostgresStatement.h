@@ -37,13 +37,6 @@ public:
 
     // Runs the statement with the values in order; its rows are fetched whole.
     void run(const QVariantList &values);                 // throws DbError
-    // Runs it through a cursor of the open transaction instead, its rows
-    // fetched in batches of the given size: the next batch is asked for as
-    // soon as one arrives, so that the server reads it while the caller
-    // works through this one. No other statement may run on the connection
-    // until the last row is read or the statement is gone. Outside a
-    // transaction, where no cursor outlives its statement, as run().
-    void runInBatches(const QVariantList &values, int rows);   // throws DbError
     bool next();
     QVariant value(int column) const;
     qint64 integer(int column) const;
@@ -65,9 +58,6 @@ private:
     QByteArrayView textAt(int column) const;
     static qint64 wholeNumber(QByteArrayView text);
     void clearResult();
-    void askNextBatch();
-    bool takeBatch();
-    void endBatches();
     [[noreturn]] void fail(const QString &what) const;
 
     pg_conn *m_db = nullptr;
@@ -75,7 +65,4 @@ private:
     QByteArray m_name;
     QString m_sql;
     int m_row = -1;
-    QByteArray m_cursor;     // the open cursor's name; empty when none
-    int m_batchRows = 0;
-    bool m_asked = false;    // a batch asked for and not yet taken
 };

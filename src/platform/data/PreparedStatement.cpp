@@ -47,14 +47,6 @@ void PreparedStatement::run(const QVariantList &values)
         throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), m_sql));
 }
 
-void PreparedStatement::runInBatches(const QVariantList &values, int rows)
-{
-    if (m_postgres)
-        m_postgres->runInBatches(values, rows);
-    else
-        run(values);
-}
-
 bool PreparedStatement::next()
 {
     if (m_sqlite)

@@ -28,11 +28,6 @@ public:
     ~PreparedStatement();
 
     void run(const QVariantList &values = {});             // throws DbError
-    // run() for a long answer read once through: on PostgreSQL, inside a
-    // transaction, its rows come in batches of the given size, the next
-    // one read by the server while the caller works through this one
-    // (PostgresStatement::runInBatches); elsewhere as run() has them.
-    void runInBatches(const QVariantList &values, int rows);   // throws DbError
     bool next();                                           // throws DbError
     QVariant value(int column) const;
     // Typed reads of the current row that make no QVariant, for walks over

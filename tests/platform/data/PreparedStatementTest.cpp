@@ -245,53 +245,6 @@ TEST_P(PreparedStatementTest, ReadAllAnswersAsQueryDoes)
     EXPECT_TRUE(direct.allRows().at(0).at(4).isNull());
 }
 
-// A read in batches hands over every row once, in the statement's order,
-// with its values, whatever the count of rows against the batch size (none,
-// fewer, one batch, one more, several), inside a transaction and outside
-// one; the connection takes other statements afterwards, also after a read
-// left before its end.
-TEST_P(PreparedStatementTest, ReadsInBatchesEveryRowOnceInOrder)
-{
-    constexpr int kBatch = 3;
-    for (const int count : {0, 2, 3, 4, 7}) {
-        db().exec(u"DELETE FROM Walk"_s);
-        for (int n = 1; n <= count; ++n)
-            db().exec(u"INSERT INTO Walk (n, t) VALUES (:n, :t)"_s, {{u"n"_s, n}, {u"t"_s, u"ردیف %1"_s.arg(n)}});
-        for (const bool transaction : {true, false}) {
-            if (transaction)
-                db().beginTransaction();
-            QList<qint64> numbers;
-            {
-                PreparedStatement read(db(), u"SELECT n, t FROM Walk WHERE n > ? ORDER BY n DESC"_s);
-                read.runInBatches({qint64(0)}, kBatch);
-                while (read.next()) {
-                    numbers << read.integer(0);
-                    EXPECT_EQ(read.value(1).toString(), u"ردیف %1"_s.arg(read.integer(0))) << count;
-                }
-            }
-            QList<qint64> expected;
-            for (int n = count; n >= 1; --n)
-                expected << n;
-            EXPECT_EQ(numbers, expected) << count << ' ' << transaction;
-            EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), count) << count << ' ' << transaction;
-            if (transaction)
-                db().commit();
-        }
-    }
-
-    db().beginTransaction();
-    {
-        PreparedStatement read(db(), u"SELECT n FROM Walk ORDER BY n"_s);
-        read.runInBatches({}, 2);
-        for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(read.next());
-        EXPECT_EQ(read.integer(0), 3);
-    }
-    db().exec(u"INSERT INTO Walk (n) VALUES (8)"_s);
-    db().commit();
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), 8);
-}
-
 } // namespace
 
 VARDA_ON_BOTH_ENGINES(PreparedStatementTest);
