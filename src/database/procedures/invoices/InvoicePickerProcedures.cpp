@@ -88,10 +88,11 @@ struct Listed
     std::vector<int> unstored;      // lines whose amount the header does not store
 };
 
-// The lines straight from the rows read, each value read typed, once. A
-// period repeats a few hundred dates over many thousand headers: each date
-// is made once and shared by every line that holds it. kind, when above 0,
-// is the one kind every header read has.
+// The lines straight from the rows read, each value read typed, once; the
+// engine steps through the rows on a worker a chunk ahead of the lines made
+// here (ReadAhead). A period repeats a few hundred dates over many thousand
+// headers: each date is made once and shared by every line that holds it.
+// kind, when above 0, is the one kind every header read has.
 Listed readLines(Database &db, const QString &sql, const QVariantMap &params, int kind)
 {
     Listed read;
