@@ -237,7 +237,7 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const QLi
     try {
         QVariantList values;
         statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        statement->run(values);
+        statement->runRowByRow(values);
     } catch (const DbError &) {
         statement.reset();
     }
