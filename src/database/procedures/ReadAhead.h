@@ -6,7 +6,9 @@
 
 // A long answer walked on a worker thread a few thousand rows ahead of the
 // caller: the engine steps through the rows there while the caller makes
-// its own values of the rows before, on its thread. The worker copies each
+// its own values of the rows before, on its thread. On PostgreSQL the
+// worker takes the rows one by one as the server sends them, so that the
+// server's reading overlaps the program's work too. The worker copies each
 // row's columns as the caller reads them (whole numbers or texts) into
 // chunks handed over in order and used again once read; the caller's row()
 // runs on the calling thread, which runs no other statement on the
