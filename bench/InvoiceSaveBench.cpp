@@ -19,7 +19,8 @@
 // With BENCH_STEPS=1 the save's numbered steps that take over 5 ms are
 // printed as they end. With BENCH_PICKER_ONLY=1 the stock recomputation and
 // the saves are left out: the picker lists the 200,000 sales of the bulk
-// load alone.
+// load alone. BENCH_PICKER_OPENINGS=n opens the picker n times (5 unless
+// given).
 #include "InvoiceSale.h"
 
 #include "invoices/picker/InvoicePickerSearch.h"
@@ -38,6 +39,14 @@ constexpr int kRowsPerSave = 100;
 constexpr int kSaves = 30;
 constexpr int kWarmUp = 3;
 constexpr int kPickerOpenings = 5;
+
+// BENCH_PICKER_OPENINGS opens the picker that many times instead, for a
+// profile of the opening.
+int pickerOpenings()
+{
+    const int asked = qEnvironmentVariableIntValue("BENCH_PICKER_OPENINGS");
+    return asked > 0 ? asked : kPickerOpenings;
+}
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -124,9 +133,10 @@ double openPicker(InvoiceCompany &company, MemoryTable &rows, double &procedureM
 // the procedure's part, printed with what the tables' state is.
 void measureOpenings(InvoiceCompany &company, MemoryTable &rows, const char *state)
 {
+    const int openings = pickerOpenings();
     std::vector<double> opens;
-    std::vector<double> procedure(kPickerOpenings);
-    for (int i = 0; i < kPickerOpenings; ++i)
+    std::vector<double> procedure(size_t(openings), 0.0);
+    for (int i = 0; i < openings; ++i)
         opens.push_back(openPicker(company, rows, procedure[size_t(i)]));
     std::printf("  %-10s picker opening %d sales of the period%s: median %7.1f ms (procedure %7.1f ms) "
                 "(aim < 300 ms)\n",

@@ -82,6 +82,7 @@ PostgresStatement::PostgresStatement(pg_conn *db, const QString &sql)
 // uses again.
 PostgresStatement::~PostgresStatement()
 {
+    endRows();
     clearResult();
     if (PQtransactionStatus(m_db) != PQTRANS_INERROR)
         PQclear(PQexec(m_db, QByteArray("DEALLOCATE " + m_name).constData()));
@@ -100,24 +101,44 @@ void PostgresStatement::fail(const QString &what) const
     throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
 }
 
+namespace {
+
+// Values as the server takes them apart from a statement's text: text
+// forms, bytes in binary form, a null as no value.
+struct Bound
+{
+    explicit Bound(const QVariantList &values)
+        : count(int(values.size())), texts(count), pointers(size_t(count), nullptr), lengths(size_t(count), 0),
+          formats(size_t(count), 0)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull())
+                continue;
+            const bool bytes = v.metaType().id() == QMetaType::QByteArray;
+            texts[i] = bytes ? v.toByteArray() : PostgresStatement::textOf(v);
+            pointers[size_t(i)] = texts.at(i).constData();
+            lengths[size_t(i)] = int(texts.at(i).size());
+            formats[size_t(i)] = bytes ? 1 : 0;
+        }
+    }
+
+    int count;
+    QList<QByteArray> texts;
+    std::vector<const char *> pointers;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+};
+
+} // namespace
+
 void PostgresStatement::run(const QVariantList &values)
 {
+    endRows();
     clearResult();
-    const int count = int(values.size());
-    QList<QByteArray> texts(count);
-    std::vector<const char *> pointers(count, nullptr);
-    std::vector<int> lengths(count, 0), formats(count, 0);
-    for (int i = 0; i < count; ++i) {
-        const QVariant &v = values.at(i);
-        if (v.isNull())
-            continue;
-        const bool bytes = v.metaType().id() == QMetaType::QByteArray;
-        texts[i] = bytes ? v.toByteArray() : textOf(v);
-        pointers[i] = texts.at(i).constData();
-        lengths[i] = int(texts.at(i).size());
-        formats[i] = bytes ? 1 : 0;
-    }
-    m_result = PQexecPrepared(m_db, m_name.constData(), count, pointers.data(), lengths.data(), formats.data(), 0);
+    const Bound bound(values);
+    m_result = PQexecPrepared(m_db, m_name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
+                              bound.formats.data(), 0);
     const ExecStatusType status = PQresultStatus(m_result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const QString error = QString::fromUtf8(PQresultErrorMessage(m_result));
@@ -126,12 +147,61 @@ void PostgresStatement::run(const QVariantList &values)
     }
 }
 
+void PostgresStatement::runRowByRow(const QVariantList &values)
+{
+    endRows();
+    clearResult();
+    const Bound bound(values);
+    if (!PQsendQueryPrepared(m_db, m_name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
+                             bound.formats.data(), 0))
+        fail({});
+    m_rowByRow = true;
+    PQsetSingleRowMode(m_db);
+}
+
+// The next row sent as the current result (all of them, when the
+// connection could not hand them over one by one); false after the last,
+// the answer then read to its end.
+bool PostgresStatement::takeRow()
+{
+    clearResult();
+    m_result = PQgetResult(m_db);
+    if (!m_result) {
+        m_rowByRow = false;
+        return false;
+    }
+    const ExecStatusType status = PQresultStatus(m_result);
+    const bool rows = status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK;
+    if (rows && PQntuples(m_result) > 0) {
+        m_row = 0;
+        return true;
+    }
+    const bool failed = !rows && status != PGRES_COMMAND_OK;
+    const QString error = failed ? QString::fromUtf8(PQresultErrorMessage(m_result)) : QString();
+    clearResult();
+    endRows();
+    if (failed)
+        fail(error);
+    return false;
+}
+
+// The rows still coming read to their end and dropped.
+void PostgresStatement::endRows()
+{
+    if (!m_rowByRow)
+        return;
+    m_rowByRow = false;
+    while (PGresult *result = PQgetResult(m_db))
+        PQclear(result);
+}
+
 bool PostgresStatement::next()
 {
-    if (!m_result || m_row + 1 >= PQntuples(m_result))
-        return false;
-    ++m_row;
-    return true;
+    if (m_result && m_row + 1 < PQntuples(m_result)) {
+        ++m_row;
+        return true;
+    }
+    return m_rowByRow && takeRow();
 }
 
 int PostgresStatement::columnCount() const

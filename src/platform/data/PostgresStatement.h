@@ -37,6 +37,11 @@ public:
 
     // Runs the statement with the values in order; its rows are fetched whole.
     void run(const QVariantList &values);                 // throws DbError
+    // The same with the rows taken one by one as the server sends them, for
+    // a long answer worked through while the server still reads it. No
+    // other statement may run on the connection until the last row is read
+    // or the statement is gone.
+    void runRowByRow(const QVariantList &values);         // throws DbError
     bool next();
     QVariant value(int column) const;
     qint64 integer(int column) const;
@@ -58,6 +63,8 @@ private:
     QByteArrayView textAt(int column) const;
     static qint64 wholeNumber(QByteArrayView text);
     void clearResult();
+    bool takeRow();
+    void endRows();
     [[noreturn]] void fail(const QString &what) const;
 
     pg_conn *m_db = nullptr;
@@ -65,4 +72,5 @@ private:
     QByteArray m_name;
     QString m_sql;
     int m_row = -1;
+    bool m_rowByRow = false;   // rows still coming one by one
 };

@@ -47,6 +47,14 @@ void PreparedStatement::run(const QVariantList &values)
         throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), m_sql));
 }
 
+void PreparedStatement::runRowByRow(const QVariantList &values)
+{
+    if (m_postgres)
+        m_postgres->runRowByRow(values);
+    else
+        run(values);
+}
+
 bool PreparedStatement::next()
 {
     if (m_sqlite)

@@ -28,6 +28,10 @@ public:
     ~PreparedStatement();
 
     void run(const QVariantList &values = {});             // throws DbError
+    // run() for a long answer worked through while the server still reads
+    // it: on PostgreSQL its rows are taken one by one as they come
+    // (PostgresStatement::runRowByRow); elsewhere as run() has them.
+    void runRowByRow(const QVariantList &values);          // throws DbError
     bool next();                                           // throws DbError
     QVariant value(int column) const;
     // Typed reads of the current row that make no QVariant, for walks over

@@ -149,8 +149,9 @@ TEST_P(InvoicePickerListTest, TheOrderIsTheEnginesOrderOfDatesForEveryDateForm)
 }
 
 // Every column of every line is the header's own, typed as the list types
-// it, whatever the kind: the lines match a plain read of the headers joined
-// to their accounts, in the engine's order.
+// it, whatever the kind and however many kinds are listed (one kind is not
+// read but known): the lines match a plain read of the headers joined to
+// their accounts, in the engine's order.
 TEST_P(InvoicePickerListTest, EveryColumnIsTheHeadersOwnAndTyped)
 {
     header(15, u"1403/02/01"_s, kYears, 7002);
@@ -158,17 +159,6 @@ TEST_P(InvoicePickerListTest, EveryColumnIsTheHeadersOwnAndTyped)
     header(7, u"1403/02/01"_s, kYears, 7001);
     db().exec(u"UPDATE MainWorkOnStuff SET Id_WokInput = id * 7, PaperNum = 'P' || id, WorkDate = '1403/03/1' || (id % 9), "
               "IDSaller = id % 3"_s);
-    const DataSet reference =
-        db().query(u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
-                   "m.WorkDate, m.IDSaller FROM MainWorkOnStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
-                   "WHERE m.YearsID = :years ORDER BY m.DocDate DESC, m.id DESC"_s,
-                   {{u"years"_s, kYears}});
-    const DataSet list = picked(QString());
-    ASSERT_EQ(list.fieldNames(), (QStringList{u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s,
-                                              u"PaperNum"_s, u"DocDate"_s, u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s,
-                                              u"WorkDate"_s, u"IDSaller"_s}));
-    ASSERT_EQ(list.allRows().size(), 6);
-    ASSERT_EQ(reference.allRows().size(), 6);
     const auto whole = QMetaType::fromType<qlonglong>();
     const auto text = QMetaType::fromType<QString>();
     // The list's column, the reference's column (-1: none) and its type.
@@ -182,17 +172,42 @@ TEST_P(InvoicePickerListTest, EveryColumnIsTheHeadersOwnAndTyped)
                    {8, -1, whole}, {9, 7, text},                      {10, 8, whole}};
     const QHash<int, QString> captions{
         {6, u"فروش"_s}, {7, u"خريد"_s}, {15, u"برگشت فروش"_s}, {601723, u"رسید ورود به انبار"_s}};
-    for (qsizetype r = 0; r < list.allRows().size(); ++r) {
-        const QVariantList &line = list.allRows().at(r);
-        const QVariantList &want = reference.allRows().at(r);
-        for (const auto &c : columns) {
-            EXPECT_EQ(line.at(c.column).metaType(), c.type) << r << ' ' << c.column;
-            if (c.read >= 0) {
-                EXPECT_EQ(line.at(c.column).toString(), want.at(c.read).toString()) << r << ' ' << c.column;
+    const struct
+    {
+        QString kinds;
+        QString where;
+        qsizetype lines;
+    } cases[] = {{QString(), QString(), 6},
+                 {u"6"_s, u" AND m.ID_Input = 6"_s, 2},
+                 {u"601723"_s, u" AND m.ID_Input = 601723"_s, 1},
+                 {u"6,15"_s, u" AND m.ID_Input IN (6, 15)"_s, 3}};
+    for (const auto &k : cases) {
+        const DataSet reference =
+            db().query(u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, COALESCE(a.nameacc, ''), "
+                       "m.WorkDate, m.IDSaller FROM MainWorkOnStuff m LEFT JOIN MainAcc a ON a.id = m.Id_Acc "
+                       "WHERE m.YearsID = :years"_s
+                           + k.where + u" ORDER BY m.DocDate DESC, m.id DESC"_s,
+                       {{u"years"_s, kYears}});
+        const DataSet list = picked(k.kinds);
+        ASSERT_EQ(list.fieldNames(), (QStringList{u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s,
+                                                  u"PaperNum"_s, u"DocDate"_s, u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s,
+                                                  u"WorkDate"_s, u"IDSaller"_s}));
+        ASSERT_EQ(list.allRows().size(), k.lines) << k.kinds.toStdString();
+        ASSERT_EQ(reference.allRows().size(), k.lines) << k.kinds.toStdString();
+        for (qsizetype r = 0; r < list.allRows().size(); ++r) {
+            const QVariantList &line = list.allRows().at(r);
+            const QVariantList &want = reference.allRows().at(r);
+            for (const auto &c : columns) {
+                EXPECT_EQ(line.at(c.column).metaType(), c.type) << k.kinds.toStdString() << ' ' << r << ' ' << c.column;
+                if (c.read >= 0) {
+                    EXPECT_EQ(line.at(c.column).toString(), want.at(c.read).toString())
+                        << k.kinds.toStdString() << ' ' << r << ' ' << c.column;
+                }
             }
+            EXPECT_EQ(line.at(2).toString(), captions.value(want.at(1).toInt())) << k.kinds.toStdString() << ' ' << r;
+            EXPECT_EQ(line.at(8).toLongLong(), InvoicePayable::ofHeader(db(), want.at(0).toLongLong()))
+                << k.kinds.toStdString() << ' ' << r;
         }
-        EXPECT_EQ(line.at(2).toString(), captions.value(want.at(1).toInt())) << r;
-        EXPECT_EQ(line.at(8).toLongLong(), InvoicePayable::ofHeader(db(), want.at(0).toLongLong())) << r;
     }
 }
 

@@ -254,6 +254,51 @@ TEST_P(PreparedStatementTest, ReadAllAnswersAsQueryDoes)
     EXPECT_TRUE(direct.allRows().at(0).at(4).isNull());
 }
 
+// Rows taken one by one are the rows run() reads, in order, whatever their
+// count; a walk left before its end or ended by the engine's error leaves
+// the connection answering other statements.
+TEST_P(PreparedStatementTest, TakesRowsOneByOneAsRunReadsThem)
+{
+    const QString sql = u"SELECT n, t FROM Walk WHERE n > ? ORDER BY n DESC"_s;
+    const auto rowsOf = [this, &sql](bool oneByOne) {
+        PreparedStatement read(db(), sql);
+        if (oneByOne)
+            read.runRowByRow({qint64(0)});
+        else
+            read.run({qint64(0)});
+        QStringList rows;
+        while (read.next())
+            rows << u"%1 %2"_s.arg(read.integer(0)).arg(read.value(1).toString());
+        return rows;
+    };
+    for (const int count : {0, 1, 3}) {
+        db().exec(u"DELETE FROM Walk"_s);
+        for (int n = 1; n <= count; ++n)
+            db().exec(u"INSERT INTO Walk (n, t) VALUES (:n, :t)"_s, {{u"n"_s, n}, {u"t"_s, u"ردیف %1"_s.arg(n)}});
+        const QStringList whole = rowsOf(false);
+        EXPECT_EQ(whole.size(), count);
+        EXPECT_EQ(rowsOf(true), whole) << count;
+    }
+    {
+        PreparedStatement read(db(), sql);
+        read.runRowByRow({qint64(0)});
+        ASSERT_TRUE(read.next());
+        EXPECT_EQ(read.integer(0), 3);
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), 3);
+    if (db().dialect().isPostgres()) {
+        PreparedStatement read(db(), u"SELECT 10 / (n - 2) FROM Walk ORDER BY n"_s);
+        read.runRowByRow({});
+        EXPECT_THROW(
+            {
+                while (read.next()) {
+                }
+            },
+            DbError);
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), 3);
+}
+
 } // namespace
 
 VARDA_ON_BOTH_ENGINES(PreparedStatementTest);

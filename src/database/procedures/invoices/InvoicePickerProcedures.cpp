@@ -4,6 +4,7 @@
 #include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -14,7 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,66 +48,100 @@ void bound(QString &sql, QVariantMap &params, const QString &column, const QStri
     params.insert(name, text ? QVariant(value.toString().trimmed()) : value);
 }
 
-enum Column { CId, CKind, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CStored };
+// The columns read, in their order; the kind comes last, read only when
+// more than one kind is listed.
+enum Column { CId, CNumber, CPaper, CDate, CAcc, CWorkDate, CSaller, CPayable, CUnstored, CKind };
 
-// A header as read, typed, before its counterparty's name and an amount it
-// does not store are looked up.
-struct Header
+// The places of a line's values.
+enum Place { LId, LKind, LWorkName, LNumber, LPaper, LDate, LAcc, LName, LPayable, LWorkDate, LSaller, kLineSize };
+
+// The caption of the kind of the line before, made again only when the
+// kind changes.
+class KindCaption
 {
-    qint64 id = 0;
-    qint64 number = 0;
-    qint64 acc = 0;
-    qint64 saller = 0;
-    qint64 payable = 0;
-    QString paper;
-    QString workDate;
-    int date = 0;   // place in Headers::dates
-    int kind = 0;
-    bool stored = false;
+public:
+    const QString &of(int kind)
+    {
+        if (kind != m_kind || m_caption.isNull()) {
+            m_kind = kind;
+            m_caption = workName(kind);
+        }
+        return m_caption;
+    }
+
+private:
+    int m_kind = 0;
+    QString m_caption;
 };
 
-// The headers of one read. A period repeats a few hundred dates over many
-// thousand headers: each date is made once and every header holds its place.
-struct Headers
+// What the headers' read gives: a line for each header, made in place as
+// its row is read, with the name of its counterparty still to be looked up;
+// beside them what the lines are ordered and completed by.
+struct Listed
 {
-    std::vector<Header> rows;
+    QVector<QVariantList> lines;
+    std::vector<qint64> ids;        // the header of each line
+    std::vector<qint64> accounts;   // the counterparty of each line
+    std::vector<int> datePlaces;    // each line's date, a place in dates
     QStringList dates;
-    QSet<qint64> accounts;
-    QSet<qint64> unstored;
+    QSet<qint64> distinctAccounts;
+    std::vector<int> unstored;      // lines whose amount the header does not store
 };
 
-// The headers straight from the rows read, each value read typed, once.
-Headers readHeaders(Database &db, const QString &sql, const QVariantMap &params)
+// The lines straight from the rows read, each value read typed, once; the
+// engine steps through the rows on a worker a chunk ahead of the lines made
+// here (ReadAhead). A period repeats a few hundred dates over many thousand
+// headers: each date is made once and shared by every line that holds it.
+// kind, when above 0, is the one kind every header read has.
+Listed readLines(Database &db, const QString &sql, const QVariantMap &params, int kind)
 {
-    Headers read;
+    Listed read;
     TextPool dates;   // read in date order: the date of the row before needs no look-up
     TextPool workDates;
-    DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &h) {
-        Header header;
-        header.id = h.integer(CId);
-        header.kind = int(h.integer(CKind));
-        header.number = h.integer(CNumber);
-        header.paper = QString::fromUtf8(h.utf8(CPaper));
-        header.date = dates.place(h.utf8(CDate));
-        header.acc = h.integer(CAcc);
-        header.workDate = workDates.text(h.utf8(CWorkDate));
-        header.saller = h.integer(CSaller);
-        const QVariant stored = h.value(CStored);
-        header.stored = !stored.isNull();
-        header.payable = stored.toLongLong();
-        read.accounts.insert(header.acc);
-        if (!header.stored)
-            read.unstored.insert(header.id);
-        read.rows.push_back(std::move(header));
+    KindCaption captions;
+    qint64 lastAccount = 0;
+    using ReadAhead::Read;
+    QList<Read> columns{Read::Whole, Read::Whole, Read::Text,  Read::Text,  Read::Whole,
+                        Read::Text,  Read::Whole, Read::Whole, Read::Whole};
+    if (kind <= 0)
+        columns << Read::Whole;
+    ReadAhead::each(db, sql, params, columns, [&](const DirectQuery::Row &h) {
+        const int lineKind = kind > 0 ? kind : int(h.integer(CKind));
+        const qint64 id = h.integer(CId);
+        const qint64 account = h.integer(CAcc);
+        const int date = dates.place(h.utf8(CDate));
+        QVariantList line;
+        line.reserve(kLineSize);
+        line.emplaceBack(id);
+        line.emplaceBack(lineKind);
+        line.emplaceBack(captions.of(lineKind));
+        line.emplaceBack(h.integer(CNumber));
+        line.emplaceBack(QString::fromUtf8(h.utf8(CPaper)));
+        line.emplaceBack(dates.texts().at(date));
+        line.emplaceBack(account);
+        line.emplaceBack();   // the name, once the names are read
+        line.emplaceBack(h.integer(CPayable));
+        line.emplaceBack(workDates.text(h.utf8(CWorkDate)));
+        line.emplaceBack(h.integer(CSaller));
+        if (h.integer(CUnstored) != 0)
+            read.unstored.push_back(int(read.lines.size()));
+        if (account != lastAccount || read.lines.isEmpty())
+            read.distinctAccounts.insert(account);
+        lastAccount = account;
+        read.ids.push_back(id);
+        read.accounts.push_back(account);
+        read.datePlaces.push_back(date);
+        read.lines.append(std::move(line));
     });
     read.dates = dates.texts();
     return read;
 }
 
-// The headers in the order "date descending, then id descending", the
-// dates compared as the engine compares them: each header sorts on its
-// date's place among the distinct dates, which the engine orders, and its id.
-std::vector<int> latestFirst(Database &db, const Headers &read)
+// The lines' places in the order "date descending, then id descending",
+// the dates compared as the engine compares them: each line sorts on its
+// date's place among the distinct dates, which the engine orders, and its
+// id.
+std::vector<int> latestFirst(Database &db, const Listed &read)
 {
     const EngineTextOrder order(db, QSet<QString>(read.dates.cbegin(), read.dates.cend()));
     std::vector<int> places;
@@ -118,75 +152,75 @@ std::vector<int> latestFirst(Database &db, const Headers &read)
     {
         int place;
         qint64 id;
-        int header;
+        int line;
     };
     std::vector<Key> keys;
-    keys.reserve(read.rows.size());
-    for (size_t i = 0; i < read.rows.size(); ++i)
-        keys.push_back({places[size_t(read.rows[i].date)], read.rows[i].id, int(i)});
+    keys.reserve(read.datePlaces.size());
+    for (size_t i = 0; i < read.datePlaces.size(); ++i)
+        keys.push_back({places[size_t(read.datePlaces[i])], read.ids[i], int(i)});
     std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         return a.place != b.place ? a.place > b.place : a.id > b.id;
     });
     std::vector<int> sorted;
     sorted.reserve(keys.size());
     for (const Key &k : keys)
-        sorted.push_back(k.header);
+        sorted.push_back(k.line);
     return sorted;
 }
 
-constexpr int kLineSize = 11;
-
-// One line of the answer, each value made once, in its place.
-QVariantList lineOf(const Header &h, const QString &date, QVariant name, qint64 payable)
+// The amounts no header stores, each worked out once from its figures; a
+// header gone since it was read has no amount.
+void completeAmounts(Database &db, Listed &read)
 {
-    QVariantList line;
-    line.reserve(kLineSize);
-    line.emplaceBack(h.id);
-    line.emplaceBack(h.kind);
-    line.emplaceBack(workName(h.kind));
-    line.emplaceBack(h.number);
-    line.emplaceBack(h.paper);
-    line.emplaceBack(date);
-    line.emplaceBack(h.acc);
-    line.emplaceBack(std::move(name));
-    line.emplaceBack(payable);
-    line.emplaceBack(h.workDate);
-    line.emplaceBack(h.saller);
-    return line;
-}
-
-// The answer's lines in the given order of the headers, with the names and
-// the amounts no header stores, each read once: the headers' own query then
-// joins nothing and its cost stays low enough for the engine to run it
-// plainly.
-QVector<QVariantList> linesOf(Database &db, const Headers &read, const std::vector<int> &order)
-{
-    const KeyedLookup names(db, u"SELECT k.id, COALESCE(a.nameacc, '') FROM k LEFT JOIN MainAcc a ON a.id = k.id"_s,
-                            {}, read.accounts);
+    if (read.unstored.empty())
+        return;
+    QSet<qint64> ids;
+    for (int i : read.unstored)
+        ids.insert(read.ids[size_t(i)]);
     const KeyedLookup figures(db,
                               u"SELECT k.id, "_s + InvoicePayable::figures()
                                   + u" FROM k JOIN MainWorkOnStuff m ON m.id = k.id "_s
                                   + InvoicePayable::joins(u"SELECT id FROM k"_s),
-                              {}, read.unstored);
-    QVector<QVariantList> lines;
-    lines.reserve(qsizetype(order.size()));
-    for (int i : order) {
-        const Header &h = read.rows[size_t(i)];
-        qint64 payable = h.payable;
-        if (!h.stored) {
-            // A header gone since it was read has no amount.
-            const QVariantList &figured = figures.valuesOf(h.id);
-            payable = figured.isEmpty() ? 0 : InvoicePayable::of(figured, 0);
-        }
-        lines.append(lineOf(h, read.dates.at(h.date), names.valuesOf(h.acc).value(0), payable));
+                              {}, ids);
+    for (int i : read.unstored) {
+        const QVariantList &figured = figures.valuesOf(read.ids[size_t(i)]);
+        read.lines[i][LPayable] = QVariant(qint64(figured.isEmpty() ? 0 : InvoicePayable::of(figured, 0)));
     }
+}
+
+// The answer's lines in the given order (none: as read), each with its
+// counterparty's name, each name read once: the headers' own query then
+// joins nothing and its cost stays low enough for the engine to run it
+// plainly.
+QVector<QVariantList> linesOf(Database &db, Listed &read, const std::vector<int> *order)
+{
+    const KeyedLookup names(db, u"SELECT k.id, COALESCE(a.nameacc, '') FROM k LEFT JOIN MainAcc a ON a.id = k.id"_s,
+                            {}, read.distinctAccounts);
+    const auto named = [&](int i) -> QVariantList && {
+        QVariantList &line = read.lines[i];
+        line[LName] = names.valuesOf(read.accounts[size_t(i)]).value(0);
+        return std::move(line);
+    };
+    if (!order) {
+        for (qsizetype i = 0; i < read.lines.size(); ++i)
+            named(int(i));
+        return std::move(read.lines);
+    }
+    QVector<QVariantList> lines;
+    lines.reserve(qsizetype(order->size()));
+    for (int i : *order)
+        lines.append(named(i));
     return lines;
 }
 
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
 {
-    QString sql = u"SELECT m.id, m.ID_Input, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, m.WorkDate, m.IDSaller, "
-                  "m.FeePayable FROM MainWorkOnStuff m WHERE m.YearsID = :years"_s;
+    const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
+    // One kind listed is every line's kind: it is not read.
+    const int kind = kinds.values.size() == 1 ? int(kinds.values.first().toLongLong()) : 0;
+    QString sql = u"SELECT m.id, m.Id_WokInput, m.PaperNum, m.DocDate, m.Id_Acc, m.WorkDate, m.IDSaller, "
+                  "m.FeePayable, CASE WHEN m.FeePayable IS NULL THEN 1 ELSE 0 END"_s
+                  + (kind > 0 ? QString() : u", m.ID_Input"_s) + u" FROM MainWorkOnStuff m WHERE m.YearsID = :years"_s;
     QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
     bound(sql, params, u"m.id"_s, u" = "_s, u"main"_s, c.int64(u"@IdMain"_s));
     bound(sql, params, u"m.Id_Acc"_s, u" = "_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
@@ -197,7 +231,6 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
     bound(sql, params, u"m.WorkDate"_s, u" <= "_s, u"w2"_s, c.text(u"@WorkDate02"_s));
     bound(sql, params, u"m.Ts4Print"_s, u" = "_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
     bound(sql, params, u"m.Id_Status"_s, u" = "_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
-    const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
     if (!kinds.isEmpty()) {
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
@@ -209,15 +242,12 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
     const bool engineOrders = !c.db().dialect().isPostgres();
     if (engineOrders)
         sql += u" ORDER BY m.DocDate DESC, m.id DESC"_s;
-    const Headers read = readHeaders(c.db(), sql, params);
+    Listed read = readLines(c.db(), sql, params, kind);
+    completeAmounts(c.db(), read);
     std::vector<int> order;
-    if (engineOrders) {
-        order.resize(read.rows.size());
-        std::iota(order.begin(), order.end(), 0);
-    } else {
+    if (!engineOrders)
         order = latestFirst(c.db(), read);
-    }
-    QVector<QVariantList> lines = linesOf(c.db(), read, order);
+    QVector<QVariantList> lines = linesOf(c.db(), read, engineOrders ? nullptr : &order);
     return DataSet({u"IdMain"_s, u"ID_Input"_s, u"WorkName"_s, u"Id_WokInput"_s, u"PaperNum"_s, u"DocDate"_s,
                     u"Id_Acc"_s, u"NameAcc"_s, u"FeePure"_s, u"WorkDate"_s, u"IDSaller"_s},
                    std::move(lines));

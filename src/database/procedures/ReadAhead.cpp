@@ -1,0 +1,261 @@
+#include "database/procedures/ReadAhead.h"
+
+#include "platform/data/DbError.h"
+#include "platform/data/PreparedStatement.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ReadAhead {
+
+namespace {
+
+// The rows a chunk holds.
+constexpr int kChunkRows = 2048;
+
+// The columns' places among a chunk's whole numbers or its texts.
+struct Layout
+{
+    explicit Layout(const QList<Read> &columns)
+    {
+        for (const Read read : columns)
+            places.push_back(read == Read::Whole ? wholes++ : texts++);
+        reads = columns;
+    }
+
+    QList<Read> reads;
+    std::vector<int> places;
+    int wholes = 0;
+    int texts = 0;
+};
+
+// Rows copied from the engine's rows, their texts one after another in one
+// string.
+struct Chunk
+{
+    struct Text
+    {
+        size_t start = 0;
+        qsizetype size = -1;   // -1: null
+    };
+
+    void clear()
+    {
+        rows = 0;
+        wholes.clear();
+        texts.clear();
+        bytes.clear();
+    }
+
+    void add(const PreparedStatement &s, const Layout &layout)
+    {
+        for (int c = 0; c < int(layout.reads.size()); ++c) {
+            if (layout.reads.at(c) == Read::Whole) {
+                wholes.push_back(s.integer(c));
+                continue;
+            }
+            const QByteArrayView text = s.utf8(c);
+            if (text.isNull()) {
+                texts.push_back({});
+                continue;
+            }
+            texts.push_back({bytes.size(), text.size()});
+            bytes.append(text.data(), size_t(text.size()));
+        }
+        ++rows;
+    }
+
+    int rows = 0;
+    std::vector<qint64> wholes;
+    std::vector<Text> texts;
+    std::string bytes;
+};
+
+class ChunkRow : public DirectQuery::Row
+{
+public:
+    explicit ChunkRow(const Layout &layout) : m_layout(layout) {}
+
+    void at(const Chunk *chunk, int row)
+    {
+        m_chunk = chunk;
+        m_row = row;
+    }
+
+    QVariant value(int column) const override
+    {
+        if (m_layout.reads.at(column) == Read::Whole)
+            return QVariant(qlonglong(integer(column)));
+        const QByteArrayView text = utf8(column);
+        return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(text));
+    }
+
+    qint64 integer(int column) const override
+    {
+        return m_chunk->wholes[size_t(m_row * m_layout.wholes + m_layout.places[size_t(column)])];
+    }
+
+    QByteArrayView utf8(int column) const override
+    {
+        const Chunk::Text &text = m_chunk->texts[size_t(m_row * m_layout.texts + m_layout.places[size_t(column)])];
+        if (text.size < 0)
+            return QByteArrayView();
+        return QByteArrayView(m_chunk->bytes.data() + text.start, text.size);
+    }
+
+private:
+    const Layout &m_layout;
+    const Chunk *m_chunk = nullptr;
+    int m_row = 0;
+};
+
+// The chunks between the worker and the caller: the read ones in order, the
+// ones handed back for use again, and how the walk ended.
+class Handover
+{
+public:
+    // The worker's next chunk to fill; nullptr once the caller has stopped.
+    std::unique_ptr<Chunk> empty()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_stopped)
+            return nullptr;
+        if (m_empty.empty())
+            return std::make_unique<Chunk>();
+        std::unique_ptr<Chunk> chunk = std::move(m_empty.back());
+        m_empty.pop_back();
+        chunk->clear();
+        return chunk;
+    }
+
+    void filled(std::unique_ptr<Chunk> chunk, bool last)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_full.push_back(std::move(chunk));
+            m_ended = last;
+        }
+        m_changed.notify_all();
+    }
+
+    void failed(std::exception_ptr error)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_error = std::move(error);
+            m_ended = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // The caller's next chunk; nullptr after the last. The worker's error,
+    // once the chunks before it are read, is thrown here.
+    std::unique_ptr<Chunk> next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_full.empty() || m_ended; });
+        if (m_full.empty()) {
+            if (m_error)
+                std::rethrow_exception(m_error);
+            return nullptr;
+        }
+        std::unique_ptr<Chunk> chunk = std::move(m_full.front());
+        m_full.pop_front();
+        return chunk;
+    }
+
+    void read(std::unique_ptr<Chunk> chunk)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_empty.push_back(std::move(chunk));
+    }
+
+    void stop()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Chunk>> m_full;
+    std::vector<std::unique_ptr<Chunk>> m_empty;
+    std::exception_ptr m_error;
+    bool m_ended = false;
+    bool m_stopped = false;
+};
+
+void fill(PreparedStatement &statement, const Layout &layout, Handover &handover)
+{
+    try {
+        while (std::unique_ptr<Chunk> chunk = handover.empty()) {
+            while (chunk->rows < kChunkRows && statement.next())
+                chunk->add(statement, layout);
+            const bool last = chunk->rows < kChunkRows;
+            handover.filled(std::move(chunk), last);
+            if (last)
+                return;
+        }
+    } catch (...) {
+        handover.failed(std::current_exception());
+    }
+}
+
+// The worker stopped and waited for, however the caller's walk ends.
+class Worker
+{
+public:
+    Worker(PreparedStatement &statement, const Layout &layout, Handover &handover)
+        : m_handover(handover), m_thread([&statement, &layout, &handover] { fill(statement, layout, handover); })
+    {
+    }
+
+    ~Worker()
+    {
+        m_handover.stop();
+        m_thread.join();
+    }
+
+private:
+    Handover &m_handover;
+    std::thread m_thread;
+};
+
+} // namespace
+
+void each(Database &db, const QString &sql, const QVariantMap &params, const QList<Read> &columns,
+          const std::function<void(const DirectQuery::Row &)> &row)
+{
+    std::unique_ptr<PreparedStatement> statement;
+    try {
+        QVariantList values;
+        statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
+        statement->runRowByRow(values);
+    } catch (const DbError &) {
+        statement.reset();
+    }
+    if (!statement) {
+        DirectQuery::each(db, sql, params, row);
+        return;
+    }
+    const Layout layout(columns);
+    Handover handover;
+    const Worker worker(*statement, layout, handover);
+    ChunkRow current(layout);
+    while (std::unique_ptr<Chunk> chunk = handover.next()) {
+        for (int r = 0; r < chunk->rows; ++r) {
+            current.at(chunk.get(), r);
+            row(current);
+        }
+        handover.read(std::move(chunk));
+    }
+}
+
+} // namespace ReadAhead
