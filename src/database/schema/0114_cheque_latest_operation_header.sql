@@ -22,16 +22,14 @@ CREATE TRIGGER MainChek_LatestHeader_Delete AFTER DELETE ON MainChek BEGIN UPDAT
 {{END}}
 
 {{POSTGRES}}
--- A line's own columns are set as it is written; headers added or removed
--- touch their lines once a statement (a bulk write is one), an edited header
--- once a header whose kind or voucher changed.
+-- Each a row at a time, so that every header finds its lines through the
+-- index of the movement rows, however many headers a statement writes.
 CREATE FUNCTION ChequeLine_KeepLatestHeader() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN SELECT h.id, h.ID_Input, h.ID_Doc INTO NEW.LastOpHeader, NEW.LastOpKind, NEW.LastOpDoc FROM MainChek h WHERE h.id = NEW.LastOpMain; IF NOT FOUND THEN NEW.LastOpHeader := 0; NEW.LastOpKind := 0; NEW.LastOpDoc := 0; END IF; RETURN NEW; END $$;
-CREATE FUNCTION ChequeHeader_ShowOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 l SET LastOpHeader = h.id, LastOpKind = h.ID_Input, LastOpDoc = h.ID_Doc FROM changed h, RowChekLv02 m WHERE m.Id_Main = h.id AND l.ID = m.Id_Source AND l.LastOpMain = h.id; RETURN NULL; END $$;
-CREATE FUNCTION ChequeHeader_ForgetOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 l SET LastOpHeader = 0, LastOpKind = 0, LastOpDoc = 0 FROM changed h, RowChekLv02 m WHERE m.Id_Main = h.id AND l.ID = m.Id_Source AND l.LastOpMain = h.id; RETURN NULL; END $$;
-CREATE FUNCTION ChequeHeader_ShowEditOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 SET LastOpKind = NEW.ID_Input, LastOpDoc = NEW.ID_Doc WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = NEW.id) AND LastOpMain = NEW.id; RETURN NULL; END $$;
+CREATE FUNCTION ChequeHeader_ShowOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 SET LastOpHeader = NEW.id, LastOpKind = NEW.ID_Input, LastOpDoc = NEW.ID_Doc WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = NEW.id) AND LastOpMain = NEW.id; RETURN NULL; END $$;
+CREATE FUNCTION ChequeHeader_ForgetOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 SET LastOpHeader = 0, LastOpKind = 0, LastOpDoc = 0 WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = OLD.id) AND LastOpMain = OLD.id; RETURN NULL; END $$;
 CREATE TRIGGER RowChekLv01_LatestHeader_Insert BEFORE INSERT ON RowChekLv01 FOR EACH ROW WHEN (NEW.LastOpMain <> 0) EXECUTE FUNCTION ChequeLine_KeepLatestHeader();
 CREATE TRIGGER RowChekLv01_LatestHeader_Update BEFORE UPDATE OF LastOpMain ON RowChekLv01 FOR EACH ROW WHEN (NEW.LastOpMain IS DISTINCT FROM OLD.LastOpMain) EXECUTE FUNCTION ChequeLine_KeepLatestHeader();
-CREATE TRIGGER MainChek_LatestHeader_Insert AFTER INSERT ON MainChek REFERENCING NEW TABLE AS changed FOR EACH STATEMENT EXECUTE FUNCTION ChequeHeader_ShowOnLatestLines();
-CREATE TRIGGER MainChek_LatestHeader_Update AFTER UPDATE OF ID_Input, ID_Doc ON MainChek FOR EACH ROW WHEN (NEW.ID_Input IS DISTINCT FROM OLD.ID_Input OR NEW.ID_Doc IS DISTINCT FROM OLD.ID_Doc) EXECUTE FUNCTION ChequeHeader_ShowEditOnLatestLines();
-CREATE TRIGGER MainChek_LatestHeader_Delete AFTER DELETE ON MainChek REFERENCING OLD TABLE AS changed FOR EACH STATEMENT EXECUTE FUNCTION ChequeHeader_ForgetOnLatestLines();
+CREATE TRIGGER MainChek_LatestHeader_Insert AFTER INSERT ON MainChek FOR EACH ROW EXECUTE FUNCTION ChequeHeader_ShowOnLatestLines();
+CREATE TRIGGER MainChek_LatestHeader_Update AFTER UPDATE OF ID_Input, ID_Doc ON MainChek FOR EACH ROW WHEN (NEW.ID_Input IS DISTINCT FROM OLD.ID_Input OR NEW.ID_Doc IS DISTINCT FROM OLD.ID_Doc) EXECUTE FUNCTION ChequeHeader_ShowOnLatestLines();
+CREATE TRIGGER MainChek_LatestHeader_Delete AFTER DELETE ON MainChek FOR EACH ROW EXECUTE FUNCTION ChequeHeader_ForgetOnLatestLines();
 {{END}}
