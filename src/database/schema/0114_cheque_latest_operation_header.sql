@@ -22,11 +22,13 @@ CREATE TRIGGER MainChek_LatestHeader_Delete AFTER DELETE ON MainChek BEGIN UPDAT
 {{END}}
 
 {{POSTGRES}}
--- Each a row at a time, so that every header finds its lines through the
--- index of the movement rows, however many headers a statement writes.
+-- Each a row at a time, every header's lines found through the index of the
+-- movement rows and each line by its id: a join of the lines to the movement
+-- rows planned before the tables' statistics are gathered scans every line
+-- once a header.
 CREATE FUNCTION ChequeLine_KeepLatestHeader() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN SELECT h.id, h.ID_Input, h.ID_Doc INTO NEW.LastOpHeader, NEW.LastOpKind, NEW.LastOpDoc FROM MainChek h WHERE h.id = NEW.LastOpMain; IF NOT FOUND THEN NEW.LastOpHeader := 0; NEW.LastOpKind := 0; NEW.LastOpDoc := 0; END IF; RETURN NEW; END $$;
-CREATE FUNCTION ChequeHeader_ShowOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 SET LastOpHeader = NEW.id, LastOpKind = NEW.ID_Input, LastOpDoc = NEW.ID_Doc WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = NEW.id) AND LastOpMain = NEW.id; RETURN NULL; END $$;
-CREATE FUNCTION ChequeHeader_ForgetOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN UPDATE RowChekLv01 SET LastOpHeader = 0, LastOpKind = 0, LastOpDoc = 0 WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = OLD.id) AND LastOpMain = OLD.id; RETURN NULL; END $$;
+CREATE FUNCTION ChequeHeader_ShowOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE moved BIGINT; BEGIN FOR moved IN SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = NEW.id LOOP UPDATE RowChekLv01 SET LastOpHeader = NEW.id, LastOpKind = NEW.ID_Input, LastOpDoc = NEW.ID_Doc WHERE ID = moved AND LastOpMain = NEW.id; END LOOP; RETURN NULL; END $$;
+CREATE FUNCTION ChequeHeader_ForgetOnLatestLines() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE moved BIGINT; BEGIN FOR moved IN SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = OLD.id LOOP UPDATE RowChekLv01 SET LastOpHeader = 0, LastOpKind = 0, LastOpDoc = 0 WHERE ID = moved AND LastOpMain = OLD.id; END LOOP; RETURN NULL; END $$;
 CREATE TRIGGER RowChekLv01_LatestHeader_Insert BEFORE INSERT ON RowChekLv01 FOR EACH ROW WHEN (NEW.LastOpMain <> 0) EXECUTE FUNCTION ChequeLine_KeepLatestHeader();
 CREATE TRIGGER RowChekLv01_LatestHeader_Update BEFORE UPDATE OF LastOpMain ON RowChekLv01 FOR EACH ROW WHEN (NEW.LastOpMain IS DISTINCT FROM OLD.LastOpMain) EXECUTE FUNCTION ChequeLine_KeepLatestHeader();
 CREATE TRIGGER MainChek_LatestHeader_Insert AFTER INSERT ON MainChek FOR EACH ROW EXECUTE FUNCTION ChequeHeader_ShowOnLatestLines();
