@@ -89,6 +89,12 @@ public:
             "SELECT Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, ID_Input, IDStore, CostRule, InpQty, OutQty, "
             "Qty02, OwnFee, InpRowFee, OutRowFee, RemainQty, RemainQty02, RemainRowFee, AvgFee, PairRowid "
             "FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid"));
+        return asText(rows);
+    }
+
+    // Each row as one text, its cells between bars.
+    static QStringList asText(const DataSet &rows)
+    {
         QStringList out;
         for (const QVariantList &row : rows.allRows()) {
             QStringList cells;

@@ -1,4 +1,5 @@
 #include "database/CompanySchema.h"
+#include "database/goods/StockLedger.h"
 #include "platform/data/EngineTest.h"
 #include "platform/data/SchemaRunner.h"
 
@@ -84,14 +85,7 @@ protected:
             "CostRule, InpQty, OutQty, Qty02, OwnFee, InpRowFee, OutRowFee, RemainQty, RemainQty02, RemainRowFee, "
             "AvgFee, PairRowid FROM StuffKardex "
             "ORDER BY YearsID, Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, SameKeyNo"));
-        QStringList out;
-        for (const QVariantList &row : rows.allRows()) {
-            QStringList cells;
-            for (const QVariant &v : row)
-                cells << v.toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
+        return StockLedger::asText(rows);
     }
 
     static QStringList expected()
