@@ -5,7 +5,6 @@
 #include "platform/data/SchemaRunner.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -157,56 +156,17 @@ protected:
         }
     }
 
-    // The rows of a statement, their columns joined by '|'.
-    QStringList joined(const QString &sql)
+    // "line|latest operation|its period" as every line keeps them.
+    QStringList stored()
     {
         QStringList out;
-        for (const QVariantList &row : db().query(sql).allRows()) {
-            QStringList fields;
-            for (const QVariant &v : row)
-                fields << QString::number(v.toLongLong());
-            out << fields.join(u'|');
-        }
+        for (const QVariantList &row :
+             db().query(u"SELECT ID, LastOpMain, LastOpYears FROM RowChekLv01 ORDER BY ID"_s).allRows())
+            out << u"%1|%2|%3"_s.arg(row.at(0).toLongLong()).arg(row.at(1).toLongLong()).arg(row.at(2).toLongLong());
         return out;
     }
 
-    // "line|latest operation|its period|its header|kind|voucher" as every
-    // line keeps them.
-    QStringList stored()
-    {
-        return joined(u"SELECT ID, LastOpMain, LastOpYears, LastOpHeader, LastOpKind, LastOpDoc FROM RowChekLv01 "
-                      "ORDER BY ID"_s);
-    }
-
-    // "line|header|kind|voucher" of every line's latest operation: as the
-    // line keeps them, and as the header of its latest operation says.
-    QStringList keptHeaders()
-    {
-        return joined(u"SELECT ID, LastOpHeader, LastOpKind, LastOpDoc FROM RowChekLv01 ORDER BY ID"_s);
-    }
-
-    QStringList lookedUpHeaders()
-    {
-        return joined(u"SELECT Lv01.ID, COALESCE(lo.id, 0), COALESCE(lo.ID_Input, 0), COALESCE(lo.ID_Doc, 0) "
-                      "FROM RowChekLv01 Lv01 LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain ORDER BY Lv01.ID"_s);
-    }
-
     void forgetStored() { db().exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0"_s); }
-
-    // The statement of an upgrade script that fills what the lines keep.
-    QString upgradeFill(int version)
-    {
-        QStringList fills;
-        for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
-            if (script.version != version)
-                continue;
-            for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
-                if (statement.trimmed().startsWith(u"UPDATE RowChekLv01"_s))
-                    fills << statement;
-        }
-        EXPECT_EQ(fills.size(), 1) << "upgrade " << version;
-        return fills.value(0);
-    }
 
     // The operations of the fixture, the last three deleted one by one.
     void operateAndDelete(const std::function<void(const std::string &)> &check)
@@ -243,71 +203,25 @@ TEST_P(ChequeLatestOperationTest, ListsShowWhatTheMovementRowsSay)
 // movement rows alone.
 TEST_P(ChequeLatestOperationTest, KeptLatestEqualsTheUpgradeAndARecount)
 {
-    const QString latest = upgradeFill(103);
-    const QString header = upgradeFill(114);
-    ASSERT_FALSE(latest.isEmpty() || header.isEmpty());
+    QStringList fills;
+    for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
+        if (script.version != 103)
+            continue;
+        for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
+            if (statement.trimmed().startsWith(u"UPDATE RowChekLv01"_s))
+                fills << statement;
+    }
+    ASSERT_EQ(fills.size(), 1);
     operateAndDelete([&, this](const std::string &when) {
         const QStringList kept = stored();
-        EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << when;
         forgetStored();
-        db().exec(latest);
-        EXPECT_EQ(stored(), kept) << when << ": the upgrade of the latest operation";
-        db().exec(u"UPDATE RowChekLv01 SET LastOpHeader = 0, LastOpKind = 0, LastOpDoc = 0"_s);
-        db().exec(header);
-        EXPECT_EQ(stored(), kept) << when << ": the upgrade of its header";
+        db().exec(fills.first());
+        EXPECT_EQ(stored(), kept) << when << ": the upgrade";
         forgetStored();
         ChequeMovements::recountAll(db());
         EXPECT_EQ(stored(), kept) << when << ": a recount";
         expectListsRight(when);
     });
-}
-
-// What a line keeps of its latest operation's header follows the header as
-// it is edited, merged into another voucher, removed on its own or written
-// again, whichever writer does it, and the lines then moved and moved back.
-TEST_P(ChequeLatestOperationTest, KeptHeaderFollowsItsHeader)
-{
-    const qint64 a = operate(32, 1, u"1403/05/01"_s, {r1, r2, p1});
-    const qint64 b = operate(33, 1, u"1403/06/01"_s, {r1, r4});
-    const qint64 c = operate(34, 2, u"1404/01/10"_s, {r2, r3, p2});
-    const auto edit = [this](qint64 header, int kind, qint64 voucher) {
-        connection->call(u"AA_CreateEdit_MainChek"_s,
-                         {{u"@id"_s, header}, {u"@ID_Doc"_s, voucher}, {u"@DocDate"_s, u"1403/06/01"_s},
-                          {u"@PaperNum"_s, QString()}, {u"@Id_Acc"_s, 1}, {u"@IDTafsili_In"_s, 0},
-                          {u"@AccDesc"_s, QString()}, {u"@Explanation"_s, QString()}, {u"@CommericalType"_s, 1},
-                          {u"@Id_WorkUser"_s, 0}, {u"@ID_Input"_s, kind}, {u"@ProfitCent_In"_s, 0},
-                          {u"@YearsID_In"_s, 1}, {u"@IdUser"_s, 1}, {u"@Id_Work"_s, 0}});
-    };
-    const auto sql = [this](const QString &statement, const QVariantMap &values) { db().exec(statement, values); };
-    const struct
-    {
-        const char *what;
-        std::function<void()> change;
-    } changes[] = {
-        {"the latest operation's voucher made again", [&] { edit(b, 33, 901); }},
-        {"the latest operation's kind changed", [&] { edit(b, 35, 901); }},
-        {"an earlier operation's voucher made again", [&] { edit(a, 32, 902); }},
-        {"the header saved again unchanged", [&] { edit(b, 35, 901); }},
-        {"vouchers merged",
-         [&] { sql(u"UPDATE MainChek SET ID_Doc = :target WHERE ID_Doc = :other"_s, {{u"target"_s, 903}, {u"other"_s, 901}}); }},
-        {"the latest operation's header removed alone",
-         [&] { sql(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, c}}); }},
-        {"a header written again under the removed id",
-         [&] {
-             sql(u"INSERT INTO MainChek (id, ID_Input, Id_Acc, DocDate, YearsID, ID_Doc) "
-                 "VALUES (:id, 37, 1, '1404/01/10', 2, 904)"_s,
-                 {{u"id"_s, c}});
-         }},
-        {"the lines moved again", [&] { operate(36, 2, u"1404/02/01"_s, {r1, r2, p2}); }},
-        {"an operation deleted", [&] { remove(b); }},
-        {"the latest operation deleted", [&] { remove(c); }},
-    };
-    EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << "after the operations";
-    for (const auto &step : changes) {
-        step.change();
-        EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << step.what;
-        expectListsRight(step.what);
-    }
 }
 
 VARDA_ON_BOTH_ENGINES(ChequeLatestOperationTest);

@@ -10,9 +10,7 @@ class Database;
 // here only. Each cheque line keeps the operation that moved it last (the
 // highest operation header among its movement rows, 0 when none) and that
 // movement's financial year, which the cheque lists show on every line; both
-// change with the rows, in the caller's transaction. What a line keeps of
-// that operation's header (LastOpHeader, LastOpKind, LastOpDoc) follows
-// LastOpMain and the header by the database's own triggers.
+// change with the rows, in the caller's transaction.
 class ChequeMovements
 {
 public:
