@@ -51,16 +51,24 @@ DataSet read(Database &db, const QString &sql, const QVariantMap &params)
     }
 }
 
-void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
+std::unique_ptr<PreparedStatement> started(Database &db, const QString &sql, const QVariantMap &params, Rows rows)
 {
-    std::unique_ptr<PreparedStatement> statement;
     try {
         QVariantList values;
-        statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        statement->run(values);
+        auto statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
+        if (rows == Rows::OneByOne)
+            statement->runRowByRow(values);
+        else
+            statement->run(values);
+        return statement;
     } catch (const DbError &) {
-        statement.reset();
+        return nullptr;
     }
+}
+
+void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row)
+{
+    const std::unique_ptr<PreparedStatement> statement = started(db, sql, params, Rows::All);
     if (!statement) {
         for (const QVariantList &values : db.query(sql, params).allRows())
             row(ListRow(values));

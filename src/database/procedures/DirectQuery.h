@@ -8,9 +8,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class Database;
+class PreparedStatement;
 
 // A long list read straight from the engine: the statement is prepared on
 // the connection's own handle (PreparedStatement) and each value is read
@@ -45,5 +47,11 @@ private:
 // from them without a copy of every row first. When the direct way fails
 // before the first row, the rows come from Database as read() does.
 void each(Database &db, const QString &sql, const QVariantMap &params, const std::function<void(const Row &)> &row);
+
+// The statement prepared on the connection's own handle and run, its rows
+// all read (run) or taken as the engine sends them (runRowByRow); nullptr
+// when the direct way fails, for the caller to read through Database.
+enum class Rows { All, OneByOne };
+std::unique_ptr<PreparedStatement> started(Database &db, const QString &sql, const QVariantMap &params, Rows rows);
 
 } // namespace DirectQuery

@@ -1,6 +1,5 @@
 #include "database/procedures/ReadAhead.h"
 
-#include "platform/data/DbError.h"
 #include "platform/data/PreparedStatement.h"
 
 #include <condition_variable>
@@ -233,14 +232,8 @@ private:
 void each(Database &db, const QString &sql, const QVariantMap &params, const QList<Read> &columns,
           const std::function<void(const DirectQuery::Row &)> &row)
 {
-    std::unique_ptr<PreparedStatement> statement;
-    try {
-        QVariantList values;
-        statement = std::make_unique<PreparedStatement>(db, PreparedStatement::positional(sql, params, values));
-        statement->runRowByRow(values);
-    } catch (const DbError &) {
-        statement.reset();
-    }
+    const std::unique_ptr<PreparedStatement> statement =
+        DirectQuery::started(db, sql, params, DirectQuery::Rows::OneByOne);
     if (!statement) {
         DirectQuery::each(db, sql, params, row);
         return;
