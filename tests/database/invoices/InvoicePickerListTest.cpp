@@ -51,11 +51,12 @@ protected:
                   {{u"m"_s, main}, {u"f"_s, fee}, {u"c"_s, count}});
     }
 
-    DataSet picked(const QString &kinds)
+    // The list of the kinds, of the documents dated from .. to when given.
+    DataSet picked(const QString &kinds, const QString &from = {}, const QString &to = {})
     {
         return connection->call(u"AV_ReportOnlyMainWorkStuff"_s,
-                                {{u"@IdMain"_s, 0}, {u"@IdAcc_In"_s, 0}, {u"@DocDate01"_s, QString()},
-                                 {u"@DocDate02"_s, QString()}, {u"@WorkDate01"_s, QString()},
+                                {{u"@IdMain"_s, 0}, {u"@IdAcc_In"_s, 0}, {u"@DocDate01"_s, from},
+                                 {u"@DocDate02"_s, to}, {u"@WorkDate01"_s, QString()},
                                  {u"@WorkDate02"_s, QString()}, {u"@IDSaller"_s, 0}, {u"@Ts4Print_In"_s, 0},
                                  {u"@IdStatus_In"_s, 0}, {u"@IDInput_Str"_s, kinds}, {u"@YearsID_In"_s, kYears}});
     }
@@ -209,6 +210,83 @@ TEST_P(InvoicePickerListTest, EveryColumnIsTheHeadersOwnAndTyped)
                 << k.kinds.toStdString() << ' ' << r;
         }
     }
+}
+
+// A period bounded by both its dates lists the lines the unbounded list
+// holds within it, in the same order and of the same values and types,
+// whether it is long (read in two halves at once on SQLite, the day in its
+// middle in the earlier half), two days long, one day, or given backwards.
+TEST_P(InvoicePickerListTest, ABoundedPeriodListsTheWholeListsLinesWithinIt)
+{
+    for (int i = 0; i < 60; ++i) {
+        const qint64 id = header(i % 4 == 0 ? 15 : 6, u"1403/03/%1"_s.arg(1 + i % 20, 2, 10, QLatin1Char('0')),
+                                 kYears, i % 3 == 0 ? 7999 : 7001 + i % 2);
+        if (i % 5 == 0)
+            row(id, 100 + i, 2);
+    }
+    db().exec(u"UPDATE MainWorkOnStuff SET PaperNum = 'P' || id, WorkDate = '1403/04/0' || (id % 7), "
+              "IDSaller = id % 3"_s);
+    const struct
+    {
+        QString kinds;
+        QString from;
+        QString to;
+    } cases[] = {{u"6"_s, u"1403/01/01"_s, u"1403/12/29"_s}, {u"6"_s, u"1403/03/02"_s, u"1403/03/18"_s},
+                 {u"6,15"_s, u"1403/03/05"_s, u"1403/03/15"_s}, {u"6"_s, u"1403/03/07"_s, u"1403/03/08"_s},
+                 {u"6"_s, u"1403/03/07"_s, u"1403/03/07"_s},  {u"6"_s, u"1403/03/15"_s, u"1403/03/05"_s},
+                 {QString(), u"1403/02/01"_s, u"1403/03/10"_s}};
+    for (const auto &c : cases) {
+        const QString name = c.kinds + u' ' + c.from + u' ' + c.to;
+        const DataSet whole = picked(c.kinds);
+        const int date = whole.fieldIndex(u"DocDate"_s);
+        QVector<QVariantList> within;
+        for (const QVariantList &line : whole.allRows())
+            if (line.at(date).toString() >= c.from && line.at(date).toString() <= c.to)
+                within.append(line);
+        const DataSet bounded = picked(c.kinds, c.from, c.to);
+        ASSERT_EQ(bounded.allRows().size(), within.size()) << name.toStdString();
+        for (qsizetype r = 0; r < within.size(); ++r)
+            for (int f = 0; f < bounded.FieldCount(); ++f) {
+                EXPECT_EQ(bounded.allRows().at(r).at(f), within.at(r).at(f)) << name.toStdString() << ' ' << r << ' ' << f;
+                EXPECT_EQ(bounded.allRows().at(r).at(f).metaType(), within.at(r).at(f).metaType())
+                    << name.toStdString() << ' ' << r << ' ' << f;
+            }
+    }
+}
+
+// A header written by the caller's transaction and not yet committed is
+// listed in a bounded period too, in either half of it.
+TEST_P(InvoicePickerListTest, AHeaderNotYetCommittedIsListed)
+{
+    db().beginTransaction();
+    const qint64 early = header(6, u"1403/01/02"_s, kYears, 7001);
+    const qint64 late = header(6, u"1403/11/02"_s, kYears, 7001);
+    const DataSet list = picked(u"6"_s, u"1403/01/01"_s, u"1403/12/29"_s);
+    db().rollback();
+    const int id = list.fieldIndex(u"IdMain"_s);
+    QList<qint64> ids;
+    for (const QVariantList &line : list.allRows())
+        ids.append(line.at(id).toLongLong());
+    EXPECT_EQ(ids, (QList<qint64>{late, stored, empty, early}));
+}
+
+// The planner's settings the list changes for its read of the headers are
+// as they were once it is read, for what the caller's transaction runs
+// next.
+TEST_P(InvoicePickerListTest, TheCallersTransactionKeepsItsPlannerSettings)
+{
+    if (!db().dialect().isPostgres())
+        GTEST_SKIP() << "SQLite has no such settings";
+    const QStringList settings{u"max_parallel_workers_per_gather"_s, u"parallel_setup_cost"_s,
+                               u"parallel_tuple_cost"_s};
+    db().beginTransaction();
+    for (const QString &setting : settings)
+        db().scalar(u"SELECT set_config(:s, '7', true)"_s, {{u"s"_s, setting}});
+    EXPECT_EQ(picked(u"6"_s, u"1403/01/01"_s, u"1403/12/29"_s).allRows().size(), 2);
+    for (const QString &setting : settings)
+        EXPECT_EQ(db().scalar(u"SELECT current_setting(:s)"_s, {{u"s"_s, setting}}).toString(), u"7"_s)
+            << setting.toStdString();
+    db().rollback();
 }
 
 VARDA_ON_BOTH_ENGINES(InvoicePickerListTest);
