@@ -8,13 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The three settings for the rest of the transaction.
-void set(Database &db, const QVariant &workers, const QVariant &setup, const QVariant &tuple)
+// The two settings for the rest of the transaction.
+void set(Database &db, const QVariant &workers, const QVariant &tupleCost)
 {
     db.query(u"SELECT set_config('max_parallel_workers_per_gather', CAST(:workers AS TEXT), true), "
-             "set_config('parallel_setup_cost', CAST(:setup AS TEXT), true), "
              "set_config('parallel_tuple_cost', CAST(:tuple AS TEXT), true)"_s,
-             {{u"workers"_s, workers}, {u"setup"_s, setup}, {u"tuple"_s, tuple}});
+             {{u"workers"_s, workers}, {u"tuple"_s, tupleCost}});
 }
 
 } // namespace
@@ -23,18 +22,18 @@ ParallelScan::ParallelScan(Database &db, int workers) : m_db(db)
 {
     if (!db.dialect().isPostgres())
         return;
-    const DataSet before = db.query(u"SELECT current_setting('max_parallel_workers_per_gather'), "
-                                    "current_setting('parallel_setup_cost'), current_setting('parallel_tuple_cost')"_s);
+    const DataSet before = db.query(
+        u"SELECT current_setting('max_parallel_workers_per_gather'), current_setting('parallel_tuple_cost')"_s);
     m_before = before.allRows().value(0);
-    set(db, QString::number(workers), u"0"_s, u"0"_s);
+    set(db, QString::number(workers), u"0"_s);
 }
 
 ParallelScan::~ParallelScan()
 {
-    if (m_before.size() != 3)
+    if (m_before.size() != 2)
         return;
     try {
-        set(m_db, m_before.at(0), m_before.at(1), m_before.at(2));
+        set(m_db, m_before.at(0), m_before.at(1));
     } catch (...) {
         // A failed transaction drops its settings with it.
     }

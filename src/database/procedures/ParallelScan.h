@@ -5,12 +5,13 @@
 class Database;
 
 // On PostgreSQL, the statements run while this lives may scan a large table
-// with up to `workers` workers beside the server's own process, however
-// little the planner thinks they gain: it counts every row handed over by a
-// worker as dear, and so reads a period's headers, most rows of a wide
-// table, alone. The settings hold for the transaction only and are put back
-// as they were when this goes, for what the caller's transaction runs next.
-// On SQLite it does nothing.
+// with up to `workers` workers beside the server's own process, although
+// the planner counts every row a worker hands over as dear and so reads a
+// period's headers, most rows of a wide table, alone. Starting the workers
+// is still counted: a statement that reads few rows is run alone. The
+// settings hold for the transaction only and are put back as they were
+// when this goes, for what the caller's transaction runs next. On SQLite it
+// does nothing.
 class ParallelScan
 {
 public:

@@ -277,8 +277,7 @@ TEST_P(InvoicePickerListTest, TheCallersTransactionKeepsItsPlannerSettings)
 {
     if (!db().dialect().isPostgres())
         GTEST_SKIP() << "SQLite has no such settings";
-    const QStringList settings{u"max_parallel_workers_per_gather"_s, u"parallel_setup_cost"_s,
-                               u"parallel_tuple_cost"_s};
+    const QStringList settings{u"max_parallel_workers_per_gather"_s, u"parallel_tuple_cost"_s};
     db().beginTransaction();
     for (const QString &setting : settings)
         db().scalar(u"SELECT set_config(:s, '7', true)"_s, {{u"s"_s, setting}});

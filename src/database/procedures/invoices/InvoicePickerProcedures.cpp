@@ -9,9 +9,9 @@
 #include "database/procedures/SideConnection.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SqlDialect.h"
-#include "platform/data/DbError.h"
 #include "platform/data/TextPool.h"
 #include "platform/dates/SolarCalendar.h"
 
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <future>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -167,9 +168,10 @@ Listed readLines(Database &db, const QString &sql, const QVariantMap &params, in
 }
 
 // The lines' places in the order "date descending, then id descending",
-// the dates compared as the engine compares them: each line sorts on its
-// date's place among the distinct dates, which the engine orders, and its
-// id.
+// the dates compared as the engine compares them: each line goes among the
+// lines of its date's place among the distinct dates, which the engine
+// orders, the latest first, in one pass over the lines; the few hundred
+// lines of each date are then put by id.
 std::vector<int> latestFirst(Database &db, const Listed &read)
 {
     const EngineTextOrder order(db, QSet<QString>(read.dates.cbegin(), read.dates.cend()));
@@ -177,23 +179,20 @@ std::vector<int> latestFirst(Database &db, const Listed &read)
     places.reserve(size_t(read.dates.size()));
     for (const QString &date : read.dates)
         places.push_back(order.placeOf(date));
-    struct Key
-    {
-        int place;
-        qint64 id;
-        int line;
-    };
-    std::vector<Key> keys;
-    keys.reserve(read.datePlaces.size());
+    // A date the engine did not place (none is) would come after every other.
+    const int latest = places.empty() ? 0 : *std::max_element(places.cbegin(), places.cend());
+    const auto dateOf = [&](size_t line) { return size_t(latest - places[size_t(read.datePlaces[line])]); };
+    std::vector<int> starts(size_t(latest) + 3, 0);
     for (size_t i = 0; i < read.datePlaces.size(); ++i)
-        keys.push_back({places[size_t(read.datePlaces[i])], read.ids[i], int(i)});
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        return a.place != b.place ? a.place > b.place : a.id > b.id;
-    });
-    std::vector<int> sorted;
-    sorted.reserve(keys.size());
-    for (const Key &k : keys)
-        sorted.push_back(k.line);
+        ++starts[dateOf(i) + 1];
+    std::partial_sum(starts.cbegin(), starts.cend(), starts.begin());
+    std::vector<int> sorted(read.datePlaces.size());
+    std::vector<int> next(starts.cbegin(), starts.cend() - 1);
+    for (size_t i = 0; i < read.datePlaces.size(); ++i)
+        sorted[size_t(next[dateOf(i)]++)] = int(i);
+    for (size_t d = 0; d + 1 < starts.size(); ++d)
+        std::sort(sorted.begin() + starts[d], sorted.begin() + starts[d + 1],
+                  [&read](int a, int b) { return read.ids[size_t(a)] > read.ids[size_t(b)]; });
     return sorted;
 }
 
@@ -220,25 +219,21 @@ void completeAmounts(Database &db, Listed &read)
 // The answer's lines in the given order (none: as read), each with its
 // counterparty's name, each name read once: the headers' own query then
 // joins nothing and its cost stays low enough for the engine to run it
-// plainly.
+// plainly. The names are put in the order the lines were made, one after
+// the other in memory; the lines are then put in order whole, their values
+// untouched.
 QVector<QVariantList> linesOf(Database &db, Listed &read, const std::vector<int> *order)
 {
     const KeyedLookup names(db, u"SELECT k.id, COALESCE(a.nameacc, '') FROM k LEFT JOIN MainAcc a ON a.id = k.id"_s,
                             {}, read.distinctAccounts);
-    const auto named = [&](int i) -> QVariantList && {
-        QVariantList &line = read.lines[i];
-        line[LName] = names.valuesOf(read.accounts[size_t(i)]).value(0);
-        return std::move(line);
-    };
-    if (!order) {
-        for (qsizetype i = 0; i < read.lines.size(); ++i)
-            named(int(i));
+    for (qsizetype i = 0; i < read.lines.size(); ++i)
+        read.lines[i][LName] = names.valuesOf(read.accounts[size_t(i)]).value(0);
+    if (!order)
         return std::move(read.lines);
-    }
     QVector<QVariantList> lines;
     lines.reserve(qsizetype(order->size()));
     for (int i : *order)
-        lines.append(named(i));
+        lines.append(std::move(read.lines[i]));
     return lines;
 }
 
