@@ -2,6 +2,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/RowsReadAhead.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
@@ -814,23 +815,50 @@ QList<PreparedStatement::FixedColumn> installmentFixedColumns(Database &db, QLis
     return ConstantColumns::read(db, u"SELECT "_s + select.join(u", "_s), fixed);
 }
 
+// The installment list's columns that hold texts; the others hold whole
+// numbers, and none of them is ever null.
+bool isInstallmentText(const QByteArray &name)
+{
+    static const QSet<QByteArray> texts{"DocDate", "PaperNum", "Mn_AccDesc", "WorkDate", "DateLastWork",
+                                        "Lv01_Explanation"};
+    return texts.contains(name);
+}
+
+// The lines of the statement, its columns the installment list's read with
+// each line, then LastOpMain, with the fixed columns in their places. On
+// PostgreSQL the lines are made as the server sends them; on SQLite the
+// engine steps through them on a worker while they are made (RowsReadAhead).
+DataSet readInstallments(Database &db, const QString &sql, const QVariantMap &values,
+                         const QList<PreparedStatement::FixedColumn> &fixed)
+{
+    if (db.dialect().isPostgres()) {
+        QVariantList bound;
+        PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
+        return statement.readAllAsSent(bound, fixed);
+    }
+    using ReadAhead::Read;
+    QList<RowsReadAhead::Column> columns;
+    for (const LineColumn &c : kLineColumns)
+        if (installmentLineColumn(c) && !isConstant(c))
+            columns.append({QString::fromLatin1(c.name), isInstallmentText(c.name) ? Read::Text : Read::Whole});
+    columns.append({u"LastOpMain"_s, Read::Whole});
+    return RowsReadAhead::read(db, sql, values, columns, fixed);
+}
+
 // The installments the report's filters pick, with the list's columns, in
-// the engine's order, made as the engine sends them. Few installments have
-// been moved by an operation: the columns of their latest operations are
-// read once for each operation rather than joined to every line.
+// the engine's order. Few installments have been moved by an operation: the
+// columns of their latest operations are read once for each operation
+// rather than joined to every line.
 DataSet installmentLines(ProcedureContext &c)
 {
     QList<int> operationPlaces;
     const QList<PreparedStatement::FixedColumn> fixed = installmentFixedColumns(c.db(), operationPlaces);
     const Conditions w = reportConditions(c, true);
-    QVariantList bound;
     // Each line's latest operation comes last, after the list's columns.
-    PreparedStatement statement(
-        c.db(), PreparedStatement::positional(selectOf(false, installmentLineColumn)
-                                                  + u", Lv01.LastOpMain AS LastOpMain "_s
-                                                  + QString::fromUtf8(kLineSources) + u"WHERE (1 = 1)"_s + w.sql(),
-                                              w.values(), bound));
-    DataSet lines = statement.readAllAsSent(bound, fixed);
+    DataSet lines = readInstallments(c.db(),
+                                     selectOf(false, installmentLineColumn) + u", Lv01.LastOpMain AS LastOpMain "_s
+                                         + QString::fromUtf8(kLineSources) + u"WHERE (1 = 1)"_s + w.sql(),
+                                     w.values(), fixed);
     QStringList columns = lines.fieldNames();
     const ColumnsByKey operations(int(columns.size()) - 1, operationPlaces);
     QVector<QVariantList> rows = std::move(lines).allRows();
