@@ -466,10 +466,15 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
         keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), MemoryTable::wholeNumberOf(rows.at(i).at(line)), i});
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+    const auto before = [](const Key &a, const Key &b) {
         const int byDate = a.dueDate.compare(b.dueDate);
         return byDate != 0 ? byDate < 0 : a.line < b.line;
-    });
+    };
+    // Lines found through the index of their due dates come in that order
+    // already.
+    if (std::is_sorted(keys.cbegin(), keys.cend(), before))
+        return;
+    std::sort(keys.begin(), keys.end(), before);
     QVector<QVariantList> sorted;
     sorted.reserve(rows.size());
     for (const Key &key : keys)
