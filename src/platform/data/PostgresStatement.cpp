@@ -178,7 +178,11 @@ bool PostgresStatement::takeRow()
     }
     const bool failed = !rows && status != PGRES_COMMAND_OK;
     const QString error = failed ? QString::fromUtf8(PQresultErrorMessage(m_result)) : QString();
-    clearResult();
+    // The answer's end is kept: it names the columns of an answer of no rows.
+    if (status == PGRES_TUPLES_OK)
+        m_row = -1;
+    else
+        clearResult();
     endRows();
     if (failed)
         fail(error);

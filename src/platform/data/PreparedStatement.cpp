@@ -122,6 +122,18 @@ DataSet PreparedStatement::readAll(const QVariantList &values)
 DataSet PreparedStatement::readAll(const QVariantList &values, const QList<FixedColumn> &fixed)
 {
     run(values);
+    return rowsFrom(next(), fixed);
+}
+
+DataSet PreparedStatement::readAllAsSent(const QVariantList &values, const QList<FixedColumn> &fixed)
+{
+    runRowByRow(values);
+    // The answer's columns are known once its first row (or its end) is in.
+    return rowsFrom(next(), fixed);
+}
+
+DataSet PreparedStatement::rowsFrom(bool first, const QList<FixedColumn> &fixed)
+{
     const int count = columnCount() + int(fixed.size());
     // Where each place of a row comes from: a statement column (0 and up)
     // or a fixed column (-1 for the first, -2 for the next, ...).
@@ -141,7 +153,7 @@ DataSet PreparedStatement::readAll(const QVariantList &values, const QList<Fixed
         }
     }
     QVector<QVariantList> rows;
-    while (next()) {
+    for (bool more = first; more; more = next()) {
         const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
         QVariantList row;
         row.reserve(count);

@@ -57,6 +57,9 @@ public:
     // statement's own, which fill the other places in their order: the value
     // is given to each row as it is made, not read through the statement.
     DataSet readAll(const QVariantList &values, const QList<FixedColumn> &fixed);   // throws DbError
+    // readAll() of a long answer, its rows made as they come
+    // (runRowByRow): on PostgreSQL the server reads while the rows are made.
+    DataSet readAllAsSent(const QVariantList &values, const QList<FixedColumn> &fixed);   // throws DbError
     // The statement of a query written with ":name" placeholders, with "?"
     // in their place and the values in that order; quoted text and "::"
     // casts are left alone. A name is found with or without its ":"; one the
@@ -68,6 +71,8 @@ public:
 private:
     int columnCount() const;
     QString columnName(int column) const;
+    // The rows of the answer run, the first already read when first is true.
+    DataSet rowsFrom(bool first, const QList<FixedColumn> &fixed);
     // above: the value of the same place in the row before, whose equal
     // texts are shared (RepeatedText).
     QVariant driverValue(int column, const QVariant *above) const;

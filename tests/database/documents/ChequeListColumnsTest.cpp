@@ -138,6 +138,7 @@ TEST_P(ChequeListColumnsTest, TheNarrowListsHoldTheWholeViewsColumns)
         {"not paid, by due date", 320001, 1, 1, QString(), QString(), u"1403/10/01"_s, u"1403/12/30"_s},
         {"every status, one account", 320001, 10, 1, QString(), QString(), QString(), QString(), 1},
         {"every status, second period", 320001, 10, 2},
+        {"every status, by document date", 320001, 10, 1, u"1403/02/01"_s, u"1403/02/30"_s},
     };
     for (const Filter &f : installments)
         expectSameColumns(u"AV_ViewAllDetailOfChek_Installments"_s, f);

@@ -2,10 +2,12 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/RowsReadAhead.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
 #include "database/procedures/documents/KeptChequeDocuments.h"
+#include "database/procedures/documents/ColumnsByKey.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -138,15 +140,19 @@ bool pickerColumn(const LineColumn &c)
     return pickerShows(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
 }
 
-// "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
-// not.
-QString selectOf(bool constant, ColumnChoice chosen)
+// "sql AS name, ..." of the chosen columns that are (constant) or are not.
+QString columnsOf(bool constant, ColumnChoice chosen)
 {
     QStringList columns;
     for (const LineColumn &c : kLineColumns)
         if (isConstant(c) == constant && chosen(c))
             columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
-    return u"SELECT "_s + columns.join(u", "_s);
+    return columns.join(u", "_s);
+}
+
+QString selectOf(bool constant, ColumnChoice chosen)
+{
+    return u"SELECT "_s + columnsOf(constant, chosen);
 }
 
 const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
@@ -460,10 +466,15 @@ void sortByDueDate(QVector<QVariantList> &rows, int dueDate, int line)
     keys.reserve(size_t(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i)
         keys.push_back({DueDateKey(rows.at(i).at(dueDate).toString()), MemoryTable::wholeNumberOf(rows.at(i).at(line)), i});
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+    const auto before = [](const Key &a, const Key &b) {
         const int byDate = a.dueDate.compare(b.dueDate);
         return byDate != 0 ? byDate < 0 : a.line < b.line;
-    });
+    };
+    // Lines found through the index of their due dates come in that order
+    // already.
+    if (std::is_sorted(keys.cbegin(), keys.cend(), before))
+        return;
+    std::sort(keys.begin(), keys.end(), before);
     QVector<QVariantList> sorted;
     sorted.reserve(rows.size());
     for (const Key &key : keys)
@@ -706,6 +717,18 @@ bool showsPeriodStatus(ColumnChoice chosen)
     });
 }
 
+// The lines read, with their names, in due-date order.
+DataSet namedInDueDateOrder(Database &db, DataSet &&unnamed, qint64 years)
+{
+    DataSet lines = withAccountNames(db, std::move(unnamed));
+    const QStringList columns = lines.fieldNames();
+    const int dueDate = lines.fieldIndex(u"WorkDate"_s);
+    const int line = lines.fieldIndex(u"ID"_s);
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    sortByDueDate(rows, dueDate, line);
+    return withNames(DataSet(columns, std::move(rows)), years);
+}
+
 // The report's cheque lines with the chosen columns, in due-date order,
 // with the kind of each line's latest operation of the period asked for when
 // they show the period's status.
@@ -721,13 +744,9 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     if (period)
         values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
-    DataSet lines = readLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen);
-    const QStringList columns = lines.fieldNames();
-    const int dueDate = lines.fieldIndex(u"WorkDate"_s);
-    const int line = lines.fieldIndex(u"ID"_s);
-    QVector<QVariantList> rows = std::move(lines).allRows();
-    sortByDueDate(rows, dueDate, line);
-    return withNames(DataSet(columns, std::move(rows)), years);
+    return namedInDueDateOrder(
+        c.db(), unnamedLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen),
+        years);
 }
 
 // Whether the named column is one of the set's.
@@ -759,10 +778,110 @@ DataSet avViewAllDetailOfChekLists(ProcedureContext &c)
     return detailOfCheques(c, chequeListColumn);
 }
 
+// Whether a line column is its latest operation's.
+bool isLatestOperationColumn(const LineColumn &c)
+{
+    return std::strstr(c.sql, "lo.") != nullptr;
+}
+
+// The installment list's columns read with each line: all but those of its
+// latest operation, which are read once for each operation
+// (installmentLines).
+bool installmentLineColumn(const LineColumn &c)
+{
+    return installmentColumn(c) && !isLatestOperationColumn(c);
+}
+
+bool installmentOperationColumn(const LineColumn &c)
+{
+    return installmentColumn(c) && isLatestOperationColumn(c);
+}
+
+// The installment list's columns not read through the statement of its
+// lines, in their places among its columns, named and typed as the engine
+// names and types them: the constant ones, and its latest operation's,
+// which hold the value of a line no operation has moved until the
+// operations are read (their places go to operations).
+QList<PreparedStatement::FixedColumn> installmentFixedColumns(Database &db, QList<int> &operations)
+{
+    QList<bool> fixed;
+    QStringList select;
+    for (const LineColumn &c : kLineColumns) {
+        if (!installmentColumn(c))
+            continue;
+        if (isLatestOperationColumn(c)) {
+            operations << int(fixed.size());
+            select << u"COALESCE(NULL, 0) AS "_s + QString::fromLatin1(c.name);
+        } else if (isConstant(c)) {
+            select << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
+        }
+        fixed.append(isConstant(c) || isLatestOperationColumn(c));
+    }
+    return ConstantColumns::read(db, u"SELECT "_s + select.join(u", "_s), fixed);
+}
+
+// The installment list's columns that hold texts; the others hold whole
+// numbers, and none of them is ever null.
+bool isInstallmentText(const QByteArray &name)
+{
+    static const QSet<QByteArray> texts{"DocDate", "PaperNum", "Mn_AccDesc", "WorkDate", "DateLastWork",
+                                        "Lv01_Explanation"};
+    return texts.contains(name);
+}
+
+// The lines of the statement, its columns the installment list's read with
+// each line, then LastOpMain, with the fixed columns in their places. On
+// PostgreSQL the lines are made as the server sends them; on SQLite the
+// engine steps through them on a worker while they are made (RowsReadAhead).
+DataSet readInstallments(Database &db, const QString &sql, const QVariantMap &values,
+                         const QList<PreparedStatement::FixedColumn> &fixed)
+{
+    if (db.dialect().isPostgres()) {
+        QVariantList bound;
+        PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
+        return statement.readAllAsSent(bound, fixed);
+    }
+    using ReadAhead::Read;
+    QList<RowsReadAhead::Column> columns;
+    for (const LineColumn &c : kLineColumns)
+        if (installmentLineColumn(c) && !isConstant(c))
+            columns.append({QString::fromLatin1(c.name), isInstallmentText(c.name) ? Read::Text : Read::Whole});
+    columns.append({u"LastOpMain"_s, Read::Whole});
+    return RowsReadAhead::read(db, sql, values, columns, fixed);
+}
+
+// The installments the report's filters pick, with the list's columns, in
+// the engine's order. Few installments have been moved by an operation: the
+// columns of their latest operations are read once for each operation
+// rather than joined to every line.
+DataSet installmentLines(ProcedureContext &c)
+{
+    QList<int> operationPlaces;
+    const QList<PreparedStatement::FixedColumn> fixed = installmentFixedColumns(c.db(), operationPlaces);
+    const Conditions w = reportConditions(c, true);
+    // Each line's latest operation comes last, after the list's columns.
+    DataSet lines = readInstallments(c.db(),
+                                     selectOf(false, installmentLineColumn) + u", Lv01.LastOpMain AS LastOpMain "_s
+                                         + QString::fromUtf8(kLineSources) + u"WHERE (1 = 1)"_s + w.sql(),
+                                     w.values(), fixed);
+    QStringList columns = lines.fieldNames();
+    const ColumnsByKey operations(int(columns.size()) - 1, operationPlaces);
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    operations.fill(rows, KeyedLookup(c.db(),
+                                      u"SELECT k.id, "_s + columnsOf(false, installmentOperationColumn)
+                                          + u" FROM k JOIN MainChek lo ON lo.id = k.id"_s,
+                                      {}, operations.keysOf(rows)));
+    columns.removeLast();
+    for (QVariantList &row : rows)
+        row.removeLast();
+    return DataSet(columns, std::move(rows));
+}
+
 // The same lines with the columns the installment list reads.
 DataSet avViewAllDetailOfChekInstallments(ProcedureContext &c)
 {
-    return detailOfCheques(c, installmentColumn);
+    planForTheseValues(c.db());
+    return namedInDueDateOrder(c.db(), installmentLines(c), qMax<qint64>(0, c.int64(u"@YearsID_In"_s)));
 }
 
 // The groups summed, in the report's columns, with the names of their
