@@ -15,7 +15,7 @@ namespace {
 
 // Columns of every part of the union, in this order.
 enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quantity01, Quantity02, Fee, SellerCent,
-              PairRow, PairValue, ColumnCount };
+              PairRow, PairValue, OwnRow, ColumnCount };
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
@@ -46,14 +46,14 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
                                      const QString &componentFilter, const QString &years) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
-           "r.Fee, r.SellerCent, %6 FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
+           "r.Fee, r.SellerCent, %6, r.id FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND %1 AND %2 "
            "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0, "
-           "0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
+           "0, 0, r.id FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND r.Id_Stuff <> %7 AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
            "s.Fee, 0, CASE WHEN h.ID_Input = 67022 THEN s.Id_RowMadeStuff ELSE 0 END, "
-           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END FROM RowSubMadeStuff s "
+           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END, s.id FROM RowSubMadeStuff s "
            "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
         .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years, pairColumns(),
@@ -66,7 +66,8 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
                                   StockMovement::Source(row.at(SourceKind).toInt()), row.at(WorkRowid).toLongLong(),
                                   row.at(Kind).toInt(), row.at(Store).toInt(), row.at(Quantity01).toDouble(),
                                   row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble(),
-                                  row.at(PairRow).toLongLong(), row.at(PairValue).toLongLong());
+                                  row.at(OwnRow).toLongLong(), row.at(PairRow).toLongLong(),
+                                  row.at(PairValue).toLongLong());
 }
 
 // Reads the statement's rows into each goods item's list. A period has a
@@ -86,7 +87,7 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
         const StockMovement m = StockMovement::fromRow(
             item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
             read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
-            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(PairRow),
+            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(OwnRow), read.integer(PairRow),
             read.integer(PairValue));
         // Taken again after each new item: adding one may move the others.
         if (!movements || item != movementsOf) {
@@ -103,7 +104,8 @@ void StockMovementSource::order(QHash<qint64, QList<StockMovement>> &movementsOf
 {
     QList<StockMovement *> parts;
     for (QList<StockMovement> &movements : movementsOfGoods) {
-        std::sort(movements.begin(), movements.end());
+        std::sort(movements.begin(), movements.end(),
+                  [](const StockMovement &a, const StockMovement &b) { return a.walksBefore(b); });
         for (StockMovement &m : movements)
             if (m.isSeparationPart())
                 parts << &m;

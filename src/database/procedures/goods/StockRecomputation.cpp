@@ -332,7 +332,9 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
         for (const Row &row : stored.value(g))
             if (row.movement.idMain != idMain || row.movement.isProduction() != production)
                 movements << row.movement;
-        std::sort(movements.begin(), movements.end());
+        // The kardex's rows of one key keep the order they were read in.
+        std::stable_sort(movements.begin(), movements.end(),
+                         [](const StockMovement &a, const StockMovement &b) { return a.walksBefore(b); });
         write(g, it.value(), standings.value(g), stored.value(g), movements);
     }
     m_kardex.flush();
