@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StockMovementSource.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/SnapshotReaders.h"
 #include "database/procedures/goods/SeparationShares.h"
 #include "database/vocabulary/ProductionCodes.h"
 
@@ -8,6 +9,7 @@
 #include "platform/data/PreparedStatement.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +21,9 @@ enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quanti
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
+
+// Shares a full re-post's read is split in, when it may be.
+constexpr int kShares = 4;
 
 const char *const kStockKinds =
     "(h.ID_Input IN (6, 7, 15, 16, 601701, 601702, 602701, 607706) OR h.ID_Input BETWEEN 601720 AND 601729 "
@@ -98,18 +103,44 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
     }
 }
 
-// Puts each item's movements in walking order and gives the parts of
-// separations their shares.
-void StockMovementSource::order(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
+namespace {
+
+bool walksBefore(const StockMovement &a, const StockMovement &b)
+{
+    return a.walksBefore(b);
+}
+
+} // namespace
+
+void StockMovementSource::sortEach(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
+{
+    for (QList<StockMovement> &movements : movementsOfGoods)
+        std::sort(movements.begin(), movements.end(), walksBefore);
+}
+
+// Each item's movements of the later shares are merged into the first's.
+QHash<qint64, QList<StockMovement>> StockMovementSource::merged(std::vector<QHash<qint64, QList<StockMovement>>> &shares)
+{
+    QHash<qint64, QList<StockMovement>> out = std::move(shares.front());
+    for (size_t share = 1; share < shares.size(); ++share) {
+        for (auto it = shares[share].begin(); it != shares[share].end(); ++it) {
+            QList<StockMovement> &movements = out[it.key()];
+            const qsizetype before = movements.size();
+            movements.append(std::move(it.value()));
+            std::inplace_merge(movements.begin(), movements.begin() + before, movements.end(), walksBefore);
+        }
+    }
+    return out;
+}
+
+// Gives the parts of separations their shares of the value.
+void StockMovementSource::shareOutParts(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
 {
     QList<StockMovement *> parts;
-    for (QList<StockMovement> &movements : movementsOfGoods) {
-        std::sort(movements.begin(), movements.end(),
-                  [](const StockMovement &a, const StockMovement &b) { return a.walksBefore(b); });
+    for (QList<StockMovement> &movements : movementsOfGoods)
         for (StockMovement &m : movements)
             if (m.isSeparationPart())
                 parts << &m;
-    }
     SeparationShares(m_db, m_years).apply(parts);
 }
 
@@ -133,24 +164,46 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
         read.run(values);
         readInto(read, out, dates);
     }
-    order(out);
+    sortEach(out);
+    shareOutParts(out);
+    return out;
+}
+
+// The movements of the documents whose header id leaves the remainder share
+// when divided by shares (each share holds whole documents), each item's in
+// walking order.
+QHash<qint64, QList<StockMovement>> StockMovementSource::shareOf(Database &db, const QString &fromDate, int share,
+                                                                int shares) const
+{
+    QHash<qint64, QList<StockMovement>> out;
+    QHash<QByteArray, QString> dates;
+    const QString filter = u"h.DocDate >= ? AND h.id % ? = ?"_s;
+    PreparedStatement read(db, unionOf(filter, filter, filter, u"?"_s));
+    QVariantList values;
+    for (int unionPart = 0; unionPart < 3; ++unionPart)
+        values << m_years << nonNullText(fromDate) << shares << share;
+    read.run(values);
+    readInto(read, out, dates);
+    sortEach(out);
     return out;
 }
 
 // One pass over the period's rows: asked goods by goods, every pass would
 // walk the documents of the whole period again to find its items' rows.
-QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &fromDate)
+// Read by readers, the documents are read in shares at once; each item's
+// movements, in walking order in each share, are put together from the
+// shares.
+QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &fromDate, SnapshotReaders *readers)
 {
-    QHash<qint64, QList<StockMovement>> out;
-    QHash<QByteArray, QString> dates;
-    const QString from = u"h.DocDate >= ?"_s;
-    PreparedStatement read(m_db, unionOf(from, from, from, u"?"_s));
-    QVariantList values;
-    for (int unionPart = 0; unionPart < 3; ++unionPart)
-        values << m_years << nonNullText(fromDate);
-    read.run(values);
-    readInto(read, out, dates);
-    order(out);
+    const int shares = readers ? kShares : 1;
+    std::vector<QHash<qint64, QList<StockMovement>>> parts(static_cast<size_t>(shares));
+    const auto read = [&](int share, Database &db) { parts[size_t(share)] = shareOf(db, fromDate, share, shares); };
+    if (readers)
+        readers->run(shares, read);
+    else
+        read(0, m_db);
+    QHash<qint64, QList<StockMovement>> out = merged(parts);
+    shareOutParts(out);
     return out;
 }
 

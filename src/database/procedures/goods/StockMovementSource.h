@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <vector>
 
 // A row whose value out another goods item takes in: a transfer's source
 // row (its destination row may move another goods item) or a separation's
@@ -19,6 +20,7 @@ struct TransferSource
 
 class Database;
 class PreparedStatement;
+class SnapshotReaders;
 
 // Reads stock movements from the documents that make them: goods-document
 // rows of the stock kinds, and the made rows and components of productions
@@ -33,8 +35,9 @@ public:
     // in walking order.
     QHash<qint64, QList<StockMovement>> ofGoods(const QList<qint64> &goods, const QString &fromDate);
     // The movements of every goods item on or after the date, goods by goods
-    // in walking order: what a full re-post walks.
-    QHash<qint64, QList<StockMovement>> allFrom(const QString &fromDate);
+    // in walking order: what a full re-post walks. With readers, read in
+    // shares on their connections at once.
+    QHash<qint64, QList<StockMovement>> allFrom(const QString &fromDate, SnapshotReaders *readers = nullptr);
     // The movements one document makes now (a goods document, or with
     // production a production or separation).
     QList<StockMovement> ofDocument(qint64 idMain, bool production);
@@ -47,9 +50,12 @@ private:
     QString unionOf(const QString &goodsFilter, const QString &productionFilter, const QString &componentFilter,
                     const QString &years = QStringLiteral(":years")) const;
     static StockMovement movementOf(const QVariantList &row);
+    QHash<qint64, QList<StockMovement>> shareOf(Database &db, const QString &fromDate, int share, int shares) const;
     static void readInto(PreparedStatement &read, QHash<qint64, QList<StockMovement>> &out,
                          QHash<QByteArray, QString> &dates);
-    void order(QHash<qint64, QList<StockMovement>> &movementsOfGoods);
+    static void sortEach(QHash<qint64, QList<StockMovement>> &movementsOfGoods);
+    static QHash<qint64, QList<StockMovement>> merged(std::vector<QHash<qint64, QList<StockMovement>>> &shares);
+    void shareOutParts(QHash<qint64, QList<StockMovement>> &movementsOfGoods);
     QMap<qint64, QString> partsOf(const QList<qint64> &madeRows);
 
     Database &m_db;

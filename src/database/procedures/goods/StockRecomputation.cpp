@@ -1,8 +1,11 @@
 #include "database/procedures/goods/StockRecomputation.h"
 
+#include "database/procedures/SnapshotReaders.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,7 +110,9 @@ constexpr int kTransferRounds = 100;
 
 } // namespace
 
-StockRecomputation::StockRecomputation(Database &db, int years) : m_source(db, years), m_kardex(db, years) {}
+StockRecomputation::StockRecomputation(Database &db, int years) : m_db(db), m_source(db, years), m_kardex(db, years)
+{
+}
 
 QList<qint64> StockRecomputation::idsOf(const QString &list)
 {
@@ -347,9 +352,13 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
 // standing before the date. The movements are read in one pass.
 void StockRecomputation::everything(const QString &from)
 {
+    const bool readBeside = SnapshotReaders::readable(m_db);
     m_kardex.lockAll();
     const QString fromDate = !from.isEmpty() && m_kardex.anyBefore(from) ? from : QString();
-    const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate);
+    std::optional<SnapshotReaders> readers;
+    if (readBeside)
+        readers.emplace(m_db);
+    const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate, readers ? &*readers : nullptr);
     if (fromDate.isEmpty() && m_kardex.isEmpty()) {
         firstPosting(sortedUnique(movements.keys()), movements);
     } else {

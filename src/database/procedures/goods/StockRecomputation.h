@@ -80,6 +80,7 @@ private:
     QList<std::pair<QList<qint64>, QString>> byDate(const QMap<qint64, QString> &destinations);
     void overKardex(const QList<qint64> &goods, const QString &fromDate);
 
+    Database &m_db;
     StockMovementSource m_source;
     StuffKardexTable m_kardex;
     QList<TransferSource> m_changedSources;

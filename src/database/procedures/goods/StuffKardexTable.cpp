@@ -46,6 +46,10 @@ bool keptUp(const KardexIndex &index, bool onServer)
 // Memory a server's index build after a first posting may sort in.
 constexpr int kIndexBuildMemoryMB = 256;
 
+// Workers a server's index build after a first posting may take beside its
+// own process.
+constexpr int kIndexBuildWorkers = 3;
+
 // The most an SQLite connection's page cache may take during a first
 // posting: a million kardex rows and their walk index fill about 200 MB.
 constexpr int kPostingCacheMB = 512;
@@ -434,8 +438,10 @@ void StuffKardexTable::dropIndexes()
 // the builds (each also shares it with the workers building beside it).
 void StuffKardexTable::createIndexes()
 {
-    if (m_db.dialect().isPostgres())
+    if (m_db.dialect().isPostgres()) {
         m_db.execDdl(u"SET LOCAL maintenance_work_mem = '%1MB'"_s.arg(kIndexBuildMemoryMB));
+        m_db.execDdl(u"SET LOCAL max_parallel_maintenance_workers = %1"_s.arg(kIndexBuildWorkers));
+    }
     for (const KardexIndex &index : kIndexes)
         if (!keptUp(index, m_db.dialect().isPostgres()))
             m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),
