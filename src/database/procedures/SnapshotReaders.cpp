@@ -6,7 +6,10 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <sqlite3.h>
 #include <thread>
 #include <vector>
@@ -97,4 +100,126 @@ void SnapshotReaders::run(int shares, const std::function<void(int share, Databa
     for (const std::exception_ptr &error : errors)
         if (error)
             std::rethrow_exception(error);
+}
+
+namespace {
+
+// The shares of a read in turn: which are read, by whom, and how each
+// ended.
+class ShareBoard
+{
+public:
+    explicit ShareBoard(int shares) : m_ended(size_t(shares), false), m_errors(size_t(shares)) {}
+
+    // The next share nobody reads yet, or -1.
+    int claim()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_stopped || m_next >= int(m_ended.size()) ? -1 : m_next++;
+    }
+    void end(int share, std::exception_ptr error)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended[size_t(share)] = true;
+            m_errors[size_t(share)] = std::move(error);
+        }
+        m_changed.notify_all();
+    }
+    void leave()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_readers;
+        }
+        m_changed.notify_all();
+    }
+    void join()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_readers;
+    }
+    // Waits until the share has ended (answers its error) or nobody is
+    // left to read it (answers false through read).
+    bool waitFor(int share, std::exception_ptr &error)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_ended[size_t(share)] || (m_readers == 0 && m_next <= share); });
+        if (!m_ended[size_t(share)])
+            return false;
+        error = m_errors[size_t(share)];
+        return true;
+    }
+    // The share, left unread with every share after it, is read here.
+    void claimHere(int share)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_next = share + 1;
+    }
+    void stop()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<bool> m_ended;
+    std::vector<std::exception_ptr> m_errors;
+    int m_next = 0;
+    int m_readers = 0;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+void SnapshotReaders::inTurn(int shares, int connections, const std::function<void(int share, Database &db)> &read,
+                             const std::function<void(int share)> &take)
+{
+    ShareBoard board(shares);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < connections; ++c) {
+        board.join();
+        threads.emplace_back([this, &board, &read] {
+            try {
+                readBeside(-1, [&board, &read](int, Database &db) {
+                    for (int share = board.claim(); share >= 0; share = board.claim()) {
+                        try {
+                            read(share, db);
+                            board.end(share, nullptr);
+                        } catch (...) {
+                            board.end(share, std::current_exception());
+                        }
+                    }
+                });
+            } catch (...) {
+                // Without a connection beside, the shares are left to the
+                // others or to the transaction's own.
+            }
+            board.leave();
+        });
+    }
+    const auto stopAndJoin = [&] {
+        board.stop();
+        for (std::thread &t : threads)
+            t.join();
+        threads.clear();
+    };
+    try {
+        for (int share = 0; share < shares; ++share) {
+            std::exception_ptr error;
+            if (!board.waitFor(share, error)) {
+                board.claimHere(share);
+                read(share, m_db);
+            }
+            if (error)
+                std::rethrow_exception(error);
+            take(share);
+        }
+    } catch (...) {
+        stopAndJoin();
+        throw;
+    }
+    stopAndJoin();
 }

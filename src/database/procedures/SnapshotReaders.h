@@ -34,6 +34,16 @@ public:
     // every read has ended.
     void run(int shares, const std::function<void(int share, Database &db)> &read);
 
+    // read(share, connection) for each share from 0 to shares - 1 on
+    // connections beside, that many at once on their own threads, each
+    // taking the next share as it ends one; meanwhile take(share) runs on
+    // this thread for each share in turn once its read has ended. When no
+    // connection beside can be had, the shares are read on the
+    // transaction's own in turn. The first error of a read is thrown here
+    // once the reads have stopped.
+    void inTurn(int shares, int connections, const std::function<void(int share, Database &db)> &read,
+                const std::function<void(int share)> &take);
+
 private:
     void readBeside(int share, const std::function<void(int, Database &)> &read) const;
 

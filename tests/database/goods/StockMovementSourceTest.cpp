@@ -28,9 +28,13 @@ protected:
     // Documents of every source the re-post reads, over enough headers that
     // every share of a shared read holds some: purchases and sales, a
     // transfer, a production of two components of one goods item under one
-    // made row, and a separation into two parts.
+    // made row, and a separation into two parts; one item has an opening
+    // stock.
     void writeDocumentsOfEverySource()
     {
+        db().exec(QStringLiteral("INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, FirstStoreUnit01, "
+                                 "FirstStoreUnit02, FirstFeeUnit01) VALUES (:g, 1, 5, 2, 800)"),
+                  {{QStringLiteral("g"), kOil}});
         for (int day = 1; day <= 9; ++day) {
             const QString date = QStringLiteral("1403/04/%1").arg(day, 2, 10, QLatin1Char('0'));
             ledger->document(7, date, {{kTea, 3.0 + day, 1000 + day}, {kRice, 5, 300 + day}, {kOil, 2, 900}});
@@ -130,6 +134,33 @@ TEST_P(StockMovementSourceTest, ARepostAfterAWriteOfItsTransactionWalksWhatWasWr
                   .toInt(),
               1);
     db().rollback();
+}
+
+// A first posting of the period read beside its transaction and one read
+// on the transaction's own connection, after a write of the transaction,
+// write the same kardex and stock figures.
+TEST_P(StockMovementSourceTest, AFirstPostingReadBesideOrAloneWritesTheSameKardex)
+{
+    writeDocumentsOfEverySource();
+    const auto emptied = [this] {
+        db().exec(QStringLiteral("DELETE FROM StuffKardex"));
+        db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET NowStoreUnit01 = -99, NowStoreUnit02 = -99, "
+                                 "AvgFee = -99"));
+    };
+    emptied();
+    ledger->repostAll();
+    const QStringList beside = ledger->kardex();
+    const QStringList stock = ledger->stock();
+    ASSERT_GT(beside.size(), 20);
+
+    emptied();
+    db().beginTransaction();
+    db().exec(QStringLiteral("UPDATE DetailStuff4Variable SET FirstStoreUnit01 = FirstStoreUnit01"));
+    ASSERT_FALSE(SnapshotReaders::readable(db()));
+    ledger->repostAll();
+    db().commit();
+    EXPECT_EQ(ledger->kardex(), beside);
+    EXPECT_EQ(ledger->stock(), stock);
 }
 
 VARDA_ON_BOTH_ENGINES(StockMovementSourceTest);

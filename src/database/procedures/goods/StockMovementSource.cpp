@@ -34,13 +34,17 @@ const char *const kStockKinds =
 const char *const kPairRow =
     "(SELECT MAX(p.id) FROM RowWorkOnStuff p WHERE p.Id_Main = r.Id_Main AND p.id < r.id AND p.SellerCent <> 99)";
 
-QString pairColumns()
+// The pair value is what the source row left at in the kardex; with the
+// kardex empty (withKardex false) it is 0, and the kardex is not read.
+QString pairColumns(bool withKardex)
 {
     const QString pair = QString::fromUtf8(kPairRow);
     const QString destination = u"h.ID_Input = 607706 AND r.SellerCent = 99"_s;
-    return u"CASE WHEN %1 THEN %2 ELSE 0 END, CASE WHEN %1 THEN COALESCE((SELECT k.OutRowFee FROM StuffKardex k "
-           "WHERE k.IdMain = h.id AND k.SourceKind = 1 AND k.YearsID = h.YearsID AND k.WorkRowid = %2), 0) "
-           "ELSE 0 END"_s.arg(destination, pair);
+    const QString value = withKardex ? u"COALESCE((SELECT k.OutRowFee FROM StuffKardex k WHERE k.IdMain = h.id AND "
+                                       "k.SourceKind = 1 AND k.YearsID = h.YearsID AND k.WorkRowid = "_s
+                                           + pair + u"), 0)"_s
+                                     : u"0"_s;
+    return u"CASE WHEN %1 THEN %2 ELSE 0 END, CASE WHEN %1 THEN %3 ELSE 0 END"_s.arg(destination, pair, value);
 }
 
 } // namespace
@@ -48,7 +52,7 @@ QString pairColumns()
 // Each filter is SQL text of this class, with the filter's own parameters;
 // the period is bound to the years placeholder.
 QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &productionFilter,
-                                     const QString &componentFilter, const QString &years) const
+                                     const QString &componentFilter, const QString &years, bool withKardex) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
            "r.Fee, r.SellerCent, %6, r.id FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
@@ -61,8 +65,8 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
            "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END, s.id FROM RowSubMadeStuff s "
            "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
-        .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years, pairColumns(),
-             QString::number(ProductionCodes::kFreeTextStuff));
+        .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years,
+             pairColumns(withKardex), QString::number(ProductionCodes::kFreeTextStuff));
 }
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)
@@ -92,8 +96,8 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
         const StockMovement m = StockMovement::fromRow(
             item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
             read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
-            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(OwnRow), read.integer(PairRow),
-            read.integer(PairValue));
+            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(OwnRow),
+            read.integer(PairRow), read.integer(PairValue));
         // Taken again after each new item: adding one may move the others.
         if (!movements || item != movementsOf) {
             movements = &out[item];
@@ -119,7 +123,8 @@ void StockMovementSource::sortEach(QHash<qint64, QList<StockMovement>> &movement
 }
 
 // Each item's movements of the later shares are merged into the first's.
-QHash<qint64, QList<StockMovement>> StockMovementSource::merged(std::vector<QHash<qint64, QList<StockMovement>>> &shares)
+QHash<qint64, QList<StockMovement>>
+StockMovementSource::merged(std::vector<QHash<qint64, QList<StockMovement>>> &shares)
 {
     QHash<qint64, QList<StockMovement>> out = std::move(shares.front());
     for (size_t share = 1; share < shares.size(); ++share) {
@@ -204,6 +209,38 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &
         read(0, m_db);
     QHash<qint64, QList<StockMovement>> out = merged(parts);
     shareOutParts(out);
+    return out;
+}
+
+std::pair<qint64, qint64> StockMovementSource::goodsSpan()
+{
+    const DataSet span = m_db.query(
+        u"SELECT MIN(f), MAX(l) FROM (SELECT MIN(Id_Stuff) AS f, MAX(Id_Stuff) AS l FROM RowWorkOnStuff "
+        "UNION ALL SELECT MIN(Id_Stuff), MAX(Id_Stuff) FROM RowMadeStuff "
+        "UNION ALL SELECT MIN(Id_Stuff), MAX(Id_Stuff) FROM RowSubMadeStuff) s"_s);
+    const QVariantList row = span.allRows().value(0);
+    return {row.value(0).toLongLong(), row.value(1).toLongLong()};
+}
+
+// Each item's rows are found through the goods indexes of the rows.
+QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoodsBetween(Database &db, qint64 first,
+                                                                       qint64 last) const
+{
+    QHash<qint64, QList<StockMovement>> out;
+    QHash<QByteArray, QString> dates;
+    const QString between = u" BETWEEN ? AND ? AND h.DocDate >= ?"_s;
+    PreparedStatement read(db, unionOf(u"r.Id_Stuff"_s + between, u"r.Id_Stuff"_s + between,
+                                       u"s.Id_Stuff"_s + between, u"?"_s, false));
+    QVariantList values;
+    for (int unionPart = 0; unionPart < 3; ++unionPart)
+        values << m_years << first << last << nonNullText(QString());
+    read.run(values);
+    readInto(read, out, dates);
+    sortEach(out);
+    for (QList<StockMovement> &movements : out)
+        for (StockMovement &m : movements)
+            if (m.isSeparationPart())
+                m.givenValue = 0;
     return out;
 }
 

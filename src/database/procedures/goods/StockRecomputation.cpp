@@ -2,11 +2,14 @@
 
 #include "database/procedures/SnapshotReaders.h"
 
+#include "platform/data/Database.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,6 +105,11 @@ QList<qint64> sortedUnique(QList<qint64> ids)
 
 // Goods items a full re-post reads at once.
 constexpr int kGoodsPerPass = 200;
+
+// A first posting read beside its transaction: the shares of the goods ids
+// and the connections that read them at once.
+constexpr int kGoodsShares = 8;
+constexpr int kReadConnections = 4;
 
 // Rounds of following transfers into their destination goods. Each round
 // reaches only rows later in walking order than the round before, so this
@@ -358,8 +366,18 @@ void StockRecomputation::everything(const QString &from)
     std::optional<SnapshotReaders> readers;
     if (readBeside)
         readers.emplace(m_db);
+    const bool first = fromDate.isEmpty() && m_kardex.isEmpty();
+    // SQLite reads the rows of a range of goods through their goods index
+    // row by row, dearer than what the walk meanwhile saves: there the
+    // documents' rows are read in shares of documents, before the walk.
+    if (first && readers && m_db.dialect().isPostgres()) {
+        firstPostingInTurn(*readers);
+        followTransfers();
+        m_kardex.resetUnmoved();
+        return;
+    }
     const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate, readers ? &*readers : nullptr);
-    if (fromDate.isEmpty() && m_kardex.isEmpty()) {
+    if (first) {
         firstPosting(sortedUnique(movements.keys()), movements);
     } else {
         const QList<qint64> goods = sortedUnique(movements.keys() + m_kardex.goodsFrom(fromDate));
@@ -387,5 +405,32 @@ void StockRecomputation::firstPosting(const QList<qint64> &goods,
     m_kardex.beginFirstPosting();
     for (qint64 g : goods)
         write(g, QString(), standings.value(g), {}, movements.value(g));
+    m_kardex.endFirstPosting();
+}
+
+// As firstPosting(), the goods in shares of their ids read beside the
+// transaction while the shares before are walked and written, in goods
+// order. Each item starts from its opening stock, read before the kardex's
+// indexes go: the readers never read the kardex, which the server holds for
+// this transaction alone from then on.
+void StockRecomputation::firstPostingInTurn(SnapshotReaders &readers)
+{
+    const auto [first, last] = m_source.goodsSpan();
+    const qint64 width = (last - first) / kGoodsShares + 1;
+    const QHash<qint64, StuffKardexTable::Standing> openings = m_kardex.openings();
+    const StuffKardexTable::Standing none = StuffKardexTable::noOpening();
+    std::vector<QHash<qint64, QList<StockMovement>>> shares(kGoodsShares);
+    m_kardex.beginFirstPosting();
+    readers.inTurn(
+        kGoodsShares, kReadConnections,
+        [&](int share, Database &db) {
+            const qint64 from = first + share * width;
+            shares[size_t(share)] = m_source.ofGoodsBetween(db, from, from + width - 1);
+        },
+        [&](int share) {
+            const QHash<qint64, QList<StockMovement>> movements = std::exchange(shares[size_t(share)], {});
+            for (qint64 g : sortedUnique(movements.keys()))
+                write(g, QString(), openings.value(g, none), {}, movements.value(g));
+        });
     m_kardex.endFirstPosting();
 }

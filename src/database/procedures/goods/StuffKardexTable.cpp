@@ -338,6 +338,22 @@ QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts 
     return out;
 }
 
+QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::openings()
+{
+    QHash<qint64, Standing> out;
+    PreparedStatement read(m_db, u"SELECT Id_Stuff, FirstStoreUnit01, FirstStoreUnit02, FirstFeeUnit01 FROM "
+                                  "DetailStuff4Variable WHERE YearsID = ?"_s);
+    read.run({m_years});
+    while (read.next())
+        out.insert(read.integer(0), openingOf(read.value(1), read.value(2), read.value(3)));
+    return out;
+}
+
+StuffKardexTable::Standing StuffKardexTable::noOpening()
+{
+    return openingOf(QVariant(), QVariant(), QVariant());
+}
+
 // Read through a prepared statement with typed reads: a back-dated save
 // reads every later row of its goods. Each item's rows are read through the
 // walk index from its date: SQLite takes the items as its outer loop for the
