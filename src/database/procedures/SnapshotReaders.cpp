@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
