@@ -87,8 +87,8 @@ public:
     {
         const DataSet rows = m_db.query(QStringLiteral(
             "SELECT Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, ID_Input, IDStore, CostRule, InpQty, OutQty, "
-            "Qty02, OwnFee, InpRowFee, OutRowFee, RemainQty, RemainQty02, RemainRowFee, AvgFee, PairRowid "
-            "FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid"));
+            "Qty02, OwnFee, InpRowFee, OutRowFee, RemainQty, RemainQty02, RemainRowFee, AvgFee, PairRowid, "
+            "SameKeyNo FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid, SameKeyNo"));
         return asText(rows);
     }
 

@@ -337,6 +337,51 @@ TEST_P(StockRecomputationTest, TwoComponentsOfOneGoodsUnderOneMadeRowAreBothWalk
     expectSameAsAFullRepost("a document after the components");
 }
 
+// Two components of one goods item under one made row, written in an order
+// unlike their ids: a production takes them out, a separation brings them
+// in as parts. They are walked in the order of their rows, whichever order
+// the server hands them over in, so the save and a full re-post number them
+// and carry the running figures between them alike.
+TEST_P(StockRecomputationTest, ComponentsSharingAWalkKeyAreWalkedInTheOrderOfTheirRows)
+{
+    struct Case
+    {
+        int kind;
+        const char *quantityColumn;   // where the components' quantity is kept
+    };
+    const Case cases[]{{67002, "OutQty"}, {67022, "InpQty"}};
+    qint64 nextRow = 9000;
+    int day = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString date = QStringLiteral("1403/08/%1").arg(day++, 2, 10, QLatin1Char('0'));
+        ledger->document(7, date, {{kRice, 10, 337}, {kOil, 7, 1013}});
+        ledger->repostAll();
+        const qint64 made = db().insert(QStringLiteral("INSERT INTO MainMadeStuff (ID_Input, DocDate, YearsID) "
+                                                       "VALUES (:k, :d, 1)"),
+                                        {{QStringLiteral("k"), c.kind}, {QStringLiteral("d"), date}},
+                                        QStringLiteral("id"));
+        const qint64 row = db().insert(QStringLiteral("INSERT INTO RowMadeStuff (Id_Main, Id_Stuff, ValueUnit01, "
+                                                      "Fee) VALUES (:m, :g, 3, 1000)"),
+                                       {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}},
+                                       QStringLiteral("id"));
+        // The later row first, with the larger quantity.
+        nextRow += 10;
+        for (const auto &[id, quantity] : {std::pair{nextRow + 2, 4}, std::pair{nextRow + 1, 3}})
+            db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (id, Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, "
+                                     "ValueUnit01, Fee) VALUES (:id, :r, :m, :g, :q, 301)"),
+                      {{QStringLiteral("id"), id}, {QStringLiteral("r"), row}, {QStringLiteral("m"), made},
+                       {QStringLiteral("g"), kRice}, {QStringLiteral("q"), quantity}});
+        ledger->recomputeList(QStringLiteral("MadeStuff"), made);
+        const QString component = QStringLiteral("IdMain = %1 AND SourceKind = 3 AND %2 = %3 AND SameKeyNo = %4")
+                                      .arg(made)
+                                      .arg(QLatin1String(c.quantityColumn));
+        EXPECT_EQ(kardexRows(component.arg(30000).arg(0)), 1);
+        EXPECT_EQ(kardexRows(component.arg(40000).arg(1)), 1);
+        expectSameAsAFullRepost("components written against their ids");
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(StockRecomputationTest);
 
 } // namespace

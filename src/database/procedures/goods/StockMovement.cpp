@@ -46,21 +46,32 @@ Cost productionCost(int kind, Source source)
     return made ? Cost::ReceiptAtOwnFee : Cost::IssueAtOwnFee;
 }
 
+// Dates read together share their text, so most pairs need no compare.
+int compareDates(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() ? 0 : a.compare(b);
+}
+
 } // namespace
 
 bool StockMovement::operator<(const StockMovement &o) const
 {
-    // Dates read together share their text, so most pairs need no compare.
-    if (docDate.constData() != o.docDate.constData()) {
-        if (const int byDate = docDate.compare(o.docDate))
-            return byDate < 0;
-    }
+    if (const int byDate = compareDates(docDate, o.docDate))
+        return byDate < 0;
     return std::tie(idMain, source, workRowId) < std::tie(o.idMain, o.source, o.workRowId);
+}
+
+bool StockMovement::walksBefore(const StockMovement &o) const
+{
+    if (const int byDate = compareDates(docDate, o.docDate))
+        return byDate < 0;
+    return std::tie(idMain, source, workRowId, ownRowId) < std::tie(o.idMain, o.source, o.workRowId, o.ownRowId);
 }
 
 StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                      qint64 workRowId, int kind, int store, double quantity01, double quantity02,
-                                     const QVariant &fee, double sellerCent, qint64 pairedRow, qint64 givenValue)
+                                     const QVariant &fee, double sellerCent, qint64 ownRowId, qint64 pairedRow,
+                                     qint64 givenValue)
 {
     StockMovement m;
     m.goods = goods;
@@ -68,6 +79,7 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     m.idMain = idMain;
     m.source = source;
     m.workRowId = workRowId;
+    m.ownRowId = ownRowId;
     m.kind = kind;
     m.store = store;
     m.cost = source == Source::GoodsDocument ? goodsDocumentCost(kind, quantity01, sellerCent)

@@ -18,6 +18,12 @@ struct StockMovement
     qint64 idMain = 0;
     Source source = Source::GoodsDocument;
     qint64 workRowId = 0;
+    // The row of its document the movement comes from: the document row or
+    // made row (its workRowId), or the component row itself. Two components
+    // of one goods item under one made row share every other part of their
+    // walk key and are walked in the order of their rows. 0 on a row read
+    // back from the kardex, which holds the rows of one key in walking order.
+    qint64 ownRowId = 0;
     int kind = 0;
     int store = 0;
     Cost cost = Cost::ReceiptAtOwnFee;
@@ -45,8 +51,10 @@ struct StockMovement
     // a separation's goods.
     bool givesValue() const { return isTransferSource() || isSeparatedGoods(); }
 
-    // Walking order: date, then header id, source and row id.
+    // The walk key's order: date, then header id, source and row id.
     bool operator<(const StockMovement &o) const;
+    // Walking order: the walk key's, then the own row's.
+    bool walksBefore(const StockMovement &o) const;
 
     // A movement from one row of a document, by the rules of the kinds:
     // purchases (7) and store receipts (601702, 601720-601729) come in at
@@ -65,6 +73,6 @@ struct StockMovement
     // Raises AmountOutOfRange for a quantity past 64 bits.
     static StockMovement fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                  qint64 workRowId, int kind, int store, double quantity01, double quantity02,
-                                 const QVariant &fee, double sellerCent, qint64 pairedRow = 0,
+                                 const QVariant &fee, double sellerCent, qint64 ownRowId, qint64 pairedRow = 0,
                                  qint64 givenValue = 0);
 };

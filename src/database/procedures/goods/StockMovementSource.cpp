@@ -1,6 +1,7 @@
 #include "database/procedures/goods/StockMovementSource.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/SnapshotReaders.h"
 #include "database/procedures/goods/SeparationShares.h"
 #include "database/vocabulary/ProductionCodes.h"
 
@@ -8,6 +9,7 @@
 #include "platform/data/PreparedStatement.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,10 +17,13 @@ namespace {
 
 // Columns of every part of the union, in this order.
 enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quantity01, Quantity02, Fee, SellerCent,
-              PairRow, PairValue, ColumnCount };
+              PairRow, PairValue, OwnRow, ColumnCount };
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
+
+// Shares a full re-post's read is split in, when it may be.
+constexpr int kShares = 4;
 
 const char *const kStockKinds =
     "(h.ID_Input IN (6, 7, 15, 16, 601701, 601702, 602701, 607706) OR h.ID_Input BETWEEN 601720 AND 601729 "
@@ -29,13 +34,17 @@ const char *const kStockKinds =
 const char *const kPairRow =
     "(SELECT MAX(p.id) FROM RowWorkOnStuff p WHERE p.Id_Main = r.Id_Main AND p.id < r.id AND p.SellerCent <> 99)";
 
-QString pairColumns()
+// The pair value is what the source row left at in the kardex; with the
+// kardex empty (withKardex false) it is 0, and the kardex is not read.
+QString pairColumns(bool withKardex)
 {
     const QString pair = QString::fromUtf8(kPairRow);
     const QString destination = u"h.ID_Input = 607706 AND r.SellerCent = 99"_s;
-    return u"CASE WHEN %1 THEN %2 ELSE 0 END, CASE WHEN %1 THEN COALESCE((SELECT k.OutRowFee FROM StuffKardex k "
-           "WHERE k.IdMain = h.id AND k.SourceKind = 1 AND k.YearsID = h.YearsID AND k.WorkRowid = %2), 0) "
-           "ELSE 0 END"_s.arg(destination, pair);
+    const QString value = withKardex ? u"COALESCE((SELECT k.OutRowFee FROM StuffKardex k WHERE k.IdMain = h.id AND "
+                                       "k.SourceKind = 1 AND k.YearsID = h.YearsID AND k.WorkRowid = "_s
+                                           + pair + u"), 0)"_s
+                                     : u"0"_s;
+    return u"CASE WHEN %1 THEN %2 ELSE 0 END, CASE WHEN %1 THEN %3 ELSE 0 END"_s.arg(destination, pair, value);
 }
 
 } // namespace
@@ -43,21 +52,21 @@ QString pairColumns()
 // Each filter is SQL text of this class, with the filter's own parameters;
 // the period is bound to the years placeholder.
 QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &productionFilter,
-                                     const QString &componentFilter, const QString &years) const
+                                     const QString &componentFilter, const QString &years, bool withKardex) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
-           "r.Fee, r.SellerCent, %6 FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
+           "r.Fee, r.SellerCent, %6, r.id FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND %1 AND %2 "
            "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0, "
-           "0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
+           "0, 0, r.id FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND r.Id_Stuff <> %7 AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
            "s.Fee, 0, CASE WHEN h.ID_Input = 67022 THEN s.Id_RowMadeStuff ELSE 0 END, "
-           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END FROM RowSubMadeStuff s "
+           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END, s.id FROM RowSubMadeStuff s "
            "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
-        .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years, pairColumns(),
-             QString::number(ProductionCodes::kFreeTextStuff));
+        .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years,
+             pairColumns(withKardex), QString::number(ProductionCodes::kFreeTextStuff));
 }
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)
@@ -66,7 +75,8 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
                                   StockMovement::Source(row.at(SourceKind).toInt()), row.at(WorkRowid).toLongLong(),
                                   row.at(Kind).toInt(), row.at(Store).toInt(), row.at(Quantity01).toDouble(),
                                   row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble(),
-                                  row.at(PairRow).toLongLong(), row.at(PairValue).toLongLong());
+                                  row.at(OwnRow).toLongLong(), row.at(PairRow).toLongLong(),
+                                  row.at(PairValue).toLongLong());
 }
 
 // Reads the statement's rows into each goods item's list. A period has a
@@ -86,8 +96,8 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
         const StockMovement m = StockMovement::fromRow(
             item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
             read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
-            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(PairRow),
-            read.integer(PairValue));
+            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(OwnRow),
+            read.integer(PairRow), read.integer(PairValue));
         // Taken again after each new item: adding one may move the others.
         if (!movements || item != movementsOf) {
             movements = &out[item];
@@ -97,17 +107,45 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
     }
 }
 
-// Puts each item's movements in walking order and gives the parts of
-// separations their shares.
-void StockMovementSource::order(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
+namespace {
+
+bool walksBefore(const StockMovement &a, const StockMovement &b)
+{
+    return a.walksBefore(b);
+}
+
+} // namespace
+
+void StockMovementSource::sortEach(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
+{
+    for (QList<StockMovement> &movements : movementsOfGoods)
+        std::sort(movements.begin(), movements.end(), walksBefore);
+}
+
+// Each item's movements of the later shares are merged into the first's.
+QHash<qint64, QList<StockMovement>>
+StockMovementSource::merged(std::vector<QHash<qint64, QList<StockMovement>>> &shares)
+{
+    QHash<qint64, QList<StockMovement>> out = std::move(shares.front());
+    for (size_t share = 1; share < shares.size(); ++share) {
+        for (auto it = shares[share].begin(); it != shares[share].end(); ++it) {
+            QList<StockMovement> &movements = out[it.key()];
+            const qsizetype before = movements.size();
+            movements.append(std::move(it.value()));
+            std::inplace_merge(movements.begin(), movements.begin() + before, movements.end(), walksBefore);
+        }
+    }
+    return out;
+}
+
+// Gives the parts of separations their shares of the value.
+void StockMovementSource::shareOutParts(QHash<qint64, QList<StockMovement>> &movementsOfGoods)
 {
     QList<StockMovement *> parts;
-    for (QList<StockMovement> &movements : movementsOfGoods) {
-        std::sort(movements.begin(), movements.end());
+    for (QList<StockMovement> &movements : movementsOfGoods)
         for (StockMovement &m : movements)
             if (m.isSeparationPart())
                 parts << &m;
-    }
     SeparationShares(m_db, m_years).apply(parts);
 }
 
@@ -131,24 +169,78 @@ QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoods(const QList<qin
         read.run(values);
         readInto(read, out, dates);
     }
-    order(out);
+    sortEach(out);
+    shareOutParts(out);
+    return out;
+}
+
+// The movements of the documents whose header id leaves the remainder share
+// when divided by shares (each share holds whole documents), each item's in
+// walking order.
+QHash<qint64, QList<StockMovement>> StockMovementSource::shareOf(Database &db, const QString &fromDate, int share,
+                                                                int shares) const
+{
+    QHash<qint64, QList<StockMovement>> out;
+    QHash<QByteArray, QString> dates;
+    const QString filter = u"h.DocDate >= ? AND h.id % ? = ?"_s;
+    PreparedStatement read(db, unionOf(filter, filter, filter, u"?"_s));
+    QVariantList values;
+    for (int unionPart = 0; unionPart < 3; ++unionPart)
+        values << m_years << nonNullText(fromDate) << shares << share;
+    read.run(values);
+    readInto(read, out, dates);
+    sortEach(out);
     return out;
 }
 
 // One pass over the period's rows: asked goods by goods, every pass would
 // walk the documents of the whole period again to find its items' rows.
-QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &fromDate)
+// Read by readers, the documents are read in shares at once; each item's
+// movements, in walking order in each share, are put together from the
+// shares.
+QHash<qint64, QList<StockMovement>> StockMovementSource::allFrom(const QString &fromDate, SnapshotReaders *readers)
+{
+    const int shares = readers ? kShares : 1;
+    std::vector<QHash<qint64, QList<StockMovement>>> parts(static_cast<size_t>(shares));
+    const auto read = [&](int share, Database &db) { parts[size_t(share)] = shareOf(db, fromDate, share, shares); };
+    if (readers)
+        readers->run(shares, read);
+    else
+        read(0, m_db);
+    QHash<qint64, QList<StockMovement>> out = merged(parts);
+    shareOutParts(out);
+    return out;
+}
+
+std::pair<qint64, qint64> StockMovementSource::goodsSpan()
+{
+    const DataSet span = m_db.query(
+        u"SELECT MIN(f), MAX(l) FROM (SELECT MIN(Id_Stuff) AS f, MAX(Id_Stuff) AS l FROM RowWorkOnStuff "
+        "UNION ALL SELECT MIN(Id_Stuff), MAX(Id_Stuff) FROM RowMadeStuff "
+        "UNION ALL SELECT MIN(Id_Stuff), MAX(Id_Stuff) FROM RowSubMadeStuff) s"_s);
+    const QVariantList row = span.allRows().value(0);
+    return {row.value(0).toLongLong(), row.value(1).toLongLong()};
+}
+
+// Each item's rows are found through the goods indexes of the rows.
+QHash<qint64, QList<StockMovement>> StockMovementSource::ofGoodsBetween(Database &db, qint64 first,
+                                                                       qint64 last) const
 {
     QHash<qint64, QList<StockMovement>> out;
     QHash<QByteArray, QString> dates;
-    const QString from = u"h.DocDate >= ?"_s;
-    PreparedStatement read(m_db, unionOf(from, from, from, u"?"_s));
+    const QString between = u" BETWEEN ? AND ? AND h.DocDate >= ?"_s;
+    PreparedStatement read(db, unionOf(u"r.Id_Stuff"_s + between, u"r.Id_Stuff"_s + between,
+                                       u"s.Id_Stuff"_s + between, u"?"_s, false));
     QVariantList values;
     for (int unionPart = 0; unionPart < 3; ++unionPart)
-        values << m_years << nonNullText(fromDate);
+        values << m_years << first << last << nonNullText(QString());
     read.run(values);
     readInto(read, out, dates);
-    order(out);
+    sortEach(out);
+    for (QList<StockMovement> &movements : out)
+        for (StockMovement &m : movements)
+            if (m.isSeparationPart())
+                m.givenValue = 0;
     return out;
 }
 

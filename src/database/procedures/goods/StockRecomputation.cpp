@@ -1,9 +1,15 @@
 #include "database/procedures/goods/StockRecomputation.h"
 
+#include "database/procedures/SnapshotReaders.h"
+
+#include "platform/data/Database.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,6 +106,11 @@ QList<qint64> sortedUnique(QList<qint64> ids)
 // Goods items a full re-post reads at once.
 constexpr int kGoodsPerPass = 200;
 
+// A first posting read beside its transaction: the shares of the goods ids
+// and the connections that read them at once.
+constexpr int kGoodsShares = 8;
+constexpr int kReadConnections = 4;
+
 // Rounds of following transfers into their destination goods. Each round
 // reaches only rows later in walking order than the round before, so this
 // is a guard, never the end of a real chain.
@@ -107,7 +118,9 @@ constexpr int kTransferRounds = 100;
 
 } // namespace
 
-StockRecomputation::StockRecomputation(Database &db, int years) : m_source(db, years), m_kardex(db, years) {}
+StockRecomputation::StockRecomputation(Database &db, int years) : m_db(db), m_source(db, years), m_kardex(db, years)
+{
+}
 
 QList<qint64> StockRecomputation::idsOf(const QString &list)
 {
@@ -332,7 +345,9 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
         for (const Row &row : stored.value(g))
             if (row.movement.idMain != idMain || row.movement.isProduction() != production)
                 movements << row.movement;
-        std::sort(movements.begin(), movements.end());
+        // The kardex's rows of one key keep the order they were read in.
+        std::stable_sort(movements.begin(), movements.end(),
+                         [](const StockMovement &a, const StockMovement &b) { return a.walksBefore(b); });
         write(g, it.value(), standings.value(g), stored.value(g), movements);
     }
     m_kardex.flush();
@@ -345,10 +360,24 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
 // standing before the date. The movements are read in one pass.
 void StockRecomputation::everything(const QString &from)
 {
+    const bool readBeside = SnapshotReaders::readable(m_db);
     m_kardex.lockAll();
     const QString fromDate = !from.isEmpty() && m_kardex.anyBefore(from) ? from : QString();
-    const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate);
-    if (fromDate.isEmpty() && m_kardex.isEmpty()) {
+    std::optional<SnapshotReaders> readers;
+    if (readBeside)
+        readers.emplace(m_db);
+    const bool first = fromDate.isEmpty() && m_kardex.isEmpty();
+    // SQLite reads the rows of a range of goods through their goods index
+    // row by row, dearer than what the walk meanwhile saves: there the
+    // documents' rows are read in shares of documents, before the walk.
+    if (first && readers && m_db.dialect().isPostgres()) {
+        firstPostingInTurn(*readers);
+        followTransfers();
+        m_kardex.resetUnmoved();
+        return;
+    }
+    const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate, readers ? &*readers : nullptr);
+    if (first) {
         firstPosting(sortedUnique(movements.keys()), movements);
     } else {
         const QList<qint64> goods = sortedUnique(movements.keys() + m_kardex.goodsFrom(fromDate));
@@ -376,5 +405,32 @@ void StockRecomputation::firstPosting(const QList<qint64> &goods,
     m_kardex.beginFirstPosting();
     for (qint64 g : goods)
         write(g, QString(), standings.value(g), {}, movements.value(g));
+    m_kardex.endFirstPosting();
+}
+
+// As firstPosting(), the goods in shares of their ids read beside the
+// transaction while the shares before are walked and written, in goods
+// order. Each item starts from its opening stock, read before the kardex's
+// indexes go: the readers never read the kardex, which the server holds for
+// this transaction alone from then on.
+void StockRecomputation::firstPostingInTurn(SnapshotReaders &readers)
+{
+    const auto [first, last] = m_source.goodsSpan();
+    const qint64 width = (last - first) / kGoodsShares + 1;
+    const QHash<qint64, StuffKardexTable::Standing> openings = m_kardex.openings();
+    const StuffKardexTable::Standing none = StuffKardexTable::noOpening();
+    std::vector<QHash<qint64, QList<StockMovement>>> shares(kGoodsShares);
+    m_kardex.beginFirstPosting();
+    readers.inTurn(
+        kGoodsShares, kReadConnections,
+        [&](int share, Database &db) {
+            const qint64 from = first + share * width;
+            shares[size_t(share)] = m_source.ofGoodsBetween(db, from, from + width - 1);
+        },
+        [&](int share) {
+            const QHash<qint64, QList<StockMovement>> movements = std::exchange(shares[size_t(share)], {});
+            for (qint64 g : sortedUnique(movements.keys()))
+                write(g, QString(), openings.value(g, none), {}, movements.value(g));
+        });
     m_kardex.endFirstPosting();
 }

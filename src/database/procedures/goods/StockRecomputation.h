@@ -9,6 +9,7 @@
 #include <utility>
 
 class Database;
+class SnapshotReaders;
 
 // Recomputes the stock and moving-average cost of goods items in one fiscal
 // period: it walks each item's movements in date and entry order from its
@@ -65,6 +66,7 @@ private:
     void walkAgainst(const QList<qint64> &goods, const QString &fromDate,
                      const QHash<qint64, QList<StockMovement>> &movements);
     void firstPosting(const QList<qint64> &goods, const QHash<qint64, QList<StockMovement>> &movements);
+    void firstPostingInTurn(SnapshotReaders &readers);
     // A document's movements as it is now and the goods it moved when it
     // was last recomputed, each with its earliest date.
     struct DocumentRows
@@ -80,6 +82,7 @@ private:
     QList<std::pair<QList<qint64>, QString>> byDate(const QMap<qint64, QString> &destinations);
     void overKardex(const QList<qint64> &goods, const QString &fromDate);
 
+    Database &m_db;
     StockMovementSource m_source;
     StuffKardexTable m_kardex;
     QList<TransferSource> m_changedSources;

@@ -46,6 +46,10 @@ bool keptUp(const KardexIndex &index, bool onServer)
 // Memory a server's index build after a first posting may sort in.
 constexpr int kIndexBuildMemoryMB = 256;
 
+// Workers a server's index build after a first posting may take beside its
+// own process.
+constexpr int kIndexBuildWorkers = 3;
+
 // The most an SQLite connection's page cache may take during a first
 // posting: a million kardex rows and their walk index fill about 200 MB.
 constexpr int kPostingCacheMB = 512;
@@ -334,6 +338,22 @@ QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts 
     return out;
 }
 
+QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::openings()
+{
+    QHash<qint64, Standing> out;
+    PreparedStatement read(m_db, u"SELECT Id_Stuff, FirstStoreUnit01, FirstStoreUnit02, FirstFeeUnit01 FROM "
+                                  "DetailStuff4Variable WHERE YearsID = ?"_s);
+    read.run({m_years});
+    while (read.next())
+        out.insert(read.integer(0), openingOf(read.value(1), read.value(2), read.value(3)));
+    return out;
+}
+
+StuffKardexTable::Standing StuffKardexTable::noOpening()
+{
+    return openingOf(QVariant(), QVariant(), QVariant());
+}
+
 // Read through a prepared statement with typed reads: a back-dated save
 // reads every later row of its goods. Each item's rows are read through the
 // walk index from its date: SQLite takes the items as its outer loop for the
@@ -434,8 +454,10 @@ void StuffKardexTable::dropIndexes()
 // the builds (each also shares it with the workers building beside it).
 void StuffKardexTable::createIndexes()
 {
-    if (m_db.dialect().isPostgres())
+    if (m_db.dialect().isPostgres()) {
         m_db.execDdl(u"SET LOCAL maintenance_work_mem = '%1MB'"_s.arg(kIndexBuildMemoryMB));
+        m_db.execDdl(u"SET LOCAL max_parallel_maintenance_workers = %1"_s.arg(kIndexBuildWorkers));
+    }
     for (const KardexIndex &index : kIndexes)
         if (!keptUp(index, m_db.dialect().isPostgres()))
             m_db.execDdl(u"CREATE INDEX %1 ON StuffKardex %2"_s.arg(QString::fromUtf8(index.name),

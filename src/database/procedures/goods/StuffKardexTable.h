@@ -69,6 +69,11 @@ public:
     // For each goods item the standing after its last kardex row before its
     // date, or the period's opening stock when there is none.
     QHash<qint64, Standing> before(const Starts &starts);
+    // Every goods item's opening stock of the period: where it stands
+    // before its first movement while the period's kardex is empty. An
+    // item left out stands at noOpening().
+    QHash<qint64, Standing> openings();
+    static Standing noOpening();
     // The kardex rows of each goods item on or after its date, goods by
     // goods in walking order.
     QHash<qint64, QList<Row>> rowsFrom(const Starts &starts);
