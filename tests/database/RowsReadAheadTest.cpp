@@ -2,6 +2,7 @@
 #include "database/DatabaseProcedures.h"
 #include "database/procedures/RowsReadAhead.h"
 #include "platform/data/PreparedStatement.h"
+#include "support/SameValues.h"
 
 #include <string>
 
@@ -53,15 +54,7 @@ TEST_P(RowsReadAheadTest, ReadsTheRowsAsSqliteReadsThem)
         const DataSet read = RowsReadAhead::read(db(), sql, {{u"above"_s, 0}}, columns, fixed);
         EXPECT_EQ(read.fieldNames(), expected.fieldNames());
         ASSERT_EQ(read.allRows().size(), count);
-        for (qsizetype r = 0; r < expected.allRows().size(); ++r)
-            for (int c = 0; c < expected.FieldCount(); ++c) {
-                const QVariant want = expected.allRows().at(r).at(c);
-                const QVariant got = read.allRows().at(r).at(c);
-                SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
-                EXPECT_EQ(got.metaType(), want.metaType());
-                EXPECT_EQ(got.isNull(), want.isNull());
-                EXPECT_EQ(got, want);
-            }
+        expectSameValues(read, expected);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "support/SameValues.h"
 
 #include "platform/data/PostgresStatement.h"
 #include "platform/data/PreparedStatement.h"
@@ -130,21 +131,6 @@ TEST_P(PreparedStatementTest, TakesTheConnectionsOwnHandle)
     } else {
         EXPECT_NE(SqliteStatement::handleOf(db().handle()), nullptr);
         EXPECT_EQ(PostgresStatement::handleOf(db().handle()), nullptr);
-    }
-}
-
-// Every value of the direct read as the driver reads it: type, null and value.
-void expectSameValues(const DataSet &read, const DataSet &expected)
-{
-    for (qsizetype r = 0; r < expected.allRows().size(); ++r) {
-        for (int c = 0; c < expected.FieldCount(); ++c) {
-            const QVariant want = expected.allRows().at(r).at(c);
-            const QVariant got = read.allRows().at(r).at(c);
-            SCOPED_TRACE(expected.fieldNames().at(c).toStdString() + " row " + std::to_string(r));
-            EXPECT_EQ(got.metaType(), want.metaType());
-            EXPECT_EQ(got.isNull(), want.isNull());
-            EXPECT_EQ(got, want);
-        }
     }
 }
 
