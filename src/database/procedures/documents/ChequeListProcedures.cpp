@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,8 +26,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// One line a cheque (or cash and bank line) with its document and its latest
-// operation (lo, joined by chequeLines), column by column: its name and its
+// One line a cheque (or cash and bank line) with its document and what it
+// keeps of its latest operation's header, column by column: its name and its
 // SQL. The names of the accounts, detail accounts, cost centre and project a
 // line names are columns of their own, filled from those tables afterwards
 // (withAccountNames): a long list names a few hundred accounts, which a seek
@@ -102,8 +101,8 @@ const LineColumn kLineColumns[] = {
     {"Lv01_CodeTafsili", "0"},
     {"NameAccLastStatus", "''"},
     {"Name_AccLastTafsili", "''"},
-    {"IDMainLast", "COALESCE(lo.id, 0)"},
-    {"ID4DocLast", "COALESCE(lo.ID_Doc, 0)"},
+    {"IDMainLast", "Lv01.LastOpHeader"},
+    {"ID4DocLast", "Lv01.LastOpDoc"},
     {"StrStatus4YearsID_In", "''"},
 };
 
@@ -313,32 +312,20 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
     return DataSet(lines.fieldNames(), std::move(rows));
 }
 
-// Whether a chosen column shows the line's latest operation (lo).
-bool showsLatestOperation(ColumnChoice chosen)
-{
-    return std::any_of(std::cbegin(kLineColumns), std::cend(kLineColumns), [chosen](const LineColumn &c) {
-        return chosen(c) && std::strstr(c.sql, "lo.") != nullptr;
-    });
-}
-
-// The cheque lines (kLineColumns, kLineSources) with each line's latest
-// operation (the one the line keeps) when a column shows it, and with a
-// period also the kind of its latest operation within the period
-// :periodYears (KindInYears): the latest one when it is of that period, else
+// The cheque lines (kLineColumns, kLineSources), with a period also the kind
+// of their latest operation within the period :periodYears (KindInYears):
+// the latest one's, which the line keeps, when it is of that period, else
 // found by an index seek on the line's movements, which only lines moved
 // again in a later period need.
 QString chequeLines(bool withPeriod = false, ColumnChoice chosen = everyColumn)
 {
-    const QString latest = withPeriod || showsLatestOperation(chosen)
-                               ? u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s
-                               : QString();
     return selectOf(false, chosen)
            + (withPeriod ? u", CASE WHEN Lv01.LastOpMain = 0 THEN 0 WHEN Lv01.LastOpYears = :periodYears "
-                           "THEN COALESCE(lo.ID_Input, 0) ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
+                           "THEN Lv01.LastOpKind ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
                            "WHERE ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 WHERE l3.Id_Source = Lv01.ID "
                            "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
                          : u" "_s)
-           + QString::fromUtf8(kLineSources) + latest;
+           + QString::fromUtf8(kLineSources);
 }
 
 // The chosen constant columns of kLineColumns in their places among the
