@@ -88,12 +88,14 @@ void ChequeMovements::recountAll(Database &db)
     db.exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0, LastOpHeader = 0, LastOpKind = 0, "
             "LastOpDoc = 0 WHERE LastOpMain <> 0 OR LastOpYears <> 0 OR LastOpHeader <> 0 OR LastOpKind <> 0 "
             "OR LastOpDoc <> 0"_s);
-    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = t.lastMain, LastOpYears = t.lastYears FROM (SELECT l.Id_Source, "
-            "l.Id_Main AS lastMain, MAX(l.YearsID) AS lastYears FROM RowChekLv02 l JOIN (SELECT Id_Source, "
-            "MAX(Id_Main) AS lastMain FROM RowChekLv02 GROUP BY Id_Source) x ON x.Id_Source = l.Id_Source "
-            "AND x.lastMain = l.Id_Main GROUP BY l.Id_Source, l.Id_Main) t WHERE RowChekLv01.ID = t.Id_Source"_s);
-    db.exec(u"UPDATE RowChekLv01 SET LastOpHeader = h.id, LastOpKind = h.ID_Input, LastOpDoc = h.ID_Doc "
-            "FROM MainChek h WHERE h.id = RowChekLv01.LastOpMain"_s);
+    // Each line written once, as a line written again and again leaves
+    // PostgreSQL a table as many times its size to read until it is vacuumed.
+    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = t.lastMain, LastOpYears = t.lastYears, "
+            "LastOpHeader = COALESCE(h.id, 0), LastOpKind = COALESCE(h.ID_Input, 0), LastOpDoc = COALESCE(h.ID_Doc, 0) "
+            "FROM (SELECT l.Id_Source, l.Id_Main AS lastMain, MAX(l.YearsID) AS lastYears FROM RowChekLv02 l "
+            "JOIN (SELECT Id_Source, MAX(Id_Main) AS lastMain FROM RowChekLv02 GROUP BY Id_Source) x "
+            "ON x.Id_Source = l.Id_Source AND x.lastMain = l.Id_Main GROUP BY l.Id_Source, l.Id_Main) t "
+            "LEFT JOIN MainChek h ON h.id = t.lastMain WHERE RowChekLv01.ID = t.Id_Source"_s);
 }
 
 void ChequeMovements::showHeaders(Database &db, const QString &headers, const QVariantMap &values)

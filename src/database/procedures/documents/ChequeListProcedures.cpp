@@ -693,6 +693,19 @@ bool showsPeriodStatus(ColumnChoice chosen)
     });
 }
 
+// PostgreSQL reads a long list's lines by hashing the documents of the range
+// and scanning every line against them. It shares that scan among its
+// workers only when it expects the sharing to pay for handing the listed
+// lines back, whose cost its default overstates: a quarter's list was read
+// alone in nearly twice the time its workers take together. Within the
+// report's transaction a handed-back line is costed at a tenth of the
+// default.
+void shareTheLineScan(Database &db)
+{
+    if (db.dialect().isPostgres())
+        db.scalar(u"SELECT set_config('parallel_tuple_cost', '0.01', true)"_s);
+}
+
 // The report's cheque lines with the chosen columns, in due-date order,
 // with the kind of each line's latest operation of the period asked for when
 // they show the period's status.
@@ -708,6 +721,7 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     if (period)
         values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
+    shareTheLineScan(c.db());
     DataSet lines = readLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen);
     const QStringList columns = lines.fieldNames();
     const int dueDate = lines.fieldIndex(u"WorkDate"_s);
