@@ -3,6 +3,7 @@
 #include "hub/documents/DocumentEngineTest.h"
 
 #include "hub/documents/AccAutoLookup.h"
+#include "support/ChequeLatestHeaders.h"
 #include "treasury/cheques/ChequeOperationSave.h"
 
 // A company with the accounts of the cheque roles of both sides bound for
@@ -36,6 +37,16 @@ protected:
         bindAccount(2, paidNotes[1]);
         bindAccount(22202, paidNotes[2]);
         bindAccount(22203, paidNotes[3]);
+    }
+
+    // Whatever a test did to the cheques, each line keeps its latest
+    // operation's header as the header says.
+    void TearDown() override
+    {
+        if (!IsSkipped() && !HasFatalFailure()) {
+            EXPECT_EQ(ChequeLatestHeaders::kept(db()), ChequeLatestHeaders::lookedUp(db()));
+        }
+        DocumentEngineTest::TearDown();
     }
 
     qint64 account(qint64 code, const QString &name)

@@ -3,8 +3,10 @@
 #include "database/DatabaseProcedures.h"
 #include "database/procedures/cheques/ChequeMovements.h"
 #include "platform/data/SchemaRunner.h"
+#include "support/ChequeLatestHeaders.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -156,17 +158,83 @@ protected:
         }
     }
 
-    // "line|latest operation|its period" as every line keeps them.
+    // "line|latest operation|its period|its header|kind|voucher" as every
+    // line keeps them.
     QStringList stored()
     {
-        QStringList out;
-        for (const QVariantList &row :
-             db().query(u"SELECT ID, LastOpMain, LastOpYears FROM RowChekLv01 ORDER BY ID"_s).allRows())
-            out << u"%1|%2|%3"_s.arg(row.at(0).toLongLong()).arg(row.at(1).toLongLong()).arg(row.at(2).toLongLong());
-        return out;
+        return ChequeLatestHeaders::rowsOf(db(), u"SELECT ID, LastOpMain, LastOpYears, LastOpHeader, LastOpKind, "
+                                                 "LastOpDoc FROM RowChekLv01 ORDER BY ID"_s);
     }
 
-    void forgetStored() { db().exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0"_s); }
+    QStringList keptHeaders() { return ChequeLatestHeaders::kept(db()); }
+    QStringList lookedUpHeaders() { return ChequeLatestHeaders::lookedUp(db()); }
+
+    void forgetStored()
+    {
+        db().exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0, LastOpHeader = 0, LastOpKind = 0, "
+                  "LastOpDoc = 0"_s);
+    }
+
+    // The statement of an upgrade script that fills what the lines keep.
+    QString upgradeFill(int version)
+    {
+        QStringList fills;
+        for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
+            if (script.version != version)
+                continue;
+            for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
+                if (statement.trimmed().startsWith(u"UPDATE RowChekLv01"_s))
+                    fills << statement;
+        }
+        EXPECT_EQ(fills.size(), 1) << "upgrade " << version;
+        return fills.value(0);
+    }
+
+    // A cheque header saved again through its form's procedure with a kind
+    // and a voucher.
+    void edit(qint64 header, int kind, qint64 voucher)
+    {
+        connection->call(u"AA_CreateEdit_MainChek"_s,
+                         {{u"@id"_s, header}, {u"@ID_Doc"_s, voucher}, {u"@DocDate"_s, u"1403/06/01"_s},
+                          {u"@PaperNum"_s, QString()}, {u"@Id_Acc"_s, 1}, {u"@IDTafsili_In"_s, 0},
+                          {u"@AccDesc"_s, QString()}, {u"@Explanation"_s, QString()}, {u"@CommericalType"_s, 1},
+                          {u"@Id_WorkUser"_s, 0}, {u"@ID_Input"_s, kind}, {u"@ProfitCent_In"_s, 0},
+                          {u"@YearsID_In"_s, 1}, {u"@IdUser"_s, 1}, {u"@Id_Work"_s, 0}});
+    }
+
+    struct HeaderEdit
+    {
+        qint64 header;
+        int kind;
+        qint64 voucher;
+    };
+
+    // Cheque headers saved again together, in one call.
+    void editTogether(const QList<HeaderEdit> &edits)
+    {
+        DataSet rows({u"id"_s, u"ID_Doc"_s, u"DocDate"_s, u"PaperNum"_s, u"Id_Acc"_s, u"IDTafsili_In"_s,
+                      u"AccDesc"_s, u"Explanation"_s, u"CommericalType"_s, u"Id_WorkUser"_s, u"ID_Input"_s,
+                      u"ProfitCent_In"_s, u"YearsID_In"_s, u"IdUser"_s, u"Id_Work"_s});
+        for (const HeaderEdit &e : edits)
+            rows.appendRow({e.header, e.voucher, u"1403/06/01"_s, QString(), 1, 0, QString(), QString(), 1, 0,
+                            e.kind, 0, 1, 1, 0});
+        connection->call(u"AA_CreateEdit_MainChek_Rows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+    }
+
+    // Live vouchers of one day, to be merged into the first.
+    void vouchersOfADay(const QList<qint64> &ids)
+    {
+        for (qint64 id : ids)
+            db().exec(u"INSERT INTO MainDoc (id, DocDate, YearsID, Ts4StatusDoc, DocType, Ts4Closed) "
+                      "VALUES (:id, '1403/06/01', 1, 11, 1, 0)"_s,
+                      {{u"id"_s, id}});
+    }
+
+    void mergeVouchersOfADay()
+    {
+        connection->call(u"AA_GroupNum2AllDoc"_s, {{u"@Ts4AllOrType"_s, 11}, {u"@DocDate_In"_s, u"1403/06/01"_s},
+                                                    {u"@WhatDoc_In"_s, 0}, {u"@YearsID_In"_s, 1}});
+    }
 
     // The operations of the fixture, the last three deleted one by one.
     void operateAndDelete(const std::function<void(const std::string &)> &check)
@@ -195,33 +263,69 @@ TEST_P(ChequeLatestOperationTest, ListsShowWhatTheMovementRowsSay)
     for (bool inBulk : {false, true}) {
         SCOPED_TRACE(inBulk ? "movement rows in bulk" : "a movement row a call");
         bulk = inBulk;
-        operateAndDelete([this](const std::string &when) { expectListsRight(when); });
+        operateAndDelete([this](const std::string &when) {
+            EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << when;
+            expectListsRight(when);
+        });
     }
 }
 
-// What each line keeps is what the upgrade and a recount find from the
-// movement rows alone.
+// What each line keeps is what the upgrades and a recount find from the
+// movement rows and the headers alone.
 TEST_P(ChequeLatestOperationTest, KeptLatestEqualsTheUpgradeAndARecount)
 {
-    QStringList fills;
-    for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
-        if (script.version != 103)
-            continue;
-        for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
-            if (statement.trimmed().startsWith(u"UPDATE RowChekLv01"_s))
-                fills << statement;
-    }
-    ASSERT_EQ(fills.size(), 1);
+    const QString latest = upgradeFill(103);
+    const QString header = upgradeFill(115);
+    ASSERT_FALSE(latest.isEmpty() || header.isEmpty());
     operateAndDelete([&, this](const std::string &when) {
         const QStringList kept = stored();
+        EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << when;
         forgetStored();
-        db().exec(fills.first());
-        EXPECT_EQ(stored(), kept) << when << ": the upgrade";
+        db().exec(latest);
+        db().exec(header);
+        EXPECT_EQ(stored(), kept) << when << ": the upgrades";
         forgetStored();
         ChequeMovements::recountAll(db());
         EXPECT_EQ(stored(), kept) << when << ": a recount";
         expectListsRight(when);
     });
+}
+
+// What a line keeps of its latest operation's header follows the header as
+// its writers edit it, alone or with others, as its voucher is merged into
+// another, and as the lines are moved again and their operations deleted.
+TEST_P(ChequeLatestOperationTest, KeptHeaderFollowsItsHeader)
+{
+    const qint64 a = operate(32, 1, u"1403/05/01"_s, {r1, r2, p1});
+    const qint64 b = operate(33, 1, u"1403/06/01"_s, {r1, r4});
+    const qint64 c = operate(34, 2, u"1404/01/10"_s, {r2, r3, p2});
+    vouchersOfADay({901, 902, 903});
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the latest operation's voucher made again", [&] { edit(b, 33, 901); }},
+        {"the latest operation's kind changed", [&] { edit(b, 35, 901); }},
+        {"an earlier operation's voucher made again", [&] { edit(a, 32, 902); }},
+        {"the header saved again unchanged", [&] { edit(b, 35, 901); }},
+        {"headers saved again together", [&] { editTogether({{c, 36, 903}, {a, 31, 901}, {b, 35, 902}}); }},
+        {"the vouchers of a day merged",
+         [&] {
+             mergeVouchersOfADay();
+             EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MainChek WHERE ID_Doc = 901"_s).toInt(), 3);
+         }},
+        {"the lines moved again", [&] { operate(36, 2, u"1404/02/01"_s, {r1, r2, p2}); }},
+        {"an earlier operation deleted", [&] { remove(a); }},
+        {"the latest operation of some lines deleted", [&] { remove(b); }},
+        {"the latest operation of others deleted", [&] { remove(c); }},
+    };
+    EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << "after the operations";
+    for (const auto &step : changes) {
+        step.change();
+        EXPECT_EQ(keptHeaders(), lookedUpHeaders()) << step.what;
+        expectListsRight(step.what);
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(ChequeLatestOperationTest);

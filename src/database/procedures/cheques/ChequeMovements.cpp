@@ -11,14 +11,40 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// What a line keeps of the header of the operation `op` (an SQL expression
+// of the operation's id): the header's id, kind and voucher, 0 each when
+// there is no such header.
+QString headerOf(const QString &op)
+{
+    QStringList sets;
+    for (const auto &[kept, column] : {std::pair{u"LastOpHeader", u"id"}, std::pair{u"LastOpKind", u"ID_Input"},
+                                       std::pair{u"LastOpDoc", u"ID_Doc"}})
+        sets << u"%1 = COALESCE((SELECT h.%2 FROM MainChek h WHERE h.id = %3), 0)"_s.arg(
+            QString::fromUtf16(kept), QString::fromUtf16(column), op);
+    return sets.join(u", "_s);
+}
+
+// The latest operation a line is moved by, once it is: the columns the line
+// keeps of it, set from :op and :years.
+QString movedBy()
+{
+    return u"UPDATE RowChekLv01 SET LastOpMain = :op, LastOpYears = :years, "_s + headerOf(u":op"_s) + u" "_s;
+}
+
+// Only a later movement than the one the line keeps replaces it.
+const char16_t *const kIsLater = u"(LastOpMain < :op OR (LastOpMain = :op AND LastOpYears < :years))";
+
 // The latest movement of the line RowChekLv01.ID among its rows but those of
-// operation :gone (0 keeps them all): its operation, and that row's year.
-const char16_t *const kRecount =
-    u"UPDATE RowChekLv01 SET LastOpMain = COALESCE((SELECT MAX(l.Id_Main) FROM RowChekLv02 l "
-    "WHERE l.Id_Source = RowChekLv01.ID AND l.Id_Main <> :gone), 0), "
-    "LastOpYears = COALESCE((SELECT MAX(l.YearsID) FROM RowChekLv02 l WHERE l.Id_Source = RowChekLv01.ID "
-    "AND l.Id_Main = (SELECT MAX(m.Id_Main) FROM RowChekLv02 m WHERE m.Id_Source = RowChekLv01.ID "
-    "AND m.Id_Main <> :gone)), 0) ";
+// operation :gone (0 keeps them all): its operation, that row's year and
+// what the line keeps of the operation's header.
+QString recount()
+{
+    const QString latest = u"(SELECT MAX(m.Id_Main) FROM RowChekLv02 m WHERE m.Id_Source = RowChekLv01.ID "
+                           "AND m.Id_Main <> :gone)"_s;
+    return u"UPDATE RowChekLv01 SET LastOpMain = COALESCE(%1, 0), LastOpYears = COALESCE((SELECT MAX(l.YearsID) "
+           "FROM RowChekLv02 l WHERE l.Id_Source = RowChekLv01.ID AND l.Id_Main = %1), 0), %2 "_s.arg(
+               latest, headerOf(latest));
+}
 
 } // namespace
 
@@ -27,8 +53,7 @@ qint64 ChequeMovements::add(Database &db, qint64 operation, qint64 line, const Q
     const qint64 id = db.insert(
         u"INSERT INTO RowChekLv02 (Id_Main, Id_Source, DocDate, YearsID) VALUES (:op, :line, :date, :years)"_s,
         {{u"op"_s, operation}, {u"line"_s, line}, {u"date"_s, date}, {u"years"_s, years}}, u"ID"_s);
-    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = :op, LastOpYears = :years WHERE ID = :line "
-            "AND (LastOpMain < :op OR (LastOpMain = :op AND LastOpYears < :years))"_s,
+    db.exec(movedBy() + u"WHERE ID = :line AND "_s + QString::fromUtf16(kIsLater),
             {{u"op"_s, operation}, {u"line"_s, line}, {u"years"_s, years}});
     return id;
 }
@@ -44,15 +69,15 @@ void ChequeMovements::addMany(Database &db, const QList<Movement> &movements)
     insert.flush();
     // One operation of one year moves its lines as add() moves each.
     for (const auto &[operation, years] : operations)
-        db.exec(u"UPDATE RowChekLv01 SET LastOpMain = :op, LastOpYears = :years WHERE ID IN (SELECT Id_Source "
-                "FROM RowChekLv02 WHERE Id_Main = :op AND YearsID = :years) "
-                "AND (LastOpMain < :op OR (LastOpMain = :op AND LastOpYears < :years))"_s,
+        db.exec(movedBy()
+                    + u"WHERE ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = :op AND YearsID = :years) AND "_s
+                    + QString::fromUtf16(kIsLater),
                 {{u"op"_s, operation}, {u"years"_s, years}});
 }
 
 void ChequeMovements::removeOperation(Database &db, qint64 operation)
 {
-    db.exec(QString::fromUtf16(kRecount)
+    db.exec(recount()
                 + u"WHERE LastOpMain = :gone AND ID IN (SELECT Id_Source FROM RowChekLv02 WHERE Id_Main = :gone)"_s,
             {{u"gone"_s, operation}});
     db.exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :op"_s, {{u"op"_s, operation}});
@@ -60,9 +85,25 @@ void ChequeMovements::removeOperation(Database &db, qint64 operation)
 
 void ChequeMovements::recountAll(Database &db)
 {
-    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0 WHERE LastOpMain <> 0 OR LastOpYears <> 0"_s);
-    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = t.lastMain, LastOpYears = t.lastYears FROM (SELECT l.Id_Source, "
-            "l.Id_Main AS lastMain, MAX(l.YearsID) AS lastYears FROM RowChekLv02 l JOIN (SELECT Id_Source, "
-            "MAX(Id_Main) AS lastMain FROM RowChekLv02 GROUP BY Id_Source) x ON x.Id_Source = l.Id_Source "
-            "AND x.lastMain = l.Id_Main GROUP BY l.Id_Source, l.Id_Main) t WHERE RowChekLv01.ID = t.Id_Source"_s);
+    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0, LastOpHeader = 0, LastOpKind = 0, "
+            "LastOpDoc = 0 WHERE LastOpMain <> 0 OR LastOpYears <> 0 OR LastOpHeader <> 0 OR LastOpKind <> 0 "
+            "OR LastOpDoc <> 0"_s);
+    // Each line written once, as a line written again and again leaves
+    // PostgreSQL a table as many times its size to read until it is vacuumed.
+    db.exec(u"UPDATE RowChekLv01 SET LastOpMain = t.lastMain, LastOpYears = t.lastYears, "
+            "LastOpHeader = COALESCE(h.id, 0), LastOpKind = COALESCE(h.ID_Input, 0), LastOpDoc = COALESCE(h.ID_Doc, 0) "
+            "FROM (SELECT l.Id_Source, l.Id_Main AS lastMain, MAX(l.YearsID) AS lastYears FROM RowChekLv02 l "
+            "JOIN (SELECT Id_Source, MAX(Id_Main) AS lastMain FROM RowChekLv02 GROUP BY Id_Source) x "
+            "ON x.Id_Source = l.Id_Source AND x.lastMain = l.Id_Main GROUP BY l.Id_Source, l.Id_Main) t "
+            "LEFT JOIN MainChek h ON h.id = t.lastMain WHERE RowChekLv01.ID = t.Id_Source"_s);
+}
+
+void ChequeMovements::showHeaders(Database &db, const QString &headers, const QVariantMap &values)
+{
+    db.exec(u"UPDATE RowChekLv01 SET LastOpHeader = h.id, LastOpKind = h.ID_Input, LastOpDoc = h.ID_Doc "
+            "FROM MainChek h WHERE h.id = RowChekLv01.LastOpMain AND h.id IN (%1) "
+            "AND RowChekLv01.ID IN (SELECT l.Id_Source FROM RowChekLv02 l WHERE l.Id_Main IN (%1)) "
+            "AND (RowChekLv01.LastOpHeader <> h.id OR RowChekLv01.LastOpKind <> h.ID_Input "
+            "OR RowChekLv01.LastOpDoc <> h.ID_Doc)"_s.arg(headers),
+            values);
 }

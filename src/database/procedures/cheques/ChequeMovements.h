@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 
 class Database;
@@ -9,8 +10,11 @@ class Database;
 // The movement rows of cheque operations (RowChekLv02), written and removed
 // here only. Each cheque line keeps the operation that moved it last (the
 // highest operation header among its movement rows, 0 when none) and that
-// movement's financial year, which the cheque lists show on every line; both
-// change with the rows, in the caller's transaction.
+// movement's financial year, with what the cheque lists show of that
+// operation's header (LastOpHeader: its id while it exists, else 0;
+// LastOpKind and LastOpDoc: its kind and voucher, 0 without a header). They
+// change with the rows, in the caller's transaction; a writer that changes a
+// header's kind or voucher shows the header again (showHeaders).
 class ChequeMovements
 {
 public:
@@ -33,4 +37,8 @@ public:
     // Sets the latest movement of every cheque line from the movement rows,
     // for rows that were written in bulk around this class.
     static void recountAll(Database &db);
+    // The lines whose latest operation is one of the headers `headers`
+    // names (an SQL list of ids or a statement selecting them, over
+    // `values`) keep that header's kind and voucher as they now are.
+    static void showHeaders(Database &db, const QString &headers, const QVariantMap &values);
 };

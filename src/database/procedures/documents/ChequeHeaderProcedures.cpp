@@ -77,7 +77,10 @@ qint64 editChequeHeader(ProcedureContext &c, qint64 id)
           "IDTafsili = :tafsili, AccDesc = :desc, Explanation = :explan, CommericalType = :commercial, "
           "Id_WorkUser = :workUser, ProfitCent = :profit, Id_EditUser = :user, EditDate = :today WHERE id = :id"_s,
         v);
-    return changed > 0 ? id : 0;
+    if (changed == 0)
+        return 0;
+    ChequeMovements::showHeaders(c.db(), u":id"_s, {{u"id"_s, id}});
+    return id;
 }
 
 // Raises the numbers of new headers in one statement a run of consecutive
@@ -156,6 +159,7 @@ QSet<qint64> editChequeHeaders(Database &db, const QHash<qint64, QVariantMap> &h
           "CommericalType = e.CommericalType, Id_WorkUser = e.Id_WorkUser, ProfitCent = e.ProfitCent, "
           "Id_EditUser = e.Id_EditUser, EditDate = :today FROM %1 e WHERE MainChek.id = e.id"_s.arg(edits.name()),
         {{u"today"_s, SolarCalendar::format(SolarCalendar::today())}});
+    ChequeMovements::showHeaders(db, u"SELECT e.id FROM %1 e"_s.arg(edits.name()), {});
     if (changed == headers.size())
         return {};
     QSet<qint64> missing;

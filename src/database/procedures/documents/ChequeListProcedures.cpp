@@ -2,12 +2,12 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/ParallelScan.h"
 #include "database/procedures/RowsReadAhead.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
 #include "database/procedures/documents/KeptChequeDocuments.h"
-#include "database/procedures/documents/ColumnsByKey.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -29,8 +28,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// One line a cheque (or cash and bank line) with its document and its latest
-// operation (lo, joined by chequeLines), column by column: its name and its
+// One line a cheque (or cash and bank line) with its document and what it
+// keeps of its latest operation's header, column by column: its name and its
 // SQL. The names of the accounts, detail accounts, cost centre and project a
 // line names are columns of their own, filled from those tables afterwards
 // (withAccountNames): a long list names a few hundred accounts, which a seek
@@ -104,8 +103,8 @@ const LineColumn kLineColumns[] = {
     {"Lv01_CodeTafsili", "0"},
     {"NameAccLastStatus", "''"},
     {"Name_AccLastTafsili", "''"},
-    {"IDMainLast", "COALESCE(lo.id, 0)"},
-    {"ID4DocLast", "COALESCE(lo.ID_Doc, 0)"},
+    {"IDMainLast", "Lv01.LastOpHeader"},
+    {"ID4DocLast", "Lv01.LastOpDoc"},
     {"StrStatus4YearsID_In", "''"},
 };
 
@@ -140,19 +139,15 @@ bool pickerColumn(const LineColumn &c)
     return pickerShows(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
 }
 
-// "sql AS name, ..." of the chosen columns that are (constant) or are not.
-QString columnsOf(bool constant, ColumnChoice chosen)
+// "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
+// not.
+QString selectOf(bool constant, ColumnChoice chosen)
 {
     QStringList columns;
     for (const LineColumn &c : kLineColumns)
         if (isConstant(c) == constant && chosen(c))
             columns << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
-    return columns.join(u", "_s);
-}
-
-QString selectOf(bool constant, ColumnChoice chosen)
-{
-    return u"SELECT "_s + columnsOf(constant, chosen);
+    return u"SELECT "_s + columns.join(u", "_s);
 }
 
 const char *const kLineSources = "FROM RowChekLv01 Lv01 JOIN MainChek Mn ON Mn.id = Lv01.Id_Main ";
@@ -319,32 +314,20 @@ DataSet withAccountNames(Database &db, DataSet &&lines)
     return DataSet(lines.fieldNames(), std::move(rows));
 }
 
-// Whether a chosen column shows the line's latest operation (lo).
-bool showsLatestOperation(ColumnChoice chosen)
-{
-    return std::any_of(std::cbegin(kLineColumns), std::cend(kLineColumns), [chosen](const LineColumn &c) {
-        return chosen(c) && std::strstr(c.sql, "lo.") != nullptr;
-    });
-}
-
-// The cheque lines (kLineColumns, kLineSources) with each line's latest
-// operation (the one the line keeps) when a column shows it, and with a
-// period also the kind of its latest operation within the period
-// :periodYears (KindInYears): the latest one when it is of that period, else
+// The cheque lines (kLineColumns, kLineSources), with a period also the kind
+// of their latest operation within the period :periodYears (KindInYears):
+// the latest one's, which the line keeps, when it is of that period, else
 // found by an index seek on the line's movements, which only lines moved
 // again in a later period need.
 QString chequeLines(bool withPeriod = false, ColumnChoice chosen = everyColumn)
 {
-    const QString latest = withPeriod || showsLatestOperation(chosen)
-                               ? u"LEFT JOIN MainChek lo ON lo.id = Lv01.LastOpMain "_s
-                               : QString();
     return selectOf(false, chosen)
            + (withPeriod ? u", CASE WHEN Lv01.LastOpMain = 0 THEN 0 WHEN Lv01.LastOpYears = :periodYears "
-                           "THEN COALESCE(lo.ID_Input, 0) ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
+                           "THEN Lv01.LastOpKind ELSE COALESCE((SELECT ly.ID_Input FROM MainChek ly "
                            "WHERE ly.id = (SELECT MAX(l3.Id_Main) FROM RowChekLv02 l3 WHERE l3.Id_Source = Lv01.ID "
                            "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
                          : u" "_s)
-           + QString::fromUtf8(kLineSources) + latest;
+           + QString::fromUtf8(kLineSources);
 }
 
 // The chosen constant columns of kLineColumns in their places among the
@@ -729,6 +712,10 @@ DataSet namedInDueDateOrder(Database &db, DataSet &&unnamed, qint64 years)
     return withNames(DataSet(columns, std::move(rows)), years);
 }
 
+// The workers that share a long list's scan of the cheque lines with the
+// server's own process.
+constexpr int kLineScanWorkers = 2;
+
 // The report's cheque lines with the chosen columns, in due-date order,
 // with the kind of each line's latest operation of the period asked for when
 // they show the period's status.
@@ -744,6 +731,10 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     if (period)
         values.insert(u"periodYears"_s, years);
     planForTheseValues(c.db());
+    // PostgreSQL reads a long list's lines by hashing the documents of the
+    // range and scanning every line against them; it shares that scan among
+    // its workers only when handing the listed lines back is costed low.
+    const ParallelScan shared(c.db(), kLineScanWorkers);
     return namedInDueDateOrder(
         c.db(), unnamedLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen),
         years);
@@ -778,44 +769,19 @@ DataSet avViewAllDetailOfChekLists(ProcedureContext &c)
     return detailOfCheques(c, chequeListColumn);
 }
 
-// Whether a line column is its latest operation's.
-bool isLatestOperationColumn(const LineColumn &c)
-{
-    return std::strstr(c.sql, "lo.") != nullptr;
-}
-
-// The installment list's columns read with each line: all but those of its
-// latest operation, which are read once for each operation
-// (installmentLines).
-bool installmentLineColumn(const LineColumn &c)
-{
-    return installmentColumn(c) && !isLatestOperationColumn(c);
-}
-
-bool installmentOperationColumn(const LineColumn &c)
-{
-    return installmentColumn(c) && isLatestOperationColumn(c);
-}
-
 // The installment list's columns not read through the statement of its
 // lines, in their places among its columns, named and typed as the engine
-// names and types them: the constant ones, and its latest operation's,
-// which hold the value of a line no operation has moved until the
-// operations are read (their places go to operations).
-QList<PreparedStatement::FixedColumn> installmentFixedColumns(Database &db, QList<int> &operations)
+// names and types them.
+QList<PreparedStatement::FixedColumn> installmentFixedColumns(Database &db)
 {
     QList<bool> fixed;
     QStringList select;
     for (const LineColumn &c : kLineColumns) {
         if (!installmentColumn(c))
             continue;
-        if (isLatestOperationColumn(c)) {
-            operations << int(fixed.size());
-            select << u"COALESCE(NULL, 0) AS "_s + QString::fromLatin1(c.name);
-        } else if (isConstant(c)) {
+        if (isConstant(c))
             select << QString::fromLatin1(c.sql) + u" AS "_s + QString::fromLatin1(c.name);
-        }
-        fixed.append(isConstant(c) || isLatestOperationColumn(c));
+        fixed.append(isConstant(c));
     }
     return ConstantColumns::read(db, u"SELECT "_s + select.join(u", "_s), fixed);
 }
@@ -829,10 +795,10 @@ bool isInstallmentText(const QByteArray &name)
     return texts.contains(name);
 }
 
-// The lines of the statement, its columns the installment list's read with
-// each line, then LastOpMain, with the fixed columns in their places. On
-// PostgreSQL the lines are made as the server sends them; on SQLite the
-// engine steps through them on a worker while they are made (RowsReadAhead).
+// The lines of the statement, its columns the installment list's, with the
+// fixed columns in their places. On PostgreSQL the lines are made as the
+// server sends them; on SQLite the engine steps through them on a worker
+// while they are made (RowsReadAhead).
 DataSet readInstallments(Database &db, const QString &sql, const QVariantMap &values,
                          const QList<PreparedStatement::FixedColumn> &fixed)
 {
@@ -844,37 +810,20 @@ DataSet readInstallments(Database &db, const QString &sql, const QVariantMap &va
     using ReadAhead::Read;
     QList<RowsReadAhead::Column> columns;
     for (const LineColumn &c : kLineColumns)
-        if (installmentLineColumn(c) && !isConstant(c))
+        if (installmentColumn(c) && !isConstant(c))
             columns.append({QString::fromLatin1(c.name), isInstallmentText(c.name) ? Read::Text : Read::Whole});
-    columns.append({u"LastOpMain"_s, Read::Whole});
     return RowsReadAhead::read(db, sql, values, columns, fixed);
 }
 
 // The installments the report's filters pick, with the list's columns, in
-// the engine's order. Few installments have been moved by an operation: the
-// columns of their latest operations are read once for each operation
-// rather than joined to every line.
+// the engine's order.
 DataSet installmentLines(ProcedureContext &c)
 {
-    QList<int> operationPlaces;
-    const QList<PreparedStatement::FixedColumn> fixed = installmentFixedColumns(c.db(), operationPlaces);
     const Conditions w = reportConditions(c, true);
-    // Each line's latest operation comes last, after the list's columns.
-    DataSet lines = readInstallments(c.db(),
-                                     selectOf(false, installmentLineColumn) + u", Lv01.LastOpMain AS LastOpMain "_s
-                                         + QString::fromUtf8(kLineSources) + u"WHERE (1 = 1)"_s + w.sql(),
-                                     w.values(), fixed);
-    QStringList columns = lines.fieldNames();
-    const ColumnsByKey operations(int(columns.size()) - 1, operationPlaces);
-    QVector<QVariantList> rows = std::move(lines).allRows();
-    operations.fill(rows, KeyedLookup(c.db(),
-                                      u"SELECT k.id, "_s + columnsOf(false, installmentOperationColumn)
-                                          + u" FROM k JOIN MainChek lo ON lo.id = k.id"_s,
-                                      {}, operations.keysOf(rows)));
-    columns.removeLast();
-    for (QVariantList &row : rows)
-        row.removeLast();
-    return DataSet(columns, std::move(rows));
+    return readInstallments(c.db(),
+                            selectOf(false, installmentColumn) + u" "_s + QString::fromUtf8(kLineSources)
+                                + u"WHERE (1 = 1)"_s + w.sql(),
+                            w.values(), installmentFixedColumns(c.db()));
 }
 
 // The same lines with the columns the installment list reads.

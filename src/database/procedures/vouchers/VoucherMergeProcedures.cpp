@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/vouchers/VoucherProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -50,6 +51,8 @@ void mergeInto(Database &db, qint64 target, const QList<qint64> &others, int sub
         db.exec(u"UPDATE MainMadeStuff SET ID_Doc = :target WHERE ID_Doc = :other"_s, p);
         db.exec(u"DELETE FROM MainDoc WHERE id = :other"_s, {{u"other"_s, other}});
     }
+    ChequeMovements::showHeaders(db, u"SELECT m.id FROM MainChek m WHERE m.ID_Doc = :target"_s,
+                                 {{u"target"_s, target}});
     db.exec(u"UPDATE MainDoc SET GroupNum = :merged, InpUnit_Code = :subject, DecisiveNum = 0, "
             "Explanation = :explan, EditDate = CURRENT_TIMESTAMP WHERE id = :target"_s,
             {{u"merged"_s, kMerged},
