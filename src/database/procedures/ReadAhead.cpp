@@ -1,5 +1,6 @@
 #include "database/procedures/ReadAhead.h"
 
+#include "platform/data/EngineValue.h"
 #include "platform/data/PreparedStatement.h"
 
 #include <condition_variable>
@@ -18,7 +19,9 @@ namespace {
 // The rows a chunk holds.
 constexpr int kChunkRows = 2048;
 
-// The columns' places among a chunk's whole numbers or its texts.
+// The columns' places among a chunk's whole numbers or its texts; or, for
+// readAll(), every column of the statement copied as the engine holds it
+// (values), the statement's column names taken with the first rows.
 struct Layout
 {
     explicit Layout(const QList<Read> &columns)
@@ -28,10 +31,18 @@ struct Layout
         reads = columns;
     }
 
+    static Layout ofValues()
+    {
+        Layout layout({});
+        layout.values = true;
+        return layout;
+    }
+
     QList<Read> reads;
     std::vector<int> places;
     int wholes = 0;
     int texts = 0;
+    bool values = false;
 };
 
 // Rows copied from the engine's rows, their texts one after another in one
@@ -44,16 +55,31 @@ struct Chunk
         qsizetype size = -1;   // -1: null
     };
 
+    // A column copied as the engine holds it: a text's bytes at start in
+    // bytes, a value of another kind at whole in others.
+    struct Value
+    {
+        EngineValue value;
+        size_t start = 0;
+    };
+
     void clear()
     {
         rows = 0;
         wholes.clear();
         texts.clear();
         bytes.clear();
+        values.clear();
+        others.clear();
+        names.clear();
     }
 
     void add(const PreparedStatement &s, const Layout &layout)
     {
+        if (layout.values) {
+            addValues(s);
+            return;
+        }
         for (int c = 0; c < int(layout.reads.size()); ++c) {
             if (layout.reads.at(c) == Read::Whole) {
                 wholes.push_back(s.integer(c));
@@ -70,10 +96,50 @@ struct Chunk
         ++rows;
     }
 
+    void addValues(const PreparedStatement &s)
+    {
+        for (int c = 0; c < s.columnCount(); ++c) {
+            Value v{s.engineValue(c)};
+            if (v.value.kind == EngineValue::Kind::Text) {
+                v.start = bytes.size();
+                bytes.append(v.value.text.data(), size_t(v.value.text.size()));
+                v.value.whole = v.value.text.size();
+                v.value.text = {};
+            } else if (v.value.kind == EngineValue::Kind::Other) {
+                v.value.whole = qint64(others.size());
+                others.push_back(s.driverValue(c, nullptr));
+            }
+            values.push_back(v);
+        }
+        ++rows;
+    }
+
+    // The value of the copied column at, as the driver makes it; a text
+    // equal to above is that one, shared.
+    QVariant made(size_t at, const QVariant *above) const
+    {
+        const Value &v = values[at];
+        switch (v.value.kind) {
+        case EngineValue::Kind::Other:
+            return others[size_t(v.value.whole)];
+        case EngineValue::Kind::Text: {
+            EngineValue text = v.value;
+            text.text = QByteArrayView(bytes.data() + v.start, v.value.whole);
+            return text.made(above);
+        }
+        default:
+            return v.value.made(above);
+        }
+    }
+
     int rows = 0;
     std::vector<qint64> wholes;
     std::vector<Text> texts;
     std::string bytes;
+    std::vector<Value> values;
+    std::vector<QVariant> others;
+    // The statement's column names, in the first chunk of readAll().
+    QStringList names;
 };
 
 class ChunkRow : public DirectQuery::Row
@@ -194,9 +260,14 @@ private:
 void fill(PreparedStatement &statement, const Layout &layout, Handover &handover)
 {
     try {
+        bool named = !layout.values;
         while (std::unique_ptr<Chunk> chunk = handover.empty()) {
             while (chunk->rows < kChunkRows && statement.next())
                 chunk->add(statement, layout);
+            // On PostgreSQL the columns are named once the answer has come.
+            if (!named)
+                chunk->names = statement.columnNames();
+            named = true;
             const bool last = chunk->rows < kChunkRows;
             handover.filled(std::move(chunk), last);
             if (last)
@@ -249,6 +320,46 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const QLi
         }
         handover.read(std::move(chunk));
     }
+}
+
+DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
+                const QList<PreparedStatement::FixedColumn> &fixed)
+{
+    const std::unique_ptr<PreparedStatement> statement =
+        DirectQuery::started(db, sql, params, DirectQuery::Rows::OneByOne);
+    if (!statement) {
+        QVariantList values;
+        PreparedStatement plain(db, PreparedStatement::positional(sql, params, values));
+        return plain.readAll(values, fixed);
+    }
+    const Layout layout = Layout::ofValues();
+    Handover handover;
+    const Worker worker(*statement, layout, handover);
+    PreparedStatement::Places places;
+    size_t width = 0;
+    QVector<QVariantList> rows;
+    while (std::unique_ptr<Chunk> chunk = handover.next()) {
+        if (places.names.isEmpty()) {
+            width = size_t(chunk->names.size());
+            places = PreparedStatement::placesOf(chunk->names, fixed);
+        }
+        const qsizetype count = places.names.size();
+        for (int r = 0; r < chunk->rows; ++r) {
+            const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
+            QVariantList row;
+            row.reserve(count);
+            for (qsizetype place = 0; place < count; ++place) {
+                const int source = places.sources[size_t(place)];
+                if (source < 0)
+                    row.append(fixed.at(-1 - source).value);
+                else
+                    row.append(chunk->made(size_t(r) * width + size_t(source), above ? &above->at(place) : nullptr));
+            }
+            rows.append(std::move(row));
+        }
+        handover.read(std::move(chunk));
+    }
+    return DataSet(std::move(places.names), std::move(rows));
 }
 
 } // namespace ReadAhead

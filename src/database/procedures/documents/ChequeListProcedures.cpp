@@ -2,6 +2,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
@@ -627,8 +628,8 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
     joinByDocumentIds(c.db());
     const QList<ChequePickerRows::Name> names = pickerNames();
     const ChequePickerRows::Constants constants = constantColumns(c.db(), pickerColumn);
-    ChequePickerRows lines(linesWith(c.db(), w.lines(QString(), pickerColumn), w.values(),
-                                     ChequePickerRows::blanks(constants, names)),
+    ChequePickerRows lines(ReadAhead::readAll(c.db(), w.lines(QString(), pickerColumn), w.values(),
+                                              ChequePickerRows::blanks(constants, names)),
                            names, constants);
     const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
     return std::move(lines).finished(found);
