@@ -159,6 +159,28 @@ TEST_P(ReadAheadTest, ReadsAWholeAnswerAsThePlainRead)
     EXPECT_THROW(ReadAhead::readAll(db(), u"SELECT nothing FROM Nowhere WHERE x = :above"_s, params, fixed), DbError);
 }
 
+// Each row read whole ahead is handed to the caller once, in order, as
+// soon as it is made, the statement's values and the given columns in it;
+// what the caller writes into it stays in the answer.
+TEST_P(ReadAheadTest, HandsEachRowMadeToTheCallerInOrder)
+{
+    const QList<PreparedStatement::FixedColumn> fixed{{1, u"Mark"_s, QVariant()}};
+    for (const int count : {0, 2049}) {
+        fill(count);
+        qint64 expected = count;
+        const DataSet read = ReadAhead::readAll(db(), kSql, kParams, fixed, [&expected](QVariantList &row) {
+            ASSERT_EQ(row.size(), 4);
+            EXPECT_EQ(row.at(0).toLongLong(), expected--);
+            EXPECT_FALSE(row.at(1).isValid());
+            row[1] = u"دیده"_s;
+        });
+        EXPECT_EQ(expected, 0);
+        ASSERT_EQ(read.allRows().size(), count);
+        for (const QVariantList &row : read.allRows())
+            EXPECT_EQ(row.at(1), QVariant(u"دیده"_s));
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(ReadAheadTest);
 
 } // namespace

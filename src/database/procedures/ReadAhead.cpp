@@ -3,6 +3,7 @@
 #include "platform/data/EngineValue.h"
 #include "platform/data/PreparedStatement.h"
 
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -55,12 +56,15 @@ struct Chunk
         qsizetype size = -1;   // -1: null
     };
 
-    // A column copied as the engine holds it: a text's bytes at start in
-    // bytes, a value of another kind at whole in others.
+    // A column copied as the engine holds it, in few bytes: a whole number
+    // or a real's bits; a text's place in bytes (and its size); a value of
+    // another kind, its place in others.
     struct Value
     {
-        EngineValue value;
-        size_t start = 0;
+        qint64 bits;
+        qint32 size;
+        qint32 type;
+        EngineValue::Kind kind;
     };
 
     void clear()
@@ -98,18 +102,23 @@ struct Chunk
 
     void addValues(const PreparedStatement &s)
     {
-        for (int c = 0; c < s.columnCount(); ++c) {
-            Value v{s.engineValue(c)};
-            if (v.value.kind == EngineValue::Kind::Text) {
-                v.start = bytes.size();
-                bytes.append(v.value.text.data(), size_t(v.value.text.size()));
-                v.value.whole = v.value.text.size();
-                v.value.text = {};
-            } else if (v.value.kind == EngineValue::Kind::Other) {
-                v.value.whole = qint64(others.size());
+        const int columns = s.columnCount();
+        if (rows == 0)
+            values.reserve(size_t(kChunkRows) * size_t(columns));
+        for (int c = 0; c < columns; ++c) {
+            const EngineValue v = s.engineValue(c);
+            Value copied{v.whole, 0, qint32(v.type), v.kind};
+            if (v.kind == EngineValue::Kind::Real) {
+                copied.bits = std::bit_cast<qint64>(v.real);
+            } else if (v.kind == EngineValue::Kind::Text) {
+                copied.bits = qint64(bytes.size());
+                copied.size = qint32(v.text.size());
+                bytes.append(v.text.data(), size_t(v.text.size()));
+            } else if (v.kind == EngineValue::Kind::Other) {
+                copied.bits = qint64(others.size());
                 others.push_back(s.driverValue(c, nullptr));
             }
-            values.push_back(v);
+            values.push_back(copied);
         }
         ++rows;
     }
@@ -119,16 +128,15 @@ struct Chunk
     QVariant made(size_t at, const QVariant *above) const
     {
         const Value &v = values[at];
-        switch (v.value.kind) {
+        switch (v.kind) {
         case EngineValue::Kind::Other:
-            return others[size_t(v.value.whole)];
-        case EngineValue::Kind::Text: {
-            EngineValue text = v.value;
-            text.text = QByteArrayView(bytes.data() + v.start, v.value.whole);
-            return text.made(above);
-        }
+            return others[size_t(v.bits)];
+        case EngineValue::Kind::Text:
+            return EngineValue::textOf(QByteArrayView(bytes.data() + v.bits, v.size)).made(above);
+        case EngineValue::Kind::Real:
+            return EngineValue::realOf(std::bit_cast<double>(v.bits)).made();
         default:
-            return v.value.made(above);
+            return EngineValue{v.kind, v.type, v.bits, 0, {}}.made();
         }
     }
 
@@ -323,14 +331,21 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const QLi
 }
 
 DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
-                const QList<PreparedStatement::FixedColumn> &fixed)
+                const QList<PreparedStatement::FixedColumn> &fixed, const std::function<void(QVariantList &)> &made)
 {
     const std::unique_ptr<PreparedStatement> statement =
         DirectQuery::started(db, sql, params, DirectQuery::Rows::OneByOne);
     if (!statement) {
         QVariantList values;
         PreparedStatement plain(db, PreparedStatement::positional(sql, params, values));
-        return plain.readAll(values, fixed);
+        DataSet read = plain.readAll(values, fixed);
+        if (!made)
+            return read;
+        QStringList names = read.fieldNames();
+        QVector<QVariantList> rows = std::move(read).allRows();
+        for (QVariantList &row : rows)
+            made(row);
+        return DataSet(std::move(names), std::move(rows));
     }
     const Layout layout = Layout::ofValues();
     Handover handover;
@@ -355,6 +370,8 @@ DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
                 else
                     row.append(chunk->made(size_t(r) * width + size_t(source), above ? &above->at(place) : nullptr));
             }
+            if (made)
+                made(row);
             rows.append(std::move(row));
         }
         handover.read(std::move(chunk));

@@ -618,9 +618,20 @@ void joinByDocumentIds(Database &db)
         db.scalar(u"SELECT set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true)"_s);
 }
 
+// The names of the chosen columns of kLineColumns, in their order.
+QStringList columnNames(ColumnChoice chosen)
+{
+    QStringList names;
+    for (const LineColumn &c : kLineColumns)
+        if (chosen(c))
+            names << QString::fromLatin1(c.name);
+    return names;
+}
+
 // The same list with the picker's columns only: a list of tens of thousands
 // of cheques is read several times faster without the rest, and named and
-// ordered in one pass.
+// ordered in one pass. The engine steps through the lines on a worker
+// while each line's values are made and its ids kept.
 DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
     const Conditions w = pickerConditions(c);
@@ -628,11 +639,12 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
     joinByDocumentIds(c.db());
     const QList<ChequePickerRows::Name> names = pickerNames();
     const ChequePickerRows::Constants constants = constantColumns(c.db(), pickerColumn);
-    ChequePickerRows lines(ReadAhead::readAll(c.db(), w.lines(QString(), pickerColumn), w.values(),
-                                              ChequePickerRows::blanks(constants, names)),
-                           names, constants);
+    ChequePickerRows lines(columnNames(pickerColumn), names, constants);
+    DataSet read = ReadAhead::readAll(c.db(), w.lines(QString(), pickerColumn), w.values(),
+                                      ChequePickerRows::blanks(constants, names),
+                                      [&lines](QVariantList &line) { lines.add(line); });
     const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
-    return std::move(lines).finished(found);
+    return std::move(lines).finished(std::move(read), found);
 }
 
 // The report's filters pick anything from a handful of cheques to most of
