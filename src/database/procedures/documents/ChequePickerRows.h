@@ -14,8 +14,10 @@ class KeyedLookup;
 // The cheque picker's lines as a statement read them, finished: the names
 // of the accounts they name, the names of their status and commercial type,
 // and the order of the list, by document, then by line, the newest first.
-// A list of tens of thousands of lines is named in the order it was read,
-// each number read in place, and then every line moved once into its place.
+// Each line's ids are kept and its status and type named as soon as it is
+// read (add), while the engine reads on; the accounts are then named in the
+// order the lines were read, each number read in place, and every line
+// moved once into its place.
 // The constant columns the names fill are read empty (blanks()), not as
 // their constants: each line is given its name or that constant once.
 class ChequePickerRows
