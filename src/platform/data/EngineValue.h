@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RepeatedText.h"
+
 #include <QByteArrayView>
 #include <QMetaType>
 #include <QVariant>
@@ -33,5 +35,24 @@ struct EngineValue
 
     // The driver's value of any kind but Other. A text equal to above (the
     // column's value in the row before) is that one, shared (RepeatedText).
-    QVariant made(const QVariant *above = nullptr) const;
+    // Made for every value of a long list, it is inline.
+    QVariant made(const QVariant *above = nullptr) const
+    {
+        switch (kind) {
+        case Kind::Whole:
+            if (type == QMetaType::Int)
+                return QVariant(int(whole));
+            if (type == QMetaType::ULongLong)
+                return QVariant(qulonglong(whole));
+            return QVariant(qlonglong(whole));
+        case Kind::Real:
+            return QVariant(real);
+        case Kind::Text:
+            return RepeatedText::of(text, above);
+        case Kind::Null:
+        case Kind::Other:
+            break;
+        }
+        return QVariant(QMetaType(type));
+    }
 };
