@@ -358,18 +358,12 @@ DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
             width = size_t(chunk->names.size());
             places = PreparedStatement::placesOf(chunk->names, fixed);
         }
-        const qsizetype count = places.names.size();
         for (int r = 0; r < chunk->rows; ++r) {
-            const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
-            QVariantList row;
-            row.reserve(count);
-            for (qsizetype place = 0; place < count; ++place) {
-                const int source = places.sources[size_t(place)];
-                if (source < 0)
-                    row.append(fixed.at(-1 - source).value);
-                else
-                    row.append(chunk->made(size_t(r) * width + size_t(source), above ? &above->at(place) : nullptr));
-            }
+            const size_t first = size_t(r) * width;
+            QVariantList row = places.row(fixed, rows.isEmpty() ? nullptr : &rows.constLast(),
+                                          [&chunk, first](int column, const QVariant *above) {
+                                              return chunk->made(first + size_t(column), above);
+                                          });
             if (made)
                 made(row);
             rows.append(std::move(row));

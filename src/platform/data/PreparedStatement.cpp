@@ -131,21 +131,10 @@ DataSet PreparedStatement::readAll(const QVariantList &values, const QList<Fixed
 {
     run(values);
     Places places = placesOf(columnNames(), fixed);
-    const qsizetype count = places.names.size();
+    const auto valueOf = [this](int column, const QVariant *above) { return driverValue(column, above); };
     QVector<QVariantList> rows;
-    while (next()) {
-        const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
-        QVariantList row;
-        row.reserve(count);
-        for (qsizetype place = 0; place < count; ++place) {
-            const int source = places.sources[size_t(place)];
-            if (source < 0)
-                row.append(fixed.at(-1 - source).value);
-            else
-                row.append(driverValue(source, above ? &above->at(place) : nullptr));
-        }
-        rows.append(std::move(row));
-    }
+    while (next())
+        rows.append(places.row(fixed, rows.isEmpty() ? nullptr : &rows.constLast(), valueOf));
     return DataSet(std::move(places.names), std::move(rows));
 }
 

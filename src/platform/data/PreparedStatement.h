@@ -66,6 +66,23 @@ public:
     {
         QStringList names;
         std::vector<int> sources;
+
+        // A row of these places after above (the row before, or nullptr):
+        // a fixed column's value, or valueOf(source, the value above it).
+        template <typename ValueOf>
+        QVariantList row(const QList<FixedColumn> &fixed, const QVariantList *above, ValueOf valueOf) const
+        {
+            QVariantList row;
+            row.reserve(qsizetype(sources.size()));
+            for (size_t place = 0; place < sources.size(); ++place) {
+                const int source = sources[place];
+                if (source < 0)
+                    row.append(fixed.at(-1 - source).value);
+                else
+                    row.append(valueOf(source, above ? &above->at(qsizetype(place)) : nullptr));
+            }
+            return row;
+        }
     };
     static Places placesOf(const QStringList &columns, const QList<FixedColumn> &fixed);
     // The statement's own column names, once it has run.
