@@ -2,7 +2,9 @@
 // rows: the picker's list for a kind, status and due-date range (aim: under
 // 200 ms), its search as the user types over about 50,000 listed cheques
 // (aim: under 30 ms a key), and an operation on 500 cheques (aim: under 1 s).
-// SQLite, or PostgreSQL with VARDA_TEST_PG set.
+// SQLite, or PostgreSQL with VARDA_TEST_PG set. BENCH_PICKER_ONLY leaves the
+// search and the operation out; BENCH_LISTS sets how many times the list is
+// read (7), for a profile of the list alone.
 //
 //   cmake --build build-bench --target bench_cheques
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-bench/bin/bench_cheques
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,7 +92,8 @@ void run(bool postgres)
 
     std::vector<double> lists, reads;
     MemoryTable rows;
-    for (int i = 0; i < 7; ++i) {
+    const int times = qEnvironmentVariableIsSet("BENCH_LISTS") ? qEnvironmentVariableIntValue("BENCH_LISTS") : 7;
+    for (int i = 0; i < std::max(1, times); ++i) {
         QElapsedTimer q;
         q.start();
         const DataSet list = listed(company);
@@ -100,6 +104,8 @@ void run(bool postgres)
     std::printf("  %-10s picker list of %d cheques: median %.1f ms, of which the query %.1f ms (aim 200)\n", engine,
                 rows.RecordCount(), bench::medianOf(lists), bench::medianOf(reads));
     const int listedCount = rows.RecordCount();
+    if (qEnvironmentVariableIsSet("BENCH_PICKER_ONLY"))
+        return;
 
     ChequePickerSearch::Switches every;
     every.acc01 = every.workDate = every.fee = every.acc02 = true;

@@ -1,7 +1,9 @@
 #include "database/procedures/ReadAhead.h"
 
+#include "platform/data/EngineValue.h"
 #include "platform/data/PreparedStatement.h"
 
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -18,7 +20,9 @@ namespace {
 // The rows a chunk holds.
 constexpr int kChunkRows = 2048;
 
-// The columns' places among a chunk's whole numbers or its texts.
+// The columns' places among a chunk's whole numbers or its texts; or, for
+// readAll(), every column of the statement copied as the engine holds it
+// (values), the statement's column names taken with the first rows.
 struct Layout
 {
     explicit Layout(const QList<Read> &columns)
@@ -28,10 +32,18 @@ struct Layout
         reads = columns;
     }
 
+    static Layout ofValues()
+    {
+        Layout layout({});
+        layout.values = true;
+        return layout;
+    }
+
     QList<Read> reads;
     std::vector<int> places;
     int wholes = 0;
     int texts = 0;
+    bool values = false;
 };
 
 // Rows copied from the engine's rows, their texts one after another in one
@@ -44,16 +56,34 @@ struct Chunk
         qsizetype size = -1;   // -1: null
     };
 
+    // A column copied as the engine holds it, in few bytes: a whole number
+    // or a real's bits; a text's place in bytes (and its size); a value of
+    // another kind, its place in others.
+    struct Value
+    {
+        qint64 bits;
+        qint32 size;
+        qint32 type;
+        EngineValue::Kind kind;
+    };
+
     void clear()
     {
         rows = 0;
         wholes.clear();
         texts.clear();
         bytes.clear();
+        values.clear();
+        others.clear();
+        names.clear();
     }
 
     void add(const PreparedStatement &s, const Layout &layout)
     {
+        if (layout.values) {
+            addValues(s);
+            return;
+        }
         for (int c = 0; c < int(layout.reads.size()); ++c) {
             if (layout.reads.at(c) == Read::Whole) {
                 wholes.push_back(s.integer(c));
@@ -70,10 +100,54 @@ struct Chunk
         ++rows;
     }
 
+    void addValues(const PreparedStatement &s)
+    {
+        const int columns = s.columnCount();
+        if (rows == 0)
+            values.reserve(size_t(kChunkRows) * size_t(columns));
+        for (int c = 0; c < columns; ++c) {
+            const EngineValue v = s.engineValue(c);
+            Value copied{v.whole, 0, qint32(v.type), v.kind};
+            if (v.kind == EngineValue::Kind::Real) {
+                copied.bits = std::bit_cast<qint64>(v.real);
+            } else if (v.kind == EngineValue::Kind::Text) {
+                copied.bits = qint64(bytes.size());
+                copied.size = qint32(v.text.size());
+                bytes.append(v.text.data(), size_t(v.text.size()));
+            } else if (v.kind == EngineValue::Kind::Other) {
+                copied.bits = qint64(others.size());
+                others.push_back(s.driverValue(c, nullptr));
+            }
+            values.push_back(copied);
+        }
+        ++rows;
+    }
+
+    // The value of the copied column at, as the driver makes it; a text
+    // equal to above is that one, shared.
+    QVariant made(size_t at, const QVariant *above) const
+    {
+        const Value &v = values[at];
+        switch (v.kind) {
+        case EngineValue::Kind::Other:
+            return others[size_t(v.bits)];
+        case EngineValue::Kind::Text:
+            return EngineValue::textOf(QByteArrayView(bytes.data() + v.bits, v.size)).made(above);
+        case EngineValue::Kind::Real:
+            return EngineValue::realOf(std::bit_cast<double>(v.bits)).made();
+        default:
+            return EngineValue{v.kind, v.type, v.bits, 0, {}}.made();
+        }
+    }
+
     int rows = 0;
     std::vector<qint64> wholes;
     std::vector<Text> texts;
     std::string bytes;
+    std::vector<Value> values;
+    std::vector<QVariant> others;
+    // The statement's column names, in the first chunk of readAll().
+    QStringList names;
 };
 
 class ChunkRow : public DirectQuery::Row
@@ -194,9 +268,14 @@ private:
 void fill(PreparedStatement &statement, const Layout &layout, Handover &handover)
 {
     try {
+        bool named = !layout.values;
         while (std::unique_ptr<Chunk> chunk = handover.empty()) {
             while (chunk->rows < kChunkRows && statement.next())
                 chunk->add(statement, layout);
+            // On PostgreSQL the columns are named once the answer has come.
+            if (!named)
+                chunk->names = statement.columnNames();
+            named = true;
             const bool last = chunk->rows < kChunkRows;
             handover.filled(std::move(chunk), last);
             if (last)
@@ -249,6 +328,49 @@ void each(Database &db, const QString &sql, const QVariantMap &params, const QLi
         }
         handover.read(std::move(chunk));
     }
+}
+
+DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
+                const QList<PreparedStatement::FixedColumn> &fixed, const std::function<void(QVariantList &)> &made)
+{
+    const std::unique_ptr<PreparedStatement> statement =
+        DirectQuery::started(db, sql, params, DirectQuery::Rows::OneByOne);
+    if (!statement) {
+        QVariantList values;
+        PreparedStatement plain(db, PreparedStatement::positional(sql, params, values));
+        DataSet read = plain.readAll(values, fixed);
+        if (!made)
+            return read;
+        QStringList names = read.fieldNames();
+        QVector<QVariantList> rows = std::move(read).allRows();
+        for (QVariantList &row : rows)
+            made(row);
+        return DataSet(std::move(names), std::move(rows));
+    }
+    const Layout layout = Layout::ofValues();
+    Handover handover;
+    const Worker worker(*statement, layout, handover);
+    PreparedStatement::Places places;
+    size_t width = 0;
+    QVector<QVariantList> rows;
+    while (std::unique_ptr<Chunk> chunk = handover.next()) {
+        if (places.names.isEmpty()) {
+            width = size_t(chunk->names.size());
+            places = PreparedStatement::placesOf(chunk->names, fixed);
+        }
+        for (int r = 0; r < chunk->rows; ++r) {
+            const size_t first = size_t(r) * width;
+            QVariantList row = places.row(fixed, rows.isEmpty() ? nullptr : &rows.constLast(),
+                                          [&chunk, first](int column, const QVariant *above) {
+                                              return chunk->made(first + size_t(column), above);
+                                          });
+            if (made)
+                made(row);
+            rows.append(std::move(row));
+        }
+        handover.read(std::move(chunk));
+    }
+    return DataSet(std::move(places.names), std::move(rows));
 }
 
 } // namespace ReadAhead

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/procedures/DirectQuery.h"
+#include "platform/data/PreparedStatement.h"
 
 #include <QList>
 
@@ -23,5 +24,14 @@ enum class Read { Whole, Text };
 // A column's value() is its read value.
 void each(Database &db, const QString &sql, const QVariantMap &params, const QList<Read> &columns,
           const std::function<void(const DirectQuery::Row &)> &row);
+
+// PreparedStatement::readAll(values, fixed) of a query with ":name"
+// placeholders, the engine stepping through the rows on the worker while
+// the caller makes each row's values, as readAll() makes them, from the
+// rows before. made, when given, has each row in turn as soon as it is
+// made, for work of the caller's own on it while the worker reads on.
+DataSet readAll(Database &db, const QString &sql, const QVariantMap &params,
+                const QList<PreparedStatement::FixedColumn> &fixed,
+                const std::function<void(QVariantList &)> &made = {});   // throws DbError
 
 } // namespace ReadAhead

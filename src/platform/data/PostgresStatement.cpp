@@ -1,7 +1,7 @@
 #include "PostgresStatement.h"
 
 #include "DbError.h"
-#include "RepeatedText.h"
+#include "EngineValue.h"
 
 #include <QAtomicInteger>
 #include <QSqlDriver>
@@ -312,31 +312,39 @@ double PostgresStatement::real(int column) const
 
 QVariant PostgresStatement::driverValue(int column, const QVariant *above) const
 {
+    const EngineValue v = engineValue(column);
+    return v.kind == EngineValue::Kind::Other ? value(column) : v.made(above);
+}
+
+EngineValue PostgresStatement::engineValue(int column) const
+{
     const Oid type = PQftype(m_result, column);
     const bool null = m_row < 0 || PQgetisnull(m_result, m_row, column);
     switch (type) {
     case kInt2:
     case kInt4:
-        return null ? QVariant(QMetaType::fromType<int>()) : QVariant(int(wholeNumber(textAt(column))));
+        return null ? EngineValue::null(QMetaType::Int) : EngineValue::wholeOf(wholeNumber(textAt(column)), QMetaType::Int);
     case kInt8: {
         if (null)
-            return QVariant(QMetaType::fromType<qlonglong>());
+            return EngineValue::null(QMetaType::LongLong);
         const QByteArrayView text = textAt(column);
         if (text.startsWith('-'))
-            return qlonglong(wholeNumber(text));
+            return EngineValue::wholeOf(wholeNumber(text), QMetaType::LongLong);
         qulonglong n = 0;
         const auto [end, error] = std::from_chars(text.begin(), text.end(), n);
-        return error == std::errc() && end == text.end() && !text.isEmpty() ? n : text.toULongLong();
+        if (!(error == std::errc() && end == text.end() && !text.isEmpty()))
+            n = text.toULongLong();
+        return EngineValue::wholeOf(qint64(n), QMetaType::ULongLong);
     }
     case kFloat4:
     case kFloat8:
     case kNumeric:
-        return null ? QVariant(QMetaType::fromType<double>()) : QVariant(real(column));
+        return null ? EngineValue::null(QMetaType::Double) : EngineValue::realOf(real(column));
     case kBool:
-        return null ? QVariant(QMetaType::fromType<bool>()) : value(column);
+        return null ? EngineValue::null(QMetaType::Bool) : EngineValue::other();
     case kBytea:
-        return null ? QVariant(QMetaType::fromType<QByteArray>()) : value(column);
+        return null ? EngineValue::null(QMetaType::QByteArray) : EngineValue::other();
     default:
-        return null ? QVariant(QMetaType::fromType<QString>()) : RepeatedText::of(textAt(column), above);
+        return null ? EngineValue::null(QMetaType::QString) : EngineValue::textOf(textAt(column));
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+struct EngineValue;
 struct pg_conn;
 struct pg_result;
 
@@ -56,6 +57,9 @@ public:
     // above (the column's value in the row before) is that one, shared
     // (RepeatedText).
     QVariant driverValue(int column, const QVariant *above = nullptr) const;
+    // The value as the engine holds it, typed as driverValue() types it;
+    // its text is valid until the next row is read.
+    EngineValue engineValue(int column) const;
 
 private:
     // The current row's value in the column, known not to be null, as the

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbError.h"
+#include "EngineValue.h"
 #include "PostgresStatement.h"
 #include "SqliteStatement.h"
 
@@ -114,6 +115,13 @@ QVariant PreparedStatement::driverValue(int column, const QVariant *above) const
     return m_postgres ? m_postgres->driverValue(column, above) : m_query.value(column);
 }
 
+EngineValue PreparedStatement::engineValue(int column) const
+{
+    if (m_sqlite)
+        return m_sqlite->engineValue(column);
+    return m_postgres ? m_postgres->engineValue(column) : EngineValue::other();
+}
+
 DataSet PreparedStatement::readAll(const QVariantList &values)
 {
     return readAll(values, {});
@@ -125,48 +133,42 @@ DataSet PreparedStatement::readAll(const QVariantList &values, const QList<Fixed
     return rowsFrom(next(), fixed);
 }
 
-DataSet PreparedStatement::readAllAsSent(const QVariantList &values, const QList<FixedColumn> &fixed)
-{
-    runRowByRow(values);
-    // The answer's columns are known once its first row (or its end) is in.
-    return rowsFrom(next(), fixed);
-}
-
 DataSet PreparedStatement::rowsFrom(bool first, const QList<FixedColumn> &fixed)
 {
-    const int count = columnCount() + int(fixed.size());
-    // Where each place of a row comes from: a statement column (0 and up)
-    // or a fixed column (-1 for the first, -2 for the next, ...).
-    QStringList columns;
-    columns.reserve(count);
-    std::vector<int> sources;
-    sources.reserve(size_t(count));
+    Places places = placesOf(columnNames(), fixed);
+    const auto valueOf = [this](int column, const QVariant *above) { return driverValue(column, above); };
+    QVector<QVariantList> rows;
+    for (bool more = first; more; more = next())
+        rows.append(places.row(fixed, rows.isEmpty() ? nullptr : &rows.constLast(), valueOf));
+    return DataSet(std::move(places.names), std::move(rows));
+}
+
+PreparedStatement::Places PreparedStatement::placesOf(const QStringList &columns, const QList<FixedColumn> &fixed)
+{
+    const qsizetype count = columns.size() + fixed.size();
+    Places places;
+    places.names.reserve(count);
+    places.sources.reserve(size_t(count));
     int read = 0;
     qsizetype given = 0;
-    for (int place = 0; place < count; ++place) {
+    for (qsizetype place = 0; place < count; ++place) {
         if (given < fixed.size() && fixed.at(given).position == place) {
-            columns << fixed.at(given).name;
-            sources.push_back(int(-1 - given++));
+            places.names << fixed.at(given).name;
+            places.sources.push_back(int(-1 - given++));
         } else {
-            columns << columnName(read);
-            sources.push_back(read++);
+            places.names << columns.at(read);
+            places.sources.push_back(read++);
         }
     }
-    QVector<QVariantList> rows;
-    for (bool more = first; more; more = next()) {
-        const QVariantList *above = rows.isEmpty() ? nullptr : &rows.constLast();
-        QVariantList row;
-        row.reserve(count);
-        for (int place = 0; place < count; ++place) {
-            const int source = sources[size_t(place)];
-            if (source < 0)
-                row.append(fixed.at(-1 - source).value);
-            else
-                row.append(driverValue(source, above ? &above->at(place) : nullptr));
-        }
-        rows.append(std::move(row));
-    }
-    return DataSet(std::move(columns), std::move(rows));
+    return places;
+}
+
+QStringList PreparedStatement::columnNames() const
+{
+    QStringList names;
+    for (int c = 0; c < columnCount(); ++c)
+        names << columnName(c);
+    return names;
 }
 
 QString PreparedStatement::positional(const QString &sql, const QVariantMap &named, QVariantList &values)

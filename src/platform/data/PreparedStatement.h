@@ -7,8 +7,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <memory>
+#include <vector>
 
 class Database;
+struct EngineValue;
 class PostgresStatement;
 class SqliteStatement;
 
@@ -57,9 +59,34 @@ public:
     // statement's own, which fill the other places in their order: the value
     // is given to each row as it is made, not read through the statement.
     DataSet readAll(const QVariantList &values, const QList<FixedColumn> &fixed);   // throws DbError
-    // readAll() of a long answer, its rows made as they come
-    // (runRowByRow): on PostgreSQL the server reads while the rows are made.
-    DataSet readAllAsSent(const QVariantList &values, const QList<FixedColumn> &fixed);   // throws DbError
+    // The columns of readAll(values, fixed)'s rows: their names, and where
+    // each comes from, a column of the statement's own (0 and up, named in
+    // columns) or a fixed one (-1 for the first, -2 for the next, ...).
+    struct Places
+    {
+        QStringList names;
+        std::vector<int> sources;
+
+        // A row of these places after above (the row before, or nullptr):
+        // a fixed column's value, or valueOf(source, the value above it).
+        template <typename ValueOf>
+        QVariantList row(const QList<FixedColumn> &fixed, const QVariantList *above, ValueOf valueOf) const
+        {
+            QVariantList row;
+            row.reserve(qsizetype(sources.size()));
+            for (size_t place = 0; place < sources.size(); ++place) {
+                const int source = sources[place];
+                if (source < 0)
+                    row.append(fixed.at(-1 - source).value);
+                else
+                    row.append(valueOf(source, above ? &above->at(qsizetype(place)) : nullptr));
+            }
+            return row;
+        }
+    };
+    static Places placesOf(const QStringList &columns, const QList<FixedColumn> &fixed);
+    // The statement's own column names, once it has run.
+    QStringList columnNames() const;
     // The statement of a query written with ":name" placeholders, with "?"
     // in their place and the values in that order; quoted text and "::"
     // casts are left alone. A name is found with or without its ":"; one the
@@ -68,14 +95,19 @@ public:
     // A query with ":name" placeholders read as readAll() does.
     static DataSet query(Database &db, const QString &sql, const QVariantMap &named = {});   // throws DbError
 
-private:
     int columnCount() const;
     QString columnName(int column) const;
+    // The value as readAll() gives it; above: the value of the same place
+    // in the row before, whose equal texts are shared (RepeatedText).
+    QVariant driverValue(int column, const QVariant *above) const;
+    // The value as the engine holds it, typed as driverValue() types it
+    // (Other where only driverValue() makes it); its text is valid until
+    // the next row is read.
+    EngineValue engineValue(int column) const;
+
+private:
     // The rows of the answer run, the first already read when first is true.
     DataSet rowsFrom(bool first, const QList<FixedColumn> &fixed);
-    // above: the value of the same place in the row before, whose equal
-    // texts are shared (RepeatedText).
-    QVariant driverValue(int column, const QVariant *above) const;
 
     std::unique_ptr<SqliteStatement> m_sqlite;
     std::unique_ptr<PostgresStatement> m_postgres;

@@ -1,7 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "DbError.h"
-#include "RepeatedText.h"
+#include "EngineValue.h"
 
 #include <QSqlDriver>
 #include <limits>
@@ -223,15 +223,25 @@ QByteArrayView SqliteStatement::utf8(int column) const
 
 QVariant SqliteStatement::driverValue(int column, const QVariant *above) const
 {
+    const EngineValue v = engineValue(column);
+    return v.kind == EngineValue::Kind::Other ? value(column) : v.made(above);
+}
+
+EngineValue SqliteStatement::engineValue(int column) const
+{
     sqlite3_value *v = sqlite3_column_value(m_statement, column);
     switch (sqlite3_value_type(v)) {
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
-        return RepeatedText::of(QByteArrayView(text, sqlite3_value_bytes(v)), above);
+        return EngineValue::textOf(QByteArrayView(text, sqlite3_value_bytes(v)));
     }
     case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
+        return EngineValue::null(QMetaType::QString);
+    case SQLITE_INTEGER:
+        return EngineValue::wholeOf(sqlite3_value_int64(v), QMetaType::LongLong);
+    case SQLITE_FLOAT:
+        return EngineValue::realOf(sqlite3_value_double(v));
     default:
-        return valueOf(v);
+        return EngineValue::other();
     }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+struct EngineValue;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -51,6 +52,9 @@ public:
     // empty text). A text equal to above (the column's value in the row
     // before) is that one, shared (RepeatedText).
     QVariant driverValue(int column, const QVariant *above = nullptr) const;
+    // The value as the engine holds it, typed as driverValue() types it;
+    // its text is valid until the next row is read.
+    EngineValue engineValue(int column) const;
 
 private:
     void check(int rc) const;

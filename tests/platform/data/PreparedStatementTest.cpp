@@ -285,32 +285,6 @@ TEST_P(PreparedStatementTest, TakesRowsOneByOneAsRunReadsThem)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), 3);
 }
 
-// An answer read as it is sent holds what readAll() reads, with the fixed
-// columns in their places, however many rows it has: an empty one still
-// names its columns, and the connection answers other statements after it.
-TEST_P(PreparedStatementTest, ReadsAnAnswerAsSentAsReadAllDoes)
-{
-    const QString sql = u"SELECT n, t, n + 1 AS Next, x FROM Walk WHERE n > ? ORDER BY n"_s;
-    const QList<PreparedStatement::FixedColumn> fixed{{0, u"First"_s, 7}, {2, u"Middle"_s, u"ثابت"_s}};
-    for (const int count : {0, 1, 3}) {
-        SCOPED_TRACE(count);
-        db().exec(u"DELETE FROM Walk"_s);
-        for (int n = 1; n <= count; ++n)
-            db().exec(u"INSERT INTO Walk (n, x, t) VALUES (:n, :x, :t)"_s,
-                      {{u"n"_s, n}, {u"x"_s, n == 2 ? QVariant() : QVariant(n / 4.0)},
-                       {u"t"_s, n == 3 ? QVariant() : QVariant(u"ردیف"_s)}});
-        PreparedStatement whole(db(), sql);
-        const DataSet expected = whole.readAll({qint64(0)}, fixed);
-        PreparedStatement sent(db(), sql);
-        const DataSet read = sent.readAllAsSent({qint64(0)}, fixed);
-        EXPECT_EQ(read.fieldNames().size(), 6);
-        EXPECT_EQ(read.fieldNames(), expected.fieldNames());
-        ASSERT_EQ(read.allRows().size(), count);
-        expectSameValues(read, expected);
-        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Walk"_s).toInt(), count);
-    }
-}
-
 } // namespace
 
 VARDA_ON_BOTH_ENGINES(PreparedStatementTest);

@@ -3,7 +3,7 @@
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/ParallelScan.h"
-#include "database/procedures/RowsReadAhead.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/documents/ChequeGroupTotals.h"
 #include "database/procedures/documents/ChequeListColumns.h"
 #include "database/procedures/documents/ChequePickerRows.h"
@@ -611,9 +611,20 @@ void joinByDocumentIds(Database &db)
         db.scalar(u"SELECT set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true)"_s);
 }
 
+// The names of the chosen columns of kLineColumns, in their order.
+QStringList columnNames(ColumnChoice chosen)
+{
+    QStringList names;
+    for (const LineColumn &c : kLineColumns)
+        if (chosen(c))
+            names << QString::fromLatin1(c.name);
+    return names;
+}
+
 // The same list with the picker's columns only: a list of tens of thousands
 // of cheques is read several times faster without the rest, and named and
-// ordered in one pass.
+// ordered in one pass. The engine steps through the lines on a worker
+// while each line's values are made and its ids kept.
 DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
     const Conditions w = pickerConditions(c);
@@ -621,11 +632,12 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
     joinByDocumentIds(c.db());
     const QList<ChequePickerRows::Name> names = pickerNames();
     const ChequePickerRows::Constants constants = constantColumns(c.db(), pickerColumn);
-    ChequePickerRows lines(linesWith(c.db(), w.lines(QString(), pickerColumn), w.values(),
-                                     ChequePickerRows::blanks(constants, names)),
-                           names, constants);
+    ChequePickerRows lines(columnNames(pickerColumn), names, constants);
+    DataSet read = ReadAhead::readAll(c.db(), w.lines(QString(), pickerColumn), w.values(),
+                                      ChequePickerRows::blanks(constants, names),
+                                      [&lines](QVariantList &line) { lines.add(line); });
     const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
-    return std::move(lines).finished(found);
+    return std::move(lines).finished(std::move(read), found);
 }
 
 // The report's filters pick anything from a handful of cheques to most of
@@ -786,44 +798,16 @@ QList<PreparedStatement::FixedColumn> installmentFixedColumns(Database &db)
     return ConstantColumns::read(db, u"SELECT "_s + select.join(u", "_s), fixed);
 }
 
-// The installment list's columns that hold texts; the others hold whole
-// numbers, and none of them is ever null.
-bool isInstallmentText(const QByteArray &name)
-{
-    static const QSet<QByteArray> texts{"DocDate", "PaperNum", "Mn_AccDesc", "WorkDate", "DateLastWork",
-                                        "Lv01_Explanation"};
-    return texts.contains(name);
-}
-
-// The lines of the statement, its columns the installment list's, with the
-// fixed columns in their places. On PostgreSQL the lines are made as the
-// server sends them; on SQLite the engine steps through them on a worker
-// while they are made (RowsReadAhead).
-DataSet readInstallments(Database &db, const QString &sql, const QVariantMap &values,
-                         const QList<PreparedStatement::FixedColumn> &fixed)
-{
-    if (db.dialect().isPostgres()) {
-        QVariantList bound;
-        PreparedStatement statement(db, PreparedStatement::positional(sql, values, bound));
-        return statement.readAllAsSent(bound, fixed);
-    }
-    using ReadAhead::Read;
-    QList<RowsReadAhead::Column> columns;
-    for (const LineColumn &c : kLineColumns)
-        if (installmentColumn(c) && !isConstant(c))
-            columns.append({QString::fromLatin1(c.name), isInstallmentText(c.name) ? Read::Text : Read::Whole});
-    return RowsReadAhead::read(db, sql, values, columns, fixed);
-}
-
 // The installments the report's filters pick, with the list's columns, in
 // the engine's order.
 DataSet installmentLines(ProcedureContext &c)
 {
     const Conditions w = reportConditions(c, true);
-    return readInstallments(c.db(),
-                            selectOf(false, installmentColumn) + u" "_s + QString::fromUtf8(kLineSources)
-                                + u"WHERE (1 = 1)"_s + w.sql(),
-                            w.values(), installmentFixedColumns(c.db()));
+    // The engine steps through the lines on a worker while they are made.
+    return ReadAhead::readAll(c.db(),
+                              selectOf(false, installmentColumn) + u" "_s + QString::fromUtf8(kLineSources)
+                                  + u"WHERE (1 = 1)"_s + w.sql(),
+                              w.values(), installmentFixedColumns(c.db()));
 }
 
 // The same lines with the columns the installment list reads.

@@ -49,17 +49,25 @@ ChequePickerRows::Constants ChequePickerRows::blanks(const Constants &constants,
     return blank;
 }
 
-ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names, const Constants &constants)
-    : m_constants(constants),
-      m_kind(lines.fieldIndex(u"ID_Input"_s)),
-      m_status(lines.fieldIndex(u"Id_Status"_s)),
-      m_type(lines.fieldIndex(u"CommericalType"_s)),
-      m_statusName(lines.fieldIndex(statusNameColumn())),
-      m_typeName(lines.fieldIndex(typeNameColumn()))
+ChequePickerRows::ChequePickerRows(const QStringList &columns, const QList<Name> &names, const Constants &constants)
+    : m_constants(constants)
 {
+    const auto indexOf = [&columns](const QString &name) {
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    };
+    m_kind = indexOf(u"ID_Input"_s);
+    m_status = indexOf(u"Id_Status"_s);
+    m_type = indexOf(u"CommericalType"_s);
+    m_statusName = indexOf(statusNameColumn());
+    m_typeName = indexOf(typeNameColumn());
+    m_main = indexOf(u"Id_Main"_s);
+    m_line = indexOf(u"ID"_s);
     for (const Name &n : names) {
-        const int key = lines.fieldIndex(n.key);
-        const int column = lines.fieldIndex(n.column);
+        const int key = indexOf(n.key);
+        const int column = indexOf(n.column);
         if (key < 0 || column < 0)
             continue;
         auto it = std::find(m_keys.begin(), m_keys.end(), key);
@@ -72,36 +80,34 @@ ChequePickerRows::ChequePickerRows(DataSet &&lines, const QList<Name> &names, co
         m_fills.push_back({size_t(it - m_keys.begin()), column, n.field,
                            constant == m_constants.cend() ? -1 : constant - m_constants.cbegin()});
     }
-    const int main = lines.fieldIndex(u"Id_Main"_s);
-    const int line = lines.fieldIndex(u"ID"_s);
-    m_columns = lines.fieldNames();
-    m_rows = std::move(lines).allRows();
-    m_order.reserve(size_t(m_rows.size()));
-    m_ids.resize(size_t(m_rows.size()) * m_keys.size());
-    for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        const QVariantList &row = m_rows.at(r);
-        m_order.push_back({MemoryTable::wholeNumberOf(row.at(main)), MemoryTable::wholeNumberOf(row.at(line)), r});
-        for (size_t k = 0; k < m_keys.size(); ++k) {
-            const size_t at = size_t(r) * m_keys.size() + k;
-            m_ids[at] = MemoryTable::wholeNumberOf(row.at(m_keys[k]));
-            // Lines in a row often name the same account.
-            if (r == 0 || m_ids[at] != m_ids[at - m_keys.size()])
-                m_accounts.insert(m_ids[at]);
-        }
-    }
 }
 
-DataSet ChequePickerRows::finished(const KeyedLookup &found) &&
+void ChequePickerRows::add(QVariantList &line)
+{
+    const qsizetype r = qsizetype(m_order.size());
+    m_order.push_back({MemoryTable::wholeNumberOf(line.at(m_main)), MemoryTable::wholeNumberOf(line.at(m_line)), r});
+    for (size_t k = 0; k < m_keys.size(); ++k) {
+        const qint64 id = MemoryTable::wholeNumberOf(line.at(m_keys[k]));
+        // Lines in a row often name the same account.
+        if (r == 0 || id != m_ids[m_ids.size() - m_keys.size()])
+            m_accounts.insert(id);
+        m_ids.push_back(id);
+    }
+    fillStatus(line);
+}
+
+DataSet ChequePickerRows::finished(DataSet &&lines, const KeyedLookup &found) &&
 {
     // The lines are named in the order they were read, which is the order
     // they lie in memory, and only then moved into the list's order: a walk
     // in the list's order would meet each line's values far from the last.
     // Each name the line before was given (none for an account not found
     // or a null field), taken again for the same account.
+    QStringList columns = lines.fieldNames();
+    QVector<QVariantList> rows = std::move(lines).allRows();
     std::vector<qint64> lastId(m_keys.size());
     std::vector<const QVariant *> names(m_fills.size());
-    for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        QVariantList &row = m_rows[r];
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         for (size_t k = 0; k < m_keys.size(); ++k) {
             const qint64 id = m_ids[size_t(r) * m_keys.size() + k];
             if (r == 0 || id != lastId[k]) {
@@ -110,17 +116,16 @@ DataSet ChequePickerRows::finished(const KeyedLookup &found) &&
                 lastId[k] = id;
             }
         }
-        fill(row, names);
-        fillStatus(row);
+        fill(rows[r], names);
     }
     std::sort(m_order.begin(), m_order.end(), [](const Line &a, const Line &b) {
         return a.main != b.main ? a.main > b.main : a.id > b.id;
     });
     QVector<QVariantList> sorted;
-    sorted.reserve(m_rows.size());
+    sorted.reserve(rows.size());
     for (const Line &line : m_order)
-        sorted.append(std::move(m_rows[line.row]));
-    return DataSet(std::move(m_columns), std::move(sorted));
+        sorted.append(std::move(rows[line.row]));
+    return DataSet(std::move(columns), std::move(sorted));
 }
 
 void ChequePickerRows::lookUp(size_t key, const QVariantList *account, std::vector<const QVariant *> &names) const

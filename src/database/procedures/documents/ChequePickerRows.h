@@ -14,8 +14,10 @@ class KeyedLookup;
 // The cheque picker's lines as a statement read them, finished: the names
 // of the accounts they name, the names of their status and commercial type,
 // and the order of the list, by document, then by line, the newest first.
-// A list of tens of thousands of lines is named in the order it was read,
-// each number read in place, and then every line moved once into its place.
+// Each line's ids are kept and its status and type named as soon as it is
+// read (add), while the engine reads on; the accounts are then named in the
+// order the lines were read, each number read in place, and every line
+// moved once into its place.
 // The constant columns the names fill are read empty (blanks()), not as
 // their constants: each line is given its name or that constant once.
 class ChequePickerRows
@@ -38,21 +40,26 @@ public:
     // QVariant), the rest as they are.
     static Constants blanks(const Constants &constants, const QList<Name> &names);
 
-    // lines: the picker's columns as read with blanks(constants, names), ID,
-    // Id_Main, ID_Input, Id_Status, CommericalType, Str_Status and
-    // CommericalType_Str among them, and the columns names lists, the id
-    // column of each among them too.
-    ChequePickerRows(DataSet &&lines, const QList<Name> &names, const Constants &constants);
+    // columns: the names of the picker's columns as they are read (in any
+    // case), with blanks(constants, names), ID, Id_Main, ID_Input,
+    // Id_Status, CommericalType, Str_Status and CommericalType_Str among
+    // them, and the columns names lists, the id column of each among them
+    // too.
+    ChequePickerRows(const QStringList &columns, const QList<Name> &names, const Constants &constants);
+
+    // Each line in turn as it is read: its ids kept, its status and type
+    // named.
+    void add(QVariantList &line);
 
     // The accounts the lines name.
     const QSet<qint64> &accounts() const { return m_accounts; }
 
-    // The finished list. found holds the fields of an account by its id, a
-    // Name's field among them, none for an account not kept. A line naming
-    // an account found lacks, or a field it holds as null, has the column's
-    // constant (or, for a column the statement reads, the value it was read
-    // with).
-    DataSet finished(const KeyedLookup &found) &&;
+    // The finished list of the lines as read, each given to add() in turn.
+    // found holds the fields of an account by its id, a Name's field among
+    // them, none for an account not kept. A line naming an account found
+    // lacks, or a field it holds as null, has the column's constant (or,
+    // for a column the statement reads, the value it was read with).
+    DataSet finished(DataSet &&lines, const KeyedLookup &found) &&;
 
 private:
     // A name column filled from the account of the line's key'th id; where
@@ -80,8 +87,8 @@ private:
     void fillStatus(QVariantList &row);
 
     Constants m_constants;
-    QStringList m_columns;
-    QVector<QVariantList> m_rows;
+    int m_main = -1;
+    int m_line = -1;
     // The columns holding account ids, and the account ids of each line,
     // m_keys.size() a line.
     std::vector<int> m_keys;
