@@ -1,7 +1,5 @@
-#include "database/goods/StockLedger.h"
+#include "database/goods/StockLedgerTest.h"
 
-#include "database/CompanyEngineTest.h"
-#include "database/DatabaseProcedures.h"
 #include "database/procedures/SnapshotReaders.h"
 #include "database/procedures/goods/StockMovementSource.h"
 
@@ -11,20 +9,9 @@ namespace {
 
 using Line = StockLedger::Line;
 
-constexpr qint64 kTea = 501;
-constexpr qint64 kRice = 502;
-constexpr qint64 kOil = 503;
-
-class StockMovementSourceTest : public CompanyEngineTest
+class StockMovementSourceTest : public StockLedgerTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!openCompany(registerDatabaseProcedures))
-            return;
-        ledger = std::make_unique<StockLedger>(db(), *connection);
-    }
-
     // Documents of every source the re-post reads, over enough headers that
     // every share of a shared read holds some: purchases and sales, a
     // transfer, a production of two components of one goods item under one
@@ -84,7 +71,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<StockLedger> ledger;
 };
 
 // The movements read in shares on connections beside the transaction are

@@ -1,7 +1,5 @@
-#include "database/goods/StockLedger.h"
+#include "database/goods/StockLedgerTest.h"
 
-#include "database/CompanyEngineTest.h"
-#include "database/DatabaseProcedures.h"
 #include "support/QtPrinters.h"
 #include "support/RefusedWrites.h"
 
@@ -9,20 +7,9 @@ namespace {
 
 using Line = StockLedger::Line;
 
-constexpr qint64 kTea = 501;
-constexpr qint64 kRice = 502;
-constexpr qint64 kOil = 503;
-
-class StockRecomputationTest : public CompanyEngineTest
+class StockRecomputationTest : public StockLedgerTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!openCompany(registerDatabaseProcedures))
-            return;
-        ledger = std::make_unique<StockLedger>(db(), *connection);
-    }
-
     // What the kardex and the stock figures of every goods item hold after
     // a save, what a full re-post over that kardex makes of the same
     // documents and what one from scratch makes of them must agree.
@@ -48,7 +35,6 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex WHERE ") + where).toLongLong();
     }
 
-    std::unique_ptr<StockLedger> ledger;
 };
 
 // The hand-worked table of the moving-average rule, as documents: each
