@@ -1,27 +1,15 @@
-#include "database/goods/StockLedger.h"
+#include "database/goods/StockLedgerTest.h"
 
-#include "database/CompanyEngineTest.h"
-#include "database/DatabaseProcedures.h"
 #include "support/QtPrinters.h"
 
 #include <future>
 
 namespace {
 
-constexpr qint64 kTea = 501;
-
 // Two workstations on one PostgreSQL company save documents of the same
 // goods item at the same moment.
-class ConcurrentStockTest : public CompanyEngineTest
+class ConcurrentStockTest : public StockLedgerTest
 {
-protected:
-    void SetUp() override
-    {
-        if (!openCompany(registerDatabaseProcedures))
-            return;
-        ledger = std::make_unique<StockLedger>(db(), *connection);
-    }
-    std::unique_ptr<StockLedger> ledger;
 };
 
 TEST_P(ConcurrentStockTest, TheSecondSaveWalksTheGoodsAfterTheFirstHasCommitted)

@@ -1,7 +1,5 @@
-#include "database/goods/StockLedger.h"
+#include "database/goods/StockLedgerTest.h"
 
-#include "database/CompanyEngineTest.h"
-#include "database/DatabaseProcedures.h"
 #include "support/QtPrinters.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,14 +10,14 @@ constexpr int kTransfer = 607706;
 
 // The transfer line procedures pair each source row with its destination
 // row; the list's stepping binds the box's value.
-class TransferLinesTest : public CompanyEngineTest
+class TransferLinesTest : public StockLedgerTest
 {
 protected:
     void SetUp() override
     {
-        if (!openCompany(registerDatabaseProcedures))
+        StockLedgerTest::SetUp();
+        if (!ledger)
             return;
-        ledger = std::make_unique<StockLedger>(db(), *connection);
         db().exec(u"INSERT INTO Store (KeyNum, name) VALUES (1, 'مبدا'), (2, 'مقصد')"_s);
         db().exec(u"INSERT INTO MainStuff (id, name, shakhes, CodeAnbar4Stuff01) VALUES (801, 'برنج', 21, 1), "
                   "(802, 'برنج ۲', 22, 2), (803, 'روغن', 23, 1), (804, 'روغن ۲', 24, 2)"_s);
@@ -63,7 +61,6 @@ protected:
             .toString();
     }
 
-    std::unique_ptr<StockLedger> ledger;
     qint64 first = 0;
     qint64 second = 0;
 };

@@ -1,7 +1,5 @@
-#include "database/goods/StockLedger.h"
+#include "database/goods/StockLedgerTest.h"
 
-#include "database/CompanyEngineTest.h"
-#include "database/DatabaseProcedures.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -12,16 +10,9 @@ constexpr qint64 kShared = 603;    // one goods item kept in both stores
 
 // Transfers between stores in the stock recomputation: the source row leaves
 // at the running average and the destination row enters at that value.
-class TransferStockTest : public CompanyEngineTest
+class TransferStockTest : public StockLedgerTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!openCompany(registerDatabaseProcedures))
-            return;
-        ledger = std::make_unique<StockLedger>(db(), *connection);
-    }
-
     qint64 kardexValue(qint64 goods, const char *column, qint64 idMain)
     {
         return db().scalar(QStringLiteral("SELECT %1 FROM StuffKardex WHERE Id_Stuff = :g AND IdMain = :m")
@@ -29,8 +20,6 @@ protected:
                            {{QStringLiteral("g"), goods}, {QStringLiteral("m"), idMain}})
             .toLongLong();
     }
-
-    std::unique_ptr<StockLedger> ledger;
 };
 
 // The destination goods item comes in at the value the source left at, and
