@@ -92,6 +92,17 @@ private:
     const QString &m_sql;
 };
 
+// A savepoint's statement, sent as it is. It changes no table, so unlike
+// execDdl it leaves the kept statements prepared: a save that sets a
+// savepoint does not prepare all its statements again. Answers the error,
+// invalid when there is none.
+QSqlError sendSavepointStatement(const QSqlDatabase &handle, const QString &sql)
+{
+    QSqlQuery q(handle);
+    q.exec(sql);
+    return q.lastError();
+}
+
 QStringList placeholderNames(const QVariantMap &params)
 {
     QStringList names;
@@ -535,7 +546,10 @@ int Database::setSavepoint()
     beginTransaction();
     const int mark = int(m_savepoints.size()) + 1;
     try {
-        execDdl(QStringLiteral("SAVEPOINT varda_sp%1").arg(mark));
+        ensureConnected();
+        const QString sql = QStringLiteral("SAVEPOINT varda_sp%1").arg(mark);
+        if (const QSqlError error = sendSavepointStatement(handle(), sql); error.isValid())
+            throw failure(error, sql);
     } catch (...) {
         rollback();
         throw;
@@ -570,9 +584,14 @@ void Database::endSavepoint(int mark, bool keep)
     if (!keep)
         CommitWork::rolledBackTo(*this, mark);
     try {
+        ensureConnected();
+        QStringList statements;
         if (!keep)
-            execDdl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
-        execDdl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+            statements << QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+        statements << QStringLiteral("RELEASE SAVEPOINT ") + name;
+        for (const QString &sql : std::as_const(statements))
+            if (const QSqlError error = sendSavepointStatement(handle(), sql); error.isValid())
+                throw failure(error, sql);
     } catch (...) {
         rollback();
         throw;

@@ -236,6 +236,51 @@ TEST_P(DataLayerTest, CommitWorkRunsLastInsideTheTransaction)
     EXPECT_EQ(accCount(), 5);
 }
 
+// The connection keeps its statements prepared across savepoints: one first
+// run inside a savepoint that is rolled back, or inside one whose work
+// failed, still runs rightly afterwards, in that transaction and the next.
+TEST_P(DataLayerTest, StatementsRunOnAcrossSavepointsRolledBackOrKept)
+{
+    const QString insert = QStringLiteral("INSERT INTO Acc (NameAcc, Mande) VALUES (:n, :m)");
+    const QString sumOf = QStringLiteral("SELECT COALESCE(SUM(Mande), 0) FROM Acc WHERE NameAcc = :n");
+    const auto add = [&](const QString &name, qint64 amount) {
+        db().exec(insert, {{QStringLiteral("n"), name}, {QStringLiteral("m"), amount}});
+    };
+    const auto sum = [&](const QString &name) {
+        return db().scalar(sumOf, {{QStringLiteral("n"), name}}).toLongLong();
+    };
+    {
+        TransactionScope tx(db());
+        {
+            const SavepointScope undone(db());   // left without keep()
+            add(QStringLiteral("a"), 5);
+            EXPECT_EQ(sum(QStringLiteral("a")), 5);
+        }
+        {
+            const SavepointScope failed(db());
+            add(QStringLiteral("a"), 7);
+            EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO Acc (NameAcc) VALUES (NULL)")), DbError);
+        }
+        EXPECT_EQ(sum(QStringLiteral("a")), 0);
+        {
+            SavepointScope kept(db());
+            add(QStringLiteral("a"), 11);
+            EXPECT_TRUE(kept.keep());
+        }
+        add(QStringLiteral("b"), 13);
+        tx.commit();
+    }
+    EXPECT_EQ(sum(QStringLiteral("a")), 11);
+    EXPECT_EQ(sum(QStringLiteral("b")), 13);
+    {
+        TransactionScope tx(db());
+        add(QStringLiteral("a"), 17);
+        tx.commit();
+    }
+    EXPECT_EQ(sum(QStringLiteral("a")), 28);
+    EXPECT_EQ(accCount(), 3);
+}
+
 TEST_P(DataLayerTest, SchemaRunnerAppliesInOrderOnceAndStopsAtABadScript)
 {
     SchemaRunner runner(db());
