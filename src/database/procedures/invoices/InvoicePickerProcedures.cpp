@@ -6,22 +6,17 @@
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/ParallelScan.h"
 #include "database/procedures/ReadAhead.h"
-#include "database/procedures/SideConnection.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
-#include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/TextPool.h"
-#include "platform/dates/SolarCalendar.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <future>
 #include <numeric>
-#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,22 +95,6 @@ struct Listed
     QStringList dates;
     QSet<qint64> distinctAccounts;
     std::vector<int> unstored;      // lines whose amount the header does not store
-
-    // The lines of a later read put after these.
-    void append(Listed &&more)
-    {
-        const int lineShift = int(lines.size());
-        const int dateShift = int(dates.size());
-        lines.append(std::move(more.lines));
-        ids.insert(ids.end(), more.ids.cbegin(), more.ids.cend());
-        accounts.insert(accounts.end(), more.accounts.cbegin(), more.accounts.cend());
-        for (const int date : more.datePlaces)
-            datePlaces.push_back(date + dateShift);
-        dates.append(more.dates);
-        distinctAccounts.unite(more.distinctAccounts);
-        for (const int line : more.unstored)
-            unstored.push_back(line + lineShift);
-    }
 };
 
 // The lines straight from the rows read, each value read typed, once; the
@@ -246,45 +225,6 @@ Listed readHeaders(Database &db, const QString &sql, const QVariantMap &params, 
     return readLines(db, sql, params, kind);
 }
 
-// The day halfway through the period both dates bound; empty when a bound
-// is missing or is no date, or the period has no second day.
-QString middleDay(ProcedureContext &c)
-{
-    const auto day = [&c](const QString &name) {
-        return SolarCalendar::toJulianDay(SolarCalendar::parse(c.text(name).trimmed()));
-    };
-    const std::optional<qint64> first = day(u"@DocDate01"_s);
-    const std::optional<qint64> last = day(u"@DocDate02"_s);
-    if (!first || !last || *last <= *first)
-        return {};
-    return SolarCalendar::format(SolarCalendar::fromJulianDay(*first + (*last - *first) / 2));
-}
-
-// The headers' lines newest first (the later id first on one date), as
-// SQLite walks them from its index of kind, date and id. A period given by
-// both its dates is read in two halves at once, the later on db, the
-// earlier on a connection of its own beside it: the later half's lines come
-// first, so the halves are put one after the other. When no connection of
-// its own can be opened, db reads the earlier half too.
-Listed readInOrder(Database &db, const QString &sql, const QVariantMap &params, int kind, const QString &middle)
-{
-    const QString order = u" ORDER BY m.DocDate DESC, m.id DESC"_s;
-    if (middle.isEmpty() || !SideConnection::possible(db))
-        return readLines(db, sql + order, params, kind);
-    QVariantMap halves = params;
-    halves.insert(u"middle"_s, middle);
-    const QString earlierSql = sql + u" AND m.DocDate <= :middle"_s + order;
-    std::future<Listed> earlier = SideConnection::start<Listed>(
-        db, [&earlierSql, &halves, kind](Database &side) { return readLines(side, earlierSql, halves, kind); });
-    Listed read = readLines(db, sql + u" AND m.DocDate > :middle"_s + order, halves, kind);
-    try {
-        read.append(earlier.get());
-    } catch (const DbError &) {
-        read.append(readLines(db, earlierSql, halves, kind));
-    }
-    return read;
-}
-
 DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
 {
     const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
@@ -311,8 +251,11 @@ DataSet avReportOnlyMainWorkStuff(ProcedureContext &c)
     // and id, which holds every column read. PostgreSQL could sort a
     // period's rows past its working memory, on disk, when it reads them
     // from the table: it reads them as they come, and they are ordered here.
+    // A long period is read whole on the one connection: read in parts at
+    // once on connections of their own it took longer, its lines made on
+    // other threads and freed on this one.
     const bool engineOrders = !c.db().dialect().isPostgres();
-    Listed read = engineOrders ? readInOrder(c.db(), sql, params, kind, middleDay(c))
+    Listed read = engineOrders ? readLines(c.db(), sql + u" ORDER BY m.DocDate DESC, m.id DESC"_s, params, kind)
                                : readHeaders(c.db(), sql, params, kind);
     completeAmounts(c.db(), read);
     std::vector<int> order;
