@@ -161,29 +161,43 @@ TEST_P(ChequePickerTest, TheListHoldsTheWholeListsValuesInItsColumns)
         quint32 lastAcc, bankAcc;
         const char *work01 = "";
         const char *work02 = "";
+        // The paid line's document alone.
+        bool oneDocument = false;
+        int rowAcc = 0;
     };
+    // Among them lists that hold a column to one value (the kind, a state,
+    // an account, a document), which the whole list still reads line by
+    // line; and one asking for a bank it then does not filter by.
     const Case cases[] = {
         {"received, every state", 3, 0, 0, 0},
         {"paid, every state", 2, 0, 0, 0},
         {"received, every state but 1", 3, 111, 0, 0},
+        {"received, one state", 3, 2, 0, 0},
         {"paid on one bank", 2, 0, 0, 500},
         {"held by an account", 2, 0, 700, 0},
+        {"received, held by an account, a bank asked for too", 3, 0, 700, 999},
         {"paid, one state due within a range", 2, 1, 0, 0, "1403/02/01", "1403/02/29"},
         {"received, every state but 1 due within a range", 3, 111, 0, 0, "1403/02/15", "1403/03/15"},
+        {"one document", 2, 1, 0, 0, "", "", true},
+        {"received by one account", 3, 0, 0, 0, "", "", false, 900},
     };
+    const qint64 paidDocument =
+        db().scalar(QStringLiteral("SELECT Id_Main FROM RowChekLv01 WHERE ID = :id"), {{QStringLiteral("id"), paidLine}})
+            .toLongLong();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString work01 = QString::fromLatin1(c.work01);
         const QString work02 = QString::fromLatin1(c.work02);
-        pickers->cheques.PRO_Views_ChekLv01(0, 0, c.kind, c.status, 0, c.lastAcc, c.bankAcc, work01, work02,
-                                            QString(), QString(), 0, QString(), QString(), 0, 0, 0);
+        const quint32 main = c.oneDocument ? quint32(paidDocument) : 0;
+        pickers->cheques.PRO_Views_ChekLv01(0, 0, c.kind, c.status, main, c.lastAcc, c.bankAcc, work01, work02,
+                                            QString(), QString(), c.rowAcc, QString(), QString(), 0, 0, 0);
         const DataSet whole = env().connection().call(
             QStringLiteral("AV_ViewChekLv01"),
             {{QStringLiteral("@InpOrOut"), c.kind}, {QStringLiteral("@Id_Status"), c.status},
-             {QStringLiteral("@Id_Main"), 0}, {QStringLiteral("@IdAcc_LastWorkChek"), c.lastAcc},
+             {QStringLiteral("@Id_Main"), qint64(main)}, {QStringLiteral("@IdAcc_LastWorkChek"), c.lastAcc},
              {QStringLiteral("@IdAcc_Bank4OutChek"), c.bankAcc}, {QStringLiteral("@WorkDate01"), work01},
              {QStringLiteral("@WorkDate02"), work02}, {QStringLiteral("@DocDate01"), QString()},
-             {QStringLiteral("@DocDate02"), QString()}, {QStringLiteral("@Lv01_IdAcc"), 0},
+             {QStringLiteral("@DocDate02"), QString()}, {QStringLiteral("@Lv01_IdAcc"), c.rowAcc},
              {QStringLiteral("@DateLastWork01"), QString()}, {QStringLiteral("@DateLastWork02"), QString()},
              {QStringLiteral("@Id_TafsiliLastWorkChek"), 0}, {QStringLiteral("@IdTafsili4OutChek"), 0},
              {QStringLiteral("@Lv01_IdTafsili"), 0}});

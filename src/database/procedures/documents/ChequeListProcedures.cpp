@@ -365,6 +365,13 @@ DataSet readLines(Database &db, const QString &sql, const QVariantMap &values, C
     return withAccountNames(db, unnamedLines(db, sql, values, chosen));
 }
 
+// Whether a status filter asks for that one status (1 to 9); 111 asks for
+// every status but 1, and the rest for any.
+bool isOneStatus(int status)
+{
+    return status >= 1 && status <= 9;
+}
+
 // A date range is a filter only when its start is a whole date.
 bool isDateRange(const QString &start)
 {
@@ -503,7 +510,7 @@ public:
     }
     void addStatus(int status)
     {
-        if (status >= 1 && status <= 9)
+        if (isOneStatus(status))
             add(u"Lv01.Id_Status = :status"_s, u"status"_s, status);
         else if (status == 111)
             add(u"Lv01.Id_Status <> :status"_s, u"status"_s, 1);
@@ -539,37 +546,61 @@ private:
 // Each run of a list statement planned for its own values (below).
 void planForTheseValues(Database &db);
 
+// A column of kLineColumns that every line a list's filters keep holds the
+// same whole number in, as one of the filters asks it to: the column's name,
+// its type in the schema (by which the engine types the number) and the
+// number.
+struct HeldColumn
+{
+    const char *name;
+    const char *type;
+    qint64 value;
+};
+using HeldColumns = QList<HeldColumn>;
+
 // The cheque picker's filters for a list of one kind (2 paid, 3 received):
 // 0 or a date shorter than 10 characters is no filter; state 1 to 9 one
 // state, 111 every state but 1. Received cheques asked for by both their
-// last-work account and a bank account keep only the first.
-Conditions pickerConditions(ProcedureContext &c)
+// last-work account and a bank account keep only the first. held, when
+// given, gets the columns the filters hold to one number.
+Conditions pickerConditions(ProcedureContext &c, HeldColumns *held = nullptr)
 {
-    const int kind = c.integer(u"@InpOrOut"_s);
     Conditions w;
-    w.add(u"Mn.ID_Input = :kind"_s, u"kind"_s, kind);
+    // A column's equality; a number out of an INTEGER's range is asked for
+    // all the same (no line holds it) but not held.
+    const auto equal = [&w, held](const QString &clause, const QString &name, qint64 v, const char *column,
+                                  const char *type = "INTEGER") {
+        w.add(clause, name, v);
+        if (held && v == qint32(v))
+            held->append({column, type, v});
+    };
+    const int kind = c.integer(u"@InpOrOut"_s);
+    equal(u"Mn.ID_Input = :kind"_s, u"kind"_s, kind, "ID_Input");
     if (const qint64 id = c.int64(u"@Id_Main"_s))
-        w.add(u"Mn.id = :main"_s, u"main"_s, id);
-    w.addStatus(c.integer(u"@Id_Status"_s));
+        equal(u"Mn.id = :main"_s, u"main"_s, id, "Id_Main");
+    const int status = c.integer(u"@Id_Status"_s);
+    w.addStatus(status);
+    if (held && isOneStatus(status))
+        held->append({"Id_Status", "SMALLINT", status});
     const qint64 lastAcc = c.int64(u"@IdAcc_LastWorkChek"_s);
     const qint64 bankAcc = c.int64(u"@IdAcc_Bank4OutChek"_s);
     if (lastAcc != 0)
-        w.add(u"Lv01.Id_AccLast = :lastAcc"_s, u"lastAcc"_s, lastAcc);
+        equal(u"Lv01.Id_AccLast = :lastAcc"_s, u"lastAcc"_s, lastAcc, "Id_AccLast");
     if (!(kind == 3 && lastAcc != 0 && bankAcc != 0)) {
         if (bankAcc != 0)
-            w.add(u"Mn.Id_Acc = :bankAcc"_s, u"bankAcc"_s, bankAcc);
+            equal(u"Mn.Id_Acc = :bankAcc"_s, u"bankAcc"_s, bankAcc, "Mn_IdAcc");
         if (const qint64 v = c.int64(u"@Id_TafsiliLastWorkChek"_s))
-            w.add(u"Lv01.ID_AccLastTafsili = :lastTafsili"_s, u"lastTafsili"_s, v);
+            equal(u"Lv01.ID_AccLastTafsili = :lastTafsili"_s, u"lastTafsili"_s, v, "ID_AccLastTafsili");
         if (const qint64 v = c.int64(u"@IdTafsili4OutChek"_s))
-            w.add(u"Mn.IDTafsili = :bankTafsili"_s, u"bankTafsili"_s, v);
+            equal(u"Mn.IDTafsili = :bankTafsili"_s, u"bankTafsili"_s, v, "Mn_IdTafsili");
     }
     w.addRange(u"Lv01.WorkDate"_s, u"work"_s, c.text(u"@WorkDate01"_s), c.text(u"@WorkDate02"_s));
     w.addRange(u"Mn.DocDate"_s, u"doc"_s, c.text(u"@DocDate01"_s), c.text(u"@DocDate02"_s));
     w.addRange(u"Lv01.DateLastWork"_s, u"last"_s, c.text(u"@DateLastWork01"_s), c.text(u"@DateLastWork02"_s));
     if (const qint64 v = c.int64(u"@Lv01_IdAcc"_s); v > 0)
-        w.add(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v);
+        equal(u"Lv01.Id_Acc = :rowAcc"_s, u"rowAcc"_s, v, "Lv01_IdAcc");
     if (const qint64 v = c.int64(u"@Lv01_IdTafsili"_s); v > 0)
-        w.add(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v);
+        equal(u"Lv01.IDTafsili = :rowTafsili"_s, u"rowTafsili"_s, v, "Lv01_IdTafsili");
     return w;
 }
 
@@ -621,20 +652,55 @@ QStringList columnNames(ColumnChoice chosen)
     return names;
 }
 
+// The picker's columns as its lines are read: the statement of the lines
+// with the columns read line by line, and those the lines do not differ in,
+// each read once (in their places among the picker's columns): the constant
+// ones of kLineColumns and those the filters hold to one number.
+struct PickerColumns
+{
+    QString lines;
+    ChequePickerRows::Constants constants;
+};
+
+PickerColumns pickerColumns(Database &db, const Conditions &w, const HeldColumns &held)
+{
+    QStringList perLine;
+    QStringList once;
+    QList<bool> fixed;
+    for (const LineColumn &c : kLineColumns) {
+        if (!pickerColumn(c))
+            continue;
+        const QString as = u" AS "_s + QString::fromLatin1(c.name);
+        const auto h = std::find_if(held.cbegin(), held.cend(),
+                                    [&c](const HeldColumn &k) { return qstrcmp(k.name, c.name) == 0; });
+        if (isConstant(c))
+            once << QString::fromLatin1(c.sql) + as;
+        else if (h != held.cend())
+            once << u"CAST(%1 AS %2)"_s.arg(h->value).arg(QLatin1StringView(h->type)) + as;
+        else
+            perLine << QString::fromLatin1(c.sql) + as;
+        fixed.append(isConstant(c) || h != held.cend());
+    }
+    return {u"SELECT "_s + perLine.join(u", "_s) + u" "_s + QString::fromUtf8(kLineSources) + u"WHERE (1 = 1)"_s
+                + w.sql(),
+            ConstantColumns::read(db, u"SELECT "_s + once.join(u", "_s), fixed)};
+}
+
 // The same list with the picker's columns only: a list of tens of thousands
 // of cheques is read several times faster without the rest, and named and
 // ordered in one pass. The engine steps through the lines on a worker
 // while each line's values are made and its ids kept.
 DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
-    const Conditions w = pickerConditions(c);
+    HeldColumns held;
+    const Conditions w = pickerConditions(c, &held);
     planForTheseValues(c.db());
     joinByDocumentIds(c.db());
     const QList<ChequePickerRows::Name> names = pickerNames();
-    const ChequePickerRows::Constants constants = constantColumns(c.db(), pickerColumn);
-    ChequePickerRows lines(columnNames(pickerColumn), names, constants);
-    DataSet read = ReadAhead::readAll(c.db(), w.lines(QString(), pickerColumn), w.values(),
-                                      ChequePickerRows::blanks(constants, names),
+    const PickerColumns columns = pickerColumns(c.db(), w, held);
+    ChequePickerRows lines(columnNames(pickerColumn), names, columns.constants);
+    DataSet read = ReadAhead::readAll(c.db(), columns.lines, w.values(),
+                                      ChequePickerRows::blanks(columns.constants, names),
                                       [&lines](QVariantList &line) { lines.add(line); });
     const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
     return std::move(lines).finished(std::move(read), found);
@@ -892,7 +958,7 @@ bool fewLines(ProcedureContext &c)
 {
     const int status = c.integer(u"@IdStatus"_s);
     return c.int64(u"@Row_IdAcc"_s) > 0 || c.int64(u"@Row_IdTafsili"_s) > 0 || c.int64(u"@Id_InpUnit_In"_s) > 0
-           || (status >= 1 && status <= 9) || isDateRange(c.text(u"@WorkDate01"_s));
+           || isOneStatus(status) || isDateRange(c.text(u"@WorkDate01"_s));
 }
 
 // The grouped cheque report on SQLite, which groups by sorting every cheque
