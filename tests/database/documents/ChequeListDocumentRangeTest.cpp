@@ -117,6 +117,25 @@ TEST_P(ChequeListDocumentRange, ListsTheChequesOfTheRangeWithTheirDocuments)
     }
 }
 
+// The list is read on the caller's own connection, worker and all: a cheque
+// the caller's transaction has written and not yet committed is listed with
+// the rest, named by its status like them.
+TEST_P(ChequeListDocumentRange, ListsTheCallersChequeNotYetCommitted)
+{
+    db().beginTransaction();
+    cheque(document(3, 1, u"1403/06/31"_s), u"not committed"_s);
+    const DataSet list = listed(u"1403/04/01"_s, u"1403/06/31"_s);
+    db().rollback();
+    QStringList cheques;
+    for (const QVariantList &row : list.allRows()) {
+        cheques << row.at(list.fieldIndex(u"ChekNumber"_s)).toString();
+        EXPECT_FALSE(row.at(list.fieldIndex(u"Str_Status"_s)).toString().isEmpty()) << qPrintable(cheques.last());
+    }
+    cheques.sort();
+    EXPECT_EQ(cheques, (QStringList{u"first day, first cheque"_s, u"first day, second cheque"_s, u"last day"_s,
+                                    u"mid-range"_s, u"not committed"_s}));
+}
+
 VARDA_ON_BOTH_ENGINES(ChequeListDocumentRange);
 
 } // namespace

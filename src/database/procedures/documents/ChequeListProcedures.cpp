@@ -378,36 +378,58 @@ bool isDateRange(const QString &start)
     return start.trimmed().size() > 9;
 }
 
-// The status and commercial-type names of each line, by its side. With a
+// The status and commercial-type names of a line, by its side. With a
 // period (years above 0, the lines carrying KindInYears, the kind of their
 // latest operation of the period) also the cheque's status within it: the
 // one that operation gave it; without one, its status at receipt or issue
 // (1), or its current status when it was never operated on.
-DataSet withNames(DataSet &&lines, qint64 years = 0)
+class StatusNames
 {
-    const int kind = lines.fieldIndex(u"ID_Input"_s);
-    const int status = lines.fieldIndex(u"Id_Status"_s);
-    const int type = lines.fieldIndex(u"CommericalType"_s);
-    const int statusName = lines.fieldIndex(u"Str_Status"_s);
-    const int typeName = lines.fieldIndex(u"CommericalType_Str"_s);
-    const int last = lines.fieldIndex(u"IDMainLast"_s);
-    const int periodKind = lines.fieldIndex(u"KindInYears"_s);
-    const int periodName = lines.fieldIndex(u"StrStatus4YearsID_In"_s);
-    const bool period = years > 0 && periodKind >= 0 && periodName >= 0 && last >= 0;
-    const QStringList columns = lines.fieldNames();
-    QVector<QVariantList> rows = std::move(lines).allRows();
-    for (QVariantList &row : rows) {
-        const int side = int(MemoryTable::wholeNumberOf(row.at(kind)));
-        const int current = int(MemoryTable::wholeNumberOf(row.at(status)));
-        row[statusName] = ChequeCodes::statusName(side, current);
-        row[typeName] = ChequeCodes::commercialTypeName(int(MemoryTable::wholeNumberOf(row.at(type))));
-        if (period) {
-            int inPeriod = ChequeCodes::statusAfterOperation(int(MemoryTable::wholeNumberOf(row.at(periodKind))));
+public:
+    // The lines' columns found by name as DataSet::fieldIndex finds them.
+    StatusNames(const DataSet &lines, qint64 years)
+        : m_kind(lines.fieldIndex(u"ID_Input"_s)), m_status(lines.fieldIndex(u"Id_Status"_s)),
+          m_type(lines.fieldIndex(u"CommericalType"_s)), m_statusName(lines.fieldIndex(u"Str_Status"_s)),
+          m_typeName(lines.fieldIndex(u"CommericalType_Str"_s)), m_last(lines.fieldIndex(u"IDMainLast"_s)),
+          m_periodKind(lines.fieldIndex(u"KindInYears"_s)), m_periodName(lines.fieldIndex(u"StrStatus4YearsID_In"_s)),
+          m_period(years > 0 && m_periodKind >= 0 && m_periodName >= 0 && m_last >= 0)
+    {
+    }
+
+    void name(QVariantList &row) const
+    {
+        const int side = int(MemoryTable::wholeNumberOf(row.at(m_kind)));
+        const int current = int(MemoryTable::wholeNumberOf(row.at(m_status)));
+        row[m_statusName] = ChequeCodes::statusName(side, current);
+        row[m_typeName] = ChequeCodes::commercialTypeName(int(MemoryTable::wholeNumberOf(row.at(m_type))));
+        if (m_period) {
+            int inPeriod = ChequeCodes::statusAfterOperation(int(MemoryTable::wholeNumberOf(row.at(m_periodKind))));
             if (inPeriod == 0)
-                inPeriod = MemoryTable::wholeNumberOf(row.at(last)) < 1 ? current : int(ChequeCodes::WithCashBox);
-            row[periodName] = ChequeCodes::statusName(side, inPeriod);
+                inPeriod = MemoryTable::wholeNumberOf(row.at(m_last)) < 1 ? current : int(ChequeCodes::WithCashBox);
+            row[m_periodName] = ChequeCodes::statusName(side, inPeriod);
         }
     }
+
+private:
+    int m_kind;
+    int m_status;
+    int m_type;
+    int m_statusName;
+    int m_typeName;
+    int m_last;
+    int m_periodKind;
+    int m_periodName;
+    bool m_period;
+};
+
+// The lines with their status and commercial-type names (StatusNames).
+DataSet withNames(DataSet &&lines, qint64 years = 0)
+{
+    const QStringList columns = lines.fieldNames();
+    const StatusNames names(lines, years);
+    QVector<QVariantList> rows = std::move(lines).allRows();
+    for (QVariantList &row : rows)
+        names.name(row);
     return DataSet(columns, std::move(rows));
 }
 
@@ -778,8 +800,8 @@ bool showsPeriodStatus(ColumnChoice chosen)
     });
 }
 
-// The lines read, with their names, in due-date order.
-DataSet namedInDueDateOrder(Database &db, DataSet &&unnamed, qint64 years)
+// The lines read, with the names of their accounts, in due-date order.
+DataSet inDueDateOrder(Database &db, DataSet &&unnamed)
 {
     DataSet lines = withAccountNames(db, std::move(unnamed));
     const QStringList columns = lines.fieldNames();
@@ -787,7 +809,13 @@ DataSet namedInDueDateOrder(Database &db, DataSet &&unnamed, qint64 years)
     const int line = lines.fieldIndex(u"ID"_s);
     QVector<QVariantList> rows = std::move(lines).allRows();
     sortByDueDate(rows, dueDate, line);
-    return withNames(DataSet(columns, std::move(rows)), years);
+    return DataSet(columns, std::move(rows));
+}
+
+// The lines read, with all their names, in due-date order.
+DataSet namedInDueDateOrder(Database &db, DataSet &&unnamed, qint64 years)
+{
+    return withNames(inDueDateOrder(db, std::move(unnamed)), years);
 }
 
 // The workers that share a long list's scan of the cheque lines with the
@@ -813,9 +841,16 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     // range and scanning every line against them; it shares that scan among
     // its workers only when handing the listed lines back is costed low.
     const ParallelScan shared(c.db(), kLineScanWorkers);
-    return namedInDueDateOrder(
-        c.db(), unnamedLines(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values, chosen),
-        years);
+    // The engine steps through the lines on a worker (on PostgreSQL taking
+    // them as the server sends them) while each line's values and its
+    // status names are made.
+    QStringList columns = columnNames(chosen);
+    if (period)
+        columns << u"KindInYears"_s;
+    const StatusNames names(DataSet(columns), years);
+    DataSet read = ReadAhead::readAll(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values,
+                                      constantColumns(c.db(), chosen), [&names](QVariantList &line) { names.name(line); });
+    return inDueDateOrder(c.db(), std::move(read));
 }
 
 // Whether the named column is one of the set's.
