@@ -16,6 +16,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -218,23 +219,61 @@ public:
     QStringView text(int field, int record, const QVector<Record> &records)
     {
         auto &t = slot(m_texts, field);
-        if (!t) {
-            t = std::make_unique<Text>();
-            // Sized from a sample up front: growing a large arena step by step
-            // copies it again and again.
-            qsizetype sample = 0;
-            QString spare;
-            const int probe = int(qMin(records.size(), qsizetype(256)));
-            for (int r = 0; r < probe; ++r)
-                sample += textOf(records.at(r).values.at(field), spare).size();
-            t->arena.resize(probe ? sample * records.size() / probe * 5 / 4 + 4096 : 4096);
-            for (int r = 0; r < records.size(); ++r)
-                t->put(r, records.at(r).values.at(field));
-        }
+        if (!t)
+            t = packedText(field, records);
         return QStringView(t->arena).mid(t->start[record], t->length[record]);
     }
 
+    // Packs those of the fields not packed yet, each on a thread of its own
+    // when the rows are many: a search over several fields would otherwise
+    // pack them one after another as its first keys reach them.
+    void packTexts(std::vector<int> fields, const QVector<Record> &records)
+    {
+        std::sort(fields.begin(), fields.end());
+        fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+        std::erase_if(fields, [this](int f) { return f < int(m_texts.size()) && m_texts[size_t(f)]; });
+        std::vector<std::unique_ptr<Text>> made(fields.size());
+        const auto pack = [&](size_t i) { made[i] = packedText(fields[i], records); };
+        if (fields.size() > 1 && records.size() >= kRowsPackedApart) {
+            std::vector<std::thread> threads;
+            for (size_t i = 1; i < fields.size(); ++i)
+                threads.emplace_back(pack, i);
+            pack(0);
+            for (std::thread &t : threads)
+                t.join();
+        } else {
+            for (size_t i = 0; i < fields.size(); ++i)
+                pack(i);
+        }
+        for (size_t i = 0; i < fields.size(); ++i)
+            slot(m_texts, fields[i]) = std::move(made[i]);
+    }
+
 private:
+    // Rows from which fields are packed on threads of their own.
+    static constexpr qsizetype kRowsPackedApart = 10000;
+
+    struct Text;
+
+    // Reads the records only, so that several fields may be packed at once.
+    static std::unique_ptr<Text> packedText(int field, const QVector<Record> &records)
+    {
+        auto t = std::make_unique<Text>();
+        // Sized from a sample up front: growing a large arena step by step
+        // copies it again and again.
+        qsizetype sample = 0;
+        QString spare;
+        const int probe = int(qMin(records.size(), qsizetype(256)));
+        for (int r = 0; r < probe; ++r)
+            sample += textOf(records.at(r).values.at(field), spare).size();
+        t->arena.resize(probe ? sample * records.size() / probe * 5 / 4 + 4096 : 4096);
+        t->start.reserve(size_t(records.size()));
+        t->length.reserve(size_t(records.size()));
+        for (int r = 0; r < records.size(); ++r)
+            t->put(r, records.at(r).values.at(field));
+        return t;
+    }
+
     struct Text
     {
         QString arena;            // grown by doubling; used up to 'used'
@@ -1114,8 +1153,18 @@ QStringView MemoryTable::recordText(int record, int field) const
 
 void MemoryTable::prepareTextSearch(int field) const
 {
-    if (field >= 0 && field < m_fields.size() && !m_records.isEmpty() && !isNumericField(field))
-        m_packed->text(field, 0, m_records);
+    prepareTextSearch(QList<int>{field});
+}
+
+void MemoryTable::prepareTextSearch(const QList<int> &fields) const
+{
+    if (m_records.isEmpty())
+        return;
+    std::vector<int> texts;
+    for (int field : fields)
+        if (field >= 0 && field < m_fields.size() && !isNumericField(field))
+            texts.push_back(field);
+    m_packed->packTexts(std::move(texts), m_records);
 }
 
 // ---------------------------------------------------------------- signals

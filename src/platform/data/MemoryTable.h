@@ -203,6 +203,7 @@ public:
     // Builds the packed copy a text search of the field scans, so that the
     // first key typed does not pay for it. Call when a search box opens.
     void prepareTextSearch(int field) const;
+    void prepareTextSearch(const QList<int> &fields) const;   // packed at once
 
     // Signals stay quiet between these, as in a long walk over the rows;
     // EnableControls reports everything that happened meanwhile as one reset.

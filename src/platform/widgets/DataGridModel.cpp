@@ -468,8 +468,10 @@ void DataGridModel::prepareQuickFilter()
 {
     if (!m_table || !m_table->Active())
         return;
+    QList<int> fields;
     for (const QString &field : quickFields())
-        m_table->prepareTextSearch(m_table->fieldIndex(field));
+        fields << m_table->fieldIndex(field);
+    m_table->prepareTextSearch(fields);
 }
 
 void DataGridModel::clearFilters()

@@ -68,6 +68,8 @@ MemoryTable::RowPredicate ChequePickerSearch::predicate(const MemoryTable &rows,
     const int feeField = s.fee && isNumber && amount > 0 ? rows.fieldIndex(fields.fee) : -1;
     if (textFields.isEmpty() && feeField < 0)
         return {};
+    // The first key may reach every field: they are packed together.
+    rows.prepareTextSearch(textFields);
     const QString sought = text.toCaseFolded();
     return [textFields, feeField, amount, sought](const MemoryTable &table, int record) {
         for (int field : textFields) {

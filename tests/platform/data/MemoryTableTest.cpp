@@ -570,4 +570,36 @@ TEST(MemoryTableRows, DisabledControlsReportOneResetAtTheEnd)
     EXPECT_EQ(t.changes().size(), 3);
 }
 
+// Search texts packed several fields at once (on threads for many rows)
+// read as those packed one by one as a search first reaches them, and stay
+// in step with rows written and appended after.
+TEST(MemoryTableRows, FieldsPackedTogetherSearchAsFieldsPackedOneByOne)
+{
+    for (const int count : {3, 12000}) {
+        SCOPED_TRACE(count);
+        QVector<QVariantList> rows;
+        for (int i = 0; i < count; ++i)
+            rows.append({i, u"Cheque ABC-%1 چک"_s.arg(i), i % 7 ? QVariant(u"1403/%1/01"_s.arg(i % 12 + 1)) : QVariant(),
+                         u"ÉTÉ %1"_s.arg(i % 5)});
+        const DataSet read({u"ID"_s, u"Name"_s, u"WorkDate"_s, u"Other"_s}, rows);
+        MemoryTable oneByOne;
+        MemoryTable together;
+        oneByOne.load(read);
+        together.load(read);
+        // The number field and one out of range are passed over.
+        together.prepareTextSearch(QList<int>{3, 1, 2, 1, 0, -1, 9});
+        for (MemoryTable *t : {&oneByOne, &together}) {
+            t->setRecNo(count);
+            t->setValue(u"Name"_s, u"Zed"_s);
+            t->Post();
+            t->appendRow({count, u"New Row"_s, QVariant(), u"ß"_s});
+        }
+        for (int r = 0; r <= count; ++r)
+            for (int f = 1; f <= 3; ++f)
+                ASSERT_EQ(together.recordText(r, f).toString(), oneByOne.recordText(r, f).toString()) << r << " " << f;
+        EXPECT_EQ(together.recordText(count - 1, 1), u"zed"_s);
+        EXPECT_EQ(together.recordText(count, 3), QString(u"ß"_s).toCaseFolded());
+    }
+}
+
 } // namespace
