@@ -2,9 +2,11 @@
 // goods items, 10,000 purchase and sale documents of 100 rows): a full
 // re-post of every goods item with its kardex written back (aim: under 5 s),
 // then the recomputation a save of a 100-row goods document asks for, for a
-// document of the last day and for one back-dated into the middle of the
-// year (aim: under 50 ms; the cost follows the document's goods and what
-// lies after its date, not the company). Then, over the posted kardex: the
+// document of the last day (aim: under 50 ms) and for one back-dated six
+// weeks, whose goods have about 15,000 later movements to walk and rewrite:
+// the cost follows the document's goods and what lies after its date, not
+// the company, and each save tells how many kardex rows of its goods lie
+// from its date on. Then, over the posted kardex: the
 // goods kardex of the item with 20,000 movements with its running values
 // (aim: under 300 ms), the store kardex of the store with about 100,000
 // movements (aim: under 1 s), and the save of a 200-line transfer between
@@ -85,6 +87,17 @@ public:
 
     double repostAll() { return recompute(0); }
 
+    // The kardex rows of the document's goods from the date on: the rows
+    // its recomputation walks and rewrites.
+    qint64 rowsFrom(qint64 document, const QString &date)
+    {
+        return m_db
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM StuffKardex WHERE YearsID = 1 AND DocDate >= :d AND "
+                                    "Id_Stuff IN (SELECT Id_Stuff FROM RowWorkOnStuff WHERE Id_Main = :m)"),
+                     {{QStringLiteral("d"), date}, {QStringLiteral("m"), document}})
+            .toLongLong();
+    }
+
 private:
     static ProcParams params(qint64 document)
     {
@@ -139,12 +152,16 @@ double worstOf(const std::vector<double> &v)
 void measureSaves(BenchCompany &company, const char *what, const QString &date)
 {
     std::vector<double> times;
-    for (int n = 0; n < kSaves; ++n)
-        times.push_back(company.recompute(company.document(n % 2 ? 7 : 6, date, n * 13)));
+    std::vector<double> rows;
+    for (int n = 0; n < kSaves; ++n) {
+        const qint64 document = company.document(n % 2 ? 7 : 6, date, n * 13);
+        times.push_back(company.recompute(document));
+        rows.push_back(double(company.rowsFrom(document, date)));
+    }
     std::printf("  %-10s save of a %d-row document %s: recomputation median %6.2f ms, worst %6.2f ms "
-                "(aim < 50 ms)\n",
+                "(aim < 50 ms); its goods' kardex rows from its date: median %.0f\n",
                 company.postgres() ? "PostgreSQL" : "SQLite", kRowsPerDocument, what, medianOf(times),
-                worstOf(times));
+                worstOf(times), medianOf(rows));
 }
 
 double msSince(const QElapsedTimer &timer)
@@ -266,7 +283,7 @@ void measure(bool postgres)
     // measured below are those of a filled kardex, not of an empty one.
     company.db().execDdl(QStringLiteral("ANALYZE"));
     measureSaves(company, "of the last day", QStringLiteral("1403/11/01"));
-    measureSaves(company, "back-dated 30 days", QStringLiteral("1403/09/15"));
+    measureSaves(company, "back-dated to 1403/09/15", QStringLiteral("1403/09/15"));
     if (qEnvironmentVariableIsSet("BENCH_RECOMPUTE_ONLY"))
         return;
     measureKardex(company);
