@@ -139,6 +139,16 @@ bool pickerColumn(const LineColumn &c)
     return pickerShows(QByteArray::fromRawData(c.name, qsizetype(qstrlen(c.name))));
 }
 
+// The names of the chosen columns of kLineColumns, in their order.
+QStringList columnNames(ColumnChoice chosen)
+{
+    QStringList names;
+    for (const LineColumn &c : kLineColumns)
+        if (chosen(c))
+            names << QString::fromLatin1(c.name);
+    return names;
+}
+
 // "SELECT sql AS name, ..." of the chosen columns that are (constant) or are
 // not.
 QString selectOf(bool constant, ColumnChoice chosen)
@@ -328,6 +338,15 @@ QString chequeLines(bool withPeriod = false, ColumnChoice chosen = everyColumn)
                            "AND l3.YearsID = :periodYears)), 0) END AS KindInYears "_s
                          : u" "_s)
            + QString::fromUtf8(kLineSources);
+}
+
+// The names of the columns chequeLines(withPeriod, chosen) answers, in order.
+QStringList chequeLineNames(bool withPeriod, ColumnChoice chosen)
+{
+    QStringList names = columnNames(chosen);
+    if (withPeriod)
+        names << u"KindInYears"_s;
+    return names;
 }
 
 // The chosen constant columns of kLineColumns in their places among the
@@ -664,16 +683,6 @@ void joinByDocumentIds(Database &db)
         db.scalar(u"SELECT set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true)"_s);
 }
 
-// The names of the chosen columns of kLineColumns, in their order.
-QStringList columnNames(ColumnChoice chosen)
-{
-    QStringList names;
-    for (const LineColumn &c : kLineColumns)
-        if (chosen(c))
-            names << QString::fromLatin1(c.name);
-    return names;
-}
-
 // The picker's columns as its lines are read: the statement of the lines
 // with the columns read line by line, and those the lines do not differ in,
 // each read once (in their places among the picker's columns): the constant
@@ -844,10 +853,7 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     // The engine steps through the lines on a worker (on PostgreSQL taking
     // them as the server sends them) while each line's values and its
     // status names are made.
-    QStringList columns = columnNames(chosen);
-    if (period)
-        columns << u"KindInYears"_s;
-    const StatusNames names(DataSet(columns), years);
+    const StatusNames names(DataSet(chequeLineNames(period, chosen)), years);
     DataSet read = ReadAhead::readAll(c.db(), chequeLines(period, chosen) + u"WHERE (1 = 1)"_s + w.sql(), values,
                                       constantColumns(c.db(), chosen), [&names](QVariantList &line) { names.name(line); });
     return inDueDateOrder(c.db(), std::move(read));
