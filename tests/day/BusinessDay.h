@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DayUser.h"
+
+#include <QString>
+
+class QWidget;
+
+// One business day of a new company, as its owner runs it: from the first
+// start of the program through the menus only, to closing it with its
+// backup and finding everything there after the next start. Each step
+// checks what the screen shows and what the company's books then hold.
+class BusinessDay
+{
+public:
+    BusinessDay(DayUser &user, const QString &programFolder);
+
+    // The whole day; throws DayFailure at the first check that fails.
+    void run();
+    // Set once the user is done and the program may stay closed.
+    bool over() const { return m_over; }
+
+private:
+    // The first start: the terms of use, the company form, a new company.
+    void createCompany();
+    void logIn();
+    void closeProgram();
+    void findEverythingAfterRestart();
+
+    QWidget *mainForm();
+
+    DayUser &m_user;
+    QString m_folder;
+    QString m_companyName;
+    QString m_firstUser;
+    QString m_firstPassword;
+    bool m_over = false;
+};
