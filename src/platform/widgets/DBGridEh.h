@@ -120,7 +120,9 @@ private:
     bool isFrozenColumn(int logicalIndex) const;
     int firstVisibleColumn() const;
     bool footerShown() const;
-    void layoutExtras();
+    void layoutExtras(QPoint scrolled);
+    QSize cellArea(const QMargins &margins) const;
+    void fitScrollBars(const QMargins &margins, QPoint scrolled);
     void keepClearOfFrozen(const QModelIndex &index);
 
     DataGridModel *m_model;
