@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -465,15 +466,28 @@ bool DBGridEh::treeKey(const QKeyEvent *event)
     const int column = currentIndex().column();
     const bool node = m_model->hasChildren(row);
     if (node && m_model->isExpanded(row) != open) {
-        const int recNo = m_model->recNoAt(row);
-        m_model->setExpanded(row, open);
-        selectRow(recNo > 0 ? m_model->rowOfRecNo(recNo) : row, column);
+        openNode(row, open, column);
     } else if (open && node && key == inward) {
         selectRow(row + 1, column);
     } else if (close && key == outward) {
         selectRow(m_model->treeParentRow(row), column);
     }
     return true;
+}
+
+void DBGridEh::openNode(int row, bool open, int column)
+{
+    // The rows are laid out anew; the node stays the current row.
+    const int recNo = m_model->recNoAt(row);
+    m_model->setExpanded(row, open);
+    selectRow(recNo > 0 ? m_model->rowOfRecNo(recNo) : row, column);
+}
+
+bool DBGridEh::onTreeMarker(const QModelIndex &index, QPoint pos) const
+{
+    const QVariant level = index.data(DataGridModel::TreeLevelRole);
+    return level.isValid() && index.data(DataGridModel::HasChildrenRole).toBool()
+           && GridItemDelegate::treeMarkerRect(visualRect(index), level.toInt(), layoutDirection()).contains(pos);
 }
 
 void DBGridEh::selectRow(int row, int column)
@@ -589,12 +603,31 @@ void DBGridEh::scrollTo(const QModelIndex &index, ScrollHint hint)
     keepClearOfFrozen(index);
 }
 
+// A press on a tree row's marker opens or closes that node at once, as the
+// marker of a tree view does; the rest of the row selects as any row.
+void DBGridEh::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (event->button() == Qt::LeftButton && onTreeMarker(index, pos)) {
+        openNode(index.row(), !m_model->isExpanded(index.row()), index.column());
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
 void DBGridEh::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (onTreeMarker(index, pos)) {
+        event->accept();   // each press of the double click has turned the node already
+        return;
+    }
     const bool node = index.isValid() && index.data(DataGridModel::HasChildrenRole).toBool();
     if (node && (m_model->isGroupHeader(index.row()) || !(m_model->flags(index) & Qt::ItemIsEditable))) {
-        m_model->setExpanded(index.row(), !m_model->isExpanded(index.row()));
+        openNode(index.row(), !m_model->isExpanded(index.row()), index.column());
         return;
     }
     QTableView::mouseDoubleClickEvent(event);

@@ -1,6 +1,7 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridItemDelegate.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -120,6 +121,15 @@ protected:
         QApplication::processEvents();
     }
 
+    QPoint markerOf(int row) const
+    {
+        const QModelIndex index = grid.dataModel()->index(row, grid.columnOf(u"Name"_s));
+        const QRect cell = grid.visualRect(index);
+        return GridItemDelegate::treeMarkerRect(cell, index.data(DataGridModel::TreeLevelRole).toInt(),
+                                                grid.layoutDirection())
+            .center();
+    }
+
     MemoryTable table;
     DBGridEh grid;
 };
@@ -177,5 +187,29 @@ INSTANTIATE_TEST_SUITE_P(Extras, DBGridEhTreeLayoutTest,
                                            LayoutCase{"FooterAndQuickFilter", true, true, 250},
                                            LayoutCase{"FooterAndWideColumns", true, false, 600}),
                          [](const ::testing::TestParamInfo<LayoutCase> &info) { return std::string(info.param.name); });
+
+TEST_F(DBGridEhTreeTest, OneClickOnTheMarkerOpensANodeAndAnotherClosesIt)
+{
+    build(true, false);
+    showCollapsed(3);
+    ASSERT_EQ(grid.dataModel()->rowCount(), 1);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, markerOf(0));
+    EXPECT_TRUE(grid.dataModel()->isExpanded(0));
+    EXPECT_EQ(grid.dataModel()->rowCount(), 4);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, markerOf(0));
+    EXPECT_FALSE(grid.dataModel()->isExpanded(0));
+    EXPECT_EQ(grid.dataModel()->rowCount(), 1);
+
+    // A click on the name beside the marker only makes the row current; a
+    // double click there opens the node as before.
+    const QModelIndex name = grid.dataModel()->index(0, grid.columnOf(u"Name"_s));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(name).center());
+    EXPECT_FALSE(grid.dataModel()->isExpanded(0));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(name).center());
+    EXPECT_TRUE(grid.dataModel()->isExpanded(0));
+}
 
 } // namespace
