@@ -3,6 +3,7 @@
 #include "app/ProgramObjects.h"
 #include "frame/main/QtTranslations.h"
 #include "frame/main/TForm1.h"
+#include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/ScreenFit.h"
 #include "shared/TForm_Pro.h"
 
@@ -38,9 +39,11 @@ bool ProgramStart::checkExecutableName(const QString &programPath)
 std::unique_ptr<ProgramObjects> ProgramStart::createGlobalForms(const QString &programFolder)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("وردا حسابگر"));
-    // Qt's own dialogs speak Persian; no window opens larger than the screen.
+    // Qt's own dialogs speak Persian; no window opens larger than the screen;
+    // every dialog comes up in front of the window that raised it.
     QtTranslations::install(programFolder);
     ScreenFit::install();
+    DialogOwner::install();
     return std::make_unique<ProgramObjects>(programFolder);
 }
 

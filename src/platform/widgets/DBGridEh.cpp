@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -370,11 +371,15 @@ void DBGridEh::updateGeometries()
     if (m_inGeometry)
         return;
     QScopedValueRollback guard(m_inGeometry, true);
+    // The table's own layout leaves no room for the quick filter and the
+    // footer, and sizes the scroll bars for that; the scroll position is
+    // kept through it.
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QTableView::updateGeometries();
-    layoutExtras();
+    layoutExtras(scrolled);
 }
 
-void DBGridEh::layoutExtras()
+void DBGridEh::layoutExtras(QPoint scrolled)
 {
     // The table lays out its headers; the quick-filter box goes above the
     // titles and the footer below the cells, inside the same frame.
@@ -384,7 +389,13 @@ void DBGridEh::layoutExtras()
     const int headerHeight = horizontalHeader()->isHidden() ? 0 : m.top();
     const int searchHeight = m_searchVisible ? m_search->sizeHint().height() : 0;
     const int footerHeight = footerShown() ? m_footer->preferredHeight() : 0;
-    setViewportMargins(m.left(), headerHeight + searchHeight, m.right(), footerHeight);
+    const QMargins margins(m.left(), headerHeight + searchHeight, m.right(), footerHeight);
+    // The bars get their ranges for the cells these margins leave before the
+    // margins are set: setting them shows or hides each bar by its range, and
+    // a range left from the table's own layout would show a bar that the next
+    // layout hides again, without end.
+    fitScrollBars(margins, scrolled);
+    setViewportMargins(margins);
     const QRect vg = viewport()->geometry();
     if (!horizontalHeader()->isHidden())
         horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight, vg.width(), headerHeight);
@@ -397,13 +408,41 @@ void DBGridEh::layoutExtras()
         m_search->setGeometry(contentsRect().left(), contentsRect().top(), contentsRect().width(), searchHeight);
     m_footer->setVisible(footerHeight > 0);
     m_footer->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), footerHeight);
-    verticalScrollBar()->setRange(0, qMax(0, verticalHeader()->length() - vg.height()));
-    verticalScrollBar()->setPageStep(vg.height());
     if (frozenShown()) {
         const int w = qMin(m_frozen->frozenWidth(), vg.width());
         const int x = isRightToLeft() ? vg.right() + 1 - w : vg.left();
         m_frozen->setGeometry(x, vg.top() - headerHeight, w, headerHeight + vg.height());
     }
+}
+
+QSize DBGridEh::cellArea(const QMargins &margins) const
+{
+    // What the frame holds inside the margins, less each bar that must show.
+    const int frame = 2 * frameWidth();
+    const QSize room(width() - frame - margins.left() - margins.right(),
+                     height() - frame - margins.top() - margins.bottom());
+    const QSize bars(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+    bool vertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    bool sideways = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    // One bar taking room can make the other needed; two rounds settle it.
+    for (int round = 0; round < 2; ++round) {
+        vertical = vertical || (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                                && verticalHeader()->length() > room.height() - (sideways ? bars.height() : 0));
+        sideways = sideways || (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                                && horizontalHeader()->length() > room.width() - (vertical ? bars.width() : 0));
+    }
+    return room - QSize(vertical ? bars.width() : 0, sideways ? bars.height() : 0);
+}
+
+void DBGridEh::fitScrollBars(const QMargins &margins, QPoint scrolled)
+{
+    const QSize cells = cellArea(margins);
+    horizontalScrollBar()->setPageStep(cells.width());
+    horizontalScrollBar()->setRange(0, qMax(0, horizontalHeader()->length() - cells.width()));
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setPageStep(cells.height());
+    verticalScrollBar()->setRange(0, qMax(0, verticalHeader()->length() - cells.height()));
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 // ---------------------------------------------------------------- keys, current row, editing
@@ -427,15 +466,28 @@ bool DBGridEh::treeKey(const QKeyEvent *event)
     const int column = currentIndex().column();
     const bool node = m_model->hasChildren(row);
     if (node && m_model->isExpanded(row) != open) {
-        const int recNo = m_model->recNoAt(row);
-        m_model->setExpanded(row, open);
-        selectRow(recNo > 0 ? m_model->rowOfRecNo(recNo) : row, column);
+        openNode(row, open, column);
     } else if (open && node && key == inward) {
         selectRow(row + 1, column);
     } else if (close && key == outward) {
         selectRow(m_model->treeParentRow(row), column);
     }
     return true;
+}
+
+void DBGridEh::openNode(int row, bool open, int column)
+{
+    // The rows are laid out anew; the node stays the current row.
+    const int recNo = m_model->recNoAt(row);
+    m_model->setExpanded(row, open);
+    selectRow(recNo > 0 ? m_model->rowOfRecNo(recNo) : row, column);
+}
+
+bool DBGridEh::onTreeMarker(const QModelIndex &index, QPoint pos) const
+{
+    const QVariant level = index.data(DataGridModel::TreeLevelRole);
+    return level.isValid() && index.data(DataGridModel::HasChildrenRole).toBool()
+           && GridItemDelegate::treeMarkerRect(visualRect(index), level.toInt(), layoutDirection()).contains(pos);
 }
 
 void DBGridEh::selectRow(int row, int column)
@@ -551,12 +603,31 @@ void DBGridEh::scrollTo(const QModelIndex &index, ScrollHint hint)
     keepClearOfFrozen(index);
 }
 
+// A press on a tree row's marker opens or closes that node at once, as the
+// marker of a tree view does; the rest of the row selects as any row.
+void DBGridEh::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (event->button() == Qt::LeftButton && onTreeMarker(index, pos)) {
+        openNode(index.row(), !m_model->isExpanded(index.row()), index.column());
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
 void DBGridEh::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (onTreeMarker(index, pos)) {
+        event->accept();   // each press of the double click has turned the node already
+        return;
+    }
     const bool node = index.isValid() && index.data(DataGridModel::HasChildrenRole).toBool();
     if (node && (m_model->isGroupHeader(index.row()) || !(m_model->flags(index) & Qt::ItemIsEditable))) {
-        m_model->setExpanded(index.row(), !m_model->isExpanded(index.row()));
+        openNode(index.row(), !m_model->isExpanded(index.row()), index.column());
         return;
     }
     QTableView::mouseDoubleClickEvent(event);

@@ -101,6 +101,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -108,6 +109,9 @@ private:
     // steps into it), "-" or the arrow back closes it (or steps up to its
     // parent). Answers whether the key was a tree key.
     bool treeKey(const QKeyEvent *event);
+    // Opens or closes the node of that row, which stays the current row.
+    void openNode(int row, bool open, int column);
+    bool onTreeMarker(const QModelIndex &index, QPoint pos) const;
     void selectRow(int row, int column);
     GridHeaderView *gridHeader() const;
     void applyColumnLayout(const QList<GridColumn> &columns);
@@ -120,7 +124,9 @@ private:
     bool isFrozenColumn(int logicalIndex) const;
     int firstVisibleColumn() const;
     bool footerShown() const;
-    void layoutExtras();
+    void layoutExtras(QPoint scrolled);
+    QSize cellArea(const QMargins &margins) const;
+    void fitScrollBars(const QMargins &margins, QPoint scrolled);
     void keepClearOfFrozen(const QModelIndex &index);
 
     DataGridModel *m_model;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -17,11 +18,11 @@ bool canOwn(const QWidget *w)
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
-QWidget *shownWindow()
+QWidget *shownWindow(const QWidget *besides)
 {
     QWidget *any = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!canOwn(w))
+        if (!canOwn(w) || w == besides)
             continue;
         if (w->windowFlags() & Qt::WindowStaysOnTopHint)
             return w;
@@ -63,16 +64,69 @@ protected:
     }
 };
 
+// The window that raised a window being shown, never that window itself.
+QWidget *raiserOf(const QWidget *shown)
+{
+    const auto owns = [shown](const QWidget *w) { return canOwn(w) && w != shown; };
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (owns(w))
+            return w;
+    if (QWidget *focus = QApplication::focusWidget(); focus && owns(focus->window()))
+        return focus->window();
+    return shownWindow(shown);
+}
+
+bool isDialog(const QWidget *w)
+{
+    return w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Sheet);
+}
+
+// Makes each dialog transient for the window that raised it as it shows:
+// the show event comes before the window is mapped, when the window
+// manager reads whom it belongs to.
+class TransientForRaiser : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()
+            && isDialog(static_cast<QWidget *>(watched)))
+            bind(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void bind(QWidget *dialog)
+    {
+        QWindow *handle = dialog->windowHandle();
+        const QWidget *raiser = raiserOf(dialog);
+        QWindow *owner = raiser ? raiser->windowHandle() : nullptr;
+        if (!handle || !owner)
+            return;
+        for (const QWindow *w = owner; w; w = w->transientParent())
+            if (w == handle)
+                return;   // the raiser hangs from this dialog already
+        handle->setTransientParent(owner);
+    }
+};
+
 } // namespace
 
 QWidget *DialogOwner::raisingWindow()
 {
-    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
-        if (canOwn(w))
-            return w;
-    if (QWidget *focus = QApplication::focusWidget(); focus && canOwn(focus->window()))
-        return focus->window();
-    return shownWindow();
+    return raiserOf(nullptr);
+}
+
+void DialogOwner::install()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new TransientForRaiser(qApp));
 }
 
 QWidget *DialogOwner::adopt(QDialog *dialog, QWidget *owner)

@@ -21,6 +21,15 @@ public:
     // the window the dialog now belongs to (nullptr when none shows).
     static QWidget *adopt(QDialog *dialog, QWidget *owner = nullptr);
 
+    // From now on every dialog comes up in front of the window that raised
+    // it, whichever window it was made for: as it shows, it becomes
+    // transient for the raising window. Pickers and editors are made once,
+    // for the main form, and shown later from any form; a window manager
+    // keeps a dialog just over the window it is transient for, so without
+    // this one opens behind a form that stays on top. Once per run; further
+    // calls do nothing.
+    static void install();
+
     // Centres the dialog over its owner window, kept inside that window's
     // screen; without an owner, over the available area of the screen.
     static void centreOver(QWidget *dialog, const QWidget *owner);

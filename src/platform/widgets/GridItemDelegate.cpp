@@ -113,6 +113,14 @@ void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     option->text = DirectionalIsolate::forDisplay(option->text);
 }
 
+QRect GridItemDelegate::treeMarkerRect(const QRect &cell, int level, Qt::LayoutDirection direction)
+{
+    const int indent = (level + 1) * kIndent;
+    QRect box(0, cell.top(), kIndent, cell.height());
+    box.moveLeft(direction == Qt::RightToLeft ? cell.right() - indent + 1 : cell.left() + indent - kIndent);
+    return box;
+}
+
 void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int indent = treeIndent(index);
@@ -136,8 +144,7 @@ void GridItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool open = index.data(DataGridModel::ExpandedRole).toBool();
     const bool rtl = option.direction == Qt::RightToLeft;
     const QString marker = open ? QStringLiteral("▾") : (rtl ? QStringLiteral("◂") : QStringLiteral("▸"));
-    QRect box(0, option.rect.top(), kIndent, option.rect.height());
-    box.moveLeft(rtl ? option.rect.right() - indent + 1 : option.rect.left() + indent - kIndent);
+    const QRect box = treeMarkerRect(option.rect, index.data(DataGridModel::TreeLevelRole).toInt(), option.direction);
     painter->save();
     painter->setPen(option.palette.color(QPalette::Text));
     painter->drawText(box, Qt::AlignCenter, marker);

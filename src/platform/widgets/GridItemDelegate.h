@@ -26,6 +26,10 @@ public:
 
     static QString editText(const QVariant &value);
 
+    // Where the open/closed marker of a tree row at that level lies in its
+    // cell: the last step of the indentation, on the reading side.
+    static QRect treeMarkerRect(const QRect &cell, int level, Qt::LayoutDirection direction);
+
     // Regroups the thousands of a whole number being typed ("1250" becomes
     // "1,250", the cursor kept at the end); a fraction is left as typed.
     static void groupWhileTyping(QLineEdit *line);

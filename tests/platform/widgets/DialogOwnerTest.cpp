@@ -101,6 +101,47 @@ TEST(DialogOwnerTest, TheRaisingWindowIsTheModalDialogInFrontFirst)
     EXPECT_EQ(DialogOwner::raisingWindow(), &top.form);
 }
 
+// Whom the next modal dialog is transient for once it shows; closes it.
+const QWindow *transientOfNextDialog(QDialog &dialog)
+{
+    const QWindow *owner = nullptr;
+    ModalDriver driver([&owner](QDialog *shown) {
+        owner = shown->windowHandle() ? shown->windowHandle()->transientParent() : nullptr;
+        shown->reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(driver.shown());
+    return owner;
+}
+
+// Pickers and editors are made once for the main form and shown later from
+// whichever form the user works in: the store editor from the store list,
+// the goods editor from the goods tree, a picker from an editor.
+TEST(DialogOwnerTest, ADialogMadeForTheMainFormComesUpInFrontOfTheWindowThatRaisedIt)
+{
+    DialogOwner::install();
+    QWidget main;
+    main.setGeometry(0, 0, 900, 600);
+    main.show();
+    QDialog editor(&main);
+    QDialog picker(&main);
+    OnTopForm storeList;
+    EXPECT_EQ(transientOfNextDialog(editor), storeList.form.windowHandle());
+
+    OnTopForm goodsTree;
+    EXPECT_EQ(transientOfNextDialog(editor), goodsTree.form.windowHandle());
+
+    const QWindow *pickerOwner = nullptr;
+    ModalDriver fromEditor([&](QDialog *shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        pickerOwner = transientOfNextDialog(picker);
+        shown->reject();
+    });
+    editor.exec();
+    ASSERT_TRUE(fromEditor.shown());
+    EXPECT_EQ(pickerOwner, editor.windowHandle());
+}
+
 TEST(DialogOwnerTest, ADialogCentredOverItsOwnerStaysOnTheScreen)
 {
     QWidget owner;
