@@ -1,8 +1,14 @@
 #include "BusinessDay.h"
 
 #include "DayBooks.h"
+#include "DayChart.h"
 
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +31,8 @@ void BusinessDay::run()
 {
     createCompany();
     logIn();
+    buildChart();
+    openEveryNodeOfTheChart();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;
@@ -106,6 +114,90 @@ void BusinessDay::logIn()
     const QString title = m_user.look([main] { return main->windowTitle(); });
     if (!title.contains(m_companyName))
         m_user.fail(QStringLiteral("the main form's title «%1» does not name the company").arg(title));
+    m_user.endStep();
+}
+
+// ---------------------------------------------------------------- the chart of accounts
+
+QWidget *BusinessDay::openChart()
+{
+    m_user.menu(mainForm(), QStringLiteral("N_Up_2010100"));
+    return m_user.window(QStringLiteral("Form_CreateAcc_Tree"));
+}
+
+void BusinessDay::createAccount(QWidget *chart, const QString &parent, const QString &name)
+{
+    auto *grid = m_user.child<QAbstractItemView>(chart, QStringLiteral("DBGrid_Main"));
+    m_user.clickRow(grid, parent);
+    m_user.press(Qt::Key_Insert, Qt::ShiftModifier);
+    QWidget *editor = m_user.window(QStringLiteral("Form_CreateEditAcc"));
+    // A ledger account has a page of its own; every lower level shares one.
+    const QString field = m_user.look([editor] {
+        auto *ledger = editor->findChild<QWidget *>(QStringLiteral("Ed_CreatAccNameLv01"));
+        return ledger && ledger->isVisible() ? QStringLiteral("Ed_CreatAccNameLv01")
+                                             : QStringLiteral("Ed_CreatAccAll_NameLv02");
+    });
+    m_user.typeInto(m_user.child(editor, field), name);
+    m_user.clickButton(editor, QStringLiteral("Bit_Save"));
+    m_user.waitUntil([editor] { return !editor->isVisible(); },
+                     QStringLiteral("the account editor to close after saving «%1»").arg(name));
+    if (!m_user.showsRow(grid, name))
+        m_user.fail(QStringLiteral("the chart does not show the new account «%1»").arg(name));
+}
+
+void BusinessDay::buildChart()
+{
+    m_user.beginStep(QStringLiteral("the chart of accounts"));
+    QWidget *chart = openChart();
+    int made = 0;
+    for (const DayLedger &ledger : dayChart()) {
+        createAccount(chart, ledger.group, ledger.name);
+        ++made;
+        for (const QString &subsidiary : ledger.subsidiaries) {
+            createAccount(chart, ledger.name, subsidiary);
+            ++made;
+        }
+    }
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 stored = books.number(QStringLiteral("SELECT COUNT(*) FROM MainAcc"));
+    if (stored < made)
+        m_user.fail(QStringLiteral("%1 accounts were made, the books hold %2").arg(made).arg(stored));
+    m_user.endStep();
+}
+
+// The chart opened again shows its groups; every node is opened with the
+// keyboard, one by one, down to the last account.
+void BusinessDay::openEveryNodeOfTheChart()
+{
+    m_user.beginStep(QStringLiteral("every node of the chart opened"));
+    QWidget *chart = m_user.window(QStringLiteral("Form_CreateAcc_Tree"));
+    m_user.clickButton(chart, QStringLiteral("Bit_Close"));
+    m_user.waitUntil([chart] { return !chart->isVisible(); }, QStringLiteral("the chart to close"));
+    chart = openChart();
+    auto *grid = m_user.child<DBGridEh>(chart, QStringLiteral("DBGrid_Main"));
+    for (int row = 0; row < m_user.look([grid] { return grid->dataModel()->rowCount(); }); ++row) {
+        const bool closedNode = m_user.look([grid, row] {
+            return grid->dataModel()->hasChildren(row) && !grid->dataModel()->isExpanded(row);
+        });
+        if (!closedNode)
+            continue;
+        m_user.act([grid, row] {
+            // The node's name, in the tree's own column.
+            QModelIndex cell = grid->model()->index(row, 0);
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->model()->index(row, c).data(DataGridModel::TreeLevelRole).isValid())
+                    cell = grid->model()->index(row, c);
+            static_cast<QAbstractItemView *>(grid)->scrollTo(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
+        });
+        m_user.press(Qt::Key_Plus);
+        m_user.waitIdle();
+    }
+    for (const DayLedger &ledger : dayChart())
+        for (const QString &subsidiary : ledger.subsidiaries)
+            if (!m_user.showsRow(grid, subsidiary))
+                m_user.fail(QStringLiteral("the opened chart does not show «%1»").arg(subsidiary));
+    m_user.clickButton(chart, QStringLiteral("Bit_Close"));
     m_user.endStep();
 }
 

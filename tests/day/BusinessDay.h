@@ -24,10 +24,16 @@ private:
     // The first start: the terms of use, the company form, a new company.
     void createCompany();
     void logIn();
+    // The chart of accounts, built account by account in its tree.
+    void buildChart();
+    void openEveryNodeOfTheChart();
     void closeProgram();
     void findEverythingAfterRestart();
 
     QWidget *mainForm();
+    // Makes an account under the row that shows parent in the chart's tree.
+    void createAccount(QWidget *chart, const QString &parent, const QString &name);
+    QWidget *openChart();
 
     DayUser &m_user;
     QString m_folder;

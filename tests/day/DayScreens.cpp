@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMainWindow>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -22,9 +25,19 @@ QPixmap screenPicture()
     QPixmap picture(size);
     picture.fill(Qt::darkGray);
     QPainter painter(&picture);
+    // The main window lies under every other one; the active one on top.
+    QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isWindow() && !w->windowFlags().testFlag(Qt::ToolTip))
-            painter.drawPixmap(w->geometry().topLeft(), w->grab());
+            windows << w;
+    std::stable_sort(windows.begin(), windows.end(), [](const QWidget *a, const QWidget *b) {
+        const auto rank = [](const QWidget *w) {
+            return qobject_cast<const QMainWindow *>(w) ? 0 : (w->isActiveWindow() ? 2 : 1);
+        };
+        return rank(a) < rank(b);
+    });
+    for (QWidget *w : windows)
+        painter.drawPixmap(w->geometry().topLeft(), w->grab());
     if (QWidget *active = QApplication::activeModalWidget())
         painter.drawPixmap(active->geometry().topLeft(), active->grab());
     return picture;

@@ -193,8 +193,23 @@ QObject *DayUser::childOf(QWidget *window, const QString &name, const QMetaObjec
     return found;
 }
 
+void DayUser::bringToFront(QWidget *window)
+{
+    if (look([window] { return QApplication::activeWindow() == window; }))
+        return;
+    act([window] {
+        window->raise();
+        window->activateWindow();
+    });
+    waitUntil([window] { return QApplication::activeWindow() == window; },
+              QStringLiteral("the window %1 to come to the front").arg(window->objectName()));
+}
+
 void DayUser::click(QWidget *widget)
 {
+    // A person clicks into the window in front; a click elsewhere first
+    // brings its window there, as the window manager does.
+    bringToFront(look([widget] { return widget->window(); }));
     act([widget] {
         QWidget *target = widget;
         if (auto *view = qobject_cast<QAbstractScrollArea *>(widget))
@@ -238,11 +253,13 @@ void DayUser::clickRow(QAbstractItemView *view, const QString &text)
 {
     waitUntil([view, text] { return view->model() && findCell(view->model(), text).isValid(); },
               QStringLiteral("a row «%1» in %2").arg(text, view->objectName()));
+    bringToFront(look([view] { return view->window(); }));
     act([view, text] {
         const QModelIndex cell = findCell(view->model(), text);
         view->scrollTo(cell);
         const QPoint at = view->visualRect(cell).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        view->setFocus(Qt::MouseFocusReason);
     });
     const bool current = look([view, text] {
         const QModelIndex now = view->currentIndex();

@@ -86,6 +86,7 @@ public:
     }
 
     // Mouse and keyboard, as a person uses them.
+    void bringToFront(QWidget *window);
     void click(QWidget *widget);
     void clickButton(QWidget *window, const QString &name);
     // The button whose text starts with caption (a message box's answers).
