@@ -19,6 +19,7 @@
 namespace {
 
 const QString kCompanyId = QStringLiteral("0001");
+const QStringList kStores = {QStringLiteral("انبار مرکزی"), QStringLiteral("انبار فروشگاه")};
 
 } // namespace
 
@@ -33,6 +34,7 @@ void BusinessDay::run()
     logIn();
     buildChart();
     openEveryNodeOfTheChart();
+    createStores();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;
@@ -191,7 +193,8 @@ void BusinessDay::openEveryNodeOfTheChart()
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
         });
         m_user.press(Qt::Key_Plus);
-        m_user.waitIdle();
+        m_user.waitUntil([grid, row] { return grid->dataModel()->isExpanded(row); },
+                         QStringLiteral("«+» to open the node of row %1").arg(row + 1));
     }
     for (const DayLedger &ledger : dayChart())
         for (const QString &subsidiary : ledger.subsidiaries)
@@ -199,6 +202,31 @@ void BusinessDay::openEveryNodeOfTheChart()
                 m_user.fail(QStringLiteral("the opened chart does not show «%1»").arg(subsidiary));
     m_user.clickButton(chart, QStringLiteral("Bit_Close"));
     m_user.endStep();
+}
+
+// ---------------------------------------------------------------- stores and goods
+
+void BusinessDay::createStores()
+{
+    m_user.beginStep(QStringLiteral("two stores"));
+    m_user.menu(mainForm(), QStringLiteral("N_Up_3010100"));
+    QWidget *list = m_user.window(QStringLiteral("Form_CreateStore_TreeNew"));
+    auto *grid = m_user.child<QAbstractItemView>(list, QStringLiteral("DBGrid_Main"));
+    for (const QString &name : kStores) {
+        m_user.clickButton(list, QStringLiteral("Bit_Create"));
+        QWidget *editor = m_user.window(QStringLiteral("Form_CreateEdit_Store"));
+        m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_Name")), name);
+        m_user.clickButton(editor, QStringLiteral("Bit_Save"));
+        m_user.waitUntil([editor] { return !editor->isVisible(); },
+                         QStringLiteral("the store editor to close after saving «%1»").arg(name));
+        m_user.waitUntil([grid, name] { return DayUser::hasRow(grid, name); },
+                         QStringLiteral("the store «%1» in the list").arg(name));
+    }
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(QStringLiteral("SELECT COUNT(*) FROM Store")) < kStores.size())
+        m_user.fail(QStringLiteral("the books do not hold both stores"));
+    m_user.endStep();
+    m_user.clickButton(list, QStringLiteral("Bit_Close"));
 }
 
 // ---------------------------------------------------------------- the end of the day

@@ -27,6 +27,8 @@ private:
     // The chart of accounts, built account by account in its tree.
     void buildChart();
     void openEveryNodeOfTheChart();
+    // Two stores, made in the store list.
+    void createStores();
     void closeProgram();
     void findEverythingAfterRestart();
 

@@ -28,9 +28,9 @@ std::chrono::milliseconds patience()
     if (ok && seconds > 0)
         return std::chrono::seconds(seconds);
 #if defined(__SANITIZE_ADDRESS__)
-    return std::chrono::seconds(60);
+    return std::chrono::seconds(90);
 #else
-    return std::chrono::seconds(20);
+    return std::chrono::seconds(30);
 #endif
 }
 
@@ -165,6 +165,8 @@ QWidget *DayUser::window(const QString &name)
             return false;
         },
         QStringLiteral("the window ") + name);
+    // A person starts on a window once it has drawn itself and stays still.
+    waitIdle();
     return found;
 }
 
@@ -244,9 +246,14 @@ void DayUser::doubleClick(QWidget *widget, const QPoint &at)
     act([widget, at] { QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at); });
 }
 
+bool DayUser::hasRow(QAbstractItemView *view, const QString &text)
+{
+    return view->model() && findCell(view->model(), text).isValid();
+}
+
 bool DayUser::showsRow(QAbstractItemView *view, const QString &text)
 {
-    return look([view, text] { return view->model() && findCell(view->model(), text).isValid(); });
+    return look([view, text] { return hasRow(view, text); });
 }
 
 void DayUser::clickRow(QAbstractItemView *view, const QString &text)

@@ -97,6 +97,8 @@ public:
     void clickRow(QAbstractItemView *view, const QString &text);
     // Whether a row of the view shows text (in any column, at any depth).
     bool showsRow(QAbstractItemView *view, const QString &text);
+    // The same, asked on the program's thread (inside look or waitUntil).
+    static bool hasRow(QAbstractItemView *view, const QString &text);
     // Puts the focus into the field (a click), selects all and types text
     // over it: Latin keys with their own codes, Persian letters one by one.
     void typeInto(QWidget *field, const QString &text);
