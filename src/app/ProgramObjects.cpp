@@ -16,6 +16,9 @@
 #include "hub/TForm_1LabBasCon.h"
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/router/FormRequest.h"
 #include "hub/router/ReportOpener.h"
@@ -90,6 +93,32 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
                      [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
     wireInstallmentReminder();
+    wireAccountLookups();
+}
+
+// The account-group items of the main menu open the user's account of their
+// section of the chart; in detail-account mode they, and the cash box and
+// petty cash items, open the automatic account of their role.
+void ProgramObjects::wireAccountLookups()
+{
+    TForm1 *main = m_main.get();
+    HubEnvironment *env = &m_view->environment();
+    main->accountOfUserInUnit = [main, env](int unit) {
+        const std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        if (!ctx)
+            return 0;
+        return int(AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(quint32(unit), main->NameAcc4_Inp,
+                                                              main->ShakhesAcc4_Inp));
+    };
+    main->automaticAccountOf = [main, env](int unit) {
+        const std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        if (!ctx)
+            return 0;
+        AccAutoLookup(*ctx).PRO_GetAccAutoNew(unit, 0, main->IDAcc_4Result, main->IDTafsili_4Result,
+                                              main->NameAcc_4Result, main->NameTafsili_4Result,
+                                              main->Ts4Tafsili_4Result, true);
+        return main->IDAcc_4Result;
+    };
 }
 
 // The installments reminder looks over the due-cheque panel's range, and

@@ -45,6 +45,7 @@ public:
 private:
     void wireDocumentDispatch();
     void wireInstallmentReminder();
+    void wireAccountLookups();
 
     std::unique_ptr<ProcedureRegistry> m_registry;
     std::unique_ptr<TForm1> m_main;

@@ -298,7 +298,7 @@ TEST_F(ProgramFlowTest, ShortKeysAndGroupItemsRunTheirMenuItemsWhenVisibleAndEna
     EXPECT_TRUE(settlementItem->isEnabled());
     settlementItem->trigger();
     EXPECT_EQ(shownProbes(), 1);
-    EXPECT_FALSE(stuff->actions().at(12)->isEnabled());   // the invoice list: not registered
+    EXPECT_FALSE(stuff->actions().at(7)->isEnabled());   // the sale order: no action
 }
 
 TEST_F(ProgramFlowTest, IdleLockShowsTheLoginInChangeUserModeOnlyPastTheLimit)

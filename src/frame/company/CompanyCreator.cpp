@@ -16,6 +16,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/TForm_1Con.h"
 #include "hub/users/TableKUsers.h"
+#include "hub/users/UserSettingRows.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -313,8 +314,10 @@ bool CompanyCreator::seedFirstUser()
     env.setErrorReporter(prompts.reportError);
     const int answer = TableKUsers(env).PRO_CreateEditTableK(
         FirstCompanyUser::entry(m_installation.FirstUserPassword, m_pro.DetailsApp.BackUp2Folder));
-    if (answer == 1)
+    if (answer == 1) {
+        UserSettingRows::prepare(env, answer);
         return true;
+    }
     fail(QStringLiteral("503 - خطا در ساخت کاربر"));
     return false;
 }

@@ -560,8 +560,7 @@ void TForm1::runMenuItem(const QString &name, QObject *sender)
     case MenuEntry::Action::ChangeUser: N_Up_1170100Click(); break;
     case MenuEntry::Action::Exit: N_Up_1170200Click(); break;
     case MenuEntry::Action::FloatingDetail:
-        // Cash box and petty cash open the floating accounts in detail-account mode only.
-        if (entry->name == QLatin1String("N_Up_2010300") || detailAccountMode() || isGroupBarItem(sender))
+        if (floatingDetailOpens(*entry, sender))
             floatingDetail(sender);
         break;
     case MenuEntry::Action::AccountGroup: accountGroup(*entry, sender); break;
@@ -587,6 +586,12 @@ void TForm1::routeEntry(const MenuEntry &entry, QObject *sender)
         if (auto *clicked = qobject_cast<QAction *>(sender))
             caption = clicked->text();
     route(routed, entry.codeFor(detailAccountMode()), caption, entry.objectId, !entry.flagOff, entry.workType, pairs);
+}
+
+// Cash box and petty cash open the floating accounts in detail-account mode only.
+bool TForm1::floatingDetailOpens(const MenuEntry &entry, const QObject *sender) const
+{
+    return entry.name == QLatin1String("N_Up_2010300") || detailAccountMode() || isGroupBarItem(sender);
 }
 
 void TForm1::floatingDetail(QObject *sender)
@@ -638,9 +643,12 @@ bool TForm1::itemAvailable(const MenuEntry &entry) const
         return false;
     switch (entry.action) {
     case MenuEntry::Action::Route: return router->isAvailable(entry.codeFor(detailAccountMode()));
-    case MenuEntry::Action::FloatingDetail: return router->isAvailable(kFloatingDetailCode);
+    case MenuEntry::Action::FloatingDetail:
+        return floatingDetailOpens(entry, nullptr) && router->isAvailable(kFloatingDetailCode);
     case MenuEntry::Action::AccountGroup:
         return router->isAvailable(detailAccountMode() ? kFloatingDetailCode : kAccountTreeCode);
+    // An item that does nothing would look as if it were broken.
+    case MenuEntry::Action::None: return false;
     default: return true;
     }
 }
@@ -652,11 +660,12 @@ void TForm1::refreshAvailability()
             a->setEnabled(itemAvailable(e));
     for (const auto &[action, item] : m_groupItems) {
         if (item.isEmpty()) {
-            // The account-report item has a route of its own.
+            // The account-report item has a route of its own; the other
+            // items without a menu item do nothing.
             const bool report = action->objectName() == QLatin1String("RzGroup_RepAccItems0");
-            action->setEnabled(!report || (m_links.router && m_links.router->isAvailable(
-                                                                 detailAccountMode() ? kAccountReportDetailCode
-                                                                                     : kAccountReportCode)));
+            action->setEnabled(report && m_links.router
+                               && m_links.router->isAvailable(detailAccountMode() ? kAccountReportDetailCode
+                                                                                  : kAccountReportCode));
             continue;
         }
         const QAction *menu = m_items.value(item);

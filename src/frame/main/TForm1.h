@@ -86,8 +86,8 @@ public:
     // group-bar item).
     void runMenuItem(const QString &name, QObject *sender);
     void RzGroup_RepAccItems0Click(QObject *sender);
-    // Items whose form is not registered are disabled; the twins follow the
-    // company's detail-account mode.
+    // Items whose form is not registered, and items without an action, are
+    // disabled; the twins follow the company's detail-account mode.
     void refreshAvailability();
     QAction *menuItem(const QString &name) const { return m_items.value(name); }
     void traceLine(const QString &line);
@@ -137,6 +137,7 @@ private:
     void route(QObject *sender, int code, const QString &caption, int objectId, bool execute, int workType,
                const QList<QPair<QString, QString>> &pairs);
     void routeEntry(const MenuEntry &entry, QObject *sender);
+    bool floatingDetailOpens(const MenuEntry &entry, const QObject *sender) const;
     void floatingDetail(QObject *sender);
     void accountGroup(const MenuEntry &entry, QObject *sender);
     bool itemAvailable(const MenuEntry &entry) const;

@@ -2,6 +2,7 @@
 
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
+#include "platform/text/DirectionalIsolate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,8 +42,10 @@ QString ApplicationDetails::mainCaption(const QString &Caption4App) const
     QString caption = own.size() >= kShortestOwnCaption ? own : productTitle();
     caption += kGap + m_app.NameComany;
     caption += kGap + QStringLiteral("شناسه:") + m_sql.IDUnit_Co;
-    caption += kGap + QStringLiteral("سرور:") + m_sql.Data_Source;
-    caption += kGap + QStringLiteral("کاربر: ") + m_app.UserName;
+    // A server path or a Latin user name reads as typed only when isolated
+    // from the Persian around it.
+    caption += kGap + QStringLiteral("سرور:") + DirectionalIsolate::leftToRight(m_sql.Data_Source);
+    caption += kGap + QStringLiteral("کاربر: ") + DirectionalIsolate::forDisplay(m_app.UserName);
     return caption;
 }
 

@@ -3,8 +3,8 @@
 #include "hub/HubEnvironment.h"
 #include "hub/users/RightsString.h"
 #include "hub/users/TableKUsers.h"
+#include "hub/users/UserSettingRows.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/data/ProcedureRegistry.h"
 #include "shared/TAppDetail.h"
 
 #include <exception>
@@ -103,32 +103,8 @@ UserSaveOutcome UserManagerWork::save(UserSaveRequest request)
     // takes effect at their next log-in.
     if (outcome.savedId == m_env.details().UserID)
         m_env.details().TimeOutWork = e.TimeOutWork_In;
-    prepareSettingRows(outcome.savedId);
+    UserSettingRows::prepare(m_env, outcome.savedId);
     return outcome;
-}
-
-void UserManagerWork::prepareSettingRows(int id)
-{
-    // Each setting procedure prepares the rows of a user the first time it
-    // is opened for them.
-    const QList<QPair<QString, ProcParams>> opens{
-        {u"AV_Setting4_Stuff"_s, {{u"@ID_In"_s, 0}, {u"@IDTypeFee_In"_s, 0}, {u"@IDUser_In"_s, id}}},
-        {u"AV_SettingItem"_s,
-         {{u"@ID_In"_s, 0}, {u"@ItemName_In"_s, QString()}, {u"@ItemID_In"_s, 0}, {u"@UserID_In"_s, id}}},
-        {u"AV_SettingWorkStuff"_s, {{u"@IDInput_In"_s, 0}, {u"@IdUser_In"_s, id}}},
-        {u"AV_SettingWorkDoc"_s, {{u"@IDInput_In"_s, 0}, {u"@IdUser_In"_s, id}}},
-    };
-    for (const auto &[name, params] : opens) {
-        // The setting areas of later parts of the program bring their own
-        // procedures; until they exist there is nothing to prepare.
-        if (!m_env.registry().contains(name))
-            continue;
-        try {
-            m_env.connection().call(name, params);
-        } catch (const std::exception &ex) {
-            m_env.reportError(&ex, false, u"Preparing the settings of user %1"_s.arg(id), name);
-        }
-    }
 }
 
 QString UserManagerWork::toggleBlock(int id, const QString &storedAdminStatus, const QString &storedWorkStatus)

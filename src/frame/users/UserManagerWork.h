@@ -56,7 +56,6 @@ public:
 
 private:
     QString checkFields(const UserSaveRequest &request) const;
-    void prepareSettingRows(int id);
 
     HubEnvironment &m_env;
 };

@@ -3,6 +3,8 @@
 #include "hub/router/Router.h"
 #include "treasury/cash/TForm_BasicInpOut4CashorBank.h"
 #include "treasury/cash/TForm_BasicInpOut4CashorBankNew.h"
+#include "treasury/cash/TForm_InpOut4CashOrBank.h"
+#include "treasury/cash/TForm_InpOut4CashOrBankNew.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,16 +16,22 @@ void CashForms::wire(CashSheetForm &form) const
     form.setVoucherPrint(m_voucherPrint);
 }
 
+template <typename Sheet>
+void CashForms::registerSheet(Router &router, const QString &className)
+{
+    router.registerForm(className, [this] {
+        auto *form = new Sheet(m_accounts, m_records);
+        wire(*form);
+        return form;
+    });
+}
+
+// The router keeps a hidden shared sheet of the company's mode before its
+// opener makes the numbered windows.
 void CashForms::registerForms(Router &router)
 {
-    router.registerForm(u"TForm_BasicInpOut4CashorBank"_s, [this] {
-        auto *form = new TForm_BasicInpOut4CashorBank(m_accounts, m_records);
-        wire(*form);
-        return form;
-    });
-    router.registerForm(u"TForm_BasicInpOut4CashorBankNew"_s, [this] {
-        auto *form = new TForm_BasicInpOut4CashorBankNew(m_accounts, m_records);
-        wire(*form);
-        return form;
-    });
+    registerSheet<TForm_InpOut4CashOrBank>(router, u"TForm_InpOut4CashOrBank"_s);
+    registerSheet<TForm_InpOut4CashOrBankNew>(router, u"TForm_InpOut4CashOrBankNew"_s);
+    registerSheet<TForm_BasicInpOut4CashorBank>(router, u"TForm_BasicInpOut4CashorBank"_s);
+    registerSheet<TForm_BasicInpOut4CashorBankNew>(router, u"TForm_BasicInpOut4CashorBankNew"_s);
 }

@@ -8,7 +8,7 @@ class HubRecords;
 class Router;
 
 // The cash and bank sheets as the program wires them at start: the router
-// learns both numbered sheet windows by class name; its opener
+// learns both sheets and both numbered sheet windows by class name; its opener
 // (PRO_Master_InpOut4CashOrBank, form codes 1101, 1102, 1151, 1152) picks
 // the one of the company's mode.
 class CashForms
@@ -35,6 +35,8 @@ public:
 
 private:
     void wire(CashSheetForm &form) const;
+    template <typename Sheet>
+    void registerSheet(Router &router, const QString &className);
 
     AccountHub &m_accounts;
     HubRecords &m_records;

@@ -127,6 +127,28 @@ TEST_P(CompanyCreatorTest, CreatesASeededCompanyAndListsIt)
     EXPECT_EQ(list.RecordCount(), 2);
 }
 
+// The first user's first invoice of every kind can be dated, posted and
+// settled; the new company has no store yet, so none is preset.
+TEST_P(CompanyCreatorTest, TheFirstUserStartsWithInvoicesThatAreDatedPostedAndSettled)
+{
+    const QString id = place->freshId();
+    CompanyCreationRequest r = request(id);
+    ASSERT_TRUE(creator->run(r, list, listPath)) << results.join(QLatin1Char('\n')).toStdString();
+    auto db = open(id);
+    for (const int kind : {6, 7, 15, 16, 62, 72, 63, 73}) {
+        SCOPED_TRACE(kind);
+        const DataSet row = db->query(QStringLiteral("SELECT ChangeDate, SaveDoc4Work, ShowPayment, EditFeeUnit01, "
+                                                     "ShowDefaultStoreKeyNum, DefaultStoreKeyNum, ShowSeller "
+                                                     "FROM SettingWorkStuff WHERE IdUser = 1 AND ID_Input = :kind"),
+                                      {{QStringLiteral("kind"), kind}});
+        ASSERT_EQ(row.RecordCount(), 1);
+        for (const char *on : {"ChangeDate", "SaveDoc4Work", "ShowPayment", "EditFeeUnit01", "ShowDefaultStoreKeyNum"})
+            EXPECT_EQ(row.value(QString::fromLatin1(on)).toInt(), 11) << on;
+        EXPECT_EQ(row.value(QStringLiteral("DefaultStoreKeyNum")).toInt(), 0);
+        EXPECT_EQ(row.value(QStringLiteral("ShowSeller")).toInt(), 0);
+    }
+}
+
 TEST_P(CompanyCreatorTest, FailureMidwayLeavesNoDatabaseAndNoListRow)
 {
     const QString id = place->freshId();

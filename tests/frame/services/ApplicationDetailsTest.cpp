@@ -48,10 +48,41 @@ protected:
 
 TEST_F(ApplicationDetailsTest, TheCaptionNamesCompanyServerAndUser)
 {
-    const QString tail = QStringLiteral("     شرکت نمونه     شناسه:3     سرور:localhost     کاربر: مدیر");
+    const QString tail = QStringLiteral("     شرکت نمونه     شناسه:3     سرور:\u2066localhost\u2069     کاربر: مدیر");
     EXPECT_EQ(details.mainCaption(QStringLiteral("abcd")), QStringLiteral("وردا حسابگر") + tail);
     EXPECT_EQ(details.mainCaption(QStringLiteral(" abcde ")), QStringLiteral("abcde") + tail);
     EXPECT_EQ(details.mainCaption(QString()), QStringLiteral("وردا حسابگر") + tail);
+}
+
+// A server path or a Latin user name in the Persian caption reads as typed,
+// not reordered («SqlVarda\(Local)»).
+TEST_F(ApplicationDetailsTest, TheServerAndALatinUserNameAreIsolatedInTheCaption)
+{
+    struct Case
+    {
+        QString server;
+        QString user;
+        QString shownServer;
+        QString shownUser;
+    };
+    const Case cases[] = {
+        {QStringLiteral("(Local)\\SqlVarda"), QStringLiteral("مدیر"), QStringLiteral("\u2066(Local)\\SqlVarda\u2069"),
+         QStringLiteral("مدیر")},
+        {QStringLiteral("192.168.1.10,5432"), QStringLiteral("admin"), QStringLiteral("\u2066192.168.1.10,5432\u2069"),
+         QStringLiteral("\u2066admin\u2069")},
+        {QString(), QStringLiteral("مدیر"), QString(), QStringLiteral("مدیر")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.server.toStdString());
+        sql.Data_Source = c.server;
+        app.UserName = c.user;
+        QWidget form;
+        details.PRO_Moshakhsat4Application(&form, QString());
+        EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("     سرور:") + c.shownServer
+                                                + QStringLiteral("     کاربر: ") + c.shownUser))
+            << form.windowTitle().toStdString();
+        EXPECT_EQ(app.Caption4MainForm, form.windowTitle());
+    }
 }
 
 TEST_F(ApplicationDetailsTest, TheApplicationTitleWaitsForAFiscalPeriod)

@@ -149,6 +149,46 @@ TEST_P(UserManagerFormTest, NewUserTakesTheClerkPresetAndIsStoredAsTheRightsTest
     EXPECT_TRUE(child<QLineEdit>(u"Ed_Pass01"_s)->text().isEmpty());
 }
 
+// A user made here starts with invoices that can be dated, posted and
+// settled, the company's first store preset; a user's own settings outlive
+// a later save of the user.
+TEST_P(UserManagerFormTest, ANewUserStartsWithInvoicesThatAreDatedPostedAndSettled)
+{
+    const auto makeStore = [this](const QString &name) {
+        return env().connection().call(u"AA_CreateEdit_Store"_s, {{u"@ID_In"_s, 0}, {u"@KeyNum_In"_s, 0},
+                                                                   {u"@Name_In"_s, name}, {u"@Creator_In"_s, 1},
+                                                                   {u"@Work_ID"_s, 1}})
+            .value(u"ExprID"_s)
+            .toInt();
+    };
+    const int first = makeStore(u"انبار مرکزی"_s);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(makeStore(u"انبار شعبه"_s), first);
+    fillNewUser(u"maryam"_s);
+    EXPECT_EQ(boxOf([&] { key(Qt::Key_F5); }), QString());
+    const int id = db().scalar(u"SELECT ID FROM TableK WHERE WorkName = 'maryam'"_s).toInt();
+    ASSERT_GT(id, clerk);
+    const auto setting = [this, id](int kind, const char *column) {
+        return db().scalar(u"SELECT %1 FROM SettingWorkStuff WHERE IdUser = :user AND ID_Input = :kind"_s.arg(
+                               QString::fromLatin1(column)),
+                           {{u"user"_s, id}, {u"kind"_s, kind}})
+            .toInt();
+    };
+    for (const int kind : {6, 7}) {
+        SCOPED_TRACE(kind);
+        for (const char *on : {"ChangeDate", "SaveDoc4Work", "ShowPayment", "ShowDefaultStoreKeyNum"})
+            EXPECT_EQ(setting(kind, on), 11) << on;
+        EXPECT_EQ(setting(kind, "DefaultStoreKeyNum"), first);
+    }
+
+    db().exec(u"UPDATE SettingWorkStuff SET ChangeDate = 10 WHERE IdUser = :user AND ID_Input = 6"_s, {{u"user"_s, id}});
+    cursorOn(id);
+    key(Qt::Key_F2);
+    type(u"Ed_CashID"_s, QString::number(cash));
+    EXPECT_EQ(boxOf([&] { key(Qt::Key_F5); }), QString());
+    EXPECT_EQ(setting(6, "ChangeDate"), 10);
+}
+
 TEST_P(UserManagerFormTest, ASaveThatFailsItsChecksSaysWhyAndWritesNothing)
 {
     struct Case

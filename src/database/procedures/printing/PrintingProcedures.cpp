@@ -1,6 +1,7 @@
 #include "PrintingProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/invoices/InvoiceSettingDefaults.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -31,8 +32,12 @@ DataSet settingWorkDoc(ProcedureContext &c)
                         settingsKey(c));
 }
 
+// Opened for kind 0 it prepares the invoice-window rows of a new user and
+// answers no row.
 DataSet settingWorkStuff(ProcedureContext &c)
 {
+    if (c.integer(u"@IDInput_In"_s) == 0)
+        InvoiceSettingDefaults::prepare(c.db(), c.integer(u"@IdUser_In"_s));
     return c.db().query(u"SELECT * FROM SettingWorkStuff WHERE ID_Input = :kind AND IdUser = :user"_s, settingsKey(c));
 }
 
