@@ -1,5 +1,6 @@
 #include "goods/GoodsFixture.h"
 
+#include "database/vocabulary/GoodsTreeCodes.h"
 #include "goods/GoodsTreeCommands.h"
 #include "goods/TForm_1GridStuff.h"
 #include "goods/TForm_1GridStuffNew.h"
@@ -117,6 +118,17 @@ protected:
         ASSERT_GT(stock->PRO_ShowFrm_InsertEditNew1Stuff(true, group, 1), 0u);
     }
 
+    // The grid row that shows goods node id, -1 when it is folded away.
+    static int shownRow(TForm_CreateStuff_Tree &tree, qint64 id)
+    {
+        MemoryTable &t = tree.rows();
+        const int field = t.fieldIndex(u"ID"_s);
+        for (int pos = 0; pos < t.RecordCount(); ++pos)
+            if (t.valueAt(pos, field).toLongLong() == id)
+                return tree.grid()->dataModel()->rowOfRecNo(pos + 1);
+        return -1;
+    }
+
     std::unique_ptr<DetailAccountRecords> details;
     std::unique_ptr<TForm_CreateEdit_Stuff> oneStoreEditor;
     std::unique_ptr<TForm_CreateEditNew_Stuff> multiStoreEditor;
@@ -198,6 +210,81 @@ TEST_P(GoodsMadeInTheTreesTest, EveryPickerOfAStoreListsTheGoodsMadeInEitherTree
         records->goods.loadGoodsNew(quint32(idNamed(item)), 1, u"1403/05/01"_s, u"1403/05/01"_s, listedIn(key).IDStore_In);
         EXPECT_EQ(records->goods.Main1Stuff.Nm4Stuff, item);
     }
+}
+
+// A save reloads the tree with the nodes open that the user had open and
+// the saved row selected and in view; nodes the user had closed stay closed.
+TEST_P(GoodsMadeInTheTreesTest, ASaveKeepsTheOpenNodesAndSelectsTheSavedRow)
+{
+    TForm_CreateStuff_Tree tree(env(), commands());
+    tree.show();
+    makeInTheOneStoreTree(tree);
+    names = {u"لبنیات"_s};
+    ASSERT_TRUE(tree.locate(u"ID"_s, idNamed(u"نوشیدنی"_s)));
+    QTest::keyClick(tree.grid(), Qt::Key_Insert);
+    // Insert on a group head makes another group head of its store.
+    const qint64 dairy = idNamed(u"لبنیات"_s);
+    ASSERT_GT(dairy, 0);
+    EXPECT_EQ(scalar(u"SELECT CodeAnbar4Stuff01 FROM MainStuff WHERE id = :i"_s, {{u"i"_s, dairy}}), 1);
+    ASSERT_EQ(tree.currentRow().ID, dairy);
+    names = {u"شیر"_s};
+    QTest::keyClick(tree.grid(), Qt::Key_Insert, Qt::ShiftModifier);
+    const qint64 milk = idNamed(u"شیر"_s);
+    ASSERT_GT(milk, 0);
+    const qint64 tea = idNamed(u"چای"_s);
+
+    DataGridModel &model = *tree.grid()->dataModel();
+    model.collapseAll();
+    model.setExpanded(shownRow(tree, GoodsTreeCodes::kStoreBase + 1), true);
+    model.setExpanded(shownRow(tree, idNamed(u"نوشیدنی"_s)), true);
+    ASSERT_GE(shownRow(tree, tea), 0);
+    tree.grid()->setCurrentIndex(model.index(shownRow(tree, tea), 1));
+    ASSERT_EQ(tree.currentRow().ID, tea);
+
+    names = {u"قهوه ترک"_s};
+    QTest::keyClick(tree.grid(), Qt::Key_Insert);
+    const qint64 coffee = idNamed(u"قهوه ترک"_s);
+    ASSERT_GT(coffee, 0);
+    EXPECT_EQ(tree.currentRow().ID, coffee);
+    const int row = shownRow(tree, coffee);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(tree.grid()->currentIndex().row(), row);
+    EXPECT_GE(shownRow(tree, tea), 0);
+    EXPECT_TRUE(model.isExpanded(shownRow(tree, idNamed(u"نوشیدنی"_s))));
+    EXPECT_FALSE(model.isExpanded(shownRow(tree, dairy)));
+    EXPECT_EQ(shownRow(tree, milk), -1);
+}
+
+// Each new item opens on the first unit, whatever unit the item made
+// before it took.
+TEST_P(GoodsMadeInTheTreesTest, ANewItemStartsOnTheFirstUnit)
+{
+    ASSERT_GT(stock->PRO_CreateEdit_StuffUnit(0, u"عدد"_s), 0);
+    ASSERT_GT(stock->PRO_CreateEdit_StuffUnit(0, u"کیلو"_s), 0);
+    TForm_CreateStuff_Tree tree(env(), commands());
+    tree.show();
+    unit = u"کیلو"_s;
+    makeInTheOneStoreTree(tree);
+    ASSERT_EQ(tree.currentRow().ID, idNamed(u"چای"_s));
+    EXPECT_EQ(tree.currentRow().IDUp_New, idNamed(u"نوشیدنی"_s));
+    names = {u"قند"_s};
+    unit.clear();
+    QTest::keyClick(tree.grid(), Qt::Key_Insert);
+    ASSERT_GT(idNamed(u"قند"_s), 0);
+    ASSERT_GE(shownUnits.size(), 2);
+    EXPECT_EQ(shownUnits.last(), u"عدد"_s);
+
+    // The multi-store editor alike.
+    unit = u"کیلو"_s;
+    makeWithTheMultiStoreEditor();
+    unit.clear();
+    names = {u"نبات"_s};
+    ASSERT_GT(stock->PRO_ShowFrm_InsertEditNew1Stuff(true, quint32(idNamed(u"خشکبار"_s)), 1), 0u);
+    EXPECT_EQ(shownUnits.last(), u"عدد"_s);
+    EXPECT_EQ(scalar(u"SELECT n.name = 'کیلو' FROM DetailStuff d JOIN StuffUnit n ON n.id = d.id_stuffunit_01 "
+                     "WHERE d.Id_Stuff = :i"_s,
+                     {{u"i"_s, idNamed(u"چای"_s)}}),
+              1);
 }
 
 VARDA_ON_BOTH_ENGINES(GoodsMadeInTheTreesTest);
