@@ -272,7 +272,8 @@ void SubsystemForms::registerKardex(Router &router, TForm_1View &view, RightsSou
     kardex.editGoods = [this](quint32 id) { m_storeForms->stock().PRO_CreateEditStuff_From_WorkStuff(false, id); };
     kardex.realNumber = [&view] { return int(view.SettingWorkStuff.RealNumber); };
     kardex.reportDays = [&view] {
-        return std::make_pair(view.SettingWorkStuff.StartDay4Report, view.SettingWorkStuff.EndDay4Report);
+        const TSetting4DayDate4Report &days = view.Setting4_DayDate4Report();
+        return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
     };
     kardex.printKardex = [&view](const MemoryTable &rows, const QString &name, const QString &dates,
                                  const QString &costType, int printKind, bool design) {

@@ -25,7 +25,10 @@ GoodsTreeCommands::EditorChoice GoodsTreeCommands::chooseEditor(bool create, boo
         return {!store, quint32(qMax<qint64>(0, store ? current.code : current.ID))};
     if (store)
         return below ? EditorChoice{true, quint32(current.ID)} : EditorChoice{false, 0};
-    return {true, quint32(qMax<qint64>(0, below ? current.ID : current.ID_Up))};
+    // A group head of the one-store tree stores no parent: its sibling
+    // hangs under the store the tree shows it under.
+    const qint64 parent = current.ID_Up > 0 ? current.ID_Up : current.IDUp_New;
+    return {true, quint32(qMax<qint64>(0, below ? current.ID : parent))};
 }
 
 qint64 GoodsTreeCommands::createOrEdit(bool create, bool below, quint16 stuffOrService, const Row &current)

@@ -313,11 +313,77 @@ bool GoodsTreeFormBase::locate(const QString &field, qint64 value)
     return m_table.Locate(field, value);
 }
 
+qint64 GoodsTreeFormBase::treeKeyAt(int pos) const
+{
+    const int field = m_table.fieldIndex(u"IdNew"_s);
+    return field < 0 ? 0 : MemoryTable::wholeNumberOf(m_table.valueAt(pos, field));
+}
+
+QSet<qint64> GoodsTreeFormBase::openNodes() const
+{
+    QSet<qint64> open;
+    const DataGridModel &model = *DBGridEh_Tree->dataModel();
+    for (int row = 0; treeOpen() && row < model.rowCount(); ++row)
+        if (model.hasChildren(row) && model.isExpanded(row))
+            open << treeKeyAt(model.recNoAt(row) - 1);
+    return open;
+}
+
+// Opening a node puts its children below it, where the walk then comes to
+// them.
+void GoodsTreeFormBase::reopen(const QSet<qint64> &open)
+{
+    DataGridModel &model = *DBGridEh_Tree->dataModel();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.hasChildren(row) && open.contains(treeKeyAt(model.recNoAt(row) - 1)))
+            model.setExpanded(row, true);
+}
+
+int GoodsTreeFormBase::positionOfKey(qint64 key) const
+{
+    for (int pos = 0; key >= 1 && pos < m_table.RecordCount(); ++pos)
+        if (treeKeyAt(pos) == key)
+            return pos;
+    return -1;
+}
+
+// Opens the nodes above the row whose field holds value, from the top
+// down, and selects it.
+bool GoodsTreeFormBase::reveal(const QString &field, qint64 value)
+{
+    if (!treeOpen() || !m_table.Locate(field, value))
+        return false;
+    const int parentField = m_table.fieldIndex(u"IDUp_New"_s);
+    QList<int> path;
+    for (int pos = m_table.RecNo() - 1; parentField >= 0;) {
+        const int up = positionOfKey(MemoryTable::wholeNumberOf(m_table.valueAt(pos, parentField)));
+        if (up < 0 || path.contains(up))
+            break;
+        path.prepend(up);
+        pos = up;
+    }
+    DataGridModel &model = *DBGridEh_Tree->dataModel();
+    for (int pos : path)
+        if (const int row = model.rowOfRecNo(pos + 1); row >= 0)
+            model.setExpanded(row, true);
+    if (const int row = model.rowOfRecNo(m_table.RecNo()); row >= 0) {
+        const QModelIndex current = DBGridEh_Tree->currentIndex();
+        const QModelIndex at = model.index(row, current.isValid() ? current.column() : 0);
+        // The grid scrolls to its current row by itself.
+        DBGridEh_Tree->setCurrentIndex(at);
+    }
+    return true;
+}
+
+// After a change the tree comes back as the user left it: the nodes that
+// were open are open again, and the row to select is shown.
 void GoodsTreeFormBase::reloadAndLocate(const QString &field, qint64 value)
 {
+    const QSet<qint64> open = openNodes();
     DBGridEh_Tree->setFocus();
     N_ShowStuffClick();
-    locate(field, value);
+    reopen(open);
+    reveal(field, value);
 }
 
 void GoodsTreeFormBase::PRO_Show_CreateEdit_1Stuff(bool NewCreateStuff, bool Stuff4DownSelect, quint16 StuffOrService)

@@ -7,6 +7,7 @@
 
 #include "hub/settings/FormSettings.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -90,6 +91,14 @@ private:
     FormSettings settings() const;
     bool treeOpen() const { return m_table.Active(); }
     bool usable(const QPushButton *button) const;
+    // The tree key (IdNew) of the row at table position pos.
+    qint64 treeKeyAt(int pos) const;
+    // The table position of the row of tree key key, -1 when none.
+    int positionOfKey(qint64 key) const;
+    // The tree keys of the nodes shown open.
+    QSet<qint64> openNodes() const;
+    void reopen(const QSet<qint64> &open);
+    bool reveal(const QString &field, qint64 value);
     void reloadAndLocate(const QString &field, qint64 value);
     void runBulk(const std::function<GoodsTreeCommands::Outcome()> &command);
     void setActivity(int visible);

@@ -24,18 +24,27 @@ TForm_1View::TForm_1View(TForm_Pro &pro, TForm_1Con &con, QObject *parent)
 TForm_1View::~TForm_1View() = default;
 
 // A settings row that cannot be read was reported by its loader; the hub's
-// record then keeps what it held, and so do the offsets taken from it.
+// record then keeps what it held, and so do the offsets taken from it. A
+// kind the user never saved settings for has no default range (-1, 0), so
+// its reports open on the whole period rather than on the latest day.
 bool TForm_1View::loadReportDays(ReportDayOffsets::Settings which, int kind, qint16 &start, qint16 &end)
 {
     const int user = m_env.details().UserID;
+    bool saved = false;
     if (which == ReportDayOffsets::Settings::WorkDoc) {
         PRO_GetSettingWorkDoc(kind, user);
+        saved = SettingWorkDoc.Id > 0;
         start = SettingWorkDoc.StartDay4Report;
         end = SettingWorkDoc.EndDay4Report;
     } else {
         PRO_GetSettingWorkStuff(kind, user);
+        saved = SettingWorkStuff.Id > 0;
         start = SettingWorkStuff.StartDay4Report;
         end = SettingWorkStuff.EndDay4Report;
+    }
+    if (!saved) {
+        start = ReportDayOffsets::kNoRangeStart;
+        end = 0;
     }
     return true;
 }

@@ -164,8 +164,11 @@ TEST_F(ProgramFlowTest, TheLoginAppliesTheUsersLooksAndLoadsTheReportRanges)
     EXPECT_EQ(days.StartDay4Report_Doc, 30);
     EXPECT_EQ(days.EndDay4Report_Doc, 2);
     EXPECT_EQ(days.StartDay4Report_InpCheck, 7);
-    // Another user's range is not the logged-in user's.
-    EXPECT_EQ(days.StartDay4Report_OutCheck, 0);
+    // Another user's range is not the logged-in user's: a kind the user never
+    // set has no default range, and its reports open on the whole period.
+    EXPECT_EQ(days.StartDay4Report_OutCheck, -1);
+    EXPECT_EQ(days.EndDay4Report_OutCheck, 0);
+    EXPECT_EQ(days.StartDay4Report_WorkStuff, -1);
     // The fiscal-period panel lies on the bottom edge of the picture, up to the work bar.
     const QWidget *years = main.Panel_Years;
     EXPECT_EQ(years->geometry().bottom(), main.Image_MainForm->geometry().bottom());

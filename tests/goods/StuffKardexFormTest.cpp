@@ -3,6 +3,7 @@
 #include "goods/GoodsFixture.h"
 
 #include "database/goods/StockLedger.h"
+#include "database/vocabulary/KardexCall.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
@@ -10,6 +11,7 @@
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,9 +43,11 @@ protected:
         ledger.repostAll();
     }
 
-    std::unique_ptr<TForm_StuffKardex> open(int code, qint64 object)
+    std::unique_ptr<TForm_StuffKardex> open(int code, qint64 object, const QString &from = u"1403/01/01"_s,
+                                            const QString &to = u"1403/12/29"_s)
     {
         KardexFormServices services;
+        services.reportDays = [this] { return reportDays; };
         services.env = &env();
         services.rights = &rights;
         services.records = records.get();
@@ -55,13 +59,14 @@ protected:
         auto form = std::make_unique<TForm_StuffKardex>(services);
         namedChild<QLineEdit>(*form, "Ed_IDInput_4Form")->setText(QString::number(code));
         namedChild<QLineEdit>(*form, "Ed_IDObject")->setText(QString::number(object));
-        namedChild<QLineEdit>(*form, "MaskEdit1")->setText(u"1403/01/01"_s);
-        namedChild<QLineEdit>(*form, "MaskEdit2")->setText(u"1403/12/29"_s);
+        namedChild<QLineEdit>(*form, "MaskEdit1")->setText(from);
+        namedChild<QLineEdit>(*form, "MaskEdit2")->setText(to);
         form->show();
         return form;
     }
 
     qint64 tea = 0;
+    std::pair<qint16, qint16> reportDays{0, 0};
     QList<QPair<int, int>> routed;
     QList<QPair<int, int>> edited;
 };
@@ -177,6 +182,25 @@ TEST_P(StuffKardexFormTest, TheStoreKardexShowsOneStoresRows)
     form->rowKardex();
     ASSERT_EQ(routed.size(), 1);
     EXPECT_EQ(routed.first(), qMakePair(TForm_StuffKardex::kGoodsCode, int(tea)));
+}
+
+// Without a default range of the user's own, the kardex opens on the whole
+// period; a range that starts after the first movements begins with the
+// balance they leave, without a tick.
+TEST_P(StuffKardexFormTest, OpensOnThePeriodWithTheBalanceBroughtForward)
+{
+    env().details().Date4_StartThisYears = u"1403/01/01"_s;
+    reportDays = {-1, 0};
+    const auto whole = open(6070, tea, QString(), QString());
+    EXPECT_EQ(namedChild<QLineEdit>(*whole, "MaskEdit_01")->text(), u"1403/01/01"_s);
+    EXPECT_TRUE(namedChild<QCheckBox>(*whole, "RzCheck_RemainDate")->isChecked());
+
+    const auto later = open(6070, tea, u"1403/01/06"_s);
+    MemoryTable &rows = later->rows();
+    ASSERT_EQ(rows.RecordCount(), 3);
+    rows.First();
+    EXPECT_EQ(rows.value(u"ID_Input"_s).toInt(), KardexCall::kBalanceKind);
+    EXPECT_DOUBLE_EQ(rows.value(u"InpUnit01"_s).toDouble(), 4);
 }
 
 VARDA_ON_BOTH_ENGINES(StuffKardexFormTest);

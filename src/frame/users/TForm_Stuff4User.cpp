@@ -15,6 +15,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+const QString kNoStatus = u"--"_s;
+
+} // namespace
+
 TForm_Stuff4User::TForm_Stuff4User(HubEnvironment &env, UserListServices services, QWidget *parent)
     : QWidget(parent, Qt::Window), m_env(env), m_rows(env), m_services(std::move(services))
 {
@@ -59,6 +65,9 @@ void TForm_Stuff4User::buildUi()
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    m_status = new QLabel(kNoStatus, this);
+    m_status->setObjectName(u"Label_01"_s);
+    buttons->addWidget(m_status);
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &TForm_Stuff4User::save);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -83,6 +92,7 @@ void TForm_Stuff4User::closeEvent(QCloseEvent *event)
 
 void TForm_Stuff4User::loadUser()
 {
+    m_status->setText(kNoStatus);
     m_rows.load(m_users->user());
     m_grid->setFocus();
     m_grid->setCurrentField(u"Shakhes"_s);
@@ -90,8 +100,11 @@ void TForm_Stuff4User::loadUser()
 
 void TForm_Stuff4User::save()
 {
-    if (m_rows.save(nullptr))
+    if (m_rows.save(nullptr)) {
+        m_status->setText(u"ویرایش ها ذخیره شد"_s);
         return;
+    }
+    m_status->setText(kNoStatus);
     TForm_Pro::PRO_FarsiMsg_Ok(u"ویرایش ها ذخیره نشد؛ تغییرات در جدول باقی است"_s, u"خطا"_s, u"بازگشت"_s, mtError);
     activateWindow();
 }
@@ -101,8 +114,8 @@ void TForm_Stuff4User::pick()
     if (!m_services.pickStore)
         return;
     const std::optional<UserListServices::Choice> chosen = m_services.pickStore(m_grid->mapToGlobal(QPoint(0, 0)));
-    if (chosen)
-        m_rows.takeStore(chosen->id, chosen->name);
+    if (chosen && m_rows.takeStore(chosen->id, chosen->name))
+        m_status->setText(kNoStatus);
     m_grid->setFocus();
     m_grid->setCurrentField(u"Shakhes"_s);
 }
@@ -127,6 +140,7 @@ bool TForm_Stuff4User::gridKey(QKeyEvent *key)
     switch (key->key()) {
     case Qt::Key_F8:
         m_rows.deleteCurrent();
+        m_status->setText(kNoStatus);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

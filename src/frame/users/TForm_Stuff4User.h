@@ -11,7 +11,7 @@ class UserChoiceCombo;
 class QLabel;
 
 // The stores one user manages ("مدیرین انبار های کاربر"): a user combo and
-// the list of stores, filled from the store picker; F5 saves.
+// the list of stores, filled from the store picker; F5 saves and says so.
 class TForm_Stuff4User : public QWidget
 {
     Q_OBJECT
@@ -40,5 +40,7 @@ private:
     UserListServices m_services;
     UserChoiceCombo *m_users = nullptr;
     DBGridEh *m_grid = nullptr;
+    // "ویرایش ها ذخیره شد" after a save, until the list changes.
+    QLabel *m_status = nullptr;
     bool m_shown = false;
 };

@@ -53,7 +53,9 @@ bool UserStoreRows::takeStore(qint64 keyNum, const QString &name)
 {
     if (!m_table.Active() || keyNum <= 0 || contains(keyNum))
         return false;
-    if (m_table.IsEmpty())
+    // A row that names a store keeps it: the store picked goes to a row of
+    // its own.
+    if (m_table.IsEmpty() || currentHasStore())
         m_table.Append();
     else
         m_table.Edit();

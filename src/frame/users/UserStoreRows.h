@@ -24,8 +24,8 @@ public:
     bool currentHasStore() const;
     bool isLastRow() const;
     bool contains(qint64 keyNum) const;
-    // Puts a store into the current row (a new row when the list is empty);
-    // false when the store is listed already.
+    // Puts a store into the current row when that row has none, else into a
+    // new row at the end; false when the store is listed already.
     bool takeStore(qint64 keyNum, const QString &name);
     void appendEmptyRow();
     void deleteCurrent();

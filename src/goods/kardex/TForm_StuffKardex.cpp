@@ -192,6 +192,9 @@ QWidget *TForm_StuffKardex::buildChoice()
 
     RzCheck_RemainDate = new QCheckBox(u"نمایش مانده پیش از تاریخ"_s, panel);
     RzCheck_RemainDate->setObjectName(u"RzCheck_RemainDate"_s);
+    // A range that starts after the first movements opens on the balance
+    // they leave.
+    RzCheck_RemainDate->setChecked(true);
     connect(RzCheck_RemainDate, &QCheckBox::clicked, this, [this] { Bit_ShowClick(); });
     RzCheck_ShowNoActive = new QCheckBox(u"نمایش کالاهای غیرفعال"_s, panel);
     RzCheck_ShowNoActive->setObjectName(u"RzCheck_ShowNoActive"_s);

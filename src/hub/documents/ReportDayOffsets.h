@@ -10,6 +10,8 @@ class ReportDayOffsets
 {
 public:
     enum class Settings { None, WorkDoc, WorkStuff };
+    // The start offset of no default range: reports open on the period.
+    static constexpr qint16 kNoRangeStart = -1;
     // Loads the user's document settings (WorkDoc) or goods-document settings
     // (WorkStuff) of a kind and answers their StartDay4Report and
     // EndDay4Report; false when they could not be loaded.

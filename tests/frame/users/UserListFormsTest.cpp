@@ -305,6 +305,34 @@ TEST_P(UserListFormsTest, StoresPerUserAreListedOnceAndEmptyRowsDropOnSave)
     EXPECT_EQ(storesOf(clerk), QList<qint64>{1});
 }
 
+// Picking on a row that names a store adds the store picked in a row of
+// its own, as picking on an empty row fills it; a store listed already is
+// not taken again. The save says it saved.
+TEST_P(UserListFormsTest, PickingOnAStoreRowAddsTheStoreAndTheSaveSaysSo)
+{
+    TForm_Stuff4User form(env(), services);
+    form.show();
+    auto *grid = form.findChild<DBGridEh *>(u"DBGridEh_01"_s);
+    auto *status = form.findChild<QLabel *>(u"Label_01"_s);
+    ASSERT_NE(grid, nullptr);
+    const struct
+    {
+        qint64 store;
+        int rows;
+    } picks[] = {{2, 1}, {3, 2}, {2, 2}, {1, 3}};
+    for (const auto &p : picks) {
+        choose(p.store, u"انبار %1"_s.arg(p.store), p.store);
+        QTest::keyClick(grid, Qt::Key_1);
+        EXPECT_EQ(grid->table()->RecordCount(), p.rows) << p.store;
+    }
+    QTest::keyClick(&form, Qt::Key_F5);
+    EXPECT_EQ(storesOf(admin), (QList<qint64>{1, 2, 3}));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), u"ویرایش ها ذخیره شد"_s);
+    QTest::keyClick(grid, Qt::Key_F8);
+    EXPECT_EQ(status->text(), u"--"_s);
+}
+
 TEST_P(UserListFormsTest, InvoiceSettlementListsKeepEachAccountOnceAndDropEmptyRows)
 {
     using Lists = UserInvoiceAccountLists;

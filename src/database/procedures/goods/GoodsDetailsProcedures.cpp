@@ -1,6 +1,7 @@
 #include "database/procedures/goods/GoodsDetailsProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/GoodsStoreScope.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -24,7 +25,9 @@ DataSet acConfigDetailStuff(ProcedureContext &c)
     if (group > 0)
         where = u"s.ID_Up = :group"_s;
     else if (store > 0)
-        where = u"s.SubStuff = 1 AND (s.CodeAnbar4Stuff01 = :store OR s.IDStore LIKE :listed)"_s;
+        where = u"s.SubStuff = 1 AND "_s + GoodsStoreScope::condition(u"s"_s);
+    QVariantMap values{{u"group"_s, group}};
+    GoodsStoreScope::bind(values, store);
     return c.db().query(
         u"SELECT s.id AS id, s.id AS ID_Stuff, s.shakhes AS Shakhes, s.name AS StuffName, "
           "COALESCE(n2.name, '') AS Name_stuffunit_02, COALESCE(n1.name, '') AS Name_stuffunit_01, "
@@ -40,7 +43,7 @@ DataSet acConfigDetailStuff(ProcedureContext &c)
           "LEFT JOIN StuffUnit n1 ON n1.id = d.id_stuffunit_01 "
           "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
           "WHERE "_s + where + u" ORDER BY s.shakhes, s.id"_s,
-        {{u"group"_s, group}, {u"store"_s, store}, {u"listed"_s, u"%,"_s + QString::number(store) + u",%"_s}});
+        values);
 }
 
 // One item's particulars as the grid edits them; the rest of its

@@ -1,5 +1,6 @@
 #include "database/procedures/goods/GoodsRowQuery.h"
 
+#include "database/procedures/goods/GoodsStoreScope.h"
 #include "database/vocabulary/GoodsTreeCodes.h"
 
 #include "platform/data/Database.h"
@@ -15,7 +16,45 @@ QString feeLevel(int level)
         .arg(level);
 }
 
+// @LvStuff 100 with a store key as @IdUpStuff asks for every node of that
+// store, whatever its level.
+constexpr qint64 kStoreGoodsLevel = 100;
+// @LvStuff 222 asks for every node below the group heads.
+constexpr qint64 kBelowGroupHeads = 222;
+
 } // namespace
+
+// A parent names a node, except where it names a store: at level 100 and
+// at level 1 (a group head hangs under its store, never under a node) it is
+// a store key, and a store root above 2,000,000,000 is always a store. A
+// store so named, or else the first store of the multi-store tree's list,
+// keeps the nodes that stock in it.
+GoodsRowQuery::Scope GoodsRowQuery::scopeAsked() const
+{
+    Scope scope{m_c.int64(u"@LvStuff"_s), m_c.int64(u"@IdUpStuff"_s), 0};
+    if (m_tree == Tree::MultiStore)
+        scope.store = firstStoreOf(m_c.text(u"@IDStore_In"_s));
+    if (scope.parent >= GoodsTreeCodes::kStoreBase) {
+        scope.store = scope.parent - GoodsTreeCodes::kStoreBase;
+        scope.parent = 0;
+    } else if (scope.parent > 0 && (scope.level == kStoreGoodsLevel || scope.level == 1)) {
+        scope.store = scope.parent;
+        scope.parent = 0;
+    }
+    if (scope.level == kStoreGoodsLevel)
+        scope.level = 0;
+    return scope;
+}
+
+// A group head of the one-store tree keeps no parent of its own and names
+// its store by key; in the tree it hangs under that store's row.
+QString GoodsRowQuery::treeParent() const
+{
+    if (m_tree == Tree::MultiStore)
+        return u"s.ID_Up"_s;
+    return u"CASE WHEN s.ID_Up = 0 AND s.Lv_Stuff = 1 AND sk.KeyNum IS NOT NULL THEN %1 + sk.KeyNum "
+           "ELSE s.ID_Up END"_s.arg(GoodsTreeCodes::kStoreBase);
+}
 
 qint64 GoodsRowQuery::firstStoreOf(const QString &list)
 {
@@ -75,7 +114,7 @@ DataSet GoodsRowQuery::run()
 {
     const bool multi = m_tree == Tree::MultiStore;
     QString sql = u"SELECT s.id AS Id, s.ID_Up AS Id_Up, s.shakhes, s.code, s.SubStuff, s.Lv_Stuff, "
-        "s.id AS IdNew, s.ID_Up AS IDUp_New, s.name AS FullName, "
+        "s.id AS IdNew, %6 AS IDUp_New, s.name AS FullName, "
         "CASE WHEN g.name IS NULL THEN COALESCE(u.name, '') ELSE g.name || ' / ' || COALESCE(u.name, '') END "
         "AS NameUpFull, s.name, COALESCE(u.name, st.name, '') AS NameUp, s.ID4FinalWorkedFee, s.ID_StuffService, "
         "s.VisableRow, s.IDStore, s.Ts4UseInRowWorkStuff, s.Ts4Doc2StoreWork, "
@@ -112,20 +151,19 @@ DataSet GoodsRowQuery::run()
         "LEFT JOIN StuffUnit n1 ON n1.id = d.id_stuffunit_01 "
         "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
         "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "
+        "LEFT JOIN Store sk ON sk.KeyNum = s.CodeAnbar4Stuff01 "
         "WHERE (:id = 0 OR s.id = :id) AND (:shakhes = 0 OR s.shakhes = :shakhes) "
-        "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level OR (:level = 222 AND s.Lv_Stuff >= 2)) "
+        "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level OR (:level = %5 AND s.Lv_Stuff >= 2)) "
         "AND (:sub = 0 OR s.SubStuff = :sub) AND (:visible = 0 OR s.VisableRow = :visible)"_s
-                      .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4));
+                      .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4), QString::number(kBelowGroupHeads), treeParent());
+    const Scope scope = scopeAsked();
     QVariantMap params{{u"years"_s, m_c.int64(u"@YearsID_In"_s)},  {u"id"_s, m_c.int64(u"@IdStuff"_s)},
-                       {u"shakhes"_s, m_c.int64(u"@ShakhesStuff"_s)}, {u"up"_s, m_c.int64(u"@IdUpStuff"_s)},
-                       {u"level"_s, m_c.int64(u"@LvStuff"_s)},       {u"sub"_s, m_c.int64(u"@SubStuff"_s)},
+                       {u"shakhes"_s, m_c.int64(u"@ShakhesStuff"_s)}, {u"up"_s, scope.parent},
+                       {u"level"_s, scope.level},                    {u"sub"_s, m_c.int64(u"@SubStuff"_s)},
                        {u"visible"_s, m_c.int64(u"@VisableRow_In"_s)}};
-    // A store list keeps the nodes of the multi-store tree that stock the
-    // first store it names.
-    const qint64 store = multi ? firstStoreOf(m_c.text(u"@IDStore_In"_s)) : 0;
-    if (store > 0) {
-        sql += u" AND s.IDStore LIKE :store"_s;
-        params.insert(u"store"_s, u"%,"_s + QString::number(store) + u",%"_s);
+    if (scope.store > 0) {
+        sql += u" AND "_s + GoodsStoreScope::condition(u"s"_s);
+        GoodsStoreScope::bind(params, scope.store);
     }
     DataSet rows = m_c.db().query(sql + u" ORDER BY s.id"_s, params);
     if (!multi && wholeTreeWithStores())

@@ -1,5 +1,6 @@
 #include "database/procedures/goods/OpeningStockProcedures.h"
 
+#include "database/procedures/goods/GoodsStoreScope.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -22,7 +23,9 @@ DataSet acConfigFirstRemainValueStuff(ProcedureContext &c)
     if (group > 0)
         where = u"s.ID_Up = :group"_s;
     else if (store > 0)
-        where = u"s.SubStuff = 1 AND (s.CodeAnbar4Stuff01 = :store OR s.IDStore LIKE :listed)"_s;
+        where = u"s.SubStuff = 1 AND "_s + GoodsStoreScope::condition(u"s"_s);
+    QVariantMap values{{u"group"_s, group}, {u"years"_s, c.int64(u"@YearsID_In"_s)}};
+    GoodsStoreScope::bind(values, store);
     DataSet rows = c.db().query(
         u"SELECT s.id AS id, s.id AS ID_Stuff, s.shakhes AS Shakhes, s.name AS StuffName, s.code AS Code, "
           "COALESCE(v.FirstStoreUnit02, 0.0) AS FirstStoreUnit02, COALESCE(n2.name, '') AS NameStuffunit_02, "
@@ -35,10 +38,7 @@ DataSet acConfigFirstRemainValueStuff(ProcedureContext &c)
           "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
           "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "
           "WHERE "_s + where + u" ORDER BY s.shakhes, s.id"_s,
-        {{u"group"_s, group},
-         {u"store"_s, store},
-         {u"listed"_s, u"%,"_s + QString::number(store) + u",%"_s},
-         {u"years"_s, c.int64(u"@YearsID_In"_s)}});
+        values);
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::optional<Decimal> quantity = Decimal::fromDouble(rows.value(u"FirstStoreUnit01"_s).toDouble());
         const std::optional<qint64> value =
