@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1027,7 +1028,8 @@ bool GoodsEditorDialog::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::FocusOut && (watched == m_unit01 || watched == m_unit02)) {
+    if (event->type() == QEvent::FocusOut && (watched == m_unit01 || watched == m_unit02) && !m_unitAsked) {
+        const QScopedValueRollback asking(m_unitAsked, true);
         unitLeft(static_cast<QComboBox *>(watched));
         return false;
     }

@@ -2,11 +2,13 @@
 
 #include "DayBooks.h"
 #include "DayChart.h"
+#include "DayGoods.h"
 
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QTest>
 #include <QDir>
@@ -35,6 +37,7 @@ void BusinessDay::run()
     buildChart();
     openEveryNodeOfTheChart();
     createStores();
+    createGoods();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;
@@ -227,6 +230,83 @@ void BusinessDay::createStores()
         m_user.fail(QStringLiteral("the books do not hold both stores"));
     m_user.endStep();
     m_user.clickButton(list, QStringLiteral("Bit_Close"));
+}
+
+// Saves the goods editor and waits for it to close; a box it raises instead
+// fails the step with its text.
+void BusinessDay::saveGoodsEditor(QWidget *editor, const QString &name)
+{
+    m_user.clickButton(editor, QStringLiteral("Bit_Run"));
+    m_user.waitUntil([editor] { return !editor->isVisible() || QApplication::activeModalWidget() != editor; },
+                     QStringLiteral("the goods editor to save «%1»").arg(name));
+    const QString message = m_user.messageText();
+    if (!message.isEmpty())
+        m_user.fail(QStringLiteral("saving «%1» said: %2").arg(name, message));
+    m_user.waitUntil([editor] { return !editor->isVisible(); },
+                     QStringLiteral("the goods editor to close after «%1»").arg(name));
+}
+
+// A unit the company does not have yet is made once the user says so; the
+// program asks once.
+void BusinessDay::typeUnit(QWidget *editor, const QString &field, const QString &unit)
+{
+    auto *combo = m_user.child<QComboBox>(editor, field);
+    const bool known = m_user.look([combo, unit] { return combo->findText(unit) >= 0; });
+    m_user.typeInto(combo, unit);
+    m_user.press(Qt::Key_Tab);
+    if (known)
+        return;
+    const QString question = m_user.answerMessage(QStringLiteral("بله"));
+    if (!question.contains(QStringLiteral("واحد کالا ساخته شود")))
+        m_user.fail(QStringLiteral("a new unit «%1» was met with «%2»").arg(unit, question));
+    const QString again = m_user.messageText();
+    if (!again.isEmpty())
+        m_user.fail(QStringLiteral("the new unit «%1» was asked about twice: %2").arg(unit, again));
+    m_user.waitUntil([combo, unit] { return combo->currentText() == unit; },
+                     QStringLiteral("the unit «%1» chosen").arg(unit));
+}
+
+void BusinessDay::createGoods()
+{
+    m_user.beginStep(QStringLiteral("goods in the tree"));
+    m_user.menu(mainForm(), QStringLiteral("N_Up_3010200"));
+    QWidget *tree = m_user.window(QStringLiteral("Form_CreateStuff_Tree"));
+    auto *grid = m_user.child<QAbstractItemView>(tree, QStringLiteral("DBGridEh_Tree"));
+    for (const DayGoodsGroup &group : dayGoods()) {
+        m_user.clickRow(grid, kStores.first());
+        m_user.press(Qt::Key_Insert, Qt::ShiftModifier);
+        QWidget *editor = m_user.window(QStringLiteral("Form_CreateEdit_Stuff"));
+        m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_Name_Lv01")), group.name);
+        saveGoodsEditor(editor, group.name);
+        for (const DayGoods &goods : group.goods) {
+            m_user.clickRow(grid, group.name);
+            m_user.press(Qt::Key_Insert, Qt::ShiftModifier);
+            editor = m_user.window(QStringLiteral("Form_CreateEdit_Stuff"));
+            m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_Name")), goods.name);
+            typeUnit(editor, QStringLiteral("RzCombo_Unit01"), goods.unit);
+            typeUnit(editor, QStringLiteral("RzCombo_Unit02"), goods.pack);
+            m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_RespectUnit")), QString::number(goods.perPack));
+            m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_Fee01")), QString::number(goods.price));
+            saveGoodsEditor(editor, goods.name);
+            m_user.waitUntil([grid, goods] { return DayUser::hasRow(grid, goods.name); },
+                             QStringLiteral("the goods «%1» in the tree").arg(goods.name));
+        }
+    }
+    // Each item is stored with both its units and their ratio, and its price.
+    DayBooks books(m_folder, kCompanyId);
+    for (const DayGoodsGroup &group : dayGoods())
+        for (const DayGoods &goods : group.goods) {
+            const QString item = QStringLiteral("(SELECT id FROM MainStuff WHERE name = '%1')").arg(goods.name);
+            const qint64 units = books.number(QStringLiteral("SELECT COUNT(*) FROM DetailStuff WHERE Id_Stuff = %1 "
+                                                             "AND id_stuffunit_01 > 0 AND id_stuffunit_02 > 0 "
+                                                             "AND id_stuffunit_01 <> id_stuffunit_02 AND RespectUnit = %2")
+                                                  .arg(item)
+                                                  .arg(goods.perPack));
+            if (units != 1)
+                m_user.fail(QStringLiteral("«%1» is not stored with its two units").arg(goods.name));
+        }
+    m_user.endStep();
+    m_user.clickButton(tree, QStringLiteral("Bit_Close"));
 }
 
 // ---------------------------------------------------------------- the end of the day

@@ -29,6 +29,9 @@ private:
     void openEveryNodeOfTheChart();
     // Two stores, made in the store list.
     void createStores();
+    // Five goods items in two groups, made in the goods tree, with two
+    // units each and their prices.
+    void createGoods();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -36,6 +39,8 @@ private:
     // Makes an account under the row that shows parent in the chart's tree.
     void createAccount(QWidget *chart, const QString &parent, const QString &name);
     QWidget *openChart();
+    void saveGoodsEditor(QWidget *editor, const QString &name);
+    void typeUnit(QWidget *editor, const QString &field, const QString &unit);
 
     DayUser &m_user;
     QString m_folder;
