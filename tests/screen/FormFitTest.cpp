@@ -8,6 +8,7 @@
 #include "frame/main/TForm1.h"
 #include "hub/router/HubForms.h"
 #include "hub/router/WindowStyle.h"
+#include "platform/widgets/ScreenFit.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,18 @@ QStringList outsideTheScreen(QWidget *window, QWidget *part)
             problems << QStringLiteral("button %1 \"%2\"").arg(button->objectName(), button->text());
     }
     return problems;
+}
+
+// The screen draws no frames, as an X server does not until its window
+// manager has framed a window: the frame the window leaves room for is to
+// lie inside the available area too, title bar first.
+QString frameRoomOutside(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QRect framed = window->geometry().marginsAdded(ScreenFit::frameMargins(window));
+    if (area.contains(framed))
+        return QString();
+    return QStringLiteral("frame %1,%2 %3×%4").arg(framed.x()).arg(framed.y()).arg(framed.width()).arg(framed.height());
 }
 
 class FormFitTest : public ::testing::Test
@@ -177,6 +190,31 @@ TEST_F(FormFitTest, EveryRegisteredFormAndTheAccountEditorFit)
     WindowStyle::applyCommonLook(&editor);
     editor.show();
     expectFits(&editor, QStringLiteral("TForm_CreateEditAcc"));
+}
+
+// The cheque entries open from the menu as the opener of numbered
+// documents shows them (centred, then fitted): their title bars on the screen.
+TEST_F(FormFitTest, TheChequeEntriesOpenWithTheirTitleBarsOnTheScreen)
+{
+    logIn();
+    BoxRefuser refuser;
+    TForm1 &main = objects->mainForm();
+    for (const char *item : {"N_Up_1030500", "N_Up_1030100"}) {
+        SCOPED_TRACE(item);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QAction *action = main.menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QWidget *opened = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible() && !qobject_cast<QDialog *>(w))
+                opened = w;
+        ASSERT_NE(opened, nullptr);
+        expectFits(opened, opened->objectName());
+        EXPECT_EQ(frameRoomOutside(opened), QString());
+        opened->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

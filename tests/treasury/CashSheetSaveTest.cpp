@@ -255,7 +255,7 @@ TEST_P(CashSheetSaveTest, AFailingWriterLeavesNothing)
 }
 
 // The checks before the engine: each stops the save with its message and
-// writes nothing.
+// writes nothing; none stops it without a word.
 TEST_P(CashSheetSaveTest, ChecksStopTheSaveWithTheirMessage)
 {
     struct Case
@@ -264,12 +264,12 @@ TEST_P(CashSheetSaveTest, ChecksStopTheSaveWithTheirMessage)
         bool detail;
         qint64 headerAccount;
         Line line;
-        QString message;   // empty: stops without a word
+        QString message;
     };
     const QList<Case> cases{
-        {"plain, no cash box", false, 0, {payerA, u"علی"_s, 100}, QString()},
-        {"plain, only a nameless line", false, -1, {payerA, QString(), 100}, QString()},
-        {"plain, only a zero line", false, -1, {payerA, u"علی"_s, 0}, QString()},
+        {"plain, no cash box", false, 0, {payerA, u"علی"_s, 100}, u"حساب انتخاب نشده است"_s},
+        {"plain, only a nameless line", false, -1, {payerA, QString(), 100}, u"هیچ ردیفی برای ذخیره وارد نشده است"_s},
+        {"plain, only a zero line", false, -1, {payerA, u"علی"_s, 0}, u"هیچ ردیفی برای ذخیره وارد نشده است"_s},
         {"detail, no ledger account", true, 0, {payerA, u"علی"_s, 100}, u"حساب انتخاب نشده است"_s},
         {"detail, a line without its account", true, -1, {0, QString(), 100}, u"هیچ ردیفی برای ذخیره وارد نشده است"_s},
         {"forced cost centre", false, -1, {payerB, u"رضا"_s, 100, {}, 0, 0, 0, 11}, u"مرکز هزینه را مشخص نمایید"_s},
@@ -283,10 +283,7 @@ TEST_P(CashSheetSaveTest, ChecksStopTheSaveWithTheirMessage)
         if (c.headerAccount == 0)
             h.account = 0;
         EXPECT_EQ(save(h), Outcome::Stopped);
-        if (c.message.isEmpty())
-            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-        else
-            EXPECT_TRUE(messages.join(u'\n').contains(c.message)) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages.join(u'\n').contains(c.message)) << messages.join(u'\n').toStdString();
         EXPECT_EQ(count(u"MainChek"_s), 0);
         EXPECT_EQ(count(u"MainDoc"_s), 0);
     }

@@ -236,16 +236,17 @@ TEST_P(InpChekNewFormTest, APayerWithoutItsDetailAccountSavesNothing)
     EXPECT_EQ(count(u"MainChek"_s), 0);
 }
 
-// Saving only the blank line removes it and stops without a message; a
-// negative amount is no finished line, yet the save's line pass keeps it.
+// Saving only the blank line removes it and stops, saying there is no row;
+// a negative amount is no finished line, yet the save's line pass keeps it.
 TEST_P(InpChekNewFormTest, TheBlankLineGoesAndANegativeAmountFailsOnlyTheLineTest)
 {
     on<QPushButton>(u"Bit_New"_s)->click();
     choosePayer();
     ASSERT_EQ(entry->rows().RecordCount(), 1);
     EXPECT_FALSE(entry->save());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages, QStringList{u"خطا|هیچ ردیفی برای ذخیره وارد نشده است"_s});
     EXPECT_EQ(count(u"MainChek"_s), 0);
+    messages.clear();
 
     MemoryTable &rows = entry->rows();
     ASSERT_EQ(rows.RecordCount(), 1) << "a refused save keeps the line typed";

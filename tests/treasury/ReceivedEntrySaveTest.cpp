@@ -179,14 +179,15 @@ TEST_P(ReceivedEntrySaveTest, MissingNotesAccountByType)
         EXPECT_TRUE(messages.last().endsWith(ReceivedEntryRules::missingNotesAccount(t)));
     }
     EXPECT_EQ(count(u"MainChek"_s), 0);
-    // a document of blank rows saves nothing and says nothing
+    // a document of blank rows saves nothing and says so
     bindAccount(3, notes[1]);
     load(0);
     type(QString(), QString(), 0);
     const qsizetype shown = messages.size();
     ReceivedEntryHeader h = header(Voucher::Full);
     EXPECT_EQ(save(h), Outcome::NoRows);
-    EXPECT_EQ(messages.size(), shown);
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.last().endsWith(u"هیچ ردیفی برای ذخیره وارد نشده است"_s)) << messages.last().toStdString();
 }
 
 VARDA_ON_BOTH_ENGINES(ReceivedEntrySaveTest);

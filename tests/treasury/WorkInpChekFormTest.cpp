@@ -123,6 +123,18 @@ TEST_P(WorkInpChekFormTest, SavesThePickedChequesAsOneOperation)
     EXPECT_EQ(form->rows().RecordCount(), 1);
 }
 
+// An operation with no cheque picked is not saved, and the user is told why.
+TEST_P(WorkInpChekFormTest, AnOperationWithoutChequesSaysWhyItIsNotSaved)
+{
+    form->show();
+    child<QRadioButton>("Radio_ToWork")->click();
+    form->useAccount(quint32(bank));
+    child<QLineEdit>("Ed_Explan")->setText(u"ارسال به بانک"_s);
+    EXPECT_FALSE(form->save());
+    EXPECT_TRUE(messages.join(u'\n').contains(u"هیچ ردیفی برای ذخیره وارد نشده است"_s)) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"MainChek"_s, u"ID_Input = 32"_s), 0);
+}
+
 // The account shows its phone and address; in the grid Enter moves on from
 // a filled cell and asks for a cheque from an empty one, Down stays on an
 // empty row, and Up on the first row goes back to the account.

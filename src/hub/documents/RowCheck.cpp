@@ -4,6 +4,7 @@
 #include "shared/TAppDetail.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/SaveRefusal.h"
 
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -182,7 +183,7 @@ bool RowCheck::PRO_RowUpdate_SaveDoc(MemoryTable *MemTable_Doc, qint64 IDDoc_4Wo
     t.First();
     if (dropsBlankRows() && !t.Eof() && blank(t)) {
         if (t.RecordCount() < 2)
-            error(QStringLiteral("هیچ ردیفی برای ذخیره وارد نشده است"));
+            error(SaveRefusal::noRows());
         t.Delete();
         if (!t.Eof()) {
             t.Edit();

@@ -319,8 +319,10 @@ bool DataGridModel::setData(const QModelIndex &index, const QVariant &value, int
     const int field = fieldOf(index.column());
     if (role != Qt::EditRole || field < 0 || col.ReadOnly)
         return false;
+    // An amount column keeps numbers even over a field whose type the table
+    // could not learn (a new document read from no rows).
     QVariant v = value;
-    if (m_table->isNumericField(field) && v.typeId() == QMetaType::QString)
+    if ((m_table->isNumericField(field) || col.isAmount()) && v.typeId() == QMetaType::QString)
         v = DisplayFormat::plainNumberText(v.toString());
     m_table->setRecNo(recNoAt(index.row()));
     try {

@@ -184,12 +184,16 @@ void ScreenFit::fit(QWidget *window)
     if (exceeds(window->size(), room))
         window->resize(window->size().boundedTo(room));
 
-    // Inside the area, title bar included.
+    // Inside the area, title bar included. The client area is placed, not
+    // the frame: until the window manager has drawn the frame Qt knows none,
+    // and a window moved to the frame's corner would have its client area
+    // there, with the title bar above the screen.
     QRect outer = window->geometry().marginsAdded(frame);
     outer.moveRight(qMin(outer.right(), area.right()));
     outer.moveBottom(qMin(outer.bottom(), area.bottom()));
     outer.moveLeft(qMax(outer.left(), area.left()));
     outer.moveTop(qMax(outer.top(), area.top()));
-    if (outer.topLeft() != window->geometry().marginsAdded(frame).topLeft())
-        window->move(outer.topLeft());
+    const QRect client = outer.marginsRemoved(frame);
+    if (client.topLeft() != window->geometry().topLeft())
+        window->setGeometry(client);
 }

@@ -9,6 +9,7 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/SaveRefusal.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "hub/settings/FormSettings.h"
@@ -958,8 +959,14 @@ bool CashSheetForm::formKey(const QKeyEvent &event)
 
 bool CashSheetForm::save()
 {
-    if (!ensureContext() || !m_table.Active())
+    if (!ensureContext()) {
+        tell(SaveRefusal::noConnection());
         return false;
+    }
+    if (!m_table.Active()) {
+        tell(SaveRefusal::noRows());
+        return false;
+    }
     m_header.kind = Id_InputDoc;
     m_header.isNew = m_state.Ts_NewDoc;
     m_header.headerId = m_state.Ts_NewDoc ? 0 : m_state.IDDoc_4Work;

@@ -17,13 +17,3 @@ QString CashSheetRules::missingDimension(int forceCostCentres, int forceProjects
         return u"پروژه را مشخص نمایید"_s;
     return QString();
 }
-
-QString CashSheetRules::noHeaderAccount()
-{
-    return u"حساب انتخاب نشده است"_s;
-}
-
-QString CashSheetRules::noHeaderTafsili()
-{
-    return u"حساب تفصیل انتخاب نشده است"_s;
-}

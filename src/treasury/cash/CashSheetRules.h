@@ -26,7 +26,4 @@ public:
     // (cost centres: IdGroup7, projects: IdGroup6, 11 = forced); empty when
     // the line may be saved.
     static QString missingDimension(int forceCostCentres, int forceProjects, const LineDimensions &line);
-
-    static QString noHeaderAccount();
-    static QString noHeaderTafsili();
 };

@@ -7,9 +7,9 @@
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
 #include "hub/documents/RowCheck.h"
+#include "hub/documents/SaveRefusal.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/widgets/MsgDlgTypes.h"
 #include "treasury/cash/CashSheetRules.h"
 #include "treasury/cash/CashSheetVoucher.h"
 #include "treasury/cheques/ChequeLineWriter.h"
@@ -55,23 +55,22 @@ QList<CashSheetVoucherRows::Line> storedLinesOf(DocumentEngineContext &ctx, qint
 
 void CashSheetSave::refuse(const QString &text) const
 {
-    if (m_ctx.prompts.message)
-        m_ctx.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
+    SaveRefusal::tell(m_ctx.prompts, text);
 }
 
-// The plain form stops without a word when no cash box or bank is chosen;
-// the detail-account form names what is missing.
+// The cash box or bank, and its detail account where its ledger account
+// asks for one, must be chosen.
 bool CashSheetSave::headerReady(const CashSheetHeader &header) const
 {
-    if (!header.detailMode)
-        return header.account > 0 && !header.accountIndex.trimmed().isEmpty()
-               && header.accountIndex.trimmed() != u"0"_s;
-    if (header.account <= 0) {
-        refuse(CashSheetRules::noHeaderAccount());
+    const bool chosen = header.detailMode ? header.account > 0
+                                          : header.account > 0 && !header.accountIndex.trimmed().isEmpty()
+                                                && header.accountIndex.trimmed() != u"0"_s;
+    if (!chosen) {
+        refuse(SaveRefusal::noAccount());
         return false;
     }
-    if (header.tafsili <= 0 && header.needsTafsili) {
-        refuse(CashSheetRules::noHeaderTafsili());
+    if (header.detailMode && header.tafsili <= 0 && header.needsTafsili) {
+        refuse(SaveRefusal::noTafsili());
         return false;
     }
     return true;
@@ -144,8 +143,10 @@ CashSheetSave::Outcome CashSheetSave::save(CashSheetHeader &header, MemoryTable 
 {
     if (!header.detailMode && !headerReady(header))
         return Outcome::Stopped;
-    if (!lines.Active() || lines.IsEmpty())
+    if (!lines.Active() || lines.IsEmpty()) {
+        refuse(SaveRefusal::noRows());
         return Outcome::Stopped;
+    }
     if (m_ctx.dateCheck && !m_ctx.dateCheck(header.date))
         return Outcome::Stopped;
     if (header.detailMode && !headerReady(header))
@@ -154,9 +155,11 @@ CashSheetSave::Outcome CashSheetSave::save(CashSheetHeader &header, MemoryTable 
         lines.Post();
     stampNewLines(header, lines);
     dropUnusableLines(header, lines);
-    // Only lines without an account or amount: nothing to save, nothing said.
-    if (lines.IsEmpty())
+    // Only lines without an account or amount: nothing to save.
+    if (lines.IsEmpty()) {
+        refuse(SaveRefusal::noRows());
         return Outcome::Stopped;
+    }
     // The line check stamps the lines it passes with the id it is given:
     // the sheet's own, so that a line never names the voucher as its sheet.
     if (header.detailMode

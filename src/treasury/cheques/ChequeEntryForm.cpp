@@ -8,6 +8,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/EntryFormEngine.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/SaveRefusal.h"
 #include "hub/settings/FormSettings.h"
 #include "hub/documents/DocumentRecords.h"
 #include "hub/records/HubRecords.h"
@@ -754,14 +755,23 @@ bool ChequeEntryForm::detailHeaderEvent(QObject *watched, QEvent *event)
     return false;
 }
 
-bool ChequeEntryForm::checkDetailAccount()
+bool ChequeEntryForm::readyToSave()
 {
-    if (m_detailHeader->account() == 0) {
-        tell(u"حساب انتخاب نشده است"_s);
+    if (!ensureContext()) {
+        tell(SaveRefusal::noConnection());
         return false;
     }
-    if (m_detailHeader->needsTafsili() && m_detailHeader->tafsili() == 0) {
-        tell(u"حساب تفصیل انتخاب نشده است"_s);
+    if (!m_table.Active()) {
+        tell(SaveRefusal::noRows());
+        return false;
+    }
+    const bool chosen = m_detail ? m_detailHeader->account() != 0 : !emptyOrZero(Ed_IdAcc) && !emptyOrZero(Ed_Shakh);
+    if (!chosen) {
+        tell(SaveRefusal::noAccount());
+        return false;
+    }
+    if (m_detail && m_detailHeader->needsTafsili() && m_detailHeader->tafsili() == 0) {
+        tell(SaveRefusal::noTafsili());
         return false;
     }
     return true;

@@ -142,9 +142,10 @@ protected:
         QString tafsiliName;
     };
     DetailNotes detailNotesOf(int role);
-    // Detail mode: a header account is chosen, and its detail account when
-    // the ledger account asks for one.
-    bool checkDetailAccount();
+    // What every cheque entry's save needs first, each refusal told: the
+    // database, the rows and the header account (in detail mode with its
+    // detail account when the ledger account asks for one).
+    bool readyToSave();
     // Detail mode: the stored header's account and detail account.
     void loadDetailHeader();
     // The save's print question and print, after a stored document.

@@ -6,6 +6,7 @@
 #include "hub/documents/AlphaFeeText.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/SaveRefusal.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
@@ -367,12 +368,23 @@ ReceivedOperationChoice::DateRanges ChequeOperationForm::dateRanges() const
 bool ChequeOperationForm::saveReady()
 {
     if (!ensureContext()) {
-        tell(u"به پایگاه داده وصل نیست"_s);
+        tell(SaveRefusal::noConnection());
         return false;
     }
     if (m_ctx->dateCheck && !m_ctx->dateCheck(MaskDate->text()))
         return false;
-    return m_table.Active() && !m_table.IsEmpty();
+    if (!m_table.Active() || m_table.IsEmpty()) {
+        tell(SaveRefusal::noRows());
+        return false;
+    }
+    return true;
+}
+
+bool ChequeOperationForm::anyLine(const QList<ChequeLine> &lines)
+{
+    if (lines.isEmpty())
+        tell(SaveRefusal::noRows());
+    return !lines.isEmpty();
 }
 
 bool ChequeOperationForm::store(const QList<ChequeLine> &lines, int paperKind)

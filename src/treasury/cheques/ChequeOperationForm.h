@@ -115,8 +115,11 @@ protected:
     ChequeOperationHeader operationHeader() const;
     // The picker's two date ranges as the boxes give them.
     ReceivedOperationChoice::DateRanges dateRanges() const;
-    // The save's first steps: the context, the date and a grid with rows.
+    // The save's first steps: the context, the date and a grid with rows;
+    // each refusal is told.
     bool saveReady();
+    // The complete cheques to store; none is told.
+    bool anyLine(const QList<ChequeLine> &lines);
     // Stores the operation, prints it and starts the next.
     bool store(const QList<ChequeLine> &lines, int paperKind);
     // After a stored operation: its id shown, its print and the next one.

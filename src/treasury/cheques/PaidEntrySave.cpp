@@ -5,6 +5,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
+#include "hub/documents/SaveRefusal.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
@@ -68,7 +69,11 @@ PaidEntrySave::Outcome PaidEntrySave::prepareRows(const PaidEntryHeader &header,
         rows.setValue(u"DateLastWork"_s, header.date);
         rows.Post();
     }
-    return rows.IsEmpty() ? Outcome::NoRows : Outcome::Saved;
+    if (rows.IsEmpty()) {
+        SaveRefusal::tell(m_ctx.prompts, SaveRefusal::noRows());
+        return Outcome::NoRows;
+    }
+    return Outcome::Saved;
 }
 
 PaidEntrySave::Outcome PaidEntrySave::save(PaidEntryHeader &header, MemoryTable &rows, const RowChecks &checks)

@@ -7,6 +7,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
+#include "hub/documents/SaveRefusal.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -59,8 +60,10 @@ ReceivedEntrySave::Outcome ReceivedEntrySave::save(ReceivedEntryHeader &header, 
         return Outcome::NoNotesAccount;
     }
     prepareRows(header, notes, rows);
-    if (rows.IsEmpty())
+    if (rows.IsEmpty()) {
+        SaveRefusal::tell(m_ctx.prompts, SaveRefusal::noRows());
         return Outcome::NoRows;
+    }
 
     FinalSaveRequest r;
     r.ID_Input = ChequeCodes::kReceivedKind;

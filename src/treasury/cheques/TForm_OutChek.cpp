@@ -540,9 +540,7 @@ bool TForm_OutChek::checkRows(MemoryTable &rows)
 
 bool TForm_OutChek::save()
 {
-    if (!m_detail && (emptyOrZero(Ed_IdAcc) || emptyOrZero(Ed_Shakh)))
-        return false;
-    if (!ensureContext() || !m_table.Active() || m_table.IsEmpty())
+    if (!readyToSave())
         return false;
     if (m_dateCheck && !m_dateCheck(MaskDate->text(), true))
         return false;
@@ -551,8 +549,6 @@ bool TForm_OutChek::save()
         tell(PaidEntryRules::missingNotesAccount(CommericalType));
         return false;
     }
-    if (m_detail && !checkDetailAccount())
-        return false;
     if (m_ctx->paperNumCheck)
         m_ctx->paperNumCheck(this, Ed_IdMain, Ed_PaperNum, u"MainChek"_s, ChequeCodes::kPaidKind, m_state.Ts_NewDoc, QString());
 

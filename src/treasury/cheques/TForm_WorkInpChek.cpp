@@ -228,9 +228,7 @@ bool TForm_WorkInpChek::save()
         Ed_Explan->setFocus();
         return false;
     }
-    if (lines.isEmpty())
-        return false;
-    return store(lines, ChequeRules::savedKind(m_operation));
+    return anyLine(lines) && store(lines, ChequeRules::savedKind(m_operation));
 }
 
 // Enter (and a double click): a filled cell moves to the next row, an empty

@@ -147,9 +147,7 @@ bool TForm_WorkOutChek::save()
         Ed_Explan->setFocus();
         return false;
     }
-    if (lines.isEmpty())
-        return false;
-    return storeLines(lines);
+    return anyLine(lines) && storeLines(lines);
 }
 
 bool TForm_WorkOutChek::storeLines(const QList<ChequeLine> &lines)

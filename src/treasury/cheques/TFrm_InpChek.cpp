@@ -397,11 +397,9 @@ bool TFrm_InpChek::checkDimensions()
 
 bool TFrm_InpChek::save()
 {
-    if (!m_detail && (emptyOrZero(Ed_IdAcc) || emptyOrZero(Ed_Shakh)))
+    if (!readyToSave())
         return false;
     if (m_dateCheck && !m_dateCheck(MaskDate->text(), true))
-        return false;
-    if (!ensureContext() || !m_table.Active())
         return false;
     if (m_detail)
         chooseType(CommericalType);
@@ -409,8 +407,6 @@ bool TFrm_InpChek::save()
         tell(ReceivedEntryRules::missingNotesAccount(CommericalType));
         return false;
     }
-    if (m_detail && !checkDetailAccount())
-        return false;
     if (m_table.state() != MemoryTable::State::Browse)
         m_table.Post();
     // The due dates of the rows that will be saved.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+struct ServicePrompts;
+
+// What a document's save says when it stops before it writes anything: a
+// save either stores the document or tells the user why not, never stops
+// without a word. The texts are the same in every entry form.
+class SaveRefusal
+{
+public:
+    static QString noConnection();
+    // The header's account (payer, bank, cash box) is not chosen.
+    static QString noAccount();
+    // The header's ledger account asks for a detail account and none is chosen.
+    static QString noTafsili();
+    // No row is complete enough to be stored.
+    static QString noRows();
+
+    // The error box with the refusal (caption "خطا", button "بازگشت").
+    static void tell(const ServicePrompts &prompts, const QString &text);
+};
