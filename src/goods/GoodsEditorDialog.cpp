@@ -19,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScopedValueRollback>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1028,8 +1027,7 @@ bool GoodsEditorDialog::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::FocusOut && (watched == m_unit01 || watched == m_unit02) && !m_unitAsked) {
-        const QScopedValueRollback asking(m_unitAsked, true);
+    if (event->type() == QEvent::FocusOut && (watched == m_unit01 || watched == m_unit02)) {
         unitLeft(static_cast<QComboBox *>(watched));
         return false;
     }

@@ -145,9 +145,6 @@ private:
     QGroupBox *m_unitsBox = nullptr;
     QComboBox *m_unit01 = nullptr;
     QComboBox *m_unit02 = nullptr;
-    // Set while a unit just typed is being asked about: the box takes the
-    // focus, and that is no second leaving of the field.
-    bool m_unitAsked = false;
     QLineEdit *m_respectUnit = nullptr;
     QGroupBox *m_pricesBox = nullptr;
     std::array<QLineEdit *, 4> m_prices{};

@@ -38,6 +38,7 @@ void BusinessDay::run()
     openEveryNodeOfTheChart();
     createStores();
     createGoods();
+    giveTheUserTheStores();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;
@@ -307,6 +308,50 @@ void BusinessDay::createGoods()
         }
     m_user.endStep();
     m_user.clickButton(tree, QStringLiteral("Bit_Close"));
+}
+
+void BusinessDay::pickInPicker(const QString &text)
+{
+    m_user.waitUntil([] { return QApplication::activeModalWidget() != nullptr; },
+                     QStringLiteral("a picker for «%1»").arg(text));
+    QWidget *picker = m_user.activeWindow();
+    auto *list = m_user.look([picker] {
+        for (QAbstractItemView *view : picker->findChildren<QAbstractItemView *>())
+            if (view->isVisible())
+                return view;
+        return static_cast<QAbstractItemView *>(nullptr);
+    });
+    if (!list)
+        m_user.fail(QStringLiteral("the picker %1 shows no list").arg(picker->objectName()));
+    m_user.clickRow(list, text);
+    m_user.press(Qt::Key_Return);
+    m_user.waitUntil([picker] { return !picker->isVisible(); }, QStringLiteral("the picker to close"));
+}
+
+void BusinessDay::giveTheUserTheStores()
+{
+    m_user.beginStep(QStringLiteral("the user's stores"));
+    m_user.menu(mainForm(), QStringLiteral("N_Up_3130200"));
+    QWidget *form = m_user.window(QStringLiteral("TForm_Stuff4User"));
+    auto *grid = m_user.child<QAbstractItemView>(form, QStringLiteral("DBGridEh_01"));
+    m_user.click(grid);
+    m_user.press(Qt::Key_Return);
+    pickInPicker(kStores.at(0));
+    m_user.clickRow(grid, kStores.at(0));
+    m_user.press(Qt::Key_Down);
+    pickInPicker(kStores.at(1));
+    for (const QString &store : kStores)
+        if (!m_user.showsRow(grid, store))
+            m_user.fail(QStringLiteral("the user's stores do not list «%1»").arg(store));
+    m_user.clickButton(form, QStringLiteral("Bit_Save"));
+    auto *status = m_user.child<QLabel>(form, QStringLiteral("Label_01"));
+    m_user.waitUntil([status] { return status->text() == QStringLiteral("ویرایش ها ذخیره شد"); },
+                     QStringLiteral("the user's stores to say they were saved"));
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(QStringLiteral("SELECT COUNT(DISTINCT Id_Store) FROM Stuff4User")) != kStores.size())
+        m_user.fail(QStringLiteral("the books do not give the user both stores"));
+    m_user.endStep();
+    m_user.clickButton(form, QStringLiteral("Bit_Close"));
 }
 
 // ---------------------------------------------------------------- the end of the day

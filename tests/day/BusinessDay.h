@@ -32,6 +32,8 @@ private:
     // Five goods items in two groups, made in the goods tree, with two
     // units each and their prices.
     void createGoods();
+    // The user's stores: both, picked one after the other, saved.
+    void giveTheUserTheStores();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -40,6 +42,8 @@ private:
     void createAccount(QWidget *chart, const QString &parent, const QString &name);
     QWidget *openChart();
     void saveGoodsEditor(QWidget *editor, const QString &name);
+    // Picks a row in the picker that the last key opened.
+    void pickInPicker(const QString &text);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
 
     DayUser &m_user;

@@ -195,8 +195,24 @@ QObject *DayUser::childOf(QWidget *window, const QString &name, const QMetaObjec
     return found;
 }
 
+void DayUser::reachable(QWidget *window)
+{
+    // A person cannot reach a window that a modal one stands in front of.
+    const QString blocker = look([window]() -> QString {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == window || modal->isAncestorOf(window))
+            return QString();
+        const QString text = messageOf(qobject_cast<QDialog *>(modal));
+        return QStringLiteral("%1 (%2)%3").arg(modal->objectName(), modal->windowTitle(),
+                                               text.isEmpty() ? QString() : QStringLiteral(": ") + text);
+    });
+    if (!blocker.isEmpty())
+        fail(QStringLiteral("%1 cannot be reached: the modal window %2 is in front").arg(window->objectName(), blocker));
+}
+
 void DayUser::bringToFront(QWidget *window)
 {
+    reachable(window);
     if (look([window] { return QApplication::activeWindow() == window; }))
         return;
     act([window] {
@@ -298,12 +314,16 @@ void DayUser::typeInto(QWidget *field, const QString &text)
 
 void DayUser::type(const QString &text)
 {
+    if (QWidget *focus = look([] { return QApplication::focusWidget(); }))
+        reachable(look([focus] { return focus->window(); }));
     for (const QChar c : text)
         act([c] { typeChar(c); });
 }
 
 void DayUser::press(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (QWidget *focus = look([] { return QApplication::focusWidget(); }))
+        reachable(look([focus] { return focus->window(); }));
     act([key, modifiers] {
         QWidget *target = QApplication::focusWidget();
         if (!target)
@@ -316,6 +336,7 @@ void DayUser::press(int key, Qt::KeyboardModifiers modifiers)
 
 void DayUser::menu(QWidget *mainForm, const QString &itemName)
 {
+    reachable(mainForm);
     // The item's chain of menus up to the bar, each shown and enabled, as a
     // person sees them on the way to the item.
     const QString problem = look([mainForm, itemName]() -> QString {

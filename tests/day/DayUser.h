@@ -87,6 +87,8 @@ public:
 
     // Mouse and keyboard, as a person uses them.
     void bringToFront(QWidget *window);
+    // Fails when a modal window stands in front of window.
+    void reachable(QWidget *window);
     void click(QWidget *widget);
     void clickButton(QWidget *window, const QString &name);
     // The button whose text starts with caption (a message box's answers).

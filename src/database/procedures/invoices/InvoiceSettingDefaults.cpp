@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kYes = 11;
 constexpr int kOrdinaryStore = 1;
+// No default report range: the reports of a kind open on the whole period
+// until the user sets a range of his own.
+constexpr int kNoReportRange = -1;
 
 } // namespace
 
@@ -43,9 +46,10 @@ void InvoiceSettingDefaults::prepare(Database &db, int userId)
         QVariantMap row = key;
         row.insert(u"yes"_s, kYes);
         row.insert(u"store"_s, store);
+        row.insert(u"range"_s, kNoReportRange);
         db.exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ChangeDate, SaveDoc4Work, ShowPayment, "
-                  "EditFeeUnit01, ShowDefaultStoreKeyNum, DefaultStoreKeyNum) "
-                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :store)"_s,
+                  "EditFeeUnit01, ShowDefaultStoreKeyNum, DefaultStoreKeyNum, StartDay4Report) "
+                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :store, :range)"_s,
                 row);
     }
 }
