@@ -171,16 +171,9 @@ void BusinessDay::buildChart()
     m_user.endStep();
 }
 
-// The chart opened again shows its groups; every node is opened with the
-// keyboard, one by one, down to the last account.
-void BusinessDay::openEveryNodeOfTheChart()
+// Opens every closed node of a tree grid with «+», one by one from the top.
+void BusinessDay::openEveryNode(DBGridEh *grid)
 {
-    m_user.beginStep(QStringLiteral("every node of the chart opened"));
-    QWidget *chart = m_user.window(QStringLiteral("Form_CreateAcc_Tree"));
-    m_user.clickButton(chart, QStringLiteral("Bit_Close"));
-    m_user.waitUntil([chart] { return !chart->isVisible(); }, QStringLiteral("the chart to close"));
-    chart = openChart();
-    auto *grid = m_user.child<DBGridEh>(chart, QStringLiteral("DBGrid_Main"));
     for (int row = 0; row < m_user.look([grid] { return grid->dataModel()->rowCount(); }); ++row) {
         const bool closedNode = m_user.look([grid, row] {
             return grid->dataModel()->hasChildren(row) && !grid->dataModel()->isExpanded(row);
@@ -200,6 +193,19 @@ void BusinessDay::openEveryNodeOfTheChart()
         m_user.waitUntil([grid, row] { return grid->dataModel()->isExpanded(row); },
                          QStringLiteral("«+» to open the node of row %1").arg(row + 1));
     }
+}
+
+// The chart opened again shows its groups; every node is opened with the
+// keyboard, one by one, down to the last account.
+void BusinessDay::openEveryNodeOfTheChart()
+{
+    m_user.beginStep(QStringLiteral("every node of the chart opened"));
+    QWidget *chart = m_user.window(QStringLiteral("Form_CreateAcc_Tree"));
+    m_user.clickButton(chart, QStringLiteral("Bit_Close"));
+    m_user.waitUntil([chart] { return !chart->isVisible(); }, QStringLiteral("the chart to close"));
+    chart = openChart();
+    auto *grid = m_user.child<DBGridEh>(chart, QStringLiteral("DBGrid_Main"));
+    openEveryNode(grid);
     for (const DayLedger &ledger : dayChart())
         for (const QString &subsidiary : ledger.subsidiaries)
             if (!m_user.showsRow(grid, subsidiary))
@@ -369,7 +375,20 @@ void BusinessDay::closeProgram()
     m_user.endStep();
 }
 
+// After the next start the day's work is all there: the goods in their
+// tree, with the stores and groups they were made under.
 void BusinessDay::findEverythingAfterRestart()
 {
     logIn();
+    m_user.beginStep(QStringLiteral("everything there after the next start"));
+    m_user.menu(mainForm(), QStringLiteral("N_Up_3010200"));
+    QWidget *tree = m_user.window(QStringLiteral("Form_CreateStuff_Tree"));
+    auto *grid = m_user.child<DBGridEh>(tree, QStringLiteral("DBGridEh_Tree"));
+    openEveryNode(grid);
+    for (const DayGoodsGroup &group : dayGoods())
+        for (const DayGoods &goods : group.goods)
+            m_user.waitUntil([grid, goods] { return DayUser::hasRow(grid, goods.name); },
+                             QStringLiteral("«%1» in the goods tree after the restart").arg(goods.name));
+    m_user.endStep();
+    m_user.clickButton(tree, QStringLiteral("Bit_Close"));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class DBGridEh;
 class QWidget;
 
 // One business day of a new company, as its owner runs it: from the first
@@ -41,6 +42,7 @@ private:
     // Makes an account under the row that shows parent in the chart's tree.
     void createAccount(QWidget *chart, const QString &parent, const QString &name);
     QWidget *openChart();
+    void openEveryNode(DBGridEh *grid);
     void saveGoodsEditor(QWidget *editor, const QString &name);
     // Picks a row in the picker that the last key opened.
     void pickInPicker(const QString &text);
