@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,6 +74,25 @@ QRect availableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Where to move() a window so that its frame's corner lands on the point.
+// Qt takes the point as the frame's corner, except for a window whose native
+// window is made while its frame is not known yet (before the window manager
+// has framed it): that one has its client area put there, and its title bar
+// would come above the point.
+QPoint movePoint(const QWidget *window, QPoint frameTopLeft, const QMargins &frame)
+{
+    const bool framed = window->frameGeometry() != window->geometry();
+    if (window->testAttribute(Qt::WA_WState_Created) && !framed)
+        return frameTopLeft + QPoint(frame.left(), frame.top());
+    return frameTopLeft;
+}
+
+QPointer<QWidget> &barAbove()
+{
+    static QPointer<QWidget> bar;
+    return bar;
+}
+
 bool exceeds(const QSize &size, const QSize &room)
 {
     return size.width() > room.width() || size.height() > room.height();
@@ -107,15 +127,39 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (fitsWindowKind(widget))
+        if (fitsWindowKind(widget)) {
             fit(widget);
+            // A form that fills itself as it shows (its settings, its rows)
+            // may have grown past the area by then: fitted again after.
+            QMetaObject::invokeMethod(
+                widget, [widget] { if (widget->isVisible()) fit(widget); }, Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
+void ScreenFit::keepBelow(QWidget *bar)
+{
+    barAbove() = bar;
+}
+
+QRect ScreenFit::workArea(const QWidget *window)
+{
+    QRect area = availableArea(window);
+    const QWidget *bar = barAbove();
+    if (!bar || !bar->isVisible() || bar->window() == window || bar->window()->isMinimized()
+        || bar->screen() != window->screen())
+        return area;
+    // A bar low on the screen (its window moved down) leaves the area whole.
+    const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    if (below > area.top() && below < area.center().y())
+        area.setTop(below);
+    return area;
+}
+
 void ScreenFit::cutAndCentre(QWidget *window)
 {
-    const QRect area = availableArea(window);
+    const QRect area = workArea(window);
     if (area.isEmpty())
         return;
     window->resize(window->size().boundedTo(area.size()));
@@ -168,7 +212,7 @@ bool ScreenFit::scrollBody(QWidget *container)
 
 void ScreenFit::fit(QWidget *window)
 {
-    const QRect area = availableArea(window);
+    const QRect area = workArea(window);
     if (area.isEmpty())
         return;
     const QMargins frame = frameMargins(window);
@@ -191,5 +235,5 @@ void ScreenFit::fit(QWidget *window)
     outer.moveLeft(qMax(outer.left(), area.left()));
     outer.moveTop(qMax(outer.top(), area.top()));
     if (outer.topLeft() != window->geometry().marginsAdded(frame).topLeft())
-        window->move(outer.topLeft());
+        window->move(movePoint(window, outer.topLeft(), frame));
 }
