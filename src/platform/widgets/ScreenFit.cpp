@@ -132,7 +132,12 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             // A form that fills itself as it shows (its settings, its rows)
             // may have grown past the area by then: fitted again after.
             QMetaObject::invokeMethod(
-                widget, [widget] { if (widget->isVisible()) fit(widget); }, Qt::QueuedConnection);
+                widget,
+                [widget] {
+                    if (widget->isVisible())
+                        fit(widget);
+                },
+                Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -14,8 +14,8 @@ class ScreenFit : public QObject
     Q_OBJECT
 
 public:
-    // Fits every window of the application when it is shown (once per run;
-    // further calls do nothing).
+    // Fits every window of the application when it is shown, and once more
+    // when its own show has run (once per run; further calls do nothing).
     static void install();
     // Fits this one window each time it is shown.
     static void watch(QWidget *window);
