@@ -199,6 +199,7 @@ void InvoiceFormBase::buildUi()
 QWidget *InvoiceFormBase::buildHeader()
 {
     auto *header = new QWidget(Panel_Work);
+    header->setObjectName(u"Panel_Header"_s);
     auto *h = new QGridLayout(header);
     // The detail twin keeps the default store, the group accounts and the
     // cost centre and project on a settings page of its header.
@@ -1119,9 +1120,11 @@ void InvoiceFormBase::resizeEvent(QResizeEvent *event)
     FormResize();
 }
 
-// The work panel keeps its design size inside the form (scrolling where a
-// tab is smaller); a standalone form is never smaller than the panel. With
-// the touch pages in use the grid keeps 47.5 per cent of the panel's width.
+// The work panel keeps its design height inside the form (scrolling where a
+// tab is lower) and takes the form's width: held to its design width it ran
+// past the left edge of a host the screen leaves narrower, the header cut off.
+// A standalone form is never smaller than the panel. With the touch pages in
+// use the grid keeps 47.5 per cent of the panel's width.
 void InvoiceFormBase::FormResize()
 {
     if (TS4_CanReSize != 11)
@@ -1131,7 +1134,7 @@ void InvoiceFormBase::FormResize()
         setMinimumSize(InvoiceFormGeometry::minimumFormSize());
     const bool touch = RzPage_521->isVisibleTo(this) && RzPage_521->isEnabledTo(Panel_Work);
     const InvoiceFormGeometry::Layout l = InvoiceFormGeometry::layoutFor(size(), inTab, touch);
-    Panel_Work->setMinimumSize(InvoiceFormGeometry::kPanelWidth, l.panelHeight);
+    Panel_Work->setMinimumHeight(l.panelHeight);
     if (touch) {
         DBGrid_Work->setFixedWidth(l.gridWidth);
         RzPage_521->setFixedWidth(l.touchWidth);

@@ -5,8 +5,10 @@
 #include "accounts/TForm_CreateEditAcc.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
+#include "frame/main/FontInstaller.h"
 #include "frame/main/TForm1.h"
 #include "hub/router/HubForms.h"
+#include "hub/router/Router.h"
 #include "hub/router/WindowStyle.h"
 #include "platform/widgets/ScreenFit.h"
 #include "support/QtPrinters.h"
@@ -16,8 +18,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -95,6 +100,8 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768))
             << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/screen/Laptop1366x768.json";
+        // Measured in the font the program ships, as its users see the forms.
+        ASSERT_TRUE(FontInstaller::install(QStringLiteral(VARDA_SOURCE_FOLDER)).isEmpty());
         const QString problem = installation.createCompany(QStringLiteral("0001"), QStringLiteral("شرکت آزمون"));
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         objects = ProgramStart::createGlobalForms(installation.folder());
@@ -215,6 +222,34 @@ TEST_F(FormFitTest, TheChequeEntriesOpenWithTheirTitleBarsOnTheScreen)
         opened->close();
         QApplication::processEvents();
     }
+}
+
+// The sale invoice, as its menu item opens it on the maximized main form:
+// it stays on top, so it must leave the main menu in sight, and its header
+// must fit the window rather than run past its left edge.
+TEST_F(FormFitTest, TheInvoiceOpensBelowTheMainMenuAndItsHeaderFitsTheWindow)
+{
+    logIn();
+    BoxRefuser refuser;
+    objects->router().PRO_ShowForm_FromOtherForm(nullptr, 6, QStringLiteral("فاکتور فروش"), 0, QString(), QString(),
+                                                  true, true, 0, QString(), QString(), QString(), QString(),
+                                                  QString(), QString(), QString(), QString(), QString(), QString(),
+                                                  QString(), QString(), QString());
+    QWidget *host = objects->forms().registry().sharedInstance(QStringLiteral("TForm_MasterSaleStuff"));
+    ASSERT_TRUE(host && host->isVisible());
+    expectFits(host, QStringLiteral("sale invoice"));
+
+    const QWidget *menu = objects->mainForm().menuBar();
+    EXPECT_GE(host->frameGeometry().top(), menu->mapToGlobal(QPoint(0, menu->height())).y())
+        << "the invoice covers the main menu";
+
+    auto *header = host->findChild<QWidget *>(QStringLiteral("Panel_Header"));
+    auto *box = host->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Work"));
+    ASSERT_TRUE(header && box);
+    EXPECT_LE(header->minimumSizeHint().width(), box->viewport()->width());
+    EXPECT_EQ(header->visibleRegion().boundingRect().width(), header->width()) << "the header is cut";
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    host->close();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "hub/settings/SettingItemRole.h"
 #include "hub/users/TableKUsers.h"
 #include "platform/widgets/InputDialogFrame.h"
+#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/TMsgDlgForm.h"
 
 #include <QAction>
@@ -185,6 +186,8 @@ void TForm1::FormCreate()
 void TForm1::buildUi()
 {
     buildMenu();
+    // The forms open below the menu: one staying on top must not hide it.
+    ScreenFit::keepBelow(menuBar());
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("Frame_Main"));
     auto *outer = new QVBoxLayout(central);

@@ -4,6 +4,7 @@
 #include "hub/router/FormRegistry.h"
 #include "hub/router/NamedControls.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shared/TAppDetail.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -131,14 +131,10 @@ void DocumentTabHost::fitSize()
     else if (main.isValid() && h > main.height() - 5)
         h = main.height() - 5;
     resize(w, h);
-    // Grown after it was placed, the host moves back inside the screen.
-    if (const QScreen *s = screen(); s && isWindow()) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        const int x = qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width()));
-        const int y = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height()));
-        move(pos() + QPoint(x - frame.left(), y - frame.top()));
-    }
+    // Grown after it was placed, the host goes back inside the work area,
+    // below the main menu.
+    if (isWindow())
+        ScreenFit::fit(this);
 }
 
 void DocumentTabHost::writeWork(QWidget *child, int kind)

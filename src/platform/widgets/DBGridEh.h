@@ -17,7 +17,8 @@ class QLineEdit;
 // order, visibility, "###," amounts, footers, read-only, the tick column), a
 // footer row of sums and counts, sorting by title clicks (Ctrl adds a key),
 // frozen columns at the start, a filter row under the titles, a quick-filter
-// box above them, grouping by a column and a tree over id / parent-id.
+// box above them, grouping by a column and a tree over id / parent-id (a
+// click on a row's marker opens or closes it).
 // Only the visible rows are ever drawn; no widget is made per row.
 //
 // Keys follow the forms' convention: Enter moves to the next column and from

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,6 +74,12 @@ QRect availableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QPointer<QWidget> &barAbove()
+{
+    static QPointer<QWidget> bar;
+    return bar;
+}
+
 bool exceeds(const QSize &size, const QSize &room)
 {
     return size.width() > room.width() || size.height() > room.height();
@@ -107,15 +114,44 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (fitsWindowKind(widget))
+        if (fitsWindowKind(widget)) {
             fit(widget);
+            // A form that fills itself as it shows (its settings, its rows)
+            // may have grown past the area by then: fitted again after.
+            QMetaObject::invokeMethod(
+                widget,
+                [widget] {
+                    if (widget->isVisible())
+                        fit(widget);
+                },
+                Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
+void ScreenFit::keepBelow(QWidget *bar)
+{
+    barAbove() = bar;
+}
+
+QRect ScreenFit::workArea(const QWidget *window)
+{
+    QRect area = availableArea(window);
+    const QWidget *bar = barAbove();
+    if (!bar || !bar->isVisible() || bar->window() == window || bar->window()->isMinimized()
+        || bar->screen() != window->screen())
+        return area;
+    // A bar low on the screen (its window moved down) leaves the area whole.
+    const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    if (below > area.top() && below < area.center().y())
+        area.setTop(below);
+    return area;
+}
+
 void ScreenFit::cutAndCentre(QWidget *window)
 {
-    const QRect area = availableArea(window);
+    const QRect area = workArea(window);
     if (area.isEmpty())
         return;
     window->resize(window->size().boundedTo(area.size()));
@@ -168,7 +204,7 @@ bool ScreenFit::scrollBody(QWidget *container)
 
 void ScreenFit::fit(QWidget *window)
 {
-    const QRect area = availableArea(window);
+    const QRect area = workArea(window);
     if (area.isEmpty())
         return;
     const QMargins frame = frameMargins(window);

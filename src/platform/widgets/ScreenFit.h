@@ -14,11 +14,19 @@ class ScreenFit : public QObject
     Q_OBJECT
 
 public:
-    // Fits every window of the application when it is shown (once per run;
-    // further calls do nothing).
+    // Fits every window of the application when it is shown, and once more
+    // when its own show has run (once per run; further calls do nothing).
     static void install();
     // Fits this one window each time it is shown.
     static void watch(QWidget *window);
+
+    // While the bar's window shows, other windows keep below the bar (the
+    // main window's menu), so that a window staying on top never hides it.
+    // A later call names another bar; nullptr lets windows use the whole area.
+    static void keepBelow(QWidget *bar);
+    // Where a window may lie: the available area of its screen, less the
+    // part above the bottom of the bar it keeps below.
+    static QRect workArea(const QWidget *window);
 
     // Fits one window now: its content scrolls where it needs more than the
     // area, its size is cut to the area and it is moved inside it.

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -89,6 +91,33 @@ TEST(ScreenFitTest, AFormThatFitsKeepsItsLayoutAndSize)
     EXPECT_EQ(editor.dialog.findChild<QScrollArea *>(QStringLiteral("ScrollBody")), nullptr);
     EXPECT_EQ(editor.dialog.size(), QSize(400, 300));
     EXPECT_TRUE(editor.footInView());
+}
+
+// A window that stays on top, as the forms do, must not hide the main menu.
+TEST(ScreenFitTest, AWindowKeepsBelowTheMenuOfTheMainWindow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("فایل"));
+    main.setGeometry(area);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ScreenFit::keepBelow(main.menuBar());
+    const int menuBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+    EXPECT_EQ(ScreenFit::workArea(&main), area) << "the main window itself";
+
+    TallEditor editor(area.height() + 200);
+    editor.dialog.move(area.topLeft());
+    ScreenFit::watch(&editor.dialog);
+    editor.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.dialog));
+    QApplication::processEvents();
+    EXPECT_GE(editor.dialog.frameGeometry().top(), menuBottom);
+    EXPECT_TRUE(area.contains(editor.dialog.frameGeometry()));
+    EXPECT_TRUE(editor.footInView());
+
+    ScreenFit::keepBelow(nullptr);
+    EXPECT_EQ(ScreenFit::workArea(&editor.dialog), area);
 }
 
 TEST(ScreenFitTest, AFixedSizeLargerThanTheScreenIsCutToIt)
