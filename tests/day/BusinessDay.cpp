@@ -171,7 +171,8 @@ void BusinessDay::buildChart()
     m_user.endStep();
 }
 
-// Opens every closed node of a tree grid with «+», one by one from the top.
+// Opens every closed node of a tree grid with the arrow that points into
+// the tree (left, right to left), one by one from the top.
 void BusinessDay::openEveryNode(DBGridEh *grid)
 {
     for (int row = 0; row < m_user.look([grid] { return grid->dataModel()->rowCount(); }); ++row) {
@@ -189,9 +190,9 @@ void BusinessDay::openEveryNode(DBGridEh *grid)
             static_cast<QAbstractItemView *>(grid)->scrollTo(cell);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
         });
-        m_user.press(Qt::Key_Plus);
+        m_user.press(Qt::Key_Left);
         m_user.waitUntil([grid, row] { return grid->dataModel()->isExpanded(row); },
-                         QStringLiteral("«+» to open the node of row %1").arg(row + 1));
+                         QStringLiteral("the left arrow to open the node of row %1").arg(row + 1));
     }
 }
 
