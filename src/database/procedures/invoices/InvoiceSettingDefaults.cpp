@@ -44,8 +44,8 @@ void InvoiceSettingDefaults::prepare(Database &db, int userId)
         row.insert(u"yes"_s, kYes);
         row.insert(u"store"_s, store);
         db.exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ChangeDate, SaveDoc4Work, ShowPayment, "
-                  "EditFeeUnit01, ShowDefaultStoreKeyNum, DefaultStoreKeyNum) "
-                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :store)"_s,
+                  "EditFeeUnit01, ShowShakhesNameAcc, ShowUnit02, ShowDefaultStoreKeyNum, DefaultStoreKeyNum) "
+                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :yes, :yes, :store)"_s,
                 row);
     }
 }
