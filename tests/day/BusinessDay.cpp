@@ -38,6 +38,7 @@ void BusinessDay::run()
     openEveryNodeOfTheChart();
     createStores();
     createGoods();
+    // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

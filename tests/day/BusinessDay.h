@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 // One business day of a new company, as its owner runs it: from the first
@@ -32,6 +33,8 @@ private:
     // Five goods items in two groups, made in the goods tree, with two
     // units each and their prices.
     void createGoods();
+    // A purchase of the five goods from a supplier into the central store.
+    void buyGoods();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -41,6 +44,7 @@ private:
     QWidget *openChart();
     void saveGoodsEditor(QWidget *editor, const QString &name);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
+    void typeIntoCell(QAbstractItemView *grid, const QString &text);
 
     DayUser &m_user;
     QString m_folder;
