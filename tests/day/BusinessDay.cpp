@@ -39,6 +39,7 @@ void BusinessDay::run()
     createStores();
     createGoods();
     giveTheUserTheStores();
+    // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

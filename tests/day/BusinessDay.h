@@ -5,6 +5,7 @@
 #include <QString>
 
 class DBGridEh;
+class QAbstractItemView;
 class QWidget;
 
 // One business day of a new company, as its owner runs it: from the first
@@ -35,6 +36,8 @@ private:
     void createGoods();
     // The user's stores: both, picked one after the other, saved.
     void giveTheUserTheStores();
+    // A purchase of the five goods from a supplier into the central store.
+    void buyGoods();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -47,6 +50,7 @@ private:
     // Picks a row in the picker that the last key opened.
     void pickInPicker(const QString &text);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
+    void typeIntoCell(QAbstractItemView *grid, const QString &text);
 
     DayUser &m_user;
     QString m_folder;

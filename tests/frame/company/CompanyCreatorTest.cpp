@@ -127,8 +127,9 @@ TEST_P(CompanyCreatorTest, CreatesASeededCompanyAndListsIt)
     EXPECT_EQ(list.RecordCount(), 2);
 }
 
-// The first user's first invoice of every kind can be dated, posted and
-// settled; the new company has no store yet, so none is preset.
+// The first user's first invoice of every kind can be dated, name its
+// counterparty, count in both units, be posted and settled; the new company
+// has no store yet, so none is preset.
 TEST_P(CompanyCreatorTest, TheFirstUserStartsWithInvoicesThatAreDatedPostedAndSettled)
 {
     const QString id = place->freshId();
@@ -138,11 +139,13 @@ TEST_P(CompanyCreatorTest, TheFirstUserStartsWithInvoicesThatAreDatedPostedAndSe
     for (const int kind : {6, 7, 15, 16, 62, 72, 63, 73}) {
         SCOPED_TRACE(kind);
         const DataSet row = db->query(QStringLiteral("SELECT ChangeDate, SaveDoc4Work, ShowPayment, EditFeeUnit01, "
-                                                     "ShowDefaultStoreKeyNum, DefaultStoreKeyNum, ShowSeller "
-                                                     "FROM SettingWorkStuff WHERE IdUser = 1 AND ID_Input = :kind"),
+                                                     "ShowShakhesNameAcc, ShowUnit02, ShowDefaultStoreKeyNum, "
+                                                     "DefaultStoreKeyNum, ShowSeller FROM SettingWorkStuff "
+                                                     "WHERE IdUser = 1 AND ID_Input = :kind"),
                                       {{QStringLiteral("kind"), kind}});
         ASSERT_EQ(row.RecordCount(), 1);
-        for (const char *on : {"ChangeDate", "SaveDoc4Work", "ShowPayment", "EditFeeUnit01", "ShowDefaultStoreKeyNum"})
+        for (const char *on : {"ChangeDate", "SaveDoc4Work", "ShowPayment", "EditFeeUnit01", "ShowShakhesNameAcc",
+                               "ShowUnit02", "ShowDefaultStoreKeyNum"})
             EXPECT_EQ(row.value(QString::fromLatin1(on)).toInt(), 11) << on;
         EXPECT_EQ(row.value(QStringLiteral("DefaultStoreKeyNum")).toInt(), 0);
         EXPECT_EQ(row.value(QStringLiteral("ShowSeller")).toInt(), 0);

@@ -48,8 +48,9 @@ void InvoiceSettingDefaults::prepare(Database &db, int userId)
         row.insert(u"store"_s, store);
         row.insert(u"range"_s, kNoReportRange);
         db.exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ChangeDate, SaveDoc4Work, ShowPayment, "
-                  "EditFeeUnit01, ShowDefaultStoreKeyNum, DefaultStoreKeyNum, StartDay4Report) "
-                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :store, :range)"_s,
+                  "EditFeeUnit01, ShowShakhesNameAcc, ShowUnit02, ShowDefaultStoreKeyNum, DefaultStoreKeyNum, "
+                  "StartDay4Report) "
+                  "VALUES (:user, :kind, :yes, :yes, :yes, :yes, :yes, :yes, :yes, :store, :range)"_s,
                 row);
     }
 }

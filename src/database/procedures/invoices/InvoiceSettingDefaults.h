@@ -8,8 +8,9 @@ class Database;
 // the invoice settings form. A user without rows would read every switch as
 // off: no date field, no settlement on save. A new user starts instead with
 // an invoice that can be dated, priced, posted and settled: the date field,
-// the automatic voucher, the settlement dialog, an editable price, and the
-// store choice shown with the company's first store preset. A company
+// the counterparty's code and name, the automatic voucher, the settlement
+// dialog, an editable price, the second unit's column, and the store choice
+// shown with the company's first store preset. A company
 // without stores yet presets none, and the invoice form then offers the
 // store it lists. Rows the user already has are kept as they are.
 class InvoiceSettingDefaults
