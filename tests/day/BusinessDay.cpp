@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -146,7 +147,7 @@ void BusinessDay::createAccount(QWidget *chart, const QString &parent, const QSt
     });
     m_user.typeInto(m_user.child(editor, field), name);
     m_user.clickButton(editor, QStringLiteral("Bit_Save"));
-    m_user.waitUntil([editor] { return !editor->isVisible(); },
+    m_user.waitClosed(editor,
                      QStringLiteral("the account editor to close after saving «%1»").arg(name));
     if (!m_user.showsRow(grid, name))
         m_user.fail(QStringLiteral("the chart does not show the new account «%1»").arg(name));
@@ -204,7 +205,7 @@ void BusinessDay::openEveryNodeOfTheChart()
     m_user.beginStep(QStringLiteral("every node of the chart opened"));
     QWidget *chart = m_user.window(QStringLiteral("Form_CreateAcc_Tree"));
     m_user.clickButton(chart, QStringLiteral("Bit_Close"));
-    m_user.waitUntil([chart] { return !chart->isVisible(); }, QStringLiteral("the chart to close"));
+    m_user.waitClosed(chart, QStringLiteral("the chart to close"));
     chart = openChart();
     auto *grid = m_user.child<DBGridEh>(chart, QStringLiteral("DBGrid_Main"));
     openEveryNode(grid);
@@ -229,7 +230,7 @@ void BusinessDay::createStores()
         QWidget *editor = m_user.window(QStringLiteral("Form_CreateEdit_Store"));
         m_user.typeInto(m_user.child(editor, QStringLiteral("Ed_Name")), name);
         m_user.clickButton(editor, QStringLiteral("Bit_Save"));
-        m_user.waitUntil([editor] { return !editor->isVisible(); },
+        m_user.waitClosed(editor,
                          QStringLiteral("the store editor to close after saving «%1»").arg(name));
         m_user.waitUntil([grid, name] { return DayUser::hasRow(grid, name); },
                          QStringLiteral("the store «%1» in the list").arg(name));
@@ -246,12 +247,13 @@ void BusinessDay::createStores()
 void BusinessDay::saveGoodsEditor(QWidget *editor, const QString &name)
 {
     m_user.clickButton(editor, QStringLiteral("Bit_Run"));
+    // The editor is kept for the next item; it hides when it has saved.
     m_user.waitUntil([editor] { return !editor->isVisible() || QApplication::activeModalWidget() != editor; },
                      QStringLiteral("the goods editor to save «%1»").arg(name));
     const QString message = m_user.messageText();
     if (!message.isEmpty())
         m_user.fail(QStringLiteral("saving «%1» said: %2").arg(name, message));
-    m_user.waitUntil([editor] { return !editor->isVisible(); },
+    m_user.waitClosed(editor,
                      QStringLiteral("the goods editor to close after «%1»").arg(name));
 }
 
@@ -333,7 +335,7 @@ void BusinessDay::pickInPicker(const QString &text)
         m_user.fail(QStringLiteral("the picker %1 shows no list").arg(picker->objectName()));
     m_user.clickRow(list, text);
     m_user.press(Qt::Key_Return);
-    m_user.waitUntil([picker] { return !picker->isVisible(); }, QStringLiteral("the picker to close"));
+    m_user.waitClosed(picker, QStringLiteral("the picker to close"));
 }
 
 void BusinessDay::giveTheUserTheStores()

@@ -80,7 +80,7 @@ void BusinessDay::buyGoods()
     m_user.waitUntil([accounts] { return DayUser::hasRow(accounts, kSupplier); },
                      QStringLiteral("the supplier in the account picker"));
     m_user.press(Qt::Key_Return);
-    m_user.waitUntil([picker] { return !picker->isVisible(); }, QStringLiteral("the account picker to close"));
+    m_user.waitClosed(picker, QStringLiteral("the account picker to close"));
     auto *rows = m_user.child<QAbstractItemView>(host, QStringLiteral("DBGrid_Work"));
     QList<DayGoods> goods;
     for (const DayGoodsGroup &group : dayGoods())
@@ -95,7 +95,7 @@ void BusinessDay::buyGoods()
         m_user.waitUntil([goodsList, item] { return DayUser::hasRow(goodsList, item.name); },
                          QStringLiteral("«%1» in the goods picker").arg(item.name));
         m_user.press(Qt::Key_Return);
-        m_user.waitUntil([goodsPicker] { return !goodsPicker->isVisible(); },
+        m_user.waitClosed(goodsPicker,
                          QStringLiteral("the goods picker to close"));
         for (const qint64 figure : {qint64(packsBought(k)), qint64(unitsBought(k)), purchaseFee(item)}) {
             typeIntoCell(rows, QString::number(figure));

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <iostream>
@@ -152,14 +153,23 @@ void DayUser::waitUntil(const std::function<bool()> &test, const QString &what)
     }
 }
 
+void DayUser::waitClosed(QWidget *window, const QString &what)
+{
+    if (!m_windows.contains(window))
+        fail(QStringLiteral("waiting for a window the user never looked at: ") + what);
+    const QPointer<QWidget> guard = m_windows.value(window);
+    waitUntil([guard] { return !guard || !guard->isVisible(); }, what);
+}
+
 QWidget *DayUser::window(const QString &name)
 {
     QWidget *found = nullptr;
     waitUntil(
-        [&] {
+        [&, this] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (showing(w) && w->objectName() == name) {
                     found = w;
+                    m_windows.insert(w, QPointer<QWidget>(w));
                     return true;
                 }
             return false;
@@ -172,10 +182,13 @@ QWidget *DayUser::window(const QString &name)
 
 QWidget *DayUser::activeWindow()
 {
-    return look([]() -> QWidget * {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            return modal;
-        return QApplication::activeWindow();
+    return look([this]() -> QWidget * {
+        QWidget *active = QApplication::activeModalWidget();
+        if (!active)
+            active = QApplication::activeWindow();
+        if (active)
+            m_windows.insert(active, QPointer<QWidget>(active));
+        return active;
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -74,6 +76,9 @@ public:
     // what the screen shows when it does not within the step's time.
     void waitUntil(const std::function<bool()> &test, const QString &what);
 
+    // Waits until the window is closed: hidden, or deleted as it closed.
+    void waitClosed(QWidget *window, const QString &what);
+
     // A visible window of the program by object name (any top-level one).
     QWidget *window(const QString &name);
     // The window with the keyboard focus now (a modal one first).
@@ -129,4 +134,7 @@ private:
     QString m_step;
     std::chrono::milliseconds m_patience;
     std::atomic<quint64> m_idle{0};
+    // Every window the user has looked at, watched from the moment it was
+    // found, so that one deleted as it closed is known to be gone.
+    QHash<QWidget *, QPointer<QWidget>> m_windows;
 };
