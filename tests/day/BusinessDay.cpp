@@ -38,6 +38,9 @@ void BusinessDay::run()
     openEveryNodeOfTheChart();
     createStores();
     createGoods();
+    receiveCapitalInCash();
+    payRentFromTheBank();
+    findNoUnbalancedVoucher();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

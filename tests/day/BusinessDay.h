@@ -32,6 +32,12 @@ private:
     // Five goods items in two groups, made in the goods tree, with two
     // units each and their prices.
     void createGoods();
+    // The owner's capital paid into the cash box, a cash receipt.
+    void receiveCapitalInCash();
+    // The shop's rent paid from the bank, a bank payment.
+    void payRentFromTheBank();
+    // The list of vouchers out of balance is empty, and so say the books.
+    void findNoUnbalancedVoucher();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -41,6 +47,13 @@ private:
     QWidget *openChart();
     void saveGoodsEditor(QWidget *editor, const QString &name);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
+    // The cash or bank sheet window now on the screen.
+    QWidget *cashSheet();
+    void giveAccountAnIndex(const QString &name, int index);
+    void pickAccount(const QString &name);
+    void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
+    void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
+    void closeCashSheet(QWidget *sheet);
 
     DayUser &m_user;
     QString m_folder;
