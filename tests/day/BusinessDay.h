@@ -53,7 +53,7 @@ private:
     void pickAccount(const QString &name);
     void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
     void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
-    void closeCashSheet(QWidget *sheet);
+    void closeWindow(QWidget *window, const QString &button);
 
     DayUser &m_user;
     QString m_folder;

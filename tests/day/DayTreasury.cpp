@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,8 +88,7 @@ void BusinessDay::giveAccountAnIndex(const QString &name, int index)
         m_user.fail(u"saving the index of «%1» asked «%2»"_s.arg(name, question));
     m_user.waitUntil([editor] { return !editor->isVisible(); },
                      u"the account editor to close after giving «%1» its index"_s.arg(name));
-    m_user.clickButton(chart, u"Bit_Close"_s);
-    m_user.waitUntil([chart] { return !chart->isVisible(); }, u"the chart to close"_s);
+    closeWindow(chart, u"Bit_Close"_s);
     DayBooks books(m_folder, kCompanyId);
     if (books.number(u"SELECT shakhes FROM MainAcc WHERE nameacc = '%1'"_s.arg(name)) != index)
         m_user.fail(u"the books do not hold the index %1 of «%2»"_s.arg(index).arg(name));
@@ -155,10 +156,14 @@ void BusinessDay::checkSheetVoucher(int kind, const QString &debited, const QStr
         m_user.fail(u"the voucher %1 does not credit «%2» with %3"_s.arg(voucher).arg(credited).arg(amount));
 }
 
-void BusinessDay::closeCashSheet(QWidget *sheet)
+// Closes a window with its button; a window that disposes of itself once
+// closed is watched through a guard, never through a pointer left dangling.
+void BusinessDay::closeWindow(QWidget *window, const QString &button)
 {
-    m_user.clickButton(sheet, u"Bit_Exit"_s);
-    m_user.waitUntil([sheet] { return !sheet->isVisible(); }, u"the sheet to close"_s);
+    const QPointer<QWidget> closing(window);
+    const QString name = m_user.look([window] { return window->objectName(); });
+    m_user.clickButton(window, button);
+    m_user.waitUntil([closing] { return !closing || !closing->isVisible(); }, u"the window %1 to close"_s.arg(name));
 }
 
 void BusinessDay::receiveCapitalInCash()
@@ -170,7 +175,7 @@ void BusinessDay::receiveCapitalInCash()
     QWidget *sheet = cashSheet();
     enterCashSheet(sheet, u"صندوق فروشگاه"_s, u"سرمایه شریک اول"_s, kCapital);
     checkSheetVoucher(1101, u"صندوق فروشگاه"_s, u"سرمایه شریک اول"_s, kCapital);
-    closeCashSheet(sheet);
+    closeWindow(sheet, u"Bit_Exit"_s);
     // Alt+D on the main form opens the same sheet.
     m_user.bringToFront(mainForm());
     m_user.press(Qt::Key_D, Qt::AltModifier);
@@ -178,7 +183,7 @@ void BusinessDay::receiveCapitalInCash()
     const QString title = m_user.look([sheet] { return sheet->windowTitle(); });
     if (!title.startsWith(u"دریافت نقدی از"_s))
         m_user.fail(u"Alt+D opened «%1» instead of a cash receipt"_s.arg(title));
-    closeCashSheet(sheet);
+    closeWindow(sheet, u"Bit_Exit"_s);
     m_user.endStep();
 }
 
@@ -191,7 +196,7 @@ void BusinessDay::payRentFromTheBank()
     QWidget *sheet = cashSheet();
     enterCashSheet(sheet, u"بانک ملت جاری"_s, u"اجاره فروشگاه"_s, kRent);
     checkSheetVoucher(1152, u"اجاره فروشگاه"_s, u"بانک ملت جاری"_s, kRent);
-    closeCashSheet(sheet);
+    closeWindow(sheet, u"Bit_Exit"_s);
     m_user.endStep();
 }
 
@@ -201,6 +206,8 @@ void BusinessDay::findNoUnbalancedVoucher()
     m_user.menu(mainForm(), u"N_Up_4010200"_s);
     QWidget *list = m_user.window(u"Form_DocNoBalance"_s);
     auto *grid = m_user.child<QAbstractItemView>(list, u"DBGrid_Main"_s);
+    if (m_user.look([grid] { return grid->horizontalScrollBar()->maximum(); }) > 0)
+        m_user.fail(u"the list of vouchers out of balance is too narrow for its columns"_s);
     const int rows = m_user.look([grid] { return grid->model()->rowCount(); });
     if (rows != 0)
         m_user.fail(u"the list of vouchers out of balance shows %1 rows"_s.arg(rows));
