@@ -24,6 +24,8 @@ TForm_DocNoBalance::TForm_DocNoBalance(VoucherToolServices services, QWidget *pa
     setObjectName(u"Form_DocNoBalance"_s);
     setWindowTitle(u"سندهای بدون تراز"_s);
     buildUi();
+    // Wide enough for the five columns side by side.
+    resize(860, 560);
 }
 
 void TForm_DocNoBalance::buildUi()

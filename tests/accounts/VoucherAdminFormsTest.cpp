@@ -8,7 +8,9 @@
 #include "platform/widgets/DataGridModel.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -197,6 +199,20 @@ TEST_F(AdminForms, UnbalancedListEditsTheSourceOfAnAutomaticRow)
     EXPECT_FALSE(model->isExpanded(0));
     form.editCurrent();
     EXPECT_EQ(edited, QStringList{QStringLiteral("3/55/%1").arg(v)});
+}
+
+// The list opens wide enough to show its five columns side by side, and
+// within a small laptop's screen.
+TEST_F(AdminForms, TheUnbalancedListOpensWideEnoughForItsColumns)
+{
+    TForm_DocNoBalance form(services);
+    form.show();
+    QApplication::sendPostedEvents();
+    auto *grid = form.findChild<DBGridEh *>(QStringLiteral("DBGrid_Main"));
+    grid->doItemsLayout();
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << form.width();
+    EXPECT_LE(form.frameGeometry().width(), 1366);
+    EXPECT_LE(form.frameGeometry().height(), 768);
 }
 
 } // namespace

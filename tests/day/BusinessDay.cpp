@@ -41,6 +41,9 @@ void BusinessDay::run()
     createGoods();
     giveTheUserTheStores();
     // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
+    receiveCapitalInCash();
+    payRentFromTheBank();
+    findNoUnbalancedVoucher();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

@@ -38,6 +38,12 @@ private:
     void giveTheUserTheStores();
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
+    // The owner's capital paid into the cash box, a cash receipt.
+    void receiveCapitalInCash();
+    // The shop's rent paid from the bank, a bank payment.
+    void payRentFromTheBank();
+    // The list of vouchers out of balance is empty, and so say the books.
+    void findNoUnbalancedVoucher();
     void closeProgram();
     void findEverythingAfterRestart();
 
@@ -51,6 +57,13 @@ private:
     void pickInPicker(const QString &text);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
     void typeIntoCell(QAbstractItemView *grid, const QString &text);
+    // The cash or bank sheet window now on the screen.
+    QWidget *cashSheet();
+    void giveAccountAnIndex(const QString &name, int index);
+    void pickAccount(const QString &name);
+    void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
+    void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
+    void closeWindow(QWidget *window, const QString &button);
 
     DayUser &m_user;
     QString m_folder;

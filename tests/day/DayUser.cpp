@@ -153,6 +153,12 @@ void DayUser::waitUntil(const std::function<bool()> &test, const QString &what)
     }
 }
 
+void DayUser::watch(QWidget *window)
+{
+    // Made on the program's thread, where the window lives and dies.
+    look([this, window] { m_windows.insert(window, QPointer<QWidget>(window)); });
+}
+
 void DayUser::waitClosed(QWidget *window, const QString &what)
 {
     if (!m_windows.contains(window))

@@ -76,6 +76,8 @@ public:
     // what the screen shows when it does not within the step's time.
     void waitUntil(const std::function<bool()> &test, const QString &what);
 
+    // Watches a window from now on, so that its closing can be waited for.
+    void watch(QWidget *window);
     // Waits until the window is closed: hidden, or deleted as it closed.
     void waitClosed(QWidget *window, const QString &what);
 

@@ -15,6 +15,17 @@ namespace {
 
 const QColor kGroupHeaderColour(0xE4, 0xEA, 0xF2);
 
+// A number as typed into a number cell: without its grouping, in Latin
+// digits, and a whole number as a number. A table that read no rows knows no
+// field types, and would keep the typed text as it is.
+QVariant typedNumber(const QString &text)
+{
+    const QString plain = DisplayFormat::plainNumberText(text);
+    if (const std::optional<qint64> whole = DisplayFormat::parseInteger(plain))
+        return QVariant::fromValue<qint64>(*whole);
+    return plain;
+}
+
 } // namespace
 
 DataGridModel::DataGridModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -319,11 +330,8 @@ bool DataGridModel::setData(const QModelIndex &index, const QVariant &value, int
     const int field = fieldOf(index.column());
     if (role != Qt::EditRole || field < 0 || col.ReadOnly)
         return false;
-    // An amount column keeps numbers even over a field whose type the table
-    // could not learn (a new document read from no rows).
-    QVariant v = value;
-    if ((m_table->isNumericField(field) || col.isAmount()) && v.typeId() == QMetaType::QString)
-        v = DisplayFormat::plainNumberText(v.toString());
+    const QVariant v =
+        isNumericColumn(index.column()) && value.typeId() == QMetaType::QString ? typedNumber(value.toString()) : value;
     m_table->setRecNo(recNoAt(index.row()));
     try {
         m_table->setValue(m_table->fieldNames().at(field), v);

@@ -94,6 +94,33 @@ TEST_F(DataGridModelTest, FooterSumsAndCountsFollowEditsFiltersAndDeletes)
     EXPECT_EQ(model.footerText(kMande), QStringLiteral("23,700"));
 }
 
+// A table that read no rows knows no field types: an amount typed into its
+// first line is still a number, as the grid shows and sums it.
+TEST(DataGridModelTypingTest, AnAmountTypedIntoATableThatReadNoRowsIsANumber)
+{
+    MemoryTable lines;
+    lines.load(DataSet({QStringLiteral("AccDesc"), QStringLiteral("Fee")}));
+    DataGridModel model;
+    model.setColumns({column("AccDesc", "نام"), column("Fee", "مبلغ", GridColumn::Footer::Sum, "###,")});
+    model.setTable(&lines);
+    lines.Append();
+    lines.setValue(QStringLiteral("AccDesc"), QStringLiteral("سرمایه"));
+    lines.Post();
+
+    struct Typed
+    {
+        QString text;
+        qint64 fee;
+    };
+    for (const Typed &t : {Typed{QStringLiteral("500,000,000"), 500000000}, Typed{QStringLiteral("۱۲۰٬۰۰۰"), 120000},
+                           Typed{QStringLiteral("75"), 75}}) {
+        ASSERT_TRUE(model.setData(model.index(0, 1), t.text)) << t.text.toStdString();
+        lines.First();
+        EXPECT_EQ(MemoryTable::wholeNumberOf(lines.value(QStringLiteral("Fee"))), t.fee) << t.text.toStdString();
+        EXPECT_EQ(model.footerValue(1).toLongLong(), t.fee) << t.text.toStdString();
+    }
+}
+
 TEST_F(DataGridModelTest, FooterSumPastSixtyFourBitsShowsSoInsteadOfAWrappedFigure)
 {
     const qint64 max = std::numeric_limits<qint64>::max();
