@@ -68,13 +68,19 @@ TEST(BusinessDay, ANewCompanyRunsItsDayThroughTheMenus)
     });
 
     for (int start = 0; !done && start < 5; ++start) {
-        const std::unique_ptr<ProgramObjects> objects = ProgramStart::createGlobalForms(folder);
-        objects->mainForm().show();
-        ++user.starts;
-        QApplication::exec();
-        // A window the program leaves behind goes with it, unasked.
+        {
+            const std::unique_ptr<ProgramObjects> objects = ProgramStart::createGlobalForms(folder);
+            objects->mainForm().show();
+            ++user.starts;
+            QApplication::exec();
+        }
+        // A closed program's leftovers end with its process; here the next
+        // start shares the process, so the windows nothing owns any more
+        // (the program's objects are gone) go now.
         for (QWidget *w : QApplication::topLevelWidgets())
-            w->hide();
+            if (!w->parentWidget())
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     person.join();
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
