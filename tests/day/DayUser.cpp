@@ -276,11 +276,6 @@ void DayUser::clickCaption(QWidget *window, const QString &caption)
     click(button);
 }
 
-void DayUser::doubleClick(QWidget *widget, const QPoint &at)
-{
-    act([widget, at] { QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at); });
-}
-
 bool DayUser::hasRow(QAbstractItemView *view, const QString &text)
 {
     return view->model() && findCell(view->model(), text).isValid();

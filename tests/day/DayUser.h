@@ -100,7 +100,6 @@ public:
     void clickButton(QWidget *window, const QString &name);
     // The button whose text starts with caption (a message box's answers).
     void clickCaption(QWidget *window, const QString &caption);
-    void doubleClick(QWidget *widget, const QPoint &at);
     // Clicks the row of a grid, list or tree that shows text in one of its
     // cells, scrolled into view first; fails when no row shows it.
     void clickRow(QAbstractItemView *view, const QString &text);

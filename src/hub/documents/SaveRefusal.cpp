@@ -20,6 +20,13 @@ QString SaveRefusal::noTafsili()
     return u"حساب تفصیل انتخاب نشده است"_s;
 }
 
+QString SaveRefusal::ofDocument(bool connected, bool rowsOpen)
+{
+    if (!connected)
+        return noConnection();
+    return rowsOpen ? QString() : noRows();
+}
+
 QString SaveRefusal::noRows()
 {
     return u"هیچ ردیفی برای ذخیره وارد نشده است"_s;

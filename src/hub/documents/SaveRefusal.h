@@ -18,6 +18,10 @@ public:
     // No row is complete enough to be stored.
     static QString noRows();
 
+    // The refusal of a document without its connection or without its rows,
+    // in that order; empty when it has both.
+    static QString ofDocument(bool connected, bool rowsOpen);
+
     // The error box with the refusal (caption "خطا", button "بازگشت").
     static void tell(const ServicePrompts &prompts, const QString &text);
 };

@@ -959,12 +959,9 @@ bool CashSheetForm::formKey(const QKeyEvent &event)
 
 bool CashSheetForm::save()
 {
-    if (!ensureContext()) {
-        tell(SaveRefusal::noConnection());
-        return false;
-    }
-    if (!m_table.Active()) {
-        tell(SaveRefusal::noRows());
+    const bool connected = ensureContext();
+    if (const QString refusal = SaveRefusal::ofDocument(connected, connected && m_table.Active()); !refusal.isEmpty()) {
+        tell(refusal);
         return false;
     }
     m_header.kind = Id_InputDoc;

@@ -757,12 +757,9 @@ bool ChequeEntryForm::detailHeaderEvent(QObject *watched, QEvent *event)
 
 bool ChequeEntryForm::readyToSave()
 {
-    if (!ensureContext()) {
-        tell(SaveRefusal::noConnection());
-        return false;
-    }
-    if (!m_table.Active()) {
-        tell(SaveRefusal::noRows());
+    const bool connected = ensureContext();
+    if (const QString refusal = SaveRefusal::ofDocument(connected, connected && m_table.Active()); !refusal.isEmpty()) {
+        tell(refusal);
         return false;
     }
     const bool chosen = m_detail ? m_detailHeader->account() != 0 : !emptyOrZero(Ed_IdAcc) && !emptyOrZero(Ed_Shakh);
