@@ -43,6 +43,11 @@ void BusinessDay::run()
     // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
     receiveCapitalInCash();
     payRentFromTheBank();
+    // cheques
+    receiveChequeFromCustomer();
+    collectTheChequeThroughTheBank();
+    bounceASecondCheque();
+    payASupplierByCheque();
     findNoUnbalancedVoucher();
     closeProgram();
     findEverythingAfterRestart();

@@ -42,6 +42,16 @@ private:
     void receiveCapitalInCash();
     // The shop's rent paid from the bank, a bank payment.
     void payRentFromTheBank();
+    // A customer's cheque received; the accounts the cheques move through
+    // are made and bound to their roles first.
+    void receiveChequeFromCustomer();
+    // That cheque sent to the bank for collection, then collected.
+    void collectTheChequeThroughTheBank();
+    // A second cheque received, sent for collection and bounced.
+    void bounceASecondCheque();
+    // A cheque book for the bank, a cheque from it paid to a supplier and
+    // passed by the bank.
+    void payASupplierByCheque();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void closeProgram();
@@ -64,6 +74,18 @@ private:
     void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
     void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
     void closeWindow(QWidget *window, const QString &button);
+    QWidget *numberedWindow(const QString &prefix);
+    void clickCell(DBGridEh *grid, int row, const QString &field);
+    qint64 balanceOf(const QString &account);
+    void checkCheque(const QString &number, int status, const QString &holder);
+    void bindRole(QWidget *settings, const QString &role, const QString &account);
+    void setUpChequeAccounts();
+    void enterReceivedCheque(const QString &number, const QString &bank, qint64 amount);
+    void pickCheque(const QString &number);
+    void operateOnCheque(const QString &menuItem, const QString &window, const QString &radio,
+                         const QString &account, const QString &number);
+    void defineChequeBook();
+    void issueChequeToSupplier();
 
     DayUser &m_user;
     QString m_folder;

@@ -579,6 +579,11 @@ void DBGridEh::followTable(int row)
 
 void DBGridEh::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // The delegate ends an Enter's edit late, through the event loop; an
+    // editor the form has posted in between is closed already, and its late
+    // end moves the cursor nowhere.
+    if (state() != EditingState)
+        return;
     QTableView::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::SubmitModelCache)   // Enter ended the edit
         moveToNextCell();

@@ -503,8 +503,11 @@ void ChequeEntryForm::refreshAlphaFee()
 
 // The row being typed is posted before the keys that leave it; a value the
 // row cannot hold is told and the row stays in editing.
+// The cell being typed is posted first: Enter reaches the entry's keys
+// before the cell's editor has handed its text to the row.
 bool ChequeEntryForm::postRow()
 {
+    DBGrid_Work->postEditor();
     return postEditedRow(m_table, [this](const QString &text) { tell(text); });
 }
 
@@ -528,6 +531,13 @@ bool ChequeEntryForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (extraEvent(watched, event))
         return true;
+    // A click in the account's index or name opens its picker, as a key
+    // would, with no search text.
+    if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+        if (!accountLocked())
+            pickAccount(QString());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

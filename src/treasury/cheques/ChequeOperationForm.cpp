@@ -5,6 +5,7 @@
 #include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/AlphaFeeText.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HeaderAccountLookup.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/SaveRefusal.h"
 #include "hub/lookups/HubLookups.h"
@@ -409,6 +410,8 @@ void ChequeOperationForm::stored(qint64 operationId)
 void ChequeOperationForm::pickAccount(const QString &keyText)
 {
     AccountHub::PickRequest request = accountRequest();
+    // The operation gives its sub-account switch; the picker lists by it.
+    request.subAcc = HeaderAccountLookup::subAccViewOf(request.subAcc);
     request.left = x();
     request.top = y();
     request.visible = 1;
@@ -441,6 +444,13 @@ bool ChequeOperationForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_gridView && event->type() == QEvent::FocusOut) {
         postRow();
         refreshCount();
+    }
+    // A click in the account's index or name opens its picker, as a key
+    // would, with no search text.
+    if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+        if (Panel_Acc->isEnabled())
+            pickAccount(QString());
+        return false;
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

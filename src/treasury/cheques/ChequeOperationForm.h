@@ -96,6 +96,8 @@ protected:
     virtual bool acceptsPicked(const DataSet &) const { return true; }
     // After cheques were added or removed.
     virtual void linesChanged() {}
+    // The account lookup of the operation; its subAcc is the sub-account
+    // switch of the lookup (0, 1 or 2), not yet the picker's filter.
     virtual AccountHub::PickRequest accountRequest() const = 0;
     virtual void completeHeader(ChequeOperationHeader &) const {}
     virtual void gridEnter() = 0;

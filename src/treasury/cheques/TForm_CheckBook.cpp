@@ -1,6 +1,7 @@
 #include "treasury/cheques/TForm_CheckBook.h"
 
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/HeaderAccountLookup.h"
 #include "treasury/cheques/ChequeAccountTools.h"
 #include "treasury/cheques/ChequeFormControls.h"
 
@@ -97,7 +98,7 @@ void TForm_CheckBook::pickBank(const QString &keyText)
     AccountHub::PickRequest request;
     request.left = x();
     request.top = y();
-    request.subAcc = kBankLookup;
+    request.subAcc = HeaderAccountLookup::subAccViewOf(kBankLookup);
     request.visible = 1;
     request.keyText = keyText;
     m_hub.PRO_Views_Acc(request);
@@ -107,6 +108,12 @@ void TForm_CheckBook::pickBank(const QString &keyText)
 
 bool TForm_CheckBook::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click in the bank's index or name opens the bank picker, as a key
+    // would, with no search text.
+    if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+        pickBank(QString());
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == Ed_Shakh || watched == Ed_Name)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (m_account->ctrlKey(*key))
