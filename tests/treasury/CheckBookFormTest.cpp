@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -118,6 +119,18 @@ TEST_P(CheckBookFormTest, VoidsReactivatesAndDeletesTheSelectedLeafWithinTheRigh
     ASSERT_EQ(book->rows().RecordCount(), 1);
     book->rows().First();
     EXPECT_EQ(book->rows().value(u"SerialCheck"_s).toString(), u"200"_s);
+}
+
+// A click in the bank's name opens the account picker over every account,
+// as a key there would.
+TEST_P(CheckBookFormTest, AClickInTheBankOpensTheBankPicker)
+{
+    QList<AccountHub::PickRequest> asked;
+    hub->setPickers([&asked](const AccountHub::PickRequest &r) { asked << r; }, nullptr, nullptr);
+    book->show();
+    QTest::mouseClick(control<QLineEdit>("Ed_Name"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().subAcc, 0);
 }
 
 VARDA_ON_BOTH_ENGINES(CheckBookFormTest);

@@ -3,9 +3,11 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "support/TypePersian.h"
 #include "treasury/cheques/TFrm_InpChek.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -353,6 +355,42 @@ TEST_P(InpChekFormTest, EnterPostsTheRowAndFormKeysRestOverTheBankNames)
     ASSERT_TRUE(on<QWidget>(u"Panel_TmpDesc"_s)->isVisible());
     QTest::keyClick(entry.get(), Qt::Key_F5);
     EXPECT_EQ(count(u"MainChek"_s, u"1 = 1"_s), 0) << "F5 does not save while the list shows";
+}
+
+// The payer is picked with a click in its name; the row is typed cell by
+// cell, Enter taking each typed value and going on to the next cell.
+TEST_P(InpChekFormTest, APayerClickedAndARowTypedWithEnter)
+{
+    int asked = 0;
+    hub->setPickers([&asked](const AccountHub::PickRequest &) { ++asked; }, nullptr, nullptr);
+    entry->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry.get()));
+    on<QPushButton>(u"Bit_New"_s)->click();
+    QTest::mouseClick(on<QLineEdit>(u"Ed_Name"_s), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+
+    auto *grid = on<DBGridEh>(u"DBGrid_Work"_s);
+    grid->setFocus();
+    grid->setCurrentField(u"WorkDate"_s);
+    const struct
+    {
+        QString typed;
+        QString field;
+        QString next;
+    } cells[] = {{u"1403/08/01"_s, u"WorkDate"_s, u"AccDesc"_s},
+                 {u"ملت"_s, u"AccDesc"_s, u"ChekNumber"_s},
+                 {u"556677"_s, u"ChekNumber"_s, u"ChekAccNumber"_s},
+                 {u"2500000"_s, u"Fee"_s, u"SayyadNum"_s}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.field.toStdString());
+        grid->setCurrentField(c.field);
+        typePersian(grid, c.typed.left(1));
+        typePersian(QApplication::focusWidget(), c.typed.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->currentFieldName(), c.next);
+        EXPECT_EQ(entry->rows().value(c.field).toString().remove(u','), c.typed);
+    }
 }
 
 VARDA_ON_BOTH_ENGINES(InpChekFormTest);

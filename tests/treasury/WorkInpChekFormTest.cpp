@@ -171,6 +171,29 @@ TEST_P(WorkInpChekFormTest, GridKeysMoveOnOrPickAndGoBackToTheAccount)
     EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("Ed_Shakh"));
 }
 
+// A click in the account's name opens the account picker: for a bank that
+// takes the cheques to collection every account, else the accounts that
+// documents post to.
+TEST_P(WorkInpChekFormTest, AClickInTheAccountOpensThePickerOfTheOperation)
+{
+    QList<AccountHub::PickRequest> asked;
+    hub->setPickers([&asked](const AccountHub::PickRequest &r) { asked << r; }, nullptr, nullptr);
+    form->show();
+    const struct
+    {
+        const char *radio;
+        quint16 listed;   // the picker's sub-account filter: 0 every account, 1 final ones
+    } cases[] = {{"Radio_Cash", 1}, {"Radio_ToWork", 0}, {"Radio_Sale", 1}, {"Radio_CashWorked", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.radio);
+        child<QRadioButton>(c.radio)->click();
+        asked.clear();
+        QTest::mouseClick(child<QLineEdit>("Ed_Name"), Qt::LeftButton);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.first().subAcc, c.listed);
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(WorkInpChekFormTest);
 
 } // namespace

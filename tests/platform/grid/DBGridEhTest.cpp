@@ -8,6 +8,7 @@
 #include "support/TypePersian.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QScrollBar>
@@ -90,6 +91,39 @@ TEST_F(DBGridEhTest, AmountCellsEditWithoutSeparatorsAndEnterMovesOn)
     EXPECT_EQ(table.FieldByName(QStringLiteral("Mande")).AsLargeInt(), 1300000);
     EXPECT_EQ(table.UpdateStatus(), MemoryTable::RowState::Modified);
     EXPECT_EQ(grid.footerText(QStringLiteral("Mande")), QStringLiteral("18,800,000"));
+}
+
+// A form that walks the row itself posts the cell on Enter and moves the
+// cursor; the editor's own end of the edit comes later and moves nothing.
+TEST_F(DBGridEhTest, EnterACellPostedByItsFormMovesOnlyWhereTheFormSays)
+{
+    struct FormKeys : QObject
+    {
+        DBGridEh *grid = nullptr;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Return)
+                return false;
+            grid->postEditor();
+            grid->setCurrentField(QStringLiteral("Tick"));
+            return true;
+        }
+    } form;
+    form.grid = &grid;
+    grid.installEventFilter(&form);
+    grid.setFocus();
+    grid.setCurrentIndex(cell(1, "NameAcc"));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("Bank"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex(), cell(1, "Tick"));
+    table.setRecNo(2);
+    EXPECT_EQ(table.FieldByName(QStringLiteral("NameAcc")).AsString(), QStringLiteral("Bank"));
 }
 
 TEST_F(DBGridEhTest, AmountsShowTheirThousandsWhileTypedWhenTheFormAsks)
