@@ -253,12 +253,8 @@ void BusinessDay::operateOnCheque(const QString &menuItem, const QString &window
     });
     if (!grid)
         m_user.fail(u"the operation form shows no grid of cheques"_s);
-    m_user.bringToFront(form);
-    m_user.act([grid] {
-        const QModelIndex cell = grid->model()->index(0, 1);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
-    });
-    m_user.waitUntil([grid] { return grid->hasFocus(); }, u"the operation's grid"_s);
+    // Enter on the empty number of the grid's row opens the cheque picker.
+    clickCell(grid, 0, u"ChekNumber"_s);
     m_user.press(Qt::Key_Return);
     pickCheque(number);
     m_user.waitUntil([grid, number] { return DayUser::hasRow(grid, number); },

@@ -32,19 +32,7 @@ QString accountOf(const QString &name)
 
 QWidget *BusinessDay::cashSheet()
 {
-    QWidget *found = nullptr;
-    m_user.waitUntil(
-        [&found] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->objectName().startsWith(kSheetWindow)) {
-                    found = w;
-                    return true;
-                }
-            return false;
-        },
-        u"a cash or bank sheet"_s);
-    m_user.waitIdle();
-    return found;
+    return numberedWindow(kSheetWindow);
 }
 
 // Picks the account in the account picker the sheet has opened: its name
