@@ -17,10 +17,6 @@ qint64 narrowed(WideInteger::Wide value)
     return Money::require(WideInteger::narrow(value));
 }
 
-} // namespace
-
-namespace {
-
 constexpr auto kAverageRounding = Rounding::Rule::HalfAwayFromZero;
 
 } // namespace

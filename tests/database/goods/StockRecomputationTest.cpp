@@ -73,11 +73,12 @@ TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
 // A count brings a surplus in and takes a shortage out, both at the row's
 // fee (a shortage dearer than the average lowers the average of what
 // remains); a transfer takes its source row out and brings its destination
-// row (SellerCent 99) in.
+// row (SellerCent 99) in. A count's value is rounded to the even rial, as
+// its voucher's rows are.
 TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
 {
     ledger->document(7, QStringLiteral("1403/02/01"), {{kRice, 4, 2500}});
-    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 4000}, {kOil, 3, 700}});
+    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 4000}, {kOil, 3, 700}, {kTea, 0.5, 5}});
     ledger->document(607706, QStringLiteral("1403/02/03"), {{kRice, 2, 2500}, {kOil, 2, 2500, 99}});
     ledger->repostAll();
     const auto valueOn = [this](qint64 goods, const char *date, const char *column) {
@@ -88,6 +89,7 @@ TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
     };
     EXPECT_EQ(valueOn(kRice, "1403/02/02", "OutRowFee"), 4000);
     EXPECT_EQ(valueOn(kOil, "1403/02/02", "InpRowFee"), 2100);
+    EXPECT_EQ(valueOn(kTea, "1403/02/02", "InpRowFee"), 2);   // 2.5
     // 6,000 rials for 3 left: the transfer takes 4,000 out, 2,000 remain.
     EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2000.0));
     EXPECT_EQ(ledger->now(kOil).first, 5.0);
