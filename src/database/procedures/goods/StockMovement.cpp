@@ -96,7 +96,10 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     const qint64 second = MovingAverageCost::quantityOf(counted ? std::fabs(quantity02) : quantity02);
     m.quantity02 = m.isReceipt() ? second : -second;
     // The fee keeps its decimals: quantity × fee is rounded once, as a whole.
-    m.ownFee = MovingAverageCost::feeOf(fee);
+    // A movement at the average or at a given value has no cost of its own,
+    // whatever price its row was sold or moved at.
+    const bool ownCost = m.cost == Cost::ReceiptAtOwnFee || m.cost == Cost::IssueAtOwnFee;
+    m.ownFee = ownCost ? MovingAverageCost::feeOf(fee) : 0;
     if (m.cost == Cost::ReceiptAtGivenValue) {
         m.pairedRow = pairedRow;
         m.givenValue = givenValue;

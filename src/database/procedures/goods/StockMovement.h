@@ -30,7 +30,7 @@ struct StockMovement
     qint64 quantity = 0;     // unit 1, positive
     qint64 quantity02 = 0;   // unit 2, signed: + in, − out
     qint64 ownFee = 0;       // the fee of a movement that carries its own, in
-                             // ten-thousandths of a rial
+                             // ten-thousandths of a rial; 0 for the others
     // A transfer's destination row: the id of its source row, and the value
     // that row left at when it was last walked (its goods may be another).
     qint64 pairedRow = 0;
