@@ -1,8 +1,10 @@
 #include "goods/GoodsBulkEdit.h"
 
+#include "goods/GoodsCodeScheme.h"
 #include "hub/stock/StockServices.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/CompanyConnection.h"
+#include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +46,20 @@ bool GoodsBulkEdit::maySave() const
     return m_rights.PRO_GetStatusOneCol_OfTableK(m_user(), StockServices::kRightsColumn, kEditRight) == 1;
 }
 
+void GoodsBulkEdit::requireCodeInRange(const MemoryTable::Change &c)
+{
+    // The multi-store tree (no store key) bounds no codes, as its editor.
+    const quint16 store = quint16(MemoryTable::wholeNumberOf(c.oldValue(u"StoreKeyNum"_s)));
+    if (store == 0)
+        return;
+    const int level = int(MemoryTable::wholeNumberOf(c.oldValue(u"Lv_Stuff"_s)));
+    const qint64 code = MemoryTable::wholeNumberOf(c.newValue(u"code"_s));
+    const auto stored = [&c](const QString &field) { return quint32(MemoryTable::wholeNumberOf(c.oldValue(field))); };
+    if (code < 0 || code > qint64(GoodsCodeScheme::kLastStoredCode)
+        || !GoodsCodeScheme::acceptsCode(level, store, stored(u"ParentCode"_s), stored(u"code"_s), quint32(code)))
+        throw DbError(GoodsCodeScheme::outOfRangeText(level) + u": "_s + QString::number(code));
+}
+
 bool GoodsBulkEdit::save(MemoryTable &rows, CompanyConnection &company) const
 {
     if (!maySave())
@@ -54,6 +70,7 @@ bool GoodsBulkEdit::save(MemoryTable &rows, CompanyConnection &company) const
         // The list makes and removes no goods: only changed rows are written.
         if (c.state != MemoryTable::RowState::Modified)
             return;
+        requireCodeInRange(c);
         ProcParams params{{u"@id"_s, c.oldValue(u"id"_s)}};
         for (const char *field :
              {"Shakhes", "name", "code", "ID_StuffService", "VisableRow", "Desc01", "Desc02", "Desc03"})

@@ -12,9 +12,11 @@ class RightsSource;
 // The bulk edit of goods without a screen: the coded columns set with their
 // texts, and the save of the cached edits of names, codes, index codes,
 // kinds, states and descriptions. Saving changes goods, so it needs the
-// edit right of StrWorkStuff; without it nothing is written. Every row goes
-// in one transaction: a row the database refuses leaves the database and
-// the grid's edits as they were.
+// edit right of StrWorkStuff; without it nothing is written. A changed code
+// of a node of the one-store tree must lie in its place's range, by the
+// goods editor's own rule (GoodsCodeScheme::acceptsCode). Every row goes
+// in one transaction: a row refused here or by the database leaves the
+// database and the grid's edits as they were.
 class GoodsBulkEdit
 {
 public:
@@ -30,10 +32,12 @@ public:
     static QString visableRowText(int value);
 
     bool maySave() const;
-    // False without the edit right; throws when the database refuses a row.
+    // False without the edit right; throws when a row is refused.
     bool save(MemoryTable &rows, CompanyConnection &company) const;
 
 private:
+    // Throws DbError, naming the code, when a changed code leaves its range.
+    static void requireCodeInRange(const MemoryTable::Change &change);
     static void setCoded(MemoryTable &rows, const QString &field, const QString &textField, int value,
                          const QString &text);
 

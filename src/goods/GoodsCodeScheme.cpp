@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 quint32 GoodsCodeScheme::firstChild(quint32 parentCode, int level)
 {
     const quint64 first = quint64(parentCode) * (level == 2 ? 1000 : 10) + 1;
@@ -70,4 +72,18 @@ bool GoodsCodeScheme::fitsStore(quint16 storeKey, quint32 code)
 bool GoodsCodeScheme::fitsUnder(quint32 parentCode, int level, quint32 code)
 {
     return parentCode > 0 && code > childBase(parentCode, level) && code <= lastChild(parentCode, level);
+}
+
+bool GoodsCodeScheme::acceptsCode(int level, quint16 storeKey, quint32 parentCode, quint32 storedCode, quint32 code)
+{
+    if (storedCode > 0 && code == storedCode)
+        return true;
+    return level <= 1 ? fitsStore(storeKey, code) : fitsUnder(parentCode, level, code);
+}
+
+QString GoodsCodeScheme::outOfRangeText(int level)
+{
+    // A code past its range would read as another store's or parent's.
+    return level <= 1 ? u"کد سرگروه باید در محدوده کدهای انبار انتخاب شده باشد"_s
+                      : u"کد کالا خارج از محدوده کدهای سرگروه آن است"_s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -51,6 +52,14 @@ public:
     // head inside its store's range, a child inside its parent's range.
     static bool fitsStore(quint16 storeKey, quint32 code);
     static bool fitsUnder(quint32 parentCode, int level, quint32 code);
+    // Whether a node of the one-store tree may be saved with a code, for
+    // every place that writes one: a code kept as it was stored (storedCode,
+    // 0 for a new node) stays, whatever range it was made in; any other
+    // must fit its place, a group head (level 1) its store's range, a node
+    // below its parent's.
+    static bool acceptsCode(int level, quint16 storeKey, quint32 parentCode, quint32 storedCode, quint32 code);
+    // What the user is told when acceptsCode refuses a code at a level.
+    static QString outOfRangeText(int level);
 
 private:
     static quint32 firstFree(quint64 from, quint64 last, const CodeInUse &inUse);

@@ -960,10 +960,7 @@ void GoodsEditorDialog::tellFailure(GoodsEditorWork::Failure failure)
         return;
     }
     if (failure == GoodsEditorWork::Failure::CodeOutOfRange) {
-        // A code past its range would read as another store's or parent's.
-        prompts.tell(groupHead() ? u"کد سرگروه باید در محدوده کدهای انبار انتخاب شده باشد"_s
-                                 : u"کد کالا خارج از محدوده کدهای سرگروه آن است"_s,
-                     kErrorCaption, kBack, mtError);
+        prompts.tell(GoodsCodeScheme::outOfRangeText(groupHead() ? 1 : 2), kErrorCaption, kBack, mtError);
         return;
     }
     if (failure == GoodsEditorWork::Failure::FractionalPrice) {

@@ -167,12 +167,10 @@ GoodsEditorWork::Failure GoodsEditorWork::refusalBeforeWriting(const TInsEditStu
     if (level >= 2 && !openingPriceOf(entry.openingPrice))
         return Failure::FractionalPrice;
     const quint32 code = quint32(integerText(entry.code).toULongLong());
-    // A code kept as it was loaded stays, whatever range it was made in.
-    if (!work.NewStuff && code == entry.storedCode)
-        return Failure::None;
-    const bool fits = level <= 1 ? GoodsCodeScheme::fitsStore(entry.storeKey, code)
-                                 : GoodsCodeScheme::fitsUnder(parentCodeOf(entry.parentId), level, code);
-    return fits ? Failure::None : Failure::CodeOutOfRange;
+    const quint32 storedCode = work.NewStuff ? 0 : entry.storedCode;
+    const quint32 parentCode = level <= 1 || code == storedCode ? 0 : parentCodeOf(entry.parentId);
+    return GoodsCodeScheme::acceptsCode(level, entry.storeKey, parentCode, storedCode, code) ? Failure::None
+                                                                                             : Failure::CodeOutOfRange;
 }
 
 GoodsEditorWork::Outcome GoodsEditorWork::save(const TInsEditStuff &work, int level, const GoodsNodeEntry &entry,

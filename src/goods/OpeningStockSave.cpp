@@ -56,19 +56,21 @@ OpeningStockSave::Outcome OpeningStockSave::saveInTransaction(const Request &r)
     if (r.rows->state() == MemoryTable::State::Edit)
         r.rows->Post();
     r.rows->ApplyUpdates(m_ctx.db, writer(m_ctx.caller, int(m_ctx.app.YearsID)));
-    Outcome outcome = Outcome::FiguresOnly;
     if (r.rows->IsEmpty()) {
-        outcome = Outcome::NoRows;
-    } else if (r.postVoucher && r.accountId <= 0) {
-        outcome = Outcome::NoAccount;
-    } else {
-        recomputeStock(r);
-        if (r.postVoucher) {
-            postTotal(r);
-            outcome = Outcome::Posted;
-        }
-        DocumentServices(m_ctx).PRO_UpDateRemainStuff(0, kFirstDate, kLastDate, 0, 0, 1);
+        tx.commit();
+        return Outcome::NoRows;
     }
+    // Stock and kardex follow the saved figures whether or not there is an
+    // account to post their total to.
+    recomputeStock(r);
+    Outcome outcome = Outcome::FiguresOnly;
+    if (r.postVoucher && r.accountId <= 0) {
+        outcome = Outcome::NoAccount;
+    } else if (r.postVoucher) {
+        postTotal(r);
+        outcome = Outcome::Posted;
+    }
+    DocumentServices(m_ctx).PRO_UpDateRemainStuff(0, kFirstDate, kLastDate, 0, 0, 1);
     tx.commit();
     return outcome;
 }

@@ -39,7 +39,7 @@ public:
     enum class Outcome {
         Posted,          // figures saved, stock recomputed, voucher row written
         FiguresOnly,     // show mode without the voucher: figures and stock saved
-        NoAccount,       // figures saved; no inventory account to post to
+        NoAccount,       // figures and stock saved; no inventory account to post to
         NoRows           // nothing to post
     };
 

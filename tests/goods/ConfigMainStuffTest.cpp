@@ -108,6 +108,45 @@ TEST_P(ConfigMainStuffTest, ARefusedRowKeepsEveryEdit)
     EXPECT_EQ(form->rows().value(u"name"_s).toString(), u"چای سبز"_s);
 }
 
+// A changed code must lie where the goods editor would take it: a group
+// head in its store's range, an item in its parent's; a code kept as it was
+// stored stays. A code out of range refuses the save and keeps the edits.
+TEST_P(ConfigMainStuffTest, ChangedCodesKeepToTheirRange)
+{
+    const qint64 stray = node(u"نبات"_s, 555, group, 2);
+    form->useStore(1);
+    const struct
+    {
+        const char *what;
+        const qint64 *node;
+        qint64 code;
+        bool saved;
+    } cases[] = {
+        {"an item inside its group", &tea, 101009, true},
+        {"an item under another group", &tea, 102001, false},
+        {"an item at its group's own level", &coffee, 199, false},
+        {"a group inside its store", &group, 150, true},
+        {"a group in another store's range", &group, 201, false},
+        {"a stored code out of range, kept", &stray, 555, true},
+    };
+    for (const auto &c : cases) {
+        MemoryTable &rows = form->rows();
+        ASSERT_TRUE(rows.Locate(u"id"_s, *c.node)) << c.what;
+        rows.Edit();
+        rows.setValue(u"code"_s, c.code);
+        rows.setValue(u"Desc01"_s, QString::fromLatin1(c.what));
+        rows.Post();
+        const qsizetype before = reports.size();
+        form->Bit_SaveClick();
+        const qint64 stored = scalar(u"SELECT code FROM MainStuff WHERE id = :id"_s, {{u"id"_s, *c.node}});
+        EXPECT_EQ(stored == c.code, c.saved) << c.what;
+        EXPECT_EQ(reports.size(), before + (c.saved ? 0 : 1)) << c.what;
+        EXPECT_EQ(form->rows().UpdatesPending(), !c.saved) << c.what;
+        if (!c.saved)
+            form->loadRows();   // the refused edit is dropped for the next case
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(ConfigMainStuffTest);
 
 } // namespace

@@ -146,6 +146,29 @@ TEST_P(KardexProceduresTest, RunningValuesAgreeWithTheStoredAverages)
     expectRunningValuesAsStored(coffee, kCoffee, u"1403/01/01"_s);
 }
 
+// A sales return comes back at the running average, the value its
+// cost-of-goods pair posts, not at the price it was sold at: its row shows
+// that average as its unit cost, and quantity × that cost as its value.
+TEST_P(KardexProceduresTest, ASalesReturnComesBackAtTheAverageNotItsPrice)
+{
+    ledger->document(7, u"1403/01/13"_s, {{kTea, 4, 500}});
+    ledger->document(15, u"1403/01/14"_s, {{kTea, 2, 7777}});
+    ledger->repostAll();
+    const DataSet shown = KardexRunningValues::withFigures(kardex(kTea, u"1403/01/14"_s, KardexCall::kWithBalance));
+    ASSERT_EQ(shown.RecordCount(), 2);
+    const QVariantList returned = shown.allRows().at(1);
+    const auto cell = [&shown, &returned](const QString &column) {
+        return returned.at(shown.fieldNames().indexOf(column)).toDouble();
+    };
+    EXPECT_EQ(int(cell(u"ID_Input"_s)), 15);
+    // 5 at 2,000 before it (the return of the 12th came back at zero stock).
+    EXPECT_DOUBLE_EQ(cell(u"InpFee"_s), 400);
+    EXPECT_DOUBLE_EQ(cell(u"InpRowFee"_s), 800);
+    EXPECT_DOUBLE_EQ(cell(u"RemainRowFee"_s), 2800);
+    EXPECT_DOUBLE_EQ(cell(u"AvgFee"_s), 400);
+    expectRunningValuesAsStored(kardex(kTea, u"1403/01/01"_s, KardexCall::kWithoutBalance), kTea, u"1403/01/01"_s);
+}
+
 // Rows carry their document, kind name, store and goods; a call without the
 // program's fixed number answers nothing.
 TEST_P(KardexProceduresTest, RowsNameTheirDocumentsAndOnlyTheProgramGetsThem)

@@ -8,12 +8,22 @@ using Facts = KardexRunningValues::Facts;
 
 constexpr int kSale = 6;
 constexpr int kPurchase = 7;
+constexpr int kSalesReturn = 15;
 constexpr int kPurchaseReturn = 16;
+constexpr int kProduction = 67002;
+constexpr int kPostingStoreReceipt = 601722;
+constexpr int kOwnFeeIn = 1;    // CostRule of a made row
+constexpr int kOwnFeeOut = 4;   // CostRule of a consumed component
 constexpr int kGiven = 5;   // CostRule of a balance brought forward or a transfer's destination
 
 Facts receipt(double quantity, double fee) { return {kPurchase, quantity, 0, fee, 0, 0, 0}; }
 Facts sale(double quantity) { return {kSale, 0, quantity, 0, 9999, 0, 0}; }
 Facts purchaseReturn(double quantity, double fee) { return {kPurchaseReturn, 0, quantity, 0, fee, 0, 0}; }
+// Rows whose price is no cost: they come back at the average.
+Facts salesReturn(double quantity, double price) { return {kSalesReturn, quantity, 0, price, 0, 0, 0}; }
+Facts storeReceipt(double quantity, double price) { return {kPostingStoreReceipt, quantity, 0, price, 0, 0, 0}; }
+Facts made(double quantity, double fee) { return {kProduction, quantity, 0, fee, 0, kOwnFeeIn, 0}; }
+Facts consumed(double quantity, double fee) { return {kProduction, 0, quantity, 0, fee, kOwnFeeOut, 0}; }
 Facts brought(double quantity, qint64 value)
 {
     return {0, quantity > 0 ? quantity : 0, quantity < 0 ? -quantity : 0, 0, 0, kGiven, value};
@@ -59,6 +69,14 @@ TEST(KardexRunningValuesTest, RowSequencesCarryQuantityValueAndAverage)
          {{receipt(3, 1000), 3, 3000, 1000, 0},
           {sale(0.5), 2.5, 2500, 1000, 500},
           {receipt(0.5, 1001.5), 3, 3001, 1000.3333, 0}}},
+        {"production fees keep their decimals: 4 x 2,000.25 and 2 x 1,000.5, each rounded once",
+         {{made(4, 2000.25), 4, 8001, 2000.25, 0}, {consumed(2, 1000.5), 2, 6000, 3000, 2001}}},
+        {"a production's half rial goes to the even rial, as its voucher's",
+         {{made(1, 2000.5), 1, 2000, 2000, 0}, {consumed(1, 0.5), 0, 2000, 0, 0}}},
+        {"a sales return and a posting store receipt come back at the average, not at their price",
+         {{receipt(4, 250), 4, 1000, 250, 0},
+          {salesReturn(1, 400), 5, 1250, 250, 0},
+          {storeReceipt(2, 900), 7, 1750, 250, 0}}},
     };
     for (const Sequence &s : sequences) {
         QList<Facts> rows;

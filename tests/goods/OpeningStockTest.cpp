@@ -230,8 +230,9 @@ TEST_P(OpeningStockTest, EachStoreAndGroupPostsToItsOwnAccountAndRow)
     EXPECT_TRUE(openingRows().contains(VoucherRow{groupAccount, 100, 0, 1}));
 }
 
-// No account to post to: the figures are kept and the user is told. A
-// failure after the figures were written leaves nothing and keeps the edits.
+// No account to post to: the figures are kept, stock and average cost
+// follow them, and the user is told. A failure after the figures were
+// written leaves nothing and keeps the edits.
 TEST_P(OpeningStockTest, NoAccountIsToldAndAFailureLeavesNothing)
 {
     form->useStore(4);
@@ -240,8 +241,15 @@ TEST_P(OpeningStockTest, NoAccountIsToldAndAFailureLeavesNothing)
     ASSERT_EQ(prompts.told.size(), 1);
     EXPECT_TRUE(prompts.told.first().contains(u"حساب"_s));
     EXPECT_TRUE(openingRows().isEmpty());
-    EXPECT_EQ(scalar(u"SELECT FirstFeeUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = :g"_s, {{u"g"_s, unposted}}),
-              10);
+    const QVariantList figures =
+        db().query(u"SELECT FirstFeeUnit01, NowStoreUnit01, AvgFee FROM DetailStuff4Variable WHERE Id_Stuff = :g"_s,
+                   {{u"g"_s, unposted}})
+            .allRows()
+            .value(0);
+    ASSERT_EQ(figures.size(), 3);
+    EXPECT_EQ(figures.at(0).toLongLong(), 10);
+    EXPECT_EQ(figures.at(1).toDouble(), 2.0);
+    EXPECT_EQ(figures.at(2).toDouble(), 10.0);
 
     // The voucher row is refused after the figures and the voucher header
     // were written.

@@ -17,13 +17,13 @@ qint64 narrowed(WideInteger::Wide value)
     return Money::require(WideInteger::narrow(value));
 }
 
+constexpr auto kAverageRounding = Rounding::Rule::HalfAwayFromZero;
+
 } // namespace
 
 qint64 MovingAverageCost::receive(qint64 quantity, qint64 unitFee)
 {
-    const qint64 value = valueAtFee(quantity, unitFee);
-    add(quantity, value);
-    return value;
+    return atOwnFee(Rule::ReceiptAtOwnFee, quantity, unitFee, 1, kAverageRounding);
 }
 
 qint64 MovingAverageCost::receiveAtAverage(qint64 quantity)
@@ -42,8 +42,17 @@ qint64 MovingAverageCost::issue(qint64 quantity)
 
 qint64 MovingAverageCost::issueAt(qint64 quantity, qint64 unitFee)
 {
-    const qint64 value = valueAtFee(quantity, unitFee);
-    add(-quantity, -value);
+    return atOwnFee(Rule::IssueAtOwnFee, quantity, unitFee, 1, kAverageRounding);
+}
+
+qint64 MovingAverageCost::atOwnFee(Rule rule, qint64 quantity, qint64 fee, qint64 feeScale, Rounding::Rule rounding)
+{
+    const qint64 value = narrowed(WideInteger::roundedQuotient(
+        WideInteger::Wide(quantity) * fee, WideInteger::Wide(kQuantityScale) * feeScale, rounding));
+    if (rule == Rule::IssueAtOwnFee)
+        add(-quantity, -value);
+    else
+        add(quantity, value);
     return value;
 }
 
@@ -53,21 +62,42 @@ qint64 MovingAverageCost::receiveValue(qint64 quantity, qint64 value)
     return value;
 }
 
-qint64 MovingAverageCost::apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue)
+qint64 MovingAverageCost::apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue,
+                                Rounding::Rule rounding)
 {
     switch (rule) {
     case Rule::ReceiptAtOwnFee:
-        return receive(quantity, ownFee);
+    case Rule::IssueAtOwnFee:
+        return atOwnFee(rule, quantity, ownFee, kFeeScale, rounding);
     case Rule::ReceiptAtAverage:
         return receiveAtAverage(quantity);
     case Rule::IssueAtAverage:
         return issue(quantity);
-    case Rule::IssueAtOwnFee:
-        return issueAt(quantity, ownFee);
     case Rule::ReceiptAtGivenValue:
         return receiveValue(quantity, givenValue);
     }
     return 0;
+}
+
+qint64 MovingAverageCost::feeOf(const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return 0;
+    bool whole = false;
+    const qint64 rials = stored.toLongLong(&whole);
+    if (whole && stored.typeId() != QMetaType::Double && stored.typeId() != QMetaType::Float)
+        return Money::require(Money::times(Decimal::ofInteger(rials), kFeeScale, kAverageRounding));
+    const auto decimal = Decimal::fromDouble(stored.toDouble());
+    if (!decimal)
+        throw AmountOutOfRange();
+    return Money::require(decimal->times(kFeeScale, kAverageRounding));
+}
+
+Rounding::Rule MovingAverageCost::valueRounding(int kind)
+{
+    constexpr int kProduction = 67002, kSeparation = 67022, kStockCount = 601701;
+    return kind == kProduction || kind == kSeparation || kind == kStockCount ? Rounding::Rule::HalfEven
+                                                                              : kAverageRounding;
 }
 
 double MovingAverageCost::average() const
@@ -99,13 +129,7 @@ qint64 MovingAverageCost::valueAtAverage(qint64 quantity) const
     if (m_position.quantity <= 0)
         return 0;
     return narrowed(WideInteger::roundedQuotient(WideInteger::Wide(m_position.value) * quantity, m_position.quantity,
-                                                 Rounding::Rule::HalfAwayFromZero));
-}
-
-qint64 MovingAverageCost::valueAtFee(qint64 quantity, qint64 unitFee)
-{
-    return narrowed(WideInteger::roundedQuotient(WideInteger::Wide(quantity) * unitFee, kQuantityScale,
-                                                 Rounding::Rule::HalfAwayFromZero));
+                                                 kAverageRounding));
 }
 
 void MovingAverageCost::add(qint64 quantity, qint64 value)

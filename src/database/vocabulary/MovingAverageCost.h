@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/money/Rounding.h"
+
+#include <QVariant>
 #include <QtGlobal>
 
 // The moving-average cost of one goods item, carried movement by movement in
@@ -12,7 +15,8 @@
 //   quantity is above 0; at zero or negative stock it is 0.
 // - A receipt (purchase, store receipt, made goods, a surplus in a count)
 //   comes in at its own unit fee: value += quantity × fee.
-// - A receipt at the average (a sales return) comes back at the running
+// - A receipt at the average (a sales return, a posting store receipt)
+//   comes back at the running
 //   average, so it leaves the average as it was; at zero or negative stock
 //   it comes back at 0.
 // - An issue (sale, store issue, consumed material) goes out at the running average: value −= remaining value × quantity ÷
@@ -27,12 +31,17 @@
 //   stood.
 // - Stock may go negative; a later receipt then restarts the average from
 //   the remaining value, which may be non-zero at zero quantity.
-// - Each movement's value is rounded once, half away from zero, to whole
-//   rials; a value that leaves 64 bits raises AmountOutOfRange.
+// - A movement's own fee keeps four decimals of a rial, as production costs
+//   carry them; its value is quantity × fee worked exactly and rounded once
+//   to whole rials by the rule of its kind (valueRounding), the rule its
+//   voucher rounds by. Values at the average are rounded once, half away
+//   from zero. A value that leaves 64 bits raises AmountOutOfRange.
 class MovingAverageCost
 {
 public:
     static constexpr qint64 kQuantityScale = 10000;
+    // Own fees are held in ten-thousandths of a rial.
+    static constexpr qint64 kFeeScale = 10000;
 
     struct Position
     {
@@ -54,15 +63,29 @@ public:
     explicit MovingAverageCost(Position start) : m_position(start) {}
 
     // Each applies one movement and answers its value in rials (positive).
+    // unitFee: whole rials, the value rounded half away from zero.
     qint64 receive(qint64 quantity, qint64 unitFee);
     qint64 receiveAtAverage(qint64 quantity);
     qint64 issue(qint64 quantity);
     qint64 issueAt(qint64 quantity, qint64 unitFee);
     // quantity may be negative here (a balance brought forward below zero).
     qint64 receiveValue(qint64 quantity, qint64 value);
-    // The movement by its rule: ownFee serves the own-fee rules, givenValue
-    // the given-value one.
-    qint64 apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue);
+    // The movement by its rule: ownFee (ten-thousandths of a rial) serves the
+    // own-fee rules, its value rounded by rounding; givenValue serves the
+    // given-value one.
+    qint64 apply(Rule rule, qint64 quantity, qint64 ownFee, qint64 givenValue,
+                 Rounding::Rule rounding = Rounding::Rule::HalfAwayFromZero);
+
+    // A stored fee (rials, whole or with decimals) in ten-thousandths of a
+    // rial, half away from zero; AmountOutOfRange for NaN and figures past
+    // 64 bits.
+    static qint64 feeOf(const QVariant &stored);
+    static double feeText(qint64 fee) { return double(fee) / double(kFeeScale); }
+    // The rule quantity × own fee is rounded by for a document kind: a
+    // production or separation (67002, 67022) and a stock count (601701)
+    // half to the even rial, as their vouchers round; every other kind half
+    // away from zero.
+    static Rounding::Rule valueRounding(int kind);
 
     Position position() const { return m_position; }
     // The average unit cost, to four decimals; 0 at zero or negative stock.
@@ -75,7 +98,9 @@ public:
 
 private:
     qint64 valueAtAverage(qint64 quantity) const;
-    static qint64 valueAtFee(qint64 quantity, qint64 unitFee);
+    // Moves quantity in or out at quantity × fee ÷ feeScale, worked exactly
+    // and rounded once.
+    qint64 atOwnFee(Rule rule, qint64 quantity, qint64 fee, qint64 feeScale, Rounding::Rule rounding);
     void add(qint64 quantity, qint64 value);
 
     Position m_position;

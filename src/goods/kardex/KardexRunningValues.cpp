@@ -1,7 +1,6 @@
 #include "goods/kardex/KardexRunningValues.h"
 
 #include "platform/data/DataSet.h"
-#include "platform/money/Rounding.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,12 +9,9 @@ namespace {
 using Rule = MovingAverageCost::Rule;
 
 constexpr int kSalesReturn = 15;
+constexpr int kPostingStoreReceipt = 601722;
 constexpr int kPurchaseReturn = 16;
 
-qint64 rials(double fee)
-{
-    return Rounding::toRials(fee, Rounding::Rule::HalfAwayFromZero);
-}
 
 // The columns of a kardex data set the walk reads, each found once: a
 // kardex runs to tens of thousands of rows. -1 where the set has none.
@@ -63,7 +59,8 @@ MovingAverageCost::Rule KardexRunningValues::ruleOf(const Facts &row)
     if (row.kind == kPurchaseReturn)
         return Rule::IssueAtOwnFee;
     if (row.in01 > 0)
-        return row.kind == kSalesReturn ? Rule::ReceiptAtAverage : Rule::ReceiptAtOwnFee;
+        return row.kind == kSalesReturn || row.kind == kPostingStoreReceipt ? Rule::ReceiptAtAverage
+                                                                              : Rule::ReceiptAtOwnFee;
     return Rule::IssueAtAverage;
 }
 
@@ -75,14 +72,17 @@ KardexRunningValues::Figures KardexRunningValues::next(const Facts &row)
     if (rule == Rule::ReceiptAtGivenValue)
         quantity -= MovingAverageCost::quantityOf(row.out01);
     const double averageBefore = m_cost.average();
-    const qint64 ownFee = rials(rule == Rule::IssueAtOwnFee ? row.outedFee : row.inFee);
-    const qint64 value = m_cost.apply(rule, quantity, ownFee, row.givenValue);
+    // quantity × fee with the fee's decimals, rounded once by its kind's rule.
+    const qint64 ownFee = MovingAverageCost::feeOf(rule == Rule::IssueAtOwnFee ? row.outedFee : row.inFee);
+    const qint64 value =
+        m_cost.apply(rule, quantity, ownFee, row.givenValue, MovingAverageCost::valueRounding(row.kind));
 
     Figures f;
     if (receipt) {
         f.InpRowFee = double(value);
     } else {
-        f.OutFee = row.out01 > 0 ? (rule == Rule::IssueAtOwnFee ? double(ownFee) : averageBefore) : 0.0;
+        f.OutFee = row.out01 > 0 ? (rule == Rule::IssueAtOwnFee ? MovingAverageCost::feeText(ownFee) : averageBefore)
+                                 : 0.0;
         f.OutRowFee = double(value);
     }
     f.RemainUnit01 = lastRemainUnit01();

@@ -64,8 +64,10 @@ public:
 
     // The rule of a row: its CostRule, or for a row that gives none the
     // rule of its kind (purchase return 16 out at its own fee, sales return
-    // 15 back at the average, other receipts at their fee, other issues at
-    // the average).
+    // 15 and posting store receipt 601722 in at the average, other receipts
+    // at their fee, other issues at the average). Own fees keep their
+    // decimals; quantity × fee is rounded once by the kind's rule
+    // (MovingAverageCost::valueRounding).
     static MovingAverageCost::Rule ruleOf(const Facts &row);
 
 private:

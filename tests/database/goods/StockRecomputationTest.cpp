@@ -49,7 +49,7 @@ TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
     ledger->document(602722, QStringLiteral("1403/01/10"), {{kTea, 8, 0}});     // a store issue
     ledger->document(6, QStringLiteral("1403/01/11"), {{kTea, 2, 5000}});
     ledger->document(16, QStringLiteral("1403/01/12"), {{kTea, 1, 900}});
-    ledger->document(601722, QStringLiteral("1403/01/13"), {{kTea, 5, 1000}});  // a store receipt
+    ledger->document(7, QStringLiteral("1403/01/13"), {{kTea, 5, 1000}});
     ledger->document(62, QStringLiteral("1403/01/13"), {{kTea, 40, 1000}});     // a pre-invoice moves nothing
     ledger->document(6, QStringLiteral("1403/01/14"), {{kTea, 1, 100}});
     ledger->repostAll();
@@ -73,11 +73,12 @@ TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
 // A count brings a surplus in and takes a shortage out, both at the row's
 // fee (a shortage dearer than the average lowers the average of what
 // remains); a transfer takes its source row out and brings its destination
-// row (SellerCent 99) in.
+// row (SellerCent 99) in. A count's value is rounded to the even rial, as
+// its voucher's rows are.
 TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
 {
     ledger->document(7, QStringLiteral("1403/02/01"), {{kRice, 4, 2500}});
-    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 4000}, {kOil, 3, 700}});
+    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, 4000}, {kOil, 3, 700}, {kTea, 0.5, 5}});
     ledger->document(607706, QStringLiteral("1403/02/03"), {{kRice, 2, 2500}, {kOil, 2, 2500, 99}});
     ledger->repostAll();
     const auto valueOn = [this](qint64 goods, const char *date, const char *column) {
@@ -88,6 +89,7 @@ TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
     };
     EXPECT_EQ(valueOn(kRice, "1403/02/02", "OutRowFee"), 4000);
     EXPECT_EQ(valueOn(kOil, "1403/02/02", "InpRowFee"), 2100);
+    EXPECT_EQ(valueOn(kTea, "1403/02/02", "InpRowFee"), 2);   // 2.5
     // 6,000 rials for 3 left: the transfer takes 4,000 out, 2,000 remain.
     EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2000.0));
     EXPECT_EQ(ledger->now(kOil).first, 5.0);
@@ -263,6 +265,70 @@ TEST_P(StockRecomputationTest, AProductionMovesItsMadeGoodsAndComponents)
     EXPECT_EQ(ledger->now(kRice), qMakePair(6.0, 400.0));   // (3000 - 4 × 150) / 6
     EXPECT_EQ(ledger->now(kOil), qMakePair(2.0, 1650.0));
     expectSameAsAFullRepost("production");
+}
+
+// Production fees keep their decimals, quantity × fee rounded once to the
+// even rial as the production's voucher: 4 made at 2,000.25 enter at 8,001,
+// 2 of rice at 1,000.5 leave at 2,001, and a half rial goes to the even one.
+TEST_P(StockRecomputationTest, ProductionFeesKeepTheirDecimals)
+{
+    ledger->document(7, QStringLiteral("1403/06/01"), {{kRice, 10, 1000}, {kTea, 10, 3000}});
+    ledger->repostAll();
+    const qint64 made = db().insert(QStringLiteral("INSERT INTO MainMadeStuff (ID_Input, DocDate, YearsID) "
+                                                   "VALUES (67002, '1403/06/02', 1)"),
+                                    {}, QStringLiteral("id"));
+    const auto madeRow = [&](double quantity, double fee) {
+        return db().insert(QStringLiteral("INSERT INTO RowMadeStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) "
+                                          "VALUES (:m, :g, :q, :f)"),
+                           {{QStringLiteral("m"), made}, {QStringLiteral("g"), kOil}, {QStringLiteral("q"), quantity},
+                            {QStringLiteral("f"), fee}},
+                           QStringLiteral("id"));
+    };
+    const auto consumed = [&](qint64 row, qint64 goods, double quantity, double fee) {
+        db().exec(QStringLiteral("INSERT INTO RowSubMadeStuff (Id_RowMadeStuff, ID_MainMadeStuff, Id_Stuff, "
+                                 "ValueUnit01, Fee) VALUES (:r, :m, :g, :q, :f)"),
+                  {{QStringLiteral("r"), row}, {QStringLiteral("m"), made}, {QStringLiteral("g"), goods},
+                   {QStringLiteral("q"), quantity}, {QStringLiteral("f"), fee}});
+    };
+    const qint64 four = madeRow(4, 2000.25);
+    consumed(four, kRice, 2, 1000.5);
+    consumed(four, kTea, 3, 2000);
+    const qint64 one = madeRow(1, 2000.5);
+    consumed(one, kTea, 1, 0.5);
+    ledger->recomputeList(QStringLiteral("MadeStuff"), made);
+    const auto value = [this](qint64 row, const char *column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM StuffKardex WHERE SourceKind = 2 AND WorkRowid = :r")
+                               .arg(QLatin1String(column)),
+                           {{QStringLiteral("r"), row}})
+            .toLongLong();
+    };
+    EXPECT_EQ(value(four, "InpRowFee"), 8001);
+    EXPECT_EQ(value(one, "InpRowFee"), 2000);
+    const auto out = [this](qint64 goods) {
+        return db().query(QStringLiteral("SELECT OutRowFee FROM StuffKardex WHERE SourceKind = 3 AND Id_Stuff = :g "
+                                         "ORDER BY IdMain, WorkRowid"),
+                          {{QStringLiteral("g"), goods}})
+            .allRows();
+    };
+    EXPECT_EQ(out(kRice), (QList<QVariantList>{{2001}}));
+    EXPECT_EQ(out(kTea), (QList<QVariantList>{{6000}, {0}}));
+    expectSameAsAFullRepost("production with decimal fees");
+}
+
+// A posting store receipt comes in at the average, the value its voucher
+// puts on the stock account, whatever price its row carries; at zero stock
+// that is 0.
+TEST_P(StockRecomputationTest, APostingStoreReceiptComesInAtTheAverage)
+{
+    ledger->document(7, QStringLiteral("1403/01/05"), {{kTea, 4, 1000}});
+    ledger->document(601722, QStringLiteral("1403/01/06"), {{kTea, 2, 7000}, {kRice, 3, 500}});
+    ledger->repostAll();
+    EXPECT_EQ(ledger->now(kTea), qMakePair(6.0, 1000.0));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT InpRowFee FROM StuffKardex WHERE ID_Input = 601722 AND Id_Stuff = :g"),
+                          {{QStringLiteral("g"), kTea}})
+                  .toLongLong(),
+              2000);
+    EXPECT_EQ(ledger->now(kRice), qMakePair(3.0, 0.0));
 }
 
 // A re-post from a date walks every item its kardex holds from that date,

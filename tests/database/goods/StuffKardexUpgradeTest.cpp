@@ -101,7 +101,8 @@ protected:
         });
         QStringList out;
         for (const OldRow *r : std::as_const(sorted))
-            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|67002|3|3|0|7|-2|11|0|84|%8|4|%9|%10|8")
+            // The own fee of 11 rials is kept in ten-thousandths of a rial.
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|67002|3|3|0|7|-2|110000|0|84|%8|4|%9|%10|8")
                        .arg(r->years)
                        .arg(r->goods)
                        .arg(QString::fromLatin1(r->date))

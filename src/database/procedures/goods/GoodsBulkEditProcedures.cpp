@@ -15,7 +15,8 @@ constexpr qint64 kStoreBase = 2000000000;
 // or else of store key @Id_Store_In; @IDStuffService_In 1 or 2 keeps goods
 // or services, @IDVisableRow_In 1 or 2 active or inactive rows (0: all).
 // Neither a group nor a store: no rows. The two texts show the coded
-// columns and are not written back.
+// columns and are not written back; the level, the store key and the
+// parent's code tell where each node's code must lie.
 DataSet acConfigMainStuff(ProcedureContext &c)
 {
     const qint64 group = c.int64(u"@Id_StuffUp_In"_s);
@@ -31,8 +32,9 @@ DataSet acConfigMainStuff(ProcedureContext &c)
         u"WITH RECURSIVE branch(id) AS (%1 UNION SELECT m.id FROM MainStuff m JOIN branch b ON m.ID_Up = b.id) "
          "SELECT s.id, s.shakhes AS Shakhes, s.name, s.code, s.ID_StuffService, "
          "CASE WHEN s.ID_StuffService = 2 THEN :service ELSE :goods END AS StrStuffService, s.VisableRow, "
-         "CASE WHEN s.VisableRow = 2 THEN :inactive ELSE :active END AS StrVisableRow, s.Desc01, s.Desc02, s.Desc03 "
-         "FROM MainStuff s WHERE s.id IN (SELECT id FROM branch) "
+         "CASE WHEN s.VisableRow = 2 THEN :inactive ELSE :active END AS StrVisableRow, s.Desc01, s.Desc02, s.Desc03, "
+         "s.Lv_Stuff, s.CodeAnbar4Stuff01 AS StoreKeyNum, COALESCE(p.code, 0) AS ParentCode "
+         "FROM MainStuff s LEFT JOIN MainStuff p ON p.id = s.ID_Up WHERE s.id IN (SELECT id FROM branch) "
          "AND (:kind = 0 OR s.ID_StuffService = :kind) AND (:visible = 0 OR s.VisableRow = :visible) "
          "ORDER BY s.code, s.id"_s.arg(branch),
         {{u"group"_s, group},

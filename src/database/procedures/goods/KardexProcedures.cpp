@@ -175,7 +175,8 @@ Row rowOf(const PreparedStatement &k, int typeFee, TextPool &texts)
             shown = Rule::ReceiptAtGivenValue;
             inValue = amount;
         } else if (rule == Rule::IssueAtOwnFee && outQty > 0) {
-            ownFee = Rounding::toRials(double(amount) * MovingAverageCost::kQuantityScale / double(outQty),
+            ownFee = Rounding::toRials(double(amount) * MovingAverageCost::kQuantityScale
+                                           * MovingAverageCost::kFeeScale / double(outQty),
                                        Rounding::Rule::HalfEven);
         }
     }
@@ -201,9 +202,9 @@ Row rowOf(const PreparedStatement &k, int typeFee, TextPool &texts)
     out.set(SOutUnit02, units(qty02 < 0 ? -qty02 : 0));
     double inFee = 0;
     if (receipt)
-        inFee = shown == Rule::ReceiptAtOwnFee ? double(ownFee) : perUnit(inValue, inQty);
+        inFee = shown == Rule::ReceiptAtOwnFee ? MovingAverageCost::feeText(ownFee) : perUnit(inValue, inQty);
     out.set(SInpFee, inFee);
-    out.set(SOutedFee, receipt ? 0.0 : double(ownFee));
+    out.set(SOutedFee, receipt ? 0.0 : MovingAverageCost::feeText(ownFee));
     integer(SID4_StuffService, RService);
     text(SNameStuff, RGoodsName);
     integer(SshakhesStuff, RShakhes);

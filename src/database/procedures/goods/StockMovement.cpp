@@ -1,7 +1,6 @@
 #include "database/procedures/goods/StockMovement.h"
 
 #include "database/vocabulary/MovingAverageCost.h"
-#include "platform/money/Rounding.h"
 
 #include <cmath>
 #include <tuple>
@@ -18,12 +17,19 @@ bool between(int kind, int low, int high)
     return kind >= low && kind <= high;
 }
 
+constexpr int kPostingStoreReceipt = 601722;
+
 Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
 {
+    // A sales return and a posting store receipt come in at the average:
+    // that is the value their vouchers put back on the stock account (the
+    // cost-of-goods pair of the return, the receipt's stock row), so stock
+    // accounts and kardex agree. A sales return at its own price would bring
+    // the margin it was sold at into stock.
+    if (kind == 15 || kind == kPostingStoreReceipt)
+        return Cost::ReceiptAtAverage;
     if (kind == 7 || kind == 601702 || between(kind, 601720, 601729))
         return Cost::ReceiptAtOwnFee;
-    if (kind == 15)
-        return Cost::ReceiptAtAverage;
     if (kind == 16)
         return Cost::IssueAtOwnFee;
     if (kind == 601701)
@@ -89,7 +95,11 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     m.quantity = MovingAverageCost::quantityOf(counted ? std::fabs(quantity01) : quantity01);
     const qint64 second = MovingAverageCost::quantityOf(counted ? std::fabs(quantity02) : quantity02);
     m.quantity02 = m.isReceipt() ? second : -second;
-    m.ownFee = Rounding::toRials(fee, Rounding::Rule::HalfAwayFromZero);
+    // The fee keeps its decimals: quantity × fee is rounded once, as a whole.
+    // A movement at the average or at a given value has no cost of its own,
+    // whatever price its row was sold or moved at.
+    const bool ownCost = m.cost == Cost::ReceiptAtOwnFee || m.cost == Cost::IssueAtOwnFee;
+    m.ownFee = ownCost ? MovingAverageCost::feeOf(fee) : 0;
     if (m.cost == Cost::ReceiptAtGivenValue) {
         m.pairedRow = pairedRow;
         m.givenValue = givenValue;

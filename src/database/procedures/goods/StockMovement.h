@@ -29,7 +29,8 @@ struct StockMovement
     Cost cost = Cost::ReceiptAtOwnFee;
     qint64 quantity = 0;     // unit 1, positive
     qint64 quantity02 = 0;   // unit 2, signed: + in, − out
-    qint64 ownFee = 0;       // the fee of a movement that carries its own
+    qint64 ownFee = 0;       // the fee of a movement that carries its own, in
+                             // ten-thousandths of a rial; 0 for the others
     // A transfer's destination row: the id of its source row, and the value
     // that row left at when it was last walked (its goods may be another).
     qint64 pairedRow = 0;
@@ -58,7 +59,9 @@ struct StockMovement
 
     // A movement from one row of a document, by the rules of the kinds:
     // purchases (7) and store receipts (601702, 601720-601729) come in at
-    // their fee; sales returns (15) come back at the average; sales (6) and
+    // their fee, except the posting store receipt (601722), which comes in
+    // at the average its voucher posts; sales returns (15) come back at the
+    // average their cost-of-goods pair posts; sales (6) and
     // store issues (602701, 602720-602729) go out at the average; purchase
     // returns (16) go out at their own fee; a stock count (601701) brings a
     // surplus in and takes a shortage out, both at the row's fee (the value
@@ -70,7 +73,8 @@ struct StockMovement
     // components out at the average; a separation (67022) takes its goods
     // out at the average and brings each part in at its share of that value
     // (pairedRow the made row, givenValue the share; see SeparationShares).
-    // Raises AmountOutOfRange for a quantity past 64 bits.
+    // Fees keep their decimals (see MovingAverageCost). Raises
+    // AmountOutOfRange for a quantity or fee past 64 bits.
     static StockMovement fromRow(qint64 goods, const QString &docDate, qint64 idMain, Source source,
                                  qint64 workRowId, int kind, int store, double quantity01, double quantity02,
                                  const QVariant &fee, double sellerCent, qint64 ownRowId, qint64 pairedRow = 0,

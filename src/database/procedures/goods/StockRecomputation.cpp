@@ -28,7 +28,8 @@ StuffKardexTable::Row step(MovingAverageCost &cost, qint64 &quantity02, const St
     row.movement = m;
     if (m.cost == StockMovement::Cost::ReceiptAtGivenValue && m.kind == StockMovement::kTransferKind)
         row.movement.givenValue = transferOut.value(m.pairedRow, m.givenValue);
-    const qint64 value = cost.apply(m.cost, m.quantity, m.ownFee, row.movement.givenValue);
+    const qint64 value = cost.apply(m.cost, m.quantity, m.ownFee, row.movement.givenValue,
+                                    MovingAverageCost::valueRounding(m.kind));
     (m.isReceipt() ? row.inValue : row.outValue) = value;
     if (m.isTransferSource())
         transferOut.insert(m.workRowId, value);
