@@ -40,7 +40,8 @@ void BusinessDay::run()
     createStores();
     createGoods();
     giveTheUserTheStores();
-    // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
+    giveTheUserTheInvoiceAccounts();
+    buyGoods();
     receiveCapitalInCash();
     payRentFromTheBank();
     findNoUnbalancedVoucher();

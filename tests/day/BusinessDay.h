@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayGoods.h"
 #include "DayUser.h"
 
 #include <QString>
@@ -36,8 +37,11 @@ private:
     void createGoods();
     // The user's stores: both, picked one after the other, saved.
     void giveTheUserTheStores();
+    // The accounts the user's invoices post to.
+    void giveTheUserTheInvoiceAccounts();
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
+    void checkPurchaseBooks(const QList<DayGoods> &goods);
     // The owner's capital paid into the cash box, a cash receipt.
     void receiveCapitalInCash();
     // The shop's rent paid from the bank, a bank payment.
