@@ -42,6 +42,7 @@ void BusinessDay::run()
     giveTheUserTheStores();
     giveTheUserTheInvoiceAccounts();
     buyGoods();
+    sellForCash();
     receiveCapitalInCash();
     payRentFromTheBank();
     findNoUnbalancedVoucher();

@@ -4,6 +4,7 @@
 #include "DayUser.h"
 
 #include <QString>
+#include <QStringList>
 
 class DBGridEh;
 class QAbstractItemView;
@@ -42,6 +43,12 @@ private:
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
     void checkPurchaseBooks(const QList<DayGoods> &goods);
+    // A sale of three goods to a customer, paid all in cash as it is saved.
+    void sellForCash();
+    void createCounterparty(const QStringList &path, const QString &name);
+    void pickCounterparty(QWidget *invoice, const QString &name);
+    void enterGoodsLine(QAbstractItemView *rows, const DayGoods &item, bool openPicker, bool inUnits, int quantity,
+                        qint64 fee);
     // The owner's capital paid into the cash box, a cash receipt.
     void receiveCapitalInCash();
     // The shop's rent paid from the bank, a bank payment.
