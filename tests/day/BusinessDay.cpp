@@ -43,6 +43,7 @@ void BusinessDay::run()
     giveTheUserTheInvoiceAccounts();
     buyGoods();
     sellForCash();
+    takeBackASaleLine();
     receiveCapitalInCash();
     payRentFromTheBank();
     findNoUnbalancedVoucher();

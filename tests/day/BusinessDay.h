@@ -45,6 +45,8 @@ private:
     void checkPurchaseBooks(const QList<DayGoods> &goods);
     // A sale of three goods to a customer, paid all in cash as it is saved.
     void sellForCash();
+    // The cash sale's first line brought back, a sale return.
+    void takeBackASaleLine();
     void createCounterparty(const QStringList &path, const QString &name);
     void pickCounterparty(QWidget *invoice, const QString &name);
     void enterGoodsLine(QAbstractItemView *rows, const DayGoods &item, bool openPicker, bool inUnits, int quantity,

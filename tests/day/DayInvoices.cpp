@@ -18,6 +18,7 @@ const QString kCentralStore = QStringLiteral("انبار مرکزی");
 const QString kCompanyId = QStringLiteral("0001");
 constexpr int kPurchase = 7;
 constexpr int kSale = 6;
+constexpr int kSaleReturn = 15;
 const QString kCustomer = QStringLiteral("خانم احمدی");
 const QString kCash = QStringLiteral("صندوق فروشگاه");
 
@@ -114,7 +115,8 @@ void BusinessDay::giveTheUserTheInvoiceAccounts()
         QString account;
     } roles[] = {{QStringLiteral("خرید کالا"), QStringLiteral("خرید داخلی")},
                  {QStringLiteral("فروش کالا"), QStringLiteral("فروش نقدی")},
-                 {QStringLiteral("صندوق"), QStringLiteral("صندوق فروشگاه")}};
+                 {QStringLiteral("صندوق"), QStringLiteral("صندوق فروشگاه")},
+                 {QStringLiteral("برگشت از فروش"), QStringLiteral("برگشت از فروش")}};
     m_user.menu(mainForm(), QStringLiteral("N_Up_2050100"));
     QWidget *form = m_user.window(QStringLiteral("Form_SettingAccAuto"));
     auto *grid = m_user.child<DBGridEh>(form, QStringLiteral("DBGrid_Work"));
@@ -337,6 +339,57 @@ void BusinessDay::sellForCash()
                             .arg(stock)
                             .arg(stockBefore.at(k))
                             .arg(sold.at(k)));
+    m_user.endStep();
+    closeWindow(host, QStringLiteral("Bit_Del"));
+}
+
+// The customer brings back the cash sale's first line; the return is saved
+// as owed to the customer. The stock comes back and the return's voucher
+// takes the line's value off the sales and puts it to the customer.
+void BusinessDay::takeBackASaleLine()
+{
+    m_user.beginStep(QStringLiteral("a sale return"));
+    QList<DayGoods> goods;
+    for (const DayGoodsGroup &group : dayGoods())
+        goods += group.goods;
+    const SaleLine &line = kCashSale[0];
+    const DayGoods &item = goods.at(line.goods);
+    const qint64 units = line.inUnits ? line.quantity : qint64(line.quantity) * item.perPack;
+    const qint64 value = units * item.price;
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 stockBefore = stockOf(books, item.name);
+    const qint64 owedBefore = balanceOf(books, kCustomer);
+
+    m_user.menu(mainForm(), QStringLiteral("N_Up_1050200"));
+    QWidget *host = m_user.window(QStringLiteral("TForm_MasterReSaleStuff"));
+    pickCounterparty(host, kCustomer);
+    auto *rows = m_user.child<QAbstractItemView>(host, QStringLiteral("DBGrid_Work"));
+    enterGoodsLine(rows, item, false, line.inUnits, line.quantity, item.price);
+    m_user.press(Qt::Key_F5);
+    QWidget *settlement = m_user.window(QStringLiteral("TForm_PaymentInstallment"));
+    m_user.clickButton(settlement, QStringLiteral("Bit_SavePay"));
+    m_user.waitClosed(settlement, QStringLiteral("the settlement dialog to close"));
+    const QString message = m_user.messageText();
+    if (!message.isEmpty())
+        m_user.fail(QStringLiteral("saving the return said: %1").arg(message));
+
+    const qint64 voucher = books.number(QStringLiteral("SELECT ID_Doc FROM MainWorkOnStuff WHERE ID_Input = %1 AND "
+                                                       "Id_Acc = %2")
+                                            .arg(kSaleReturn)
+                                            .arg(accountOf(kCustomer)));
+    const qint64 debits = voucherSum(books, voucher, QStringLiteral("RialBed"));
+    const qint64 credits = voucherSum(books, voucher, QStringLiteral("RialBes"));
+    if (voucher <= 0 || debits != credits)
+        m_user.fail(QStringLiteral("the return's voucher %1 debits %2 and credits %3").arg(voucher).arg(debits).arg(credits));
+    if (voucherSum(books, voucher, QStringLiteral("RialBes"), kCustomer) != value
+        || voucherSum(books, voucher, QStringLiteral("RialBed"), QStringLiteral("برگشت از فروش")) != value)
+        m_user.fail(QStringLiteral("the return's voucher does not move %1 from the sales returns to «%2»")
+                        .arg(value)
+                        .arg(kCustomer));
+    if (const qint64 owed = balanceOf(books, kCustomer); owed != owedBefore - value)
+        m_user.fail(QStringLiteral("«%1» stands at %2, not %3 − %4").arg(kCustomer).arg(owed).arg(owedBefore).arg(value));
+    if (const qint64 stock = stockOf(books, item.name); stock != stockBefore + units)
+        m_user.fail(QStringLiteral("«%1» is %2 in stock, not %3 + %4").arg(item.name).arg(stock).arg(stockBefore).arg(units));
     m_user.endStep();
     closeWindow(host, QStringLiteral("Bit_Del"));
 }
