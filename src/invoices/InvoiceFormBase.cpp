@@ -905,7 +905,11 @@ void InvoiceFormBase::fillStores()
         m_services.stores(StoreCombo);
     if (StoreCombo->count() == 0)
         return;
-    const int at = StoreCombo->findData(SettingThisWorkStuff.DefaultStoreKeyNum);
+    // A user whose settings name no store (made before the company had
+    // stores) starts on the first store, the one the settings form shows
+    // for him; a named store that is gone leaves the last one.
+    const qint32 preset = SettingThisWorkStuff.DefaultStoreKeyNum;
+    const int at = preset < 1 ? 0 : StoreCombo->findData(preset);
     StoreCombo->setCurrentIndex(at >= 0 ? at : StoreCombo->count() - 1);
 }
 

@@ -40,7 +40,10 @@ void BusinessDay::run()
     createStores();
     createGoods();
     giveTheUserTheStores();
-    // buyGoods(); left out: after the goods picker closes the quantity cells take the typed figures wrongly.
+    giveTheUserTheInvoiceAccounts();
+    buyGoods();
+    sellForCash();
+    takeBackASaleLine();
     receiveCapitalInCash();
     payRentFromTheBank();
     // cheques

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DayGoods.h"
 #include "DayUser.h"
 
 #include <QString>
+#include <QStringList>
 
 class DBGridEh;
 class QAbstractItemView;
@@ -36,8 +38,19 @@ private:
     void createGoods();
     // The user's stores: both, picked one after the other, saved.
     void giveTheUserTheStores();
+    // The accounts the user's invoices post to.
+    void giveTheUserTheInvoiceAccounts();
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
+    void checkPurchaseBooks(const QList<DayGoods> &goods);
+    // A sale of three goods to a customer, paid all in cash as it is saved.
+    void sellForCash();
+    // The cash sale's first line brought back, a sale return.
+    void takeBackASaleLine();
+    void createCounterparty(const QStringList &path, const QString &name);
+    void pickCounterparty(QWidget *invoice, const QString &name);
+    void enterGoodsLine(QAbstractItemView *rows, const DayGoods &item, bool openPicker, bool inUnits, int quantity,
+                        qint64 fee);
     // The owner's capital paid into the cash box, a cash receipt.
     void receiveCapitalInCash();
     // The shop's rent paid from the bank, a bank payment.

@@ -87,7 +87,7 @@ TEST_P(InvoiceFormSettingsTest, EachSwitchShowsOrHidesItsControlsAndColumnsInBot
     }
 }
 
-TEST_P(InvoiceFormSettingsTest, TheStoreBoxSelectsTheDefaultStoreOrTheLastAndTheCounterpartyEditsFollowTheirSwitch)
+TEST_P(InvoiceFormSettingsTest, TheStoreBoxSelectsTheDefaultStoreTheFirstWithoutOneOrTheLastAndTheCounterpartyEditsFollowTheirSwitch)
 {
     settings.DefaultStoreKeyNum = 9;
     settings.ShowShakhesNameAcc = 10;
@@ -106,6 +106,10 @@ TEST_P(InvoiceFormSettingsTest, TheStoreBoxSelectsTheDefaultStoreOrTheLastAndThe
     openForm(6);
     EXPECT_EQ(named<QComboBox>("RzCombo_DefaultStoreKeyNum")->currentIndex(), 1) << "the last store";
     EXPECT_TRUE(named<QWidget>("Ed_Shakh")->isEnabledTo(named<QWidget>("Panel_Work")));
+
+    settings.DefaultStoreKeyNum = 0;   // none named: a user made before the stores
+    openForm(6);
+    EXPECT_EQ(named<QComboBox>("RzCombo_DefaultStoreKeyNum")->currentIndex(), 0) << "the first store";
 }
 
 TEST_P(InvoiceFormSettingsTest, AStandaloneFormKeepsTheWorkPanelsSizeAndTheCounterLayoutSplitsTheWidth)

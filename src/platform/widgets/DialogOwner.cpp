@@ -81,9 +81,23 @@ bool isDialog(const QWidget *w)
     return w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Sheet);
 }
 
+// The shown window whose platform window is handle.
+QWidget *widgetOf(const QWindow *handle)
+{
+    if (!handle)
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 // Makes each dialog transient for the window that raised it as it shows:
 // the show event comes before the window is mapped, when the window
-// manager reads whom it belongs to.
+// manager reads whom it belongs to. When the dialog closes, the keyboard
+// goes back to that window, as a window manager gives it back; without
+// one (or before it answers) no window would have the keyboard, and what
+// the user types next after a picker would go nowhere.
 class TransientForRaiser : public QObject
 {
 public:
@@ -92,13 +106,27 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()
-            && isDialog(static_cast<QWidget *>(watched)))
+        const bool dialog = watched->isWidgetType() && isDialog(static_cast<QWidget *>(watched));
+        if (dialog && !event->spontaneous() && event->type() == QEvent::Show)
             bind(static_cast<QWidget *>(watched));
+        else if (dialog && !event->spontaneous() && event->type() == QEvent::Hide)
+            giveBack(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Asked for as the dialog hides: a window shown after it (the next
+    // picker the closing one hands on to) asks later and keeps the keyboard.
+    static void giveBack(QWidget *dialog)
+    {
+        QWidget *owner = widgetOf(dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr);
+        QWidget *active = QApplication::activeWindow();
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool hadKeyboard = !active || active == dialog;
+        if (owner && owner != dialog && hadKeyboard && (!modal || modal == owner))
+            owner->activateWindow();
+    }
+
     static void bind(QWidget *dialog)
     {
         QWindow *handle = dialog->windowHandle();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -140,6 +141,30 @@ TEST(DialogOwnerTest, ADialogMadeForTheMainFormComesUpInFrontOfTheWindowThatRais
     editor.exec();
     ASSERT_TRUE(fromEditor.shown());
     EXPECT_EQ(pickerOwner, editor.windowHandle());
+}
+
+// A picker made for the main form and raised from a form: once it closes,
+// the form has the keyboard again and its cell editor takes what is typed
+// next, also where no window manager hands the keyboard on.
+TEST(DialogOwnerTest, AClosedDialogGivesTheKeyboardBackToTheWindowThatRaisedIt)
+{
+    DialogOwner::install();
+    QWidget main;
+    main.setGeometry(0, 0, 900, 600);
+    main.show();
+    QDialog picker(&main);
+    OnTopForm invoice;
+    auto *cell = new QLineEdit(&invoice.form);
+    cell->show();
+    cell->setFocus();
+    ModalDriver driver([](QDialog *shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        shown->accept();
+    });
+    picker.exec();
+    ASSERT_TRUE(driver.shown());
+    EXPECT_TRUE(QTest::qWaitFor([cell] { return QApplication::focusWidget() == cell; }, 2000))
+        << "the keyboard is in " << (QApplication::activeWindow() ? "another window" : "no window");
 }
 
 TEST(DialogOwnerTest, ADialogCentredOverItsOwnerStaysOnTheScreen)
