@@ -403,6 +403,10 @@ TEST_P(RoundingLine, RemovesOldLinesAndDeductsTheRemainder)
     made.RowDesc = QStringLiteral("برای گردشدن مبلغ فاکتور -") + QStringLiteral("مشتری");
     AdditionLineArithmetic(c.twin).roundPayable(lines, t, c.fee4Round, made, c.mode);
     EXPECT_EQ(t.Fee_FinalForPayment, c.payableAfter);
+    qint64 deducted = 0;
+    for (const InvoiceAdditionLine &l : lines)
+        deducted += l.AllFeeMinus;
+    EXPECT_EQ(t.Fee_AllMinus, deducted) << "the deductions total follows the lines";
     QVector<qint64> accounts;
     for (const InvoiceAdditionLine &l : lines)
         accounts << l.Id_Acc;
