@@ -1,7 +1,10 @@
 #include "database/vocabulary/InvoiceAmounts.h"
 
 #include "platform/money/ExtendedTruncation.h"
+#include "platform/money/Decimal.h"
 #include "platform/money/Money.h"
+
+#include <optional>
 
 namespace InvoiceAmounts {
 
@@ -22,6 +25,27 @@ qint64 minus(qint64 a, qint64 b)
     return Money::require(Money::subtract(a, b));
 }
 
+// The quantity as the decimal it was typed as: 0.3 is three tenths, not the
+// binary fraction just below them. With it, price × quantity comes out
+// whole wherever the typed figures make it whole.
+struct TypedQuantity
+{
+    long double value = 0;
+    long double digits = 0;
+    long double scale = 1;
+};
+
+TypedQuantity typedQuantity(long double quantity)
+{
+    const std::optional<Decimal> d = Decimal::fromDouble(double(quantity));
+    if (!d || d->exponent() > 0)
+        return {quantity, quantity, 1};
+    long double scale = 1;
+    for (int i = d->exponent(); i < 0; ++i)
+        scale *= 10;
+    return {static_cast<long double>(d->digits()) / scale, static_cast<long double>(d->digits()), scale};
+}
+
 // A percentage above 100 is a typing slip: it counts as none.
 void dropAbove100(double &percent)
 {
@@ -40,23 +64,26 @@ RowFigures figuresOf(Row &row)
 {
     for (double *percent : {&row.discountPercent, &row.taxPercent, &row.tollPercent, &row.sellerPercent})
         dropAbove100(*percent);
-    const long double q = row.quantity;
+    const TypedQuantity typed = typedQuantity(row.quantity);
+    const long double q = typed.value;
     const long double p = row.fee;
-    if (p * q < row.discountOfRow)
+    const long double gross = p * typed.digits / typed.scale;
+    if (gross < row.discountOfRow)
         row.discountOfRow = 0;
     const long double perUnit = row.discountPerUnit;
     const long double percent = row.discountPercent;
     const long double ofRow = row.discountOfRow;
+    const long double discount = gross * percent / 100 + perUnit * q + ofRow;
     // The net amount stays real until its figures are taken from it: the
     // row total adds the truncated tax to it, not to its truncation.
-    const long double net = ((p - perUnit) - p * percent / 100) * q - ofRow;
+    const long double net = gross - discount;
     RowFigures f;
-    f.discount = whole(p * percent / 100 * q + perUnit * q + ofRow);
+    f.discount = whole(discount);
     f.net = whole(net);
     f.tax = whole(net * ((static_cast<long double>(row.taxPercent) + row.tollPercent) / 100)
                   + static_cast<long double>(row.taxPerUnit) * q);
     f.total = whole(net + f.tax);
-    f.gross = whole(p * q);
+    f.gross = whole(gross);
     return f;
 }
 
