@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 30,001.5 truncated.
         RowCase{"HalfRialPrice", P, [](InvoiceRow &r) { r = goods(3, 10000.5); }, true, 30001, 0, 30001, 0, 30001, 0},
+        // Three tenths as typed, not the binary fraction just below them.
+        RowCase{"TenthsOfAQuantity", P, [](InvoiceRow &r) { r = goods(0.3, 10); }, true, 3, 0, 3, 0, 3, 0},
         RowCase{"AllDiscountsAndTax", P,
                 [](InvoiceRow &r) {
                     r = goods(2, 100000);
