@@ -1,5 +1,6 @@
 #include "CompanySchema.h"
 
+#include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 
 namespace CompanySchema {
@@ -9,9 +10,14 @@ QList<SchemaRunner::Script> scripts()
     return SchemaRunner::scriptsInFolder(QStringLiteral(":/schema"));
 }
 
+// A script may clear the payable amounts the invoice headers keep, when the
+// way they are worked out changes: they are stored again at once.
 int upgrade(Database &db)
 {
-    return SchemaRunner(db).apply(scripts());
+    const int ran = SchemaRunner(db).apply(scripts());
+    if (ran > 0)
+        InvoicePayable::store(db, QStringLiteral("SELECT id FROM MainWorkOnStuff WHERE FeePayable IS NULL"));
+    return ran;
 }
 
 } // namespace CompanySchema

@@ -61,12 +61,13 @@ protected:
         header(6, 16, u"X"_s, u"1403/05/05"_s, oneil, kYears + 1);
         // 3 × 1,000 less 10 % is 2,700, with 9 % tax 2,943, less the
         // invoice's 43 and with an addition of 100: 3,000 payable.
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, ValueUnit01, Fee, Discount02, Tax02) "
-                  "VALUES (:m, 3, 1000, 10, 9)"_s,
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, Discount02, Tax02) "
+                  "VALUES (:m, 1, 3, 1000, 10, 9)"_s,
                   {{u"m"_s, s11}});
         db().exec(u"UPDATE MainWorkOnStuff SET Discount01 = 43 WHERE id = :m"_s, {{u"m"_s, s11}});
-        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, PlusFee) VALUES (:m, 100)"_s, {{u"m"_s, s11}});
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, ValueUnit01, Fee) VALUES (:m, 1, 500)"_s, {{u"m"_s, s12}});
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, PlusFee) VALUES (:m, 900, 100)"_s, {{u"m"_s, s11}});
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) VALUES (:m, 1, 1, 500)"_s,
+                  {{u"m"_s, s12}});
     }
 
     void TearDown() override

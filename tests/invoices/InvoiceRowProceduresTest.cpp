@@ -127,7 +127,7 @@ TEST_P(InvoiceRowProcedures, SerialsAndAdditionsBelongToTheirInvoice)
 }
 
 // The same goods rows written one call each and in one bulk write are stored
-// alike: prices rounded to whole rials, reals kept, texts with quotes and
+// alike: prices with their fraction, reals kept, texts with quotes and
 // backslashes, empty values as the columns' defaults.
 TEST_P(InvoiceRowProcedures, ManyRowsAtOnceAreStoredAsOneByOne)
 {
@@ -170,7 +170,7 @@ TEST_P(InvoiceRowProcedures, ManyRowsAtOnceAreStoredAsOneByOne)
     const QStringList expected = stored(oneByOne);
     ASSERT_EQ(expected.size(), 3);
     EXPECT_EQ(stored(atOnce), expected);
-    EXPECT_TRUE(expected.at(0).contains(u"|10001|"_s)) << expected.at(0).toStdString();
+    EXPECT_TRUE(expected.at(0).contains(u"|10000.5|"_s)) << expected.at(0).toStdString();
 }
 
 // A price past 64 bits refuses the whole write: none of the rows stays.

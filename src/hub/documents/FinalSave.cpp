@@ -218,6 +218,11 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     if (r.TS4_WorkOn_MemTable
         && !DocumentServices(m_ctx).PRO_TsExist_RowInSubTable_FromMainTable(r.IdMain_4Work, QString(), r.ID_Input))
         failAt(m_step);
+    // The voucher is built from the stored document, whatever builds it: an
+    // invoice's additions and deductions and an order's cars are stored
+    // first.
+    if (m_kind->afterRows == DocumentKindProfile::AfterRows::DetailRows)
+        storeDetailRows(r);
     writeVoucherRows(r, twin, applied);
     manageObjects(r, twin);
 }
@@ -402,8 +407,6 @@ void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
     DocumentServices services(m_ctx);
     switch (m_kind->afterRows) {
     case A::DetailRows:
-        if (!twin || m_ctx.app.Employer2_Ts4UseTafsili != 11)
-            storeDetailRows(r);
         break;
     case A::Settlement:
         services.PRO_UpDateRemainStuff_PreSell2SaleBuy(r.IdMain_4Work);

@@ -1,25 +1,18 @@
 #include "invoices/arithmetic/AdditionLineArithmetic.h"
 
+#include "database/vocabulary/InvoiceAmounts.h"
 #include "platform/money/Money.h"
-#include "platform/money/ExtendedTruncation.h"
 
 #include <algorithm>
 
-namespace {
-
-qint64 shareOf(qint64 base, double percent)
-{
-    return percent > 0 ? Rounding::truncateExtended(static_cast<long double>(base) * percent / 100) : 0;
-}
-
-} // namespace
-
 void AdditionLineArithmetic::calculateLine(InvoiceAdditionLine &line, qint64 feeGrid, qint64 feeGridOnlyWithDisCount)
 {
-    line.Fee_CentMinus = shareOf(feeGridOnlyWithDisCount, line.MinusCent);
-    line.Fee_CentPlus = shareOf(feeGrid, line.PlusCent);
-    line.AllFeeMinus = Money::require(Money::add(line.MinusFee, line.Fee_CentMinus));
-    line.AllFeePluss = Money::require(Money::add(line.PlusFee, line.Fee_CentPlus));
+    const InvoiceAmounts::LineFigures f = InvoiceAmounts::lineOf(line.PlusFee, line.PlusCent, line.MinusFee,
+                                                                 line.MinusCent, feeGrid, feeGridOnlyWithDisCount);
+    line.Fee_CentMinus = f.ofMinusPercent;
+    line.Fee_CentPlus = f.ofPlusPercent;
+    line.AllFeeMinus = f.minus;
+    line.AllFeePluss = f.plus;
 }
 
 void AdditionLineArithmetic::sumFeeMinusPluss(QVector<InvoiceAdditionLine> &lines, TDetails4ThisWorkSale &totals) const
@@ -84,7 +77,15 @@ bool AdditionLineArithmetic::roundPayable(QVector<InvoiceAdditionLine> &lines, T
     qint64 unit = 1;
     for (int i = 0; i < std::min(fee4Round, 9); ++i)
         unit *= 10;
-    lines.removeIf([&](const InvoiceAdditionLine &l) { return isRoundingLine(l, made); });
+    // The totals follow every line removed and added, so that the payable,
+    // the additions and the deductions the voucher balances on stay one set
+    // of figures.
+    lines.removeIf([&](const InvoiceAdditionLine &l) {
+        if (!isRoundingLine(l, made))
+            return false;
+        leaveOut(l, totals);
+        return true;
+    });
     if (made.Id_Acc <= 0 || mode != RoundingMode::AddNew)
         return true;
     const qint64 remainder = totals.Fee_FinalForPayment % unit;   // takes the payable's sign
@@ -98,6 +99,15 @@ bool AdditionLineArithmetic::roundPayable(QVector<InvoiceAdditionLine> &lines, T
     made.AllFeePluss = 0;
     made.AllFeeMinus = remainder;
     lines.append(made);
+    totals.Fee_AllMinus = Money::require(Money::add(totals.Fee_AllMinus, remainder));
     totals.Fee_FinalForPayment -= remainder;
     return true;
+}
+
+void AdditionLineArithmetic::leaveOut(const InvoiceAdditionLine &line, TDetails4ThisWorkSale &totals)
+{
+    totals.Fee_AllPluss = Money::require(Money::subtract(totals.Fee_AllPluss, line.AllFeePluss));
+    totals.Fee_AllMinus = Money::require(Money::subtract(totals.Fee_AllMinus, line.AllFeeMinus));
+    totals.Fee_FinalForPayment = Money::require(Money::add(
+        Money::require(Money::subtract(totals.Fee_FinalForPayment, line.AllFeePluss)), line.AllFeeMinus));
 }

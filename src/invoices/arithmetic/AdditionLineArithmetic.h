@@ -36,8 +36,9 @@ public:
     // (nothing at all when fee4Round is 0 or less), removes the lines without
     // an account and the old rounding lines, then, with AddNew and a rounding
     // account, appends made (its accounts and description filled by the
-    // caller) deducting the payable amount's remainder, and lowers
-    // Fee_FinalForPayment by it. A rounding line is one on made's account
+    // caller) deducting the payable amount's remainder. The payable and the
+    // totals of the additions and deductions follow each line removed and
+    // the line added. A rounding line is one on made's account
     // (the detail twin: and on its detail account). True when anything was
     // done.
     bool roundPayable(QVector<InvoiceAdditionLine> &lines, TDetails4ThisWorkSale &totals, int fee4Round,
@@ -45,6 +46,8 @@ public:
 
 private:
     bool isRoundingLine(const InvoiceAdditionLine &line, const InvoiceAdditionLine &made) const;
+    // The totals without a line taken off the invoice.
+    static void leaveOut(const InvoiceAdditionLine &line, TDetails4ThisWorkSale &totals);
 
     InvoiceTwin m_twin;
 };

@@ -1,6 +1,7 @@
 #include "invoices/arithmetic/InvoiceArithmetic.h"
 
 #include "invoices/arithmetic/AdditionLineArithmetic.h"
+#include "database/vocabulary/InvoiceAmounts.h"
 #include "platform/money/Money.h"
 #include "platform/money/ExtendedTruncation.h"
 
@@ -22,13 +23,6 @@ qint64 plus(qint64 a, qint64 b)
 qint64 minus(qint64 a, qint64 b)
 {
     return Money::require(Money::subtract(a, b));
-}
-
-// A percentage above 100 is a typing slip: it counts as none.
-void dropAbove100(double &percent)
-{
-    if (percent > 100)
-        percent = 0;
 }
 
 } // namespace
@@ -54,26 +48,24 @@ bool InvoiceArithmetic::calculateRow(InvoiceRow &row) const
 
 void InvoiceArithmetic::computeAmounts(InvoiceRow &row, long double quantity, long double price) const
 {
-    for (double *percent : {&row.Discount02, &row.Tax02, &row.Toll02, &row.SellerCent})
-        dropAbove100(*percent);
-    if (price * quantity < row.Discount03)
-        row.Discount03 = 0;
-    const long double perUnitDiscount = row.Discount01;
-    const long double discountPercent = row.Discount02;
-    const long double rowDiscount = row.Discount03;
-    const long double net = ((price - perUnitDiscount) - price * discountPercent / 100) * quantity - rowDiscount;
-    row.FeeDisCount = trunc64(price * discountPercent / 100 * quantity + perUnitDiscount * quantity + rowDiscount);
-    row.FinalFeeRow_OnlyWithDisCount = trunc64(net);
-    row.FeeTax = trunc64(net * ((static_cast<long double>(row.Tax02) + row.Toll02) / 100)
-                         + static_cast<long double>(row.Tax01) * quantity);
-    row.FinalFeeRow = trunc64(net + row.FeeTax);
+    InvoiceAmounts::Row in{quantity,       price,      row.Discount01, row.Discount02, row.Discount03,
+                           row.Tax02,      row.Tax01,  row.Toll02,     row.SellerCent};
+    const InvoiceAmounts::RowFigures f = InvoiceAmounts::figuresOf(in);
+    row.Discount02 = in.discountPercent;
+    row.Discount03 = in.discountOfRow;
+    row.Tax02 = in.taxPercent;
+    row.Toll02 = in.tollPercent;
+    row.SellerCent = in.sellerPercent;
+    row.FeeDisCount = f.discount;
+    row.FinalFeeRow_OnlyWithDisCount = f.net;
+    row.FeeTax = f.tax;
+    row.FinalFeeRow = f.total;
     // The plain form pays the marketer a share of the gross amount, the
     // detail form a share of the row total.
-    row.FeeSallerCent = m_twin == InvoiceTwin::Plain
-                            ? trunc64(price * quantity * row.SellerCent / 100)
-                            : trunc64(static_cast<long double>(row.FinalFeeRow) * row.SellerCent / 100);
+    row.FeeSallerCent = m_twin == InvoiceTwin::Plain ? trunc64(price * quantity * row.SellerCent / 100)
+                                                     : InvoiceAmounts::shareOf(row.FinalFeeRow, row.SellerCent);
     row.FeeAVG2Value = trunc64(row.FeeAVG * quantity);
-    row.FeeTrueRow = trunc64(price * quantity);
+    row.FeeTrueRow = f.gross;
     computeProfits(row, quantity);
 }
 
@@ -166,29 +158,17 @@ void InvoiceArithmetic::feeFinalWork(InvoiceValue &value, TDetails4ThisWorkSale 
     totals.Fee_FinalForPayment = 0;
 
     InvoiceFoot &foot = value.foot;
-    qint64 discountAmount = amountOf(foot.discountAmountText);
-    double discountPercent = percentOf(foot.discountPercentText);
-    if (discountPercent > 99)
-        discountPercent = 0;
-    const double taxPercent = percentOf(foot.taxPercentText);
-    foot.discountPercentText = percentText(discountPercent);
-    foot.taxPercentText = percentText(taxPercent);
-
-    qint64 page = totals.Fee_Grid;
-    const qint64 discountOfPercent =
-        discountPercent > 0 ? trunc64(static_cast<long double>(page) * discountPercent / 100) : 0;
-    page = minus(page, discountOfPercent);
+    const InvoiceAmounts::Page page =
+        InvoiceAmounts::pageOf(totals.Fee_Grid, percentOf(foot.discountPercentText),
+                               amountOf(foot.discountAmountText), percentOf(foot.taxPercentText));
+    foot.discountPercentText = percentText(page.discountPercent);
+    foot.taxPercentText = percentText(percentOf(foot.taxPercentText));
     // An invoice discount above what is left is dropped, not subtracted.
-    if (page < discountAmount)
-        discountAmount = 0;
-    page = minus(page, discountAmount);
-    foot.discountAmountText = QString::number(discountAmount);
-    const qint64 tax = taxPercent > 0 ? trunc64(static_cast<long double>(page) * taxPercent / 100) : 0;
-    page = plus(page, tax);
-    totals.Fee_FinalThisPage = page;
-    totals.Fee_FinalForPayment = minus(plus(page, totals.Fee_AllPluss), totals.Fee_AllMinus);
-    totals.Fee_AllDiscount = plus(plus(sums.FeeDisCount, discountAmount), discountOfPercent);
-    totals.Fee4_AllTax = plus(sums.FeeTax, tax);
+    foot.discountAmountText = QString::number(page.discountAmount);
+    totals.Fee_FinalThisPage = page.amount;
+    totals.Fee_FinalForPayment = minus(plus(page.amount, totals.Fee_AllPluss), totals.Fee_AllMinus);
+    totals.Fee_AllDiscount = plus(plus(sums.FeeDisCount, page.discountAmount), page.discountOfPercent);
+    totals.Fee4_AllTax = plus(sums.FeeTax, page.tax);
     if (foot.showSellerRow)
         totals.Fee_SallerCent = sums.FeeSallerCent;
     if (foot.showProfitAvg)

@@ -1,6 +1,7 @@
 #include "database/CompanyEngineTest.h"
 #include "database/DatabaseProcedures.h"
-#include "platform/data/SchemaRunner.h"
+#include "database/CompanySchema.h"
+#include "platform/data/DataSet.h"
 
 namespace {
 
@@ -26,20 +27,36 @@ protected:
                            u"id"_s);
     }
 
-    void row(qint64 main, qint64 fee, double count, qint64 unitDiscount, double discountPercent, qint64 rowDiscount,
+    // A row of goods item 1.
+    void row(qint64 main, double fee, double count, qint64 unitDiscount, double discountPercent, qint64 rowDiscount,
              double taxPercent, double tollPercent, qint64 unitTax)
     {
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01, Discount01, Discount02, DisCount03, Tax02, "
-                  "Toll02, Tax01) VALUES (:m, :f, :c, :ud, :dp, :rd, :tp, :tl, :ut)"_s,
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, Fee, ValueUnit01, Discount01, Discount02, "
+                  "DisCount03, Tax02, Toll02, Tax01) VALUES (:m, 1, :f, :c, :ud, :dp, :rd, :tp, :tl, :ut)"_s,
                   {{u"m"_s, main}, {u"f"_s, fee}, {u"c"_s, count}, {u"ud"_s, unitDiscount},
                    {u"dp"_s, discountPercent}, {u"rd"_s, rowDiscount}, {u"tp"_s, taxPercent},
                    {u"tl"_s, tollPercent}, {u"ut"_s, unitTax}});
     }
 
-    void line(qint64 main, qint64 plus, qint64 minus)
+    // A line on its account, as the invoice forms store one.
+    void line(qint64 main, qint64 plus, qint64 minus, double plusPercent = 0, double minusPercent = 0)
     {
-        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, PlusFee, MinusFee) VALUES (:m, :p, :n)"_s,
-                  {{u"m"_s, main}, {u"p"_s, plus}, {u"n"_s, minus}});
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, PlusFee, MinusFee, PlusCent, MinusCent) "
+                  "VALUES (:m, 900, :p, :n, :pc, :mc)"_s,
+                  {{u"m"_s, main}, {u"p"_s, plus}, {u"n"_s, minus}, {u"pc"_s, plusPercent}, {u"mc"_s, minusPercent}});
+    }
+
+    // The amount the pre-invoices of the kind are listed with to be settled.
+    qint64 ofSettlementList(qint64 id, int kind)
+    {
+        const DataSet listed = connection->call(
+            u"AV_WorkStuffInPayment"_s, {{u"@IDInput_In"_s, kind}, {u"@StartDate"_s, QString()},
+                                         {u"@EndDate"_s, QString()}, {u"@IDWork"_s, 1}, {u"@YearsID_In"_s, 1}});
+        for (const QVariantList &r : listed.allRows())
+            if (r.at(listed.fieldIndex(u"id"_s)).toLongLong() == id)
+                return r.at(listed.fieldIndex(u"FeePure"_s)).toLongLong();
+        ADD_FAILURE() << "pre-invoice " << id << " is not listed";
+        return 0;
     }
 
     qint64 ofHeaderRead(qint64 id)
@@ -81,6 +98,46 @@ TEST_P(InvoicePayableTest, AHeadersReadAndThePickerGiveTheSameAmountFromItsOwnRo
     for (const auto &c : cases) {
         EXPECT_EQ(ofHeaderRead(c.id), c.payable) << c.id;
         EXPECT_EQ(ofPicker(c.id), c.payable) << c.id;
+    }
+}
+
+// One arithmetic for the payable wherever it is read: each row's total is
+// truncated on its own, an addition or deduction line's percent counts, and
+// a price keeps its fraction. Every amount below is the invoice form's.
+TEST_P(InvoicePayableTest, TheHeaderTheListsAndTheSettlementTakeTheFormsPayable)
+{
+    const struct
+    {
+        const char *name;
+        double fee;
+        double count;
+        int rows;
+        double taxPercent;
+        double plusPercent;
+        double minusPercent;
+        qint64 payable;
+    } cases[] = {
+        // Each row 1,111 + trunc(99.99): 1,210; the rows' sum 2,420.
+        {"rows at 9 percent tax", 1111, 1, 2, 9, 0, 0, 2420},
+        {"a freight line of 10 percent", 600, 1, 1, 0, 10, 0, 660},
+        // Deductions are a percent of the rows before tax: 1,000 + 90 − 20.
+        {"a deduction percent of the net amount", 1000, 1, 1, 9, 0, 2, 1070},
+        {"a price with a fraction", 10000.5, 3, 1, 0, 0, 0, 30001},
+    };
+    for (const auto &c : cases) {
+        const qint64 id = header(0, 0, 0, 62);
+        for (int k = 0; k < c.rows; ++k)
+            row(id, c.fee, c.count, 0, 0, 0, c.taxPercent, 0, 0);
+        if (c.plusPercent > 0 || c.minusPercent > 0)
+            line(id, 0, 0, c.plusPercent, c.minusPercent);
+        EXPECT_EQ(ofHeaderRead(id), c.payable) << c.name;
+        EXPECT_EQ(ofPicker(id), c.payable) << c.name;
+        EXPECT_EQ(ofSettlementList(id, 62), c.payable) << c.name;
+        connection->call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, id}});
+        EXPECT_EQ(db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}})
+                      .toLongLong(),
+                  c.payable)
+            << c.name;
     }
 }
 
@@ -195,7 +252,7 @@ TEST_P(StoredPayableTest, AChangeClearsTheAmountUntilItIsStoredAgain)
                               "WHERE Id_Main = :m"_s, true},
         {"a row's taxes", u"UPDATE RowWorkOnStuff SET Tax01 = 4, Tax02 = 10, Toll02 = 1 WHERE Id_Main = :m"_s, true},
         {"a row's description", u"UPDATE RowWorkOnStuff SET StuffDesc = 'x' WHERE Id_Main = :m"_s, false},
-        {"a row added", u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, 1111, 2)"_s, true},
+        {"a row added", u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, Fee, ValueUnit01) VALUES (:m, 1, 1111, 2)"_s, true},
         {"a row removed", u"DELETE FROM RowWorkOnStuff WHERE Id_Main = :m AND id = "_s + QString::number(firstRow),
          true},
         {"a line's amounts", u"UPDATE Detail01WorkStuff SET PlusFee = PlusFee + 1 WHERE Id_Main = :m"_s, true},
@@ -218,21 +275,18 @@ TEST_P(StoredPayableTest, AChangeClearsTheAmountUntilItIsStoredAgain)
     }
 }
 
-TEST_P(StoredPayableTest, TheUpgradeFillsTheAmountOfEveryHeader)
+// Headers saved before the upgrade kept amounts worked another way: the
+// upgrade clears them and stores each again.
+TEST_P(StoredPayableTest, TheUpgradeStoresTheAmountOfEveryHeaderAgain)
 {
     QList<qint64> ids;
-    for (const Invoice &i : invoices)
+    for (const Invoice &i : invoices) {
         ids << make(i);
-    QStringList fills;
-    for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
-        if (script.version != 102)
-            continue;
-        for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
-            if (statement.trimmed().startsWith(u"UPDATE MainWorkOnStuff SET FeePayable = p.payable"_s))
-                fills << statement;
+        store(ids.last());
     }
-    ASSERT_EQ(fills.size(), 1);
-    db().exec(fills.first());
+    db().exec(u"UPDATE MainWorkOnStuff SET FeePayable = 1"_s);
+    db().exec(u"DELETE FROM SchemaVersion WHERE Version = 116"_s);
+    CompanySchema::upgrade(db());
     for (qsizetype k = 0; k < ids.size(); ++k)
         expectStoredRight(ids.at(k), invoices.at(k).name);
 }

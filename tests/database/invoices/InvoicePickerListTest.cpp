@@ -32,7 +32,7 @@ protected:
         summed = header(7, u"1403/01/15"_s, kYears, 7999);
         row(summed, 333, 1.5);
         row(summed, 1000, 3);
-        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, PlusFee, MinusFee) VALUES (:m, 300, 45)"_s,
+        db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, PlusFee, MinusFee) VALUES (:m, 900, 300, 45)"_s,
                   {{u"m"_s, summed}});
         empty = header(6, u"1403/01/15"_s, kYears, 7002);
         row(header(6, u"1402/12/01"_s, kYears + 1, 7001), 900, 1);
@@ -47,7 +47,7 @@ protected:
 
     void row(qint64 main, qint64 fee, double count)
     {
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, :f, :c)"_s,
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, Fee, ValueUnit01) VALUES (:m, 1, :f, :c)"_s,
                   {{u"m"_s, main}, {u"f"_s, fee}, {u"c"_s, count}});
     }
 

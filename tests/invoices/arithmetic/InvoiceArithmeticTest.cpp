@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 30,001.5 truncated.
         RowCase{"HalfRialPrice", P, [](InvoiceRow &r) { r = goods(3, 10000.5); }, true, 30001, 0, 30001, 0, 30001, 0},
+        // Three tenths as typed, not the binary fraction just below them.
+        RowCase{"TenthsOfAQuantity", P, [](InvoiceRow &r) { r = goods(0.3, 10); }, true, 3, 0, 3, 0, 3, 0},
         RowCase{"AllDiscountsAndTax", P,
                 [](InvoiceRow &r) {
                     r = goods(2, 100000);
@@ -403,6 +405,10 @@ TEST_P(RoundingLine, RemovesOldLinesAndDeductsTheRemainder)
     made.RowDesc = QStringLiteral("برای گردشدن مبلغ فاکتور -") + QStringLiteral("مشتری");
     AdditionLineArithmetic(c.twin).roundPayable(lines, t, c.fee4Round, made, c.mode);
     EXPECT_EQ(t.Fee_FinalForPayment, c.payableAfter);
+    qint64 deducted = 0;
+    for (const InvoiceAdditionLine &l : lines)
+        deducted += l.AllFeeMinus;
+    EXPECT_EQ(t.Fee_AllMinus, deducted) << "the deductions total follows the lines";
     QVector<qint64> accounts;
     for (const InvoiceAdditionLine &l : lines)
         accounts << l.Id_Acc;

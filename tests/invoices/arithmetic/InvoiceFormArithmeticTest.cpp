@@ -130,7 +130,8 @@ TEST_P(InvoiceFormArithmeticTest, TheRoundingLineDeductsTheRemainderOnTheRoleAcc
     lines.Last();
     EXPECT_EQ(lines.value(QStringLiteral("Id_Acc")).toLongLong(), 90);
     EXPECT_EQ(lines.value(QStringLiteral("Shakhes")).toLongLong(), 900);
-    EXPECT_EQ(lines.value(QStringLiteral("MinusFee")).toLongLong(), 67);
+    // The hand-typed 500 no longer counts: the remainder is of 1,234,567.
+    EXPECT_EQ(lines.value(QStringLiteral("MinusFee")).toLongLong(), 567);
     EXPECT_EQ(lines.value(QStringLiteral("Id_Main")).toLongLong(), 0);
     EXPECT_EQ(lines.value(QStringLiteral("RowDesc")).toString(), QStringLiteral("برای گردشدن مبلغ فاکتور -مشتری"));
     EXPECT_EQ(text("Ed_Fee_Final"), QStringLiteral("1,234,000"));

@@ -129,6 +129,47 @@ protected:
 
     void save() { named<QPushButton>("Bit_Save")->click(); }
 
+    // The first additions line takes an addition amount on account 300 (the
+    // detail twin's counterparty side: the customer).
+    void addition(qint64 amount)
+    {
+        MemoryTable &lines = form->additions();
+        if (lines.IsEmpty())
+            lines.Append();
+        else
+            lines.First();
+        lines.Edit();
+        lines.setValue(u"Id_Acc"_s, 300);
+        lines.setValue(u"Shakhes"_s, 300);
+        lines.setValue(u"Id_Acc02"_s, customer);
+        lines.setValue(u"RowDesc"_s, u"حمل"_s);
+        lines.setValue(u"PlusFee"_s, amount);
+        lines.Post();
+        form->PRO_FeeFinalWork(true);
+    }
+
+    // What the invoice's voucher posts on the customer, net of both sides.
+    qint64 customerPosted()
+    {
+        return db().scalar(u"SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_InpUnit = :i "
+                           "AND Id_Acc = :c"_s,
+                           {{u"i"_s, headerValue("id")}, {u"c"_s, customer}})
+            .toLongLong();
+    }
+
+    qint64 shownPayable() { return named<QLineEdit>("Ed_Fee_Final")->text().remove(u',').toLongLong(); }
+
+    // The voucher of the last invoice, both sides.
+    std::pair<qint64, qint64> voucherSides()
+    {
+        const QVariantList sides =
+            db().query(u"SELECT COALESCE(SUM(RialBed), 0), COALESCE(SUM(RialBes), 0) FROM RowDoc WHERE Id_Main = :v"_s,
+                       {{u"v"_s, headerValue("ID_Doc")}})
+                .allRows()
+                .first();
+        return {sides.at(0).toLongLong(), sides.at(1).toLongLong()};
+    }
+
     int goodsRows()
     {
         MemoryTable &rows = form->rows();
@@ -509,6 +550,104 @@ TEST_P(InvoiceSaveFormTest, SettlementSavesThroughTheFinalSaveOrCancelsCleanly)
     EXPECT_EQ(count(u"Detail01WorkStuff"_s), 1) << "the rounding line is stored with the invoice";
     EXPECT_EQ(dialogs, 2);
     EXPECT_TRUE(inBrowse());
+}
+
+// Each save posts the additions and deductions the form shows: the lines are
+// stored before the voucher is built, whichever form and company mode
+// builds it, on a new invoice and on an edit.
+TEST_P(InvoiceSaveFormTest, TheVoucherPostsTheLinesOfEverySave)
+{
+    for (int unit : {6, 61, 611, 612, 613, 157})
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, 12)"_s,
+                  {{u"u"_s, int(ctx->app.UserID)}, {u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    const struct
+    {
+        const char *name;
+        bool detailForm;
+        int companyMode;
+    } cases[] = {{"the plain form", false, 12},
+                 {"the detail form in a plain company", true, 12},
+                 {"the detail form with floating detail accounts", true, 11}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Employer2_Ts4UseTafsili = c.companyMode;
+        env().details().Employer2_Ts4UseTafsili = c.companyMode;
+        // The detail account 44 has no record the reloaded form could show:
+        // it is given again for the edit.
+        const auto detailParty = [this] {
+            named<QLineEdit>("Ed_IDAcc4GroupTafsili")->setText(QString::number(customer));
+            named<QLineEdit>("Ed_Ts4Tafsili_GroupTafsili")->setText(u"11"_s);
+            named<QLineEdit>("Ed_IDTafsili")->setText(u"44"_s);
+        };
+        if (c.detailForm) {
+            newInvoice<TForm_SaleStuffNew>(InvoiceKinds::kSale);
+            detailParty();
+            form->rows().Edit();
+            form->rows().setValue(u"IDStore"_s, 4);
+            form->rows().Post();
+        } else {
+            newInvoice(InvoiceKinds::kSale);
+            counterparty();
+        }
+        fillRow(2, 1000);
+        addition(500);
+        save();
+        ASSERT_TRUE(inBrowse()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(shownPayable(), 2500);
+        EXPECT_EQ(customerPosted(), 2500);
+
+        named<QPushButton>("Bit_Edit")->click();
+        if (c.detailForm)
+            detailParty();
+        form->rows().First();
+        fillRow(2, 1000);
+        addition(800);
+        save();
+        ASSERT_TRUE(inBrowse()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(shownPayable(), 2800);
+        EXPECT_EQ(customerPosted(), 2800) << "the edit posts the lines it saved";
+        const auto [debit, credit] = voucherSides();
+        EXPECT_EQ(debit, credit);
+    }
+}
+
+// The rounding line lowers the payable and raises the deductions alike, so
+// that a purchase's value worked out from them still balances its voucher.
+TEST_P(InvoiceSaveFormTest, ARoundedPurchaseBalancesItsVoucher)
+{
+    settings.Fee4Round = 2;   // to the hundred
+    services->account = [](quint32, QString &code, QString &name) {
+        code = u"1632"_s;
+        name = u"گرد کردن"_s;
+        return true;
+    };
+    newInvoice(InvoiceKinds::kBuy);
+    counterparty();
+    fillRow(1, 1234);
+    save();
+    ASSERT_TRUE(inBrowse()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(customerPosted(), -1200);
+    const auto [debit, credit] = voucherSides();
+    EXPECT_EQ(debit, 1234);
+    EXPECT_EQ(credit, 1234);
+}
+
+// A price worked out with a fraction is stored with it: the reloaded invoice
+// shows, stores and posts the figure the form posted.
+TEST_P(InvoiceSaveFormTest, APriceWithAFractionIsStoredAsTheFormPostedIt)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(3, 10000.5);
+    ASSERT_EQ(shownPayable(), 30001);
+    save();
+    ASSERT_TRUE(inBrowse()) << messages.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Fee FROM RowWorkOnStuff"_s).toDouble(), 10000.5);
+    EXPECT_EQ(customerPosted(), 30001);
+    EXPECT_EQ(headerValue("FeePayable").toLongLong(), 30001);
+    EXPECT_EQ(shownPayable(), 30001) << "the reloaded invoice";
+    form->rows().First();
+    EXPECT_DOUBLE_EQ(form->rows().value(u"Fee"_s).toDouble(), 10000.5);
 }
 
 // A failure at any step that fails a save leaves the database as it was and

@@ -65,7 +65,7 @@ protected:
         db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, Discount01, Discount02, "
                     "DisCount03, Tax01, Tax02, Toll02, SellerCent) VALUES (:m, :s, :q, :f, :d1, :d2, :d3, :t1, :t2, "
                     ":tl, :sc)"_s,
-                  {{u"m"_s, invoice}, {u"s"_s, r.Id_Stuff}, {u"q"_s, r.ValueUnit01}, {u"f"_s, qint64(r.Fee)},
+                  {{u"m"_s, invoice}, {u"s"_s, r.Id_Stuff}, {u"q"_s, r.ValueUnit01}, {u"f"_s, r.Fee},
                    {u"d1"_s, r.Discount01}, {u"d2"_s, r.Discount02}, {u"d3"_s, r.Discount03}, {u"t1"_s, r.Tax01},
                    {u"t2"_s, r.Tax02}, {u"tl"_s, r.Toll02}, {u"sc"_s, r.SellerCent}});
     }
@@ -198,6 +198,48 @@ TEST_P(InvoiceDetailVoucher, RandomInvoicesBalanceAndCarryThePayableTheFormWorks
         const bool partyDebits = kind == 6 || kind == 16 || kind == 62 || kind == 63;
         EXPECT_EQ(partyDebits ? party.bed - party.bes : party.bes - party.bed, totals.Fee_FinalForPayment)
             << "kind " << kind << " invoice " << n;
+    }
+}
+
+// A row's net amount is truncated once, after its discounts, and its price
+// keeps its fraction: the customer owes what the invoice form shows.
+TEST_P(InvoiceDetailVoucher, FractionalRowsPostThePayableTheFormShows)
+{
+    const struct
+    {
+        const char *name;
+        double quantity;
+        double fee;
+        double discountPercent;
+        qint64 discountPerUnit;
+        qint64 payable;
+    } cases[] = {
+        // (1,001 − 100.1) × 1.5 = 1,351.35
+        {"a fractional quantity with a discount percent", 1.5, 1001, 10, 0, 1351},
+        // (1,001 − 3) × 2.5 = 2,495
+        {"a fractional quantity with a discount per unit", 2.5, 1001, 0, 3, 2495},
+        {"a price with a fraction", 3, 10000.5, 0, 0, 30001},
+    };
+    for (const auto &c : cases) {
+        const qint64 invoice = header(6, 0, 0, 0);
+        InvoiceValue value;
+        InvoiceRow r;
+        r.Id_Stuff = 3;
+        r.ValueUnit01 = c.quantity;
+        r.Fee = c.fee;
+        r.Discount02 = c.discountPercent;
+        r.Discount01 = c.discountPerUnit;
+        row(invoice, r);
+        value.rows << r;
+        TDetails4ThisWorkSale totals;
+        InvoiceArithmetic(InvoiceTwin::Detail).feeFinalWork(value, totals, true);
+        ASSERT_EQ(totals.Fee_FinalForPayment, c.payable) << c.name;
+
+        build(invoice);
+        const Sides party = sides(invoice, u"IDTafsili = %1"_s.arg(kCustomer));
+        EXPECT_EQ(party.bed, c.payable) << c.name;
+        const Sides all = sides(invoice);
+        EXPECT_EQ(all.bed, all.bes) << c.name;
     }
 }
 

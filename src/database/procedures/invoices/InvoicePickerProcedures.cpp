@@ -181,18 +181,12 @@ void completeAmounts(Database &db, Listed &read)
 {
     if (read.unstored.empty())
         return;
-    QSet<qint64> ids;
+    QList<qint64> ids;
     for (int i : read.unstored)
-        ids.insert(read.ids[size_t(i)]);
-    const KeyedLookup figures(db,
-                              u"SELECT k.id, "_s + InvoicePayable::figures()
-                                  + u" FROM k JOIN MainWorkOnStuff m ON m.id = k.id "_s
-                                  + InvoicePayable::joins(u"SELECT id FROM k"_s),
-                              {}, ids);
-    for (int i : read.unstored) {
-        const QVariantList &figured = figures.valuesOf(read.ids[size_t(i)]);
-        read.lines[i][LPayable] = QVariant(qint64(figured.isEmpty() ? 0 : InvoicePayable::of(figured, 0)));
-    }
+        ids << read.ids[size_t(i)];
+    const QHash<qint64, qint64> payables = InvoicePayable::of(db, ids);
+    for (int i : read.unstored)
+        read.lines[i][LPayable] = QVariant(payables.value(read.ids[size_t(i)]));
 }
 
 // The answer's lines in the given order (none: as read), each with its

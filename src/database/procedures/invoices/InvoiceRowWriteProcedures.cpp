@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Kind { Whole, Real, Text };
+enum class Kind { Whole, Price, Real, Text };
 
 struct Column
 {
@@ -30,7 +30,7 @@ const QList<Column> &goodsColumns()
         {u"Id_Main", Kind::Whole},      {u"IDStore", Kind::Whole},          {u"Id_Stuff", Kind::Whole},
         {u"StuffDesc", Kind::Text},     {u"IdRowUp4_SubRow", Kind::Whole},  {u"NameRowUp4_SubRow", Kind::Text},
         {u"IDTag4SubGroup", Kind::Whole}, {u"ValueUnit01", Kind::Real},     {u"ValueUnit02", Kind::Real},
-        {u"Id_Unit01", Kind::Whole},    {u"Id_Unit02", Kind::Whole},        {u"Fee", Kind::Whole},
+        {u"Id_Unit01", Kind::Whole},    {u"Id_Unit02", Kind::Whole},        {u"Fee", Kind::Price},
         {u"FeeOut", Kind::Real},        {u"Discount01", Kind::Whole},       {u"Discount02", Kind::Real},
         {u"Tax01", Kind::Whole},        {u"Tax02", Kind::Real},             {u"DisCount03", Kind::Whole},
         {u"Toll01", Kind::Whole},       {u"Toll02", Kind::Real},            {u"Serial", Kind::Text},
@@ -68,15 +68,19 @@ QStringList parametersOf(const QList<Column> &columns)
     return names;
 }
 
-// A price may come as a real from the form; the row keeps whole rials,
-// rounded half away from zero. A figure outside the 64-bit range refuses
-// the row.
+// A figure outside the 64-bit range refuses the row.
+double inRange(double value)
+{
+    if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)
+        throw DbError(u"مبلغ ردیف خارج از محدوده است"_s);
+    return value;
+}
+
+// An amount may come as a real from the form; the row keeps whole rials,
+// rounded half away from zero.
 qint64 wholeRials(double value)
 {
-    const double rounded = std::round(value);
-    if (!std::isfinite(rounded) || rounded >= 9.2e18 || rounded <= -9.2e18)
-        throw DbError(u"مبلغ ردیف خارج از محدوده است"_s);
-    return qint64(rounded);
+    return qint64(inRange(std::round(value)));
 }
 
 // A column's value as the row stores it, from the value given for it.
@@ -86,6 +90,9 @@ QVariant storedValue(const Column &column, const QVariant &given)
     switch (column.kind) {
     case Kind::Whole:
         return wholeRials(field.AsFloat());
+    case Kind::Price:
+        // The unit price keeps the fraction the form computed with.
+        return inRange(field.AsFloat());
     case Kind::Real:
         return field.AsFloat();
     case Kind::Text:

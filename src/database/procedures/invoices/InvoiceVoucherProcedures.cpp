@@ -1,6 +1,7 @@
 #include "database/procedures/invoices/InvoiceVoucherProcedures.h"
 
 #include "database/procedures/documents/AutoPosting.h"
+#include "database/procedures/invoices/StoredInvoiceFigures.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
@@ -9,7 +10,6 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/money/ExtendedTruncation.h"
-#include "platform/money/Money.h"
 
 using namespace Qt::Literals::StringLiterals;
 namespace Codes = InvoicePostingCodes;
@@ -18,117 +18,6 @@ using Rows = InvoiceVoucherRows;
 namespace {
 
 constexpr int kOn = 11;   // a setting switched on
-constexpr qint64 kNoGoods = 0;
-
-qint64 whole(long double value)
-{
-    return Rounding::truncateExtended(value);
-}
-
-qint64 exactGross(double quantity, qint64 fee)
-{
-    const auto q = Decimal::fromDouble(quantity);
-    return Money::require(q ? Money::times(*q, fee, Rounding::Rule::TowardZero) : std::nullopt);
-}
-
-qint64 plus(qint64 a, qint64 b)
-{
-    return Money::require(Money::add(a, b));
-}
-
-long double percent(const DataSet &row, const char *column)
-{
-    const double p = row.value(QString::fromLatin1(column)).toDouble();
-    return p > 100 ? 0 : p;
-}
-
-// The figures of the stored invoice as the detail form works them: per
-// row the gross amount, the discounts, the tax and toll and the marketer's
-// share of the row total; over the rows the invoice discount and tax, and
-// the additions and deductions worked on the rows' totals.
-struct StoredFigures
-{
-    qint64 grid = 0;                // rows' totals
-    qint64 gridWithDiscount = 0;    // rows' totals before tax
-    qint64 discount = 0;
-    qint64 tax = 0;
-    qint64 seller = 0;
-    long double averageCost = 0;
-    qint64 pluss = 0;
-    qint64 minus = 0;
-    qint64 payable = 0;
-    QList<Rows::Addition> additions;
-
-    void addRow(const DataSet &row)
-    {
-        const long double q = row.value(u"ValueUnit01"_s).toDouble();
-        const long double p = row.value(u"Fee"_s).toLongLong();
-        if (row.value(u"Id_Stuff"_s).toLongLong() <= kNoGoods || q <= 0 || p < 0)
-            return;
-        const long double d01 = row.value(u"Discount01"_s).toLongLong();
-        const long double d02 = percent(row, "Discount02");
-        long double d03 = row.value(u"DisCount03"_s).toLongLong();
-        if (p * q < d03)
-            d03 = 0;
-        // Quantity times fee exactly, as the voucher builders of the other
-        // documents post it; the discounts are taken off that.
-        const long double gross = exactGross(row.value(u"ValueUnit01"_s).toDouble(), row.value(u"Fee"_s).toLongLong());
-        const long double net = gross - (d01 + p * d02 / 100) * q - d03;
-        const qint64 rowTax = whole(net * ((percent(row, "Tax02") + percent(row, "Toll02")) / 100) +
-                                    static_cast<long double>(row.value(u"Tax01"_s).toLongLong()) * q);
-        const qint64 final = whole(net + rowTax);
-        grid = plus(grid, final);
-        gridWithDiscount = plus(gridWithDiscount, whole(net));
-        discount = plus(discount, whole(p * d02 / 100 * q + d01 * q + d03));
-        tax = plus(tax, rowTax);
-        seller = plus(seller, whole(static_cast<long double>(final) * percent(row, "SellerCent") / 100));
-        const long double average = row.value(u"AvgFee"_s).toDouble();
-        if (average > 0)
-            averageCost += ((average - average * d02 / 100) - d01) * q - d03;
-    }
-
-    void addLine(const DataSet &line)
-    {
-        const qint64 acc = line.value(u"Id_Acc"_s).toLongLong();
-        if (acc < 1 || line.value(u"Id_Acc02"_s).toLongLong() < 1)
-            return;
-        const auto share = [](qint64 base, double pc) {
-            return pc > 0 ? whole(static_cast<long double>(base) * pc / 100) : 0;
-        };
-        const qint64 p = plus(line.value(u"PlusFee"_s).toLongLong(), share(grid, line.value(u"PlusCent"_s).toDouble()));
-        const qint64 m =
-            plus(line.value(u"MinusFee"_s).toLongLong(), share(gridWithDiscount, line.value(u"MinusCent"_s).toDouble()));
-        if (plus(p, m) <= 0)
-            return;
-        additions << Rows::Addition{{acc, line.value(u"IdTafsili"_s).toLongLong()},
-                                    line.value(u"RowDesc"_s).toString().trimmed(), p, m};
-        pluss = plus(pluss, p);
-        minus = plus(minus, m);
-    }
-
-    // The foot: a discount percent of the rows' totals, then a discount
-    // amount that fits what is left, then the tax percent of the rest.
-    void finish(const DataSet &head)
-    {
-        qint64 page = grid;
-        double discountPercent = head.value(u"Discount02"_s).toDouble();
-        if (discountPercent > 99)
-            discountPercent = 0;
-        const qint64 ofPercent =
-            discountPercent > 0 ? whole(static_cast<long double>(page) * discountPercent / 100) : 0;
-        page -= ofPercent;
-        qint64 amount = head.value(u"Discount01"_s).toLongLong();
-        if (page < amount)
-            amount = 0;
-        page -= amount;
-        const double taxPercent = head.value(u"Tax02"_s).toDouble();
-        const qint64 footTax = taxPercent > 0 ? whole(static_cast<long double>(page) * taxPercent / 100) : 0;
-        page = plus(page, footTax);
-        payable = Money::require(Money::subtract(plus(page, pluss), minus));
-        discount = plus(plus(discount, amount), ofPercent);
-        tax = plus(tax, footTax);
-    }
-};
 
 DataSet headOf(Database &db, qint64 id)
 {
@@ -139,22 +28,23 @@ DataSet headOf(Database &db, qint64 id)
                     {{u"id"_s, id}});
 }
 
-StoredFigures figuresOf(Database &db, const DataSet &head)
+StoredInvoiceFigures figuresOf(Database &db, const DataSet &head)
 {
-    StoredFigures f;
-    DataSet rows = db.query(u"SELECT r.Id_Stuff, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03, "
-                              "r.Tax01, r.Tax02, r.Toll02, r.SellerCent, COALESCE(v.AvgFee, 0) AS AvgFee "
-                              "FROM RowWorkOnStuff r LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = r.Id_Stuff "
-                              "AND v.YearsID = :years WHERE r.Id_Main = :id ORDER BY r.id"_s,
-                            {{u"id"_s, head.value(u"id"_s)}, {u"years"_s, head.value(u"YearsID"_s)}});
-    for (rows.First(); !rows.Eof(); rows.Next())
-        f.addRow(rows);
-    DataSet lines = db.query(u"SELECT Id_Acc, IdTafsili, Id_Acc02, RowDesc, PlusCent, MinusCent, PlusFee, MinusFee "
-                               "FROM Detail01WorkStuff WHERE Id_Main = :id ORDER BY ID"_s,
-                             {{u"id"_s, head.value(u"id"_s)}});
-    for (lines.First(); !lines.Eof(); lines.Next())
-        f.addLine(lines);
-    f.finish(head);
+    StoredInvoiceFigures f;
+    const DataSet rows = db.query(u"SELECT "_s + StoredInvoiceFigures::rowColumns()
+                                      + u", COALESCE(v.AvgFee, 0) AS AvgFee FROM RowWorkOnStuff r "
+                                        "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = r.Id_Stuff "
+                                        "AND v.YearsID = :years WHERE r.Id_Main = :id ORDER BY r.id"_s,
+                                  {{u"id"_s, head.value(u"id"_s)}, {u"years"_s, head.value(u"YearsID"_s)}});
+    const int average = rows.fieldIndex(u"AvgFee"_s);
+    for (const QVariantList &r : rows.allRows())
+        f.addRow(r, 0, r.at(average).toDouble());
+    const DataSet lines = db.query(u"SELECT "_s + StoredInvoiceFigures::lineColumns()
+                                       + u" FROM Detail01WorkStuff WHERE Id_Main = :id ORDER BY ID"_s,
+                                   {{u"id"_s, head.value(u"id"_s)}});
+    for (const QVariantList &l : lines.allRows())
+        f.addLine(l, 0);
+    f.finish({head.value(u"Discount01"_s), head.value(u"Discount02"_s), head.value(u"Tax02"_s)}, 0);
     return f;
 }
 
@@ -196,7 +86,7 @@ Rows::Account partyOf(Database &db, int user, qint64 acc, qint64 tafsili, int un
 Rows::Input inputOf(Database &db, const DataSet &head, int user)
 {
     const int kind = head.value(u"ID_Input"_s).toInt();
-    const StoredFigures f = figuresOf(db, head);
+    const StoredInvoiceFigures f = figuresOf(db, head);
     Rows::Input in;
     in.kind = kind;
     in.separation = settingOf(db, user, kind, "SeparationDoc4Acc") == kOn;
@@ -215,7 +105,7 @@ Rows::Input inputOf(Database &db, const DataSet &head, int user)
     in.Fee_SallerCent = settingOf(db, user, kind, "ShowSellerRow") == kOn ? f.seller : 0;
     in.Fee_AllPluss = f.pluss;
     in.Fee_AllMinus = f.minus;
-    in.averageCost = whole(f.averageCost);
+    in.averageCost = Rounding::truncateExtended(f.averageCost);
     in.additions = f.additions;
     const InvoiceVoucherTexts texts{DocumentKinds::voucherTitleOf(kind),
                                     head.value(u"Id_WokInput"_s).toString(),
