@@ -93,13 +93,17 @@ bool InvoiceFormBase::PRO_Save_RowDoc()
     DocumentEngineContext &ctx = m_services.ctx;
     const SaveTrace trace(ctx.trace);
     trace.line(u"SvFn: 403-F: 00"_s);
-    if (!SettingThisWorkStuff.postsVoucher()) {
-        trace.line(u"SvFn: SaveDoc4Work = 10"_s);
-        return true;
-    }
     const qint64 invoice = DetailsThisWorkStuff.IDMain_4Work_OnIt;
     const qint64 voucher = DetailsThisWorkStuff.IDMnDoc_4Work_OnIt;
     try {
+        if (!SettingThisWorkStuff.postsVoucher()) {
+            trace.line(u"SvFn: SaveDoc4Work = 10"_s);
+            // What this save posts replaces what the last one posted: with
+            // the voucher off that is nothing, and the voucher stays empty.
+            InvoiceVoucherWriter(ctx.caller)
+                .removeEarlier({voucher, invoice, kind(), DetailsThisWorkStuff.Ts4_NewWork});
+            return true;
+        }
         if (m_detail) {
             DatabaseVoucherBuilders(ctx).Pro_CreateDocFromWorkStuff(int(invoice));
             return true;
