@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
+#include "database/vocabulary/StockCountCodes.h"
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentHeaderParams.h"
@@ -165,6 +166,21 @@ int DocumentServices::PRO_GetDay_4DayNumDoc(const QString &DocDate_4Work, const 
     return (month <= 6 ? (month - 1) * 31 : 186 + (month - 7) * 30) + day;
 }
 
+namespace {
+
+// The source codes a document of the kind tags its voucher rows with: an
+// invoice's kind and posting sub-codes, a stock count's kind and the codes
+// of its discount, tax and additions pairs, any other kind itself.
+QList<int> codesPostedBy(int kind)
+{
+    using namespace StockCountCodes;
+    if (kind == kKind)
+        return {kind, kDiscountSource, kTaxSource, kAdditionSource};
+    return InvoicePostingCodes::codesOf(kind);
+}
+
+} // namespace
+
 // True when every row of the voucher is the document's own: of its kind or
 // its posting sub-codes under its id, a cheque, cash or bank document's also
 // under the ids of its lines (a row of a line removed since counts as
@@ -185,7 +201,7 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
                     own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
             }
         }
-        const QList<int> codes = InvoicePostingCodes::codesOf(ID_Input);
+        const QList<int> codes = codesPostedBy(ID_Input);
         DataSet ds = m_ctx.caller.call(u"AV_SourcesOfVoucher"_s, {{u"@Id_Main"_s, Id_MainDoc},
                                                                    {u"@ID_Input"_s, ID_Input},
                                                                    {u"@IdMain_4Work"_s, IdMain_4Work}});

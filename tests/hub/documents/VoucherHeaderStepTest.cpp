@@ -25,8 +25,8 @@ protected:
         qint64 line = 0;   // a cheque document's line
     };
 
-    // A document of the kind with its voucher and rows: an invoice's main
-    // row and its discount row, a cheque document's rows under its line.
+    // A document of the kind with its voucher and its rows, a cheque
+    // document's under its line.
     Posted post(int kind)
     {
         const qint64 voucher =
@@ -44,9 +44,22 @@ protected:
         }
         p.id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, ID_Doc, DocDate, YearsID) VALUES (:k, :v, :d, :y)"_s,
                            {{u"k"_s, kind}, {u"v"_s, voucher}, {u"d"_s, kDay}, {u"y"_s, kYears}}, u"id"_s);
-        row(voucher, kind, p.id);
-        row(voucher, kind == 6 ? 612 : 712, p.id);
+        for (int code : codesOf(kind))
+            row(voucher, code, p.id);
         return p;
+    }
+
+    // The codes of a document's rows: a cheque document's kind; an
+    // invoice's kind and its discount row's sub-code; a stock count's kind
+    // and its discount pair's source code.
+    static QList<int> codesOf(int kind)
+    {
+        switch (kind) {
+        case 3: return {3};
+        case 6: return {6, 612};
+        case 7: return {7, 712};
+        default: return {kind, 62};
+        }
     }
 
     void row(qint64 voucher, int code, qint64 source)
@@ -111,6 +124,7 @@ TEST_P(VoucherHeaderStepTest, ADocumentLeavesAVoucherItSharesWhenItsDateChanges)
         {"a purchase merged with a received cheque", {7, 3}, true},
         {"a received cheque merged with a sale", {3, 6}, true},
         {"a sale alone in its voucher", {6}, false},
+        {"a stock count alone in its voucher", {601701}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +136,7 @@ TEST_P(VoucherHeaderStepTest, ADocumentLeavesAVoucherItSharesWhenItsDateChanges)
         mergeTheDay();
         const qint64 shared = voucherOf(posted.first());
         ASSERT_GT(shared, 0);
-        const qint64 others = rowsIn(shared) - (posted.first().kind == 3 ? 1 : 2);
+        const qint64 others = rowsIn(shared) - codesOf(posted.first().kind).size();
         const qint64 voucher = saveOnTheLaterDay(posted.first());
         ASSERT_GT(voucher, 0);
         if (!c.leaves) {
