@@ -700,6 +700,7 @@ void TForm_CreateDocBase::Bit_SaveClick()
     request.isNew = DetailsThisDoc.Ts_NewDoc;
     request.date = MaskDate->text();
     request.explanation = Ed_Explan->text();
+    request.docType = DetailsThisDoc.DocType_4Doc;
     request.rows = MemTable4_Work;
     qint64 saved = 0;
     switch (VoucherSave(ctx).save(request, saved)) {

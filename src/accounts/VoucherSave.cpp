@@ -5,6 +5,7 @@
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/RowCheck.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/TransactionScope.h"
@@ -21,15 +22,30 @@ struct HeaderRefused
 
 } // namespace
 
+VoucherSave::Kept VoucherSave::keptOf(const Request &r)
+{
+    if (r.isNew)
+        return {r.docType, 11, 0};
+    const DataSet stored = m_ctx.caller.call(
+        u"AV_ViewMainDoc"_s,
+        {{u"@IDDoc01"_s, r.id}, {u"@IDDoc02"_s, r.id}, {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    if (stored.IsEmpty())
+        return {r.docType, 11, 0};
+    return {stored.value(u"DocType"_s).toInt(), stored.value(u"Ts4StatusDoc"_s).toInt(),
+            stored.value(u"InpUnit_Code"_s).toInt()};
+}
+
 qint64 VoucherSave::writeHeader(const Request &r)
 {
+    const Kept kept = keptOf(r);
     TMainDocHeader h;
     h.Id_In = r.isNew ? 0 : r.id;
     h.DayNum_In = DocumentServices::PRO_GetDay_4DayNumDoc(r.date, QString());
     h.DocDate_In = r.date;
     h.Explanation_In = r.explanation;
-    h.Ts4StatusDoc_In = 11;
-    h.InpUnit_Code_In = 0;
+    h.DocType_In = kept.docType;
+    h.Ts4StatusDoc_In = kept.status;
+    h.InpUnit_Code_In = kept.sourceKind;
     h.Work_ID = r.isNew ? 1 : 2;
     return DocumentServices(m_ctx).PRO_CreateEdit_MainDoc(h);
 }

@@ -24,6 +24,9 @@ public:
         bool isNew = true;
         QString date;
         QString explanation;
+        // The type a new voucher gets: 11 from the opening-voucher form. An
+        // edit keeps the stored voucher's type, status and source kind.
+        int docType = 0;
         MemoryTable *rows = nullptr;
     };
 
@@ -37,6 +40,16 @@ public:
     Outcome save(const Request &request, qint64 &savedId);
 
 private:
+    // What the form does not decide about a voucher: its type, its status
+    // (a pre-invoice's waiting voucher stays waiting) and the kind of the
+    // document that made it.
+    struct Kept
+    {
+        int docType = 0;
+        int status = 11;
+        int sourceKind = 0;
+    };
+    Kept keptOf(const Request &r);
     qint64 writeHeader(const Request &r);
 
     DocumentEngineContext &m_ctx;

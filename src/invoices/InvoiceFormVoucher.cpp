@@ -15,7 +15,6 @@
 #include "database/vocabulary/InvoiceVoucherTexts.h"
 #include "invoices/voucher/InvoiceVoucherWriter.h"
 #include "platform/data/MemoryTable.h"
-#include "platform/money/AmountOutOfRange.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
@@ -23,7 +22,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,14 +76,6 @@ StoreAccountRoles::AccountSet accountSetOf(const TDetails4IdAcc4Inp_Store &d)
             0};
 }
 
-// Fee_AllAVGInGrid as whole rials, truncated toward zero.
-qint64 averageCostOf(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
-        throw AmountOutOfRange(AmountOutOfRange::defaultMessage());
-    return qint64(std::trunc(value));
-}
-
 } // namespace
 
 bool InvoiceFormBase::PRO_Save_RowDoc()
@@ -93,13 +83,17 @@ bool InvoiceFormBase::PRO_Save_RowDoc()
     DocumentEngineContext &ctx = m_services.ctx;
     const SaveTrace trace(ctx.trace);
     trace.line(u"SvFn: 403-F: 00"_s);
-    if (!SettingThisWorkStuff.postsVoucher()) {
-        trace.line(u"SvFn: SaveDoc4Work = 10"_s);
-        return true;
-    }
     const qint64 invoice = DetailsThisWorkStuff.IDMain_4Work_OnIt;
     const qint64 voucher = DetailsThisWorkStuff.IDMnDoc_4Work_OnIt;
     try {
+        if (!SettingThisWorkStuff.postsVoucher()) {
+            trace.line(u"SvFn: SaveDoc4Work = 10"_s);
+            // What this save posts replaces what the last one posted: with
+            // the voucher off that is nothing, and the voucher stays empty.
+            InvoiceVoucherWriter(ctx.caller)
+                .removeEarlier({voucher, invoice, kind(), DetailsThisWorkStuff.Ts4_NewWork});
+            return true;
+        }
         if (m_detail) {
             DatabaseVoucherBuilders(ctx).Pro_CreateDocFromWorkStuff(int(invoice));
             return true;
@@ -133,13 +127,7 @@ bool InvoiceFormBase::PRO_Save_RowDoc()
         in.marketer = {idIn(Ed_SallerID), 0};
         in.marketerCaption = RzCheckBox_402 ? RzCheckBox_402->text() : QString();
         in.marketerName = Ed_SallerName ? Ed_SallerName->text().trimmed() : QString();
-        in.Fee_FinalForPayment = Details4Sale.Fee_FinalForPayment;
-        in.Fee_AllDiscount = Details4Sale.Fee_AllDiscount;
-        in.Fee4_AllTax = Details4Sale.Fee4_AllTax;
-        in.Fee_SallerCent = Details4Sale.Fee_SallerCent;
-        in.Fee_AllPluss = Details4Sale.Fee_AllPluss;
-        in.Fee_AllMinus = Details4Sale.Fee_AllMinus;
-        in.averageCost = averageCostOf(Details4Sale.Fee_AllAVGInGrid);
+        InvoiceVoucherWriter::takeTotals(in, Details4Sale);
         in.additions = InvoiceVoucherWriter::additionsOf(*MemTable_Detail01WorkStuff);
         in.counterpartyText = texts.counterpartyText();
         in.fullText = texts.fullText();

@@ -2,6 +2,7 @@
 
 #include "accounts/VoucherForms.h"
 #include "accounts/VoucherSave.h"
+#include "platform/data/DataSet.h"
 #include "support/RefusedWrites.h"
 
 using VoucherEntryFormTest = VoucherFormFixture;
@@ -98,6 +99,52 @@ TEST_P(VoucherEntryFormTest, EditKeepsTheVoucherAndItsFinalNumber)
     EXPECT_EQ(f.DetailsThisDoc.IDDoc_4Work_OnIt, id);
     EXPECT_EQ(storedSum("RialBed"), 3000);
     EXPECT_EQ(storedSum("RialBes"), 3000);
+}
+
+// A voucher edited here keeps what the form does not decide: the opening
+// voucher stays the opening one, a pre-invoice's waiting voucher stays
+// waiting, an invoice's keeps its source kind, whichever form opens it. A
+// new voucher of the opening-voucher form is the opening voucher.
+TEST_P(VoucherEntryFormTest, SavingKeepsTheVouchersTypeStatusAndSourceKind)
+{
+    struct Case
+    {
+        const char *what;
+        int docType;
+        int status;
+        int sourceKind;
+        QString formType;
+    };
+    const Case cases[] = {
+        {"opening voucher in the opening-voucher form", 11, 11, 0, QStringLiteral("11")},
+        {"opening voucher in the voucher form", 11, 11, 0, QString()},
+        {"pre-invoice's waiting voucher", 0, 21, 62, QString()},
+        {"sale invoice's voucher", 0, 11, 6, QString()},
+    };
+    for (const Case &c : cases) {
+        const qint64 id = storeVoucher({{cash, 2000, 0, QStringLiteral("الف")}, {land, 0, 2000, QStringLiteral("ب")}});
+        db().exec(QStringLiteral("UPDATE MainDoc SET DocType = :t, Ts4StatusDoc = :s, InpUnit_Code = :k WHERE id = :id"),
+                  {{QStringLiteral("t"), c.docType}, {QStringLiteral("s"), c.status},
+                   {QStringLiteral("k"), c.sourceKind}, {QStringLiteral("id"), id}});
+        openForm(id, c.formType);
+        click("Bit_Edit");
+        click("Bit_Save");
+        EXPECT_TRUE(messages.isEmpty()) << c.what << messages.join(QLatin1Char('\n')).toStdString();
+        const DataSet stored = db().query(QStringLiteral("SELECT DocType, Ts4StatusDoc, InpUnit_Code FROM MainDoc WHERE id = :id"),
+                                          {{QStringLiteral("id"), id}});
+        EXPECT_EQ(stored.value(QStringLiteral("DocType")).toInt(), c.docType) << c.what;
+        EXPECT_EQ(stored.value(QStringLiteral("Ts4StatusDoc")).toInt(), c.status) << c.what;
+        EXPECT_EQ(stored.value(QStringLiteral("InpUnit_Code")).toInt(), c.sourceKind) << c.what;
+    }
+    db().exec(QStringLiteral("DELETE FROM RowDoc"));
+    db().exec(QStringLiteral("DELETE FROM MainDoc"));
+    openForm(0, QStringLiteral("11"));
+    click("Bit_New");
+    typeRow(cash, QStringLiteral("موجودی اول دوره"), QStringLiteral("50+"), true);
+    typeRow(land, QStringLiteral("سرمایه"), QStringLiteral("50+"), false);
+    click("Bit_Save");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("MainDoc"), QStringLiteral("DocType = 11 AND Ts4StatusDoc = 11 AND InpUnit_Code = 0")), 1);
 }
 
 // A database that refuses the rows: the new voucher leaves nothing, the

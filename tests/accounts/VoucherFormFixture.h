@@ -94,13 +94,16 @@ protected:
 
     // A free window (it has no parent) as the edit opener shows it; a tab
     // child would have the tab host as its parent.
+    // docType: what the opener writes into Ed_DocType ("11" for the opening
+    // voucher).
     template <typename Form = TForm_CreateDoc>
-    Form &openForm(qint64 editId = 0)
+    Form &openForm(qint64 editId = 0, const QString &docType = QString())
     {
         auto *f = new Form(*services);
         form.reset(f);
         f->template findChild<QLineEdit *>(QStringLiteral("Ed_IdMain"))->setText(QString::number(editId));
         f->template findChild<QLineEdit *>(QStringLiteral("Ed_TsEdit"))->setText(editId ? QStringLiteral("1") : QStringLiteral("0"));
+        f->template findChild<QLineEdit *>(QStringLiteral("Ed_DocType"))->setText(docType);
         f->show();
         QApplication::setActiveWindow(f);
         return *f;

@@ -1,6 +1,8 @@
 #include "hub/documents/DocumentServices.h"
 
 #include "database/vocabulary/DocumentKinds.h"
+#include "database/vocabulary/InvoicePostingCodes.h"
+#include "database/vocabulary/StockCountCodes.h"
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentHeaderParams.h"
@@ -164,26 +166,52 @@ int DocumentServices::PRO_GetDay_4DayNumDoc(const QString &DocDate_4Work, const 
     return (month <= 6 ? (month - 1) * 31 : 186 + (month - 7) * 30) + day;
 }
 
-// Only the cheque, cash and bank kinds share vouchers between documents.
-bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work)
+namespace {
+
+// The source codes a document of the kind tags its voucher rows with: an
+// invoice's kind and posting sub-codes, a stock count's kind and the codes
+// of its discount, tax and additions pairs, any other kind itself.
+QList<int> codesPostedBy(int kind)
 {
-    if (!DocumentKinds::isChequeKind(ID_Input))
-        return true;
+    using namespace StockCountCodes;
+    if (kind == kKind)
+        return {kind, kDiscountSource, kTaxSource, kAdditionSource};
+    return InvoicePostingCodes::codesOf(kind);
+}
+
+} // namespace
+
+// True when every row of the voucher is the document's own: of its kind or
+// its posting sub-codes under its id, a cheque, cash or bank document's also
+// under the ids of its lines (a row of a line removed since counts as
+// another's), or the rows of its settlement's lines. Rows typed in the
+// voucher form belong to the voucher. A voucher merged with a day's other
+// vouchers holds rows of other documents, of any kind.
+bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work,
+                                                qint64 IdMain_4Work)
+{
     try {
-        // A document posts under its own id or under the ids of its lines.
-        QSet<qint64> own;
-        for (const QString &name : {u"Id_Main"_s, u"ID"_s}) {
-            if (!MemTableEh_Work || !MemTableEh_Work->Active() || !MemTableEh_Work->hasField(name))
-                continue;
-            const int field = MemTableEh_Work->fieldIndex(name);
-            for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
-                own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
+        QSet<qint64> own{IdMain_4Work};
+        if (DocumentKinds::isChequeKind(ID_Input)) {
+            for (const QString &name : {u"Id_Main"_s, u"ID"_s}) {
+                if (!MemTableEh_Work || !MemTableEh_Work->Active() || !MemTableEh_Work->hasField(name))
+                    continue;
+                const int field = MemTableEh_Work->fieldIndex(name);
+                for (int pos = 0; pos < MemTableEh_Work->RecordCount(); ++pos)
+                    own.insert(MemTableEh_Work->valueAt(pos, field).toLongLong());
+            }
         }
-        DataSet ds = m_ctx.caller.call(u"AV_InpUnitsOfVoucher"_s,
-                                       {{u"@Id_Main"_s, Id_MainDoc}, {u"@InpUnit_Code"_s, ID_Input}});
-        for (ds.First(); !ds.Eof(); ds.Next())
-            if (!own.contains(ds.value(u"Id_InpUnit"_s).toLongLong()))
+        const QList<int> codes = codesPostedBy(ID_Input);
+        DataSet ds = m_ctx.caller.call(u"AV_SourcesOfVoucher"_s, {{u"@Id_Main"_s, Id_MainDoc},
+                                                                   {u"@ID_Input"_s, ID_Input},
+                                                                   {u"@IdMain_4Work"_s, IdMain_4Work}});
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int code = ds.value(u"InpUnit_Code"_s).toInt();
+            const bool mine = code == 0 || ds.value(u"OfDocument"_s).toInt() == 1
+                              || (codes.contains(code) && own.contains(ds.value(u"Id_InpUnit"_s).toLongLong()));
+            if (!mine)
                 return false;
+        }
         return true;
     } catch (const std::exception &e) {
         report(e, u"PRO_TsRowDoc_4OneImpUnit"_s);

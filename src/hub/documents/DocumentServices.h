@@ -42,7 +42,10 @@ public:
     // Day of the solar date within its year, 1 for "/01/01".
     static int PRO_GetDay_4DayNumDoc(const QString &DocDate_4Work, const QString &StartDaty);
 
-    bool PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work);
+    // Whether the voucher holds only rows of the document IdMain_4Work, so
+    // that it may move with the document to a new date.
+    bool PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work,
+                                  qint64 IdMain_4Work);
     bool PRO_TsExist_RowInSubTable_FromMainTable(qint64 ID_InMainTable, const QString &Where_Tx, int ID_Input);
     qint64 PRO_GetDecisiveNum_4MainDoc(qint64 IdMain_4Work, int InpUnitCode_In);
     qint64 PRO_DelSome_RowDoc(qint64 Id_Main, int InpUnit_Code, qint64 Id_InpUnit);

@@ -49,7 +49,8 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     int work = 1;
     if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0
         && (MaskDate == stored.date
-            || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work)))
+            || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
+                                                IDMain_InThisTable_4Work)))
         work = 2;
     // A document leaving a shared voucher takes its postings with it, so the
     // old voucher does not keep rows the new one gets again. The answer is

@@ -1,11 +1,9 @@
 #include "invoices/repricing/OpenDocumentRepricing.h"
 
 #include "hub/users/RightsSource.h"
-#include "invoices/arithmetic/InvoiceArithmetic.h"
-#include "invoices/arithmetic/InvoiceTables.h"
+#include "invoices/repricing/SavedInvoice.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/MemoryTable.h"
 #include "platform/data/TransactionScope.h"
 
 #include <QSet>
@@ -16,21 +14,6 @@ namespace {
 
 constexpr qint64 kSetFee = 88654;
 constexpr qint64 kDone = 22;
-constexpr int kPlainUnits = 11;
-
-QVector<InvoiceRow> rowsOf(const DataSet &rows)
-{
-    MemoryTable table;
-    table.load(rows);
-    return InvoiceTables::readRows(table);
-}
-
-QVector<InvoiceAdditionLine> linesOf(const DataSet &lines)
-{
-    MemoryTable table;
-    table.load(lines);
-    return InvoiceTables::readLines(table);
-}
 
 } // namespace
 
@@ -74,8 +57,10 @@ bool OpenDocumentRepricing::apply(qint64 fee, const QList<qint64> &rowIds, const
     for (qint64 id : documentIds) {
         if (id > 0 && !seen.contains(id)) {
             seen.insert(id);
-            changed << recompute(id);
-            rebuildVoucher(id);
+            SavedInvoice document(m_company, m_yearsId, twin());
+            document.read(id);
+            changed << Document{id, document.workOut()};
+            document.store();
         }
     }
     tx.commit();
@@ -83,32 +68,16 @@ bool OpenDocumentRepricing::apply(qint64 fee, const QList<qint64> &rowIds, const
     return true;
 }
 
-// The document's voucher rows, written again from its stored rows by the
-// database's builder; a document without a voucher keeps none.
-void OpenDocumentRepricing::rebuildVoucher(qint64 idMain)
+// The company's mode decides the arithmetic, as the form the company opens
+// its invoices in does.
+InvoiceTwin OpenDocumentRepricing::twin() const
 {
-    m_company.call(u"AA_CreateDocFromWorkStuff"_s,
-                   {{u"@IdMain_In"_s, idMain}, {u"@PlainUnits_In"_s, m_detailMode ? 0 : kPlainUnits}});
+    return m_detailMode ? InvoiceTwin::Detail : InvoiceTwin::Plain;
 }
 
 OpenDocumentRepricing::Document OpenDocumentRepricing::recompute(qint64 idMain)
 {
-    DataSet header = m_company.call(u"AV_MainWorkOnStuff"_s, {{u"@IdMain_In"_s, idMain}});
-    header.First();
-    InvoiceValue value;
-    value.rows = rowsOf(
-        m_company.call(u"AC_ConfigRowWorkStuff"_s, {{u"@Id_Main"_s, idMain}, {u"@YearsID_In"_s, m_yearsId}}));
-    value.lines = linesOf(m_company.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, idMain}}));
-    bool detail = false;
-    if (!header.Eof()) {
-        value.foot.discountAmountText = header.value(u"Mn_Discount01"_s).toString();
-        value.foot.discountPercentText = header.value(u"Mn_Discount02"_s).toString();
-        value.foot.taxPercentText = header.value(u"Mn_Tax02"_s).toString();
-        detail = header.value(u"IDTafsili"_s).toLongLong() > 0;
-    }
-    value.foot.showSellerRow = value.foot.showProfitAvg = value.foot.showProfitLastBuy = true;
-    Document document;
-    document.IdMain = idMain;
-    InvoiceArithmetic(detail ? InvoiceTwin::Detail : InvoiceTwin::Plain).feeFinalWork(value, document.totals, true);
-    return document;
+    SavedInvoice document(m_company, m_yearsId, twin());
+    document.read(idMain);
+    return {idMain, document.workOut()};
 }

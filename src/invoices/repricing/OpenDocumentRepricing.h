@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoices/TDetails4ThisWorkSale.h"
+#include "invoices/arithmetic/InvoiceTwin.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +12,9 @@ class RightsSource;
 
 // A new unit price on chosen goods rows of saved pre-invoices and orders, and
 // each changed document worked out again the way its save works it out: the
-// row amounts, the invoice discount and tax, the additions and deductions
-// and the amount payable, through the invoices' own arithmetic, and its
-// waiting voucher rebuilt from the new rows. The price change, every
+// row amounts, the invoice discount and tax, the additions and deductions,
+// the rounding line and the amount payable, through the invoices' own
+// arithmetic, and its waiting voucher rebuilt from the new figures. The price change, every
 // recomputation and every voucher are one transaction: a document that
 // cannot take the new price (an amount past 64 bits) or whose voucher cannot
 // be written refuses the whole change and every row keeps the price it had.
@@ -28,8 +29,8 @@ public:
         TDetails4ThisWorkSale totals;
     };
 
-    // detailMode: the company keeps detail accounts (the automatic accounts
-    // the rebuilt vouchers read follow the mode).
+    // detailMode: the company keeps detail accounts (the arithmetic and the
+    // automatic accounts of the rebuilt vouchers follow the mode).
     OpenDocumentRepricing(CompanyConnection &company, int yearsId, bool detailMode = false)
         : m_company(company), m_yearsId(yearsId), m_detailMode(detailMode)
     {
@@ -56,7 +57,7 @@ public:
     Document recompute(qint64 idMain);
 
 private:
-    void rebuildVoucher(qint64 idMain);
+    InvoiceTwin twin() const;
 
     CompanyConnection &m_company;
     int m_yearsId;

@@ -1,8 +1,12 @@
 #include "invoices/voucher/InvoiceVoucherWriter.h"
 
+#include "invoices/TDetails4ThisWorkSale.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
+#include "platform/money/AmountOutOfRange.h"
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,4 +67,18 @@ QList<InvoiceVoucherRows::Addition> InvoiceVoucherWriter::additionsOf(const Memo
                                            MemoryTable::wholeNumberOf(lines.valueAt(pos, minus))};
     }
     return out;
+}
+
+void InvoiceVoucherWriter::takeTotals(InvoiceVoucherRows::Input &in, const TDetails4ThisWorkSale &totals)
+{
+    in.Fee_FinalForPayment = totals.Fee_FinalForPayment;
+    in.Fee_AllDiscount = totals.Fee_AllDiscount;
+    in.Fee4_AllTax = totals.Fee4_AllTax;
+    in.Fee_SallerCent = totals.Fee_SallerCent;
+    in.Fee_AllPluss = totals.Fee_AllPluss;
+    in.Fee_AllMinus = totals.Fee_AllMinus;
+    const double average = totals.Fee_AllAVGInGrid;
+    if (!std::isfinite(average) || std::fabs(average) >= 9.2e18)
+        throw AmountOutOfRange(AmountOutOfRange::defaultMessage());
+    in.averageCost = qint64(std::trunc(average));
 }

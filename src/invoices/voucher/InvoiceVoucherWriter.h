@@ -6,6 +6,7 @@
 
 class MemoryTable;
 class ProcedureCaller;
+struct TDetails4ThisWorkSale;
 
 // Puts an invoice's voucher rows into its voucher: an edited invoice's
 // earlier rows (its kind and its posting sub-codes) go first, then each row
@@ -33,6 +34,10 @@ public:
     // The additions and deductions lines of a document's table as the
     // voucher rows take them (account, description, whole amounts).
     static QList<InvoiceVoucherRows::Addition> additionsOf(const MemoryTable &lines);
+    // The invoice's totals as the voucher rows take them; the average cost
+    // truncated toward zero to whole rials. A figure past 64 bits throws
+    // AmountOutOfRange.
+    static void takeTotals(InvoiceVoucherRows::Input &in, const TDetails4ThisWorkSale &totals);
 
 private:
     ProcedureCaller &m_caller;

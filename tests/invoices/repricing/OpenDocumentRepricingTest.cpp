@@ -124,6 +124,24 @@ protected:
         return out;
     }
 
+    // The plain mode's automatic account of each unit for the user: 1000 + unit.
+    void bindAccounts(const QList<int> &units)
+    {
+        for (int unit : units)
+            db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (1, :n, :a, 11)"_s,
+                      {{u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    }
+
+    qint64 waitingVoucher(qint64 document)
+    {
+        const qint64 voucher = db().insert(
+            u"INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc) VALUES ('1403/02/10', :y, 21)"_s,
+            {{u"y"_s, kYears}}, u"id"_s);
+        db().exec(u"UPDATE MainWorkOnStuff SET ID_Doc = :v, Id_CreateUser = 1 WHERE id = :m"_s,
+                  {{u"v"_s, voucher}, {u"m"_s, document}});
+        return voucher;
+    }
+
     qint64 pre1 = 0, pre2 = 0, invoice = 0, purchase = 0, huge = 0;
     qint64 rowA = 0, rowB = 0, rowC = 0, rowD = 0, rowE = 0, rowF = 0;
 };
@@ -186,15 +204,8 @@ TEST_P(OpenDocumentRepricingTest, ChangedDocumentIsWorkedOutToTheRial)
 // gets none.
 TEST_P(OpenDocumentRepricingTest, WaitingVoucherFollowsTheNewPrices)
 {
-    const qint64 voucher = db().insert(
-        u"INSERT INTO MainDoc (DocDate, YearsID, Ts4StatusDoc) VALUES ('1403/02/10', :y, 21)"_s, {{u"y"_s, kYears}},
-        u"id"_s);
-    db().exec(u"UPDATE MainWorkOnStuff SET ID_Doc = :v, Id_CreateUser = 1 WHERE id = :m"_s,
-              {{u"v"_s, voucher}, {u"m"_s, pre1}});
-    db().exec(u"UPDATE Detail01WorkStuff SET Id_Acc02 = 901 WHERE Id_Main = :m"_s, {{u"m"_s, pre1}});
-    for (int unit : {62, 61, 12, 9})
-        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (1, :n, :a, 12)"_s,
-                  {{u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    const qint64 voucher = waitingVoucher(pre1);
+    bindAccounts({62, 61, 12, 9});
     const auto sides = [this](qint64 document, const QString &where) {
         return db().query(u"SELECT COUNT(*) AS n, COALESCE(SUM(RialBed), 0) AS bed, COALESCE(SUM(RialBes), 0) AS bes "
                           "FROM RowDoc WHERE Id_InpUnit = :m AND "_s + where,
@@ -211,6 +222,71 @@ TEST_P(OpenDocumentRepricingTest, WaitingVoucherFollowsTheNewPrices)
     }
     // 5 × 1300 = 6500, less 10 % (650), plus 9 % of 5850 (526), plus 100.
     EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, 6476);
+}
+
+// The rebuilt voucher is the one the plain form's save posts: the plain
+// addition line, the rounding line made again on the new payable and stored,
+// the store the rows name by its key, the marketer's share of the gross
+// amount where the user shows the marketer column.
+TEST_P(OpenDocumentRepricingTest, RebuiltVoucherPostsWhatThePlainFormPosts)
+{
+    const qint64 voucher = waitingVoucher(pre1);
+    bindAccounts({62, 61, 12, 9, 632});
+    db().exec(u"INSERT INTO Store (KeyNum, name, IDAcc4DisCountSale) VALUES (3, 'فروشگاه', 7777)"_s);
+    db().exec(u"UPDATE RowWorkOnStuff SET IDStore = 3 WHERE Id_Main = :m"_s, {{u"m"_s, pre1}});
+    db().exec(u"UPDATE RowWorkOnStuff SET DisCount03 = 50, SellerCent = 10 WHERE id = :r"_s, {{u"r"_s, rowA}});
+    db().exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ShowSellerRow, Fee4Round, SaveDoc4Work) "
+              "VALUES (1, 62, 11, 2, 11)"_s);
+    OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+    ASSERT_TRUE(repricing.apply(1250, {rowA, rowB}, {pre1}));
+    // 3,700 + 2,500 less 10 % (620) plus 9 % of 5,580 (502) plus 100 is
+    // 6,182, rounded down to hundreds by a deduction of 82.
+    EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, 6100);
+    const auto posted = [&](const QString &where) {
+        const DataSet set = db().query(u"SELECT COUNT(*) AS n, COALESCE(SUM(RialBed), 0) AS bed, "
+                                         "COALESCE(SUM(RialBes), 0) AS bes FROM RowDoc WHERE Id_Main = :v AND "_s + where,
+                                       {{u"v"_s, voucher}});
+        return std::make_tuple(set.value(u"n"_s).toInt(), set.value(u"bed"_s).toLongLong(),
+                               set.value(u"bes"_s).toLongLong());
+    };
+    struct Case
+    {
+        const char *what;
+        QString where;
+        std::tuple<int, qint64, qint64> rows;   // count, debit, credit
+    };
+    const Case cases[] = {
+        {"the customer owes the rounded payable", u"Id_Acc = %1"_s.arg(kCustomer), {1, 6100, 0}},
+        {"the addition line", u"Id_Acc = 900 AND InpUnit_Code = 615"_s, {1, 0, 100}},
+        {"the rounding line", u"Id_Acc = 1632 AND InpUnit_Code = 614"_s, {1, 82, 0}},
+        {"the row and invoice discounts on the discount account of the rows' store",
+         u"Id_Acc = 7777 AND InpUnit_Code = 612"_s, {1, 670, 0}},
+        {"10 % of the gross 3,750 to the marketer", u"Id_Acc = 1061 AND InpUnit_Code = 611"_s, {1, 375, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(posted(c.where), c.rows) << c.what;
+    const DataSet lines = db().query(u"SELECT Id_Acc, MinusFee FROM Detail01WorkStuff WHERE Id_Main = :m ORDER BY ID"_s,
+                                     {{u"m"_s, pre1}});
+    ASSERT_EQ(lines.RecordCount(), 2);
+    EXPECT_EQ(lines.allRows().at(1).at(0).toLongLong(), 1632);
+    EXPECT_EQ(lines.allRows().at(1).at(1).toLongLong(), 82);
+    // Repriced again, the old rounding line gives way to the new one.
+    ASSERT_TRUE(repricing.apply(1300, {rowA, rowB}, {pre1}));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Detail01WorkStuff WHERE Id_Main = :m"_s, {{u"m"_s, pre1}}).toInt(), 2);
+    EXPECT_EQ(std::get<0>(posted(u"Id_Acc = 1632"_s)), 1);
+}
+
+// The marketer's share follows the company's mode: of the gross amount in
+// the plain mode, of the row total in the detail mode.
+TEST_P(OpenDocumentRepricingTest, MarketerShareFollowsTheCompanysMode)
+{
+    db().exec(u"UPDATE RowWorkOnStuff SET Fee = 1250, DisCount03 = 50, SellerCent = 10 WHERE id = :r"_s, {{u"r"_s, rowA}});
+    db().exec(u"UPDATE MainWorkOnStuff SET Id_CreateUser = 1 WHERE id = :m"_s, {{u"m"_s, pre1}});
+    db().exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ShowSellerRow) VALUES (1, 62, 11)"_s);
+    for (const auto &[detailMode, share] : {std::pair{false, qint64(375)}, std::pair{true, qint64(370)}}) {
+        OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears, detailMode);
+        EXPECT_EQ(repricing.recompute(pre1).totals.Fee_SallerCent, share) << detailMode;
+    }
 }
 
 TEST_P(OpenDocumentRepricingTest, DocumentThatCannotTakeThePriceLeavesEveryRowAsItWas)

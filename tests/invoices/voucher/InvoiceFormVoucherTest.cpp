@@ -103,6 +103,21 @@ TEST_P(InvoiceFormVoucherTest, SaveDoc4Work10WritesNoRows)
     EXPECT_TRUE(trace.lines.contains(u"SvFn: SaveDoc4Work = 10"_s));
 }
 
+// An edit saved with the voucher off leaves the voucher empty: the rows of
+// the earlier save do not stay with their old amounts.
+TEST_P(InvoiceFormVoucherTest, AnEditWithTheVoucherOffTakesTheEarlierRowsAway)
+{
+    InvoiceFormBase &f = purchase();
+    ASSERT_TRUE(f.PRO_Save_RowDoc());
+    ASSERT_FALSE(voucherRows().isEmpty());
+    f.DetailsThisWorkStuff.Ts4_NewWork = false;
+    f.SettingThisWorkStuff.SaveDoc4Work = 10;
+    f.Details4Sale.Fee_FinalForPayment = 40000;
+    EXPECT_TRUE(f.PRO_Save_RowDoc());
+    EXPECT_TRUE(voucherRows().isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MainDoc WHERE id = :m"_s, {{u"m"_s, voucher}}).toInt(), 1);
+}
+
 // A database that refuses a row fails the step; the save around it then
 // rolls the whole invoice back.
 TEST_P(InvoiceFormVoucherTest, ARefusedRowFailsTheStep)

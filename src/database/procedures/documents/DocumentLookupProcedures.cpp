@@ -77,11 +77,19 @@ DataSet reviewDoc(ProcedureContext &c)
     return DataSet::expr1(scalarOf(db, sql.arg(f.idColumn, f.table, f.where), params));
 }
 
-// The documents of one kind that have rows in a voucher (Id_InpUnit).
-DataSet inpUnitsOfVoucher(ProcedureContext &c)
+// The sources of a voucher's rows (InpUnit_Code, Id_InpUnit); OfDocument 1
+// where the row posts a line of a cheque, cash or bank document that settles
+// the document @IdMain_4Work of kind @ID_Input.
+DataSet sourcesOfVoucher(ProcedureContext &c)
 {
-    return c.db().query(u"SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind"_s,
-                        {{u"voucher"_s, c.param(u"@Id_Main"_s).toLongLong()}, {u"kind"_s, c.integer(u"@InpUnit_Code"_s)}});
+    return c.db().query(
+        u"SELECT DISTINCT r.InpUnit_Code, r.Id_InpUnit, CASE WHEN :doc > 0 AND EXISTS (SELECT 1 FROM RowChekLv01 l "
+          "JOIN MainChek m ON m.id = l.Id_Main WHERE l.ID = r.Id_InpUnit AND m.ID_Input = r.InpUnit_Code "
+          "AND l.InpUnit_Code = :kind AND l.Id_InpUnit = :doc) THEN 1 ELSE 0 END AS OfDocument "
+          "FROM RowDoc r WHERE r.Id_Main = :voucher"_s,
+        {{u"voucher"_s, c.param(u"@Id_Main"_s).toLongLong()},
+         {u"kind"_s, c.integer(u"@ID_Input"_s)},
+         {u"doc"_s, c.param(u"@IdMain_4Work"_s).toLongLong()}});
 }
 
 // How many rows of the kind's row table belong to one header.
@@ -102,6 +110,6 @@ void registerDocumentLookupProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_ReviewDoc"_s,
                  {u"@TableName"_s, u"@ID_DocInput"_s, u"@YearsID"_s, u"@IDDoc_4Work"_s, u"@MaskDate"_s, u"@Key"_s},
                  reviewDoc);
-    registry.add(u"AV_InpUnitsOfVoucher"_s, {u"@Id_Main"_s, u"@InpUnit_Code"_s}, inpUnitsOfVoucher);
+    registry.add(u"AV_SourcesOfVoucher"_s, {u"@Id_Main"_s, u"@ID_Input"_s, u"@IdMain_4Work"_s}, sourcesOfVoucher);
     registry.add(u"AG_CountRowsOfMain"_s, {u"@ID_Input"_s, u"@ID_InMainTable"_s}, rowsOfHeader);
 }

@@ -1,0 +1,158 @@
+#include "hub/documents/DocumentEngineTest.h"
+
+#include "hub/documents/VoucherHeaderStep.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kDay = u"1403/05/01"_s;
+const QString kLaterDay = u"1403/05/09"_s;
+
+// Documents that post on one day, each with its automatic voucher made by
+// the voucher header step, and the day's vouchers merged into one the way
+// the merge form does it. Then one document is saved again with a later
+// date.
+class VoucherHeaderStepTest : public DocumentEngineTest
+{
+protected:
+    struct Posted
+    {
+        int kind = 0;
+        qint64 id = 0;
+        qint64 line = 0;   // a cheque document's line
+    };
+
+    // A document of the kind with its voucher and its rows, a cheque
+    // document's under its line.
+    Posted post(int kind)
+    {
+        const qint64 voucher =
+            VoucherHeaderStep(*ctx).PRO_SaveMainDoc_OtherSaveDoc(kDay, nullptr, true, 0, kind, QString(), 0);
+        EXPECT_GT(voucher, 0);
+        Posted p{kind, 0, 0};
+        if (kind == 3) {
+            p.id = db().insert(u"INSERT INTO MainChek (ID_Input, ID_Doc, DocDate, YearsID) VALUES (3, :v, :d, :y)"_s,
+                               {{u"v"_s, voucher}, {u"d"_s, kDay}, {u"y"_s, kYears}}, u"id"_s);
+            p.line = db().insert(u"INSERT INTO RowChekLv01 (Id_Main, Fee, InpUnit_Code, YearsID) "
+                                 "VALUES (:m, 500, 3, :y)"_s,
+                                 {{u"m"_s, p.id}, {u"y"_s, kYears}}, u"ID"_s);
+            row(voucher, 3, p.line);
+            return p;
+        }
+        p.id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, ID_Doc, DocDate, YearsID) VALUES (:k, :v, :d, :y)"_s,
+                           {{u"k"_s, kind}, {u"v"_s, voucher}, {u"d"_s, kDay}, {u"y"_s, kYears}}, u"id"_s);
+        for (int code : codesOf(kind))
+            row(voucher, code, p.id);
+        return p;
+    }
+
+    // The codes of a document's rows: a cheque document's kind; an
+    // invoice's kind and its discount row's sub-code; a stock count's kind
+    // and its discount pair's source code.
+    static QList<int> codesOf(int kind)
+    {
+        switch (kind) {
+        case 3: return {3};
+        case 6: return {6, 612};
+        case 7: return {7, 712};
+        default: return {kind, 62};
+        }
+    }
+
+    void row(qint64 voucher, int code, qint64 source)
+    {
+        db().exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit) "
+                  "VALUES (:v, 100, 500, 500, :c, :s)"_s,
+                  {{u"v"_s, voucher}, {u"c"_s, code}, {u"s"_s, source}});
+    }
+
+    void mergeTheDay()
+    {
+        env().connection().call(u"AA_GroupNum2AllDoc"_s, {{u"@Ts4AllOrType"_s, 11},
+                                                         {u"@DocDate_In"_s, kDay},
+                                                         {u"@WhatDoc_In"_s, 11},
+                                                         {u"@YearsID_In"_s, kYears}});
+    }
+
+    qint64 voucherOf(const Posted &p)
+    {
+        return db().scalar(p.kind == 3 ? u"SELECT ID_Doc FROM MainChek WHERE id = :id"_s
+                                       : u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :id"_s,
+                           {{u"id"_s, p.id}})
+            .toLongLong();
+    }
+
+    // The document saved again on the later day: the voucher its header
+    // step answers.
+    qint64 saveOnTheLaterDay(const Posted &p)
+    {
+        MemoryTable lines;
+        lines.load(DataSet({u"Id_Main"_s, u"ID"_s}, {{p.id, p.line}}));
+        return VoucherHeaderStep(*ctx).PRO_SaveMainDoc_OtherSaveDoc(kLaterDay, p.kind == 3 ? &lines : nullptr, false,
+                                                                   p.id, p.kind, QString(), 0);
+    }
+
+    qint64 rowsIn(qint64 voucher, const QString &where = u"1 = 1"_s)
+    {
+        return db().scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main = :v AND "_s + where, {{u"v"_s, voucher}})
+            .toLongLong();
+    }
+
+    QString dateOf(qint64 voucher)
+    {
+        return db().scalar(u"SELECT DocDate FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toString();
+    }
+};
+
+// A document whose voucher holds rows of other documents, whatever their
+// kind and its own, leaves it for a voucher of its own: the others' rows
+// stay on their day. A voucher holding only the document's rows moves with
+// it.
+TEST_P(VoucherHeaderStepTest, ADocumentLeavesAVoucherItSharesWhenItsDateChanges)
+{
+    struct Case
+    {
+        const char *what;
+        QList<int> kinds;   // the first one is saved again
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"a sale merged with another sale", {6, 6}, true},
+        {"a purchase merged with a received cheque", {7, 3}, true},
+        {"a received cheque merged with a sale", {3, 6}, true},
+        {"a sale alone in its voucher", {6}, false},
+        {"a stock count alone in its voucher", {601701}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"DELETE FROM RowDoc"_s);
+        db().exec(u"DELETE FROM MainDoc"_s);
+        QList<Posted> posted;
+        for (int kind : c.kinds)
+            posted << post(kind);
+        mergeTheDay();
+        const qint64 shared = voucherOf(posted.first());
+        ASSERT_GT(shared, 0);
+        const qint64 others = rowsIn(shared) - codesOf(posted.first().kind).size();
+        const qint64 voucher = saveOnTheLaterDay(posted.first());
+        ASSERT_GT(voucher, 0);
+        if (!c.leaves) {
+            EXPECT_EQ(voucher, shared);
+            EXPECT_EQ(dateOf(voucher), kLaterDay);
+            continue;
+        }
+        EXPECT_NE(voucher, shared);
+        EXPECT_EQ(dateOf(voucher), kLaterDay);
+        EXPECT_EQ(dateOf(shared), kDay);
+        EXPECT_EQ(rowsIn(shared), others) << "the other documents' rows stay, the saved one's go";
+        for (const Posted &p : posted.mid(1))
+            EXPECT_GT(rowsIn(shared, u"Id_InpUnit = %1"_s.arg(p.kind == 3 ? p.line : p.id)), 0);
+    }
+}
+
+VARDA_ON_BOTH_ENGINES(VoucherHeaderStepTest);
+
+} // namespace
