@@ -109,7 +109,7 @@ DataSet avChequeLineSource(ProcedureContext &c)
 DataSet aaDeleteRowDocWithIdAcc(ProcedureContext &c)
 {
     return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND Id_Acc = :acc "
-                                        "AND InpUnit_Code = :kind AND Id_InpUnit = :unit"_s,
+                                        "AND InpUnit_Code = :kind AND Id_InpUnitMain = :unit"_s,
                                       {{u"main"_s, c.int64(u"@IDMain_In"_s)},
                                        {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
                                        {u"kind"_s, c.int64(u"@InpUnitCode_In"_s)},

@@ -23,7 +23,7 @@ void DocumentVoucherCleanup::removePostings(Database &db, qint64 voucherId, int 
     if (voucherId <= 0)
         return;
     db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                           "AND Id_InpUnit = :doc"),
+                           "AND Id_InpUnitMain = :doc"),
             idsOf(voucherId, kind, documentId));
     removeEmptyVoucher(db, voucherId);
 }
@@ -32,9 +32,5 @@ void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId
 {
     if (voucherId <= 0)
         return;
-    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                           "AND (Id_InpUnit = :doc OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 "
-                           "WHERE Id_Main = :doc))"),
-            idsOf(voucherId, kind, documentId));
-    removeEmptyVoucher(db, voucherId);
+    removePostings(db, voucherId, kind, documentId);
 }

@@ -133,7 +133,7 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     if (head.value(u"ID_Doc"_s).toLongLong() <= 0)
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    post.clearDocumentLines();
+    post.clear();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
     CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
@@ -171,7 +171,7 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
     // form, go: those of its header and its lines, and those of lines it no
     // longer has. A voucher shared with other documents keeps theirs.
     AutoPosting post = postingFor(c.db(), head);
-    post.clearDocumentLines();
+    post.clear();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
     const bool notesSideOnly = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;

@@ -243,8 +243,9 @@ void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::R
     for (const Rows::Row &r : rows) {
         totals.checkTotals(r.RialBed, r.RialBes);
         db.exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
-                  "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
-                  "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :cost, :project, :user, 0)"_s,
+                  "InpUnit_Code, Id_InpUnit, Id_InpUnitMain, IdCostCentral, IdProjectCentral, Id_CreateUser, "
+                  "ID_EditUser) VALUES (:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :invoice, "
+                  ":cost, :project, :user, 0)"_s,
                 {{u"voucher"_s, head.value(u"ID_Doc"_s)},
                  {u"acc"_s, r.account.acc},
                  {u"tafsili"_s, r.account.tafsili},
@@ -271,7 +272,7 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int kind = head.value(u"ID_Input"_s).toInt();
     const qint64 invoice = head.value(u"id"_s).toLongLong();
-    c.db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnit = :invoice AND (InpUnit_Code = :kind "
+    c.db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnitMain = :invoice AND (InpUnit_Code = :kind "
                   "OR InpUnit_Code BETWEEN :low AND :high)"_s,
                 {{u"invoice"_s, invoice},
                  {u"kind"_s, kind},
