@@ -34,3 +34,11 @@ void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId
         return;
     removePostings(db, voucherId, kind, documentId);
 }
+
+void DocumentVoucherCleanup::removeLinePostings(Database &db, qint64 voucherId, qint64 lineId, qint64 documentId)
+{
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_InpUnit = :line AND Id_InpUnitMain = :doc"),
+            {{QStringLiteral("line"), lineId}, {QStringLiteral("doc"), documentId}});
+    if (voucherId > 0)
+        removeEmptyVoucher(db, voucherId);
+}
