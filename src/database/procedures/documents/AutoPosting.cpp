@@ -32,6 +32,17 @@ AutoPosting::Account AutoPosting::boundAccount(Database &db, int user, int role)
     return {row.value(QStringLiteral("Id_Acc")).toLongLong(), row.value(QStringLiteral("IDTafsili")).toLongLong()};
 }
 
+AutoPosting::Account AutoPosting::detailModeAccount(Database &db, int user, int role)
+{
+    const DataSet row = db.query(QStringLiteral("SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user "
+                                                "AND Id_Unit = :role ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 "
+                                                "END, ID") + db.dialect().limit(1),
+                                 {{QStringLiteral("user"), user}, {QStringLiteral("role"), role}});
+    if (row.IsEmpty())
+        return {};
+    return {row.value(QStringLiteral("Id_Acc")).toLongLong(), row.value(QStringLiteral("IDTafsili")).toLongLong()};
+}
+
 void AutoPosting::clear()
 {
     m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "

@@ -34,6 +34,8 @@ public:
 
     // The first binding of the user's role (AccAuto); acc 0 when none.
     static Account boundAccount(Database &db, int user, int role);
+    // The binding of the detail-account mode (12) first, else the plain one.
+    static Account detailModeAccount(Database &db, int user, int role);
 
     // Removes what the document posted before, so that a second build of an
     // edited document does not double its rows: every row of the posting's
