@@ -34,7 +34,7 @@ protected:
         return id;
     }
 
-    qint64 row(int kind, qint64 source, qint64 inVoucher, const QString &text = QString())
+    qint64 row(int kind, qint64 source, qint64 inVoucher, const QString &text = u"-"_s)
     {
         return db().insert(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, InpUnit_Code, Id_InpUnit, RowDesc) "
                            "VALUES (:v, 1, 100, :k, :s, :t)"_s,
