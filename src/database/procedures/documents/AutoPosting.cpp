@@ -1,4 +1,5 @@
 #include "database/procedures/documents/AutoPosting.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 
 #include "database/procedures/NonNullText.h"
 #include "platform/data/BulkInsert.h"
@@ -45,8 +46,8 @@ AutoPosting::Account AutoPosting::detailModeAccount(Database &db, int user, int 
 
 void AutoPosting::clear()
 {
-    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                             "AND Id_InpUnitMain = :doc"),
+    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND ")
+                  + RowSourceCondition::ofDocument(QStringLiteral("doc")),
               {{QStringLiteral("voucher"), m_posting.voucherId},
                {QStringLiteral("kind"), m_posting.kind},
                {QStringLiteral("doc"), m_posting.documentId}});

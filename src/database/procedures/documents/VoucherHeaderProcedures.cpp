@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
@@ -97,8 +98,9 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
     // count only from the count's own voucher.
     qint64 removed = 0;
     if (kind == StockCountCodes::kKind && main > 0 && unit > 0)
-        removed = c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND Id_InpUnitMain = :unit "
-                              "AND InpUnit_Code IN (:discount, :tax, :addition)"_s,
+        removed = c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND "_s
+                                  + RowSourceCondition::ofDocument(u"unit"_s)
+                                  + u" AND InpUnit_Code IN (:discount, :tax, :addition)"_s,
                               {{u"main"_s, main},
                                {u"unit"_s, unit},
                                {u"discount"_s, StockCountCodes::kDiscountSource},
@@ -106,8 +108,9 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
                                {u"addition"_s, StockCountCodes::kAdditionSource}});
     const int base = InvoicePostingCodes::baseOf(int(kind));
     return DataSet::expr1(removed + c.db().exec(
-        u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR Id_InpUnitMain = :unit) "
-          "AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
+        u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR "_s
+            + RowSourceCondition::ofDocument(u"unit"_s)
+            + u") AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
         {{u"main"_s, main},
          {u"kind"_s, kind},
          {u"unit"_s, unit},

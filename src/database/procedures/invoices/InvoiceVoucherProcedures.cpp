@@ -1,4 +1,5 @@
 #include "database/procedures/invoices/InvoiceVoucherProcedures.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 
 #include "database/procedures/documents/AutoPosting.h"
 #include "database/vocabulary/DocumentKinds.h"
@@ -272,8 +273,8 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int kind = head.value(u"ID_Input"_s).toInt();
     const qint64 invoice = head.value(u"id"_s).toLongLong();
-    c.db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnitMain = :invoice AND (InpUnit_Code = :kind "
-                  "OR InpUnit_Code BETWEEN :low AND :high)"_s,
+    c.db().exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofDocument(u"invoice"_s)
+                    + u" AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
                 {{u"invoice"_s, invoice},
                  {u"kind"_s, kind},
                  {u"low"_s, Codes::baseOf(kind) ? Codes::codeOf(kind, Codes::MarketerShare) : kind},

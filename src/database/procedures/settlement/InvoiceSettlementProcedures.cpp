@@ -41,7 +41,7 @@ DataSet adInvoiceSettlementRowDoc(ProcedureContext &c)
         u"DELETE FROM RowDoc WHERE Id_Main = :voucher AND :voucher > 0 AND InpUnit_Code IN "_s
             + QString::fromLatin1(kSettlementKinds)
             + u" AND EXISTS (SELECT 1 FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main "
-              "WHERE r.ID = RowDoc.Id_InpUnit AND m.id = RowDoc.Id_InpUnitMain "
+              "WHERE r.ID = RowDoc.Id_InpUnit AND RowDoc.Id_InpUnitMain IN (m.id, 0) "
               "AND r.InpUnit_Code = :kind AND r.Id_InpUnit = :invoice AND m.ID_Input IN "_s
             + QString::fromLatin1(kSettlementKinds) + u")"_s,
         {{u"voucher"_s, c.int64(u"@Id_Main"_s)},
