@@ -216,6 +216,41 @@ TEST_P(CashSheetSaveTest, ResaveKeepsOnlyTheCurrentPairs)
 
 // A line or voucher that cannot be written fails the save with its step:
 // nothing of a new sheet remains, and an edited sheet stays as stored.
+// A line deleted on its own (F8 in the cash and bank search) takes its
+// voucher pair; the last line takes the sheet and its voucher too. Another
+// sheet whose header id is the deleted line's id keeps its rows.
+TEST_P(CashSheetSaveTest, ALineDeletedAloneTakesItsPairAndTheLastOneTheSheet)
+{
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail);
+        load(0);
+        type(1101, {payerA, u"علی"_s, 100});
+        type(1101, {payerB, u"رضا"_s, 200});
+        CashSheetHeader h = header(1101, detail);
+        ASSERT_EQ(save(h), Outcome::Saved);
+        const QList<QVariantList> ids =
+            db().query(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :m ORDER BY ID"_s, {{u"m"_s, h.headerId}})
+                .allRows();
+        ASSERT_EQ(ids.size(), 2);
+        const auto removeLine = [this](const QVariant &line) {
+            return env().connection().call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, line},
+                                                                   {u"@ID_MainChek"_s, 0},
+                                                                   {u"@Force2Del"_s, 0},
+                                                                   {u"@Del_WhatPart"_s, 0}})
+                .Expr1();
+        };
+        EXPECT_EQ(removeLine(ids.at(0).at(0)), 1);
+        EXPECT_EQ(rowsOf(h.voucherId).size(), 2);
+        EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1 AND RialBed + RialBes <> 200"_s.arg(h.voucherId)), 0);
+        EXPECT_EQ(count(u"MainChek"_s, u"id = %1"_s.arg(h.headerId)), 1);
+        EXPECT_EQ(removeLine(ids.at(1).at(0)), 1);
+        EXPECT_EQ(count(u"MainChek"_s, u"id = %1"_s.arg(h.headerId)), 0);
+        EXPECT_EQ(count(u"MainDoc"_s, u"id = %1"_s.arg(h.voucherId)), 0);
+        EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(h.voucherId)), 0);
+        EXPECT_EQ(removeLine(ids.at(1).at(0)), 0);
+    }
+}
+
 TEST_P(CashSheetSaveTest, AFailingWriterLeavesNothing)
 {
     struct Case

@@ -225,6 +225,50 @@ TEST_P(ChequeDetailOperationTest, ABouncedChequeGoesBackToItsPayer)
     EXPECT_EQ(cheque(c).holder, payerA);
 }
 
+// A cheque document built again after its cheque moved on (to collection,
+// endorsed, passed) still posts the cheque on the notes account of its side
+// and type, never on the account that holds it by now.
+TEST_P(ChequeDetailOperationTest, AChequeDocumentBuiltAgainPostsOnTheNotesAccountOfItsType)
+{
+    struct Case
+    {
+        const char *name;
+        bool paid;
+        int type;
+        int status;
+        qint64 holder;
+    };
+    const Case cases[] = {
+        {"received, in collection", false, 1, 2, collection},
+        {"received non-commercial, endorsed", false, 2, 3, third},
+        {"paid, passed", true, 1, 4, bank},
+        {"paid guarantee, passed", true, 3, 4, bank},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 line = c.paid ? pay(bank, third, u"8201"_s, 700, c.type) : receive(payerA, u"8201"_s, 700, c.type);
+        const qint64 header =
+            db().scalar(u"SELECT Id_Main FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}}).toLongLong();
+        const qint64 voucher =
+            db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/05/01', :y)"_s, {{u"y"_s, kYears}},
+                        u"id"_s);
+        db().exec(u"UPDATE MainChek SET ID_Doc = :v, CommericalType = :t, Id_WorkUser = :u WHERE id = :h"_s,
+                  {{u"v"_s, voucher}, {u"t"_s, c.type}, {u"u"_s, kUser}, {u"h"_s, header}});
+        const qint64 notesAccount = c.paid ? paidNotes[c.type] : notes[c.type];
+        place(line, 1, notesAccount);
+        buildVoucherInDatabase(header, 11, 10);
+        const QStringList first = ChequeFixture::postedRows(voucher);
+        ASSERT_EQ(first.size(), 2);
+        place(line, c.status, c.holder);
+        buildVoucherInDatabase(header, 11, 10);
+        const QStringList again = ChequeFixture::postedRows(voucher);
+        EXPECT_EQ(again, first);
+        const QString notesSide = again.value(c.paid ? 1 : 0);
+        EXPECT_TRUE(notesSide.startsWith(u"%1/%2|"_s.arg(notesAccount).arg(notesAccount + kDetail)))
+            << notesSide.toStdString();
+    }
+}
+
 // The detail-account mode's own binding of a role goes before the plain one.
 TEST_P(ChequeDetailOperationTest, TheDetailModeBindingOfARoleComesFirst)
 {

@@ -503,6 +503,32 @@ TEST_P(GroupPaymentSaveTest, ACashSheetRebuildsOnlyItsOwnRowsInASharedVoucher)
                                               pair(1101, cashB, 400, 0), pair(1101, cashA, 700, 0)}));
 }
 
+// Two cash sheets of one kind in the invoice's voucher, the first sheet's
+// line bearing the id of the second sheet's header: each keeps its pair.
+TEST_P(GroupPaymentSaveTest, TwoSheetsWhoseLineAndHeaderIdsMeetKeepEachTheirPair)
+{
+    // A line written beforehand puts the line ids one ahead of the header ids.
+    db().exec(u"INSERT INTO RowChekLv01 (Id_Main, Fee, YearsID) VALUES (0, 0, :y)"_s, {{u"y"_s, kYears}});
+    GroupPaymentModel m = shown(6, 1000);
+    row(m, cashA).Fee = 600;
+    row(m, cashB).Fee = 400;
+    ASSERT_EQ(save(m), Outcome::Saved) << messages.join(u"\n"_s).toStdString();
+    const GroupPaymentRow &a = row(m, cashA);
+    const GroupPaymentRow &b = row(m, cashB);
+    const GroupPaymentRow &first = a.IDMainChek < b.IDMainChek ? a : b;
+    const GroupPaymentRow &second = a.IDMainChek < b.IDMainChek ? b : a;
+    ASSERT_EQ(first.IDRowChekLv01, second.IDMainChek);
+    const QStringList expected{pair(1101, customer, 0, 600), pair(1101, customer, 0, 400),
+                               pair(1101, cashA, 600, 0), pair(1101, cashB, 400, 0)};
+    EXPECT_EQ(paymentRows(voucherId), sorted(expected));
+    // Saved again, and each sheet rebuilt on its own: still both pairs.
+    GroupPaymentModel again = shown(6, 1000);
+    ASSERT_EQ(save(again), Outcome::Saved) << messages.join(u"\n"_s).toStdString();
+    buildVoucherInDatabase(second.IDMainChek, 11, 10);
+    buildVoucherInDatabase(first.IDMainChek, 11, 10);
+    EXPECT_EQ(paymentRows(voucherId), sorted(expected));
+}
+
 // The third paid cheque on a bank with two free leaves takes the last.
 TEST_P(GroupPaymentSaveTest, APaidChequeTakesTheLeafOfItsPosition)
 {

@@ -210,6 +210,29 @@ TEST_P(OpeningChequeSaveTest, ARemovedChequeLosesItsHeaderAndVoucherRows)
     EXPECT_EQ(voucherRows(kReceived).size(), 4);
 }
 
+// A cheque deleted from the received-cheque list (its line alone) takes its
+// pair out of the opening voucher and its header with it; the other
+// cheques and the voucher stay.
+TEST_P(OpeningChequeSaveTest, AChequeDeletedFromTheListTakesItsPairOutOfTheOpeningVoucher)
+{
+    typeReceived();
+    ASSERT_EQ(save(kReceived), Outcome::Saved);
+    const qint64 gone = chequeId(u"12"_s);
+    const qint64 header = db().scalar(u"SELECT Id_Main FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, gone}}).toLongLong();
+    EXPECT_EQ(env().connection()
+                  .call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, gone},
+                                               {u"@ID_MainChek"_s, 0},
+                                               {u"@Force2Del"_s, 0},
+                                               {u"@Del_WhatPart"_s, 0}})
+                  .Expr1(),
+              1);
+    EXPECT_EQ(count(u"RowChekLv01"_s), 2);
+    EXPECT_EQ(count(u"MainChek"_s, u"id = %1"_s.arg(header)), 0);
+    EXPECT_EQ(voucherRows(kReceived).size(), 4);
+    EXPECT_EQ(count(u"RowDoc"_s, u"RialBed = 200 OR RialBes = 200"_s), 0);
+    EXPECT_GT(openingVoucher(), 0);
+}
+
 // A cheque an operation has moved stays: taking it off the sheet fails the
 // save, which leaves the database and the sheet as they were.
 TEST_P(OpeningChequeSaveTest, AMovedChequeCannotBeRemoved)

@@ -174,9 +174,9 @@ TEST_P(PaidEntrySaveTest, TheDatabaseBuilderPostsTheFormsRowsWithDetailAccounts)
         EXPECT_EQ(postedRows(h.voucherId), written);
 
         // receivers and notes accounts kept under detail accounts
-        db().exec(u"UPDATE RowChekLv01 SET IDTafsili = 71, ID_AccLastTafsili = 72, IdProjectCentral = 9 "
-                  "WHERE Id_Main = :m"_s,
+        db().exec(u"UPDATE RowChekLv01 SET IDTafsili = 71, IdProjectCentral = 9 WHERE Id_Main = :m"_s,
                   {{u"m"_s, h.headerId}});
+        db().exec(u"UPDATE AccAuto SET IDTafsili = 72 WHERE Id_Unit = 2"_s);
         buildVoucherInDatabase(h.headerId, c.saveDoc4Work, c.onlyAutoAcc2Doc);
         const QStringList detailed = postedRows(h.voucherId);
         ASSERT_EQ(detailed.size(), written.size());
@@ -185,6 +185,7 @@ TEST_P(PaidEntrySaveTest, TheDatabaseBuilderPostsTheFormsRowsWithDetailAccounts)
             EXPECT_TRUE(row.contains(notesSide ? u"/72|"_s : u"/71|"_s)) << row.toStdString();
             EXPECT_EQ(row.section(u'|', 4, 4), notesSide ? u"0"_s : u"9"_s) << row.toStdString();
         }
+        db().exec(u"UPDATE AccAuto SET IDTafsili = 0 WHERE Id_Unit = 2"_s);
     }
     // No voucher wanted: the builder takes out what the document posted.
     PaidEntryHeader h = header();

@@ -124,13 +124,14 @@ TEST_P(ReceivedEntrySaveTest, TheDatabaseBuilderPostsTheFormsRowsWithDetailAccou
         EXPECT_EQ(postedRows(h.voucherId), written);
 
         db().exec(u"UPDATE MainChek SET IDTafsili = 61 WHERE id = :m"_s, {{u"m"_s, h.headerId}});
-        db().exec(u"UPDATE RowChekLv01 SET ID_AccLastTafsili = 62 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}});
+        db().exec(u"UPDATE AccAuto SET IDTafsili = 62 WHERE Id_Unit = 3"_s);
         buildVoucherInDatabase(h.headerId, 11, onlyAuto);
         const QStringList detailed = postedRows(h.voucherId);
         ASSERT_EQ(detailed.size(), written.size());
         for (const QString &row : detailed)
             EXPECT_TRUE(row.contains(row.startsWith(QString::number(notes[1]) + u"/"_s) ? u"/62|"_s : u"/61|"_s))
                 << row.toStdString();
+        db().exec(u"UPDATE AccAuto SET IDTafsili = 0 WHERE Id_Unit = 3"_s);
     }
     // A line removed since takes its rows with it; another document's rows
     // in the same voucher stay.

@@ -431,6 +431,8 @@ void DocumentDispatchers::recomputeStock(const QString &goods, qint64 document, 
 bool DocumentDispatchers::deleteGoodsDocument(int kind, quint32 id, qint64 voucherId, bool force, quint16 part,
                                               const QString &goods)
 {
+    if (madeBySettlement(id))
+        return false;
     SavepointScope step(m_ctx.db);
     if (!deleteVoucherPart(kind, id, voucherId))
         return false;
@@ -452,6 +454,27 @@ bool DocumentDispatchers::deleteGoodsDocument(int kind, quint32 id, qint64 vouch
         report(e, true, u"AA_Del1WorkOnStuff"_s);
         return false;
     }
+}
+
+// An invoice that a settlement of pre-invoices made is posted by that
+// settlement (its sale, the cash and card taken, in one voucher): deleting
+// the invoice alone would leave the settlement half undone, so it is refused.
+bool DocumentDispatchers::madeBySettlement(quint32 id)
+{
+    qint64 settlement = 0;
+    try {
+        settlement = m_ctx.caller.call(u"AV_SettlementOfMadeInvoice"_s, {{u"@IDMainWork_In"_s, qint64(id)}}).Expr1();
+    } catch (const std::exception &e) {
+        report(e, true, u"AV_SettlementOfMadeInvoice"_s);
+        return true;
+    }
+    if (settlement <= 0)
+        return false;
+    refuse(u"این فاکتور را تسویه پیش فاکتور به شناسه  "_s + QString::number(settlement) + u"  ساخته است"_s
+               + u"\r"_s + u"و فروش آن در سند همان تسویه ثبت شده است"_s + u"\r\r"_s
+               + u"امکان پاک کردن فاکتور نیست"_s,
+           u"خطا"_s, u"بازگشت"_s);
+    return true;
 }
 
 bool DocumentDispatchers::deleteBillOfMaterial(int kind, quint32 id)

@@ -63,6 +63,7 @@ private:
     bool deleteVoucherPart(int kind, quint32 id, qint64 voucherId);
     bool deleteGoodsDocument(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
     bool deleteProduction(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
+    bool madeBySettlement(quint32 id);
     bool deleteBillOfMaterial(int kind, quint32 id);
     void recomputeStock(const QString &goods, qint64 document, int averageCost);
     bool readLine(qint64 lineId, TMainAndRow_ChekLv01 &line);

@@ -31,8 +31,9 @@ struct Settled
 };
 
 // A voucher row with the document it posts for (Id_InpUnit): a sale
-// invoice's pair names the invoice, so that the invoice's postings are its
-// own; the payment rows name the payment.
+// invoice's pair names the invoice, which opens from it; the payment rows
+// name the payment. Every row is the payment's own posting, so that posting
+// the invoice again leaves them.
 struct Posting
 {
     InvoiceVoucherRows::Row row;

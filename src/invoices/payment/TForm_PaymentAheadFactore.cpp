@@ -623,6 +623,7 @@ bool TForm_PaymentAheadFactore::writeVoucher(qint64 payment, qint64 voucher)
     target.voucher = voucher;
     target.kind = kKind;
     target.user = m_services.ctx.app.UserID;
+    target.document = payment;
     for (const PreInvoicePaymentVoucher::Posting &p :
          PreInvoicePaymentVoucher::rows(settled, payment, sales, paid.cash, paid.card)) {
         target.invoice = p.Id_InpUnit;

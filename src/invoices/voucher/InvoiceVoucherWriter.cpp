@@ -39,6 +39,7 @@ void InvoiceVoucherWriter::write(const Target &target, const QList<InvoiceVouche
                        {u"@RialBes"_s, row.RialBes},
                        {u"@InpUnit_Code"_s, row.InpUnit_Code},
                        {u"@Id_InpUnit"_s, target.invoice},
+                       {u"@Id_InpUnitMain"_s, target.document > 0 ? target.document : target.invoice},
                        {u"@IdCostCentral"_s, row.counterpartySide ? target.cost : 0},
                        {u"@IdProjectCentral"_s, row.counterpartySide ? target.project : 0},
                        {u"@Id_CreateUser"_s, target.user},

@@ -10,20 +10,23 @@ struct TDetails4ThisWorkSale;
 
 // Puts an invoice's voucher rows into its voucher: an edited invoice's
 // earlier rows (its kind and its posting sub-codes) go first, then each row
-// is inserted with the invoice as its source. A refused row throws, so that
-// the save around it fails as a whole.
+// is inserted with the invoice as its source. Rows another document posted
+// for the invoice (a settlement's) name the invoice as their source but
+// belong to that document, and stay when the invoice is posted again. A
+// refused row throws, so that the save around it fails as a whole.
 class InvoiceVoucherWriter
 {
 public:
     struct Target
     {
         qint64 voucher = 0;        // IDMnDoc_4Work_OnIt
-        qint64 invoice = 0;        // IDMain_4Work_OnIt
+        qint64 invoice = 0;        // IDMain_4Work_OnIt: the rows' source (Id_InpUnit)
         int kind = 0;
         bool isNew = true;
         qint64 cost = 0;           // the counterparty rows' cost centre and project
         qint64 project = 0;
         qint64 user = 0;
+        qint64 document = 0;       // the document whose posting the rows are; 0: the invoice
     };
 
     explicit InvoiceVoucherWriter(ProcedureCaller &caller) : m_caller(caller) {}

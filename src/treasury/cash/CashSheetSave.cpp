@@ -135,7 +135,7 @@ bool CashSheetSave::writeVoucher(const CashSheetHeader &header, qint64 sheetId, 
     sheet.headerName = header.accountName;
     sheet.paperNum = header.paperNum.trimmed();
     sheet.description = header.accountDesc.trimmed();
-    CashSheetVoucher(m_ctx).write(voucherId, header.isNew, sheet, storedLinesOf(m_ctx, sheetId));
+    CashSheetVoucher(m_ctx).write(voucherId, sheetId, header.isNew, sheet, storedLinesOf(m_ctx, sheetId));
     return true;
 }
 

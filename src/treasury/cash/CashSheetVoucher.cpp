@@ -8,14 +8,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void CashSheetVoucher::write(qint64 voucher, bool isNew, const CashSheetVoucherRows::Sheet &sheet,
+void CashSheetVoucher::write(qint64 voucher, qint64 sheetId, bool isNew, const CashSheetVoucherRows::Sheet &sheet,
                              const QList<CashSheetVoucherRows::Line> &lines)
 {
-    // The removal names no line: the voucher is the sheet's own, and rows of
-    // lines removed since the last save go too.
+    // The removal names the sheet: rows of lines removed since the last save
+    // go too, another sheet's rows in the voucher stay.
     if (!isNew)
         m_ctx.caller.call(u"AA_DelSome_RowDoc"_s,
-                          {{u"@Id_Main"_s, voucher}, {u"@InpUnit_Code"_s, sheet.kind}, {u"@Id_InpUnit"_s, 0}});
+                          {{u"@Id_Main"_s, voucher}, {u"@InpUnit_Code"_s, sheet.kind}, {u"@Id_InpUnit"_s, sheetId}});
     QList<ChequeVoucherRow> rows;
     for (const CashSheetVoucherRows::Row &r : CashSheetVoucherRows::rowsOf(sheet, lines)) {
         ChequeVoucherRow row;
@@ -26,6 +26,7 @@ void CashSheetVoucher::write(qint64 voucher, bool isNew, const CashSheetVoucherR
         row.credit = r.credit;
         row.sourceKind = r.sourceKind;
         row.sourceId = r.sourceId;
+        row.document = sheetId;
         row.cost = r.cost;
         row.project = r.project;
         row.user = m_ctx.app.UserID;

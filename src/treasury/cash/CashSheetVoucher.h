@@ -13,7 +13,7 @@ class CashSheetVoucher
 public:
     explicit CashSheetVoucher(DocumentEngineContext &ctx) : m_ctx(ctx) {}
 
-    void write(qint64 voucher, bool isNew, const CashSheetVoucherRows::Sheet &sheet,
+    void write(qint64 voucher, qint64 sheetId, bool isNew, const CashSheetVoucherRows::Sheet &sheet,
                const QList<CashSheetVoucherRows::Line> &lines);
 
 private:

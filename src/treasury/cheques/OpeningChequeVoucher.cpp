@@ -31,6 +31,7 @@ void OpeningChequeVoucher::write(qint64 voucher, qint64 notesAccount, ChequeVouc
         notes.voucher = voucher;
         notes.sourceKind = m_kind;
         notes.sourceId = at("ID").toLongLong();
+        notes.document = at("Id_Main").toLongLong();
         notes.user = m_ctx.app.UserID;
         notes.account = notesAccount;
         notes.text = OpeningChequeRules::notesText(m_kind, parts);

@@ -150,6 +150,7 @@ bool PaidEntrySave::writeVoucher(const PaidEntryHeader &header, qint64 headerId,
     PaidEntryVoucher::Document doc;
     doc.voucher = voucherId;
     doc.isNew = header.headerId == 0;
+    doc.header = headerId;
     doc.bankName = header.bankName;
     doc.accountDesc = header.accountDesc.trimmed();
     doc.notesAccount = notes;

@@ -15,7 +15,7 @@ bool PaidEntryVoucher::write(const Document &document, const QList<Cheque> &cheq
     const SaveTrace trace(m_ctx.trace);
     trace.gr04Caption(u"11"_s);
     if (!document.isNew && document.voucher > 0)
-        DocumentServices(m_ctx).PRO_DelSome_RowDoc(document.voucher, kind, cheques.isEmpty() ? 0 : cheques.first().id);
+        DocumentServices(m_ctx).PRO_DelSome_RowDoc(document.voucher, kind, document.header);
     trace.gr04Caption(u"12"_s);
     if (document.option == ChequeVoucherOption::None)
         return true;
@@ -33,7 +33,7 @@ bool PaidEntryVoucher::write(const Document &document, const QList<Cheque> &cheq
             c.cost,
             c.project};
     const bool notesOnly = document.option == ChequeVoucherOption::NotesSideOnly;
-    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, qint64(m_ctx.app.UserID),
+    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, document.header, qint64(m_ctx.app.UserID),
                                 ChequeEntryVoucherRows::paidRows(posted, notesOnly));
     trace.gr04Caption(u"23"_s);
     // A row the database refuses throws, and the save fails with it.

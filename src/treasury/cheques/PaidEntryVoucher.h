@@ -19,6 +19,7 @@ public:
     {
         qint64 voucher = 0;          // IDMnDoc_4Work_OnIt
         bool isNew = true;
+        qint64 header = 0;           // IDMain_4Work_OnIt
         QString bankName;            // Ed_Name
         QString accountDesc;         // Ed_DescAcc
         qint64 notesAccount = 0;     // ID_AccAuto4_ThisDoc

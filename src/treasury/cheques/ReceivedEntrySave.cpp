@@ -122,6 +122,7 @@ bool ReceivedEntrySave::writeVoucher(const ReceivedEntryHeader &header, const Fi
     ReceivedEntryVoucher::Document doc;
     doc.voucher = r.IDMnDoc_UseInSave;
     doc.isNew = header.headerId == 0;
+    doc.header = r.IdMain_4Work;
     doc.payer = header.payer;
     doc.payerName = header.payerName;
     doc.accountDesc = header.accountDesc.trimmed();

@@ -17,7 +17,7 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
     trace.line(u"11"_s);
     DocumentServices services(m_ctx);
     if (!document.isNew && document.voucher > 0)
-        services.PRO_DelSome_RowDoc(document.voucher, kind, cheques.isEmpty() ? 0 : cheques.first().id);
+        services.PRO_DelSome_RowDoc(document.voucher, kind, document.header);
     trace.line(u"22"_s);
     if (document.option == ReceivedEntryRules::Voucher::None)
         return true;
@@ -39,7 +39,7 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
             document.cost,
             document.project};
     }
-    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, qint64(m_ctx.app.UserID),
+    ChequeVoucherRow::insertAll(m_ctx.caller, document.voucher, kind, document.header, qint64(m_ctx.app.UserID),
                                 ChequeEntryVoucherRows::receivedRows(posted, notesOnly));
     trace.line(u" -CnDc: "_s + QString::number(perCheque * cheques.size()));
     // A row the database refuses throws, and the save fails with it.

@@ -18,6 +18,7 @@ public:
     {
         qint64 voucher = 0;          // IDMnDoc_4Work_OnIt
         bool isNew = true;
+        qint64 header = 0;           // IDMain_4Work_OnIt
         qint64 payer = 0;            // Ed_IdAcc
         QString payerName;           // Ed_Name
         QString accountDesc;         // Ed_DescAcc

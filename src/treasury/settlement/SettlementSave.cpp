@@ -229,6 +229,7 @@ void SettlementSave::writePair(Means means, int kind, const SettlementModel &m, 
         row.credit = r.credit;
         row.sourceKind = kind;
         row.sourceId = line.id;
+        row.document = line.Id_Main;
         row.user = m_ctx.app.UserID;
         row.insert(m_ctx.caller);
     }

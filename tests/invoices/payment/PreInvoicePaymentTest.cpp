@@ -2,11 +2,13 @@
 
 #include "database/goods/StockLedger.h"
 #include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatchers.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/records/HubRecords.h"
 #include "invoices/payment/TForm_1GridMainStufInPayment.h"
 #include "invoices/payment/PreInvoicePaymentVoucher.h"
 #include "invoices/payment/TForm_PaymentAheadFactore.h"
+#include "invoices/voucher/InvoiceVoucherWriter.h"
 #include "platform/text/PersianNumberWords.h"
 #include "support/TextRights.h"
 
@@ -466,6 +468,42 @@ TEST_P(PreInvoicePaymentTest, ASettlementSavedAgainKeepsOneOfEverything)
     EXPECT_EQ(messages, QStringList{u"خطا|هیچ فاکتوری انتخاب نشده است"_s});
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(settled(), 2);
+}
+
+// A sale invoice that a settlement made, posted again, takes out only rows
+// of its own: the settlement's pair for it and the cash and card rows stay.
+// Deleting it alone is refused with the settlement named, and changes nothing.
+TEST_P(PreInvoicePaymentTest, ASaleInvoiceMadeByASettlementLeavesTheSettlementWhole)
+{
+    openForm();
+    choose(first);
+    pay(u"600"_s, u"0"_s);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u"\n"_s).toStdString();
+    const qint64 payment = db().scalar(u"SELECT MIN(ID_Main) FROM Payment4Sale"_s).toLongLong();
+    const DataSet sale =
+        db().query(u"SELECT id, ID_Doc FROM MainWorkOnStuff WHERE ID_Input = 6 AND IdReference = :p"_s,
+                   {{u"p"_s, first}});
+    const qint64 invoice = sale.value(u"id"_s).toLongLong();
+    ASSERT_GT(invoice, 0);
+    const QStringList posted = voucherRows();
+    ASSERT_EQ(posted.size(), 4);
+
+    InvoiceVoucherWriter::Target target;
+    target.voucher = sale.value(u"ID_Doc"_s).toLongLong();
+    target.invoice = invoice;
+    target.kind = 6;
+    target.isNew = false;
+    InvoiceVoucherWriter(env().connection()).removeEarlier(target);
+    EXPECT_EQ(voucherRows(), posted);
+
+    DocumentDispatchers dispatchers(*ctx, DocumentDispatchOpeners{});
+    EXPECT_FALSE(dispatchers.PRO_Del_ComboAllDoc_WithCase(6, quint32(invoice), false, 1, true, QString()));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QString::number(payment))) << messages.first().toStdString();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s, u"id = %1"_s.arg(invoice)), 1);
+    EXPECT_EQ(voucherRows(), posted);
+    EXPECT_EQ(settled(), 1);
 }
 
 VARDA_ON_BOTH_ENGINES(PreInvoicePaymentTest);

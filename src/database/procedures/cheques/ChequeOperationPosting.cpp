@@ -99,13 +99,7 @@ AutoPosting::Account ChequeOperationPosting::roleAccount(int role)
     const auto known = m_roles.constFind(role);
     if (known != m_roles.cend())
         return *known;
-    const DataSet row = m_db.query(u"SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user AND Id_Unit = :role "
-                                     "ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 END, ID"_s
-                                       + m_db.dialect().limit(1),
-                                   {{u"user"_s, m_header.user}, {u"role"_s, role}});
-    const AutoPosting::Account account = row.IsEmpty() ? AutoPosting::Account{}
-                                                       : AutoPosting::Account{row.value(u"Id_Acc"_s).toLongLong(),
-                                                                              row.value(u"IDTafsili"_s).toLongLong()};
+    const AutoPosting::Account account = AutoPosting::detailModeAccount(m_db, m_header.user, role);
     m_roles.insert(role, account);
     return account;
 }

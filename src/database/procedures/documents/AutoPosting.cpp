@@ -1,4 +1,5 @@
 #include "database/procedures/documents/AutoPosting.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 
 #include "database/procedures/NonNullText.h"
 #include "platform/data/BulkInsert.h"
@@ -32,20 +33,21 @@ AutoPosting::Account AutoPosting::boundAccount(Database &db, int user, int role)
     return {row.value(QStringLiteral("Id_Acc")).toLongLong(), row.value(QStringLiteral("IDTafsili")).toLongLong()};
 }
 
-void AutoPosting::clear()
+AutoPosting::Account AutoPosting::detailModeAccount(Database &db, int user, int role)
 {
-    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                             "AND Id_InpUnit = :doc"),
-              {{QStringLiteral("voucher"), m_posting.voucherId},
-               {QStringLiteral("kind"), m_posting.kind},
-               {QStringLiteral("doc"), m_posting.documentId}});
+    const DataSet row = db.query(QStringLiteral("SELECT Id_Acc, IDTafsili FROM AccAuto WHERE Id_User = :user "
+                                                "AND Id_Unit = :role ORDER BY CASE WHEN ID_Input = 12 THEN 0 ELSE 1 "
+                                                "END, ID") + db.dialect().limit(1),
+                                 {{QStringLiteral("user"), user}, {QStringLiteral("role"), role}});
+    if (row.IsEmpty())
+        return {};
+    return {row.value(QStringLiteral("Id_Acc")).toLongLong(), row.value(QStringLiteral("IDTafsili")).toLongLong()};
 }
 
-void AutoPosting::clearDocumentLines()
+void AutoPosting::clear()
 {
-    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND (Id_InpUnit = :doc "
-                             "OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 WHERE Id_Main = :doc) "
-                             "OR NOT EXISTS (SELECT 1 FROM RowChekLv01 r WHERE r.ID = RowDoc.Id_InpUnit))"),
+    m_db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND ")
+                  + RowSourceCondition::ofDocument(QStringLiteral("doc")),
               {{QStringLiteral("voucher"), m_posting.voucherId},
                {QStringLiteral("kind"), m_posting.kind},
                {QStringLiteral("doc"), m_posting.documentId}});
@@ -77,7 +79,7 @@ const QStringList &rowColumns()
                                      QStringLiteral("Id_Currency"),    QStringLiteral("InpUnit_Code"),
                                      QStringLiteral("Id_InpUnit"),     QStringLiteral("IdCostCentral"),
                                      QStringLiteral("IdProjectCentral"), QStringLiteral("Id_CreateUser"),
-                                     QStringLiteral("ID_EditUser")};
+                                     QStringLiteral("ID_EditUser"),    QStringLiteral("Id_InpUnitMain")};
     return columns;
 }
 
@@ -95,7 +97,7 @@ void AutoPosting::check(const Account &account, qint64 bed, qint64 bes, qint64 s
 QVariantList AutoPosting::valuesOf(const Row &r) const
 {
     return {m_posting.voucherId, r.account.acc, r.account.tafsili, nonNullText(r.desc.left(300)), r.bed, r.bes, 1,
-            m_posting.kind, r.sourceId, r.cost, r.project, m_posting.user, m_posting.user};
+            m_posting.kind, r.sourceId, r.cost, r.project, m_posting.user, m_posting.user, m_posting.documentId};
 }
 
 void AutoPosting::post(const Account &account, qint64 bed, qint64 bes, const QString &desc, qint64 sourceId,

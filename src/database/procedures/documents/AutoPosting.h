@@ -26,7 +26,7 @@ public:
     {
         qint64 voucherId = 0;
         int kind = 0;            // InpUnit_Code of the rows
-        qint64 documentId = 0;   // Id_InpUnit of the rows
+        qint64 documentId = 0;   // Id_InpUnitMain of the rows, and the Id_InpUnit of those naming no line
         int user = 0;
     };
 
@@ -34,15 +34,15 @@ public:
 
     // The first binding of the user's role (AccAuto); acc 0 when none.
     static Account boundAccount(Database &db, int user, int role);
+    // The binding of the detail-account mode (12) first, else the plain one.
+    static Account detailModeAccount(Database &db, int user, int role);
 
     // Removes what the document posted before, so that a second build of an
-    // edited document does not double its rows.
+    // edited document does not double its rows: every row of the posting's
+    // kind that the document wrote into the voucher, naming its header or
+    // one of its lines (those of lines removed since too). Other documents'
+    // rows in a voucher they share stay, whatever ids their rows name.
     void clear();
-    // Removes the rows of the posting's kind that name the document, one of
-    // its lines, or a line that no longer exists: for a document whose rows
-    // name its lines in a voucher it may share with other documents of the
-    // same kind, whose rows stay.
-    void clearDocumentLines();
     // A row with no account would post into nothing: it is refused, which
     // fails the save that asked for it. So is a row that would take the
     // voucher's debit or credit total past 64 bits (AmountOutOfRange): the

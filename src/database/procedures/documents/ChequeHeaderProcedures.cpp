@@ -242,16 +242,39 @@ DataSet avViewChek4Lv01(ProcedureContext &c)
 }
 
 // A whole cheque, cash or bank document: its postings, lines and header.
+// Each line's postings go wherever they are (an opening cheque's are in the
+// opening voucher, under the kind of its sheet).
 qint64 deleteChequeDocument(Database &db, qint64 header)
 {
     const DataSet head = db.query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
     if (head.IsEmpty())
         return 0;
-    DocumentVoucherCleanup::removeChequePostings(db, head.value(u"ID_Doc"_s).toLongLong(),
-                                                 head.value(u"ID_Input"_s).toInt(), header);
+    const qint64 voucher = head.value(u"ID_Doc"_s).toLongLong();
+    const DataSet lines = db.query(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
+    for (const QVariantList &line : lines.allRows())
+        DocumentVoucherCleanup::removeLinePostings(db, voucher, line.at(0).toLongLong(), header);
+    DocumentVoucherCleanup::removeChequePostings(db, voucher, head.value(u"ID_Input"_s).toInt(), header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     ChequeMovements::removeOperation(db, header);
     db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
+    return 1;
+}
+
+// One line of a cheque, cash or bank document with the voucher rows it
+// posted; the document goes with its last line. 0 when there is no such
+// line.
+qint64 deleteChequeLine(Database &db, qint64 line)
+{
+    const DataSet row = db.query(u"SELECT l.Id_Main, COALESCE(h.ID_Doc, 0) AS ID_Doc FROM RowChekLv01 l "
+                                   "LEFT JOIN MainChek h ON h.id = l.Id_Main WHERE l.ID = :id"_s,
+                                 {{u"id"_s, line}});
+    if (row.IsEmpty())
+        return 0;
+    const qint64 header = row.value(u"Id_Main"_s).toLongLong();
+    DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(), line, header);
+    db.exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}});
+    if (db.query(u"SELECT 1 FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}}).IsEmpty())
+        deleteChequeDocument(db, header);
     return 1;
 }
 
@@ -259,10 +282,8 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
 DataSet adDel1ChekLv01(ProcedureContext &c)
 {
     const qint64 header = c.int64(u"@ID_MainChek"_s);
-    if (header <= 0) {
-        return DataSet::expr1(c.db().exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s,
-                                          {{u"id"_s, c.int64(u"@ID_RowChekLv01"_s)}}) > 0 ? 1 : 0);
-    }
+    if (header <= 0)
+        return DataSet::expr1(deleteChequeLine(c.db(), c.int64(u"@ID_RowChekLv01"_s)));
     return DataSet::expr1(deleteChequeDocument(c.db(), header));
 }
 

@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -109,7 +110,8 @@ DataSet avChequeLineSource(ProcedureContext &c)
 DataSet aaDeleteRowDocWithIdAcc(ProcedureContext &c)
 {
     return DataSet::expr1(c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND Id_Acc = :acc "
-                                        "AND InpUnit_Code = :kind AND Id_InpUnit = :unit"_s,
+                                        "AND InpUnit_Code = :kind AND "_s
+                                          + RowSourceCondition::ofDocument(u"unit"_s),
                                       {{u"main"_s, c.int64(u"@IDMain_In"_s)},
                                        {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
                                        {u"kind"_s, c.int64(u"@InpUnitCode_In"_s)},

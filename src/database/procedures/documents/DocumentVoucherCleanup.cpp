@@ -1,4 +1,5 @@
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 
 #include "platform/data/Database.h"
 
@@ -22,8 +23,8 @@ void DocumentVoucherCleanup::removePostings(Database &db, qint64 voucherId, int 
 {
     if (voucherId <= 0)
         return;
-    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                           "AND Id_InpUnit = :doc"),
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND ")
+                + RowSourceCondition::ofDocument(QStringLiteral("doc")),
             idsOf(voucherId, kind, documentId));
     removeEmptyVoucher(db, voucherId);
 }
@@ -32,9 +33,13 @@ void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId
 {
     if (voucherId <= 0)
         return;
-    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind "
-                           "AND (Id_InpUnit = :doc OR Id_InpUnit IN (SELECT ID FROM RowChekLv01 "
-                           "WHERE Id_Main = :doc))"),
-            idsOf(voucherId, kind, documentId));
-    removeEmptyVoucher(db, voucherId);
+    removePostings(db, voucherId, kind, documentId);
+}
+
+void DocumentVoucherCleanup::removeLinePostings(Database &db, qint64 voucherId, qint64 lineId, qint64 documentId)
+{
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_InpUnit = :line AND Id_InpUnitMain IN (:doc, 0)"),
+            {{QStringLiteral("line"), lineId}, {QStringLiteral("doc"), documentId}});
+    if (voucherId > 0)
+        removeEmptyVoucher(db, voucherId);
 }

@@ -149,10 +149,27 @@ DataSet aaPreSellOrBuy2SellOrBuy(ProcedureContext &c)
     return DataSet::expr1(made);
 }
 
+// The settlement of pre-invoices that made the invoice @IDMainWork_In (the
+// settlement posts the invoice's sale in its own voucher): its id, 0 for an
+// invoice no settlement made.
+DataSet avSettlementOfMadeInvoice(ProcedureContext &c)
+{
+    return DataSet::expr1(
+        c.db()
+            .scalar(u"SELECT MIN(p.ID_Main) FROM Payment4Sale p JOIN MainWorkOnStuff s "
+                      "ON s.IdReference = p.IDMainWorkStuff AND s.Id_WokInput = p.IDWork_4Sale "
+                      "JOIN MainWorkOnStuff pre ON pre.id = p.IDMainWorkStuff "
+                      "WHERE s.id = :invoice AND p.IDWork_4Sale > 0 AND s.ID_Input = "
+                      "CASE WHEN pre.ID_Input BETWEEN 70 AND 75 THEN 7 ELSE 6 END"_s,
+                    {{u"invoice"_s, c.int64(u"@IDMainWork_In"_s)}})
+            .toLongLong());
+}
+
 } // namespace
 
 void registerSettlementProcedures(ProcedureRegistry &registry)
 {
+    registry.add(u"AV_SettlementOfMadeInvoice"_s, {u"@IDMainWork_In"_s}, avSettlementOfMadeInvoice);
     registry.add(u"AA_CreateEdit_Payment4Sale"_s,
                  {u"@ID_In"_s, u"@IDMain_In"_s, u"@IDMainWorkStuff_In"_s, u"@WorkDate_In"_s, u"@Id_CreateUser_In"_s,
                   u"@Id_EditUser_In"_s, u"@IdWork"_s},

@@ -1,5 +1,6 @@
 #include "database/procedures/documents/AutoPosting.h"
 #include "database/vocabulary/CashSheetVoucherRows.h"
+#include "database/vocabulary/ChequeCodes.h"
 #include "database/vocabulary/ChequeEntryVoucherRows.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
@@ -50,7 +51,8 @@ QString rowDesc(int kind, const QString &explanation)
 
 DataSet chequeHeader(Database &db, qint64 id)
 {
-    return db.query(u"SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_WorkUser FROM MainChek WHERE id = :id"_s,
+    return db.query(u"SELECT id, ID_Input, ID_Doc, Id_Acc, IDTafsili, Id_WorkUser, CommericalType FROM MainChek "
+                      "WHERE id = :id"_s,
                     {{u"id"_s, id}});
 }
 
@@ -133,7 +135,7 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     if (head.value(u"ID_Doc"_s).toLongLong() <= 0)
         return DataSet::expr1(0);
     AutoPosting post = postingFor(c.db(), head);
-    post.clearDocumentLines();
+    post.clear();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
     CashSheetVoucherRows::Sheet sheet = cashSheetOf(head);
@@ -155,11 +157,20 @@ DataSet postCashSheet(ProcedureContext &c, qint64 id)
     return DataSet::expr1(0);
 }
 
+// The notes account of a cheque's side and commercial type, bound to the
+// user with its detail account (the detail-account mode's binding first).
+AutoPosting::Account notesAccountOf(Database &db, int user, int kind, int commercialType)
+{
+    return AutoPosting::detailModeAccount(db, user, ChequeCodes::notesRole(kind, commercialType));
+}
+
 // A paid (2) or received (3) cheque document posts the rows its plain entry
 // form writes, every account with its detail account: the notes side on the
-// account that holds each cheque, the counterparty — a paid cheque's
-// receiver, a received cheque's payer — with the line's cost centre and
-// project. The bank or payer is named by its detail account when it has one.
+// notes account of each cheque's type — never on the account that holds the
+// cheque by now, which its later operations posted — and the counterparty —
+// a paid cheque's receiver, a received cheque's payer — with the line's cost
+// centre and project. The bank or payer is named by its detail account when
+// it has one.
 DataSet postChequeEntry(ProcedureContext &c, qint64 id)
 {
     const DataSet head = chequeHeader(c.db(), id);
@@ -171,7 +182,7 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
     // form, go: those of its header and its lines, and those of lines it no
     // longer has. A voucher shared with other documents keeps theirs.
     AutoPosting post = postingFor(c.db(), head);
-    post.clearDocumentLines();
+    post.clear();
     if (c.integer(u"@SaveDoc4Work"_s) == kNo)
         return DataSet::expr1(0);
     const bool notesSideOnly = c.integer(u"@OnlyAutoAcc2Doc"_s) == kYes;
@@ -185,11 +196,11 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
     const QString accountDesc = named.value(u"AccDesc"_s).toString();
     const ChequeEntryVoucherRows::Account header{head.value(u"Id_Acc"_s).toLongLong(),
                                                  head.value(u"IDTafsili"_s).toLongLong()};
-    const AutoPosting::Account own =
-        AutoPosting::boundAccount(c.db(), head.value(u"Id_WorkUser"_s).toInt(), ownRoleOf(kind));
+    const int user = head.value(u"Id_WorkUser"_s).toInt();
+    const int headerType = head.value(u"CommericalType"_s).toInt();
     const DataSet lines = c.db().query(
-        u"SELECT ID, Fee, ChekNumber, WorkDate, AccDesc, Explanation, Id_Acc, IDTafsili, Id_AccLast, "
-          "ID_AccLastTafsili, IdCostCentral, IdProjectCentral FROM RowChekLv01 WHERE Id_Main = :id ORDER BY ID"_s,
+        u"SELECT ID, Fee, ChekNumber, WorkDate, AccDesc, Explanation, Id_Acc, IDTafsili, CommericalType, "
+          "IdCostCentral, IdProjectCentral FROM RowChekLv01 WHERE Id_Main = :id ORDER BY ID"_s,
         {{u"id"_s, head.value(u"id"_s)}});
     const bool paid = kind == 2;
     QList<ChequeEntryVoucherRows::Cheque> cheques;
@@ -201,12 +212,11 @@ DataSet postChequeEntry(ProcedureContext &c, qint64 id)
         ch.texts = {r.at(2).toString(),          r.at(3).toString(), paid ? headerName : lineName,
                     paid ? lineName : headerName, accountDesc,        r.at(5).toString()};
         ch.counter = paid ? ChequeEntryVoucherRows::Account{r.at(6).toLongLong(), r.at(7).toLongLong()} : header;
-        ch.notes = {r.at(8).toLongLong(), r.at(9).toLongLong()};
-        // A line saved without its holder stays with the user's notes account.
-        if (ch.notes.acc <= 0)
-            ch.notes = {own.acc, own.tafsili};
-        ch.cost = r.at(10).toLongLong();
-        ch.project = r.at(11).toLongLong();
+        const int type = r.at(8).toInt() > 0 ? r.at(8).toInt() : headerType;
+        const AutoPosting::Account notes = notesAccountOf(c.db(), user, kind, type);
+        ch.notes = {notes.acc, notes.tafsili};
+        ch.cost = r.at(9).toLongLong();
+        ch.project = r.at(10).toLongLong();
         cheques << ch;
     }
     const QList<ChequeEntryVoucherRows::Row> rows = paid ? ChequeEntryVoucherRows::paidRows(cheques, notesSideOnly)

@@ -1,8 +1,7 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
-#include "database/vocabulary/CashSheetVoucherRows.h"
-#include "database/vocabulary/ChequeCodes.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
 #include "database/vocabulary/StockCountCodes.h"
 #include "platform/data/Database.h"
@@ -82,16 +81,16 @@ DataSet aaCreateEditMainDoc(ProcedureContext &c)
 
 DataSet aaDelSomeRowDoc(ProcedureContext &c)
 {
-    // The rows of a cheque document (and of a cash or bank sheet) carry the id of the cheque they post,
-    // not the document's: a document has a voucher of its own, and all its
-    // earlier rows of its kind go, whichever row id the caller names.
+    // The source is the document: its header id, which every row it posted
+    // carries as Id_InpUnitMain, whether the row names the header or one of
+    // its lines (a cheque, a cash or bank line). Another document's rows in
+    // the same voucher stay, whatever ids they name; 0 takes every row of the
+    // kind in the voucher (a sheet that is rebuilt whole).
     // An invoice's rows go with its posting sub-codes, in whichever voucher
     // they are when no voucher is named.
     const qint64 kind = c.int64(u"@InpUnit_Code"_s);
-    const bool chequeDocument = kind == ChequeCodes::kReceivedKind || kind == ChequeCodes::kPaidKind
-                                || CashSheetVoucherRows::isCashSheet(int(kind));
     const qint64 main = c.int64(u"@Id_Main"_s);
-    const qint64 unit = chequeDocument ? 0 : c.int64(u"@Id_InpUnit"_s);
+    const qint64 unit = c.int64(u"@Id_InpUnit"_s);
     if (main == 0 && unit == 0)
         return DataSet::expr1(0);
     // A stock count's discount, tax and additions pairs carry their own
@@ -99,8 +98,9 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
     // count only from the count's own voucher.
     qint64 removed = 0;
     if (kind == StockCountCodes::kKind && main > 0 && unit > 0)
-        removed = c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND Id_InpUnit = :unit "
-                              "AND InpUnit_Code IN (:discount, :tax, :addition)"_s,
+        removed = c.db().exec(u"DELETE FROM RowDoc WHERE Id_Main = :main AND "_s
+                                  + RowSourceCondition::ofDocument(u"unit"_s)
+                                  + u" AND InpUnit_Code IN (:discount, :tax, :addition)"_s,
                               {{u"main"_s, main},
                                {u"unit"_s, unit},
                                {u"discount"_s, StockCountCodes::kDiscountSource},
@@ -108,8 +108,9 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
                                {u"addition"_s, StockCountCodes::kAdditionSource}});
     const int base = InvoicePostingCodes::baseOf(int(kind));
     return DataSet::expr1(removed + c.db().exec(
-        u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR Id_InpUnit = :unit) "
-          "AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
+        u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR "_s
+            + RowSourceCondition::ofDocument(u"unit"_s)
+            + u") AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
         {{u"main"_s, main},
          {u"kind"_s, kind},
          {u"unit"_s, unit},

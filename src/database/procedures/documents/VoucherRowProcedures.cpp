@@ -54,6 +54,7 @@ QVariantMap rowValues(ProcedureContext &c)
             {u"bes"_s, c.int64(u"@RialBes"_s)},
             {u"unit"_s, c.int64(u"@InpUnit_Code"_s)},
             {u"idUnit"_s, c.int64(u"@Id_InpUnit"_s)},
+            {u"document"_s, c.int64(u"@Id_InpUnitMain"_s)},
             {u"cost"_s, c.int64(u"@IdCostCentral"_s)},
             {u"project"_s, c.int64(u"@IdProjectCentral"_s)},
             {u"creator"_s, c.int64(u"@Id_CreateUser"_s)},
@@ -78,8 +79,17 @@ const QStringList &rowColumns()
                                      u"RowDesc"_s,         u"RialBed"_s,         u"RialBes"_s,
                                      u"InpUnit_Code"_s,    u"Id_InpUnit"_s,      u"IdCostCentral"_s,
                                      u"IdProjectCentral"_s, u"Id_CreateUser"_s,  u"ID_EditUser"_s,
-                                     u"IDUser4RowViewSel"_s, u"Date4RowViewSel"_s, u"Time4RowViewSel"_s};
+                                     u"IDUser4RowViewSel"_s, u"Date4RowViewSel"_s, u"Time4RowViewSel"_s,
+                                     u"Id_InpUnitMain"_s};
     return columns;
+}
+
+// The document whose posting a row is: the one named, or the row's source
+// itself when the source is a header (a writer naming a line names its
+// header too).
+qint64 documentOf(qint64 named, qint64 source)
+{
+    return named > 0 ? named : source;
 }
 
 // Many new rows in one bulk write: @Rows is a DataSet whose fields are
@@ -103,6 +113,7 @@ DataSet insertRows(ProcedureContext &c)
                               || columns.at(i).startsWith(u"Time4"_s);
             values << (text ? QVariant(nonNullText(v.AsString())) : QVariant(v.AsLargeInt()));
         }
+        values.last() = documentOf(values.last().toLongLong(), values.at(7).toLongLong());
         refuseNegative({{u"bed"_s, values.at(4)}, {u"bes"_s, values.at(5)}});
         insert.add(values);
     }
@@ -112,18 +123,20 @@ DataSet insertRows(ProcedureContext &c)
 
 DataSet insertRow(ProcedureContext &c)
 {
-    const QVariantMap v = rowValues(c);
+    QVariantMap v = rowValues(c);
     refuseNegative(v);
+    v.insert(u"document"_s, documentOf(v.value(u"document"_s).toLongLong(), v.value(u"idUnit"_s).toLongLong()));
     return DataSet::expr1(c.db().insert(
         u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, "
-          "IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser, IDUser4RowViewSel, Date4RowViewSel, "
-          "Time4RowViewSel) VALUES (:main, :acc, :tafsili, :desc, :bed, :bes, :unit, :idUnit, :cost, :project, "
-          ":creator, :editor, :seenBy, :seenDate, :seenTime)"_s,
+          "Id_InpUnitMain, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser, IDUser4RowViewSel, "
+          "Date4RowViewSel, Time4RowViewSel) VALUES (:main, :acc, :tafsili, :desc, :bed, :bes, :unit, :idUnit, "
+          ":document, :cost, :project, :creator, :editor, :seenBy, :seenDate, :seenTime)"_s,
         v, u"id"_s));
 }
 
 // Optimistic locking: a row that another workstation removed meanwhile is
-// not written again, and the save stops.
+// not written again, and the save stops. A row that keeps its source keeps
+// the document it belongs to unless another is named.
 DataSet updateRow(ProcedureContext &c)
 {
     QVariantMap v = rowValues(c);
@@ -131,7 +144,9 @@ DataSet updateRow(ProcedureContext &c)
     v.insert(u"id"_s, c.int64(u"@Id"_s));
     const qint64 changed = c.db().exec(
         u"UPDATE RowDoc SET Id_Main = :main, Id_Acc = :acc, IDTafsili = :tafsili, RowDesc = :desc, RialBed = :bed, "
-          "RialBes = :bes, InpUnit_Code = :unit, Id_InpUnit = :idUnit, IdCostCentral = :cost, "
+          "RialBes = :bes, Id_InpUnitMain = CASE WHEN :document > 0 THEN :document WHEN InpUnit_Code = :unit "
+          "AND Id_InpUnit = :idUnit THEN Id_InpUnitMain ELSE :idUnit END, "
+          "InpUnit_Code = :unit, Id_InpUnit = :idUnit, IdCostCentral = :cost, "
           "IdProjectCentral = :project, Id_CreateUser = :creator, ID_EditUser = :editor, "
           "IDUser4RowViewSel = :seenBy, Date4RowViewSel = :seenDate, Time4RowViewSel = :seenTime WHERE id = :id"_s,
         v);
@@ -154,7 +169,8 @@ void registerVoucherRowProcedures(ProcedureRegistry &registry)
                                 u"@RowDesc"_s,       u"@RialBed"_s,          u"@RialBes"_s,
                                 u"@InpUnit_Code"_s,  u"@Id_InpUnit"_s,       u"@IdCostCentral"_s,
                                 u"@IdProjectCentral"_s, u"@Id_CreateUser"_s, u"@ID_EditUser"_s,
-                                u"@IDUser4RowViewSel"_s, u"@Date4RowViewSel"_s, u"@Time4RowViewSel"_s};
+                                u"@IDUser4RowViewSel"_s, u"@Date4RowViewSel"_s, u"@Time4RowViewSel"_s,
+                                u"@Id_InpUnitMain"_s};
     // The writes of the editable row set, one call a changed row.
     registry.add(u"AC_ConfigRowDoc_Insert"_s, rowParams, insertRow);
     registry.add(u"AC_ConfigRowDoc_InsertRows"_s, {u"@Rows"_s}, insertRows);

@@ -1,4 +1,5 @@
 #include "database/procedures/invoices/InvoiceVoucherProcedures.h"
+#include "database/procedures/documents/RowSourceCondition.h"
 
 #include "database/procedures/documents/AutoPosting.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
@@ -133,8 +134,9 @@ void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::R
     for (const Rows::Row &r : rows) {
         totals.checkTotals(r.RialBed, r.RialBes);
         db.exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, Id_Currency, "
-                  "InpUnit_Code, Id_InpUnit, IdCostCentral, IdProjectCentral, Id_CreateUser, ID_EditUser) VALUES "
-                  "(:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :cost, :project, :user, 0)"_s,
+                  "InpUnit_Code, Id_InpUnit, Id_InpUnitMain, IdCostCentral, IdProjectCentral, Id_CreateUser, "
+                  "ID_EditUser) VALUES (:voucher, :acc, :tafsili, :desc, :bed, :bes, 1, :code, :invoice, :invoice, "
+                  ":cost, :project, :user, 0)"_s,
                 {{u"voucher"_s, head.value(u"ID_Doc"_s)},
                  {u"acc"_s, r.account.acc},
                  {u"tafsili"_s, r.account.tafsili},
@@ -161,8 +163,8 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int kind = head.value(u"ID_Input"_s).toInt();
     const qint64 invoice = head.value(u"id"_s).toLongLong();
-    c.db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnit = :invoice AND (InpUnit_Code = :kind "
-                  "OR InpUnit_Code BETWEEN :low AND :high)"_s,
+    c.db().exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofDocument(u"invoice"_s)
+                    + u" AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
                 {{u"invoice"_s, invoice},
                  {u"kind"_s, kind},
                  {u"low"_s, Codes::baseOf(kind) ? Codes::codeOf(kind, Codes::MarketerShare) : kind},

@@ -40,8 +40,9 @@ DataSet adInvoiceSettlementRowDoc(ProcedureContext &c)
     return DataSet::expr1(c.db().exec(
         u"DELETE FROM RowDoc WHERE Id_Main = :voucher AND :voucher > 0 AND InpUnit_Code IN "_s
             + QString::fromLatin1(kSettlementKinds)
-            + u" AND Id_InpUnit IN (SELECT r.ID FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main "
-              "WHERE r.InpUnit_Code = :kind AND r.Id_InpUnit = :invoice AND m.ID_Input IN "_s
+            + u" AND EXISTS (SELECT 1 FROM RowChekLv01 r JOIN MainChek m ON m.id = r.Id_Main "
+              "WHERE r.ID = RowDoc.Id_InpUnit AND RowDoc.Id_InpUnitMain IN (m.id, 0) "
+              "AND r.InpUnit_Code = :kind AND r.Id_InpUnit = :invoice AND m.ID_Input IN "_s
             + QString::fromLatin1(kSettlementKinds) + u")"_s,
         {{u"voucher"_s, c.int64(u"@Id_Main"_s)},
          {u"kind"_s, c.integer(u"@InpUnitCode"_s)},
