@@ -48,7 +48,7 @@ protected:
         db().exec(u"UPDATE RowDoc SET Id_InpUnitMain = 0"_s);
         int run = 0;
         for (const SchemaRunner::Script &script : CompanySchema::scripts()) {
-            if (script.version != 116)
+            if (script.version != 119)
                 continue;
             for (const QString &statement : SchemaRunner::statements(db().dialect().expandScript(script.text)))
                 if (statement.trimmed().startsWith(u"UPDATE RowDoc"_s)) {
