@@ -175,6 +175,8 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_pickers->setTrace([&view](const QString &line) { emit view.traceLine(line); });
     view.environment().setDocumentContextHooks([this, &router](DocumentEngineContext &ctx) {
         DocumentLookupHooks::wire(ctx, *m_pickers, *m_records);
+        // The header's account boxes of every entry form open the account picker.
+        ctx.accounts = m_accounts.get();
         // The entry forms' turnover and kardex keys open their reports over
         // the fiscal period up to today.
         ctx.showForm = [&router, &ctx](int code, const QString &caption, quint32 id) {

@@ -9,6 +9,7 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HeaderAccountLookup.h"
 #include "hub/records/HubRecords.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/data/CompanyConnection.h"
@@ -36,6 +37,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kShowWithVoucher = 1;
+// The lookup's sub-account switch for every account.
+constexpr quint16 kAnyAccount = 2;
 // The columns that take only number keys, and those shown in rials.
 const QStringList kFigureFields{u"FirstStoreUnit02"_s, u"FirstStoreUnit01"_s, u"FirstFeeUnit01"_s};
 const QStringList kRialFields{u"FirstFeeUnit01"_s, u"SumFeeRow"_s};
@@ -218,7 +221,8 @@ void TForm_FirstRemainValueStuff::pickAccount(const QString &keyText)
     AccountHub::PickRequest request;
     request.left = x();
     request.top = y();
-    request.subAcc = 2;
+    // Any account, a subsidiary one as well as a ledger.
+    request.subAcc = HeaderAccountLookup::subAccViewOf(kAnyAccount);
     request.visible = 1;
     request.keyText = keyText;
     m_hub.PRO_Views_Acc(request);

@@ -2,6 +2,7 @@
 
 #include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
+#include "app/SubsystemForms.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/LoginStatus.h"
 #include "frame/login/TForm25_K.h"
@@ -221,6 +222,8 @@ TEST_F(ProgramFlowTest, EntryFormsOpenTheirReportsThroughTheRouter)
     registerProbe(6001);
     std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(objects->view().environment());
     ASSERT_TRUE(ctx);
+    // The header's account boxes reach the account picker.
+    EXPECT_EQ(ctx->accounts, &objects->subsystems().accounts());
     ASSERT_TRUE(ctx->showForm);
     ctx->showForm(6001, QStringLiteral("گزارش حساب"), 7);
     ProbeForm *shown = nullptr;

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+class DayBooks;
+struct DayGoods;
 class DBGridEh;
 class QAbstractItemView;
+class QComboBox;
 class QWidget;
 
 // One business day of a new company, as its owner runs it: from the first
@@ -40,6 +43,16 @@ private:
     void giveTheUserTheStores();
     // The accounts the user's invoices post to.
     void giveTheUserTheInvoiceAccounts();
+    // The opening stock of the five goods in the central store, with its
+    // value in the opening voucher.
+    void enterOpeningStock();
+    // Water moved from the central store into the shop's store, where the
+    // shop keeps an item of its own.
+    void moveGoodsToTheShop();
+    // A stock count of the central store: one item short, one over.
+    void countTheCentralStore();
+    // A made goods item, its bill of material and one production run.
+    void makeMixedNuts();
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
     void checkPurchaseBooks(const QList<DayGoods> &goods);
@@ -76,6 +89,7 @@ private:
     QWidget *openChart();
     void openEveryNode(DBGridEh *grid);
     void saveGoodsEditor(QWidget *editor, const QString &name);
+    void createGoodsItem(QAbstractItemView *grid, const QString &group, const DayGoods &goods);
     // Picks a row in the picker that the last key opened.
     void pickInPicker(const QString &text);
     void typeUnit(QWidget *editor, const QString &field, const QString &unit);
@@ -99,6 +113,13 @@ private:
                          const QString &account, const QString &number);
     void defineChequeBook();
     void issueChequeToSupplier();
+    void clickCell(DBGridEh *grid, const QString &field);
+    void waitForCell(DBGridEh *grid, const QString &field);
+    void typeFigure(DBGridEh *grid, const QString &field, const QString &figure);
+    void checkStock(DayBooks &books, const QString &name, qint64 storeKey, double units);
+    void chooseInList(QComboBox *box, const QString &text);
+    void pickGoods(const QString &name);
+    QWidget *windowOfClass(const char *className);
 
     DayUser &m_user;
     QString m_folder;

@@ -314,9 +314,11 @@ TEST_P(OpeningStockTest, FigureCellsTakeNumberKeysAndCtrlF5OpensTheKardex)
 TEST_P(OpeningStockTest, AStoreWithoutAnAccountTakesOneByHand)
 {
     QStringList keys;
+    QList<quint16> listed;
     hub->setPickers(
         [&](const AccountHub::PickRequest &r) {
             keys << r.keyText;
+            listed << r.subAcc;
             hub->PRO_MainAcc_2_Variant(int(goodsAccount));
         },
         [](const AccountHub::PickRequest &) {}, [] {});
@@ -331,6 +333,9 @@ TEST_P(OpeningStockTest, AStoreWithoutAnAccountTakesOneByHand)
     EXPECT_EQ(id->text(), u"0"_s);
     typePersian(name, u"م"_s);
     EXPECT_EQ(keys, QStringList{u"م"_s});
+    // The picker lists every account: a store's inventory is often a
+    // subsidiary account.
+    EXPECT_EQ(listed, QList<quint16>{0});
     EXPECT_EQ(id->text(), QString::number(goodsAccount));
     EXPECT_EQ(name->text(), u"موجودی کالا"_s);
 }

@@ -990,6 +990,13 @@ bool TForm_Store_MinussPluss::headerKey(QObject *watched, QKeyEvent *key)
     return false;
 }
 
+// The focus went into a cell editor of the grid: the user is typing in the
+// grid, not leaving it, and the totals wait for the figure.
+bool TForm_Store_MinussPluss::focusInGrid() const
+{
+    return DBGrid_Work->isAncestorOf(QApplication::focusWidget());
+}
+
 bool TForm_Store_MinussPluss::eventFilter(QObject *watched, QEvent *event)
 {
     if (!ListBox_FeeView)
@@ -1030,7 +1037,7 @@ bool TForm_Store_MinussPluss::eventFilter(QObject *watched, QEvent *event)
         if (watched == MaskDate && m_state.Ts_NewDoc && MaskDate->text() != DateInMask)
             loadRows();
         else if (watched == Ed_Discount01 || watched == Ed_Discount02
-                 || (watched == DBGrid_Work && ListBox_FeeView->isHidden()))
+                 || (watched == DBGrid_Work && ListBox_FeeView->isHidden() && !focusInGrid()))
             recalculate();
     }
     if (event->type() != QEvent::KeyPress)

@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool focusInGrid() const;
     void buildUi();
     QWidget *buildHeader();
     void buildGrid();

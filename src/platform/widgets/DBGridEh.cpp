@@ -239,7 +239,29 @@ bool DBGridEh::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_search && event->type() == QEvent::FocusIn)
         m_model->prepareQuickFilter();
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched != m_search
+        && enterInEditor(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
     return QTableView::eventFilter(watched, event);
+}
+
+// Enter in a cell editor stores what was typed first and then acts as Enter
+// on the cell, so that a form handling Enter in its grid reads the typed
+// figure and moves the cursor once, as it does on a cell not edited.
+bool DBGridEh::enterInEditor(QWidget *editor, const QKeyEvent *key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || state() != EditingState
+        || indexWidget(currentIndex()) != editor)
+        return false;
+    if (auto *line = qobject_cast<QLineEdit *>(editor); line && !line->hasAcceptableInput())
+        return false;
+    commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setFocus();
+    QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(this, &again);
+    return true;
 }
 
 void DBGridEh::setFilterRowVisible(bool visible)
@@ -593,7 +615,12 @@ bool DBGridEh::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
 {
     if (index.isValid() && frozenShown() && isFrozenColumn(index.column()))
         return m_frozen->startEdit(index, trigger, event);
-    return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // Installed after the delegate's filter, this one sees the editor's keys first.
+    if (QWidget *editor = indexWidget(index))
+        editor->installEventFilter(this);
+    return true;
 }
 
 void DBGridEh::scrollTo(const QModelIndex &index, ScrollHint hint)

@@ -9,6 +9,7 @@ class FrozenColumnsView;
 class GridFooterView;
 class GridHeaderView;
 class MemoryTable;
+class QKeyEvent;
 class QLineEdit;
 
 // The data grid of the forms, over a memory table through its DataGridModel:
@@ -106,6 +107,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    bool enterInEditor(QWidget *editor, const QKeyEvent *key);
     // Tree keys: "+" or the arrow toward the reading end opens a node (or
     // steps into it), "-" or the arrow back closes it (or steps up to its
     // parent). Answers whether the key was a tree key.

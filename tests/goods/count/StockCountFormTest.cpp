@@ -156,6 +156,28 @@ TEST_P(StockCountFormTest, ACountTypedInBothUnitsIsSaved)
     EXPECT_EQ(on<QLineEdit>(form.get(), "Ed_IdMain")->text(), QString::number(form->headerId()));
 }
 
+// A count typed into the cell stays there: the cell editor taking the focus
+// is no leaving of the grid that would value the rows under it.
+TEST_P(StockCountFormTest, ACountTypedIntoItsCellIsKept)
+{
+    auto form = newCount();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *grid = on<DBGridEh>(form.get(), "DBGrid_Work");
+    ASSERT_TRUE(form->rows().Locate(u"Id_Stuff"_s, kTea));
+    grid->setFocus();
+    grid->setCurrentField(u"ValueUnit01IsReal"_s);
+    // The first key opens the cell's editor, which takes the next ones.
+    QTest::keyClick(grid, Qt::Key_3);
+    QWidget *editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"ValueUnit01IsReal"_s)), 30);
+    EXPECT_EQ(MemoryTable::realNumberOf(form->rows().value(u"ValueUnit01"_s)), 6);
+    EXPECT_EQ(grid->currentFieldName(), u"Fee"_s);
+}
+
 // No account and no difference are told and store nothing; a failure
 // injected after the voucher rows leaves nothing either.
 TEST_P(StockCountFormTest, RefusedAndFailedSavesStoreNothing)

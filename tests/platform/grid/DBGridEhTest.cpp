@@ -126,6 +126,42 @@ TEST_F(DBGridEhTest, EnterACellPostedByItsFormMovesOnlyWhereTheFormSays)
     EXPECT_EQ(table.FieldByName(QStringLiteral("NameAcc")).AsString(), QStringLiteral("Bank"));
 }
 
+// A form that handles Enter in its grid reads the figure just typed into
+// the cell and moves the cursor itself, once.
+TEST_F(DBGridEhTest, EnterInAnEditedCellReachesTheFormAfterTheTypedFigure)
+{
+    struct FormKeys : QObject
+    {
+        MemoryTable *table = nullptr;
+        DBGridEh *grid = nullptr;
+        QList<qint64> seen;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Return)
+                return false;
+            seen << table->FieldByName(u"Mande"_s).AsLargeInt();
+            grid->setCurrentField(u"NameAcc"_s);
+            return true;
+        }
+    } form;
+    form.table = &table;
+    form.grid = &grid;
+    grid.installEventFilter(&form);
+    grid.setFocus();
+    grid.setCurrentIndex(cell(0, "Mande"));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto *editor = grid.findChild<QLineEdit *>(u"CellEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, u"75"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(form.seen, QList<qint64>{75});
+    EXPECT_EQ(grid.currentIndex(), cell(0, "NameAcc"));
+    EXPECT_EQ(grid.indexWidget(cell(0, "Mande")), nullptr);
+}
+
 TEST_F(DBGridEhTest, AmountsShowTheirThousandsWhileTypedWhenTheFormAsks)
 {
     const struct

@@ -1,0 +1,452 @@
+#include "BusinessDay.h"
+
+#include "DayBooks.h"
+#include "DayGoods.h"
+
+#include "platform/widgets/DBGridEh.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCompanyId = u"0001"_s;
+const QString kCentralStore = u"انبار مرکزی"_s;
+const QString kShopStore = u"انبار فروشگاه"_s;
+const QString kInventory = u"کالای انبار مرکزی"_s;
+// The shop's store keeps its goods under a group of its own.
+const QString kShopShelf = u"قفسه نوشیدنی"_s;
+constexpr int kPacksMoved = 2;
+constexpr int kMixesMade = 3;
+// What the count finds missing or over is charged to waste.
+const QString kCountAccount = u"بهای ضایعات"_s;
+
+QList<DayGoods> allGoods()
+{
+    QList<DayGoods> goods;
+    for (const DayGoodsGroup &group : dayGoods())
+        goods += group.goods;
+    return goods;
+}
+
+// The opening stock of the k-th goods item: whole packs, and the price of
+// one unit, half its first sale price.
+int openingPacks(int k)
+{
+    return 4 + k;
+}
+
+qint64 openingFee(const DayGoods &goods)
+{
+    return goods.price / 2;
+}
+
+// The goods item of that name kept in the store of that key: made under one
+// of the store's groups, or naming the store itself.
+QString goodsOf(const QString &name, qint64 storeKey)
+{
+    return u"(SELECT s.id FROM MainStuff s WHERE s.name = '%1' AND s.SubStuff = 1 AND (s.CodeAnbar4Stuff01 = %2 "
+           "OR s.IDStore LIKE '%,%2,%' OR s.ID_Up IN (SELECT g.id FROM MainStuff g WHERE g.ID_Up = 2000000000 + %2)))"_s
+        .arg(name)
+        .arg(storeKey);
+}
+
+qint64 storeKey(DayBooks &books, const QString &store)
+{
+    return books.number(u"SELECT KeyNum FROM Store WHERE name = '%1'"_s.arg(store));
+}
+
+} // namespace
+
+// Clicks the cell of field in the grid's current row.
+void BusinessDay::clickCell(DBGridEh *grid, const QString &field)
+{
+    m_user.bringToFront(m_user.look([grid] { return grid->window(); }));
+    m_user.act([grid, field] {
+        const QModelIndex cell = grid->model()->index(grid->currentIndex().row(), grid->columnOf(field));
+        static_cast<QAbstractItemView *>(grid)->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
+    });
+    waitForCell(grid, field);
+}
+
+void BusinessDay::waitForCell(DBGridEh *grid, const QString &field)
+{
+    m_user.waitUntil([grid, field] { return grid->currentFieldName().compare(field, Qt::CaseInsensitive) == 0; },
+                     u"the cell %1 of %2"_s.arg(field, grid->objectName()));
+}
+
+// Types a figure into the cell of field in the current row, which must be
+// the current cell, and ends it with Enter. The user clicks the cell first:
+// after a picker closes no window may have the keyboard.
+void BusinessDay::typeFigure(DBGridEh *grid, const QString &field, const QString &figure)
+{
+    waitForCell(grid, field);
+    clickCell(grid, field);
+    m_user.type(figure);
+    m_user.press(Qt::Key_Return);
+}
+
+// The opening stock of the five goods, typed in packs with a price per
+// unit; the store's total goes to the opening voucher on its inventory
+// account.
+void BusinessDay::enterOpeningStock()
+{
+    m_user.beginStep(u"the opening stock of the central store"_s);
+    m_user.menu(mainForm(), u"N_Up_1100400"_s);
+    QWidget *form = m_user.window(u"Form_FirstRemainValueStuff"_s);
+    m_user.click(m_user.child(form, u"Ed_Store"_s));
+    pickInPicker(kCentralStore);
+    auto *accountName = m_user.child<QLineEdit>(form, u"Ed_AccName"_s);
+    if (m_user.look([accountName] { return accountName->text(); }) != kInventory) {
+        m_user.click(accountName);
+        m_user.press(Qt::Key_Backspace);
+        pickAccount(kInventory);
+        m_user.waitUntil([accountName] { return accountName->text() == kInventory; },
+                         u"the inventory account «%1» chosen"_s.arg(kInventory));
+    }
+    auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Work"_s);
+    const QList<DayGoods> goods = allGoods();
+    m_user.waitUntil([grid, n = goods.size()] { return grid->model()->rowCount() == n; },
+                     u"the five goods of the central store in the grid"_s);
+    qint64 total = 0;
+    for (int k = 0; k < goods.size(); ++k) {
+        const DayGoods &item = goods.at(k);
+        m_user.clickRow(grid, item.name);
+        m_user.press(Qt::Key_Return);
+        typeFigure(grid, u"FirstStoreUnit02"_s, QString::number(openingPacks(k)));
+        m_user.press(Qt::Key_Return);   // over the unit's name
+        waitForCell(grid, u"FirstStoreUnit01"_s);
+        m_user.press(Qt::Key_Return);
+        m_user.press(Qt::Key_Return);
+        typeFigure(grid, u"FirstFeeUnit01"_s, QString::number(openingFee(item)));
+        total += qint64(openingPacks(k)) * item.perPack * openingFee(item);
+    }
+    m_user.clickButton(form, u"Bit_Save"_s);
+    const QString question = m_user.answerMessage(u"بله"_s);
+    if (!question.contains(u"ذخیره شود"_s))
+        m_user.fail(u"saving the opening stock asked «%1»"_s.arg(question));
+    const QString told = m_user.answerMessage(u"بستن"_s);
+    if (!told.contains(u"انجام شد"_s))
+        m_user.fail(u"saving the opening stock said «%1»"_s.arg(told));
+    auto *sum = m_user.child<QLabel>(form, u"Label_Sum"_s);
+    QString shown = m_user.look([sum] { return sum->text(); });
+    if (shown.remove(u',').toLongLong() != total)
+        m_user.fail(u"the form shows the opening value %1, not %2"_s.arg(shown).arg(total));
+
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 centralKey = storeKey(books, kCentralStore);
+    for (int k = 0; k < goods.size(); ++k) {
+        const DayGoods &item = goods.at(k);
+        const qint64 units = qint64(openingPacks(k)) * item.perPack;
+        checkStock(books, item.name, centralKey, units);
+        const qint64 fee = books.number(
+            u"SELECT FirstFeeUnit01 FROM DetailStuff4Variable WHERE Id_Stuff = %1"_s.arg(goodsOf(item.name, centralKey)));
+        if (fee != openingFee(item))
+            m_user.fail(u"«%1» opens at %2 a unit, not %3"_s.arg(item.name).arg(fee).arg(openingFee(item)));
+    }
+    const qint64 voucher = books.number(u"SELECT id FROM MainDoc WHERE DocType = 11"_s);
+    if (voucher <= 0)
+        m_user.fail(u"the books hold no opening voucher"_s);
+    const qint64 posted = books.number(u"SELECT COALESCE(SUM(RialBed), 0) FROM RowDoc WHERE Id_Main = %1 "
+                                       "AND InpUnit_Code = 67111 AND Id_Acc = (SELECT id FROM MainAcc "
+                                       "WHERE nameacc = '%2')"_s.arg(voucher)
+                                       .arg(kInventory));
+    if (posted != total)
+        m_user.fail(u"the opening voucher debits «%1» with %2, not %3"_s.arg(kInventory).arg(posted).arg(total));
+    m_user.endStep();
+    closeWindow(form, u"Bit_Exit"_s);
+}
+
+// The stock of a goods item of a store in the books, in its small unit.
+void BusinessDay::checkStock(DayBooks &books, const QString &name, qint64 storeKey, double units)
+{
+    const QString item = goodsOf(name, storeKey);
+    if (books.number(u"SELECT COUNT(*) FROM MainStuff WHERE id = %1"_s.arg(item)) != 1)
+        m_user.fail(u"the store %1 keeps no goods item «%2»"_s.arg(storeKey).arg(name));
+    const double now =
+        books.value(u"SELECT COALESCE(MAX(NowStoreUnit01), 0) FROM DetailStuff4Variable WHERE Id_Stuff = %1"_s.arg(item))
+            .toDouble();
+    if (qAbs(now - units) > 1e-6)
+        m_user.fail(u"the books hold %1 of «%2» in the store %3, not %4"_s.arg(now).arg(name).arg(storeKey).arg(units));
+}
+
+// Chooses an item of a drop-down list with the keyboard, from its top.
+void BusinessDay::chooseInList(QComboBox *box, const QString &text)
+{
+    m_user.click(box);
+    m_user.press(Qt::Key_Escape);
+    m_user.press(Qt::Key_Home);
+    const int items = m_user.look([box] { return box->count(); });
+    for (int i = 0; i < items && m_user.look([box] { return box->currentText(); }) != text; ++i)
+        m_user.press(Qt::Key_Down);
+    m_user.waitUntil([box, text] { return box->currentText() == text; }, u"«%1» chosen"_s.arg(text));
+}
+
+// Picks a goods item in the goods picker the last key opened, by its name
+// typed into the picker's search.
+void BusinessDay::pickGoods(const QString &name)
+{
+    QWidget *picker = m_user.window(u"Form_1GridStuff"_s);
+    m_user.typeInto(m_user.child(picker, u"Ed_Name"_s), name);
+    auto *list = m_user.child<QAbstractItemView>(picker, u"DBGridEh_View"_s);
+    m_user.waitUntil([list, name] { return DayUser::hasRow(list, name); }, u"«%1» in the goods picker"_s.arg(name));
+    m_user.clickRow(list, name);
+    m_user.press(Qt::Key_Return);
+    m_user.waitClosed(picker, u"the goods picker to close after «%1»"_s.arg(name));
+}
+
+// Two packs of water leave the central store for the shop's store, which
+// keeps water as an item of its own, made first in the goods tree.
+void BusinessDay::moveGoodsToTheShop()
+{
+    m_user.beginStep(u"water moved to the shop's store"_s);
+    const DayGoods water = allGoods().first();
+    // Goods names are unique in the company: the shop's water says where it is.
+    DayGoods shopWater = water;
+    shopWater.name = water.name + u" فروشگاه"_s;
+    m_user.menu(mainForm(), u"N_Up_3010200"_s);
+    QWidget *tree = m_user.window(u"Form_CreateStuff_Tree"_s);
+    auto *goodsTree = m_user.child<QAbstractItemView>(tree, u"DBGridEh_Tree"_s);
+    m_user.clickRow(goodsTree, kShopStore);
+    m_user.press(Qt::Key_Insert, Qt::ShiftModifier);
+    QWidget *editor = m_user.window(u"Form_CreateEdit_Stuff"_s);
+    m_user.typeInto(m_user.child(editor, u"Ed_Name_Lv01"_s), kShopShelf);
+    saveGoodsEditor(editor, kShopShelf);
+    createGoodsItem(goodsTree, kShopShelf, shopWater);
+    closeWindow(tree, u"Bit_Close"_s);
+
+    m_user.menu(mainForm(), u"N_Up_1060600"_s);
+    QWidget *form = numberedWindow(u"Form_StoreInpOut_"_s);
+    m_user.clickButton(form, u"Bit_New"_s);
+    chooseInList(m_user.child<QComboBox>(form, u"RzCombo_StoreOut"_s), kCentralStore);
+    chooseInList(m_user.child<QComboBox>(form, u"RzCombo_StorrInp"_s), kShopStore);
+    // Enter in the destination box goes into the grid and opens the source
+    // side's goods.
+    m_user.press(Qt::Key_Return);
+    pickGoods(water.name);
+    auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Work"_s);
+    const bool packs = m_user.look([grid] { return !grid->isColumnHidden(grid->columnOf(u"ValueUnit02"_s)); });
+    const double moved = kPacksMoved * water.perPack;
+    if (packs)
+        typeFigure(grid, u"ValueUnit02"_s, QString::number(kPacksMoved));
+    else
+        typeFigure(grid, u"ValueUnit01"_s, QString::number(moved));
+    waitForCell(grid, u"shakhesStuff_02"_s);
+    m_user.press(Qt::Key_Return);
+    pickGoods(shopWater.name);
+    auto *save = m_user.child<QPushButton>(form, u"Bit_Save"_s);
+    m_user.clickButton(form, u"Bit_Save"_s);
+    m_user.waitUntil([save] { return !save->isEnabled() || QApplication::activeModalWidget(); },
+                     u"the transfer to save"_s);
+    const QString message = m_user.messageText();
+    if (!message.isEmpty())
+        m_user.fail(u"saving the transfer said: %1"_s.arg(message));
+
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 central = storeKey(books, kCentralStore);
+    const qint64 shop = storeKey(books, kShopStore);
+    const qint64 transfer = books.number(u"SELECT MAX(id) FROM MainWorkOnStuff WHERE ID_Input = 607706"_s);
+    const auto rows = [&books, transfer](const QString &goods, const QString &side) {
+        return books.value(u"SELECT SUM(ValueUnit01) FROM RowWorkOnStuff WHERE Id_Main = %1 AND Id_Stuff = %2 AND %3"_s
+                               .arg(transfer)
+                               .arg(goods, side))
+            .toDouble();
+    };
+    if (transfer <= 0 || rows(goodsOf(water.name, central), u"COALESCE(SellerCent, 0) <> 99"_s) != moved
+        || rows(goodsOf(shopWater.name, shop), u"SellerCent = 99"_s) != moved)
+        m_user.fail(u"the books do not hold the transfer of %1 «%2»"_s.arg(moved).arg(water.name));
+    checkStock(books, water.name, central, openingPacks(0) * water.perPack - moved);
+    checkStock(books, shopWater.name, shop, moved);
+    m_user.endStep();
+    closeWindow(form, u"Bit_Exit"_s);
+}
+
+// A count of the central store: three cans of soda are missing, two bottles
+// of doogh more than the books hold; each difference is valued at the
+// price the form offers.
+void BusinessDay::countTheCentralStore()
+{
+    m_user.beginStep(u"a stock count of the central store"_s);
+    const QList<DayGoods> goods = allGoods();
+    struct Counted
+    {
+        int k;
+        int difference;
+    };
+    const QList<Counted> counted{{1, -3}, {2, 2}};
+    m_user.menu(mainForm(), u"N_Up_1060400"_s);
+    QWidget *form = numberedWindow(u"Form_Store_MinussPluss_"_s);
+    m_user.clickButton(form, u"Bit_New"_s);
+    // The account and store boxes open their pickers on a typed key.
+    auto *accountName = m_user.child<QLineEdit>(form, u"Ed_Name"_s);
+    m_user.click(accountName);
+    m_user.type(kCountAccount.left(1));
+    pickAccount(kCountAccount);
+    m_user.waitUntil([accountName] { return accountName->text() == kCountAccount; },
+                     u"the count's account «%1» chosen"_s.arg(kCountAccount));
+    m_user.click(m_user.child(form, u"Ed_Store"_s));
+    m_user.press(Qt::Key_Backspace);
+    pickInPicker(kCentralStore);
+    auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Work"_s);
+    m_user.waitUntil([grid, n = goods.size()] { return grid->model()->rowCount() == n; },
+                     u"the goods of the central store in the count"_s);
+    qint64 value = 0;
+    for (const Counted &c : counted) {
+        const DayGoods &item = goods.at(c.k);
+        const int recorded = openingPacks(c.k) * item.perPack;
+        m_user.clickRow(grid, item.name);
+        m_user.press(Qt::Key_Return);
+        typeFigure(grid, u"ValueUnit01IsReal"_s, QString::number(recorded + c.difference));
+        waitForCell(grid, u"Fee"_s);
+        const qint64 fee = m_user.look([grid] {
+            return grid->model()->index(grid->currentIndex().row(), grid->columnOf(u"Fee"_s)).data(Qt::EditRole).toLongLong();
+        });
+        if (fee != openingFee(item))
+            m_user.fail(u"the count offers «%1» at %2, not its average cost %3"_s.arg(item.name).arg(fee).arg(openingFee(item)));
+            m_user.press(Qt::Key_Return);
+        value += qint64(-c.difference) * fee;
+    }
+    auto *save = m_user.child<QPushButton>(form, u"Bit_Save"_s);
+    m_user.clickButton(form, u"Bit_Save"_s);
+    m_user.waitUntil([save] { return !save->isEnabled() || QApplication::activeModalWidget(); },
+                     u"the count to save"_s);
+    const QString message = m_user.messageText();
+    if (!message.isEmpty())
+        m_user.fail(u"saving the count said: %1"_s.arg(message));
+
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 central = storeKey(books, kCentralStore);
+    for (const Counted &c : counted) {
+        const DayGoods &item = goods.at(c.k);
+        checkStock(books, item.name, central, openingPacks(c.k) * item.perPack + c.difference);
+    }
+    const qint64 count = books.number(u"SELECT MAX(id) FROM MainWorkOnStuff WHERE ID_Input = 601701"_s);
+    const qint64 voucher = books.number(u"SELECT COALESCE(ID_Doc, 0) FROM MainWorkOnStuff WHERE id = %1"_s.arg(count));
+    if (voucher > 0) {
+        const auto sum = [&books, voucher, count](const QString &column, const QString &account) {
+            return books.number(u"SELECT COALESCE(SUM(%1), 0) FROM RowDoc WHERE Id_Main = %2 AND InpUnit_Code = 601701 "
+                                "AND Id_InpUnit = %3%4"_s.arg(column)
+                                    .arg(voucher)
+                                    .arg(count)
+                                    .arg(account.isEmpty() ? QString()
+                                                           : u" AND Id_Acc = (SELECT id FROM MainAcc WHERE nameacc = '%1')"_s.arg(account)));
+        };
+        if (sum(u"RialBed"_s, QString()) != sum(u"RialBes"_s, QString()))
+            m_user.fail(u"the count's voucher %1 is out of balance"_s.arg(voucher));
+        const qint64 onAccount = value > 0 ? sum(u"RialBed"_s, kCountAccount) : sum(u"RialBes"_s, kCountAccount);
+        if (onAccount != qAbs(value))
+            m_user.fail(u"the count's voucher puts %1 on «%2», not %3"_s.arg(onAccount).arg(kCountAccount).arg(qAbs(value)));
+    }
+    m_user.endStep();
+    closeWindow(form, u"Bit_Exit"_s);
+}
+
+// A window on the screen now by its class, for the forms that carry no
+// name of their own.
+QWidget *BusinessDay::windowOfClass(const char *className)
+{
+    QWidget *found = nullptr;
+    m_user.waitUntil(
+        [&found, className] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->inherits(className)) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        u"a window %1"_s.arg(QString::fromLatin1(className)));
+    m_user.waitIdle();
+    return found;
+}
+
+// Mixed nuts are made in the central store, a bag of pistachios and one of
+// almonds for each; the bill of material says so, one production makes
+// three. The components leave at their moving average, which is their
+// opening price: nothing else has moved them.
+void BusinessDay::makeMixedNuts()
+{
+    m_user.beginStep(u"a bill of material and a production"_s);
+    const QList<DayGoods> goods = allGoods();
+    const DayGoods pistachio = goods.at(3);
+    const DayGoods almond = goods.at(4);
+    const DayGoods mix{u"آجیل مخلوط"_s, pistachio.unit, pistachio.pack, pistachio.perPack, 4'000'000};
+    m_user.menu(mainForm(), u"N_Up_3010200"_s);
+    QWidget *tree = m_user.window(u"Form_CreateStuff_Tree"_s);
+    auto *goodsTree = m_user.child<DBGridEh>(tree, u"DBGridEh_Tree"_s);
+    openEveryNode(goodsTree);
+    createGoodsItem(goodsTree, dayGoods().at(1).name, mix);
+    closeWindow(tree, u"Bit_Close"_s);
+
+    m_user.menu(mainForm(), u"N_Up_3030100"_s);
+    QWidget *bill = windowOfClass("DefinitionMaterialFormBase");
+    m_user.clickButton(bill, u"Bit_New"_s);
+    m_user.click(m_user.child(bill, u"Ed_Name"_s));
+    m_user.press(Qt::Key_Backspace);
+    pickGoods(mix.name);
+    auto *components = m_user.child<DBGridEh>(bill, u"DBGrid_Work"_s);
+    for (const DayGoods &part : {pistachio, almond}) {
+        clickCell(components, u"Shakhes"_s);
+            m_user.press(Qt::Key_Return);
+        pickGoods(part.name);
+        typeFigure(components, u"ValueUnit01"_s, u"1"_s);
+    }
+    auto *saveBill = m_user.child<QPushButton>(bill, u"Bit_Save"_s);
+    m_user.clickButton(bill, u"Bit_Save"_s);
+    m_user.waitUntil([saveBill] { return !saveBill->isEnabled() || QApplication::activeModalWidget(); },
+                     u"the bill of material to save"_s);
+    const QString billSaid = m_user.messageText();
+    if (!billSaid.isEmpty())
+        m_user.fail(u"saving the bill of material said: %1"_s.arg(billSaid));
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 central = storeKey(books, kCentralStore);
+    if (books.number(u"SELECT COUNT(*) FROM RowMaterial4Stuff r JOIN MainMaterial4Stuff m ON m.Id = r.Id_Main "
+                     "WHERE m.Id_Stuff = %1 AND r.ValueUnit01 = 1"_s.arg(goodsOf(mix.name, central)))
+        != 2)
+        m_user.fail(u"the books do not hold the bill of material of «%1» with its two parts"_s.arg(mix.name));
+    closeWindow(bill, u"Bit_Exit"_s);
+
+    m_user.menu(mainForm(), u"N_Up_1070100"_s);
+    QWidget *made = windowOfClass("TForm_MadeStuff");
+    m_user.clickButton(made, u"Bit_New"_s);
+    auto *rows = m_user.child<DBGridEh>(made, u"DBGrid_Work"_s);
+    clickCell(rows, u"Shakhes"_s);
+    m_user.press(Qt::Key_Return);
+    QWidget *bills = m_user.window(u"Form_1Grid_4MainMaterial4Stuff"_s);
+    auto *billList = m_user.child<QAbstractItemView>(bills, u"DBGridEh_View"_s);
+    m_user.clickRow(billList, mix.name);
+    m_user.press(Qt::Key_Return);
+    m_user.waitClosed(bills, u"the bill picker to close"_s);
+    typeFigure(rows, u"ValueUnit01"_s, QString::number(kMixesMade));
+    auto *save = m_user.child<QPushButton>(made, u"Bit_Save"_s);
+    m_user.clickButton(made, u"Bit_Save"_s);
+    m_user.waitUntil([save] { return !save->isEnabled() || QApplication::activeModalWidget(); },
+                     u"the production to save"_s);
+    const QString madeSaid = m_user.messageText();
+    if (!madeSaid.isEmpty())
+        m_user.fail(u"saving the production said: %1"_s.arg(madeSaid));
+
+    const qint64 cost = kMixesMade * (openingFee(pistachio) + openingFee(almond));
+    checkStock(books, pistachio.name, central, openingPacks(3) * pistachio.perPack - kMixesMade);
+    checkStock(books, almond.name, central, openingPacks(4) * almond.perPack - kMixesMade);
+    checkStock(books, mix.name, central, kMixesMade);
+    const qint64 value = books.number(u"SELECT COALESCE(SUM(InpRowFee), 0) FROM StuffKardex WHERE Id_Stuff = %1 "
+                                      "AND SourceKind = 2"_s.arg(goodsOf(mix.name, central)));
+    if (value != cost)
+        m_user.fail(u"the production enters «%1» at %2, not %3"_s.arg(mix.name).arg(value).arg(cost));
+    const qint64 consumed = books.number(u"SELECT COALESCE(SUM(OutRowFee), 0) FROM StuffKardex WHERE SourceKind = 3 "
+                                         "AND Id_Stuff IN (%1, %2)"_s.arg(goodsOf(pistachio.name, central),
+                                                                          goodsOf(almond.name, central)));
+    if (consumed != cost)
+        m_user.fail(u"the components leave at %1, not %2"_s.arg(consumed).arg(cost));
+    m_user.endStep();
+    closeWindow(made, u"Bit_Exit"_s);
+}
