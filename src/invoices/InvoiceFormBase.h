@@ -267,6 +267,7 @@ private:
     bool holdsAccount() const;
     bool passesSaveChecks();
     bool passesAccountChecks();
+    bool notMadeBySettlement();
     bool passesRowCheck();
     bool passesPayable();
     bool goesOnToSave();

@@ -5,6 +5,7 @@
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/FinalSaveRequest.h"
 #include "hub/documents/RowCheck.h"
+#include "hub/documents/SettlementMadeInvoice.h"
 #include "invoices/InvoiceSettlementDialog.h"
 #include "invoices/arithmetic/InvoiceFormArithmetic.h"
 #include "invoices/save/InvoiceRowWriters.h"
@@ -70,7 +71,7 @@ void InvoiceFormBase::Bit_SaveClick()
     const SaveKeyLock lock(DetailsThisWorkStuff.TS4_NotGoToSaveWork_EnableAllKey);
     trimHeaderTexts();
     postCurrentRow();
-    const bool checked = passesSaveChecks();
+    const bool checked = passesSaveChecks() && notMadeBySettlement();
     DetailsThisWorkStuff.Ts_SaveInPayment = false;
     if (!checked || !passesRequiredCentres())
         return;
@@ -129,6 +130,23 @@ bool InvoiceFormBase::passesSaveChecks()
         return false;
     normaliseFoot();
     return true;
+}
+
+// An invoice a settlement of pre-invoices made is posted by that settlement:
+// saving it again would post its sale a second time.
+bool InvoiceFormBase::notMadeBySettlement()
+{
+    qint64 settlement = 0;
+    try {
+        settlement = SettlementMadeInvoice::settlementOf(m_services.ctx.caller, DetailsThisWorkStuff.IDMain_4Work_OnIt);
+    } catch (const std::exception &e) {
+        report(e, u"AV_SettlementOfMadeInvoice"_s);
+        return false;
+    }
+    if (settlement <= 0)
+        return true;
+    error(SettlementMadeInvoice::refusal(settlement, SettlementMadeInvoice::Action::Save));
+    return false;
 }
 
 bool InvoiceFormBase::passesRowCheck()

@@ -1,4 +1,5 @@
 #include "hub/documents/DocumentDispatchers.h"
+#include "hub/documents/SettlementMadeInvoice.h"
 
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentRecords.h"
@@ -463,17 +464,15 @@ bool DocumentDispatchers::madeBySettlement(quint32 id)
 {
     qint64 settlement = 0;
     try {
-        settlement = m_ctx.caller.call(u"AV_SettlementOfMadeInvoice"_s, {{u"@IDMainWork_In"_s, qint64(id)}}).Expr1();
+        settlement = SettlementMadeInvoice::settlementOf(m_ctx.caller, id);
     } catch (const std::exception &e) {
         report(e, true, u"AV_SettlementOfMadeInvoice"_s);
         return true;
     }
     if (settlement <= 0)
         return false;
-    refuse(u"این فاکتور را تسویه پیش فاکتور به شناسه  "_s + QString::number(settlement) + u"  ساخته است"_s
-               + u"\r"_s + u"و فروش آن در سند همان تسویه ثبت شده است"_s + u"\r\r"_s
-               + u"امکان پاک کردن فاکتور نیست"_s,
-           u"خطا"_s, u"بازگشت"_s);
+    refuse(SettlementMadeInvoice::refusal(settlement, SettlementMadeInvoice::Action::Delete), u"خطا"_s,
+           u"بازگشت"_s);
     return true;
 }
 

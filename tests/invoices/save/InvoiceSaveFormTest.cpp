@@ -2,6 +2,7 @@
 
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/EntryUtilities.h"
+#include "hub/documents/SettlementMadeInvoice.h"
 #include "invoices/TForm_SaleStuff.h"
 #include "invoices/TForm_SaleStuffNew.h"
 #include "invoices/save/InvoiceSaveRules.h"
@@ -346,6 +347,38 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE Id_Acc = :c"_s, {{u"c"_s, customer}}).toLongLong(),
               13000000000LL);
     EXPECT_EQ(headerValue("FeePayable").toLongLong(), 13000000000LL) << "the edit stores the new payable";
+}
+
+// A sale a settlement of pre-invoices made is posted by that settlement; an
+// edit saved again would post the sale a second time, so it is refused and
+// nothing of the invoice or its voucher changes.
+TEST_P(InvoiceSaveFormTest, AnInvoiceASettlementMadeIsNotSavedAgain)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(1, 1000);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    const qint64 invoice = headerValue("id").toLongLong();
+    const qint64 preInvoice = storeInvoice(62, kYears, 5);
+    db().exec(u"UPDATE MainWorkOnStuff SET IdReference = :p WHERE id = :i"_s, {{u"p"_s, preInvoice}, {u"i"_s, invoice}});
+    db().exec(u"INSERT INTO Payment4Sale (ID_Main, IDMainWorkStuff, IDWork_4Sale) VALUES (7, :p, :n)"_s,
+              {{u"p"_s, preInvoice}, {u"n"_s, headerValue("Id_WokInput")}});
+    const auto books = [this] {
+        return db().query(u"SELECT Id_Acc, RialBed, RialBes FROM RowDoc ORDER BY id"_s).allRows();
+    };
+    const QList<QVariantList> posted = books();
+
+    named<QPushButton>("Bit_Edit")->click();
+    form->rows().First();
+    fillRow(3, 1000);
+    messages.clear();
+    save();
+    EXPECT_EQ(messages.value(0),
+              kError + SettlementMadeInvoice::refusal(7, SettlementMadeInvoice::Action::Save));
+    EXPECT_EQ(books(), posted);
+    EXPECT_EQ(db().scalar(u"SELECT ValueUnit01 FROM RowWorkOnStuff WHERE Id_Main = :i"_s, {{u"i"_s, invoice}}).toDouble(),
+              1.0);
 }
 
 // In the row grid with an empty description the first F5 moves to the
