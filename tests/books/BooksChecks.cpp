@@ -140,6 +140,7 @@ void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
     Database &db = m_company.db();
     QHash<qint64, long double> total;
     QHash<QPair<qint64, qint64>, long double> perStore;
+    QHash<qint64, int> movements;
     for (const BooksDocument *d : m_book.live()) {
         const int sign = stockSign(d->kind);
         if (sign == 0)
@@ -150,6 +151,7 @@ void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
         for (const QVariantList &r : rows.allRows()) {
             total[r.at(0).toLongLong()] += sign * (long double)r.at(2).toDouble();
             perStore[{r.at(0).toLongLong(), r.at(1).toLongLong()}] += sign * (long double)r.at(2).toDouble();
+            ++movements[r.at(0).toLongLong()];
         }
     }
     for (qint64 goods : m_company.goods()) {
@@ -159,6 +161,13 @@ void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
                                .toDouble();
         if (std::fabs(now - double(total.value(goods))) > 1e-6)
             out << u"goods %1 holds %2 on hand, its movements sum to %3"_s.arg(goods).arg(now).arg(double(total.value(goods)));
+        const qint64 kardexRows = db.scalar(u"SELECT COUNT(*) FROM StuffKardex WHERE Id_Stuff = :g AND YearsID = :y "
+                                            "AND SourceKind = 1"_s,
+                                            {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}})
+                                      .toLongLong();
+        if (kardexRows != movements.value(goods))
+            out << u"goods %1 has %2 kardex rows for %3 document rows"_s.arg(goods).arg(kardexRows).arg(
+                movements.value(goods));
         for (int store : m_company.storeKeys()) {
             const qint64 kardex = db.scalar(u"SELECT COALESCE(SUM(InpQty - OutQty), 0) FROM StuffKardex "
                                             "WHERE Id_Stuff = :g AND IDStore = :s AND YearsID = :y"_s,

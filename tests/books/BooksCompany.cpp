@@ -26,7 +26,8 @@ constexpr int kPurchaseGroup = 156;
 // mode's group accounts of both sides and every posting sub-code.
 QList<int> postingUnits()
 {
-    QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157};
+    // 632: the rounding line's account.
+    QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632};
     for (int base : {610, 620, 710, 720})
         for (int i = 1; i <= 7; ++i)
             units << base + i;
@@ -198,6 +199,7 @@ void BooksCompany::makeChart()
         m_customers << party(u"مشتری %1"_s.arg(i + 1), 3000 + i, kSaleGroup);
         m_suppliers << party(u"تامین کننده %1"_s.arg(i + 1), 4000 + i, kPurchaseGroup);
     }
+    m_lineAccounts << ledgerAccount(u"هزینه حمل"_s, 6001, kNo) << ledgerAccount(u"کسورات متفرقه"_s, 6002, kNo);
     for (int i = 0; i < 2; ++i)
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);
 }

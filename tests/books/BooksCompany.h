@@ -57,6 +57,8 @@ public:
     const QList<Party> &customers() const { return m_customers; }
     const QList<Party> &suppliers() const { return m_suppliers; }
     const QList<Party> &marketers() const { return m_marketers; }
+    // Ledger accounts that addition and deduction lines post on.
+    const QList<qint64> &lineAccounts() const { return m_lineAccounts; }
     const QList<qint64> &goods() const { return m_goods; }
     const QList<int> &storeKeys() const { return m_storeKeys; }
     qint64 goodsIndex(qint64 goods) const { return m_goodsIndex.value(goods); }
@@ -105,6 +107,7 @@ private:
     QList<Party> m_customers;
     QList<Party> m_suppliers;
     QList<Party> m_marketers;
+    QList<qint64> m_lineAccounts;
     QList<qint64> m_goods;
     QHash<qint64, qint64> m_goodsIndex;
     QList<int> m_storeKeys;

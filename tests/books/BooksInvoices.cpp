@@ -25,6 +25,7 @@ constexpr int kSale = 6;
 constexpr int kPurchase = 7;
 constexpr int kSaleReturn = 15;
 constexpr int kPurchaseReturn = 16;
+constexpr int kRoundingUnit = 632;
 
 bool saleSide(int kind) { return kind == kSale || kind == kSaleReturn; }
 
@@ -51,6 +52,11 @@ struct Figures
 {
     qint64 discount = 0;   // row discounts, then the invoice's
     qint64 tax = 0;
+    qint64 plus = 0;       // the addition lines
+    qint64 minus = 0;      // the deduction lines, the rounding line with them
+    qint64 rounding = 0;   // the rounding line
+    QList<qint64> lineAmounts;
+    qint64 marketerShare = 0;   // of the gross row amounts
     qint64 payable = 0;
 };
 
@@ -58,6 +64,7 @@ Figures figuresOf(const BooksInvoices::Entry &e)
 {
     Figures f;
     qint64 grid = 0;
+    qint64 netGrid = 0;
     for (const BooksInvoices::Row &r : e.rows) {
         const long double p = r.fee;
         const long double q = r.quantity;
@@ -65,7 +72,9 @@ Figures figuresOf(const BooksInvoices::Entry &e)
         const qint64 rowTax = truncated(n * (r.taxPercent / 100.0L));
         f.discount += truncated(p * r.discountPercent / 100.0L * q + r.discountPerUnit * q);
         f.tax += rowTax;
+        f.marketerShare += truncated(p * q * r.marketerPercent / 100.0L);
         grid += truncated(n + rowTax);
+        netGrid += truncated(n);
     }
     qint64 page = grid;
     const qint64 byPercent = e.discountPercent > 0 ? truncated(page * (long double)e.discountPercent / 100.0L) : 0;
@@ -76,7 +85,23 @@ Figures figuresOf(const BooksInvoices::Entry &e)
     page += invoiceTax;
     f.discount += byPercent + byAmount;
     f.tax += invoiceTax;
-    f.payable = page;
+    // Addition percents are of the rows' totals with tax, deduction
+    // percents of their net amounts; neither sees the invoice's foot.
+    for (const BooksInvoices::Line &l : e.lines) {
+        const qint64 base = l.addition ? grid : netGrid;
+        const qint64 amount = l.amount + (l.percent > 0 ? truncated(base * (long double)l.percent / 100.0L) : 0);
+        f.lineAmounts << amount;
+        (l.addition ? f.plus : f.minus) += amount;
+    }
+    f.payable = page + f.plus - f.minus;
+    if (e.fee4Round > 0) {
+        qint64 unit = 1;
+        for (int i = 0; i < e.fee4Round; ++i)
+            unit *= 10;
+        f.rounding = f.payable % unit;
+        f.minus += f.rounding;
+        f.payable -= f.rounding;
+    }
     return f;
 }
 
@@ -91,13 +116,21 @@ QString figuresText(const BooksInvoices::Entry &e)
                     .arg(r.discountPercent)
                     .arg(r.discountPerUnit)
                     .arg(r.taxPercent);
-    return u"kind %1 party %2 %3 [%4] foot -%5 -%6% +%7%%8"_s.arg(e.kind)
-        .arg(e.party)
-        .arg(e.date, rows.join(u"; "_s))
-        .arg(e.discountAmount)
-        .arg(e.discountPercent)
-        .arg(e.taxPercent)
-        .arg(e.postsVoucher ? QString() : u" no voucher"_s);
+    QStringList lines;
+    for (const BooksInvoices::Line &l : e.lines)
+        lines << u"%1a%2 %3+%4%"_s.arg(l.addition ? u'+' : u'-').arg(l.account).arg(l.amount).arg(l.percent);
+    for (int i = 0; i < e.rows.size() && e.marketer >= 0; ++i)
+        rows[i] += u" m%1%"_s.arg(e.rows.at(i).marketerPercent);
+    return u"kind %1 party %2 %3 [%4] foot -%5 -%6% +%7% lines [%8] round %9"_s.arg(e.kind)
+               .arg(e.party)
+               .arg(e.date, rows.join(u"; "_s))
+               .arg(e.discountAmount)
+               .arg(e.discountPercent)
+               .arg(e.taxPercent)
+               .arg(lines.join(u"; "_s))
+               .arg(e.fee4Round)
+           + (e.marketer >= 0 ? u" marketer %1"_s.arg(e.marketer) : QString())
+           + (e.postsVoucher ? QString() : u" no voucher"_s);
 }
 
 // An invoice form of the company's twin inside a host window, as a tab
@@ -156,7 +189,35 @@ void putRow(BooksCompany &company, MemoryTable &rows, const BooksInvoices::Row &
     rows.setValue(u"Discount02"_s, r.discountPercent);
     rows.setValue(u"Discount01"_s, r.discountPerUnit);
     rows.setValue(u"Tax02"_s, r.taxPercent);
+    rows.setValue(u"SellerCent"_s, r.marketerPercent);
     rows.Post();
+}
+
+// The addition and deduction lines as the panel keeps them: the lines of a
+// loaded invoice are replaced by the entry's.
+void putLines(BooksCompany &company, OpenInvoice &open, const BooksInvoices::Entry &e)
+{
+    MemoryTable &lines = open.form().additions();
+    if (!lines.Active())
+        return;
+    while (!lines.IsEmpty()) {
+        lines.First();
+        lines.Delete();
+    }
+    const bool detail = company.detail();
+    for (const BooksInvoices::Line &l : e.lines) {
+        lines.Append();
+        lines.setValue(u"Id_Acc"_s, company.lineAccounts().at(l.account));
+        lines.setValue(u"RowDesc"_s, l.addition ? u"هزینه حمل"_s : u"کسورات"_s);
+        lines.setValue(l.addition ? u"PlusFee"_s : u"MinusFee"_s, l.amount);
+        lines.setValue(l.addition ? u"PlusCent"_s : u"MinusCent"_s, l.percent);
+        if (detail) {
+            lines.setValue(u"Id_Acc02"_s, open.edit("Ed_IDAcc4GroupTafsili")->text().toLongLong());
+            lines.setValue(u"Ts4Tafsili02"_s, 11);
+            lines.setValue(u"IdTafsili02"_s, open.edit("Ed_IDTafsili")->text().toLongLong());
+        }
+        lines.Post();
+    }
 }
 
 // The goods rows of a loaded invoice, in their order.
@@ -205,6 +266,26 @@ BooksInvoices::Entry BooksInvoices::drawEntry(BooksCompany &company, BooksDraw &
         e.discountAmount = draw.between(1, 5000);
     if (draw.chance(25))
         e.taxPercent = double(draw.oneOf(QList<qint64>{9, 10}));
+    const int lines = draw.chance(30) ? int(draw.between(1, 2)) : 0;
+    for (int i = 0; i < lines; ++i) {
+        Line l;
+        l.account = int(draw.between(0, company.lineAccounts().size() - 1));
+        l.addition = draw.chance(50);
+        if (draw.chance(50))
+            l.amount = draw.between(1, 200000);
+        else
+            l.percent = double(draw.between(1, 12));
+        e.lines << l;
+    }
+    if (draw.chance(25))
+        e.fee4Round = int(draw.between(1, 3));
+    // The detail twin's marketer is a detail account of its own group; the
+    // walk gives marketers to the plain company's invoices.
+    if (!company.detail() && draw.chance(25)) {
+        e.marketer = int(draw.between(0, company.marketers().size() - 1));
+        for (Row &r : e.rows)
+            r.marketerPercent = double(draw.between(0, 8));
+    }
     e.postsVoucher = !draw.chance(10);
     return e;
 }
@@ -231,12 +312,25 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
         d.postings << BooksPosting{account, detailAccount, debit ? amount : 0, debit ? 0 : amount};
     };
     post(party.account, party.detail, partyDebit, f.payable);
-    // The value account takes what the counterparty, the discount and the
-    // tax leave, so that the voucher balances: for a sale that is the gross
-    // amount whenever no row's truncation drops a rial.
-    post(valueAccount, 0, !partyDebit, f.payable + f.discount - f.tax);
+    // The value account takes what the counterparty, the discount, the tax
+    // and the lines leave, so that the voucher balances: for a sale that is
+    // the gross amount whenever no row's truncation drops a rial.
+    post(valueAccount, 0, !partyDebit, f.payable + f.discount + f.minus - f.tax - f.plus);
     post(discountAccount, 0, partyDebit, f.discount);
     post(taxAccount, 0, !partyDebit, f.tax);
+    // A deduction stands on the counterparty's side, an addition on the
+    // value's.
+    for (int i = 0; i < e.lines.size(); ++i)
+        post(company.lineAccounts().at(e.lines.at(i).account), 0, e.lines.at(i).addition ? !partyDebit : partyDebit,
+             f.lineAmounts.at(i));
+    post(company.accountOfUnit(kRoundingUnit), 0, partyDebit, f.rounding);
+    // The marketer's share is a cost of the sale or the purchase, owed to
+    // the marketer; a return takes it back.
+    if (e.marketer >= 0) {
+        const bool returned = e.kind == kSaleReturn || e.kind == kPurchaseReturn;
+        post(company.accountOfUnit(saleSide(e.kind) ? 61 : 71), 0, !returned, f.marketerShare);
+        post(company.marketers().at(e.marketer).account, 0, returned, f.marketerShare);
+    }
 }
 
 bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
@@ -254,6 +348,10 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     s.ShowDefaultStoreKeyNum = 11;
     s.DefaultStoreKeyNum = e.store;
     s.SaveDoc4Work = e.postsVoucher ? 11 : 10;
+    s.ShowMinusPluss = 11;
+    s.Fee4Round = e.fee4Round;
+    s.ShowSeller = 11;
+    s.ShowSellerRow = 11;
 
     OpenInvoice open(company, e.kind, editing);
     InvoiceFormBase &form = open.form();
@@ -267,6 +365,9 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
         open.edit("Ed_IDACC")->setText(QString::number(party.account));
         open.edit("Ed_Shakh")->setText(party.index);
         open.edit("Ed_Name")->setText(party.name);
+        const bool marketer = e.marketer >= 0;
+        open.edit("Ed_SallerID")->setText(marketer ? QString::number(company.marketers().at(e.marketer).account) : u"0"_s);
+        open.edit("Ed_SallerName")->setText(marketer ? company.marketers().at(e.marketer).name : QString());
         if (auto *stores = open.named<QComboBox>("RzCombo_DefaultStoreKeyNum"))
             stores->setCurrentIndex(stores->findData(e.store));
     }
@@ -286,12 +387,22 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
         putRow(company, rows, e.rows.at(i));
         form.PRO_FeeFinalWork(true);
     }
+    putLines(company, open, e);
     open.edit("Ed_Discount01")->setText(QString::number(e.discountAmount));
     open.edit("Ed_Discount02")->setText(QString::number(e.discountPercent));
     open.edit("Ed_Tax02")->setText(QString::number(e.taxPercent));
     form.PRO_FeeFinalWork(true);
     open.button("Bit_Save")->click();
     const QStringList boxes = company.takeMessages();
+    // A payable below zero is refused with its message, and nothing is saved.
+    if (figuresOf(e).payable < 0) {
+        if (form.lastFinalSaveDone()) {
+            failure = u"an invoice with a payable of %1 was saved"_s.arg(figuresOf(e).payable);
+            return false;
+        }
+        log.note(u"refused: "_s + boxes.join(u" / "_s));
+        return true;
+    }
     if (!form.lastFinalSaveDone()) {
         failure = u"the invoice form did not save: "_s + boxes.join(u" / "_s) + u" "_s + company.errors().join(u" / "_s);
         return false;

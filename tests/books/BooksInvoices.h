@@ -31,6 +31,15 @@ public:
         double discountPercent = 0;
         qint64 discountPerUnit = 0;
         double taxPercent = 0;
+        double marketerPercent = 0;
+    };
+    // An addition or deduction line: an amount, or a percent of the rows.
+    struct Line
+    {
+        int account = 0;     // index into the company's line accounts
+        bool addition = true;
+        qint64 amount = 0;
+        double percent = 0;
     };
     struct Entry
     {
@@ -42,6 +51,9 @@ public:
         qint64 discountAmount = 0;
         double discountPercent = 0;
         double taxPercent = 0;
+        QList<Line> lines;
+        int fee4Round = 0;   // the rounding line's power of ten, 0 none
+        int marketer = -1;   // index into the company's marketers, -1 none
         bool postsVoucher = true;
     };
 
