@@ -83,19 +83,28 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
     Database &db = m_company.db();
     for (const BooksDocument &d : m_book.documents()) {
         const QString sources = sourceList(d.sourceCodes);
-        const DataSet rows = db.query(u"SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes FROM RowDoc "
-                                      "WHERE Id_InpUnit = :h AND InpUnit_Code IN (%1)"_s.arg(sources),
-                                      {{u"h"_s, d.header}});
+        // A voucher's own rows are those typed in it; a document's rows name
+        // it as their source.
+        const DataSet rows = db.query(
+            d.ownVoucher ? u"SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes FROM RowDoc WHERE Id_Main = :h "
+                           "AND InpUnit_Code IN (%1)"_s.arg(sources)
+                         : u"SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes FROM RowDoc WHERE Id_InpUnit = :h "
+                           "AND InpUnit_Code IN (%1)"_s.arg(sources),
+            {{u"h"_s, d.header}});
         const QString name = u"%1 %2 (kind %3)"_s.arg(d.area).arg(d.header).arg(d.kind);
         if (d.deleted) {
             if (!rows.allRows().isEmpty())
                 out << u"deleted %1 keeps %2 voucher rows"_s.arg(name).arg(rows.allRows().size());
-            if (db.scalar(u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}}).toLongLong() > 0)
+            const QString header = d.ownVoucher ? u"SELECT COUNT(*) FROM MainDoc WHERE id = :h"_s
+                                                : u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :h"_s;
+            if (db.scalar(header, {{u"h"_s, d.header}}).toLongLong() > 0)
                 out << u"deleted %1 keeps its header"_s.arg(name);
             continue;
         }
         const qint64 voucher =
-            db.scalar(u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}}).toLongLong();
+            d.ownVoucher ? d.header
+                         : db.scalar(u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
+                               .toLongLong();
         QList<BooksPosting> posted;
         for (const QVariantList &r : rows.allRows()) {
             if (r.at(0).toLongLong() != voucher)

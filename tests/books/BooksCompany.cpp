@@ -97,6 +97,21 @@ void BooksCompany::setUpServices()
             list->addItem(u"انبار %1"_s.arg(key), key);
     };
     s.accAuto = [this](int unit) { return quint32(accountOfUnit(unit)); };
+    m_records = std::make_unique<HubRecords>(*m_env, m_accounts->record(), m_selectFlag, m_scaleFlag);
+    m_pickers = std::make_unique<HubPickers>(*m_env, m_rights, *m_accounts, *m_records);
+    m_voucherServices = std::make_unique<VoucherFormServices>(*m_ctx);
+    VoucherFormServices &v = *m_voucherServices;
+    v.accounts = m_accounts.get();
+    v.pickers = m_pickers.get();
+    v.records = m_records.get();
+    v.env = m_env.get();
+    v.settings = [](int) {
+        TSettingWorkDoc settings;
+        settings.ShowDesc = 11;
+        settings.ChangeDate = 11;
+        return settings;
+    };
+    v.print = [](int, int, qint16, qint16) {};
     // The detail mode's counterparties sit under the group account the
     // user keeps for each side; that account takes floating detail accounts.
     s.accAutoNew = [this](int unit, InvoiceFormServices::AutoAccount &answer) {
@@ -199,6 +214,8 @@ void BooksCompany::makeChart()
         m_customers << party(u"مشتری %1"_s.arg(i + 1), 3000 + i, kSaleGroup);
         m_suppliers << party(u"تامین کننده %1"_s.arg(i + 1), 4000 + i, kPurchaseGroup);
     }
+    m_voucherAccounts << ledgerAccount(u"صندوق"_s, 6101, kNo) << ledgerAccount(u"بانک"_s, 6102, kNo)
+                      << ledgerAccount(u"هزینه های اداری"_s, 6103, kNo) << ledgerAccount(u"سرمایه"_s, 6104, kNo);
     m_lineAccounts << ledgerAccount(u"هزینه حمل"_s, 6001, kNo) << ledgerAccount(u"کسورات متفرقه"_s, 6002, kNo);
     for (int i = 0; i < 2; ++i)
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);

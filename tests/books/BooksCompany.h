@@ -1,6 +1,9 @@
 #pragma once
 
 #include "hub/documents/DocumentEngineTest.h"
+#include "accounts/VoucherFormServices.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/records/HubRecords.h"
 #include "invoices/InvoiceFormServices.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
@@ -39,6 +42,7 @@ public:
     bool detail() const { return m_mode == Mode::Detail; }
     DocumentEngineContext &ctx() { return *m_ctx; }
     InvoiceFormServices &invoiceServices() { return *m_invoiceServices; }
+    VoucherFormServices &voucherServices() { return *m_voucherServices; }
     // The settings of each kind, as the settings form would have stored them.
     TSettingWorkStuff &settingsOf(int kind) { return m_settings[kind]; }
 
@@ -57,6 +61,8 @@ public:
     const QList<Party> &customers() const { return m_customers; }
     const QList<Party> &suppliers() const { return m_suppliers; }
     const QList<Party> &marketers() const { return m_marketers; }
+    // Ledger accounts that typed vouchers move amounts between.
+    const QList<qint64> &voucherAccounts() const { return m_voucherAccounts; }
     // Ledger accounts that addition and deduction lines post on.
     const QList<qint64> &lineAccounts() const { return m_lineAccounts; }
     const QList<qint64> &goods() const { return m_goods; }
@@ -108,6 +114,11 @@ private:
     QList<Party> m_suppliers;
     QList<Party> m_marketers;
     QList<qint64> m_lineAccounts;
+    QList<qint64> m_voucherAccounts;
+    bool m_scaleFlag = false;
+    std::unique_ptr<HubRecords> m_records;
+    std::unique_ptr<HubPickers> m_pickers;
+    std::unique_ptr<VoucherFormServices> m_voucherServices;
     QList<qint64> m_goods;
     QHash<qint64, qint64> m_goodsIndex;
     QList<int> m_storeKeys;

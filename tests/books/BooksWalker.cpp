@@ -6,6 +6,7 @@
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
+#include "BooksVouchers.h"
 
 #include <QSet>
 #include <memory>
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
 {
     std::vector<std::unique_ptr<BooksArea>> out;
     out.push_back(std::make_unique<BooksInvoices>());
+    out.push_back(std::make_unique<BooksVouchers>());
     return out;
 }
 
