@@ -208,6 +208,16 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
         qint64 quantity = 0;
         long double value = 0;
         int n = 0;
+        // A purchase comes in at its row's gross amount, quantity times fee,
+        // as its voucher's value row takes it (the discounts post on their
+        // own accounts), in whole rials.
+        QHash<qint64, long double> purchaseValue;
+        const DataSet purchases = db.query(
+            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03 FROM RowWorkOnStuff r "
+            "JOIN MainWorkOnStuff m ON m.id = r.Id_Main WHERE m.ID_Input = 7 AND r.Id_Stuff = :g"_s,
+            {{u"g"_s, goods}});
+        for (const QVariantList &p : purchases.allRows())
+            purchaseValue.insert(p.at(0).toLongLong(), (long double)p.at(1).toDouble() * p.at(2).toDouble());
         for (const QVariantList &r : rows.allRows()) {
             ++n;
             const qint64 in = r.at(0).toLongLong();
@@ -215,6 +225,13 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
             const int kind = r.at(6).toInt();
             const long double average = quantity > 0 ? value / quantity : 0;
             quantity += in - outQty;
+            if (in > 0 && kind == 7 && purchaseValue.contains(r.at(8).toLongLong())
+                && std::fabs(double(purchaseValue.value(r.at(8).toLongLong()) - r.at(2).toLongLong())) >= 1.0)
+                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its gross amount is %5"_s.arg(goods)
+                           .arg(n)
+                           .arg(r.at(8).toLongLong())
+                           .arg(r.at(2).toLongLong())
+                           .arg(double(purchaseValue.value(r.at(8).toLongLong())), 0, 'f', 2);
             if (in > 0)
                 value += r.at(2).toLongLong();
             if (outQty > 0)
