@@ -118,7 +118,7 @@ QString figuresText(const BooksInvoices::Entry &e)
                     .arg(r.taxPercent);
     QStringList lines;
     for (const BooksInvoices::Line &l : e.lines)
-        lines << u"%1a%2 %3+%4%"_s.arg(l.addition ? u'+' : u'-').arg(l.account).arg(l.amount).arg(l.percent);
+        lines << u"%1a%2 %3+%4%"_s.arg(l.addition ? u"+"_s : u"-"_s).arg(l.account).arg(l.amount).arg(l.percent);
     for (int i = 0; i < e.rows.size() && e.marketer >= 0; ++i)
         rows[i] += u" m%1%"_s.arg(e.rows.at(i).marketerPercent);
     return u"kind %1 party %2 %3 [%4] foot -%5 -%6% +%7% lines [%8] round %9"_s.arg(e.kind)
@@ -387,7 +387,8 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
         putRow(company, rows, e.rows.at(i));
         form.PRO_FeeFinalWork(true);
     }
-    putLines(company, open, e);
+    if (editing <= 0)
+        putLines(company, open, e);
     open.edit("Ed_Discount01")->setText(QString::number(e.discountAmount));
     open.edit("Ed_Discount02")->setText(QString::number(e.discountPercent));
     open.edit("Ed_Tax02")->setText(QString::number(e.taxPercent));
@@ -477,6 +478,11 @@ bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
         Entry e = drawEntry(company, draw, d.kind);
         e.party = before.party;
         e.store = before.store;
+        // The lines stay as the invoice was saved: the walk does not drive
+        // the lines panel's own delete.
+        e.lines = before.lines;
+        e.fee4Round = before.fee4Round;
+        e.marketer = before.marketer;
         for (int i = 0; i < e.rows.size() && i < before.rows.size(); ++i) {
             e.rows[i].goods = before.rows.at(i).goods;
             e.rows[i].store = before.rows.at(i).store;
