@@ -307,6 +307,36 @@ TEST_P(InvoiceSaveFormTest, SaveThenEditAndSaveAgain)
     EXPECT_EQ(headerValue("FeePayable").toLongLong(), 13000000000LL) << "the edit stores the new payable";
 }
 
+// The voucher rows of a new invoice name the number and paper number its
+// save gives, so that saving it again unchanged leaves them as they are.
+TEST_P(InvoiceSaveFormTest, TheFirstSaveDescribesTheVoucherByTheNumberItGives)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(2, 1000);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    const QString number = text("Ed_IDWokInput");
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(text("Ed_PaperNum"), number) << "an empty paper number takes the invoice's number";
+    const auto descriptions = [this] {
+        QStringList out;
+        const DataSet ds = db().query(u"SELECT RowDesc FROM RowDoc WHERE Id_InpUnit = :i ORDER BY id"_s,
+                                      {{u"i"_s, headerValue("id")}});
+        for (const QVariantList &row : ds.allRows())
+            out << row.first().toString();
+        return out;
+    };
+    const QStringList first = descriptions();
+    ASSERT_FALSE(first.isEmpty());
+    for (const QString &d : first)
+        EXPECT_TRUE(d.contains(u" "_s + number + u" -ش. حواله  "_s + number + u" -"_s)) << d.toStdString();
+
+    named<QPushButton>("Bit_Edit")->click();
+    save();
+    EXPECT_EQ(descriptions(), first) << "an unchanged save describes its voucher as the first did";
+}
+
 // In the row grid with an empty description the first F5 moves to the
 // description; the next one, there, saves.
 TEST_P(InvoiceSaveFormTest, F5InTheGridFirstMovesToTheDescription)
