@@ -389,15 +389,25 @@ void InvoiceFormBase::fillRequest(FinalSaveRequest &r)
     r.DetailWriter = InvoiceRowWriters::additionLines(ctx);
     r.TS4_WorkOn_MemTable = true;
     r.PRO_SaveRowDoc = [this, &r] {
-        // The voucher rows go under the ids the engine has just given; the
-        // form takes them for good only once the whole save has held.
+        // The voucher rows go under the ids and numbers the engine has just
+        // given; the form takes them for good only once the whole save has
+        // held.
         const quint32 header = DetailsThisWorkStuff.IDMain_4Work_OnIt;
         const quint32 voucher = DetailsThisWorkStuff.IDMnDoc_4Work_OnIt;
+        QList<std::pair<QLineEdit *, QString>> shown;
+        for (const auto &[given, e] : {std::pair{&r.shown.Edt_IDWokInput, edit("Ed_IDWokInput")},
+                                       std::pair{&r.shown.Edt_PaperNum, Ed_PaperNum}})
+            if (given->has_value()) {
+                shown.append({e, e->text()});
+                e->setText(**given);
+            }
         DetailsThisWorkStuff.IDMain_4Work_OnIt = quint32(r.IdMain_4Work);
         DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = quint32(r.IDMnDoc_UseInSave);
         const bool written = PRO_Save_RowDoc();
         DetailsThisWorkStuff.IDMain_4Work_OnIt = header;
         DetailsThisWorkStuff.IDMnDoc_4Work_OnIt = voucher;
+        for (const auto &[e, before] : shown)
+            e->setText(before);
         return written;
     };
     r.PRO_CalculateFeeRow_WorkStuff = [this](bool withTotals) { return PRO_Calculate_FeeRow(withTotals); };

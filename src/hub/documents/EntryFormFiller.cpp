@@ -118,8 +118,12 @@ void EntryFormFiller::showBalance(QWidget *label, qint64 account)
 // account side is there.
 void EntryFormFiller::fillCounterparty(const Controls &c, const TMain1WorkStuff &r)
 {
+    // A floating detail account names the counterparty: a form that keeps
+    // it in an edit of its own gets it there, and the group's balance is
+    // not the counterparty's.
     if (r.IDTafsili > 0) {
         setEdit(c.Edt_IDAcc, n(r.IDTafsili));
+        setEdit(c.Edt_IDTafsili, n(r.IDTafsili));
         setEdit(c.Edt_DescAcc, r.AccDesc);
         return;
     }

@@ -11,6 +11,7 @@
 #include "hub/documents/SaveStepFailed.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/documents/VoucherHeaderStep.h"
+#include "platform/data/CommitWork.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -131,14 +132,17 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
     const qint64 voucherBefore = r.IDMnDoc_UseInSave;
     const SavedRows savedRows(r);
     m_step = 100;
+    m_numbersAtCommit = false;
     bool written = false;
     try {
         TransactionScope tx(m_ctx.db);
         writeDocument(r, twin);
         tx.commit();
         written = true;
-        // Numbers are given as the save commits (DocumentNumbers).
-        showAssignedNumbers(r, twin);
+        // Numbers are given as the save commits (DocumentNumbers); a save
+        // whose voucher names them has read them there.
+        if (!m_numbersAtCommit)
+            showAssignedNumbers(r, twin);
     } catch (const SaveStepFailed &) {
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
@@ -380,17 +384,42 @@ void FinalSave::writeVoucherRows(FinalSaveRequest &r, bool twin, int applied)
     }
     trace.errorCaption(u"402"_s);
     enter(403);
-    if (r.PRO_SaveRowDoc) {
-        // A writer that cannot post the voucher fails the save rather than
-        // leave a document without its voucher rows.
-        if (!r.PRO_SaveRowDoc())
-            failAt(403);
-        trace.errorCaption(twin ? u"403"_s : u"40303"_s);
-    } else {
+    if (!r.PRO_SaveRowDoc) {
         trace.errorCaption(u"403"_s);
+    } else if (numberedAtCommit(r)) {
+        // The voucher rows name the document by the number it is given as
+        // the save commits: they are written then, after it, so that the
+        // first save describes the document as every later one does.
+        m_numbersAtCommit = true;
+        CommitWork::add(m_ctx.db, [this, &r, twin] {
+            showAssignedNumbers(r, twin);
+            postVoucherRows(r, twin);
+        });
+    } else {
+        postVoucherRows(r, twin);
     }
     enter(404);
     trace.errorCaption(u"404"_s);
+}
+
+// A new goods or production document gets its number at the commit of the
+// save that writes it (one that runs inside a caller's transaction commits
+// with the caller, beyond this save's reach, and keeps the voucher step in
+// its place).
+bool FinalSave::numberedAtCommit(const FinalSaveRequest &r) const
+{
+    using Stored = DocumentKindProfile::StoredHeader;
+    return r.Ts_NewDoc && (m_kind->readBack == Stored::MainWorkOnStuff || m_kind->readBack == Stored::MainMadeStuff)
+           && m_ctx.db.transactionDepth() == 1;
+}
+
+// A writer that cannot post the voucher fails the save rather than leave a
+// document without its voucher rows.
+void FinalSave::postVoucherRows(FinalSaveRequest &r, bool twin)
+{
+    if (!r.PRO_SaveRowDoc())
+        failAt(403);
+    SaveTrace(m_ctx.trace).errorCaption(twin ? u"403"_s : u"40303"_s);
 }
 
 void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)

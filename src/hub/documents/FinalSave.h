@@ -45,6 +45,8 @@ private:
     int storeRows(FinalSaveRequest &r, bool twin);
     void tieSubRows(FinalSaveRequest &r);
     void writeVoucherRows(FinalSaveRequest &r, bool twin, int applied);
+    bool numberedAtCommit(const FinalSaveRequest &r) const;
+    void postVoucherRows(FinalSaveRequest &r, bool twin);
     void manageObjects(FinalSaveRequest &r, bool twin);
     void recomputeStock(FinalSaveRequest &r, int averageCost);
     void storeDetailRows(FinalSaveRequest &r);
@@ -56,5 +58,6 @@ private:
     DocumentEngineContext &m_ctx;
     const DocumentKindProfile *m_kind = nullptr;
     int m_step = 0;
+    bool m_numbersAtCommit = false;   // the numbers were read as the save committed
     DocumentHeaderIds m_ids;
 };

@@ -5,6 +5,7 @@
 #include "platform/data/ProcedureContext.h"
 #include "platform/data/CompanyConnection.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
@@ -107,7 +108,10 @@ TEST_P(DocumentKindSaveTest, SaveWithoutManagingObjectsEndsAtStep501)
     r.PRO_StatusObject_AfterSaveDoc = [&afterSave]() { afterSave = true; };
     ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r));
     EXPECT_FALSE(afterSave);
-    EXPECT_EQ(trace.lines.last(), QStringLiteral("SvFn: 501"));
+    // The voucher rows of a new invoice are written as the save commits, so
+    // their builder's lines may follow; no step follows 501.
+    const QStringList steps = trace.lines.filter(QRegularExpression(QStringLiteral("^SvFn: \\d+( |$)")));
+    EXPECT_EQ(steps.last(), QStringLiteral("SvFn: 501"));
 }
 
 // Two workstations saving sales at once each get their own number within the

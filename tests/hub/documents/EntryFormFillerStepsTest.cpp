@@ -208,6 +208,7 @@ TEST_P(EntryFormFillerStepsTest, FloatingDetailAccountShowsItsIdAndLeavesTheBala
     HeaderForm form;
     fill(form, addSale(55, 0), 6);
     EXPECT_EQ(form.idAcc.text(), QStringLiteral("55"));
+    EXPECT_EQ(form.tafsiliId.text(), QStringLiteral("55")) << "a form that keeps the detail account apart gets it";
     EXPECT_EQ(form.desc.text(), s("فروش نقدی"));
     EXPECT_EQ(form.fee.text(), kUntouched);
     EXPECT_EQ(form.name.text(), kUntouched);

@@ -381,6 +381,36 @@ TEST_P(InvoiceSaveFormTest, AnInvoiceASettlementMadeIsNotSavedAgain)
               1.0);
 }
 
+// The voucher rows of a new invoice name the number and paper number its
+// save gives, so that saving it again unchanged leaves them as they are.
+TEST_P(InvoiceSaveFormTest, TheFirstSaveDescribesTheVoucherByTheNumberItGives)
+{
+    newInvoice(InvoiceKinds::kSale);
+    counterparty();
+    fillRow(2, 1000);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    const QString number = text("Ed_IDWokInput");
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(text("Ed_PaperNum"), number) << "an empty paper number takes the invoice's number";
+    const auto descriptions = [this] {
+        QStringList out;
+        const DataSet ds = db().query(u"SELECT RowDesc FROM RowDoc WHERE Id_InpUnit = :i ORDER BY id"_s,
+                                      {{u"i"_s, headerValue("id")}});
+        for (const QVariantList &row : ds.allRows())
+            out << row.first().toString();
+        return out;
+    };
+    const QStringList first = descriptions();
+    ASSERT_FALSE(first.isEmpty());
+    for (const QString &d : first)
+        EXPECT_TRUE(d.contains(u" "_s + number + u" -ش. حواله  "_s + number + u" -"_s)) << d.toStdString();
+
+    named<QPushButton>("Bit_Edit")->click();
+    save();
+    EXPECT_EQ(descriptions(), first) << "an unchanged save describes its voucher as the first did";
+}
+
 // In the row grid with an empty description the first F5 moves to the
 // description; the next one, there, saves.
 TEST_P(InvoiceSaveFormTest, F5InTheGridFirstMovesToTheDescription)
@@ -760,6 +790,49 @@ TEST_P(InvoiceSaveFormTest, DetailTwinRefusesAMissingDetailAccountAndSavesWithIt
     save();
     EXPECT_EQ(headerValue("IDTafsili").toLongLong(), 44) << messages.join(u'\n').toStdString();
     EXPECT_EQ(headerValue("Id_Acc").toLongLong(), customer);
+}
+
+// A detail-twin invoice opened again names its detail account, so that it
+// saves again as it was.
+TEST_P(InvoiceSaveFormTest, DetailTwinInvoiceOpenedAgainSavesAgain)
+{
+    for (int unit : {6, 61, 611, 612, 613, 157})
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, 12)"_s,
+                  {{u"u"_s, int(ctx->app.UserID)}, {u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    // The user's group of customers takes floating detail accounts.
+    services->accAutoNew = [this](int, InvoiceFormServices::AutoAccount &answer) {
+        answer.account = qint32(customer);
+        answer.ts4Tafsili = 11;
+        return true;
+    };
+    // The reopened rows take their index from the goods item.
+    db().exec(u"INSERT INTO MainStuff (id, name, shakhes, ID_StuffService) VALUES (5, 'چای', 105, 1)"_s);
+    newInvoice<TForm_SaleStuffNew>(InvoiceKinds::kSale);
+    named<QLineEdit>("Ed_IDTafsili")->setText(u"44"_s);
+    form->rows().Edit();
+    form->rows().setValue(u"IDStore"_s, 4);
+    form->rows().Post();
+    fillRow(2, 1000);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    const qint64 invoice = headerValue("id").toLongLong();
+    const QString before = stored();
+
+    form.reset();
+    auto *again = new TForm_SaleStuffNew(*services, holder.get());
+    form.reset(again);
+    named<QLineEdit>("Ed_Id_InputDoc")->setText(QString::number(InvoiceKinds::kSale));
+    named<QLineEdit>("Ed_IdMain")->setText(QString::number(invoice));
+    named<QLineEdit>("Ed_TsEdit")->setText(u"1"_s);
+    again->show();
+    QApplication::setActiveWindow(holder.get());
+    EXPECT_EQ(text("Ed_IDTafsili"), u"44"_s);
+    messages.clear();
+    save();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(form->lastFinalSaveDone());
+    EXPECT_EQ(headerValue("IDTafsili").toLongLong(), 44);
+    EXPECT_EQ(stored(), before);
 }
 
 VARDA_ON_BOTH_ENGINES(InvoiceSaveFormTest);

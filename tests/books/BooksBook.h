@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+// What the walk itself expects of one document it saved: worked out from
+// the values it entered, never read back from the program's posting code.
+struct BooksPosting
+{
+    qint64 account = 0;
+    qint64 detail = 0;   // the floating detail account, 0 when none
+    qint64 debit = 0;
+    qint64 credit = 0;
+};
+
+struct BooksDocument
+{
+    QString area;
+    int kind = 0;
+    qint64 header = 0;         // the document's header id
+    QList<int> sourceCodes;    // the InpUnit_Code values its voucher rows carry
+    bool postsVoucher = true;  // false: its kind or its settings post none
+    bool ownVoucher = false;   // the document is a voucher: its rows are its own
+    bool deleted = false;
+    qint64 payable = -1;       // the payable the walk worked out; -1 none
+    qint64 shownPayable = -1;  // the payable the form showed at its save
+    QList<BooksPosting> postings;
+    QString summary;           // one line for the log
+};
+
+// The walk's own record of the company's documents, shared by every area.
+class BooksBook
+{
+public:
+    BooksDocument &add(const BooksDocument &d)
+    {
+        m_documents.append(d);
+        return m_documents.last();
+    }
+    QList<BooksDocument> &documents() { return m_documents; }
+    const QList<BooksDocument> &documents() const { return m_documents; }
+    QList<BooksDocument *> live(const QString &area = QString())
+    {
+        QList<BooksDocument *> out;
+        for (BooksDocument &d : m_documents)
+            if (!d.deleted && (area.isEmpty() || d.area == area))
+                out << &d;
+        return out;
+    }
+
+    // Postings summed per account and detail account: the shape both the
+    // reference and the voucher rows are compared in.
+    static QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> summed(const QList<BooksPosting> &postings)
+    {
+        QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> out;
+        for (const BooksPosting &p : postings) {
+            if (p.debit == 0 && p.credit == 0)
+                continue;
+            auto &sides = out[{p.account, p.detail}];
+            sides.first += p.debit;
+            sides.second += p.credit;
+        }
+        return out;
+    }
+
+private:
+    QList<BooksDocument> m_documents;
+};

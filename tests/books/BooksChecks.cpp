@@ -1,0 +1,279 @@
+#include "BooksChecks.h"
+
+#include "BooksBook.h"
+#include "BooksCompany.h"
+
+#include "platform/data/Database.h"
+
+#include <QHash>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// How each invoice kind moves stock: +1 in, -1 out.
+int stockSign(int kind)
+{
+    switch (kind) {
+    case 7:
+    case 15:
+        return 1;
+    case 6:
+    case 16:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+QString sourceList(const QList<int> &codes)
+{
+    QStringList out;
+    for (int c : codes)
+        out << QString::number(c);
+    return out.join(u", "_s);
+}
+
+QString postingsText(const QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> &p)
+{
+    QStringList out;
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        out << u"%1/%2: %3 Dr %4 Cr"_s.arg(it.key().first).arg(it.key().second).arg(it.value().first).arg(
+            it.value().second);
+    return out.join(u"; "_s);
+}
+
+} // namespace
+
+QStringList BooksChecks::all()
+{
+    QStringList out;
+    vouchersBalance(out);
+    noRowWithoutItsVoucher(out);
+    documentsAndTheirVouchers(out);
+    payableIsOneNumber(out);
+    stockIsTheSumOfMovements(out);
+    kardexIsAMovingAverage(out);
+    return out;
+}
+
+void BooksChecks::vouchersBalance(QStringList &out)
+{
+    const DataSet ds = m_company.db().query(
+        u"SELECT Id_Main, SUM(RialBed), SUM(RialBes) FROM RowDoc GROUP BY Id_Main "
+        "HAVING SUM(RialBed) <> SUM(RialBes) ORDER BY Id_Main"_s);
+    for (const QVariantList &r : ds.allRows())
+        out << u"voucher %1 does not balance: %2 debit, %3 credit"_s.arg(r.at(0).toLongLong())
+                   .arg(r.at(1).toLongLong())
+                   .arg(r.at(2).toLongLong());
+}
+
+void BooksChecks::noRowWithoutItsVoucher(QStringList &out)
+{
+    const qint64 orphans = m_company.db()
+                               .scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main NOT IN (SELECT id FROM MainDoc)"_s)
+                               .toLongLong();
+    if (orphans > 0)
+        out << u"%1 voucher rows belong to no voucher"_s.arg(orphans);
+}
+
+void BooksChecks::documentsAndTheirVouchers(QStringList &out)
+{
+    Database &db = m_company.db();
+    for (const BooksDocument &d : m_book.documents()) {
+        const QString sources = sourceList(d.sourceCodes);
+        // A voucher's own rows are those typed in it; a document's rows name
+        // it as their source.
+        const DataSet rows = db.query(
+            d.ownVoucher ? u"SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes FROM RowDoc WHERE Id_Main = :h "
+                           "AND InpUnit_Code IN (%1)"_s.arg(sources)
+                         : u"SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes FROM RowDoc WHERE Id_InpUnit = :h "
+                           "AND InpUnit_Code IN (%1)"_s.arg(sources),
+            {{u"h"_s, d.header}});
+        const QString name = u"%1 %2 (kind %3)"_s.arg(d.area).arg(d.header).arg(d.kind);
+        if (d.deleted) {
+            if (!rows.allRows().isEmpty())
+                out << u"deleted %1 keeps %2 voucher rows"_s.arg(name).arg(rows.allRows().size());
+            const QString header = d.ownVoucher ? u"SELECT COUNT(*) FROM MainDoc WHERE id = :h"_s
+                                                : u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :h"_s;
+            if (db.scalar(header, {{u"h"_s, d.header}}).toLongLong() > 0)
+                out << u"deleted %1 keeps its header"_s.arg(name);
+            continue;
+        }
+        const qint64 voucher =
+            d.ownVoucher ? d.header
+                         : db.scalar(u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
+                               .toLongLong();
+        QList<BooksPosting> posted;
+        for (const QVariantList &r : rows.allRows()) {
+            if (r.at(0).toLongLong() != voucher)
+                out << u"%1 has a row in voucher %2, not in its own voucher %3"_s.arg(name)
+                           .arg(r.at(0).toLongLong())
+                           .arg(voucher);
+            posted << BooksPosting{r.at(1).toLongLong(), r.at(2).toLongLong(), r.at(3).toLongLong(),
+                                   r.at(4).toLongLong()};
+        }
+        if (d.postsVoucher) {
+            if (voucher <= 0
+                || db.scalar(u"SELECT COUNT(*) FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toLongLong() == 0)
+                out << u"%1 points to no voucher (%2)"_s.arg(name).arg(voucher);
+        }
+        const auto expected = BooksBook::summed(d.postings);
+        const auto actual = BooksBook::summed(posted);
+        if (expected != actual)
+            out << u"%1 posts [%2], its kind posts [%3] (%4)"_s.arg(name, postingsText(actual), postingsText(expected),
+                                                                   d.summary);
+    }
+}
+
+void BooksChecks::payableIsOneNumber(QStringList &out)
+{
+    Database &db = m_company.db();
+    for (const BooksDocument *d : m_book.live()) {
+        if (d->payable < 0)
+            continue;
+        const QString name = u"%1 %2 (kind %3)"_s.arg(d->area).arg(d->header).arg(d->kind);
+        if (d->shownPayable != d->payable)
+            out << u"%1 showed a payable of %2 where its figures make %3"_s.arg(name).arg(d->shownPayable).arg(d->payable);
+        const QVariant stored =
+            db.scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d->header}});
+        if (!stored.isNull() && stored.toLongLong() != d->payable)
+            out << u"%1 stores a payable of %2 where its figures make %3"_s.arg(name).arg(stored.toLongLong()).arg(
+                d->payable);
+    }
+}
+
+void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
+{
+    Database &db = m_company.db();
+    QHash<qint64, long double> total;
+    QHash<QPair<qint64, qint64>, long double> perStore;
+    QHash<qint64, int> movements;
+    for (const BooksDocument *d : m_book.live()) {
+        const int sign = stockSign(d->kind);
+        if (sign == 0)
+            continue;
+        const DataSet rows = db.query(u"SELECT Id_Stuff, IDStore, ValueUnit01 FROM RowWorkOnStuff WHERE Id_Main = :h "
+                                      "AND Id_Stuff > 0"_s,
+                                      {{u"h"_s, d->header}});
+        for (const QVariantList &r : rows.allRows()) {
+            total[r.at(0).toLongLong()] += sign * (long double)r.at(2).toDouble();
+            perStore[{r.at(0).toLongLong(), r.at(1).toLongLong()}] += sign * (long double)r.at(2).toDouble();
+            ++movements[r.at(0).toLongLong()];
+        }
+    }
+    for (qint64 goods : m_company.goods()) {
+        const double now = db.scalar(u"SELECT COALESCE(MAX(NowStoreUnit01), 0) FROM DetailStuff4Variable "
+                                     "WHERE Id_Stuff = :g AND YearsID = :y"_s,
+                                     {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}})
+                               .toDouble();
+        if (std::fabs(now - double(total.value(goods))) > 1e-6)
+            out << u"goods %1 holds %2 on hand, its movements sum to %3"_s.arg(goods).arg(now).arg(double(total.value(goods)));
+        const qint64 kardexRows = db.scalar(u"SELECT COUNT(*) FROM StuffKardex WHERE Id_Stuff = :g AND YearsID = :y "
+                                            "AND SourceKind = 1"_s,
+                                            {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}})
+                                      .toLongLong();
+        if (kardexRows != movements.value(goods))
+            out << u"goods %1 has %2 kardex rows for %3 document rows"_s.arg(goods).arg(kardexRows).arg(
+                movements.value(goods));
+        for (int store : m_company.storeKeys()) {
+            const qint64 kardex = db.scalar(u"SELECT COALESCE(SUM(InpQty - OutQty), 0) FROM StuffKardex "
+                                            "WHERE Id_Stuff = :g AND IDStore = :s AND YearsID = :y"_s,
+                                            {{u"g"_s, goods}, {u"s"_s, store}, {u"y"_s, BooksCompany::kYears}})
+                                      .toLongLong();
+            const qint64 moved = qint64(std::llround(double(perStore.value({goods, store}) * 10000.0L)));
+            if (kardex != moved)
+                out << u"goods %1 in store %2: the kardex moves %3, the documents %4 (ten-thousandths)"_s.arg(goods)
+                           .arg(store)
+                           .arg(kardex)
+                           .arg(moved);
+        }
+    }
+}
+
+// The kardex walks each goods item's movements in date order with a
+// moving average: receipts come in at their own value, issues go out at
+// the average, a purchase return at its own fee. The running quantity must
+// follow its rows, and the running value the reference average within the
+// whole rial each row may round.
+void BooksChecks::kardexIsAMovingAverage(QStringList &out)
+{
+    Database &db = m_company.db();
+    for (qint64 goods : m_company.goods()) {
+        const DataSet rows = db.query(u"SELECT InpQty, OutQty, InpRowFee, OutRowFee, RemainQty, RemainRowFee, "
+                                      "ID_Input, IdMain, WorkRowid FROM StuffKardex WHERE Id_Stuff = :g AND "
+                                      "YearsID = :y ORDER BY DocDate, IdMain, SourceKind, WorkRowid"_s,
+                                      {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}});
+        qint64 quantity = 0;
+        long double value = 0;
+        int n = 0;
+        // A purchase comes in at its row's gross amount, quantity times fee,
+        // as its voucher's value row takes it (the discounts post on their
+        // own accounts), in whole rials.
+        QHash<qint64, long double> purchaseValue;
+        const DataSet purchases = db.query(
+            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03 FROM RowWorkOnStuff r "
+            "JOIN MainWorkOnStuff m ON m.id = r.Id_Main WHERE m.ID_Input = 7 AND r.Id_Stuff = :g"_s,
+            {{u"g"_s, goods}});
+        for (const QVariantList &p : purchases.allRows())
+            purchaseValue.insert(p.at(0).toLongLong(), (long double)p.at(1).toDouble() * p.at(2).toDouble());
+        for (const QVariantList &r : rows.allRows()) {
+            ++n;
+            const qint64 in = r.at(0).toLongLong();
+            const qint64 outQty = r.at(1).toLongLong();
+            const int kind = r.at(6).toInt();
+            const long double average = quantity > 0 ? value / quantity : 0;
+            quantity += in - outQty;
+            if (in > 0 && kind == 7 && purchaseValue.contains(r.at(8).toLongLong())
+                && std::fabs(double(purchaseValue.value(r.at(8).toLongLong()) - r.at(2).toLongLong())) >= 1.0)
+                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its gross amount is %5"_s.arg(goods)
+                           .arg(n)
+                           .arg(r.at(8).toLongLong())
+                           .arg(r.at(2).toLongLong())
+                           .arg(double(purchaseValue.value(r.at(8).toLongLong())), 0, 'f', 2);
+            if (in > 0)
+                value += r.at(2).toLongLong();
+            if (outQty > 0)
+                value -= kind == 16 ? (long double)r.at(3).toLongLong() : average * outQty;
+            if (r.at(4).toLongLong() != quantity)
+                out << u"goods %1 kardex row %2 (invoice %3) remains %4, its movements make %5"_s.arg(goods)
+                           .arg(n)
+                           .arg(r.at(7).toLongLong())
+                           .arg(r.at(4).toLongLong())
+                           .arg(quantity);
+            if (std::fabs(double(r.at(5).toLongLong() - value)) > n)
+                out << u"goods %1 kardex row %2 (invoice %3) holds a value of %4, the moving average %5"_s.arg(goods)
+                           .arg(n)
+                           .arg(r.at(7).toLongLong())
+                           .arg(r.at(5).toLongLong())
+                           .arg(double(value), 0, 'f', 2);
+        }
+    }
+}
+
+QString BooksChecks::books()
+{
+    QStringList out;
+    for (const char *query :
+         {"SELECT id, DocDate, InpUnit_Code, Ts4StatusDoc, DocType, YearsID FROM MainDoc ORDER BY id",
+          "SELECT Id_Main, Id_Acc, IDTafsili, RialBed, RialBes, InpUnit_Code, Id_InpUnit, RowDesc FROM RowDoc "
+          "ORDER BY Id_Main, InpUnit_Code, Id_InpUnit, Id_Acc, IDTafsili, RialBed, RialBes",
+          "SELECT id, ID_Input, DocDate, Id_Acc, IDTafsili, ID_Doc, Discount01, Tax02, FeePayable FROM MainWorkOnStuff "
+          "ORDER BY id",
+          "SELECT Id_Main, IDStore, Id_Stuff, ValueUnit01, Fee, Discount01, Discount02, Tax02 FROM RowWorkOnStuff "
+          "ORDER BY Id_Main, id",
+          "SELECT Id_Stuff, DocDate, IdMain, SourceKind, ID_Input, IDStore, InpQty, OutQty, InpRowFee, OutRowFee, "
+          "RemainQty, RemainRowFee FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid",
+          "SELECT Id_Stuff, YearsID, NowStoreUnit01 FROM DetailStuff4Variable ORDER BY Id_Stuff, YearsID"}) {
+        const DataSet ds = m_company.db().query(QString::fromLatin1(query));
+        for (const QVariantList &row : ds.allRows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+            out << cells.join(u'|');
+        }
+        out << u"--"_s;
+    }
+    return out.join(u'\n');
+}

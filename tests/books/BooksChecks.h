@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class BooksBook;
+class BooksCompany;
+
+// The invariants of the books, checked after every step from the
+// documents' own values and the walk's reference: each finding is one line
+// naming the invariant and the figures that break it.
+class BooksChecks
+{
+public:
+    BooksChecks(BooksCompany &company, BooksBook &book) : m_company(company), m_book(book) {}
+
+    QStringList all();
+
+    void vouchersBalance(QStringList &out);
+    void noRowWithoutItsVoucher(QStringList &out);
+    void documentsAndTheirVouchers(QStringList &out);
+    void payableIsOneNumber(QStringList &out);
+    void stockIsTheSumOfMovements(QStringList &out);
+    void kardexIsAMovingAverage(QStringList &out);
+
+    // The books as text: vouchers, stock and kardex, without the clock's
+    // columns, to compare two moments or two engines.
+    QString books();
+
+private:
+    BooksCompany &m_company;
+    BooksBook &m_book;
+};

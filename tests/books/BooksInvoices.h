@@ -1,0 +1,68 @@
+#pragma once
+
+#include "BooksArea.h"
+
+#include <QList>
+#include <QtGlobal>
+
+class InvoiceFormBase;
+struct BooksDocument;
+
+// Purchases, sales and their returns, entered, edited, saved again and
+// deleted through the invoice forms (the plain twin or the detail twin, as
+// the company posts), with the settings and figures that change postings
+// drawn at random; each one's reference voucher is worked out here from the
+// figures entered.
+class BooksInvoices : public BooksArea
+{
+public:
+    QString name() const override { return QStringLiteral("invoices"); }
+    bool step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure) override;
+    bool saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
+                            QString &failure) override;
+
+    // The figures of one invoice as the walk enters them.
+    struct Row
+    {
+        qint64 goods = 0;
+        int store = 0;
+        double quantity = 0;
+        qint64 fee = 0;
+        double discountPercent = 0;
+        qint64 discountPerUnit = 0;
+        double taxPercent = 0;
+        double marketerPercent = 0;
+    };
+    // An addition or deduction line: an amount, or a percent of the rows.
+    struct Line
+    {
+        int account = 0;     // index into the company's line accounts
+        bool addition = true;
+        qint64 amount = 0;
+        double percent = 0;
+    };
+    struct Entry
+    {
+        int kind = 0;
+        int party = 0;       // index into the company's customers or suppliers
+        QString date;
+        int store = 0;       // the plain twin's default store key
+        QList<Row> rows;
+        qint64 discountAmount = 0;
+        double discountPercent = 0;
+        double taxPercent = 0;
+        QList<Line> lines;
+        int fee4Round = 0;   // the rounding line's power of ten, 0 none
+        int marketer = -1;   // index into the company's marketers, -1 none
+        bool postsVoucher = true;
+    };
+
+private:
+    bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
+               QString &failure);
+    Entry drawEntry(BooksCompany &company, BooksDraw &draw, int kind) const;
+    void expect(BooksCompany &company, const Entry &e, BooksDocument &d) const;
+    bool remove(BooksCompany &company, BooksBook &book, BooksDocument &d, BooksLog &log, QString &failure);
+
+    QList<QPair<qint64, Entry>> m_entries;   // header id, what was entered last
+};

@@ -1,0 +1,93 @@
+#include "BooksWalker.h"
+
+#include "support/ScratchDatabase.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kFixedSteps = 40;
+
+int stepsFromEnvironment(int fallback)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VARDA_BOOKS_STEPS", &ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+std::string report(const BooksWalker::Result &r)
+{
+    return (r.findings.join(u'\n') + u"\n--- the walk:\n"_s + r.log).toStdString();
+}
+
+// One seed, one engine: a fixed seed's year in both company modes. On
+// PostgreSQL the same seed is also played on SQLite and both must end with
+// the same books.
+class BooksWalk : public ::testing::TestWithParam<std::tuple<QString, int>>
+{
+protected:
+    void SetUp() override { VARDA_REQUIRE_ENGINE(std::get<0>(GetParam())); }
+};
+
+TEST_P(BooksWalk, AYearKeepsItsBooks)
+{
+    const QString engine = std::get<0>(GetParam());
+    const quint64 seed = quint64(std::get<1>(GetParam()));
+    for (BooksCompany::Mode mode : {BooksCompany::Mode::Plain, BooksCompany::Mode::Detail}) {
+        ScratchDatabase scratch(engine);
+        const BooksWalker::Result r = BooksWalker::walk(scratch.db(), mode, seed, kFixedSteps);
+        EXPECT_TRUE(r.findings.isEmpty()) << report(r);
+        if (engine != u"postgres"_s)
+            continue;
+        ScratchDatabase lite(u"sqlite"_s);
+        const BooksWalker::Result same = BooksWalker::walk(lite.db(), mode, seed, kFixedSteps);
+        EXPECT_EQ(same.books.toStdString(), r.books.toStdString()) << "SQLite and PostgreSQL part after the same seed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BooksWalk,
+                         ::testing::Combine(::testing::Values(u"sqlite"_s, u"postgres"_s),
+                                            ::testing::Values(1, 2, 4)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param).toStdString() + "_seed"
+                                    + std::to_string(std::get<1>(info.param));
+                         });
+
+// The long walk, run by hand: VARDA_BOOKS_SEED replays one seed,
+// VARDA_BOOKS_SECONDS plays random seeds for that long; VARDA_BOOKS_STEPS
+// sets the steps a seed plays; VARDA_BOOKS_KEEP_GOING walks on past a
+// wrong step. Each failing seed is printed with its step.
+TEST(BooksRandomWalk, RandomSeedsForAsLongAsAsked)
+{
+    bool seeded = false;
+    const quint64 seed = qEnvironmentVariable("VARDA_BOOKS_SEED").toULongLong(&seeded);
+    const int seconds = qEnvironmentVariableIntValue("VARDA_BOOKS_SECONDS");
+    if (!seeded && seconds <= 0)
+        GTEST_SKIP() << "set VARDA_BOOKS_SEED or VARDA_BOOKS_SECONDS to walk";
+    const int steps = stepsFromEnvironment(200);
+    const QString engine = ScratchDatabase::available(u"postgres"_s) && qEnvironmentVariableIsSet("VARDA_BOOKS_PG")
+                               ? u"postgres"_s
+                               : u"sqlite"_s;
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000;
+    int walks = 0;
+    do {
+        const quint64 s = seeded ? seed : QRandomGenerator::global()->generate64() % 1000000000ULL;
+        for (BooksCompany::Mode mode : {BooksCompany::Mode::Plain, BooksCompany::Mode::Detail}) {
+            ScratchDatabase scratch(engine);
+            const BooksWalker::Result r =
+                BooksWalker::walk(scratch.db(), mode, s, steps, qEnvironmentVariableIsSet("VARDA_BOOKS_KEEP_GOING"));
+            ++walks;
+            if (!r.findings.isEmpty())
+                ADD_FAILURE() << "replay with VARDA_BOOKS_SEED=" << s << " VARDA_BOOKS_STEPS=" << r.steps << "\n"
+                              << report(r);
+        }
+    } while (!seeded && QDateTime::currentMSecsSinceEpoch() < until);
+    std::cout << walks << " walks played on " << engine.toStdString() << std::endl;
+}
+
+} // namespace

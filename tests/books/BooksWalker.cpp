@@ -1,0 +1,93 @@
+#include "BooksWalker.h"
+
+#include "BooksArea.h"
+#include "BooksBook.h"
+#include "BooksChecks.h"
+#include "BooksDraw.h"
+#include "BooksInvoices.h"
+#include "BooksLog.h"
+#include "BooksVouchers.h"
+
+#include <QSet>
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every area of the year; an area of another kind of document adds itself here.
+std::vector<std::unique_ptr<BooksArea>> areas()
+{
+    std::vector<std::unique_ptr<BooksArea>> out;
+    out.push_back(std::make_unique<BooksInvoices>());
+    out.push_back(std::make_unique<BooksVouchers>());
+    return out;
+}
+
+// The lines of the books that a step changed, before and after.
+QString changedLines(const QString &before, const QString &after)
+{
+    const QStringList a = before.split(u'\n');
+    const QStringList b = after.split(u'\n');
+    QStringList out;
+    for (const QString &line : a)
+        if (!b.contains(line))
+            out << u"was "_s + line;
+    for (const QString &line : b)
+        if (!a.contains(line))
+            out << u"now "_s + line;
+    return out.mid(0, 8).join(u"; "_s);
+}
+
+QString modeName(BooksCompany::Mode mode)
+{
+    return mode == BooksCompany::Mode::Detail ? u"detail accounts"_s : u"plain accounts"_s;
+}
+
+} // namespace
+
+BooksWalker::Result BooksWalker::walk(Database &db, BooksCompany::Mode mode, quint64 seed, int steps, bool keepGoing)
+{
+    Result result;
+    BooksCompany company(db, mode);
+    BooksBook book;
+    BooksDraw draw(seed);
+    BooksLog log;
+    BooksChecks checks(company, book);
+    const auto all = areas();
+    QSet<QString> seen;
+    const QString where = u"seed %1, %2"_s.arg(seed).arg(modeName(mode));
+    for (int step = 1; step <= steps && (keepGoing || result.findings.isEmpty()); ++step) {
+        BooksArea &area = *all.at(size_t(draw.between(0, qint64(all.size()) - 1)));
+        QString failure;
+        QStringList found;
+        if (draw.chance(15)) {
+            log.step(step, area.name() + u": save again unchanged"_s);
+            const QString before = checks.books();
+            if (area.saveAgainUnchanged(company, book, draw, log, failure)) {
+                if (!failure.isEmpty())
+                    found << failure;
+                else if (const QString after = checks.books(); after != before)
+                    found << u"opening a saved document and saving it unchanged changed the books: "_s
+                                 + changedLines(before, after);
+            }
+        } else {
+            log.step(step, area.name());
+            if (!area.step(company, book, draw, log, failure))
+                found << failure;
+        }
+        found << checks.all();
+        result.steps = step;
+        // A wrong figure stays wrong at every later step: each finding is
+        // told once, at the step that made it.
+        for (const QString &f : found)
+            if (!seen.contains(f)) {
+                seen.insert(f);
+                result.findings << u"%1, step %2: %3"_s.arg(where).arg(step).arg(f);
+            }
+    }
+    result.log = log.text();
+    result.books = checks.books();
+    return result;
+}
