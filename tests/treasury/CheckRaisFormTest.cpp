@@ -264,7 +264,8 @@ TEST_P(CheckRaisFormTest, InvoicesComeFromTheHubPicker)
         const qint64 id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
                                       "VALUES (6, :d, 1)"_s,
                                       {{u"d"_s, date}}, u"id"_s);
-        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Fee, ValueUnit01) VALUES (:m, :f, 2)"_s,
+        // A row names its goods, as the invoice forms store it.
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, Fee, ValueUnit01) VALUES (:m, 1, :f, 2)"_s,
                   {{u"m"_s, id}, {u"f"_s, fee}});
         return id;
     };

@@ -360,10 +360,11 @@ TEST_P(InvoiceSaveFormTest, AnInvoiceASettlementMadeIsNotSavedAgain)
     save();
     ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
     const qint64 invoice = headerValue("id").toLongLong();
+    const QVariant number = headerValue("Id_WokInput");
     const qint64 preInvoice = storeInvoice(62, kYears, 5);
     db().exec(u"UPDATE MainWorkOnStuff SET IdReference = :p WHERE id = :i"_s, {{u"p"_s, preInvoice}, {u"i"_s, invoice}});
     db().exec(u"INSERT INTO Payment4Sale (ID_Main, IDMainWorkStuff, IDWork_4Sale) VALUES (7, :p, :n)"_s,
-              {{u"p"_s, preInvoice}, {u"n"_s, headerValue("Id_WokInput")}});
+              {{u"p"_s, preInvoice}, {u"n"_s, number}});
     const auto books = [this] {
         return db().query(u"SELECT Id_Acc, RialBed, RialBes FROM RowDoc ORDER BY id"_s).allRows();
     };
