@@ -89,7 +89,7 @@ private:
     void typeIntoCell(QAbstractItemView *grid, const QString &text);
     // The cash or bank sheet window now on the screen.
     QWidget *cashSheet();
-    void giveAccountAnIndex(const QString &name, int index);
+    void giveAccountAnIndex(const QString &name, int index, const QStringList &path = {});
     void pickAccount(const QString &name);
     void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
     void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
