@@ -44,6 +44,8 @@ void BusinessDay::run()
     buyGoods();
     sellForCash();
     takeBackASaleLine();
+    sellInInstallments();
+    readTheKardex();
     receiveCapitalInCash();
     payRentFromTheBank();
     // cheques

@@ -60,8 +60,15 @@ private:
     void sellForCash();
     // The cash sale's first line brought back, a sale return.
     void takeBackASaleLine();
+    // A sale of a pack to the customer, part paid in cash and the rest
+    // spread over monthly installments with a profit.
+    void sellInInstallments();
+    // The kardex of the goods item bought, sold, taken back and sold again:
+    // its rows and running cost as worked out by hand.
+    void readTheKardex();
     void createCounterparty(const QStringList &path, const QString &name);
     void pickCounterparty(QWidget *invoice, const QString &name);
+    void pickGoods(const QString &name);
     void enterGoodsLine(QAbstractItemView *rows, const DayGoods &item, bool openPicker, bool inUnits, int quantity,
                         qint64 fee);
     // The owner's capital paid into the cash box, a cash receipt.
@@ -96,7 +103,7 @@ private:
     void typeIntoCell(QAbstractItemView *grid, const QString &text);
     // The cash or bank sheet window now on the screen.
     QWidget *cashSheet();
-    void giveAccountAnIndex(const QString &name, int index);
+    void giveAccountAnIndex(const QString &name, int index, const QStringList &path = {});
     void pickAccount(const QString &name);
     void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
     void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);

@@ -17,8 +17,11 @@ namespace {
 
 const QString kCompanyId = u"0001"_s;
 
-const QString kCustomer = u"مشتریان نقدی"_s;
-const QString kSupplier = u"تامین کنندگان کالا"_s;
+// The customer the day sells to, made under its ledger's subsidiary.
+const QString kCustomer = u"خانم احمدی"_s;
+const QStringList kCustomerPath = {u"دارایی های جاری"_s, u"حساب های دریافتنی"_s, u"مشتریان نقدی"_s};
+// The supplier the day buys from, made under its ledger's subsidiary.
+const QString kSupplier = u"پخش البرز"_s;
 const QString kBank = u"بانک ملت جاری"_s;
 const QString kReceivedNotes = u"اسناد دریافتنی"_s;
 const QString kPaidNotes = u"اسناد پرداختنی"_s;
@@ -280,11 +283,13 @@ void BusinessDay::receiveChequeFromCustomer()
     m_user.beginStep(u"a cheque received from a customer"_s);
     setUpChequeAccounts();
     // The entry takes a payer only with an index of its own.
-    giveAccountAnIndex(kCustomer, 103);
+    giveAccountAnIndex(kCustomer, 103, kCustomerPath);
+    // What the customer owed before, after the day's sales.
+    const qint64 owedBefore = balanceOf(kCustomer);
     enterReceivedCheque(kCollected.number, kCollected.bank, kCollected.amount);
     checkCheque(kCollected.number, kAtTheCashBox, kReceivedNotes);
     checkSheetVoucher(kReceivedCheques, kReceivedNotes, kCustomer, kCollected.amount);
-    if (balanceOf(kCustomer) != -kCollected.amount)
+    if (balanceOf(kCustomer) != owedBefore - kCollected.amount)
         m_user.fail(u"the customer is not credited with the cheque's %1"_s.arg(kCollected.amount));
     m_user.endStep();
 }
@@ -309,6 +314,7 @@ void BusinessDay::collectTheChequeThroughTheBank()
 void BusinessDay::bounceASecondCheque()
 {
     m_user.beginStep(u"a second cheque deposited and bounced"_s);
+    const qint64 owedBefore = balanceOf(kCustomer) + balanceOf(kBounced);
     enterReceivedCheque(kBouncing.number, kBouncing.bank, kBouncing.amount);
     checkSheetVoucher(kReceivedCheques, kReceivedNotes, kCustomer, kBouncing.amount);
     operateOnCheque(u"N_Up_1030700"_s, u"Form_WorkInpChek"_s, u"Radio_ToWork"_s, kBank, kBouncing.number);
@@ -322,7 +328,7 @@ void BusinessDay::bounceASecondCheque()
         m_user.fail(u"the bounced cheques do not stand at %1"_s.arg(kBouncing.amount));
     if (balanceOf(kInCollection) != 0)
         m_user.fail(u"cheques in collection stand at %1 after the bounce"_s.arg(balanceOf(kInCollection)));
-    if (balanceOf(kCustomer) + balanceOf(kBounced) != -kCollected.amount)
+    if (balanceOf(kCustomer) + balanceOf(kBounced) != owedBefore)
         m_user.fail(u"the customer's debt does not count the bounced cheque"_s);
     m_user.endStep();
 }

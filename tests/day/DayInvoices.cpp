@@ -5,11 +5,19 @@
 
 #include "platform/widgets/DBGridEh.h"
 
+#include "platform/widgets/DataGridModel.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +29,7 @@ constexpr int kSale = 6;
 constexpr int kSaleReturn = 15;
 const QString kCustomer = QStringLiteral("خانم احمدی");
 const QString kCash = QStringLiteral("صندوق فروشگاه");
+constexpr int kSaleInstallments = 320001;
 
 QString accountOf(const QString &name)
 {
@@ -32,13 +41,6 @@ QString goodsOf(const QString &name)
     return QStringLiteral("(SELECT id FROM MainStuff WHERE name = '%1')").arg(name);
 }
 
-// What an account's voucher rows come to, debits less credits.
-qint64 balanceOf(DayBooks &books, const QString &account)
-{
-    return books.number(QStringLiteral("SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc = %1")
-                            .arg(accountOf(account)));
-}
-
 // A column of a voucher's rows summed, over all of them or one account's.
 qint64 voucherSum(DayBooks &books, qint64 voucher, const QString &column, const QString &account = QString())
 {
@@ -46,6 +48,14 @@ qint64 voucherSum(DayBooks &books, qint64 voucher, const QString &column, const 
                             .arg(column)
                             .arg(voucher)
                             .arg(account.isEmpty() ? QString() : QStringLiteral(" AND Id_Acc = ") + accountOf(account)));
+}
+
+// What an account's voucher rows come to, debits less credits, read on the
+// step's own connection to the books.
+qint64 accountBalance(DayBooks &books, const QString &account)
+{
+    return books.number(QStringLiteral("SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc = %1")
+                            .arg(accountOf(account)));
 }
 
 qint64 stockOf(DayBooks &books, const QString &goods)
@@ -64,6 +74,17 @@ struct SaleLine
 };
 
 const SaleLine kCashSale[] = {{0, true, 5}, {3, false, 1}, {1, true, 6}};
+// The sale in installments: a pack of the first goods item, a part paid
+// down in cash and the rest over some months at a monthly profit.
+const SaleLine kInstallmentSale = {0, false, 1};
+constexpr qint64 kDownPayment = 300'000;
+constexpr int kInstallmentCount = 3;
+constexpr int kMonthlyProfitPercent = 2;
+
+qint64 unitsOf(const SaleLine &line, const DayGoods &item)
+{
+    return line.inUnits ? line.quantity : qint64(line.quantity) * item.perPack;
+}
 
 // Bought of the k-th goods item, in units: whole packs for some, loose
 // units for the others, as each is typed.
@@ -176,6 +197,19 @@ void BusinessDay::pickCounterparty(QWidget *invoice, const QString &name)
     m_user.waitClosed(picker, QStringLiteral("the account picker to close"));
 }
 
+// The goods picker on the screen: the name typed into its search, the row
+// taken with Enter.
+void BusinessDay::pickGoods(const QString &name)
+{
+    QWidget *picker = m_user.window(QStringLiteral("Form_1GridStuff"));
+    m_user.typeInto(m_user.child(picker, QStringLiteral("Ed_Name")), name);
+    auto *list = m_user.child<QAbstractItemView>(picker, QStringLiteral("DBGridEh_View"));
+    m_user.waitUntil([list, name] { return DayUser::hasRow(list, name); },
+                     QStringLiteral("«%1» in the goods picker").arg(name));
+    m_user.press(Qt::Key_Return);
+    m_user.waitClosed(picker, QStringLiteral("the goods picker to close"));
+}
+
 // One goods row: its first letter typed in the index cell opens the goods
 // picker (the first row's is open already), the quantity in packs or, past
 // the packs with Enter, in units, then the price of a unit.
@@ -184,13 +218,7 @@ void BusinessDay::enterGoodsLine(QAbstractItemView *rows, const DayGoods &item, 
 {
     if (openPicker)
         m_user.type(item.name.left(1));
-    QWidget *picker = m_user.window(QStringLiteral("Form_1GridStuff"));
-    m_user.typeInto(m_user.child(picker, QStringLiteral("Ed_Name")), item.name);
-    auto *list = m_user.child<QAbstractItemView>(picker, QStringLiteral("DBGridEh_View"));
-    m_user.waitUntil([list, item] { return DayUser::hasRow(list, item.name); },
-                     QStringLiteral("«%1» in the goods picker").arg(item.name));
-    m_user.press(Qt::Key_Return);
-    m_user.waitClosed(picker, QStringLiteral("the goods picker to close"));
+    pickGoods(item.name);
     if (inUnits)
         m_user.press(Qt::Key_Return);
     typeIntoCell(rows, QString::number(quantity));
@@ -286,7 +314,7 @@ void BusinessDay::sellForCash()
     for (const DayGoodsGroup &group : dayGoods())
         goods += group.goods;
     DayBooks books(m_folder, kCompanyId);
-    const qint64 cashBefore = balanceOf(books, kCash);
+    const qint64 cashBefore = accountBalance(books, kCash);
     QList<qint64> stockBefore;
     for (const DayGoods &item : goods)
         stockBefore << stockOf(books, item.name);
@@ -302,7 +330,7 @@ void BusinessDay::sellForCash()
         const DayGoods &item = goods.at(line.goods);
         enterGoodsLine(rows, item, !first, line.inUnits, line.quantity, item.price);
         first = false;
-        const qint64 units = line.inUnits ? line.quantity : qint64(line.quantity) * item.perPack;
+        const qint64 units = unitsOf(line, item);
         sold[line.goods] += units;
         payable += units * item.price;
     }
@@ -328,9 +356,9 @@ void BusinessDay::sellForCash()
                         .arg(debits)
                         .arg(credits)
                         .arg(payable));
-    if (const qint64 owed = balanceOf(books, kCustomer); owed != 0)
+    if (const qint64 owed = accountBalance(books, kCustomer); owed != 0)
         m_user.fail(QStringLiteral("«%1» still owes %2 after paying in cash").arg(kCustomer).arg(owed));
-    if (const qint64 cash = balanceOf(books, kCash); cash != cashBefore + payable)
+    if (const qint64 cash = accountBalance(books, kCash); cash != cashBefore + payable)
         m_user.fail(QStringLiteral("the cash box holds %1, not %2 + %3").arg(cash).arg(cashBefore).arg(payable));
     for (int k = 0; k < goods.size(); ++k)
         if (const qint64 stock = stockOf(books, goods.at(k).name); stock != stockBefore.at(k) - sold.at(k))
@@ -354,11 +382,11 @@ void BusinessDay::takeBackASaleLine()
         goods += group.goods;
     const SaleLine &line = kCashSale[0];
     const DayGoods &item = goods.at(line.goods);
-    const qint64 units = line.inUnits ? line.quantity : qint64(line.quantity) * item.perPack;
+    const qint64 units = unitsOf(line, item);
     const qint64 value = units * item.price;
     DayBooks books(m_folder, kCompanyId);
     const qint64 stockBefore = stockOf(books, item.name);
-    const qint64 owedBefore = balanceOf(books, kCustomer);
+    const qint64 owedBefore = accountBalance(books, kCustomer);
 
     m_user.menu(mainForm(), QStringLiteral("N_Up_1050200"));
     QWidget *host = m_user.window(QStringLiteral("TForm_MasterReSaleStuff"));
@@ -386,10 +414,189 @@ void BusinessDay::takeBackASaleLine()
         m_user.fail(QStringLiteral("the return's voucher does not move %1 from the sales returns to «%2»")
                         .arg(value)
                         .arg(kCustomer));
-    if (const qint64 owed = balanceOf(books, kCustomer); owed != owedBefore - value)
+    if (const qint64 owed = accountBalance(books, kCustomer); owed != owedBefore - value)
         m_user.fail(QStringLiteral("«%1» stands at %2, not %3 − %4").arg(kCustomer).arg(owed).arg(owedBefore).arg(value));
     if (const qint64 stock = stockOf(books, item.name); stock != stockBefore + units)
         m_user.fail(QStringLiteral("«%1» is %2 in stock, not %3 + %4").arg(item.name).arg(stock).arg(stockBefore).arg(units));
     m_user.endStep();
     closeWindow(host, QStringLiteral("Bit_Del"));
+}
+
+void BusinessDay::sellInInstallments()
+{
+    m_user.beginStep(QStringLiteral("a sale in installments"));
+    QList<DayGoods> goods;
+    for (const DayGoodsGroup &group : dayGoods())
+        goods += group.goods;
+    const DayGoods &item = goods.at(kInstallmentSale.goods);
+    const qint64 payable = unitsOf(kInstallmentSale, item) * item.price;
+    const qint64 rest = payable - kDownPayment;
+    const qint64 owed = rest + rest * kMonthlyProfitPercent * kInstallmentCount / 100;
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 owedBefore = accountBalance(books, kCustomer);
+    const qint64 cashBefore = accountBalance(books, kCash);
+
+    m_user.menu(mainForm(), QStringLiteral("N_Up_1050100"));
+    QWidget *host = m_user.window(QStringLiteral("TForm_MasterSaleStuff"));
+    pickCounterparty(host, kCustomer);
+    auto *rows = m_user.child<QAbstractItemView>(host, QStringLiteral("DBGrid_Work"));
+    enterGoodsLine(rows, item, false, kInstallmentSale.inUnits, kInstallmentSale.quantity, item.price);
+    m_user.press(Qt::Key_F5);
+    QWidget *settlement = m_user.window(QStringLiteral("TForm_PaymentInstallment"));
+    m_user.typeInto(m_user.child(settlement, QStringLiteral("Ed_Cash4Pay")), QString::number(kDownPayment));
+    // The installment page, through its tab.
+    auto *pages = m_user.child<QTabWidget>(settlement, QStringLiteral("PageControl"));
+    m_user.act([pages] {
+        QTabBar *tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    });
+    m_user.waitUntil([pages] { return pages->currentIndex() == 1; }, QStringLiteral("the installment page"));
+    m_user.typeInto(m_user.child(settlement, QStringLiteral("Edit_InstallmentFee")), QString::number(rest));
+    m_user.typeInto(m_user.child(settlement, QStringLiteral("Ed_InstallmentProfitCent")),
+                    QString::number(kMonthlyProfitPercent));
+    m_user.typeInto(m_user.child(settlement, QStringLiteral("Ed_InstallmentCount")), QString::number(kInstallmentCount));
+    m_user.clickButton(settlement, QStringLiteral("Bit_InstallmentWork"));
+    auto *plan = m_user.child<QAbstractItemView>(settlement, QStringLiteral("DBGridEh_Installment"));
+    m_user.waitUntil([plan] { return plan->model()->rowCount() == kInstallmentCount; },
+                     QStringLiteral("%1 rows in the installment plan").arg(kInstallmentCount));
+    m_user.clickButton(settlement, QStringLiteral("Bit_SavePay"));
+    m_user.waitClosed(settlement, QStringLiteral("the settlement dialog to close"));
+    const QString message = m_user.messageText();
+    if (!message.isEmpty())
+        m_user.fail(QStringLiteral("saving the sale in installments said: %1").arg(message));
+
+    const qint64 header =
+        books.number(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM MainChek WHERE ID_Input = %1 AND Id_Acc = %2")
+                         .arg(kSaleInstallments)
+                         .arg(accountOf(kCustomer)));
+    const QString planRows = QStringLiteral("FROM RowChekLv01 WHERE Id_Main = %1").arg(header);
+    const qint64 count = books.number(QStringLiteral("SELECT COUNT(*) ") + planRows);
+    const qint64 sum = books.number(QStringLiteral("SELECT COALESCE(SUM(Fee), 0) ") + planRows);
+    if (header <= 0 || count != kInstallmentCount || sum != owed)
+        m_user.fail(QStringLiteral("the books hold %1 installments of %2 in all, not %3 of %4 (%5 and its profit)")
+                        .arg(count)
+                        .arg(sum)
+                        .arg(kInstallmentCount)
+                        .arg(owed)
+                        .arg(rest));
+    const qint64 voucher = books.number(QStringLiteral("SELECT ID_Doc FROM MainWorkOnStuff WHERE ID_Input = %1 AND "
+                                                       "Id_Acc = %2 ORDER BY id DESC LIMIT 1")
+                                            .arg(kSale)
+                                            .arg(accountOf(kCustomer)));
+    const qint64 debits = voucherSum(books, voucher, QStringLiteral("RialBed"));
+    const qint64 credits = voucherSum(books, voucher, QStringLiteral("RialBes"));
+    if (voucher <= 0 || debits != credits || debits < payable)
+        m_user.fail(QStringLiteral("the sale's voucher %1 debits %2 and credits %3 for a payable of %4")
+                        .arg(voucher)
+                        .arg(debits)
+                        .arg(credits)
+                        .arg(payable));
+    // The plan posts nothing: the customer owes the rest, the cash box holds
+    // the part paid down.
+    if (const qint64 now = accountBalance(books, kCustomer); now != owedBefore + rest)
+        m_user.fail(QStringLiteral("«%1» stands at %2, not %3 + %4").arg(kCustomer).arg(now).arg(owedBefore).arg(rest));
+    if (const qint64 cash = accountBalance(books, kCash); cash != cashBefore + kDownPayment)
+        m_user.fail(QStringLiteral("the cash box holds %1, not %2 + %3").arg(cash).arg(cashBefore).arg(kDownPayment));
+    m_user.endStep();
+    closeWindow(host, QStringLiteral("Bit_Del"));
+}
+
+namespace {
+
+// A stock movement of one goods item as the shopkeeper noted it: units in
+// at a fee of their own, units in at the average cost (a sales return), or
+// units out (at the average cost).
+struct Movement
+{
+    qint64 in = 0;
+    qint64 out = 0;
+    qint64 fee = 0;
+    bool atAverage = false;
+};
+
+// What the kardex shows after a movement, worked out by hand.
+struct Standing
+{
+    qint64 quantity = 0;
+    qint64 value = 0;
+    qint64 average() const { return quantity > 0 ? value / quantity : 0; }
+};
+
+QList<Standing> walk(const QList<Movement> &movements)
+{
+    QList<Standing> out;
+    Standing s;
+    for (const Movement &m : movements) {
+        const qint64 fee = m.in > 0 && !m.atAverage ? m.fee : s.average();
+        s.value += (m.in - m.out) * fee;
+        s.quantity += m.in - m.out;
+        out << s;
+    }
+    return out;
+}
+
+} // namespace
+
+void BusinessDay::readTheKardex()
+{
+    m_user.beginStep(QStringLiteral("the kardex of a goods item"));
+    QList<DayGoods> goods;
+    for (const DayGoodsGroup &group : dayGoods())
+        goods += group.goods;
+    constexpr int kItem = 0;
+    const DayGoods &item = goods.at(kItem);
+    // What the day did with it, in its order.
+    QList<Movement> movements{{unitsBought(item, kItem), 0, purchaseFee(item), false}};
+    for (const SaleLine &line : kCashSale)
+        if (line.goods == kItem)
+            movements << Movement{0, unitsOf(line, item), 0, false};
+    if (kCashSale[0].goods == kItem)
+        movements << Movement{unitsOf(kCashSale[0], item), 0, 0, true};
+    if (kInstallmentSale.goods == kItem)
+        movements << Movement{0, unitsOf(kInstallmentSale, item), 0, false};
+    const QList<Standing> expected = walk(movements);
+
+    m_user.menu(mainForm(), QStringLiteral("N_Up_4070500"));
+    QWidget *kardex = numberedWindow(QStringLiteral("Form_KardexStuff_"));
+    m_user.click(m_user.child<QRadioButton>(kardex, QStringLiteral("Radio_Price")));
+    m_user.click(m_user.child(kardex, QStringLiteral("Ed_Name")));
+    pickGoods(item.name);
+    auto *grid = m_user.child<DBGridEh>(kardex, QStringLiteral("DBGridEh_Price"));
+    // The rows of movements, a balance brought forward left aside.
+    const auto movementRows = [grid] {
+        QList<QList<double>> rows;
+        const DataGridModel *model = grid->dataModel();
+        const auto at = [model](int row, const char *field) {
+            return model->value(row, model->columnOf(QString::fromLatin1(field))).toDouble();
+        };
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (at(r, "InpUnit01") != 0 || at(r, "OutUnit01") != 0)
+                rows << QList<double>{at(r, "InpUnit01"), at(r, "OutUnit01"), at(r, "RemainUnit01"), at(r, "AvgFee"),
+                                      at(r, "RemainRowFee")};
+        return rows;
+    };
+    const int count = int(expected.size());
+    m_user.waitUntil([movementRows, count] { return movementRows().size() == count; },
+                     QStringLiteral("%1 movements of «%2» in the kardex").arg(count).arg(item.name));
+    const QList<QList<double>> shown = m_user.look(movementRows);
+    for (int i = 0; i < count; ++i) {
+        const Movement &m = movements.at(i);
+        const Standing &s = expected.at(i);
+        const QList<qint64> want{m.in, m.out, s.quantity, s.average(), s.value};
+        QList<qint64> got;
+        for (double v : shown.at(i))
+            got << std::llround(v);
+        if (got != want) {
+            QStringList a, b;
+            for (int k = 0; k < want.size(); ++k) {
+                a << QString::number(got.at(k));
+                b << QString::number(want.at(k));
+            }
+            m_user.fail(QStringLiteral("the kardex's row %1 shows in, out, remaining, average, value %2, not %3")
+                            .arg(i + 1)
+                            .arg(a.join(u", "), b.join(u", ")));
+        }
+    }
+    m_user.endStep();
+    closeWindow(kardex, QStringLiteral("Bit_Close"));
 }

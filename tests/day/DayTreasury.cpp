@@ -50,22 +50,26 @@ void BusinessDay::pickAccount(const QString &name)
 
 // The plain sheet takes a cash box or bank only with an index of its own,
 // and an account made in the tree has none: the user gives it one there.
-void BusinessDay::giveAccountAnIndex(const QString &name, int index)
+// The nodes above it are opened with «+» down to it: those of the path
+// given, or for an account of the day's chart its group and ledger.
+void BusinessDay::giveAccountAnIndex(const QString &name, int index, const QStringList &path)
 {
     QWidget *chart = openChart();
     auto *grid = m_user.child<QAbstractItemView>(chart, u"DBGrid_Main"_s);
-    // The chart opens on its groups: the account's group and ledger are
-    // opened with «+» down to it.
+    QStringList nodes = path;
     for (const DayLedger &ledger : dayChart())
-        if (ledger.subsidiaries.contains(name))
-            for (const auto &[node, inside] : {std::pair{ledger.group, ledger.name}, std::pair{ledger.name, name}}) {
-                if (m_user.showsRow(grid, inside))
-                    continue;
-                m_user.clickRow(grid, node);
-                m_user.press(Qt::Key_Plus);
-                m_user.waitUntil([grid, inside] { return DayUser::hasRow(grid, inside); },
-                                 u"«+» to open «%1»"_s.arg(node));
-            }
+        if (nodes.isEmpty() && ledger.subsidiaries.contains(name))
+            nodes = {ledger.group, ledger.name};
+    nodes << name;
+    for (int i = 0; i + 1 < nodes.size(); ++i) {
+        const QString node = nodes.at(i);
+        const QString inside = nodes.at(i + 1);
+        if (m_user.showsRow(grid, inside))
+            continue;
+        m_user.clickRow(grid, node);
+        m_user.press(Qt::Key_Plus);
+        m_user.waitUntil([grid, inside] { return DayUser::hasRow(grid, inside); }, u"«+» to open «%1»"_s.arg(node));
+    }
     m_user.clickRow(grid, name);
     m_user.clickButton(chart, u"Bit_Edit"_s);
     QWidget *editor = m_user.window(u"Form_CreateEditAcc"_s);
