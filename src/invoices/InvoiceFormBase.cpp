@@ -1308,7 +1308,8 @@ void InvoiceFormBase::Bit_ConfigClick()
         report(e, u"TForm_SaleStuff.Bit_ConfigClick"_s);
         return;
     }
-    m_arithmetic->PRO_DelOrAdd_Fee4RoundInMinusPluss(2);
+    // A stored rounding line stays, so that a saved invoice shows the payable
+    // it posted; the next save makes it again from the figures it then has.
     MemTable_WorkAfterScroll();
     IDAcc4LastWorkStuffInEditMode = 0;
     FeeFinal4LastWorkStuffInEditMode = 0;

@@ -125,7 +125,6 @@ private:
     void typeFigure(DBGridEh *grid, const QString &field, const QString &figure);
     void checkStock(DayBooks &books, const QString &name, qint64 storeKey, double units);
     void chooseInList(QComboBox *box, const QString &text);
-    void pickGoods(const QString &name);
     QWidget *windowOfClass(const char *className);
 
     DayUser &m_user;

@@ -197,19 +197,6 @@ void BusinessDay::pickCounterparty(QWidget *invoice, const QString &name)
     m_user.waitClosed(picker, QStringLiteral("the account picker to close"));
 }
 
-// The goods picker on the screen: the name typed into its search, the row
-// taken with Enter.
-void BusinessDay::pickGoods(const QString &name)
-{
-    QWidget *picker = m_user.window(QStringLiteral("Form_1GridStuff"));
-    m_user.typeInto(m_user.child(picker, QStringLiteral("Ed_Name")), name);
-    auto *list = m_user.child<QAbstractItemView>(picker, QStringLiteral("DBGridEh_View"));
-    m_user.waitUntil([list, name] { return DayUser::hasRow(list, name); },
-                     QStringLiteral("«%1» in the goods picker").arg(name));
-    m_user.press(Qt::Key_Return);
-    m_user.waitClosed(picker, QStringLiteral("the goods picker to close"));
-}
-
 // One goods row: its first letter typed in the index cell opens the goods
 // picker (the first row's is open already), the quantity in packs or, past
 // the packs with Enter, in units, then the price of a unit.

@@ -392,7 +392,7 @@ TEST_P(InvoiceSaveFormTest, TheFirstSaveDescribesTheVoucherByTheNumberItGives)
     save();
     ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
     const QString number = text("Ed_IDWokInput");
-    ASSERT_FALSE(number.isEmpty());
+    ASSERT_GT(number.toLongLong(), 0) << "the save gives the invoice its number";
     EXPECT_EQ(text("Ed_PaperNum"), number) << "an empty paper number takes the invoice's number";
     const auto descriptions = [this] {
         QStringList out;
@@ -694,6 +694,8 @@ TEST_P(InvoiceSaveFormTest, ARoundedPurchaseBalancesItsVoucher)
     const auto [debit, credit] = voucherSides();
     EXPECT_EQ(debit, 1234);
     EXPECT_EQ(credit, 1234);
+    EXPECT_EQ(form->Details4Sale.Fee_FinalForPayment, 1200) << "the saved invoice shows what it posted";
+    EXPECT_EQ(headerValue("FeePayable").toLongLong(), 1200);
 }
 
 // A price worked out with a fraction is stored with it: the reloaded invoice
