@@ -33,7 +33,7 @@ QString goodsOf(const QString &name)
 }
 
 // What an account's voucher rows come to, debits less credits.
-qint64 balanceOf(DayBooks &books, const QString &account)
+qint64 ledgerBalance(DayBooks &books, const QString &account)
 {
     return books.number(QStringLiteral("SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc = %1")
                             .arg(accountOf(account)));
@@ -286,7 +286,7 @@ void BusinessDay::sellForCash()
     for (const DayGoodsGroup &group : dayGoods())
         goods += group.goods;
     DayBooks books(m_folder, kCompanyId);
-    const qint64 cashBefore = balanceOf(books, kCash);
+    const qint64 cashBefore = ledgerBalance(books, kCash);
     QList<qint64> stockBefore;
     for (const DayGoods &item : goods)
         stockBefore << stockOf(books, item.name);
@@ -328,9 +328,9 @@ void BusinessDay::sellForCash()
                         .arg(debits)
                         .arg(credits)
                         .arg(payable));
-    if (const qint64 owed = balanceOf(books, kCustomer); owed != 0)
+    if (const qint64 owed = ledgerBalance(books, kCustomer); owed != 0)
         m_user.fail(QStringLiteral("«%1» still owes %2 after paying in cash").arg(kCustomer).arg(owed));
-    if (const qint64 cash = balanceOf(books, kCash); cash != cashBefore + payable)
+    if (const qint64 cash = ledgerBalance(books, kCash); cash != cashBefore + payable)
         m_user.fail(QStringLiteral("the cash box holds %1, not %2 + %3").arg(cash).arg(cashBefore).arg(payable));
     for (int k = 0; k < goods.size(); ++k)
         if (const qint64 stock = stockOf(books, goods.at(k).name); stock != stockBefore.at(k) - sold.at(k))
@@ -358,7 +358,7 @@ void BusinessDay::takeBackASaleLine()
     const qint64 value = units * item.price;
     DayBooks books(m_folder, kCompanyId);
     const qint64 stockBefore = stockOf(books, item.name);
-    const qint64 owedBefore = balanceOf(books, kCustomer);
+    const qint64 owedBefore = ledgerBalance(books, kCustomer);
 
     m_user.menu(mainForm(), QStringLiteral("N_Up_1050200"));
     QWidget *host = m_user.window(QStringLiteral("TForm_MasterReSaleStuff"));
@@ -386,7 +386,7 @@ void BusinessDay::takeBackASaleLine()
         m_user.fail(QStringLiteral("the return's voucher does not move %1 from the sales returns to «%2»")
                         .arg(value)
                         .arg(kCustomer));
-    if (const qint64 owed = balanceOf(books, kCustomer); owed != owedBefore - value)
+    if (const qint64 owed = ledgerBalance(books, kCustomer); owed != owedBefore - value)
         m_user.fail(QStringLiteral("«%1» stands at %2, not %3 − %4").arg(kCustomer).arg(owed).arg(owedBefore).arg(value));
     if (const qint64 stock = stockOf(books, item.name); stock != stockBefore + units)
         m_user.fail(QStringLiteral("«%1» is %2 in stock, not %3 + %4").arg(item.name).arg(stock).arg(stockBefore).arg(units));
