@@ -285,15 +285,13 @@ void BusinessDay::countTheCentralStore()
     m_user.menu(mainForm(), u"N_Up_1060400"_s);
     QWidget *form = numberedWindow(u"Form_Store_MinussPluss_"_s);
     m_user.clickButton(form, u"Bit_New"_s);
-    // The account and store boxes open their pickers on a typed key.
+    // A click in the account or the store box opens its picker.
     auto *accountName = m_user.child<QLineEdit>(form, u"Ed_Name"_s);
     m_user.click(accountName);
-    m_user.type(kCountAccount.left(1));
     pickAccount(kCountAccount);
     m_user.waitUntil([accountName] { return accountName->text() == kCountAccount; },
                      u"the count's account «%1» chosen"_s.arg(kCountAccount));
     m_user.click(m_user.child(form, u"Ed_Store"_s));
-    m_user.press(Qt::Key_Backspace);
     pickInPicker(kCentralStore);
     auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Work"_s);
     m_user.waitUntil([grid, n = goods.size()] { return grid->model()->rowCount() == n; },
@@ -311,7 +309,7 @@ void BusinessDay::countTheCentralStore()
         });
         if (fee != openingFee(item))
             m_user.fail(u"the count offers «%1» at %2, not its average cost %3"_s.arg(item.name).arg(fee).arg(openingFee(item)));
-            m_user.press(Qt::Key_Return);
+        m_user.press(Qt::Key_Return);
         value += qint64(-c.difference) * fee;
     }
     auto *save = m_user.child<QPushButton>(form, u"Bit_Save"_s);
@@ -395,7 +393,7 @@ void BusinessDay::makeMixedNuts()
     auto *components = m_user.child<DBGridEh>(bill, u"DBGrid_Work"_s);
     for (const DayGoods &part : {pistachio, almond}) {
         clickCell(components, u"Shakhes"_s);
-            m_user.press(Qt::Key_Return);
+        m_user.press(Qt::Key_Return);
         pickGoods(part.name);
         typeFigure(components, u"ValueUnit01"_s, u"1"_s);
     }
