@@ -1308,8 +1308,9 @@ void InvoiceFormBase::Bit_ConfigClick()
         report(e, u"TForm_SaleStuff.Bit_ConfigClick"_s);
         return;
     }
-    // A stored rounding line stays, so that a saved invoice shows the payable
-    // it posted; the next save makes it again from the figures it then has.
+    // A shown invoice keeps its stored rounding line, so that it shows the
+    // payable it stored and posted; an edit takes the line away and the
+    // save makes it again from the figures it then has.
     MemTable_WorkAfterScroll();
     IDAcc4LastWorkStuffInEditMode = 0;
     FeeFinal4LastWorkStuffInEditMode = 0;
@@ -1541,6 +1542,8 @@ void InvoiceFormBase::Bit_EditClick()
     toEngine();
     m_engine.PRO_BitEdit_SaveDoc(c, m_state, DetailsThisWorkStuff.IDMain_4Work_OnIt, false);
     fromEngine();
+    if (Bit_Save->isEnabled())
+        m_arithmetic->PRO_DelOrAdd_Fee4RoundInMinusPluss(2);
     // A saved invoice in entry may still be printed.
     if (!DetailsThisWorkStuff.Ts4_NewWork && Bit_Save->isEnabled())
         Bit_Print->setEnabled(InvoiceFormStates::buttonsOf(InvoiceFormStates::State::EditEntry).print);

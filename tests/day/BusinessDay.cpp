@@ -58,8 +58,8 @@ void BusinessDay::run()
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();
     moveGoodsToTheShop();
-    // countTheCentralStore(); left out: a new user has no automatic accounts for a count's shortage and surplus, and the save refuses with only «شماره خطای شبکه 403».
-    // makeMixedNuts(); left out: the second component's quantity typed after its picker closes is lost (the bill saves one part).
+    countTheCentralStore();
+    // makeMixedNuts(); left out: the second component's quantity typed after its picker closes is still lost (the bill saves one part).
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

@@ -123,6 +123,7 @@ private:
     void clickCell(DBGridEh *grid, const QString &field);
     void waitForCell(DBGridEh *grid, const QString &field);
     void typeFigure(DBGridEh *grid, const QString &field, const QString &figure);
+    double unitsHeld(DayBooks &books, const QString &name, qint64 storeKey);
     void checkStock(DayBooks &books, const QString &name, qint64 storeKey, double units);
     void chooseInList(QComboBox *box, const QString &text);
     QWidget *windowOfClass(const char *className);

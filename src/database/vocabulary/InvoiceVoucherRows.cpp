@@ -1,6 +1,7 @@
 #include "database/vocabulary/InvoiceVoucherRows.h"
 
 #include "database/vocabulary/InvoicePostingCodes.h"
+#include "database/vocabulary/MissingAutoAccount.h"
 #include "platform/money/Money.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,8 +40,7 @@ QString valueRoleName(int kind)
 
 QString missingAccount(const QString &role)
 {
-    return u"سند حسابداری فاکتور ثبت نشد: حساب «%1» نه در انبار فاکتور و نه در حساب های خودکار کاربر "
-           "تعیین شده است."_s.arg(role);
+    return MissingAutoAccount::message(u"فاکتور"_s, role, true);
 }
 
 QString tooLarge()

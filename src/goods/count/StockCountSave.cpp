@@ -13,6 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/money/AmountOutOfRange.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
 
 #include <stdexcept>
@@ -177,6 +178,13 @@ bool StockCountSave::writeVoucherRows(const StockCountHeader &header, qint64 vou
     in.explanation = header.explanation;
     in.description = header.description;
     in.accountName = header.accountName;
+    const bool posts = settings.SaveDoc4Work != StockCountCodes::kNoVoucher;
+    const QString missing = posts ? StockCountVoucherRows::missingAccount(in) : QString();
+    if (!missing.isEmpty()) {
+        if (m_ctx.prompts.message)
+            m_ctx.prompts.message(missing, u"خطا"_s, u"بازگشت"_s, mtError);
+        return false;
+    }
     StockCountVoucherWriter::Target target;
     target.voucher = voucher;
     target.document = document;
@@ -184,9 +192,7 @@ bool StockCountSave::writeVoucherRows(const StockCountHeader &header, qint64 vou
     target.SaveDoc4Work = settings.SaveDoc4Work;
     target.user = m_ctx.app.UserID;
     return StockCountVoucherWriter(m_ctx.caller)
-        .PRO_Save_RowDoc(target, settings.SaveDoc4Work == StockCountCodes::kNoVoucher
-                                     ? QList<StockCountVoucherRows::Row>()
-                                     : StockCountVoucherRows::build(in));
+        .PRO_Save_RowDoc(target, posts ? StockCountVoucherRows::build(in) : QList<StockCountVoucherRows::Row>());
 }
 
 // The additions of the count: the lines it held before, all removed, then

@@ -1,7 +1,7 @@
 #include "goods/count/StockCountVoucherRows.h"
 
+#include "database/vocabulary/MissingAutoAccount.h"
 #include "database/vocabulary/StockCountCodes.h"
-
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,6 +16,25 @@ void appendPair(QList<StockCountVoucherRows::Row> &rows, qint64 firstAccount, co
     const qint64 a = amount < 0 ? -amount : amount;
     rows.append({firstAccount, firstText, debitFirst ? a : 0, debitFirst ? 0 : a, source});
     rows.append({secondAccount, secondText, debitFirst ? 0 : a, debitFirst ? a : 0, source});
+}
+
+// The automatic-account role of a unit the count posts to.
+QString roleName(int unit)
+{
+    switch (unit) {
+    case kShortageValueUnit:
+        return u"فروش کالا"_s;
+    case kSurplusValueUnit:
+        return u"خرید کالا"_s;
+    case kShortageTaxUnit:
+        return u"مالیات فروش"_s;
+    case kSurplusTaxUnit:
+        return u"مالیات خرید"_s;
+    case kShortageDiscountUnit:
+        return u"تخفیف فروش"_s;
+    default:
+        return u"تخفیف خرید"_s;
+    }
 }
 
 } // namespace
@@ -69,4 +88,18 @@ QList<StockCountVoucherRows::Row> StockCountVoucherRows::build(const Input &in)
         rows.append({a.Id_Acc, a.RowDesc + u"- "_s + t2, a.AllFeeMinus, a.AllFeePluss, kAdditionSource});
     }
     return rows;
+}
+
+QString StockCountVoucherRows::missingAccount(const Input &in)
+{
+    const bool shortage = in.V > 0;
+    QList<int> units{shortage ? kShortageValueUnit : kSurplusValueUnit};
+    if (in.discountTotal != 0)
+        units << (shortage ? kShortageDiscountUnit : kSurplusDiscountUnit);
+    if (in.taxTotal != 0)
+        units << (shortage ? kShortageTaxUnit : kSurplusTaxUnit);
+    for (const int unit : units)
+        if (!in.autoAccount || in.autoAccount(unit) <= 0)
+            return MissingAutoAccount::message(u"تعدیلات انبار"_s, roleName(unit), false);
+    return {};
 }

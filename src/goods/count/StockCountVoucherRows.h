@@ -46,4 +46,9 @@ public:
     static QString counterText(const Input &in);
 
     static QList<Row> build(const Input &in);
+
+    // Why the voucher cannot be posted: the first automatic account its
+    // pairs need that the user lacks, named as the automatic-accounts form
+    // lists it; empty when every one is set.
+    static QString missingAccount(const Input &in);
 };

@@ -1040,6 +1040,14 @@ bool TForm_Store_MinussPluss::eventFilter(QObject *watched, QEvent *event)
                  || (watched == DBGrid_Work && ListBox_FeeView->isHidden() && !focusInGrid()))
             recalculate();
     }
+    // A click in the account or the store (or the group) opens its picker
+    // with no search text, as Backspace there would.
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == Ed_Shakh || watched == Ed_Name || watched == Ed_Store || watched == Ed_UpStuff)) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        headerKey(watched, &backspace);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

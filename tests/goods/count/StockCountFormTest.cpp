@@ -120,6 +120,19 @@ protected:
     TSettingWorkStuff settings;
 };
 
+// A click in the store box opens the store picker with no search text, as
+// Backspace there does.
+TEST_P(StockCountFormTest, AClickInTheStoreOpensItsPicker)
+{
+    auto form = open();
+    on<QPushButton>(form.get(), "Bit_New")->click();
+    auto *store = on<QLineEdit>(form.get(), "Ed_Store");
+    QTest::mouseClick(store, Qt::LeftButton);
+    EXPECT_EQ(typedKeys, QStringList{QString()});
+    EXPECT_EQ(store->text(), u"انبار مرکزی"_s);
+    EXPECT_EQ(form->rows().RecordCount(), 3);
+}
+
 // The store's rows come with their stock in both units; a count typed in
 // the larger unit and one in the base unit give the other unit and the
 // differences; the save drops the row without a difference and stores the

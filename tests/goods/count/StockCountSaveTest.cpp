@@ -270,6 +270,21 @@ TEST_P(StockCountSaveTest, RefusedAndFailedSavesLeaveNothing)
     }
 }
 
+// A user without the automatic account of the count's net side is told
+// which account to set, and nothing is saved.
+TEST_P(StockCountSaveTest, AMissingAutomaticAccountIsNamed)
+{
+    db().exec(u"DELETE FROM AccAuto WHERE Id_Unit = 6"_s);
+    const QStringList before = everything();
+    load(0);
+    typeCount(kRice, 9);   // one short: the shortage side
+    EXPECT_FALSE(save());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(),
+              u"خطا|سند حسابداری تعدیلات انبار ثبت نشد: حساب «فروش کالا» در حساب های خودکار کاربر تعیین نشده است."_s);
+    EXPECT_EQ(everything(), before);
+}
+
 // A goods group brings the goods at any depth below it, each on its own
 // store; a count's date before a purchase sees the stock as it stood then.
 TEST_P(StockCountSaveTest, AGroupAndADateChooseTheRows)
