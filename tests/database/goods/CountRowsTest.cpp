@@ -54,12 +54,12 @@ TEST_P(CountRowsTest, EveryValueIsStoredAsGiven)
         double quantity02;
         qint64 fee;
     };
-    // A unit price keeps its fraction, so the largest whole fee it holds
-    // exactly on every engine is 2^53 − 1.
+    // A unit price keeps its fraction in a real column, so a whole fee is
+    // exact on every engine up to fifteen digits.
     const QList<Case> cases{
         {11, u"برنج ایرانی"_s, 2.5, 0, 1200},
         {12, u"tab\there\\slash\nline"_s, -1.0 / 3, 0.1, 0},
-        {13, QString(), -0.0001, -2.75, 9007199254740991LL},
+        {13, QString(), -0.0001, -2.75, 999999999999999LL},
         {14, u"'; DROP TABLE RowWorkOnStuff; --"_s, 123456.789012, 1e-7, -45},
     };
     QVariantList rows;
