@@ -338,8 +338,10 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
     }
 }
 
-bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
-                          QString &failure)
+// The settings of the invoice's kind an invoice is entered under: an invoice
+// saved again is saved under the ones it was entered with, not those of the
+// kind's last invoice.
+void BooksInvoices::useSettingsOf(BooksCompany &company, const Entry &e)
 {
     TSettingWorkStuff &s = company.settingsOf(e.kind);
     s.SaveFromGrid = 11;
@@ -357,7 +359,12 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     s.Fee4Round = e.fee4Round;
     s.ShowSeller = 11;
     s.ShowSellerRow = 11;
+}
 
+bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
+                          QString &failure)
+{
+    useSettingsOf(company, e);
     OpenInvoice open(company, e.kind, editing);
     InvoiceFormBase &form = open.form();
     const BooksCompany::Party party = (saleSide(e.kind) ? company.customers() : company.suppliers()).at(e.party);
@@ -501,6 +508,9 @@ bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, B
         return false;
     BooksDocument &d = *draw.oneOf(live);
     log.note(u"open invoice %1 and save it unchanged"_s.arg(d.header));
+    for (const auto &entry : m_entries)
+        if (entry.first == d.header)
+            useSettingsOf(company, entry.second);
     OpenInvoice open(company, d.kind, d.header);
     open.button("Bit_Save")->click();
     const QStringList boxes = company.takeMessages();

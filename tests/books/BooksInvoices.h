@@ -58,6 +58,7 @@ public:
     };
 
 private:
+    static void useSettingsOf(BooksCompany &company, const Entry &e);
     bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
                QString &failure);
     Entry drawEntry(BooksCompany &company, BooksDraw &draw, int kind) const;
