@@ -87,6 +87,8 @@ struct TMain1WorkStuff
     qint64 Id_Acc = 0;
     qint64 ShakhesAcc = 0;
     qint64 IDTafsili = 0;
+    qint64 shakhesTafsili = 0;
+    QString NameTafsili;
     QString NameAcc;
     QString AccDesc;
     QString WorkDate;

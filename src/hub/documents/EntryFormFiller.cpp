@@ -112,10 +112,9 @@ void EntryFormFiller::showBalance(QWidget *label, qint64 account)
                                                                          1, 0));
 }
 
-// A floating detail account wins over the ledger account. Detail accounts
-// have no reader yet, so they show their id and the document's description
-// only; a ledger account shows its index, name and balance when the hub's
-// account side is there.
+// A floating detail account wins over the ledger account: it shows its id,
+// index and name and the document's description; a ledger account shows its
+// index, name and balance when the hub's account side is there.
 void EntryFormFiller::fillCounterparty(const Controls &c, const TMain1WorkStuff &r)
 {
     // A floating detail account names the counterparty: a form that keeps
@@ -124,6 +123,9 @@ void EntryFormFiller::fillCounterparty(const Controls &c, const TMain1WorkStuff 
     if (r.IDTafsili > 0) {
         setEdit(c.Edt_IDAcc, n(r.IDTafsili));
         setEdit(c.Edt_IDTafsili, n(r.IDTafsili));
+        if (r.shakhesTafsili > 0)
+            setEdit(c.Edt_ShakhesTafsili, n(r.shakhesTafsili));
+        setEdit(c.Edt_NameTafsili, r.NameTafsili);
         setEdit(c.Edt_DescAcc, r.AccDesc);
         return;
     }

@@ -51,6 +51,8 @@ void WorkStuffHeaderReader::readAll(const DataSet &row, TMain1WorkStuff &w)
     w.IdReference = r.whole("IdReference");
     w.OrderUse = qint16(r.whole("OrderUse"));
     w.IDTafsili = r.whole("IDTafsili");
+    w.shakhesTafsili = r.whole("shakhesTafsili");
+    w.NameTafsili = r.text("NameTafsili");
     w.ID4Distribution = r.whole("ID4Distribution");
     w.ID4DriverCar = r.whole("ID4DriverCar");
     w.IDTafsiliSaller = r.whole("IDTafsiliSaller");

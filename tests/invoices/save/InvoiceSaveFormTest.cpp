@@ -838,6 +838,67 @@ TEST_P(InvoiceSaveFormTest, DetailTwinInvoiceOpenedAgainSavesAgain)
     EXPECT_EQ(stored(), before);
 }
 
+// A rounded detail-twin invoice opened, edited without a change and saved
+// again leaves its voucher, its lines and its header as they were: the
+// rounding line made again names the counterparty as the first one did.
+TEST_P(InvoiceSaveFormTest, ARoundedDetailTwinInvoiceSavedAgainUnchangedStaysAsItWas)
+{
+    for (int unit : {6, 61, 611, 612, 613, 157})
+        db().exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, 12)"_s,
+                  {{u"u"_s, int(ctx->app.UserID)}, {u"n"_s, unit}, {u"a"_s, 1000 + unit}});
+    // The rounding role has a ledger account of its own; the group of
+    // customers takes floating detail accounts.
+    services->accAutoNew = [this](int role, InvoiceFormServices::AutoAccount &answer) {
+        answer.account = role == 632 ? 1632 : qint32(customer);
+        answer.ts4Tafsili = role == 632 ? 12 : 11;
+        return true;
+    };
+    settings.Fee4Round = 2;   // to the hundred
+    const qint64 detail = db().insert(u"INSERT INTO MainTafsili (shakhes, nameacc) VALUES (7, 'مشتری یک')"_s, {},
+                                      u"ID"_s);
+    db().exec(u"INSERT INTO MainStuff (id, name, shakhes, ID_StuffService) VALUES (5, 'چای', 105, 1)"_s);
+    newInvoice<TForm_SaleStuffNew>(InvoiceKinds::kSale);
+    named<QLineEdit>("Ed_IDTafsili")->setText(QString::number(detail));
+    named<QLineEdit>("Ed_NameTafsili")->setText(u"مشتری یک"_s);
+    form->rows().Edit();
+    form->rows().setValue(u"IDStore"_s, 4);
+    form->rows().Post();
+    fillRow(1, 1234);
+    save();
+    ASSERT_EQ(count(u"MainWorkOnStuff"_s), 1) << messages.join(u'\n').toStdString();
+    const qint64 invoice = headerValue("id").toLongLong();
+    const auto books = [this] {
+        QStringList parts;
+        for (const char *query :
+             {"SELECT Id_Acc, IDTafsili, RowDesc, RialBed, RialBes FROM RowDoc ORDER BY Id_Acc, RialBed, RialBes",
+              "SELECT Id_Acc, RowDesc, PlusFee, MinusFee, IdTafsili, Id_Acc02, IdTafsili02 FROM Detail01WorkStuff "
+              "ORDER BY Id_Acc",
+              "SELECT Id_Acc, IDTafsili, FeePayable, Discount01, Explanation FROM MainWorkOnStuff"})
+            for (const QVariantList &row : db().query(QString::fromLatin1(query)).allRows())
+                for (const QVariant &value : row)
+                    parts << value.toString();
+        return parts.join(u'|');
+    };
+    const QString before = books();
+    ASSERT_TRUE(before.contains(u"برای گردشدن مبلغ فاکتور -مشتری یک"_s)) << before.toStdString();
+    ASSERT_EQ(headerValue("FeePayable").toLongLong(), 1200);
+
+    form.reset();
+    auto *again = new TForm_SaleStuffNew(*services, holder.get());
+    form.reset(again);
+    named<QLineEdit>("Ed_Id_InputDoc")->setText(QString::number(InvoiceKinds::kSale));
+    named<QLineEdit>("Ed_IdMain")->setText(QString::number(invoice));
+    named<QLineEdit>("Ed_TsEdit")->setText(u"1"_s);
+    again->show();
+    QApplication::setActiveWindow(holder.get());
+    EXPECT_EQ(text("Ed_NameTafsili"), u"مشتری یک"_s) << "the opened invoice names its detail account";
+    named<QPushButton>("Bit_Edit")->click();
+    messages.clear();
+    save();
+    EXPECT_TRUE(form->lastFinalSaveDone()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(books(), before);
+}
+
 VARDA_ON_BOTH_ENGINES(InvoiceSaveFormTest);
 
 } // namespace

@@ -228,6 +228,7 @@ DataSet avMainWorkOnStuff(ProcedureContext &c)
     const DataSet header = c.db().query(
         u"SELECT w.id AS IdMain, w.ID_Input, w.Id_WokInput, w.ID4_UnYr, w.DecisiveNum, w.DocDate, w.PaperNum, "
           "w.IdReference, w.OrderUse, w.Id_Acc, COALESCE(a.shakhes, 0) AS shakhesAcc, w.IDTafsili, "
+          "COALESCE(t.shakhes, 0) AS shakhesTafsili, COALESCE(t.nameacc, '') AS NameTafsili, "
           "COALESCE(a.nameacc, '') AS NameAcc, w.AccDesc, w.WorkDate, w.WorkDate02, w.ID_Doc, "
           "w.Discount01 AS Mn_Discount01, w.Discount02 AS Mn_Discount02, w.Tax01 AS Mn_Tax01, "
           "w.Tax02 AS Mn_Tax02, w.Explanation AS Mn_Explanation, w.CarNumber, w.Transferee, w.IDSaller, "
@@ -249,6 +250,7 @@ DataSet avMainWorkOnStuff(ProcedureContext &c)
           "LEFT JOIN MainAcc s ON s.id = w.IDSaller AND w.IDSaller > 0 "
           "LEFT JOIN MainAcc d ON d.id = w.ID4Distribution AND w.ID4Distribution > 0 "
           "LEFT JOIN MainAcc v ON v.id = w.ID4DriverCar AND w.ID4DriverCar > 0 "
+          "LEFT JOIN MainTafsili t ON t.ID = w.IDTafsili AND w.IDTafsili > 0 "
           "LEFT JOIN MainTafsili ts ON ts.ID = w.IDTafsiliSaller AND w.IDTafsiliSaller > 0 "
           "LEFT JOIN MainTafsili td ON td.ID = w.IDTafsiliDistribution AND w.IDTafsiliDistribution > 0 "
           "LEFT JOIN MainTafsili tv ON tv.ID = w.IDTafsiliDriverCar AND w.IDTafsiliDriverCar > 0 "
