@@ -492,6 +492,10 @@ bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
         }
         while (e.rows.size() < before.rows.size())
             e.rows << before.rows.at(e.rows.size());
+        // The kept deductions may exceed the new figures; such an edit keeps
+        // the figures the invoice has, as a payable below zero is refused.
+        if (figuresOf(e).payable < 0)
+            e = before;
         log.note(u"edit invoice %1"_s.arg(d.header));
         return enter(company, book, log, e, d.header, failure);
     }
