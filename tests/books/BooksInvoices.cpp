@@ -44,7 +44,10 @@ int baseOf(int kind)
     }
 }
 
-qint64 truncated(long double v) { return qint64(std::trunc(v)); }
+// The whole rials of a figure. The figures are exact to far less than a
+// millionth of a rial, so that a binary fraction a hair below a whole amount
+// (736 less 6.5% is 688.16, times 37.5 is 25806) is that whole amount.
+qint64 truncated(long double v) { return qint64(std::trunc(std::roundl(v * 1.0e6L) / 1.0e6L)); }
 
 // The figures of an invoice worked out row by row and at its foot, toward
 // zero, in the order the invoice arithmetic takes them.
