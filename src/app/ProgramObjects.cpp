@@ -1,7 +1,7 @@
 #include "app/ProgramObjects.h"
 
 #include "app/MainFormPanels.h"
-#include "app/SubsystemForms.h"
+#include "app/SubsystemModules.h"
 #include "frame/panels/DueChequePanel.h"
 #include "treasury/installments/InstallmentReminder.h"
 #include "database/DatabaseProcedures.h"
@@ -54,8 +54,8 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     m_forms = std::make_unique<HubForms>();
     m_reports = std::make_unique<ReportOpener>(*m_forms);
     m_router = std::make_unique<Router>(m_view->environment(), *m_users, *m_forms, *m_reports);
-    m_subsystems = std::make_unique<SubsystemForms>(*m_router, m_forms->registry(), *m_view, *m_users, *m_pro,
-                                                    m_main.get());
+    m_subsystems = std::make_unique<SubsystemModules>(*m_router, m_forms->registry(), *m_view, *m_users, *m_pro,
+                                                      m_main.get());
     // The numbered document windows the router opens; cash and bank windows
     // take the caption of their main-menu item.
     m_openers = std::make_unique<NumberedDocumentOpeners>(m_view->environment(), *m_forms);

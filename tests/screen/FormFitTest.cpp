@@ -1,6 +1,6 @@
 #include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
-#include "app/SubsystemForms.h"
+#include "app/SubsystemModules.h"
 #include "app/TestInstallation.h"
 #include "accounts/TForm_CreateEditAcc.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
