@@ -1,9 +1,8 @@
 #include "app/ProgramObjects.h"
 
+#include "app/InstallmentReminderLink.h"
 #include "app/MainFormPanels.h"
 #include "app/SubsystemModules.h"
-#include "frame/panels/DueChequePanel.h"
-#include "treasury/installments/InstallmentReminder.h"
 #include "database/DatabaseProcedures.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
@@ -92,7 +91,7 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     QObject::connect(m_view.get(), &TForm_1View::companyIdentityLoaded, m_main.get(),
                      [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
-    wireInstallmentReminder();
+    InstallmentReminderLink::wire(*m_main, m_panels->dueCheques(), m_view->environment(), m_forms->registry());
     wireAccountLookups();
 }
 
@@ -118,19 +117,6 @@ void ProgramObjects::wireAccountLookups()
                                               main->NameAcc_4Result, main->NameTafsili_4Result,
                                               main->Ts4Tafsili_4Result, true);
         return main->IDAcc_4Result;
-    };
-}
-
-// The installments reminder looks over the due-cheque panel's range, and
-// the list it opens shows the unpaid installments of that range.
-void ProgramObjects::wireInstallmentReminder()
-{
-    DueChequePanel &panel = m_panels->dueCheques();
-    m_main->installmentsFallDue = [env = &m_view->environment(), &panel] {
-        return InstallmentReminder::anyDue(*env, panel.startEdit()->text(), panel.endEdit()->text());
-    };
-    m_main->installmentsShown = [forms = &m_forms->registry(), &panel] {
-        InstallmentReminder::showDue(*forms, panel.startEdit()->text(), panel.endEdit()->text());
     };
 }
 
@@ -178,10 +164,8 @@ void ProgramObjects::wireDocumentDispatch()
 ProgramObjects::~ProgramObjects()
 {
     // Forms go before the objects they use; the reminder's steps use the panels.
-    if (m_main) {
-        m_main->installmentsFallDue = nullptr;
-        m_main->installmentsShown = nullptr;
-    }
+    if (m_main)
+        InstallmentReminderLink::unwire(*m_main);
     m_panels.reset();
     m_login.reset();
     m_company.reset();

@@ -44,7 +44,6 @@ public:
 
 private:
     void wireDocumentDispatch();
-    void wireInstallmentReminder();
     void wireAccountLookups();
 
     std::unique_ptr<ProcedureRegistry> m_registry;
