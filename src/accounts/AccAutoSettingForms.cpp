@@ -73,11 +73,13 @@ AccAutoSettingForms::AccAutoSettingForms(AccountHub &accounts, HubPickers &picke
                                                                      QString::number(accountId));
     };
     s.openForm = [&router](int code, int objectId, const QString &caption) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+        if (!router.isAvailable(code))
+            return;
+        FormRequest request;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = objectId;
+        router.show(request);
     };
     s.trace = [&env](const QString &line) { env.documentTrace().traceLine(line); };
     s.keepSettings = [&env](QWidget *form, DBGridEh *grid, bool save) {

@@ -57,11 +57,13 @@ void AccountForms::installHubOpeners()
         return form->DetailsWork.Exp_ID_4NewOrEdit;
     });
     m_hub.services().setTreeOpener([this](quint32 id) {
-        if (m_router)
-            m_router->PRO_ShowForm_FromOtherForm(nullptr, 2001, QStringLiteral("ساخت حساب"), int(id), QString(), QString(),
-                                                 true, true, 0, QString(), QString(), QString(), QString(), QString(),
-                                                 QString(), QString(), QString(), QString(), QString(), QString(),
-                                                 QString(), QString());
+        if (!m_router)
+            return;
+        FormRequest request;
+        request.ID_Form4Show = 2001;
+        request.FormCaption = QStringLiteral("ساخت حساب");
+        request.IDObject_4Work = int(id);
+        m_router->show(request);
     });
 }
 

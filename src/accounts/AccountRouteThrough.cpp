@@ -5,10 +5,12 @@
 AccountFormRoute accountRouteThrough(Router &router)
 {
     return [&router](int code, const QString &caption, int objectId) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+        if (!router.isAvailable(code))
+            return;
+        FormRequest request;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = objectId;
+        router.show(request);
     };
 }

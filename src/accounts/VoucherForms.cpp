@@ -76,11 +76,13 @@ VoucherFormServices &VoucherForms::services()
         return m_accounts.analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(create, id, group);
     };
     s.showForm = [this](int code, const QString &caption, int objectId) {
-        if (m_router && m_router->isAvailable(code))
-            m_router->PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
-                                                 QString(), QString(), QString(), QString(), QString(), QString(),
-                                                 QString(), QString(), QString(), QString(), QString(), QString(),
-                                                 QString());
+        if (!m_router || !m_router->isAvailable(code))
+            return;
+        FormRequest request;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = objectId;
+        m_router->show(request);
     };
     return s;
 }

@@ -31,9 +31,13 @@ namespace {
 void open(Router &router, int code, int objectId, const QString &caption, const QString &name, const QString &value,
           bool runAtOnce)
 {
-    router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, runAtOnce, 0, name,
-                                      value, QString(), QString(), QString(), QString(), QString(), QString(),
-                                      QString(), QString(), QString(), QString(), QString());
+    FormRequest request;
+    request.ID_Form4Show = code;
+    request.FormCaption = caption;
+    request.IDObject_4Work = objectId;
+    request.TS4_WorkIsShow_OrExecute = runAtOnce;
+    request.pairs.set(0, name, value);
+    router.show(request);
 }
 
 // The grid report: the preview, or the printer set-up and the print.

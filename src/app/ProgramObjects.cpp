@@ -1,9 +1,8 @@
 #include "app/ProgramObjects.h"
 
+#include "app/InstallmentReminderLink.h"
 #include "app/MainFormPanels.h"
-#include "app/SubsystemForms.h"
-#include "frame/panels/DueChequePanel.h"
-#include "treasury/installments/InstallmentReminder.h"
+#include "app/SubsystemModules.h"
 #include "database/DatabaseProcedures.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
@@ -54,8 +53,8 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     m_forms = std::make_unique<HubForms>();
     m_reports = std::make_unique<ReportOpener>(*m_forms);
     m_router = std::make_unique<Router>(m_view->environment(), *m_users, *m_forms, *m_reports);
-    m_subsystems = std::make_unique<SubsystemForms>(*m_router, m_forms->registry(), *m_view, *m_users, *m_pro,
-                                                    m_main.get());
+    m_subsystems = std::make_unique<SubsystemModules>(*m_router, m_forms->registry(), *m_view, *m_users, *m_pro,
+                                                      m_main.get());
     // The numbered document windows the router opens; cash and bank windows
     // take the caption of their main-menu item.
     m_openers = std::make_unique<NumberedDocumentOpeners>(m_view->environment(), *m_forms);
@@ -92,7 +91,7 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     QObject::connect(m_view.get(), &TForm_1View::companyIdentityLoaded, m_main.get(),
                      [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
-    wireInstallmentReminder();
+    InstallmentReminderLink::wire(*m_main, m_panels->dueCheques(), m_view->environment(), m_forms->registry());
     wireAccountLookups();
 }
 
@@ -118,19 +117,6 @@ void ProgramObjects::wireAccountLookups()
                                               main->NameAcc_4Result, main->NameTafsili_4Result,
                                               main->Ts4Tafsili_4Result, true);
         return main->IDAcc_4Result;
-    };
-}
-
-// The installments reminder looks over the due-cheque panel's range, and
-// the list it opens shows the unpaid installments of that range.
-void ProgramObjects::wireInstallmentReminder()
-{
-    DueChequePanel &panel = m_panels->dueCheques();
-    m_main->installmentsFallDue = [env = &m_view->environment(), &panel] {
-        return InstallmentReminder::anyDue(*env, panel.startEdit()->text(), panel.endEdit()->text());
-    };
-    m_main->installmentsShown = [forms = &m_forms->registry(), &panel] {
-        InstallmentReminder::showDue(*forms, panel.startEdit()->text(), panel.endEdit()->text());
     };
 }
 
@@ -178,10 +164,8 @@ void ProgramObjects::wireDocumentDispatch()
 ProgramObjects::~ProgramObjects()
 {
     // Forms go before the objects they use; the reminder's steps use the panels.
-    if (m_main) {
-        m_main->installmentsFallDue = nullptr;
-        m_main->installmentsShown = nullptr;
-    }
+    if (m_main)
+        InstallmentReminderLink::unwire(*m_main);
     m_panels.reset();
     m_login.reset();
     m_company.reset();

@@ -6,7 +6,7 @@
 class HubForms;
 class MainFormPanels;
 class NumberedDocumentOpeners;
-class SubsystemForms;
+class SubsystemModules;
 class ProcedureRegistry;
 class ReportOpener;
 class Router;
@@ -40,11 +40,10 @@ public:
     HubForms &forms() { return *m_forms; }
     TForm_SelCo_Fr_Grid &company() { return *m_company; }
     TForm25_K &login() { return *m_login; }
-    SubsystemForms &subsystems() { return *m_subsystems; }
+    SubsystemModules &subsystems() { return *m_subsystems; }
 
 private:
     void wireDocumentDispatch();
-    void wireInstallmentReminder();
     void wireAccountLookups();
 
     std::unique_ptr<ProcedureRegistry> m_registry;
@@ -61,7 +60,7 @@ private:
     std::unique_ptr<ReportOpener> m_reports;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<NumberedDocumentOpeners> m_openers;
-    std::unique_ptr<SubsystemForms> m_subsystems;
+    std::unique_ptr<SubsystemModules> m_subsystems;
     std::unique_ptr<TForm_SelCo_Fr_Grid> m_company;
     std::unique_ptr<TForm25_K> m_login;
     std::unique_ptr<MainFormPanels> m_panels;

@@ -95,9 +95,11 @@ void GoodsForms::registerForms(Router &router)
     router.registerForm(u"TForm_ConfigMainStuff"_s, [this, &router] {
         auto *form = new TForm_ConfigMainStuff(m_accounts, m_records, m_rights, m_pickers, m_stock);
         form->setRoute([&router](int code, const QString &caption, int id) {
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, id, QString(), QString(), true, true, 0, QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString());
+            FormRequest request;
+            request.ID_Form4Show = code;
+            request.FormCaption = caption;
+            request.IDObject_4Work = id;
+            router.show(request);
         });
         return form;
     });

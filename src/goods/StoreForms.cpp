@@ -91,11 +91,13 @@ TForm_1GridStuff_4Shakhes *StoreForms::indexEditor()
 
 void StoreForms::openKardex(quint32 id)
 {
-    if (m_router)
-        m_router->PRO_ShowForm_FromOtherForm(nullptr, kKardexForm, u"کاردکس کالا"_s, int(id), QString(), QString(),
-                                             true, true, 0, QString(), QString(), QString(), QString(), QString(),
-                                             QString(), QString(), QString(), QString(), QString(), QString(),
-                                             QString(), QString());
+    if (!m_router)
+        return;
+    FormRequest request;
+    request.ID_Form4Show = kKardexForm;
+    request.FormCaption = u"کاردکس کالا"_s;
+    request.IDObject_4Work = int(id);
+    m_router->show(request);
 }
 
 TFrm_1GridStore *StoreForms::storePicker()
@@ -131,11 +133,17 @@ void StoreForms::routeFromTree(const GoodsTreeRoute &r)
 {
     if (!m_router)
         return;
-    const auto name = [&r](int i) { return i < r.values.size() ? r.values.at(i).first : QString(); };
-    const auto value = [&r](int i) { return i < r.values.size() ? r.values.at(i).second : QString(); };
-    m_router->PRO_ShowForm_FromOtherForm(nullptr, r.code, r.caption, r.objectId, r.startDate, r.endDate, true, true,
-                                         r.workType, name(0), value(0), name(1), value(1), name(2), value(2), name(3),
-                                         value(3), name(4), value(4), name(5), value(5), r.button);
+    FormRequest request;
+    request.ID_Form4Show = r.code;
+    request.FormCaption = r.caption;
+    request.IDObject_4Work = r.objectId;
+    request.StartDate_4Work = r.startDate;
+    request.EndDate_4Work = r.endDate;
+    request.ID4_WorkType = r.workType;
+    for (int i = 0; i < r.values.size() && i < NamedValues::kMaxPairs; ++i)
+        request.pairs.set(i, r.values.at(i).first, r.values.at(i).second);
+    request.BitBtn4Work = r.button;
+    m_router->show(request);
 }
 
 template <class Tree>
@@ -179,10 +187,11 @@ void StoreForms::registerForms(Router &router)
                                    [&env] { return qint32(env.details().UserID); });
         auto *list = new TForm_CreateStore_TreeNew(env, std::move(commands));
         list->setRoute([&router](int code, int objectId, const QString &caption) {
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, QString(), QString(), true, true, 0,
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+            FormRequest request;
+            request.ID_Form4Show = code;
+            request.FormCaption = caption;
+            request.IDObject_4Work = objectId;
+            router.show(request);
         });
         return list;
     });

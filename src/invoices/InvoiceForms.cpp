@@ -178,12 +178,14 @@ InvoiceFormServices &InvoiceForms::services()
     };
     if (Router *router = m_router) {
         s.printBarcode = [router](qint64 goods) {
-            if (router->isAvailable(kLabelPrintForm))
-                router->PRO_ShowForm_FromOtherForm(nullptr, kLabelPrintForm, QString(), 0, QString(), QString(), true,
-                                                   true, kForceNewValues, u"Ed_IdStuff"_s, QString::number(goods),
-                                                   QString(), QString(), QString(), QString(), QString(), QString(),
-                                                   QString(), QString(), QString(), QString(),
-                                                   u"BitBtn4Work2OtherForm"_s);
+            if (!router->isAvailable(kLabelPrintForm))
+                return;
+            FormRequest request;
+            request.ID_Form4Show = kLabelPrintForm;
+            request.ID4_WorkType = kForceNewValues;
+            request.pairs.set(0, u"Ed_IdStuff"_s, QString::number(goods));
+            request.BitBtn4Work = u"BitBtn4Work2OtherForm"_s;
+            router->show(request);
         };
     }
     s.scaleFlag = &m_view.SelectTozinWorkFrom_ViewForms;

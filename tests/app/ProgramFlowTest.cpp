@@ -2,7 +2,7 @@
 
 #include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
-#include "app/SubsystemForms.h"
+#include "app/SubsystemModules.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/LoginStatus.h"
 #include "frame/login/TForm25_K.h"

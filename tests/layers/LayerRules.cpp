@@ -45,6 +45,14 @@ QString folderOf(const QString &path)
     return parts.size() > 2 ? parts.mid(0, 2).join(QLatin1Char('/')) : parts.first();
 }
 
+// The module of a subsystem: the one class at the top of its folder that
+// wires the subsystem's forms (goods/GoodsModule.cpp).
+bool isModule(const QString &path)
+{
+    static const QRegularExpression re(QStringLiteral("^[a-z]+/[A-Z][A-Za-z]*Module\\.(h|cpp)$"));
+    return re.match(path).hasMatch();
+}
+
 QString includeRule(const QString &from, const QString &included)
 {
     const QString fromTop = topOf(from);
@@ -57,6 +65,10 @@ QString includeRule(const QString &from, const QString &included)
         return {};
     if (toLayer >= fromLayer)
         return QStringLiteral("%1 may not include %2 (a layer at or above its own)").arg(fromTop, toTop);
+    // What a module wires comes from the hub's bundle, which hands out the
+    // hub and the shared and platform types of its services.
+    if (fromLayer == Forms && isModule(from) && toLayer == Database)
+        return QStringLiteral("a module includes the hub and its own subsystem only, not %1").arg(included);
     if (fromLayer == Forms && included.startsWith(QLatin1String("database/procedures/")))
         return QStringLiteral("forms reach procedures through the hub, not %1").arg(included);
     return {};

@@ -13,6 +13,8 @@
 //   frame and every subsystem
 //              platform, database (never its procedures), shared, hub and
 //              their own folder; never another subsystem or the frame
+//   a module   (the <Name>Module class at the top of a subsystem folder)
+//              the hub, shared, platform and its own folder only
 //   app        anything
 //
 // Inside the hub, no two folders include each other. SQL statements are

@@ -28,6 +28,9 @@ void writeSoundTree(const QTemporaryDir &root)
     write(root, QStringLiteral("accounts/Form.cpp"),
           "#include \"hub/router/Router.h\"\n#include \"database/vocabulary/AccountCodes.h\"\n"
           "auto text = \"انتخاب از لیست\"; // SELECT in a comment is no statement\n");
+    write(root, QStringLiteral("accounts/AccountsModule.cpp"),
+          "#include \"accounts/Form.h\"\n#include \"hub/router/Router.h\"\n#include \"shared/TForm_Pro.h\"\n"
+          "#include \"platform/report/ReportTable.h\"\n");
     write(root, QStringLiteral("app/Main.cpp"), "#include \"accounts/Form.h\"\n#include \"frame/main/TForm1.h\"\n");
 }
 
@@ -61,6 +64,9 @@ TEST(LayerRules, PlantedBreaksAreFound)
         {"hub/documents/J.cpp", "auto q = QStringLiteral(\"SELECT MIN(Id) FROM MainDoc\");\n", "SQL text outside"},
         {"frame/company/K.cpp", "db.exec(u\"UPDATE %1 SET %2 = :d\"_s);\n", "SQL text outside"},
         {"accounts/L.cpp", "auto q = \"DELETE FROM MainAcc\";\n", "SQL text outside"},
+        {"goods/GoodsModule.cpp", "#include \"database/vocabulary/DocumentKinds.h\"\n",
+         "a module includes the hub and its own subsystem only"},
+        {"goods/GoodsModule.h", "#include \"invoices/InvoiceForms.h\"\n", "goods may not include invoices"},
     };
     {
         QTemporaryDir root;

@@ -1,6 +1,6 @@
 #include "app/ProgramObjects.h"
 #include "app/ProgramStart.h"
-#include "app/SubsystemForms.h"
+#include "app/SubsystemModules.h"
 #include "app/TestInstallation.h"
 #include "accounts/TForm_CreateEditAcc.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
@@ -231,10 +231,10 @@ TEST_F(FormFitTest, TheInvoiceOpensBelowTheMainMenuAndItsHeaderFitsTheWindow)
 {
     logIn();
     BoxRefuser refuser;
-    objects->router().PRO_ShowForm_FromOtherForm(nullptr, 6, QStringLiteral("فاکتور فروش"), 0, QString(), QString(),
-                                                  true, true, 0, QString(), QString(), QString(), QString(),
-                                                  QString(), QString(), QString(), QString(), QString(), QString(),
-                                                  QString(), QString(), QString());
+    FormRequest sale;
+    sale.ID_Form4Show = 6;
+    sale.FormCaption = QStringLiteral("فاکتور فروش");
+    objects->router().show(sale);
     QWidget *host = objects->forms().registry().sharedInstance(QStringLiteral("TForm_MasterSaleStuff"));
     ASSERT_TRUE(host && host->isVisible());
     expectFits(host, QStringLiteral("sale invoice"));

@@ -289,9 +289,13 @@ void TForm25_K::openProgramUpdate()
     int work = 11;
     if (app.AppExeUpDate > app.SqlDataUpDate || app.DBDetailsUpDate != app.SqlDataUpDate)
         work = 22;
-    if (m_router)
-        m_router->PRO_ShowForm_FromOtherForm(this, kProgramUpdateCode, QString(), work, QString(), QString(), true,
-                                             true, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    if (!m_router)
+        return;
+    FormRequest request;
+    request.SenderObj = this;
+    request.ID_Form4Show = kProgramUpdateCode;
+    request.IDObject_4Work = work;
+    m_router->show(request);
 }
 
 // Typed SQL runs only for an administrator who typed a valid name and

@@ -543,14 +543,16 @@ bool TForm1::detailAccountMode() const
 void TForm1::route(QObject *sender, int code, const QString &caption, int objectId, bool execute, int workType,
                    const QList<QPair<QString, QString>> &pairs)
 {
-    QString n[6], v[6];
-    for (int i = 0; i < pairs.size() && i < 6; ++i) {
-        n[i] = pairs.at(i).first;
-        v[i] = pairs.at(i).second;
-    }
-    m_links.router->PRO_ShowForm_FromOtherForm(sender, code, caption, objectId, QString(), QString(), true, execute,
-                                               workType, n[0], v[0], n[1], v[1], n[2], v[2], n[3], v[3], n[4], v[4],
-                                               n[5], v[5], QString());
+    FormRequest request;
+    request.SenderObj = sender;
+    request.ID_Form4Show = code;
+    request.FormCaption = caption;
+    request.IDObject_4Work = objectId;
+    request.TS4_WorkIsShow_OrExecute = execute;
+    request.ID4_WorkType = workType;
+    for (int i = 0; i < pairs.size() && i < NamedValues::kMaxPairs; ++i)
+        request.pairs.set(i, pairs.at(i).first, pairs.at(i).second);
+    m_links.router->show(request);
 }
 
 void TForm1::runMenuItem(const QString &name, QObject *sender)

@@ -77,11 +77,13 @@ UserListServices listServices(Router &router, HubEnvironment &env, AccountHub &a
         return rights.PRO_GetStatusOneCol_OfTableK(env.details().UserID, u"StrWorkAcc"_s, quint16(right)) == 1;
     };
     s.openForm = [&router](int code, qint64 objectId, const QString &caption) {
-        if (router.isAvailable(code))
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), QString(), QString(), true, true,
-                                              0, QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+        if (!router.isAvailable(code))
+            return;
+        FormRequest request;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = int(objectId);
+        router.show(request);
     };
     return s;
 }

@@ -9,10 +9,11 @@ void StockCountForms::registerForms(Router &router)
 {
     if (!m_entry.route)
         m_entry.route = [&router](int code, const QString &caption, quint32 objectId) {
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, int(objectId), QString(), QString(), true, true,
-                                              0, QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString());
+            FormRequest request;
+            request.ID_Form4Show = code;
+            request.FormCaption = caption;
+            request.IDObject_4Work = int(objectId);
+            router.show(request);
         };
     router.registerForm(QStringLiteral("TForm_EdStore_MinussPluss"),
                         [this] { return new TForm_EdStore_MinussPluss(m_list); });

@@ -12,8 +12,12 @@ void KardexForms::registerForms(Router &router)
     if (!m_services.route)
         m_services.route = [&router](int code, const QString &caption, int objectId, const QString &from,
                                      const QString &to) {
-            router.PRO_ShowForm_FromOtherForm(nullptr, code, caption, objectId, from, to, true, true, 0, QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString());
+            FormRequest request;
+            request.ID_Form4Show = code;
+            request.FormCaption = caption;
+            request.IDObject_4Work = objectId;
+            request.StartDate_4Work = from;
+            request.EndDate_4Work = to;
+            router.show(request);
         };
 }

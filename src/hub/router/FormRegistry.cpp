@@ -15,6 +15,7 @@ FormRegistry::~FormRegistry()
 void FormRegistry::add(const QString &className, Factory factory)
 {
     m_factories.insert(className, std::move(factory));
+    m_registrants[className] << m_registrant;
 }
 
 bool FormRegistry::has(const QString &className) const

@@ -24,6 +24,13 @@ public:
     bool has(const QString &className) const;
     QStringList classNames() const;
 
+    // The name the classes added from now on are recorded under: the
+    // module (or the link between two) that registers them.
+    void setRegistrant(const QString &registrant) { m_registrant = registrant; }
+    // Everyone who added the class, in order; more than one name means a
+    // later registration replaced an earlier one.
+    QStringList registrantsOf(const QString &className) const { return m_registrants.value(className); }
+
     // The class's shared instance, created on first use (and again after its
     // own code freed it); nullptr when the class has no factory.
     QWidget *sharedInstance(const QString &className);
@@ -36,6 +43,8 @@ private:
     QWidget *create(const QString &className) const;
 
     QHash<QString, Factory> m_factories;
+    QString m_registrant;
+    QHash<QString, QStringList> m_registrants;
     QHash<QString, QPointer<QWidget>> m_shared;
     QList<QPointer<QWidget>> m_instances;
 };

@@ -207,7 +207,7 @@ void NumberedDocumentOpeners::registerWith(Router &router)
     const auto offer = [this, &router](const QString &name, const QString &plain, const QString &detail,
                                        Router::DocumentOpener opener) {
         if (hasForms(plain, detail))
-            router.setDocumentOpener(name, std::move(opener));
+            router.setDocumentOpener(name, std::move(opener), {plain, detail});
     };
     offer(u"PRO_Master_OutCheck"_s, u"TForm_BasicOutCheck"_s, u"TForm_BasicOutCheckNew"_s,
           [this](const DocumentOpenRequest &r) {

@@ -37,9 +37,10 @@ void Router::registerForm(const QString &className, FormRegistry::Factory factor
     m_forms.registry().add(className, std::move(factory));
 }
 
-void Router::setDocumentOpener(const QString &name, DocumentOpener opener)
+void Router::setDocumentOpener(const QString &name, DocumentOpener opener, const QStringList &forms)
 {
     m_documentOpeners.insert(name, std::move(opener));
+    m_openerForms.insert(name, forms);
 }
 
 bool Router::isKnown(int code) const
@@ -51,6 +52,21 @@ bool Router::isAvailable(int code) const
 {
     const RouteRow *row = RouterTable::instance().find(code);
     return row && isAvailable(*row, code);
+}
+
+QStringList Router::servingClasses(int code) const
+{
+    const RouteRow *row = RouterTable::instance().find(code);
+    if (!row)
+        return {};
+    QStringList classes = requiredClasses(*row);
+    if (row->way == RouteRow::Way::ReportOpener)
+        classes << ReportOpener::hostClassFor(code);
+    else if (row->way == RouteRow::Way::DocumentOpener)
+        classes << m_openerForms.value(row->opener);
+    classes.removeIf([this](const QString &cls) { return !m_forms.registry().has(cls); });
+    classes.removeDuplicates();
+    return classes;
 }
 
 bool Router::detailAccountMode() const

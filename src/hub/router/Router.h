@@ -15,7 +15,7 @@ class ReportOpener;
 class RightsSource;
 struct RouteRow;
 
-// Every request to open a form passes here (PRO_ShowForm_FromOtherForm):
+// Every request to open a form passes here (show(FormRequest)):
 // it counts as activity for the idle lock, resets the main caption, runs the
 // rights tests of the code, chooses the form class (by detail-account mode,
 // by the sender or by the installation's caption set) and opens it as a
@@ -23,9 +23,9 @@ struct RouteRow;
 // unknown code ends the request without a message; a code whose form is not
 // registered yet is refused with a log line.
 //
-// Subsystems register their form classes at start with registerForm() (in
-// their registerForms(Router &) functions), the hub's document openers with
-// setDocumentOpener().
+// Subsystems register their form classes at start with registerForm() (from
+// their modules, through their registerForms(Router &) functions), the hub's
+// document openers with setDocumentOpener().
 class Router
 {
 public:
@@ -36,7 +36,8 @@ public:
     Router(HubEnvironment &env, RightsSource &rights, HubForms &forms, ReportOpener &reports);
 
     void registerForm(const QString &className, FormRegistry::Factory factory);
-    void setDocumentOpener(const QString &name, DocumentOpener opener);
+    // forms: the classes the opener makes its windows of.
+    void setDocumentOpener(const QString &name, DocumentOpener opener, const QStringList &forms = {});
     void setOpeningVoucherLookup(OpeningVoucherLookup lookup) { m_openingVoucher = std::move(lookup); }
     void setMainForm(QWidget *mainForm) { m_mainForm = mainForm; }
     // Receives the time of each request as seconds of the day (the idle lock counts from it).
@@ -46,7 +47,13 @@ public:
     // True when the code's forms (or opener) are registered; menus and group
     // bars show the items of other codes disabled.
     bool isAvailable(int code) const;
+    // The registered form classes that serve the code as the company's mode
+    // stands: the row's class (or classes), the report host, the forms of
+    // the document opener.
+    QStringList servingClasses(int code) const;
 
+    // The request with its members in a row, as the procedure is named; it
+    // only builds the FormRequest for show(), which every caller here uses.
     void PRO_ShowForm_FromOtherForm(QObject *SenderObj, int ID_Form4Show, const QString &FormCaption,
                                     int IDObject_4Work, const QString &StartDate_4Work,
                                     const QString &EndDate_4Work, bool NormalShowForm,
@@ -110,6 +117,7 @@ private:
     HubForms &m_forms;
     ReportOpener &m_reports;
     QHash<QString, DocumentOpener> m_documentOpeners;
+    QHash<QString, QStringList> m_openerForms;
     OpeningVoucherLookup m_openingVoucher;
     QPointer<QWidget> m_mainForm;
     std::function<void(int)> m_activity;

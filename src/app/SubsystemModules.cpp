@@ -1,0 +1,69 @@
+#include "app/SubsystemModules.h"
+
+#include "app/HubServices.h"
+#include "app/InvoicePaymentLink.h"
+#include "accounts/AccountsModule.h"
+#include "frame/FrameModule.h"
+#include "goods/GoodsModule.h"
+#include "hub/router/FormRegistry.h"
+#include "invoices/InvoicesModule.h"
+#include "treasury/TreasuryModule.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
+                                   TForm_Pro &pro, QWidget *mainForm)
+    : m_hub(std::make_unique<HubServices>(router, forms, view, rights, pro, mainForm))
+{
+    HubBundle &hub = m_hub->bundle();
+    registering(u"frame"_s);
+    m_frame = std::make_unique<FrameModule>(hub);
+    registering(u"accounts"_s);
+    m_accounts = std::make_unique<AccountsModule>(hub);
+    registering(u"goods"_s);
+    m_goods = std::make_unique<GoodsModule>(hub);
+    // Invoices edit goods and read stock through the goods module's services.
+    registering(u"invoices"_s);
+    m_invoices = std::make_unique<InvoicesModule>(hub, m_goods->stock());
+    registering(u"treasury"_s);
+    m_treasury = std::make_unique<TreasuryModule>(hub);
+    registering(u"invoice payments"_s);
+    m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    registering(QString());
+}
+
+// The modules go in the reverse order of their making, the hub's services last.
+SubsystemModules::~SubsystemModules()
+{
+    m_invoicePayments.reset();
+    m_treasury.reset();
+    m_invoices.reset();
+    m_goods.reset();
+    m_accounts.reset();
+    m_frame.reset();
+}
+
+void SubsystemModules::registering(const QString &name)
+{
+    m_hub->bundle().forms.setRegistrant(name);
+}
+
+AccountHub &SubsystemModules::accounts()
+{
+    return m_hub->bundle().accounts;
+}
+
+HubRecords &SubsystemModules::records()
+{
+    return m_hub->bundle().records;
+}
+
+HubPickers &SubsystemModules::pickers()
+{
+    return m_hub->bundle().pickers;
+}
+
+DocumentDispatch &SubsystemModules::documentDispatch()
+{
+    return m_hub->bundle().dispatch;
+}
