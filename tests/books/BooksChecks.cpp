@@ -86,14 +86,14 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
             if (!rows.allRows().isEmpty())
                 out << u"deleted %1 keeps %2 voucher rows"_s.arg(name).arg(rows.allRows().size());
             const QString header = d.ownVoucher ? u"SELECT COUNT(*) FROM MainDoc WHERE id = :h"_s
-                                                : u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :h"_s;
+                                                : u"SELECT COUNT(*) FROM %1 WHERE id = :h"_s.arg(d.headerTable);
             if (db.scalar(header, {{u"h"_s, d.header}}).toLongLong() > 0)
                 out << u"deleted %1 keeps its header"_s.arg(name);
             continue;
         }
         const qint64 voucher =
             d.ownVoucher ? d.header
-                         : db.scalar(u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
+                         : db.scalar(u"SELECT ID_Doc FROM %1 WHERE id = :h"_s.arg(d.headerTable), {{u"h"_s, d.header}})
                                .toLongLong();
         QList<BooksPosting> posted;
         for (const QVariantList &r : rows.allRows()) {
@@ -290,7 +290,11 @@ QString BooksChecks::books()
           "ORDER BY Id_Main, id",
           "SELECT Id_Stuff, DocDate, IdMain, SourceKind, ID_Input, IDStore, InpQty, OutQty, InpRowFee, OutRowFee, "
           "RemainQty, RemainRowFee FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid",
-          "SELECT Id_Stuff, YearsID, NowStoreUnit01 FROM DetailStuff4Variable ORDER BY Id_Stuff, YearsID"}) {
+          "SELECT Id_Stuff, YearsID, NowStoreUnit01 FROM DetailStuff4Variable ORDER BY Id_Stuff, YearsID",
+          "SELECT id, ID_Input, DocDate, ID_Doc FROM MainMadeStuff ORDER BY id",
+          "SELECT Id_Main, Id_Stuff, IDStore, ValueUnit01, Fee FROM RowMadeStuff ORDER BY Id_Main, id",
+          "SELECT ID_MainMadeStuff, Id_RowMadeStuff, Id_Stuff, ValueUnit01, Fee FROM RowSubMadeStuff "
+          "ORDER BY ID_MainMadeStuff, id"}) {
         const DataSet ds = m_company.db().query(QString::fromLatin1(query));
         for (const QVariantList &row : ds.allRows()) {
             QStringList cells;

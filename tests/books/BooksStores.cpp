@@ -330,6 +330,10 @@ void BooksStores::expect(BooksCompany &company, BooksBook &book, const Entry &e,
     const DataSet rows = company.db().query(u"SELECT ValueUnit01, Fee FROM RowWorkOnStuff WHERE Id_Main = :h"_s,
                                             {{u"h"_s, d.header}});
     for (const QVariantList &r : rows.allRows()) {
+        // A row priced below zero (an average left below zero) is valued at
+        // nothing.
+        if (r.at(1).toDouble() < 0)
+            continue;
         const long double exact = (long double)r.at(0).toDouble() * (long double)r.at(1).toDouble();
         const qint64 value = qint64(std::nearbyint(std::fabs(exact)));   // half to even
         shortage += exact < 0 ? value : -value;

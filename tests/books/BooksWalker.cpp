@@ -6,6 +6,7 @@
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
+#include "BooksProduction.h"
 #include "BooksStores.h"
 #include "BooksVouchers.h"
 
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksInvoices>());
     out.push_back(std::make_unique<BooksVouchers>());
     out.push_back(std::make_unique<BooksStores>());
+    out.push_back(std::make_unique<BooksProduction>());
     return out;
 }
 
