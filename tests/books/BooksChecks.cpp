@@ -298,8 +298,12 @@ QString BooksChecks::books()
         const DataSet ds = m_company.db().query(QString::fromLatin1(query));
         for (const QVariantList &row : ds.allRows()) {
             QStringList cells;
+            // A null reads as a typed null on PostgreSQL and as no value on
+            // SQLite: both are written the same.
             for (const QVariant &v : row)
-                cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+                cells << (v.isNull()                          ? u"null"_s
+                          : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+                                                            : v.toString());
             out << cells.join(u'|');
         }
         out << u"--"_s;
