@@ -4,9 +4,12 @@
 #include "BooksCompany.h"
 #include "BooksDraw.h"
 #include "BooksLog.h"
+#include "BooksStockReference.h"
 
 #include "goods/production/BillOfMaterialRows.h"
 #include "goods/production/BillOfMaterialSave.h"
+#include "goods/production/ConsumedRows.h"
+#include "goods/production/MadeStuffNoFormolSave.h"
 #include "goods/production/MadeStuffRows.h"
 #include "goods/production/MadeStuffSave.h"
 #include "hub/documents/DocumentDispatchers.h"
@@ -127,29 +130,92 @@ bool BooksProduction::enter(BooksCompany &company, BooksBook &book, BooksLog &lo
                   + u" "_s + company.errors().join(u" / "_s);
         return false;
     }
-    BooksDocument *d = nullptr;
-    for (BooksDocument *live : book.live(name()))
-        if (live->header == h.idMain)
-            d = live;
-    if (!d) {
-        BooksDocument fresh;
-        fresh.area = name();
-        fresh.kind = kProduction;
-        fresh.header = h.idMain;
-        fresh.headerTable = u"MainMadeStuff"_s;
-        fresh.sourceCodes << kProduction;
-        fresh.postsVoucher = false;
-        d = &book.add(fresh);
-    }
-    d->summary = date + u" "_s + text.join(u"; "_s);
-    m_books.insert(h.idMain, fingerprint(book, h.idMain));
-    log.note(u"production %1: %2"_s.arg(h.idMain).arg(d->summary));
+    record(book, log, h.idMain, date + u" "_s + text.join(u"; "_s));
     for (auto &entry : m_entries)
         if (entry.first == h.idMain) {
             entry.second = made;
             return true;
         }
     m_entries.append({h.idMain, made});
+    return true;
+}
+
+void BooksProduction::record(BooksBook &book, BooksLog &log, qint64 header, const QString &summary)
+{
+    BooksDocument *d = nullptr;
+    for (BooksDocument *live : book.live(name()))
+        if (live->header == header)
+            d = live;
+    if (!d) {
+        BooksDocument fresh;
+        fresh.area = name();
+        fresh.kind = kProduction;
+        fresh.header = header;
+        fresh.headerTable = u"MainMadeStuff"_s;
+        fresh.sourceCodes << kProduction;
+        fresh.postsVoucher = false;
+        d = &book.add(fresh);
+    }
+    d->summary = summary;
+    m_books.insert(header, fingerprint(book, header));
+    log.note(u"production %1: %2"_s.arg(header).arg(summary));
+}
+
+bool BooksProduction::enterReceipt(BooksCompany &company, BooksBook &book, BooksLog &log, const QString &date,
+                                   const Receipt &r, qint64 editing, QString &failure)
+{
+    // The goods picker hands over each consumed item's average as of the date.
+    const BooksStockReference before(company.db(), book, BooksCompany::kYears, date, 0);
+    MemoryTable made;
+    MemoryTable consumed;
+    if (editing > 0) {
+        made.load(company.ctx().registry->call(company.db(), u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, editing}}));
+        consumed.load(
+            company.ctx().registry->call(company.db(), u"AC_ConfigRowSubMadeStuff"_s, {{u"@IdMain_In"_s, editing}}));
+        while (!consumed.IsEmpty()) {
+            consumed.First();
+            consumed.Delete();
+        }
+    } else {
+        made.load(DataSet(MadeStuffRows::fieldNames()));
+        consumed.load(DataSet(ConsumedRows::fieldNames()));
+    }
+    ConsumedRows rows(consumed);
+    QStringList text;
+    for (const auto &[goods, quantity] : r.consumed) {
+        rows.appendEmptyRow();
+        ConsumedRows::PickedGoods picked;
+        picked.id = goods;
+        picked.shakhes = company.goodsIndex(goods);
+        picked.name = u"کالا"_s;
+        picked.averageCost = before.averageOf(goods);
+        rows.takePicked(picked);
+        consumed.setValue(u"ValueUnit01"_s, quantity);
+        consumed.Post();
+        rows.computeRow();
+        text << u"g%1×%2 at %3"_s.arg(goods).arg(quantity).arg(picked.averageCost, 0, 'f', 4);
+    }
+    rows.rollUp();
+    const MadeGoodsReceipt receipt{r.made, u"کالای ساخته"_s, QString(),
+                                   company.storeKeys().at(company.goods().indexOf(r.made) % 2), r.quantity};
+    MadeStuffHeader h;
+    h.isNew = editing <= 0;
+    h.idMain = editing > 0 ? editing : 0;
+    if (editing > 0)
+        h.voucherId = company.db()
+                          .scalar(u"SELECT ID_Doc FROM MainMadeStuff WHERE id = :h"_s, {{u"h"_s, editing}})
+                          .toLongLong();
+    h.date = date;
+    h.explanation = u"تولید بدون فرمول"_s;
+    const MadeStuffNoFormolSave::Outcome outcome = MadeStuffNoFormolSave(company.ctx()).save(h, receipt, made, consumed);
+    if (outcome != MadeStuffNoFormolSave::Outcome::Saved) {
+        failure = u"the production without a bill did not save (%1): "_s.arg(int(outcome))
+                  + company.takeMessages().join(u" / "_s) + u" "_s + company.errors().join(u" / "_s);
+        return false;
+    }
+    record(book, log, h.idMain,
+           date + u" g%1 × %2 of "_s.arg(r.made).arg(r.quantity) + text.join(u"; "_s) + u" (no bill)"_s);
+    m_receipts.insert(h.idMain, r);
     return true;
 }
 
@@ -175,6 +241,11 @@ QString BooksProduction::goodsOf(qint64 header) const
                 for (const auto &c : m_bills.at(index).components)
                     goods << c.first;
             }
+    if (m_receipts.contains(header)) {
+        goods << m_receipts.value(header).made;
+        for (const auto &c : m_receipts.value(header).consumed)
+            goods << c.first;
+    }
     QString out;
     QList<qint64> seen;
     for (qint64 g : goods)
@@ -205,6 +276,35 @@ bool BooksProduction::step(BooksCompany &company, BooksBook &book, BooksDraw &dr
         d.deleted = true;
         return true;
     }
+    if (draw.chance(35)) {
+        Receipt r;
+        r.made = draw.oneOf(company.goods());
+        r.quantity = draw.quantity();
+        const int consumed = int(draw.between(1, 2));
+        for (int i = 0; i < consumed; ++i) {
+            const qint64 goods = draw.oneOf(company.goods());
+            bool taken = goods == r.made;
+            for (const auto &c : r.consumed)
+                taken = taken || c.first == goods;
+            if (!taken)
+                r.consumed << QPair<qint64, double>{goods, draw.quantity()};
+        }
+        if (r.consumed.isEmpty())
+            return true;
+        const QString date = drawDate(draw);
+        QList<BooksDocument *> receipts;
+        for (BooksDocument *d : live)
+            if (m_receipts.contains(d->header))
+                receipts << d;
+        if (!receipts.isEmpty() && roll <= 35) {
+            BooksDocument &d = *draw.oneOf(receipts);
+            log.note(u"edit production %1"_s.arg(d.header));
+            r.made = m_receipts.value(d.header).made;
+            return enterReceipt(company, book, log, date, r, d.header, failure);
+        }
+        log.note(u"new production without a bill"_s);
+        return enterReceipt(company, book, log, date, r, 0, failure);
+    }
     QList<QPair<int, double>> made;
     const int count = int(draw.between(1, 2));
     for (int i = 0; i < count; ++i) {
@@ -216,8 +316,12 @@ bool BooksProduction::step(BooksCompany &company, BooksBook &book, BooksDraw &dr
             made << QPair<int, double>{index, draw.quantity()};
     }
     const QString date = drawDate(draw);
-    if (!live.isEmpty() && roll <= 35) {
-        BooksDocument &d = *draw.oneOf(live);
+    QList<BooksDocument *> byBill;
+    for (BooksDocument *d : live)
+        if (!m_receipts.contains(d->header))
+            byBill << d;
+    if (!byBill.isEmpty() && roll <= 35) {
+        BooksDocument &d = *draw.oneOf(byBill);
         log.note(u"edit production %1"_s.arg(d.header));
         return enter(company, book, log, date, made, d.header, failure);
     }
@@ -240,6 +344,8 @@ bool BooksProduction::saveAgainUnchanged(BooksCompany &company, BooksBook &book,
         return false;
     BooksDocument &d = *draw.oneOf(live);
     log.note(u"open production %1 and save it unchanged"_s.arg(d.header));
+    if (m_receipts.contains(d.header))
+        return saveReceiptAgain(company, d.header, failure);
     MemoryTable rows;
     rows.load(company.ctx().registry->call(company.db(), u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, d.header}}));
     MadeStuffHeader h;
@@ -252,6 +358,32 @@ bool BooksProduction::saveAgainUnchanged(BooksCompany &company, BooksBook &book,
     h.explanation = u"تولید"_s;
     if (MadeStuffSave(company.ctx()).save(h, rows) != MadeStuffSave::Outcome::Saved)
         failure = u"the unchanged production %1 did not save again: "_s.arg(d.header)
+                  + company.takeMessages().join(u" / "_s);
+    return true;
+}
+
+// A production without a bill opened shows its made row and its consumed
+// rows as stored; saved, they are stored again as they are.
+bool BooksProduction::saveReceiptAgain(BooksCompany &company, qint64 header, QString &failure)
+{
+    MemoryTable made;
+    made.load(company.ctx().registry->call(company.db(), u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, header}}));
+    MemoryTable consumed;
+    consumed.load(company.ctx().registry->call(company.db(), u"AC_ConfigRowSubMadeStuff"_s, {{u"@IdMain_In"_s, header}}));
+    ConsumedRows(consumed).rollUp();
+    const Receipt &r = m_receipts[header];
+    const MadeGoodsReceipt receipt{r.made, u"کالای ساخته"_s, QString(),
+                                   company.storeKeys().at(company.goods().indexOf(r.made) % 2), r.quantity};
+    MadeStuffHeader h;
+    h.isNew = false;
+    h.idMain = header;
+    h.voucherId = company.db()
+                      .scalar(u"SELECT ID_Doc FROM MainMadeStuff WHERE id = :h"_s, {{u"h"_s, header}})
+                      .toLongLong();
+    h.date = company.db().scalar(u"SELECT DocDate FROM MainMadeStuff WHERE id = :h"_s, {{u"h"_s, header}}).toString();
+    h.explanation = u"تولید بدون فرمول"_s;
+    if (MadeStuffNoFormolSave(company.ctx()).save(h, receipt, made, consumed) != MadeStuffNoFormolSave::Outcome::Saved)
+        failure = u"the unchanged production %1 did not save again: "_s.arg(header)
                   + company.takeMessages().join(u" / "_s);
     return true;
 }
