@@ -24,6 +24,7 @@ struct BooksDocument
     QList<int> sourceCodes;    // the InpUnit_Code values its voucher rows carry
     bool postsVoucher = true;  // false: its kind or its settings post none
     bool ownVoucher = false;   // the document is a voucher: its rows are its own
+    QString headerTable = QStringLiteral("MainWorkOnStuff");   // where its header is kept
     bool deleted = false;
     qint64 payable = -1;       // the payable the walk worked out; -1 none
     qint64 shownPayable = -1;  // the payable the form showed at its save

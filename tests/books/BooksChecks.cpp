@@ -2,6 +2,7 @@
 
 #include "BooksBook.h"
 #include "BooksCompany.h"
+#include "BooksStockReference.h"
 
 #include "platform/data/Database.h"
 
@@ -12,20 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// How each invoice kind moves stock: +1 in, -1 out.
-int stockSign(int kind)
-{
-    switch (kind) {
-    case 7:
-    case 15:
-        return 1;
-    case 6:
-    case 16:
-        return -1;
-    default:
-        return 0;
-    }
-}
+// The kinds whose issues go out at their own fee, not the average.
+bool ownCost(int kind) { return kind == 16 || kind == 601701 || kind == 67002; }
 
 QString sourceList(const QList<int> &codes)
 {
@@ -54,6 +43,7 @@ QStringList BooksChecks::all()
     documentsAndTheirVouchers(out);
     payableIsOneNumber(out);
     stockIsTheSumOfMovements(out);
+    stockValueIsTheReferenceAverage(out);
     kardexIsAMovingAverage(out);
     return out;
 }
@@ -96,14 +86,14 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
             if (!rows.allRows().isEmpty())
                 out << u"deleted %1 keeps %2 voucher rows"_s.arg(name).arg(rows.allRows().size());
             const QString header = d.ownVoucher ? u"SELECT COUNT(*) FROM MainDoc WHERE id = :h"_s
-                                                : u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE id = :h"_s;
+                                                : u"SELECT COUNT(*) FROM %1 WHERE id = :h"_s.arg(d.headerTable);
             if (db.scalar(header, {{u"h"_s, d.header}}).toLongLong() > 0)
                 out << u"deleted %1 keeps its header"_s.arg(name);
             continue;
         }
         const qint64 voucher =
             d.ownVoucher ? d.header
-                         : db.scalar(u"SELECT ID_Doc FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
+                         : db.scalar(u"SELECT ID_Doc FROM %1 WHERE id = :h"_s.arg(d.headerTable), {{u"h"_s, d.header}})
                                .toLongLong();
         QList<BooksPosting> posted;
         for (const QVariantList &r : rows.allRows()) {
@@ -147,42 +137,34 @@ void BooksChecks::payableIsOneNumber(QStringList &out)
 void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
 {
     Database &db = m_company.db();
-    QHash<qint64, long double> total;
-    QHash<QPair<qint64, qint64>, long double> perStore;
-    QHash<qint64, int> movements;
-    for (const BooksDocument *d : m_book.live()) {
-        const int sign = stockSign(d->kind);
-        if (sign == 0)
-            continue;
-        const DataSet rows = db.query(u"SELECT Id_Stuff, IDStore, ValueUnit01 FROM RowWorkOnStuff WHERE Id_Main = :h "
-                                      "AND Id_Stuff > 0"_s,
-                                      {{u"h"_s, d->header}});
-        for (const QVariantList &r : rows.allRows()) {
-            total[r.at(0).toLongLong()] += sign * (long double)r.at(2).toDouble();
-            perStore[{r.at(0).toLongLong(), r.at(1).toLongLong()}] += sign * (long double)r.at(2).toDouble();
-            ++movements[r.at(0).toLongLong()];
-        }
-    }
+    const BooksStockReference reference(db, m_book, BooksCompany::kYears);
     for (qint64 goods : m_company.goods()) {
         const double now = db.scalar(u"SELECT COALESCE(MAX(NowStoreUnit01), 0) FROM DetailStuff4Variable "
                                      "WHERE Id_Stuff = :g AND YearsID = :y"_s,
                                      {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}})
                                .toDouble();
-        if (std::fabs(now - double(total.value(goods))) > 1e-6)
-            out << u"goods %1 holds %2 on hand, its movements sum to %3"_s.arg(goods).arg(now).arg(double(total.value(goods)));
-        const qint64 kardexRows = db.scalar(u"SELECT COUNT(*) FROM StuffKardex WHERE Id_Stuff = :g AND YearsID = :y "
-                                            "AND SourceKind = 1"_s,
+        const qint64 total = reference.of(goods).quantity;
+        if (std::llround(now * 10000.0) != total)
+            out << u"goods %1 holds %2 on hand, its movements sum to %3"_s.arg(goods).arg(now).arg(double(total) / 10000.0);
+        const qint64 kardexRows = db.scalar(u"SELECT COUNT(*) FROM StuffKardex WHERE Id_Stuff = :g AND YearsID = :y"_s,
                                             {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}})
                                       .toLongLong();
-        if (kardexRows != movements.value(goods))
+        if (kardexRows != reference.movementsOf(goods))
             out << u"goods %1 has %2 kardex rows for %3 document rows"_s.arg(goods).arg(kardexRows).arg(
-                movements.value(goods));
-        for (int store : m_company.storeKeys()) {
+                reference.movementsOf(goods));
+        QList<qint64> stores = reference.storesOf(goods);
+        const DataSet kardexStores = db.query(u"SELECT DISTINCT IDStore FROM StuffKardex WHERE Id_Stuff = :g AND "
+                                              "YearsID = :y"_s,
+                                              {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}});
+        for (const QVariantList &r : kardexStores.allRows())
+            if (!stores.contains(r.at(0).toLongLong()))
+                stores << r.at(0).toLongLong();
+        for (qint64 store : stores) {
             const qint64 kardex = db.scalar(u"SELECT COALESCE(SUM(InpQty - OutQty), 0) FROM StuffKardex "
                                             "WHERE Id_Stuff = :g AND IDStore = :s AND YearsID = :y"_s,
                                             {{u"g"_s, goods}, {u"s"_s, store}, {u"y"_s, BooksCompany::kYears}})
                                       .toLongLong();
-            const qint64 moved = qint64(std::llround(double(perStore.value({goods, store}) * 10000.0L)));
+            const qint64 moved = reference.quantityIn(goods, store);
             if (kardex != moved)
                 out << u"goods %1 in store %2: the kardex moves %3, the documents %4 (ten-thousandths)"_s.arg(goods)
                            .arg(store)
@@ -192,11 +174,51 @@ void BooksChecks::stockIsTheSumOfMovements(QStringList &out)
     }
 }
 
+// The stock each goods item is left with, quantity and value, is the one
+// the walk's own moving-average pass over the documents makes.
+void BooksChecks::stockValueIsTheReferenceAverage(QStringList &out)
+{
+    Database &db = m_company.db();
+    const BooksStockReference reference(db, m_book, BooksCompany::kYears);
+    for (qint64 goods : m_company.goods()) {
+        const DataSet last = db.query(u"SELECT RemainQty, RemainRowFee FROM StuffKardex WHERE Id_Stuff = :g AND "
+                                      "YearsID = :y ORDER BY DocDate DESC, IdMain DESC, SourceKind DESC, "
+                                      "WorkRowid DESC LIMIT 1"_s,
+                                      {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}});
+        const qint64 quantity = last.allRows().isEmpty() ? 0 : last.allRows().first().at(0).toLongLong();
+        const qint64 value = last.allRows().isEmpty() ? 0 : last.allRows().first().at(1).toLongLong();
+        const DataSet rows = db.query(u"SELECT IdMain, WorkRowid, RemainQty, RemainRowFee FROM StuffKardex WHERE "
+                                      "Id_Stuff = :g AND YearsID = :y AND SourceKind = 1"_s,
+                                      {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}});
+        for (const QVariantList &r : rows.allRows()) {
+            const auto walked = reference.after(r.at(0).toLongLong(), r.at(1).toLongLong());
+            if (walked && (walked->quantity != r.at(2).toLongLong() || walked->value != r.at(3).toLongLong()))
+                out << u"goods %1: the kardex row of document %2 row %3 leaves %4 worth %5, the documents' moving "
+                       "average %6 worth %7"_s.arg(goods)
+                           .arg(r.at(0).toLongLong())
+                           .arg(r.at(1).toLongLong())
+                           .arg(r.at(2).toLongLong())
+                           .arg(r.at(3).toLongLong())
+                           .arg(walked->quantity)
+                           .arg(walked->value);
+        }
+        const BooksStockReference::Position expected = reference.of(goods);
+        if (quantity != expected.quantity || value != expected.value)
+            out << u"goods %1 ends the kardex at %2 (ten-thousandths) worth %3, the documents' moving average at %4 "
+                   "worth %5"_s.arg(goods)
+                       .arg(quantity)
+                       .arg(value)
+                       .arg(expected.quantity)
+                       .arg(expected.value);
+    }
+}
+
 // The kardex walks each goods item's movements in date order with a
 // moving average: receipts come in at their own value, issues go out at
-// the average, a purchase return at its own fee. The running quantity must
-// follow its rows, and the running value the reference average within the
-// whole rial each row may round.
+// the average, a purchase return, a count's shortage and a production's
+// components at their own fee. The running quantity must follow its rows,
+// and each row's value the one before it moved by the row, within the
+// whole rial the row may round.
 void BooksChecks::kardexIsAMovingAverage(QStringList &out)
 {
     Database &db = m_company.db();
@@ -235,19 +257,22 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
             if (in > 0)
                 value += r.at(2).toLongLong();
             if (outQty > 0)
-                value -= kind == 16 ? (long double)r.at(3).toLongLong() : average * outQty;
+                value -= ownCost(kind) ? (long double)r.at(3).toLongLong() : average * outQty;
             if (r.at(4).toLongLong() != quantity)
                 out << u"goods %1 kardex row %2 (invoice %3) remains %4, its movements make %5"_s.arg(goods)
                            .arg(n)
                            .arg(r.at(7).toLongLong())
                            .arg(r.at(4).toLongLong())
                            .arg(quantity);
-            if (std::fabs(double(r.at(5).toLongLong() - value)) > n)
+            // Each row is one rounding from the row before it: a rounding
+            // carried on would grow with an issue past the stock on hand.
+            if (std::fabs(double(r.at(5).toLongLong() - value)) > 1)
                 out << u"goods %1 kardex row %2 (invoice %3) holds a value of %4, the moving average %5"_s.arg(goods)
                            .arg(n)
                            .arg(r.at(7).toLongLong())
                            .arg(r.at(5).toLongLong())
                            .arg(double(value), 0, 'f', 2);
+            value = r.at(5).toLongLong();
         }
     }
 }
@@ -265,12 +290,20 @@ QString BooksChecks::books()
           "ORDER BY Id_Main, id",
           "SELECT Id_Stuff, DocDate, IdMain, SourceKind, ID_Input, IDStore, InpQty, OutQty, InpRowFee, OutRowFee, "
           "RemainQty, RemainRowFee FROM StuffKardex ORDER BY Id_Stuff, DocDate, IdMain, SourceKind, WorkRowid",
-          "SELECT Id_Stuff, YearsID, NowStoreUnit01 FROM DetailStuff4Variable ORDER BY Id_Stuff, YearsID"}) {
+          "SELECT Id_Stuff, YearsID, NowStoreUnit01 FROM DetailStuff4Variable ORDER BY Id_Stuff, YearsID",
+          "SELECT id, ID_Input, DocDate, ID_Doc FROM MainMadeStuff ORDER BY id",
+          "SELECT Id_Main, Id_Stuff, IDStore, ValueUnit01, Fee FROM RowMadeStuff ORDER BY Id_Main, id",
+          "SELECT ID_MainMadeStuff, Id_RowMadeStuff, Id_Stuff, ValueUnit01, Fee FROM RowSubMadeStuff "
+          "ORDER BY ID_MainMadeStuff, id"}) {
         const DataSet ds = m_company.db().query(QString::fromLatin1(query));
         for (const QVariantList &row : ds.allRows()) {
             QStringList cells;
+            // A null reads as a typed null on PostgreSQL and as no value on
+            // SQLite: both are written the same.
             for (const QVariant &v : row)
-                cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+                cells << (v.isNull()                          ? u"null"_s
+                          : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+                                                            : v.toString());
             out << cells.join(u'|');
         }
         out << u"--"_s;

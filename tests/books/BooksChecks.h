@@ -21,6 +21,7 @@ public:
     void documentsAndTheirVouchers(QStringList &out);
     void payableIsOneNumber(QStringList &out);
     void stockIsTheSumOfMovements(QStringList &out);
+    void stockValueIsTheReferenceAverage(QStringList &out);
     void kardexIsAMovingAverage(QStringList &out);
 
     // The books as text: vouchers, stock and kardex, without the clock's

@@ -20,14 +20,24 @@ constexpr int kYes = 11;
 constexpr int kNo = 12;
 constexpr int kSaleGroup = 157;
 constexpr int kPurchaseGroup = 156;
+constexpr int kStoreReceiptGroup = 67113;
+constexpr int kStoreIssueGroup = 67112;
+
+// The detail mode's group accounts that take the counterparties' floating
+// detail accounts.
+bool groupUnit(int unit)
+{
+    return unit == kSaleGroup || unit == kPurchaseGroup || unit == kStoreReceiptGroup || unit == kStoreIssueGroup;
+}
 
 // The automatic-account units the invoices post on: the kinds' values, the
 // sale and purchase discounts and taxes, the marketers' shares, the detail
 // mode's group accounts of both sides and every posting sub-code.
 QList<int> postingUnits()
 {
-    // 632: the rounding line's account.
-    QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632};
+    // 632: the rounding line's account; 67111, 67112 and 67113: the
+    // accounts of store issues and receipts.
+    QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632, 67111, 67112, 67113};
     for (int base : {610, 620, 710, 720})
         for (int i = 1; i <= 7; ++i)
             units << base + i;
@@ -120,7 +130,7 @@ void BooksCompany::setUpServices()
             return false;
         answer.account = qint32(account);
         answer.detail = 0;
-        answer.ts4Tafsili = detail() && (unit == kSaleGroup || unit == kPurchaseGroup) ? kYes : kNo;
+        answer.ts4Tafsili = detail() && groupUnit(unit) ? kYes : kNo;
         answer.accountName = u"حساب خودکار %1"_s.arg(unit);
         return true;
     };
@@ -202,7 +212,7 @@ BooksCompany::Party BooksCompany::party(const QString &name, qint64 code, int gr
 void BooksCompany::makeChart()
 {
     for (int unit : postingUnits()) {
-        const bool group = detail() && (unit == kSaleGroup || unit == kPurchaseGroup);
+        const bool group = detail() && groupUnit(unit);
         const qint64 account = ledgerAccount(u"حساب خودکار %1"_s.arg(unit), 1000 + unit, group ? kYes : kNo);
         m_accountOfUnit.insert(unit, account);
         m_unitOfAccount.insert(account, unit);
@@ -245,7 +255,7 @@ void BooksCompany::makeGoods()
                                                    {u"@Code_In"_s, code},
                                                    {u"@LvStuff_In"_s, 1},
                                                    {u"@Name_In"_s, u"کالا %1"_s.arg(i + 1)},
-                                                   {u"@SubStuff_In"_s, 0},
+                                                   {u"@SubStuff_In"_s, 1},
                                                    {u"@IDUp_In"_s, 0},
                                                    {u"@IDStuffService_In"_s, 1},
                                                    {u"@CodeAnbar4Stuff01"_s, m_storeKeys.at(i % 2)},

@@ -3,6 +3,7 @@
 #include "BooksBook.h"
 #include "BooksCompany.h"
 #include "BooksDraw.h"
+#include "BooksInvoiceForm.h"
 #include "BooksLog.h"
 
 #include "hub/documents/DocumentDispatchers.h"
@@ -136,69 +137,9 @@ QString figuresText(const BooksInvoices::Entry &e)
            + (e.postsVoucher ? QString() : u" no voucher"_s);
 }
 
-// An invoice form of the company's twin inside a host window, as a tab
-// host holds one; new, or opened on a saved invoice for editing.
-class OpenInvoice
-{
-public:
-    OpenInvoice(BooksCompany &company, int kind, qint64 editing) : m_holder(std::make_unique<QWidget>())
-    {
-        InvoiceFormServices &s = company.invoiceServices();
-        if (company.detail())
-            m_form.reset(new TForm_SaleStuffNew(s, m_holder.get()));
-        else
-            m_form.reset(new TForm_SaleStuff(s, m_holder.get()));
-        edit("Ed_Id_InputDoc")->setText(QString::number(kind));
-        if (editing > 0) {
-            edit("Ed_IdMain")->setText(QString::number(editing));
-            edit("Ed_TsEdit")->setText(u"1"_s);
-        }
-        m_holder->resize(1300, 740);
-        m_holder->show();
-        m_form->show();
-        QApplication::setActiveWindow(m_holder.get());
-        if (editing <= 0)
-            button("Bit_New")->click();
-    }
-    ~OpenInvoice()
-    {
-        m_form.reset();
-        m_holder.reset();
-    }
-
-    InvoiceFormBase &form() { return *m_form; }
-    QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
-    QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
-    template <typename T>
-    T *named(const char *name) const
-    {
-        return m_form->findChild<T *>(QLatin1String(name));
-    }
-
-private:
-    std::unique_ptr<QWidget> m_holder;
-    std::unique_ptr<InvoiceFormBase> m_form;
-};
-
-void putRow(BooksCompany &company, MemoryTable &rows, const BooksInvoices::Row &r)
-{
-    rows.Edit();
-    if (company.detail())
-        rows.setValue(u"IDStore"_s, r.store);
-    rows.setValue(u"Id_Stuff"_s, r.goods);
-    rows.setValue(u"Shakhes"_s, company.goodsIndex(r.goods));
-    rows.setValue(u"ValueUnit01"_s, r.quantity);
-    rows.setValue(u"Fee"_s, double(r.fee));
-    rows.setValue(u"Discount02"_s, r.discountPercent);
-    rows.setValue(u"Discount01"_s, r.discountPerUnit);
-    rows.setValue(u"Tax02"_s, r.taxPercent);
-    rows.setValue(u"SellerCent"_s, r.marketerPercent);
-    rows.Post();
-}
-
 // The addition and deduction lines as the panel keeps them: the lines of a
 // loaded invoice are replaced by the entry's.
-void putLines(BooksCompany &company, OpenInvoice &open, const BooksInvoices::Entry &e)
+void putLines(BooksCompany &company, BooksInvoiceForm &open, const BooksInvoices::Entry &e)
 {
     MemoryTable &lines = open.form().additions();
     if (!lines.Active())
@@ -221,18 +162,6 @@ void putLines(BooksCompany &company, OpenInvoice &open, const BooksInvoices::Ent
         }
         lines.Post();
     }
-}
-
-// The goods rows of a loaded invoice, in their order.
-QList<int> goodsRowNumbers(MemoryTable &rows)
-{
-    QList<int> out;
-    for (int i = 1; i <= rows.RecordCount(); ++i) {
-        rows.setRecNo(i);
-        if (rows.value(u"Id_Stuff"_s).toLongLong() > 0)
-            out << i;
-    }
-    return out;
 }
 
 } // namespace
@@ -368,7 +297,7 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
                           QString &failure)
 {
     useSettingsOf(company, e);
-    OpenInvoice open(company, e.kind, editing);
+    BooksInvoiceForm open(company, e.kind, editing);
     InvoiceFormBase &form = open.form();
     const BooksCompany::Party party = (saleSide(e.kind) ? company.customers() : company.suppliers()).at(e.party);
     if (company.detail()) {
@@ -388,7 +317,7 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     }
     open.edit("MaskDate")->setText(e.date);
     MemoryTable &rows = form.rows();
-    const QList<int> existing = goodsRowNumbers(rows);
+    const QList<int> existing = BooksInvoiceForm::goodsRowNumbers(rows);
     for (int i = 0; i < e.rows.size(); ++i) {
         if (i < existing.size()) {
             rows.setRecNo(existing.at(i));
@@ -399,7 +328,7 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
                 rows.Last();
             }
         }
-        putRow(company, rows, e.rows.at(i));
+        BooksInvoiceForm::putRow(company, rows, e.rows.at(i));
         form.PRO_FeeFinalWork(true);
     }
     if (editing <= 0)
@@ -518,7 +447,7 @@ bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, B
     for (const auto &entry : m_entries)
         if (entry.first == d.header)
             useSettingsOf(company, entry.second);
-    OpenInvoice open(company, d.kind, d.header);
+    BooksInvoiceForm open(company, d.kind, d.header);
     open.button("Bit_Save")->click();
     const QStringList boxes = company.takeMessages();
     if (!open.form().lastFinalSaveDone())

@@ -6,6 +6,8 @@
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
+#include "BooksProduction.h"
+#include "BooksStores.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     std::vector<std::unique_ptr<BooksArea>> out;
     out.push_back(std::make_unique<BooksInvoices>());
     out.push_back(std::make_unique<BooksVouchers>());
+    out.push_back(std::make_unique<BooksStores>());
+    out.push_back(std::make_unique<BooksProduction>());
     return out;
 }
 

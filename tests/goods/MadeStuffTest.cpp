@@ -293,6 +293,43 @@ TEST_P(MadeStuffTest, AFailureAfterTheComponentsLeavesNothing)
     EXPECT_EQ(rows.RecordCount(), 1);
 }
 
+// A production moved to a later date consumes its components at the average
+// as of that date as though it had never consumed them before: 10 wood at
+// 100 and 10 at 300 make 200, not the 211.11 left after its own earlier
+// consumption of 2 at 100 on the first date.
+TEST_P(MadeStuffTest, AMovedProductionConsumesAtTheAverageWithoutItsOwnEarlierConsumption)
+{
+    const auto purchase = [this](const QString &date, double quantity, qint64 fee) {
+        const qint64 id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) VALUES (7, :d, 1)"_s,
+                                      {{u"d"_s, date}}, u"id"_s);
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) VALUES (:m, :s, :q, :f)"_s,
+                  {{u"m"_s, id}, {u"s"_s, kWood}, {u"q"_s, quantity}, {u"f"_s, fee}});
+        procedures->call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, u"1300/01/01"_s},
+                                                      {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, id},
+                                                      {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
+                                                      {u"@YearsID_In"_s, 1}});
+    };
+    purchase(u"1403/01/05"_s, 10, 100);
+    purchase(u"1403/03/01"_s, 10, 300);
+    const auto woodFee = [this] {
+        return db().scalar(u"SELECT Fee FROM RowSubMadeStuff WHERE Id_Stuff = :g"_s, {{u"g"_s, kWood}}).toDouble();
+    };
+    addRow(kTableBill, kTable, 100, 1, 1);
+    MadeStuffHeader h = header();
+    h.date = u"1403/02/01"_s;
+    ASSERT_EQ(MadeStuffSave(*ctx).save(h, rows), MadeStuffSave::Outcome::Saved) << messages.join(u"\n"_s).toStdString();
+    EXPECT_DOUBLE_EQ(woodFee(), 100);
+
+    rows.load(procedures->call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+    h.date = u"1403/04/01"_s;
+    ASSERT_EQ(MadeStuffSave(*ctx).save(h, rows), MadeStuffSave::Outcome::Saved);
+    EXPECT_DOUBLE_EQ(woodFee(), 200);
+    // Saved again as it is, it consumes as it did.
+    rows.load(procedures->call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+    ASSERT_EQ(MadeStuffSave(*ctx).save(h, rows), MadeStuffSave::Outcome::Saved);
+    EXPECT_DOUBLE_EQ(woodFee(), 200);
+}
+
 // Typed without a bill: 2 × 1000.5 and 3 × 2000 consumed for 4 made give a
 // total of 8001, a made unit cost of 2000.25 and a voucher of 8001; the
 // consumed rows are stored at 4 decimals and leave stock, the made good

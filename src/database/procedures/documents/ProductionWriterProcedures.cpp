@@ -169,13 +169,25 @@ DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
                                                              {{u"main"_s, main}})
                                                        .toString())},
                            {u"average"_s, c.integer(u"@ID4_TypeFee"_s) == 1 ? 1 : 0}};
+    QList<qint64> consumedBefore;
+    for (const QVariantList &row :
+         db.query(u"SELECT DISTINCT Id_Stuff FROM RowSubMadeStuff WHERE ID_MainMadeStuff = :main AND "
+                  "Id_MainMaterial4Stuff > 0 AND Id_MainMaterial4Stuff <> :none AND Id_Stuff <> :free"_s,
+                  {{u"main"_s, main}, {u"none"_s, kNoBill}, {u"free"_s, ProductionCodes::kFreeTextStuff}})
+             .allRows())
+        consumedBefore << row.at(0).toLongLong();
     db.exec(u"DELETE FROM RowSubMadeStuff WHERE ID_MainMadeStuff = :main AND Id_MainMaterial4Stuff > 0 "
             "AND Id_MainMaterial4Stuff <> :none"_s,
             {{u"main"_s, main}, {u"none"_s, kNoBill}});
     if (c.integer(u"@Id_Work"_s) == Remove)
         return DataSet::expr1(1);
     // The production's own earlier components are not part of the cost it
-    // is derived at, so an edit prices them as the first save did.
+    // is derived at, so an edit prices them as the first save did: the goods
+    // they took are walked again without them, since each later row's
+    // average carries what they took; the production's own rows still in
+    // the kardex are passed over.
+    if (!consumedBefore.isEmpty())
+        StockRecomputation(db, c.integer(u"@YearsID_In"_s)).listedGoods(consumedBefore, 0, false);
     const QString unitCost = u"CASE WHEN :average = 1 THEN (%1) ELSE CAST(m.Fee AS {{REAL}}) END"_s.arg(
         averageCostAsOf(u"m.Id_Stuff"_s, u"NOT (k.SourceKind IN (2, 3) AND k.IdMain = :main)"_s));
     const qint64 added = db.exec(db.dialect().expandScript(
