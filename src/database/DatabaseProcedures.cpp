@@ -2,6 +2,7 @@
 
 #include "platform/data/ProcedureRegistry.h"
 #include "database/procedures/company/CompanyProcedures.h"
+#include "database/procedures/company/WorkstationKeyProcedures.h"
 #include "database/procedures/years/YearsProcedures.h"
 #include "database/procedures/users/UsersProcedures.h"
 #include "database/procedures/users/UserListsProcedures.h"
@@ -33,6 +34,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
     // One line per area, in the order the areas were built.
     registerCompanyProcedures(registry);
+    registerWorkstationKeyProcedures(registry);
     registerYearsProcedures(registry);
     registerUsersProcedures(registry);
     registerLookupsProcedures(registry);

@@ -43,6 +43,10 @@ struct TAppDetail
     QString Employer2_TaxURLBase;
     qint32 Employer2_TaxURLMainOrSanBox = 0; // 1 production, 2 sandbox
     QString Employer2_TaxPrivateKey; // in memory only
+    // Why this workstation could not open the stored private key (Persian);
+    // empty when it opened or none is stored. The tax client shows it
+    // instead of signing with an empty key.
+    QString Employer2_TaxPrivateKeyProblem;
     int Employer2_Ts4NewCodeAcc = 0;  // 11: new account-code scheme
     int Employer2_Ts4UseTafsili = 0;  // 11: floating detail accounts
 

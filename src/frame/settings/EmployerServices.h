@@ -6,18 +6,19 @@
 #include <functional>
 #include <memory>
 
-class SecretBox;
+class CompanySecrets;
 class QWidget;
 
 // What the company profile reaches outside itself, handed in by the program
-// (and by tests): the installation's secret box, the central server's
+// (and by tests): the company's secrets, the central server's
 // message templates, the tax client and the run-time identity. A door left
 // unset does nothing.
 struct EmployerServices
 {
-    // Protects the tax private key and the SMS password under a key kept
-    // outside the database. Without it the form refuses to store them.
-    std::shared_ptr<SecretBox> secrets;
+    // Seals and opens the tax private key and the SMS password under the
+    // company key, which the database holds only sealed per workstation.
+    // Without it the form refuses to store them.
+    std::shared_ptr<CompanySecrets> secrets;
     // Whether the workstation is online.
     std::function<bool()> online;
     // The central server's templates by id; throws on failure.

@@ -12,11 +12,10 @@
 #include "frame/settings/TForm_SettingWorkDoc.h"
 #include "frame/settings/TForm_Skin.h"
 #include "hub/TForm_1View.h"
+#include "hub/company/CompanySecrets.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/router/Router.h"
 #include "hub/settings/MainFormUserLayout.h"
-#include "platform/security/SecretBox.h"
-#include "shared/InstallationSettings.h"
 #include "shared/TAppDetail.h"
 
 #include <QColorDialog>
@@ -67,14 +66,14 @@ void designTemplate(TForm_1View &view, int kind, const QString &column)
         documents.PRO_PrintCashBankInpOut(-1, true, 0, 0, qint16(kind), true);
 }
 
-// The company profile's doors: the installation's secret box, the central
+// The company profile's doors: the company's secrets, the central
 // server's templates and the run-time identity. The tax client's two checks
 // stay unset until the tax subsystem registers them.
 EmployerServices employerServices(TForm_1View &view, const QPointer<QWidget> &mainForm)
 {
     const TAppDetail &app = view.environment().details();
     EmployerServices s;
-    s.secrets = std::make_shared<SecretBox>(QDir(app.ExtractFileAddress).filePath(InstallationSettings::keyFileName()));
+    s.secrets = std::make_shared<CompanySecrets>(view.environment(), app.ExtractFileAddress);
     s.online = [] { return HttpOperations::PRO_InternetGetConnectedState(); };
     s.loadTemplates = [&view] { return view.centralLink().textMessages(); };
     s.putTemplate = [&view](int id, const QString &text) { view.centralLink().putTextMessage(id, text); };

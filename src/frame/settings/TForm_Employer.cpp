@@ -2,14 +2,16 @@
 
 #include "database/vocabulary/EmployerColumns.h"
 #include "frame/settings/CompanyProfileRules.h"
+#include "frame/settings/WorkstationAccessPanel.h"
 #include "hub/HubEnvironment.h"
+#include "hub/company/CompanySecrets.h"
 #include "hub/lookups/HubLookups.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "platform/security/SecretBox.h"
 #include "platform/text/SmsPartCounter.h"
 #include "platform/widgets/KeyboardLayout.h"
 #include "platform/widgets/ScreenFit.h"
+#include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
 #include <QComboBox>
@@ -147,6 +149,9 @@ void TForm_Employer::buildUi()
     m_pages->addTab(scrolled(buildCompanyTab()), u"اطلاعات شرکت"_s);
     m_pages->addTab(scrolled(buildTaxTab()), u"اطلاعات سامانه مودیان"_s);
     m_pages->addTab(scrolled(buildSmsTab()), u"سامانه پیامکی"_s);
+    m_access = new WorkstationAccessPanel(m_services.secrets, [this] { return m_env.details().UserName; });
+    m_access->setObjectName(u"Panel_WorkstationAccess"_s);
+    m_pages->addTab(scrolled(m_access), u"دسترسی ایستگاه های کاری"_s);
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -361,6 +366,9 @@ void TForm_Employer::load()
     m_state->setCurrentIndex(-1);
     m_newPrivateKey.clear();
     m_storedPrivateKey.clear();
+    m_storedSmsPass.clear();
+    m_shownSmsPass.clear();
+    m_access->refresh();
     DataSet row;
     try {
         row = m_env.connection().call(u"AV_Employer"_s, {{u"@Id_In"_s, 1}, {u"@EconomicCode_In"_s, QString()}});
@@ -390,15 +398,12 @@ void TForm_Employer::load()
     m_publicKey->setPlainText(value("TaxPublicKey"));
     setText(u"Ed_Ts4NewCodeAcc"_s, QString::number(Rules::newCodeAccOf(number("Ts4NewCodeAcc"))));
     m_structure->setCurrentIndex(Rules::structureIndexOf(number("Ts4UseTafsili")));
-    QString smsPass;
-    try {
-        if (m_services.secrets)
-            smsPass = m_services.secrets->reveal(value("SmsPass"));
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, false, u"The SMS password does not open under this installation's key"_s,
-                          u"TForm_Employer.FormShow"_s);
-    }
-    setText(u"Ed_SmsPass"_s, smsPass);
+    m_storedSmsPass = value("SmsPass");
+    const CompanySecrets::Opened smsPass = opened(m_storedSmsPass);
+    m_shownSmsPass = smsPass.plain;
+    setText(u"Ed_SmsPass"_s, smsPass.plain);
+    if (!smsPass.ok())
+        m_access->showProblem(smsPass.problem);
     setText(u"Ed_SmsSite"_s, m_services.smsSite);
     for (QPlainTextEdit *memo : m_templates)
         memo->clear();
@@ -433,25 +438,42 @@ void TForm_Employer::showPrivateKeyState()
         m_privateKey->setPlainText(u"کلید خصوصی ثبت نشده است"_s);
         return;
     }
-    QString key;
-    try {
-        key = privateKeyPlain();
-    } catch (const std::exception &) {
-        key.clear();
+    const CompanySecrets::Opened key = privateKey();
+    if (!key.ok()) {
+        m_privateKey->setPlainText(key.problem);
+        return;
     }
-    m_privateKey->setPlainText(Rules::isPrivateKeyPem(key)
+    m_privateKey->setPlainText(Rules::isPrivateKeyPem(key.plain)
                                    ? u"کلید خصوصی با ساختار درست ثبت شده است؛ برای جایگزینی از فایل بخوانید"_s
                                    : u"کلید خصوصی ثبت شده ساختار درست ندارد؛ از فایل دوباره بخوانید"_s);
 }
 
 // The key in clear, for the tax client only.
-QString TForm_Employer::privateKeyPlain()
+CompanySecrets::Opened TForm_Employer::privateKey()
 {
     if (!m_newPrivateKey.isEmpty())
-        return m_newPrivateKey;
-    if (m_storedPrivateKey.isEmpty() || !m_services.secrets)
+        return {m_newPrivateKey, {}};
+    return opened(m_storedPrivateKey);
+}
+
+CompanySecrets::Opened TForm_Employer::opened(const QString &stored)
+{
+    if (stored.isEmpty() || !m_services.secrets)
         return {};
-    return m_services.secrets->reveal(m_storedPrivateKey);
+    return m_services.secrets->reveal(stored);
+}
+
+// What goes back into a secret's column: a new value sealed, an unchanged
+// one as it was stored (sealed again under the company key when it was
+// still under this installation's own), so a secret this workstation cannot
+// open is never overwritten with the empty text it shows.
+QString TForm_Employer::storedSecret(const QString &stored, bool changed, const QString &value)
+{
+    if (changed)
+        return value.isEmpty() ? QString() : m_services.secrets->seal(value);
+    if (!stored.isEmpty() && !CompanySecrets::isSealed(stored))
+        return m_services.secrets->seal(stored);
+    return m_services.secrets->resealed(stored);
 }
 
 void TForm_Employer::takePrivateKey(const QString &text)
@@ -506,16 +528,13 @@ void TForm_Employer::save()
         values.insert(u"CountryID"_s, kIran);
         values.insert(u"CityID"_s, m_city->currentIndex() >= 0 ? m_city->currentData().toInt() : 0);
         values.insert(u"TaxURLMainOrSanBox"_s, m_portal->currentIndex() + 1);
-        values.insert(u"TaxPrivateKey"_s, m_newPrivateKey.isEmpty()
-                                              ? (SecretBox::isProtected(m_storedPrivateKey) || m_storedPrivateKey.isEmpty()
-                                                     ? m_storedPrivateKey
-                                                     : m_services.secrets->protect(m_storedPrivateKey))
-                                              : m_services.secrets->protect(m_newPrivateKey));
+        values.insert(u"TaxPrivateKey"_s,
+                      storedSecret(m_storedPrivateKey, !m_newPrivateKey.isEmpty(), m_newPrivateKey));
         values.insert(u"TaxPublicKey"_s, m_publicKey->toPlainText());
         values.insert(u"Ts4NewCodeAcc"_s, Rules::newCodeAccOf(text(u"Ed_Ts4NewCodeAcc"_s).toInt()));
         values.insert(u"Ts4UseTafsili"_s, Rules::structureValueOf(qMax(0, m_structure->currentIndex())));
         const QString smsPass = text(u"Ed_SmsPass"_s);
-        values.insert(u"SmsPass"_s, smsPass.isEmpty() ? QString() : m_services.secrets->protect(smsPass));
+        values.insert(u"SmsPass"_s, storedSecret(m_storedSmsPass, smsPass != m_shownSmsPass, smsPass));
 
         ProcParams params;
         params.add(u"@Id_In"_s, text(u"Ed_IdEmp"_s).toInt());
@@ -525,14 +544,19 @@ void TForm_Employer::save()
         const DataSet answer = m_env.connection().call(u"AA_CreateEdit_Employer"_s, params);
         if (!answer.IsEmpty())
             setText(u"Ed_IdEmp"_s, answer.allRows().first().value(0).toString());
-        if (!m_newPrivateKey.isEmpty()) {
-            m_storedPrivateKey = values.value(u"TaxPrivateKey"_s).toString();
-            m_newPrivateKey.clear();
-        }
+        m_storedPrivateKey = values.value(u"TaxPrivateKey"_s).toString();
+        m_newPrivateKey.clear();
+        m_storedSmsPass = values.value(u"SmsPass"_s).toString();
+        m_shownSmsPass = smsPass;
         showPrivateKeyState();
         m_status->setText(u"بروزرسانی انجام شد"_s);
         if (m_services.rebuildCaption)
             m_services.rebuildCaption();
+    } catch (const CompanySecrets::Refused &e) {
+        m_env.reportError(&e, false, u"The company's secrets cannot be sealed on this workstation"_s,
+                          u"TForm_Employer.Bit_SaveClick"_s);
+        m_status->setText(u"خطا در بروزرسانی"_s);
+        m_access->showProblem(e.text());
     } catch (const std::exception &e) {
         m_env.reportError(&e, false, u"Can Not Save The Company Details"_s, u"TForm_Employer.Bit_SaveClick"_s);
         m_status->setText(u"خطا در بروزرسانی"_s);
@@ -600,13 +624,13 @@ void TForm_Employer::checkFiscalMemory()
     const QString memoryId = text(u"Ed_TaxMemID"_s).trimmed();
     setText(u"Ed_TaxMemID"_s, memoryId);
     m_fiscalResult->clear();
-    QString key;
-    try {
-        key = privateKeyPlain().trimmed();
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, false, u"The private key does not open under this installation's key"_s,
-                          u"TForm_Employer.Bit_TaxFiscalClick"_s);
+    const CompanySecrets::Opened opened = privateKey();
+    // A key this workstation cannot open is never sent as an empty one.
+    if (!opened.ok()) {
+        m_fiscalResult->setPlainText(opened.problem);
+        return;
     }
+    const QString key = opened.plain.trimmed();
     if (!Rules::fiscalCheckReady(memoryId, key)) {
         m_fiscalResult->setPlainText(u"شناسه یکتا و کلید خصوصی را درست وارد نمایید"_s);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/settings/EmployerServices.h"
+#include "hub/company/CompanySecrets.h"
 
 #include <QHash>
 #include <QWidget>
@@ -12,12 +13,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class WorkstationAccessPanel;
 
 // The company profile ("مشخصات شرکت"): the one company record with its
 // identity, addresses and codes, its identity in the tax system and its SMS
 // account, and the eight message templates of the central server. The tax
-// private key and the SMS password are stored protected under the
-// installation's key; the private key is never shown once loaded. Enter
+// private key and the SMS password are stored sealed under the company key
+// (see CompanySecrets); the private key is never shown once loaded. A last
+// page shows whether the secrets open on this workstation and lets an
+// administrator approve the workstations waiting for them. Enter
 // moves from control to control (past the registration date only when it is
 // a valid solar date); the web, e-mail, tax and SMS edits ask for the Latin
 // keyboard while they have the focus.
@@ -55,7 +59,9 @@ private:
     void fillCity(int cityId);
     void showPortal();
     void showPrivateKeyState();
-    QString privateKeyPlain();
+    CompanySecrets::Opened privateKey();
+    CompanySecrets::Opened opened(const QString &stored);
+    QString storedSecret(const QString &stored, bool changed, const QString &value);
     void readKeyFile(bool privateKey);
     void countTemplate(int index);
     bool dateAccepted();
@@ -81,9 +87,14 @@ private:
     QLabel *m_smsStatus = nullptr;
     QWidget *m_uploadPanel = nullptr;
     QLineEdit *m_uploadResult = nullptr;
+    WorkstationAccessPanel *m_access = nullptr;
     // The private key as stored (protected) and one loaded from a file in
     // this session, which replaces it on save.
     QString m_storedPrivateKey;
     QString m_newPrivateKey;
+    // The SMS password as stored and as shown: an edit left as shown keeps
+    // the stored value, also one this workstation could not open.
+    QString m_storedSmsPass;
+    QString m_shownSmsPass;
     bool m_filling = false;
 };

@@ -2,27 +2,20 @@
 
 #include "hub/HubEnvironment.h"
 
-#include "shared/InstallationSettings.h"
-#include "shared/TAppDetail.h"
-#include "platform/security/SecretBox.h"
+#include "hub/company/CompanySecrets.h"
 
-#include <QDir>
 #include "platform/data/DataSet.h"
+#include "shared/TAppDetail.h"
 
-// The tax private key is stored protected under the installation's key and
-// opened only here, into memory, for the tax client to sign with.
-QString CompanyDetailsLoader::privateKeyOf(const QString &stored)
+// The tax private key is stored sealed and opened only here, into memory,
+// for the tax client to sign with. Secrets this installation sealed under its
+// own key before the company had one are moved to the company key first.
+void CompanyDetailsLoader::takePrivateKey(CompanySecrets &secrets, const QString &stored)
 {
-    if (stored.isEmpty() || !SecretBox::isProtected(stored))
-        return stored;
-    try {
-        SecretBox box(QDir(m_env.details().ExtractFileAddress).filePath(InstallationSettings::keyFileName()));
-        return box.reveal(stored);
-    } catch (const std::exception &e) {
-        m_env.reportError(&e, false, QStringLiteral("The tax private key does not open under this installation's key"),
-                          QStringLiteral("PRO_GetDetailsAV_Employer"));
-        return {};
-    }
+    const CompanySecrets::Opened key = secrets.reveal(stored);
+    TAppDetail &app = m_env.details();
+    app.Employer2_TaxPrivateKey = key.plain;
+    app.Employer2_TaxPrivateKeyProblem = key.problem;
 }
 
 void CompanyDetailsLoader::clearDetails()
@@ -34,6 +27,7 @@ void CompanyDetailsLoader::clearDetails()
     app.Employer2_TaxURLBase.clear();
     app.Employer2_TaxURLMainOrSanBox = 0;
     app.Employer2_TaxPrivateKey.clear();
+    app.Employer2_TaxPrivateKeyProblem.clear();
     app.Employer2_Ts4NewCodeAcc = 0;
     app.Employer2_Ts4UseTafsili = 0;
 }
@@ -46,6 +40,8 @@ bool CompanyDetailsLoader::PRO_GetDetailsAV_Employer(int Id_In, const QString &E
     Q_UNUSED(EconomicCode_In);
     clearDetails();
     TAppDetail &app = m_env.details();
+    const auto secrets = CompanySecrets::forThisInstallation(m_env);
+    secrets->upgradeProfile();
     try {
         DataSet ds;
         ds.setProcedure(QStringLiteral("AV_Employer"));
@@ -59,7 +55,7 @@ bool CompanyDetailsLoader::PRO_GetDetailsAV_Employer(int Id_In, const QString &E
         app.Employer2_TaxMemID = ds.FieldByName(QStringLiteral("TaxMemID")).AsString();
         app.Employer2_TaxURLBase = ds.FieldByName(QStringLiteral("TaxURLBase")).AsString();
         app.Employer2_TaxURLMainOrSanBox = ds.FieldByName(QStringLiteral("TaxURLMainOrSanBox")).AsInteger();
-        app.Employer2_TaxPrivateKey = privateKeyOf(ds.FieldByName(QStringLiteral("TaxPrivateKey")).AsString());
+        takePrivateKey(*secrets, ds.FieldByName(QStringLiteral("TaxPrivateKey")).AsString());
         app.Employer2_Ts4NewCodeAcc = ds.FieldByName(QStringLiteral("Ts4NewCodeAcc")).AsInteger();
         app.Employer2_Ts4UseTafsili = ds.FieldByName(QStringLiteral("Ts4UseTafsili")).AsInteger();
         ds.Close();

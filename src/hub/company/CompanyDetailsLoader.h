@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CompanySecrets;
 class HubEnvironment;
 
 // Loads the company's identity and options (the single row of AV_Employer)
@@ -19,7 +20,7 @@ public:
 
 private:
     void clearDetails();
-    QString privateKeyOf(const QString &stored);
+    void takePrivateKey(CompanySecrets &secrets, const QString &stored);
 
     const HubEnvironment &m_env;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "SecretError.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 // Secrets the installation must keep but never in clear (SQL passwords of
 // the company list, the central server's password): AES-256-GCM under a key
@@ -13,11 +14,7 @@
 class SecretBox
 {
 public:
-    class Error : public std::runtime_error
-    {
-    public:
-        using std::runtime_error::runtime_error;
-    };
+    using Error = SecretError;
 
     explicit SecretBox(QString keyFile) : m_keyFile(std::move(keyFile)) {}
 
@@ -29,6 +26,11 @@ public:
     // A plain text is answered as it is. Throws Error when a protected text
     // does not open under this installation's key.
     QString reveal(const QString &stored);
+
+    // A key of this installation for one purpose, drawn from its key file
+    // (made when missing), so the file's own bytes never serve two
+    // purposes. Throws Error when the key cannot be made or read.
+    QByteArray derivedKey(const QByteArray &purpose);
 
     QString keyFile() const { return m_keyFile; }
 

@@ -3,10 +3,9 @@
 #include "database/engine/CentralDatabase.h"
 #include "frame/settings/TForm_Employer.h"
 #include "hub/company/CompanyDetailsLoader.h"
+#include "hub/company/CompanySecrets.h"
 #include "platform/data/DataSet.h"
-#include "platform/security/SecretBox.h"
 #include "platform/text/SmsPartCounter.h"
-#include "shared/InstallationSettings.h"
 #include "platform/widgets/KeyboardLayout.h"
 #include "shared/TAppDetail.h"
 #include "support/ModalDriver.h"
@@ -16,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QApplication>
@@ -43,7 +44,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         env().details().ExtractFileAddress = folder.path();
-        services.secrets = std::make_shared<SecretBox>(QDir(folder.path()).filePath(InstallationSettings::keyFileName()));
+        services.secrets = std::make_shared<CompanySecrets>(env(), folder.path());
         services.online = [this] { return online; };
         services.uploadMode = [this] { return upload; };
         services.loadTemplates = [this] {
@@ -64,11 +65,19 @@ protected:
                          .arg(db().dialect().isPostgres() ? u"VardaAcc.TBTextMessage"_s : u"TBTextMessage"_s));
     }
 
-    std::unique_ptr<TForm_Employer> openForm()
+    std::unique_ptr<TForm_Employer> openForm() { return openFormWith(services); }
+    std::unique_ptr<TForm_Employer> openFormWith(const EmployerServices &with)
     {
-        auto form = std::make_unique<TForm_Employer>(env(), services);
+        auto form = std::make_unique<TForm_Employer>(env(), with);
         form->show();
         return form;
+    }
+    // The same company seen from a second installation folder.
+    EmployerServices secondWorkstation()
+    {
+        EmployerServices second = services;
+        second.secrets = std::make_shared<CompanySecrets>(env(), secondFolder.path());
+        return second;
     }
 
     static QLineEdit *edit(QWidget *form, const QString &name) { return form->findChild<QLineEdit *>(name); }
@@ -80,6 +89,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QTemporaryDir secondFolder;
     EmployerServices services;
     bool online = true;
     bool upload = false;
@@ -101,8 +111,8 @@ TEST_P(CompanyProfileFormTest, TheKeyAndPasswordAreStoredProtectedAndTheKeyIsNev
     }
     const QString key = stored(u"TaxPrivateKey"_s).toString();
     const QString pass = stored(u"SmsPass"_s).toString();
-    EXPECT_TRUE(SecretBox::isProtected(key));
-    EXPECT_TRUE(SecretBox::isProtected(pass));
+    EXPECT_TRUE(key.startsWith(CompanySecrets::marker()));
+    EXPECT_TRUE(pass.startsWith(CompanySecrets::marker()));
     EXPECT_FALSE(key.contains(kKeyBody));
     EXPECT_FALSE(pass.contains(kSmsPassword));
     EXPECT_EQ(stored(u"Name"_s).toString(), u"شرکت نمونه"_s);
@@ -133,6 +143,61 @@ TEST_P(CompanyProfileFormTest, TheKeyAndPasswordAreStoredProtectedAndTheKeyIsNev
     ASSERT_TRUE(CompanyDetailsLoader(env()).PRO_GetDetailsAV_Employer(1, QString()));
     EXPECT_EQ(env().details().Employer2_TaxPrivateKey.trimmed(), kPrivateKey.trimmed());
     again->checkFiscalMemory();
+    ASSERT_EQ(fiscalRequests.size(), 1);
+    EXPECT_EQ(fiscalRequests.first().privateKey.trimmed(), kPrivateKey.trimmed());
+}
+
+// A workstation that the company's key was not yet given says so where a
+// secret is needed, sends no empty key and, saving the profile, keeps the
+// secrets it could not open; an administrator elsewhere approves it.
+TEST_P(CompanyProfileFormTest, AWorkstationWaitingForApprovalSaysSoAndKeepsTheSecretsItCannotOpen)
+{
+    {
+        auto form = openForm();
+        edit(form.get(), u"Ed_Name"_s)->setText(u"شرکت نمونه"_s);
+        edit(form.get(), u"Ed_TaxMemID"_s)->setText(u"A1B2C3"_s);
+        edit(form.get(), u"Ed_SmsPass"_s)->setText(kSmsPassword);
+        form->takePrivateKey(kPrivateKey);
+        form->save();
+    }
+    const QString key = stored(u"TaxPrivateKey"_s).toString();
+    const QString pass = stored(u"SmsPass"_s).toString();
+    const EmployerServices second = secondWorkstation();
+    {
+        auto form = openFormWith(second);
+        EXPECT_EQ(memo(form.get(), u"Memo_TaxPrivateKey"_s)->toPlainText(), CompanySecrets::waitingText());
+        EXPECT_EQ(form->findChild<QLabel *>(u"Label_SecretsState"_s)->text(), CompanySecrets::waitingText());
+        EXPECT_TRUE(edit(form.get(), u"Ed_SmsPass"_s)->text().isEmpty());
+        form->checkFiscalMemory();
+        EXPECT_EQ(memo(form.get(), u"Memo4_GET_FISCAL_INFORMATION"_s)->toPlainText(), CompanySecrets::waitingText());
+        EXPECT_TRUE(fiscalRequests.isEmpty());
+        edit(form.get(), u"Ed_MainMan"_s)->setText(u"مدیر تازه"_s);
+        form->save();
+        EXPECT_EQ(form->findChild<QLabel *>(u"Label12"_s)->text(), u"بروزرسانی انجام شد"_s);
+        // A new password typed here cannot be sealed: said so, nothing stored.
+        edit(form.get(), u"Ed_SmsPass"_s)->setText(u"other"_s);
+        form->save();
+        EXPECT_EQ(form->findChild<QLabel *>(u"Label12"_s)->text(), u"خطا در بروزرسانی"_s);
+        EXPECT_EQ(form->findChild<QLabel *>(u"Label_SecretsState"_s)->text(), CompanySecrets::waitingText());
+    }
+    EXPECT_EQ(stored(u"MainMan"_s).toString(), u"مدیر تازه"_s);
+    EXPECT_EQ(stored(u"TaxPrivateKey"_s).toString(), key);
+    EXPECT_EQ(stored(u"SmsPass"_s).toString(), pass);
+
+    {
+        auto form = openForm();
+        form->findChild<QTabWidget *>(u"RzPage_Employer"_s)->setCurrentIndex(3);
+        auto *waiting = form->findChild<QListWidget *>(u"List_WaitingWorkstations"_s);
+        ASSERT_EQ(waiting->count(), 1);
+        EXPECT_TRUE(waiting->item(0)->text().contains(second.secrets->workstationId()));
+        QTest::mouseClick(form->findChild<QPushButton *>(u"Bit_ApproveWorkstation"_s), Qt::LeftButton);
+        EXPECT_EQ(waiting->count(), 0);
+        EXPECT_TRUE(form->findChild<QLabel *>(u"Label_SecretsState"_s)->text().contains(u"تایید شد"_s));
+    }
+    auto form = openFormWith(second);
+    EXPECT_EQ(edit(form.get(), u"Ed_SmsPass"_s)->text(), kSmsPassword);
+    EXPECT_TRUE(memo(form.get(), u"Memo_TaxPrivateKey"_s)->toPlainText().contains(u"ساختار درست"_s));
+    form->checkFiscalMemory();
     ASSERT_EQ(fiscalRequests.size(), 1);
     EXPECT_EQ(fiscalRequests.first().privateKey.trimmed(), kPrivateKey.trimmed());
 }
