@@ -1154,18 +1154,6 @@ void SubsystemForms::registerOrders(Router &router)
 
 namespace {
 
-// The document context both payment dialogs save in: the hub's, with the
-// fiscal-period date test.
-std::unique_ptr<DocumentEngineContext> paymentContext(HubEnvironment &env, TForm_Pro &pro)
-{
-    std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
-    if (ctx)
-        ctx->dateCheck = [&pro](const QString &date) {
-            return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
-    return ctx;
-}
-
 // The payment dialogs' boxes, their errors reported through the hub.
 ServicePrompts paymentPrompts(HubEnvironment &env, TForm_Pro &pro)
 {
@@ -1187,7 +1175,7 @@ void SubsystemForms::registerPaymentInstallment(Router &router, TForm_1View &vie
     router.registerForm(TForm_PaymentInstallment::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentInstallmentServices s;
-        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
+        s.contextMaker = [&env] { return HubDocumentContext::make(env); };
         s.dates = &pro;
         s.prompts = paymentPrompts(env, pro);
         s.hooks.accAuto = [&env](int unit) -> qint64 {
@@ -1241,7 +1229,7 @@ void SubsystemForms::registerPaymentGroup(Router &router, TForm_1View &view, TFo
     router.registerForm(TForm_PaymentGroupAllInpOut::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentGroupServices s;
-        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
+        s.contextMaker = [&env] { return HubDocumentContext::make(env); };
         s.dates = &pro;
         s.prompts = paymentPrompts(env, pro);
         s.accAuto = [&env](int unit) {

@@ -41,10 +41,6 @@ DocumentEngineContext &BillOfMaterialForms::context()
         m_ctx = HubDocumentContext::make(m_env);
         if (!m_ctx)
             throw DbError(u"The company connection is not open"_s);
-        TForm_Pro *pro = &m_pro;
-        m_ctx->dateCheck = [pro](const QString &date) {
-            return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
     }
     return *m_ctx;
 }

@@ -30,11 +30,6 @@ DocumentEngineContext &MadeStuffForms::context()
             throw DbError(u"The company connection is not open"_s);
         m_ctx->rights = m_rights;
         m_ctx->accounts = m_accounts;
-        TForm_Pro *pro = &m_pro;
-        // Day, month and the fiscal period; no comparison with today.
-        m_ctx->dateCheck = [pro](const QString &date) {
-            return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
     }
     return *m_ctx;
 }
