@@ -159,6 +159,24 @@ TEST_P(ReceivedChequeOperationTest, ASecondChequeThatMovedMeanwhileLeavesNothing
     EXPECT_EQ(cheque(a).status, 1);
 }
 
+// The same cheque picked twice into one operation is refused in plain words
+// before anything is written.
+TEST_P(ReceivedChequeOperationTest, AChequePickedTwiceIsRefusedAsPickedTwice)
+{
+    const qint64 a = receive(payerA, u"4101"_s, 100);
+    const qint64 b = receive(payerA, u"4102"_s, 200);
+    QList<ChequeLine> lines = picked({a, b});
+    ASSERT_EQ(lines.size(), 2);
+    lines << lines.first();
+    const QStringList before = snapshot();
+    ChequeOperationSave save(*ctx, rolesOf(*ctx));
+    EXPECT_FALSE(save.save(header(32, bank, u"بانک"_s), lines));
+    EXPECT_TRUE(save.failure().contains(u"4101"_s)) << save.failure().toStdString();
+    EXPECT_TRUE(save.failure().contains(u"دو بار در این عملیات انتخاب شده است"_s)) << save.failure().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(cheque(a).status, 1);
+}
+
 // A cheque whose status does not allow the operation is refused by the save
 // too, not only left out by the picker; a role without an account refuses
 // rather than posting to account 0.
