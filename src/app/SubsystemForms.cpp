@@ -232,12 +232,12 @@ SubsystemForms::SubsystemForms(Router &router, FormRegistry &forms, TForm_1View 
     m_chequeForms->setCheckBookListPrint(checkBookListPrint(view));
     m_chequeForms->setPrints(chequePrints(view));
     m_chequeForms->registerForms(router);
-    registerBills(router, view, pro, rights, mainForm);
+    registerBills(router, view, rights, mainForm);
     registerCashSheets(router, view);
     registerCounter(router, view);
     registerChequeReports(router, view);
     registerStockCount(router, forms, view);
-    registerProduction(router, view, pro, rights);
+    registerProduction(router, view, rights);
     registerInvoiceList(router, view, rights);
     registerOpeningCheques(router, view);
     registerStoreReceipts(router, view, pro, rights);
@@ -434,7 +434,7 @@ SubsystemForms::~SubsystemForms()
 
 // The bills of material, with the hub's goods picker, the bill picker and
 // the hub's bill print (the parts definitions share it).
-void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights,
+void SubsystemForms::registerBills(Router &router, TForm_1View &view, RightsSource &rights,
                                    QWidget *mainForm)
 {
     BillFormServices s;
@@ -493,7 +493,7 @@ void SubsystemForms::registerBills(Router &router, TForm_1View &view, TForm_Pro 
     list.deleteBill = [this](quint32 id) { return m_dispatch->deleteDocument(67001, id, false, 1, true, QString()); };
     list.feeType = s.feeType;
     list.route = s.route;
-    m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), pro, std::move(s), std::move(list),
+    m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), std::move(s), std::move(list),
                                                         m_pickers.get(), *flag, mainForm);
     m_billForms->registerForms(router);
 }
@@ -635,7 +635,7 @@ void SubsystemForms::registerStockCount(Router &router, FormRegistry &forms, TFo
 // a stored production under the edit right and the final-voucher rule, the
 // hub's edit and delete of a listed production, and the hub's production
 // and material-issue prints.
-void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
+void SubsystemForms::registerProduction(Router &router, TForm_1View &view, RightsSource &rights)
 {
     MadeStuffFormServices s;
     bool *flag = &view.SelectNewRow_From_ViewForms;
@@ -705,7 +705,7 @@ void SubsystemForms::registerProduction(Router &router, TForm_1View &view, TForm
         return chosen.id > 0;
     };
     list.route = s.route;
-    m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), pro, std::move(s), std::move(list), &rights,
+    m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), std::move(s), std::move(list), &rights,
                                                    m_accounts.get());
     m_madeForms->registerForms(router);
 }

@@ -64,12 +64,12 @@ private:
                         bool storePaper) const;
     void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
-    void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
+    void registerBills(Router &router, TForm_1View &view, RightsSource &rights, QWidget *mainForm);
     void registerCashSheets(Router &router, TForm_1View &view);
     void registerCounter(Router &router, TForm_1View &view);
     void registerChequeReports(Router &router, TForm_1View &view);
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
-    void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
+    void registerProduction(Router &router, TForm_1View &view, RightsSource &rights);
     void registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights);
     void registerOpeningCheques(Router &router, TForm_1View &view);
     // The hub services of the goods document lists.

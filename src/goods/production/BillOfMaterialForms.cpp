@@ -18,14 +18,13 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
-#include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-BillOfMaterialForms::BillOfMaterialForms(HubEnvironment &env, TForm_Pro &pro, BillFormServices hooks,
+BillOfMaterialForms::BillOfMaterialForms(HubEnvironment &env, BillFormServices hooks,
                                          BillListServices listHooks, HubPickers *pickers, bool &selectFlag,
                                          QWidget *mainForm)
-    : m_env(env), m_pro(pro), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_pickers(pickers),
+    : m_env(env), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_pickers(pickers),
       m_selectFlag(selectFlag), m_mainForm(mainForm)
 {
 }
