@@ -28,18 +28,6 @@ namespace {
 // Employer2_Ts4UseTafsili of a company that keeps floating detail accounts.
 constexpr int kDetailAccounts = 11;
 
-// The document context both payment dialogs save in: the hub's, with the
-// fiscal-period date test.
-std::unique_ptr<DocumentEngineContext> paymentContext(HubEnvironment &env, TForm_Pro &pro)
-{
-    std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
-    if (ctx)
-        ctx->dateCheck = [&pro](const QString &date) {
-            return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
-    return ctx;
-}
-
 // The payment dialogs' boxes, their errors reported through the hub.
 ServicePrompts paymentPrompts(HubEnvironment &env, TForm_Pro &pro)
 {
@@ -68,7 +56,7 @@ void InvoicePaymentLink::registerPaymentInstallment(Router &router, TForm_1View 
     router.registerForm(TForm_PaymentInstallment::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentInstallmentServices s;
-        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
+        s.contextMaker = [&env] { return HubDocumentContext::make(env); };
         s.dates = &pro;
         s.prompts = paymentPrompts(env, pro);
         s.hooks.accAuto = [&env](int unit) -> qint64 {
@@ -122,7 +110,7 @@ void InvoicePaymentLink::registerPaymentGroup(Router &router, TForm_1View &view,
     router.registerForm(TForm_PaymentGroupAllInpOut::className(), [this, &view, &pro] {
         HubEnvironment &env = m_env;
         PaymentGroupServices s;
-        s.contextMaker = [&env, &pro] { return paymentContext(env, pro); };
+        s.contextMaker = [&env] { return HubDocumentContext::make(env); };
         s.dates = &pro;
         s.prompts = paymentPrompts(env, pro);
         s.accAuto = [&env](int unit) {

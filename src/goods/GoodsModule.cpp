@@ -86,9 +86,9 @@ GoodsModule::GoodsModule(HubBundle &hub)
     m_goodsForms->registerForms(router);
     registerKardex(router, view, rights);
     registerTransfers(router, forms, view);
-    registerBills(router, view, pro, rights, mainForm);
+    registerBills(router, view, rights, mainForm);
     registerStockCount(router, forms, view);
-    registerProduction(router, view, pro, rights);
+    registerProduction(router, view, rights);
     registerSeparation(router, view, pro, rights);
     registerProductionReports(router, view);
 }
@@ -213,7 +213,7 @@ void GoodsModule::registerTransfers(Router &router, FormRegistry &forms, TForm_1
 
 // The bills of material, with the hub's goods picker, the bill picker and
 // the hub's bill print (the parts definitions share it).
-void GoodsModule::registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights,
+void GoodsModule::registerBills(Router &router, TForm_1View &view, RightsSource &rights,
                                 QWidget *mainForm)
 {
     BillFormServices s;
@@ -272,7 +272,7 @@ void GoodsModule::registerBills(Router &router, TForm_1View &view, TForm_Pro &pr
     list.deleteBill = [this](quint32 id) { return m_dispatch->deleteDocument(67001, id, false, 1, true, QString()); };
     list.feeType = s.feeType;
     list.route = s.route;
-    m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), pro, std::move(s), std::move(list),
+    m_billForms = std::make_unique<BillOfMaterialForms>(view.environment(), std::move(s), std::move(list),
                                                         m_pickers, *flag, mainForm);
     m_billForms->registerForms(router);
 }
@@ -343,7 +343,7 @@ void GoodsModule::registerStockCount(Router &router, FormRegistry &forms, TForm_
 // a stored production under the edit right and the final-voucher rule, the
 // hub's edit and delete of a listed production, and the hub's production
 // and material-issue prints.
-void GoodsModule::registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights)
+void GoodsModule::registerProduction(Router &router, TForm_1View &view, RightsSource &rights)
 {
     MadeStuffFormServices s;
     bool *flag = &view.SelectNewRow_From_ViewForms;
@@ -413,7 +413,7 @@ void GoodsModule::registerProduction(Router &router, TForm_1View &view, TForm_Pr
         return chosen.id > 0;
     };
     list.route = s.route;
-    m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), pro, std::move(s), std::move(list), &rights,
+    m_madeForms = std::make_unique<MadeStuffForms>(view.environment(), std::move(s), std::move(list), &rights,
                                                    m_accounts);
     m_madeForms->registerForms(router);
 }

@@ -49,9 +49,9 @@ private:
     void printKardexRow(TForm_1View &view, KardexRowActions::Print what, quint32 idMain, int kind,
                         bool storePaper) const;
     void registerTransfers(Router &router, FormRegistry &forms, TForm_1View &view);
-    void registerBills(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights, QWidget *mainForm);
+    void registerBills(Router &router, TForm_1View &view, RightsSource &rights, QWidget *mainForm);
     void registerStockCount(Router &router, FormRegistry &forms, TForm_1View &view);
-    void registerProduction(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
+    void registerProduction(Router &router, TForm_1View &view, RightsSource &rights);
     void registerSeparation(Router &router, TForm_1View &view, TForm_Pro &pro, RightsSource &rights);
     // The bill or parts-definition picker; keyText starts its search.
     std::optional<MadeStuffRows::PickedBill> pickAnalysis(bool &flag, QWidget *form, int kind, const QString &date,

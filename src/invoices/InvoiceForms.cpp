@@ -111,9 +111,6 @@ InvoiceFormServices &InvoiceForms::services()
     m_ctx->selectFlag = &m_accounts->SelectNewRow_From_ViewForms;
     m_ctx->customerCaption = installation.InvoiceCustomerWording;
     TForm_Pro *pro = m_pro;
-    m_ctx->dateCheck = [pro](const QString &date) {
-        return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-    };
     m_services = std::make_unique<InvoiceFormServices>(*m_ctx);
     InvoiceFormServices &s = *m_services;
     DocumentEngineContext &ctx = *m_ctx;

@@ -2,6 +2,8 @@
 
 #include "treasury/Workstation.h"
 
+#include "hub/documents/DocumentDispatchers.h"
+
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
@@ -104,6 +106,41 @@ TEST_P(ReceivedChequeOperationTest, ReturnedToEachPayerThenBackToTheCashBox)
     EXPECT_EQ(voucherRows(back).value(1).section(u'|', 0, 2), QString::number(payerB) + u"|0|200"_s);
 }
 
+// A cheque returned to its payer and brought back stands at status 1 again,
+// but its operations' movement rows and vouchers still name it: it is not
+// deleted, and the refusal names those operations. The procedure refuses
+// too, whoever calls it.
+TEST_P(ReceivedChequeOperationTest, AChequeReturnedAndBroughtBackIsNotDeletedAndItsOperationsAreNamed)
+{
+    const qint64 c = receive(payerA, u"3101"_s, 300);
+    const qint64 returned = operate(36, {c});
+    ASSERT_GT(returned, 0) << messages.join(u'\n').toStdString();
+    const qint64 back = operate(30, {c}, notes[1], u"اسناد دریافتنی تجاری"_s);
+    ASSERT_GT(back, 0) << messages.join(u'\n').toStdString();
+    ASSERT_EQ(cheque(c).status, 1);
+    messages.clear();
+    const QStringList before = snapshot();
+    const qint64 moves = count(u"RowChekLv02"_s);
+    ASSERT_EQ(moves, 2);
+
+    DocumentDispatchers dispatchers(*ctx, DocumentDispatchOpeners{});
+    EXPECT_EQ(dispatchers.PRO_Del4AllCheckCashBank(3, int(c), 0, 0), 0);
+    ASSERT_EQ(messages.size(), 1);
+    const QString told = messages.first();
+    for (const QString &named : {u"3101"_s, QString::number(returned), QString::number(back), u"نزد صندوق"_s,
+                                 u"چک را نمیشود پاک کرد"_s})
+        EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
+    EXPECT_TRUE(questions.isEmpty());
+
+    EXPECT_THROW(env().connection().call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, c},
+                                                                {u"@ID_MainChek"_s, 0},
+                                                                {u"@Force2Del"_s, 0},
+                                                                {u"@Del_WhatPart"_s, 0}}),
+                 DbError);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"RowChekLv02"_s), moves);
+}
+
 // Nothing of an operation lands when its second cheque cannot be moved: the
 // header, the voucher, the first cheque's move and its rows go with it, and
 // the message names the cheque.
@@ -119,6 +156,24 @@ TEST_P(ReceivedChequeOperationTest, ASecondChequeThatMovedMeanwhileLeavesNothing
     EXPECT_TRUE(save.failure().contains(u"4002"_s)) << save.failure().toStdString();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"RowChekLv02"_s), 0);
+    EXPECT_EQ(cheque(a).status, 1);
+}
+
+// The same cheque picked twice into one operation is refused in plain words
+// before anything is written.
+TEST_P(ReceivedChequeOperationTest, AChequePickedTwiceIsRefusedAsPickedTwice)
+{
+    const qint64 a = receive(payerA, u"4101"_s, 100);
+    const qint64 b = receive(payerA, u"4102"_s, 200);
+    QList<ChequeLine> lines = picked({a, b});
+    ASSERT_EQ(lines.size(), 2);
+    lines << lines.first();
+    const QStringList before = snapshot();
+    ChequeOperationSave save(*ctx, rolesOf(*ctx));
+    EXPECT_FALSE(save.save(header(32, bank, u"بانک"_s), lines));
+    EXPECT_TRUE(save.failure().contains(u"4101"_s)) << save.failure().toStdString();
+    EXPECT_TRUE(save.failure().contains(u"دو بار در این عملیات انتخاب شده است"_s)) << save.failure().toStdString();
+    EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(cheque(a).status, 1);
 }
 

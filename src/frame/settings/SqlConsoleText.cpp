@@ -55,10 +55,31 @@ qsizetype protectedSpan(const QString &text, qsizetype at)
 
 } // namespace
 
-QString SqlConsoleText::withoutCatalogue(const QString &text)
+namespace {
+
+// The catalogue a qualifier names, without its brackets; empty for a bare
+// "dbo." schema.
+QString catalogueOf(const QRegularExpressionMatch &m)
+{
+    return m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+}
+
+// Whether a statement for this catalogue runs on the open company: the bare
+// prefix, and the open company's own name.
+bool runsHere(const QString &catalogue, const QString &ownCatalogue)
+{
+    return catalogue.compare(u"DBVarda"_s, Qt::CaseInsensitive) == 0
+           || catalogue.compare(ownCatalogue, Qt::CaseInsensitive) == 0;
+}
+
+// Walks the text outside its protected spans and hands every catalogue
+// qualifier of a name (with its length) to `each`, which answers whether the
+// qualifier is dropped; what is not dropped is copied.
+template<typename Each>
+QString walkQualifiers(const QString &text, Each each)
 {
     static const QRegularExpression qualifier(
-        uR"((?:(?:\[DBVarda\d*\]|DBVarda\d*)\s*\.\s*(?:(?:\[dbo\]|dbo)?\s*\.\s*)?|(?:\[dbo\]|dbo)\s*\.\s*))"_s,
+        uR"((?:(?:\[(DBVarda\d*)\]|(DBVarda\d*))\s*\.\s*(?:(?:\[dbo\]|dbo)?\s*\.\s*)?|(?:\[dbo\]|dbo)\s*\.\s*))"_s,
         QRegularExpression::CaseInsensitiveOption);
     QString out;
     out.reserve(text.size());
@@ -74,6 +95,8 @@ QString SqlConsoleText::withoutCatalogue(const QString &text)
             const QRegularExpressionMatch m = qualifier.match(text, i, QRegularExpression::NormalMatch,
                                                               QRegularExpression::AnchorAtOffsetMatchOption);
             if (m.hasMatch() && m.capturedLength() > 0) {
+                if (!each(catalogueOf(m)))
+                    out += m.captured(0);
                 i += m.capturedLength();
                 continue;
             }
@@ -82,4 +105,31 @@ QString SqlConsoleText::withoutCatalogue(const QString &text)
         ++i;
     }
     return out;
+}
+
+} // namespace
+
+QString SqlConsoleText::withoutCatalogue(const QString &text, const QString &ownCatalogue)
+{
+    return walkQualifiers(text, [&](const QString &catalogue) {
+        return catalogue.isEmpty() || runsHere(catalogue, ownCatalogue);
+    });
+}
+
+QString SqlConsoleText::otherCompanyNamed(const QString &text, const QString &ownCatalogue)
+{
+    QString other;
+    walkQualifiers(text, [&](const QString &catalogue) {
+        if (other.isEmpty() && !catalogue.isEmpty() && !runsHere(catalogue, ownCatalogue))
+            other = catalogue;
+        return false;
+    });
+    return other;
+}
+
+QString SqlConsoleText::otherCompanyRefusal(const QString &otherCatalogue, const QString &ownCatalogue)
+{
+    const auto isolated = [](const QString &name) { return QChar(0x2068) + name + QChar(0x2069); };
+    return u"دستور پایگاه داده شرکت دیگری را نام می برد ("_s + isolated(otherCatalogue)
+           + u") و اجرا نشد؛ دستورات فقط روی پایگاه داده شرکت باز ("_s + isolated(ownCatalogue) + u") اجرا می شوند"_s;
 }

@@ -6,6 +6,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
+#include "shared/TForm_Pro.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -99,11 +100,18 @@ void TForm_Code4DB::Bit_RunClick()
     }
     m_status->setText(u"--"_s);
     m_rows->clear();
+    const QString own = m_env.pro().Detail4Sql.Initial_Catalog;
+    if (const QString other = SqlConsoleText::otherCompanyNamed(m_memo->toPlainText(), own); !other.isEmpty()) {
+        m_status->setText(u"دستور برای شرکت دیگری نوشته شده است"_s);
+        appendErrorBlock(u"دستور اجرا نشد:"_s, SqlConsoleText::otherCompanyRefusal(other, own));
+        m_memo->setFocus();
+        return;
+    }
     const bool connected = connectOwn();
     m_memo->setFocus();
     if (!connected)
         return;
-    const QString statement = SqlConsoleText::withoutCatalogue(m_memo->toPlainText());
+    const QString statement = SqlConsoleText::withoutCatalogue(m_memo->toPlainText(), own);
     m_memo->setPlainText(statement);
     runText(statement);
     m_memo->setFocus();

@@ -18,14 +18,13 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
-#include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-BillOfMaterialForms::BillOfMaterialForms(HubEnvironment &env, TForm_Pro &pro, BillFormServices hooks,
+BillOfMaterialForms::BillOfMaterialForms(HubEnvironment &env, BillFormServices hooks,
                                          BillListServices listHooks, HubPickers *pickers, bool &selectFlag,
                                          QWidget *mainForm)
-    : m_env(env), m_pro(pro), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_pickers(pickers),
+    : m_env(env), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_pickers(pickers),
       m_selectFlag(selectFlag), m_mainForm(mainForm)
 {
 }
@@ -41,10 +40,6 @@ DocumentEngineContext &BillOfMaterialForms::context()
         m_ctx = HubDocumentContext::make(m_env);
         if (!m_ctx)
             throw DbError(u"The company connection is not open"_s);
-        TForm_Pro *pro = &m_pro;
-        m_ctx->dateCheck = [pro](const QString &date) {
-            return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
     }
     return *m_ctx;
 }

@@ -14,7 +14,6 @@ class QWidget;
 class TForm_1Grid_4MainMaterial4Stuff;
 class TForm_Ed_DefinitionMaterial;
 class Router;
-class TForm_Pro;
 struct DocumentEngineContext;
 
 // The bill-of-material forms as the program wires them at start. The
@@ -31,7 +30,7 @@ public:
     // selection flag the pickers raise.
     // listHooks: every hook of the bill list but the environment and the
     // product search, which the bill picker serves.
-    BillOfMaterialForms(HubEnvironment &env, TForm_Pro &pro, BillFormServices hooks, BillListServices listHooks,
+    BillOfMaterialForms(HubEnvironment &env, BillFormServices hooks, BillListServices listHooks,
                         HubPickers *pickers, bool &selectFlag, QWidget *mainForm);
     ~BillOfMaterialForms();
 
@@ -56,7 +55,6 @@ private:
     void registerPicker();
 
     HubEnvironment &m_env;
-    TForm_Pro &m_pro;
     BillFormServices m_hooks;
     BillListServices m_listHooks;
     HubPickers *m_pickers;

@@ -9,13 +9,12 @@
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/router/Router.h"
 #include "platform/data/DbError.h"
-#include "shared/TForm_Pro.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-MadeStuffForms::MadeStuffForms(HubEnvironment &env, TForm_Pro &pro, MadeStuffFormServices hooks,
+MadeStuffForms::MadeStuffForms(HubEnvironment &env, MadeStuffFormServices hooks,
                                MadeListServices listHooks, RightsSource *rights, AccountHub *accounts)
-    : m_env(env), m_pro(pro), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_rights(rights),
+    : m_env(env), m_hooks(std::move(hooks)), m_listHooks(std::move(listHooks)), m_rights(rights),
       m_accounts(accounts)
 {
 }
@@ -30,11 +29,6 @@ DocumentEngineContext &MadeStuffForms::context()
             throw DbError(u"The company connection is not open"_s);
         m_ctx->rights = m_rights;
         m_ctx->accounts = m_accounts;
-        TForm_Pro *pro = &m_pro;
-        // Day, month and the fiscal period; no comparison with today.
-        m_ctx->dateCheck = [pro](const QString &date) {
-            return pro->PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
     }
     return *m_ctx;
 }

@@ -12,7 +12,6 @@ class HubEnvironment;
 class RightsSource;
 class Router;
 class TForm_Ed_MadeStuff;
-class TForm_Pro;
 struct DocumentEngineContext;
 
 // The production forms as the program wires them at start: the router makes
@@ -27,7 +26,7 @@ class MadeStuffForms
 public:
     // hooks: every hook of the services but the context; listHooks: every
     // hook of the list but the environment; rights and accounts may be null.
-    MadeStuffForms(HubEnvironment &env, TForm_Pro &pro, MadeStuffFormServices hooks, MadeListServices listHooks,
+    MadeStuffForms(HubEnvironment &env, MadeStuffFormServices hooks, MadeListServices listHooks,
                    RightsSource *rights, AccountHub *accounts);
     ~MadeStuffForms();
 
@@ -46,7 +45,6 @@ private:
     MadeStuffFormServices services();
 
     HubEnvironment &m_env;
-    TForm_Pro &m_pro;
     MadeStuffFormServices m_hooks;
     MadeListServices m_listHooks;
     RightsSource *m_rights;

@@ -539,6 +539,19 @@ bool DocumentDispatchers::readLine(qint64 lineId, TMainAndRow_ChekLv01 &line)
     return DocumentServices(m_ctx).PRO_Get_1MainRowChek(lineId, 0, line);
 }
 
+QString DocumentDispatchers::deleteRefusal(qint64 lineId)
+{
+    try {
+        return m_ctx.caller
+            .call(u"AV_DelRefusal_ChekLv01"_s, {{u"@ID_RowChekLv01"_s, lineId}, {u"@ID_MainChek"_s, 0}})
+            .value(u"Refusal"_s)
+            .toString();
+    } catch (const std::exception &e) {
+        report(e, true, u"AV_DelRefusal_ChekLv01"_s);
+        return u"چک را نمیشود پاک کرد"_s;
+    }
+}
+
 int DocumentDispatchers::PRO_Del4AllCheckCashBank(int ID_InputDoc, int ID_4Del, int ID_MainChek, qint16 Force2Del)
 {
     quint32 lookup = quint32(ID_InputDoc);
@@ -569,6 +582,11 @@ int DocumentDispatchers::PRO_Del4AllCheckCashBank(int ID_InputDoc, int ID_4Del, 
             refuse(u"چک از وضعیت موجود خارج شده"_s + u"\r"_s + u"و به وضعیت "_s + line.Str_Status + u"  تغییر کرده"_s
                        + u"\r\r"_s + u"چک را نمیشود پاک کرد"_s,
                    u"خطا"_s, u"بازگشت"_s);
+            return 0;
+        }
+        // A cheque back at status 1 after operations moved it keeps them.
+        if (const QString moved = deleteRefusal(ID_4Del); !moved.isEmpty()) {
+            refuse(moved, u"خطا"_s, u"بازگشت"_s);
             return 0;
         }
         const QString text = u"چک به"_s + u"\r\r"_s + u"شماره : "_s + line.ChekNumber + u"\r"_s + u"سررسید : "_s

@@ -66,6 +66,8 @@ private:
     bool madeBySettlement(quint32 id);
     bool deleteBillOfMaterial(int kind, quint32 id);
     void recomputeStock(const QString &goods, qint64 document, int averageCost);
+    // Why a cheque line may not be deleted; empty when it may.
+    QString deleteRefusal(qint64 lineId);
     bool readLine(qint64 lineId, TMainAndRow_ChekLv01 &line);
     void report(const std::exception &error, bool box, const QString &location) const;
 

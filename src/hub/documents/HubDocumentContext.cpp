@@ -4,6 +4,7 @@
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/EntryUtilities.h"
+#include "shared/TForm_Pro.h"
 
 namespace HubDocumentContext {
 
@@ -18,6 +19,11 @@ std::unique_ptr<DocumentEngineContext> make(HubEnvironment &env)
     ctx->prompts = ServicePrompts::of(env.pro());
     ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                       const QString &where) { env.reportError(error, showBox, english, where); };
+    // Every entry form tests its typed dates: a valid solar date (day and
+    // month) inside the fiscal period, with no comparison with today.
+    ctx->dateCheck = [&pro = env.pro()](const QString &date) {
+        return pro.PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    };
     // Every entry form tests its paper number for repetition on the way out of the edit.
     ctx->paperNumCheck = [c = ctx.get()](QWidget *form, QWidget *idMain, QWidget *paperNum, const QString &table,
                                          int kind, bool isNew, const QString &sameDate) {

@@ -2,6 +2,7 @@
 
 #include "CommitWork.h"
 #include "PreparedStatement.h"
+#include "SqliteStatement.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -12,7 +13,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+#include <sqlite3.h>
+
 #include <memory>
 #include <unordered_map>
 
@@ -128,14 +132,33 @@ QString errorText(const QSqlError &e)
     return t;
 }
 
-// A file SQLite can still read as a database: its header, or nothing yet.
-bool embeddedFileReadableAt(const QString &path)
+// Whether the file SQLite has open still reads as a database: its header,
+// or nothing yet. The bytes are read through SQLite's own descriptor: this
+// process opening the file a second time and closing it again would drop
+// every POSIX lock the process holds on it, SQLite's included, and another
+// program reading the company would then take itself for the file's last
+// user and remove its journal and shared memory under the open connection.
+bool embeddedFileReadableBy(sqlite3 *handle, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return false;
-    const QByteArray head = file.read(16);
-    return head.isEmpty() || head == QByteArray("SQLite format 3", 16);
+#endif
+    sqlite3_file *file = nullptr;
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return QFile::exists(path);
+    constexpr int kHeader = 16;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return false;
+    if (size == 0)
+        return true;
+    // Read only what the file holds: the pages may be mapped, and a mapped
+    // page past the end of a shortened file is no memory at all.
+    char head[kHeader] = {};
+    return size >= kHeader && file->pMethods->xRead(file, head, kHeader, 0) == SQLITE_OK
+           && QByteArray(head, kHeader) == QByteArray("SQLite format 3", kHeader);
 }
 
 // The identity of a file on its disk; zero when it cannot be read.
@@ -289,7 +312,7 @@ QString Database::notSavedText()
 
 bool Database::embeddedFileReadable() const
 {
-    return embeddedFileReadableAt(m_settings.filePath);
+    return embeddedFileReadableBy(SqliteStatement::handleOf(handle()), m_settings.filePath);
 }
 
 // SQLite goes on with the file it opened even when that file was removed,

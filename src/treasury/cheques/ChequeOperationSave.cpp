@@ -68,7 +68,7 @@ bool ChequeOperationSave::save(const ChequeOperationHeader &header, const QList<
     m_failure.clear();
     m_headerId = 0;
     m_voucherId = 0;
-    if (lines.isEmpty())
+    if (lines.isEmpty() || !eachPickedOnce(lines))
         return false;
     FinalSaveRequest r = operationRequest(ChequeRules::savedKind(header.operation), header.date, header.paperNum,
                                           header.account, header.detailAccount, header.accountDesc,
@@ -94,6 +94,20 @@ bool ChequeOperationSave::refuse(const QString &text)
     if (m_ctx.prompts.message)
         m_ctx.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
     return false;
+}
+
+// A cheque picked twice into one operation would be moved twice: the
+// operation is refused before anything is written.
+bool ChequeOperationSave::eachPickedOnce(const QList<ChequeLine> &lines)
+{
+    QSet<qint64> picked;
+    for (const ChequeLine &line : lines) {
+        if (picked.contains(line.id))
+            return refuse(chequeNamed(line) + u" دو بار در این عملیات انتخاب شده است"_s + u"\r"_s
+                          + u"عملیات ذخیره نشد"_s);
+        picked.insert(line.id);
+    }
+    return true;
 }
 
 // The cheques as the database holds them now, read through the cheque-row
@@ -196,7 +210,6 @@ bool ChequeOperationSave::moveCheques(const ChequeOperationHeader &header, const
     for (const QVariantList &row : answer.allRows())
         moved.insert(row.value(0).toLongLong());
     for (const ChequeLine &line : lines) {
-        // A cheque listed twice finds itself moved already the second time.
         if (!moved.remove(line.id))
             return refuse(chequeNamed(line) + u" را نمی توان تغییر داد؛ وضعیت آن در همین حال تغییر کرده است"_s
                           + u"\r"_s + u"عملیات ذخیره نشد"_s);

@@ -68,6 +68,7 @@ public:
 private:
     bool writeRows(const ChequeOperationHeader &header, const QList<ChequeLine> &lines);
     bool writeThroughDatabase(const QList<ChequeLine> &lines);
+    bool eachPickedOnce(const QList<ChequeLine> &lines);
     bool readBackAsPicked(const QList<ChequeLine> &lines);
     bool moveCheques(const ChequeOperationHeader &header, const QList<ChequeLine> &lines,
                      const QList<ChequeRules::Posting> &postings);

@@ -5,6 +5,7 @@
 #include "platform/data/DbError.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,12 +60,15 @@ struct BulkCase
 TEST_P(ChequeBulkRows, StoreEachRowAsTheOneRowInsertDoes)
 {
     const qint64 big = std::numeric_limits<qint64>::max();
+    // Past what a double holds exactly, while the two vouchers of the case
+    // (and the ledger) still sum in 64 bits.
+    const qint64 bigRow = 4'000'000'000'000'000'001;
     const QList<BulkCase> cases{
         {"voucher rows", u"AC_ConfigRowDoc_Insert"_s, u"AC_ConfigRowDoc_InsertRows"_s, u"RowDoc"_s, u"Id_Main"_s,
          QString(),
          {u"Id_Main"_s, u"Id_Acc"_s, u"RowDesc"_s, u"RialBed"_s, u"RialBes"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s,
           u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Id_CreateUser"_s},
-         {{0, 7, u"چک 12 سررسید 1403/02/01"_s, big, 0, 300301, 41, 3, 4, 9},
+         {{0, 7, u"چک 12 سررسید 1403/02/01"_s, bigRow, 0, 300301, 41, 3, 4, 9},
           {0, 8, QVariant(), 0, 1500, 300301, 41, QVariant(), 0, 9},
           {0, 9, u""_s, u"2500"_s, 0.0, 200201, 0, 0, 0, 0}},
          {u"Id_Acc"_s, u"IDTafsili"_s, u"RowDesc"_s, u"RialBed"_s, u"RialBes"_s, u"InpUnit_Code"_s,
@@ -89,7 +93,9 @@ TEST_P(ChequeBulkRows, StoreEachRowAsTheOneRowInsertDoes)
          {{0, 41, u"1403/12/01"_s, 2}, {0, u"42"_s, QVariant(), QVariant()}},
          {u"Id_Source"_s, u"DocDate"_s, u"YearsID"_s}},
     };
-    const auto bigIn = [&big](const QStringList &stored) { return stored.at(0).contains(QString::number(big)); };
+    const auto bigIn = [&](const QString &table, const QStringList &stored) {
+        return stored.at(0).contains(QString::number(table == u"RowDoc"_s ? bigRow : big));
+    };
     for (const BulkCase &c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 oneByOne = 1001;
@@ -110,7 +116,7 @@ TEST_P(ChequeBulkRows, StoreEachRowAsTheOneRowInsertDoes)
         ASSERT_EQ(expected.size(), c.rows.size());
         EXPECT_EQ(stored(c.table, c.parent, atOnce, c.compared), expected);
         if (c.table != u"RowChekLv02"_s)
-            EXPECT_TRUE(bigIn(expected)) << expected.at(0).toStdString();
+            EXPECT_TRUE(bigIn(c.table, expected)) << expected.at(0).toStdString();
     }
 }
 
@@ -299,16 +305,78 @@ TEST_P(ChequeBulkRows, ChequeMovesAsOneCallALine)
     EXPECT_EQ(expected.at(0), u"2|77|3|1403/12/01|6|0"_s);
 }
 
-// A negative amount refuses the whole bulk write of voucher rows: none of the
-// rows stays.
-TEST_P(ChequeBulkRows, ANegativeVoucherAmountLeavesNoneOfTheRows)
+// A negative amount, or rows whose debits (or credits) the voucher could no
+// longer sum in 64 bits, refuse the write in words the user reads, before
+// any row of it is written: the bulk write, the one-row insert and the
+// update of a row alike.
+TEST_P(ChequeBulkRows, AVoucherThatIsNegativeOrCannotBeSummedIsRefusedWhole)
 {
-    DataSet rows({u"Id_Main"_s, u"Id_Acc"_s, u"RialBed"_s, u"RialBes"_s});
-    rows.appendRow({77, 1, 1000, 0});
-    rows.appendRow({77, 2, 0, -1000});
-    EXPECT_THROW(connection->call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}}),
-                 DbError);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main = 77"_s).toLongLong(), 0);
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    const qint64 stored = db().insert(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RowDesc, RialBed, RialBes) "
+                                      "VALUES (78, 1, '', 5, 0)"_s,
+                                      {}, u"id"_s);
+    struct Case
+    {
+        const char *name;
+        QList<std::pair<qint64, qint64>> rows;   // debit, credit
+        QString says;
+    };
+    const QString negative = u"منفی"_s;
+    const QString tooLarge = u"جمع مبالغ سند حسابداری"_s;
+    const Case cases[] = {
+        {"a negative credit", {{1000, 0}, {0, -1000}}, negative},
+        {"debits past 64 bits", {{max, 0}, {1, 0}, {0, 1}}, tooLarge},
+        {"credits past 64 bits", {{0, max - 4}, {0, 5}}, tooLarge},
+    };
+    const auto refusal = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return u"written"_s;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet rows({u"Id_Main"_s, u"Id_Acc"_s, u"RialBed"_s, u"RialBes"_s});
+        for (const auto &[bed, bes] : c.rows)
+            rows.appendRow({77, 1, bed, bes});
+        EXPECT_TRUE(refusal([&] {
+                        connection->call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
+                    }).contains(c.says));
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main = 77"_s).toLongLong(), 0);
+
+        // One row at a time into the voucher that holds the stored row: the
+        // row that passes the limit is refused, the ones before it stay.
+        QString said;
+        for (const auto &[bed, bes] : c.rows) {
+            said = refusal([&] {
+                connection->call(u"AC_ConfigRowDoc_Insert"_s,
+                                 {{u"@Id_Main"_s, 78}, {u"@Id_Acc"_s, 1}, {u"@RialBed"_s, bed}, {u"@RialBes"_s, bes}});
+            });
+            if (said != u"written"_s)
+                break;
+        }
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_NO_THROW(db().query(u"SELECT SUM(RialBed), SUM(RialBes) FROM RowDoc WHERE Id_Main = 78"_s));
+        db().exec(u"DELETE FROM RowDoc WHERE Id_Main = 78 AND id <> :id"_s, {{u"id"_s, stored}});
+    }
+
+    // The stored row changed in place passes the same refusals.
+    const auto update = [&](qint64 bed, qint64 bes) {
+        return refusal([&] {
+            connection->call(u"AC_ConfigRowDoc_Update"_s, {{u"@Id"_s, stored},
+                                                           {u"@Id_Main"_s, 78},
+                                                           {u"@Id_Acc"_s, 1},
+                                                           {u"@RialBed"_s, bed},
+                                                           {u"@RialBes"_s, bes}});
+        });
+    };
+    const qint64 large = 4'000'000'000'000'000'000;
+    EXPECT_EQ(update(large, 0), u"written"_s);
+    EXPECT_TRUE(update(0, -1).contains(negative));
+    EXPECT_TRUE(update(max, 0).contains(tooLarge));
+    EXPECT_EQ(db().scalar(u"SELECT RialBed FROM RowDoc WHERE id = :id"_s, {{u"id"_s, stored}}).toLongLong(), large);
 }
 
 } // namespace

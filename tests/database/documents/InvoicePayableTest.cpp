@@ -141,6 +141,30 @@ TEST_P(InvoicePayableTest, TheHeaderTheListsAndTheSettlementTakeTheFormsPayable)
     }
 }
 
+// An invoice whose payable leaves the 64-bit range (three of 4e18, as one
+// row or as three) is refused in the user's words: no engine text.
+TEST_P(InvoicePayableTest, APayablePastSixtyFourBitsIsRefusedInPersian)
+{
+    constexpr double kHuge = 4e18;
+    const qint64 oneRow = header(0, 0, 0);
+    row(oneRow, kHuge, 3, 0, 0, 0, 0, 0, 0);
+    const qint64 threeRows = header(0, 0, 0);
+    for (int k = 0; k < 3; ++k)
+        row(threeRows, kHuge, 1, 0, 0, 0, 0, 0, 0);
+    for (const qint64 id : {oneRow, threeRows}) {
+        SCOPED_TRACE(id);
+        try {
+            connection->call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, id}});
+            ADD_FAILURE() << "a payable past 64 bits was stored";
+        } catch (const std::exception &e) {
+            const QString said = QString::fromUtf8(e.what());
+            EXPECT_TRUE(said.contains(u"مبلغ"_s)) << said.toStdString();
+            EXPECT_FALSE(said.contains(u"ERROR"_s)) << said.toStdString();
+        }
+        EXPECT_TRUE(db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}}).isNull());
+    }
+}
+
 // The amount the header keeps: the writers' store gives exactly the summed
 // amount for every kind and mix of figures; a change to a row, a line or
 // the header's discount and tax clears it, and the lists sum the header

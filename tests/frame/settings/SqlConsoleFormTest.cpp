@@ -99,6 +99,22 @@ TEST_P(SqlConsoleForm, AFailedStatementLeavesTheErrorBesideTheText)
     EXPECT_FALSE(reports.first().box);
 }
 
+// A statement written for another company never runs on the open one; the
+// open company's own name is dropped as the bare prefix is.
+TEST_P(SqlConsoleForm, AStatementNamingAnotherCompanysDatabaseIsRefused)
+{
+    env().pro().Detail4Sql.Initial_Catalog = u"DBVarda0003"_s;
+    run(u"DELETE FROM DBVarda0004.dbo.State"_s);
+    EXPECT_EQ(status(), u"دستور برای شرکت دیگری نوشته شده است"_s);
+    EXPECT_TRUE(memo()->toPlainText().contains(u"DBVarda0004"_s)) << memo()->toPlainText().toStdString();
+    EXPECT_TRUE(memo()->toPlainText().contains(u"دستور پایگاه داده شرکت دیگری را نام می برد"_s));
+    EXPECT_EQ(stateName(), u"تهران"_s);
+
+    run(u"UPDATE DBVarda0003.dbo.State SET StateName = 'قم' WHERE StateCode = 21"_s);
+    EXPECT_EQ(status(), u"--"_s);
+    EXPECT_EQ(stateName(), u"قم"_s);
+}
+
 VARDA_ON_BOTH_ENGINES(SqlConsoleForm);
 
 } // namespace

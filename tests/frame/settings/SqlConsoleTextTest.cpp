@@ -38,7 +38,28 @@ TEST(SqlConsoleText, OnlyTheCataloguePrefixOfQualifiedNamesIsRemoved)
          u"SELECT 'it''s [DBVarda].dbo.' || \"DBVarda.dbo\" FROM t"_s},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(SqlConsoleText::withoutCatalogue(text), expected);
+        EXPECT_EQ(SqlConsoleText::withoutCatalogue(text, u"DBVarda12"_s), expected);
+}
+
+// Only the open company's own catalogue (and the bare prefix) is dropped; a
+// name of another company's database stays and is what the console refuses.
+TEST(SqlConsoleText, AnotherCompanysCatalogueIsKeptAndNamed)
+{
+    struct Case { QString text, withoutOwn, other; };
+    const Case cases[] = {
+        {u"DELETE FROM DBVarda0003.dbo.RowDoc"_s, u"DELETE FROM RowDoc"_s, u""_s},
+        {u"DELETE FROM [dbvarda0003].dbo.RowDoc"_s, u"DELETE FROM RowDoc"_s, u""_s},
+        {u"DELETE FROM DBVarda0004.dbo.RowDoc"_s, u"DELETE FROM DBVarda0004.dbo.RowDoc"_s, u"DBVarda0004"_s},
+        {u"SELECT * FROM [DBVarda].dbo.State s JOIN [DBVarda12]..RowDoc r ON 1 = 1"_s,
+         u"SELECT * FROM State s JOIN [DBVarda12]..RowDoc r ON 1 = 1"_s, u"DBVarda12"_s},
+        {u"SELECT 'DBVarda0004.dbo.x' FROM DBVarda0003.dbo.t -- DBVarda0005.dbo.t"_s,
+         u"SELECT 'DBVarda0004.dbo.x' FROM t -- DBVarda0005.dbo.t"_s, u""_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(SqlConsoleText::withoutCatalogue(c.text, u"DBVarda0003"_s), c.withoutOwn);
+        EXPECT_EQ(SqlConsoleText::otherCompanyNamed(c.text, u"DBVarda0003"_s), c.other);
+    }
 }
 
 } // namespace

@@ -716,6 +716,37 @@ TEST_P(InvoiceSaveFormTest, APriceWithAFractionIsStoredAsTheFormPostedIt)
     EXPECT_DOUBLE_EQ(form->rows().value(u"Fee"_s).toDouble(), 10000.5);
 }
 
+// A sale whose payable leaves the 64-bit range (three of 4e18, as one row or
+// as three) is not saved, and what the user is shown says so in Persian:
+// no engine text reaches a box.
+TEST_P(InvoiceSaveFormTest, ASalePastSixtyFourBitsIsRefusedInTheUsersWords)
+{
+    constexpr double kHuge = 4e18;
+    for (const int count : {1, 3}) {
+        SCOPED_TRACE(count);
+        newInvoice(InvoiceKinds::kSale);
+        counterparty();
+        for (int r = 0; r < count; ++r) {
+            if (r > 0)
+                form->rows().Append();
+            fillRow(count == 1 ? 3 : 1, kHuge);
+        }
+        const QString before = stored();
+        messages.clear();
+        errors.clear();
+        save();
+        EXPECT_EQ(stored(), before);
+        QStringList shown = messages;
+        for (const QString &error : std::as_const(errors))
+            if (error.startsWith(u"box|"_s))
+                shown << error;
+        const QString said = shown.join(u'\n');
+        EXPECT_FALSE(said.isEmpty()) << "the refusal is told";
+        for (const QString &engine : {u"ERROR"_s, u"out of range"_s, u"overflow"_s})
+            EXPECT_FALSE(said.contains(engine, Qt::CaseInsensitive)) << said.toStdString();
+    }
+}
+
 // A failure at any step that fails a save leaves the database as it was and
 // the form in entry with the user's rows, for a new invoice and an edit.
 TEST_P(InvoiceSaveFormTest, AFailedSaveLeavesTheDatabaseAsItWas)

@@ -83,6 +83,23 @@ void ChequeMovements::removeOperation(Database &db, qint64 operation)
     db.exec(u"DELETE FROM RowChekLv02 WHERE Id_Main = :op"_s, {{u"op"_s, operation}});
 }
 
+QList<ChequeMovements::Operation> ChequeMovements::operationsOf(Database &db, const QString &lines,
+                                                               const QVariantMap &values)
+{
+    const DataSet rows = db.query(
+        u"SELECT l.ChekNumber, COALESCE(lh.ID_Input, 0), v.Id_Main, COALESCE(m.ID_Input, 0), "
+          "COALESCE(m.DocDate, v.DocDate) FROM RowChekLv02 v JOIN RowChekLv01 l ON l.ID = v.Id_Source "
+          "LEFT JOIN MainChek lh ON lh.id = l.Id_Main LEFT JOIN MainChek m ON m.id = v.Id_Main "
+          "WHERE v.Id_Main <> l.Id_Main AND ("_s
+            + lines + u") ORDER BY l.ID, v.Id_Main"_s,
+        values);
+    QList<Operation> operations;
+    for (const QVariantList &row : rows.allRows())
+        operations.append({row.at(0).toString(), row.at(1).toInt(), row.at(2).toLongLong(), row.at(3).toInt(),
+                           row.at(4).toString()});
+    return operations;
+}
+
 void ChequeMovements::recountAll(Database &db)
 {
     db.exec(u"UPDATE RowChekLv01 SET LastOpMain = 0, LastOpYears = 0, LastOpHeader = 0, LastOpKind = 0, "

@@ -34,6 +34,19 @@ public:
     // Removes every movement row of an operation; the lines it moved last
     // fall back to their latest remaining movement.
     static void removeOperation(Database &db, qint64 operation);
+    // An operation that moved a cheque line, as a refusal names it.
+    struct Operation
+    {
+        QString chequeNumber;
+        int chequeKind = 0;      // the line's document kind (2 paid, 3 received)
+        qint64 header = 0;       // the operation's header
+        int kind = 0;            // its kind (0 when its header is gone)
+        QString date;
+    };
+    // The operations that moved the lines `lines` selects (an SQL
+    // condition on the line, alias l, over `values`), in line and operation
+    // order.
+    static QList<Operation> operationsOf(Database &db, const QString &lines, const QVariantMap &values);
     // Sets the latest movement of every cheque line from the movement rows,
     // for rows that were written in bulk around this class.
     static void recountAll(Database &db);

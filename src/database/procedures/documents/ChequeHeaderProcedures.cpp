@@ -6,6 +6,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
+#include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -241,6 +242,33 @@ DataSet avViewChek4Lv01(ProcedureContext &c)
         {{u"row"_s, c.int64(u"@IDRow_In"_s)}, {u"main"_s, c.int64(u"@IDMain_In"_s)}});
 }
 
+// A cheque that operations moved keeps their movement rows and vouchers,
+// which name the operation and not the cheque, even once it stands where it
+// was received again (returned to its payer and brought back): it is never
+// deleted. The refusal names the operations; empty when the lines `lines`
+// selects (over `values`) were never moved.
+QString movedChequeRefusal(Database &db, const QString &lines, const QVariantMap &values)
+{
+    const QList<ChequeMovements::Operation> operations = ChequeMovements::operationsOf(db, lines, values);
+    if (operations.isEmpty())
+        return {};
+    QString text = u"چک شماره "_s + operations.first().chequeNumber + u" در عملیات زیر به کار رفته است:"_s;
+    for (const ChequeMovements::Operation &op : operations) {
+        const QString status =
+            ChequeCodes::statusName(op.chequeKind, ChequeCodes::statusAfterOperation(op.kind));
+        text += u"\r"_s + u"عملیات شناسه "_s + QString::number(op.header) + u" تاریخ "_s + op.date;
+        if (!status.isEmpty())
+            text += u" (به وضعیت "_s + status + u")"_s;
+    }
+    return text + u"\r\r"_s + u"چک را نمیشود پاک کرد"_s;
+}
+
+void refuseMovedCheques(Database &db, const QString &lines, const QVariantMap &values)
+{
+    if (const QString refusal = movedChequeRefusal(db, lines, values); !refusal.isEmpty())
+        throw DbError(refusal);
+}
+
 // A whole cheque, cash or bank document: its postings, lines and header.
 // Each line's postings go wherever they are (an opening cheque's are in the
 // opening voucher, under the kind of its sheet).
@@ -249,6 +277,7 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
     const DataSet head = db.query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
     if (head.IsEmpty())
         return 0;
+    refuseMovedCheques(db, u"l.Id_Main = :header"_s, {{u"header"_s, header}});
     const qint64 voucher = head.value(u"ID_Doc"_s).toLongLong();
     const DataSet lines = db.query(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     for (const QVariantList &line : lines.allRows())
@@ -270,6 +299,7 @@ qint64 deleteChequeLine(Database &db, qint64 line)
                                  {{u"id"_s, line}});
     if (row.IsEmpty())
         return 0;
+    refuseMovedCheques(db, u"l.ID = :line"_s, {{u"line"_s, line}});
     const qint64 header = row.value(u"Id_Main"_s).toLongLong();
     DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(), line, header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}});
@@ -285,6 +315,17 @@ DataSet adDel1ChekLv01(ProcedureContext &c)
     if (header <= 0)
         return DataSet::expr1(deleteChequeLine(c.db(), c.int64(u"@ID_RowChekLv01"_s)));
     return DataSet::expr1(deleteChequeDocument(c.db(), header));
+}
+
+// Why the line (or with a header id, the document) may not be deleted:
+// Refusal is empty when it may.
+DataSet avDelRefusalChekLv01(ProcedureContext &c)
+{
+    const qint64 header = c.int64(u"@ID_MainChek"_s);
+    const QString refusal =
+        header > 0 ? movedChequeRefusal(c.db(), u"l.Id_Main = :header"_s, {{u"header"_s, header}})
+                   : movedChequeRefusal(c.db(), u"l.ID = :line"_s, {{u"line"_s, c.int64(u"@ID_RowChekLv01"_s)}});
+    return DataSet({u"Refusal"_s}, {{refusal}});
 }
 
 // The document a header id names, or the documents whose lines came from
@@ -323,6 +364,7 @@ void registerChequeHeaderProcedures(ProcedureRegistry &registry)
     registry.add(u"AD_Del1MainRowCheck"_s,
                  {u"@IDMainCheck_In"_s, u"@InpUnitCode_In"_s, u"@IdInpUnit_In"_s, u"@IDMainDoc_In"_s},
                  adDel1MainRowCheck);
+    registry.add(u"AV_DelRefusal_ChekLv01"_s, {u"@ID_RowChekLv01"_s, u"@ID_MainChek"_s}, avDelRefusalChekLv01);
     registry.add(u"AD_Del1ChekLv01"_s, {u"@ID_RowChekLv01"_s, u"@ID_MainChek"_s, u"@Force2Del"_s, u"@Del_WhatPart"_s},
                  adDel1ChekLv01);
 }

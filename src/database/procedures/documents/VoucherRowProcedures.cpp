@@ -1,10 +1,13 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/documents/AutoPosting.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Field.h"
 #include "platform/data/ProcedureRegistry.h"
+
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,13 +67,49 @@ QVariantMap rowValues(ProcedureContext &c)
             {u"seenTime"_s, nonNullText(c.text(u"@Time4RowViewSel"_s))}};
 }
 
-// A voucher row never holds a negative amount: a sign would turn a debit
-// into a credit behind the balance rule's back.
-void refuseNegative(const QVariantMap &v)
+// What every row written here must pass before anything is written: no
+// negative amount (a sign would turn a debit into a credit behind the
+// balance rule's back), and the refusals of the automatic voucher rows, so
+// that no voucher's debits or credits pass what 64 bits can sum.
+class RowAmountCheck
 {
-    if (v.value(u"bed"_s).toLongLong() < 0 || v.value(u"bes"_s).toLongLong() < 0)
-        throw DbError(u"A voucher row amount is negative"_s);
-}
+public:
+    explicit RowAmountCheck(Database &db) : m_db(db) {}
+
+    // A row of `voucher` that adds these amounts to what the voucher holds.
+    void add(qint64 voucher, qint64 bed, qint64 bes)
+    {
+        refuseNegative(bed, bes);
+        totalsOf(voucher).checkTotals(bed, bes);
+    }
+
+    // A stored row that takes these amounts in place of its own.
+    void replace(qint64 row, qint64 voucher, qint64 bed, qint64 bes)
+    {
+        refuseNegative(bed, bes);
+        const DataSet stored = m_db.query(u"SELECT Id_Main, RialBed, RialBes FROM RowDoc WHERE id = :id"_s,
+                                          {{u"id"_s, row}});
+        if (stored.IsEmpty() || stored.value(u"Id_Main"_s).toLongLong() != voucher)
+            totalsOf(voucher).checkTotals(bed, bes);
+        else
+            totalsOf(voucher).checkTotals(bed - stored.value(u"RialBed"_s).toLongLong(),
+                                          bes - stored.value(u"RialBes"_s).toLongLong());
+    }
+
+private:
+    static void refuseNegative(qint64 bed, qint64 bes)
+    {
+        if (bed < 0 || bes < 0)
+            throw DbError(u"مبلغ بدهکار یا بستانکار ردیف سند حسابداری نمی تواند منفی باشد"_s);
+    }
+    AutoPosting &totalsOf(qint64 voucher)
+    {
+        return m_vouchers.try_emplace(voucher, m_db, AutoPosting::Posting{voucher, 0, 0, 0}).first->second;
+    }
+
+    Database &m_db;
+    std::unordered_map<qint64, AutoPosting> m_vouchers;
+};
 
 // The stored columns of a row, in the order the writes bind them.
 const QStringList &rowColumns()
@@ -94,7 +133,8 @@ qint64 documentOf(qint64 named, qint64 source)
 
 // Many new rows in one bulk write: @Rows is a DataSet whose fields are
 // named as the row's columns (a column it lacks is 0 or empty), each value
-// stored as the one-row insert stores it; a negative amount refuses them all.
+// stored as the one-row insert stores it; a row the amount check refuses
+// refuses them all, before any is written.
 // Expr1 is the number of rows written.
 DataSet insertRows(ProcedureContext &c)
 {
@@ -103,7 +143,9 @@ DataSet insertRows(ProcedureContext &c)
     QList<int> fields;
     for (const QString &column : columns)
         fields << rows.fieldIndex(column);
-    BulkInsert insert(c.db(), u"RowDoc"_s, columns);
+    RowAmountCheck amounts(c.db());
+    QList<QVariantList> all;
+    all.reserve(rows.allRows().size());
     for (const QVariantList &row : rows.allRows()) {
         QVariantList values;
         values.reserve(columns.size());
@@ -114,9 +156,12 @@ DataSet insertRows(ProcedureContext &c)
             values << (text ? QVariant(nonNullText(v.AsString())) : QVariant(v.AsLargeInt()));
         }
         values.last() = documentOf(values.last().toLongLong(), values.at(7).toLongLong());
-        refuseNegative({{u"bed"_s, values.at(4)}, {u"bes"_s, values.at(5)}});
-        insert.add(values);
+        amounts.add(values.at(0).toLongLong(), values.at(4).toLongLong(), values.at(5).toLongLong());
+        all << values;
     }
+    BulkInsert insert(c.db(), u"RowDoc"_s, columns);
+    for (const QVariantList &values : std::as_const(all))
+        insert.add(values);
     insert.flush();
     return DataSet::expr1(rows.allRows().size());
 }
@@ -124,7 +169,8 @@ DataSet insertRows(ProcedureContext &c)
 DataSet insertRow(ProcedureContext &c)
 {
     QVariantMap v = rowValues(c);
-    refuseNegative(v);
+    RowAmountCheck(c.db()).add(v.value(u"main"_s).toLongLong(), v.value(u"bed"_s).toLongLong(),
+                               v.value(u"bes"_s).toLongLong());
     v.insert(u"document"_s, documentOf(v.value(u"document"_s).toLongLong(), v.value(u"idUnit"_s).toLongLong()));
     return DataSet::expr1(c.db().insert(
         u"INSERT INTO RowDoc (Id_Main, Id_Acc, IDTafsili, RowDesc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, "
@@ -140,8 +186,9 @@ DataSet insertRow(ProcedureContext &c)
 DataSet updateRow(ProcedureContext &c)
 {
     QVariantMap v = rowValues(c);
-    refuseNegative(v);
     v.insert(u"id"_s, c.int64(u"@Id"_s));
+    RowAmountCheck(c.db()).replace(v.value(u"id"_s).toLongLong(), v.value(u"main"_s).toLongLong(),
+                                   v.value(u"bed"_s).toLongLong(), v.value(u"bes"_s).toLongLong());
     const qint64 changed = c.db().exec(
         u"UPDATE RowDoc SET Id_Main = :main, Id_Acc = :acc, IDTafsili = :tafsili, RowDesc = :desc, RialBed = :bed, "
           "RialBes = :bes, Id_InpUnitMain = CASE WHEN :document > 0 THEN :document WHEN InpUnit_Code = :unit "

@@ -1,5 +1,6 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/cheques/ChequeMovements.h"
+#include "database/procedures/documents/AutoPosting.h"
 #include "database/procedures/vouchers/VoucherProcedureAreas.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -41,8 +42,17 @@ int subjectOf(int kind)
 
 // Moves the rows of the other vouchers of a group into the first one, points
 // the documents that named those vouchers at it, and removes their headers.
+// A group whose joined debits or credits could no longer be summed is
+// refused before any row moves.
 void mergeInto(Database &db, qint64 target, const QList<qint64> &others, int subject, const QString &date)
 {
+    AutoPosting joined(db, {target, 0, 0, 0});
+    for (const qint64 other : others) {
+        const DataSet sums = db.query(u"SELECT COALESCE(SUM(RialBed), 0), COALESCE(SUM(RialBes), 0) FROM RowDoc "
+                                      "WHERE Id_Main = :other"_s,
+                                      {{u"other"_s, other}});
+        joined.checkTotals(sums.allRows().value(0).value(0).toLongLong(), sums.allRows().value(0).value(1).toLongLong());
+    }
     for (const qint64 other : others) {
         const QVariantMap p{{u"target"_s, target}, {u"other"_s, other}};
         db.exec(u"UPDATE RowDoc SET Id_Main = :target WHERE Id_Main = :other"_s, p);
