@@ -218,6 +218,31 @@ QString startsTable(const QList<std::pair<qint64, Start>> &starts, QVariantList 
             .join(u", "_s));
 }
 
+// A save's few goods are read each by its own values, so that the server
+// plans each item's read for its start: told of the start only through the
+// starts table, it guesses that a third of the item's rows lie after it and
+// reads a kardex of few goods whole, for a new sale that needs none of it.
+constexpr int kStartsByValue = 16;
+
+// One read of each item's rows from its start, by its values; the date and
+// the header id apart, so that the server weighs both.
+QString startsByValue(const QList<std::pair<qint64, Start>> &starts, const QString &columns, int years,
+                      QVariantList &values)
+{
+    QStringList reads;
+    for (const auto &[goods, start] : starts) {
+        values << years << goods << nonNullText(start.date);
+        QString from = u"k.DocDate >= ?"_s;
+        if (start.fromIdMain != Start::kWholeDate) {
+            from = u"(k.DocDate > ? OR (k.DocDate = ? AND k.IdMain >= CAST(? AS BIGINT)))"_s;
+            values << nonNullText(start.date) << start.fromIdMain;
+        }
+        reads << u"SELECT %1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = CAST(? AS BIGINT) AND %2"_s.arg(
+            columns, from);
+    }
+    return reads.join(u" UNION ALL "_s);
+}
+
 // A kardex row k walked before, or from, the start in w: date, then header
 // id, compared as one row value, which the walk index serves as a range.
 const char *const kBeforeStart = "(k.DocDate, k.IdMain) < (w.d, w.m)";
@@ -393,9 +418,14 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
             : u"FROM w CROSS JOIN StuffKardex k WHERE "_s + ofItem;
     for (const auto &chunk : chunksOf(starts)) {
         QVariantList values;
-        const QString with = startsTable(chunk, values);
-        values << m_years;
-        PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
+        QString sql;
+        if (m_db.dialect().isPostgres() && chunk.size() <= kStartsByValue) {
+            sql = startsByValue(chunk, columns.join(u", "_s), m_years, values);
+        } else {
+            sql = startsTable(chunk, values) + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from);
+            values << m_years;
+        }
+        PreparedStatement read(m_db, sql);
         read.run(values);
         // The rows come goods by goods, each item's in walking order as
         // the walk index holds them.
