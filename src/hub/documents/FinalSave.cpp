@@ -205,17 +205,18 @@ FinalSave::Attempt FinalSave::attemptOnce(FinalSaveRequest &r, bool twin, std::o
     return Attempt::Saved;
 }
 
-// The second run lost as well: the engine's words go to the log, the user
-// is told in the program's own (a lost connection and a unique key already
-// speak them).
+// The second run lost as well. A deadlock's engine words go to the log and
+// the user is told in the program's own; a lost connection and a unique key
+// already speak them, and fail the save as any error does.
 void FinalSave::refuseLost(const DbError &error)
 {
-    if (error.kind() != DbError::Kind::LostToAnother) {
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&error, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+    if (error.kind() == DbError::Kind::LostToAnother) {
+        SaveRefusal::lostToAnother(m_ctx.prompts, error, u"PRO_SaveFinalLV_OtherSaveDoc"_s);
         return;
     }
-    SaveRefusal::lostToAnother(m_ctx.prompts, error, u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+    if (m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(&error, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+    showFailure();
 }
 
 // An edit saves only over the document its form loaded: its header's edit
