@@ -17,9 +17,9 @@
 // which it ran under. Run it once on a server started with fsync off and
 // once on one with fsync on:
 //
-//   cmake --build build-rel --target bench_shared_goods
-//   scripts/with-test-postgres build-rel/bin/bench_shared_goods         (fsync off)
-//   VARDA_TEST_PG="host=... port=... user=postgres" build-rel/bin/bench_shared_goods
+//   cmake --build build --target bench_shared_goods
+//   scripts/with-test-postgres build/bin/bench_shared_goods
+//   VARDA_TEST_PG_FSYNC=on scripts/with-test-postgres build/bin/bench_shared_goods
 //
 // BENCH_SECONDS sets the length of the workstations' run (20 s unless
 // given). On SQLite, which has one writer at a time, only the day of one
@@ -83,7 +83,7 @@ public:
 
 QString fsyncOf(Database &db)
 {
-    return db.dialect().isPostgres() ? db.scalar(QStringLiteral("SHOW fsync")).toString() : QStringLiteral("-");
+    return db.dialect().isPostgres() ? db.scalar(QStringLiteral("SELECT current_setting('fsync')")).toString() : QStringLiteral("-");
 }
 
 // One workstation: its own connection and engine, saving sales of all the
