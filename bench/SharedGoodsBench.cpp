@@ -22,7 +22,7 @@
 //   VARDA_TEST_PG_FSYNC=on scripts/with-test-postgres build/bin/bench_shared_goods
 //
 // BENCH_SECONDS sets the length of the workstations' run (20 s unless
-// given). On SQLite, which has one writer at a time, only the day of one
+// given); BENCH_PART=counters or BENCH_PART=day runs one part alone. On SQLite, which has one writer at a time, only the day of one
 // workstation runs.
 #include "InvoiceSale.h"
 #include "SaleChecks.h"
@@ -159,10 +159,14 @@ void oneDay(bool postgres)
     checkSales(company.db());
 }
 
+// BENCH_PART=counters or day runs one part alone.
 void measure(bool postgres)
 {
-    eightCounters(postgres);
-    oneDay(postgres);
+    const QString part = qEnvironmentVariable("BENCH_PART");
+    if (part != QLatin1String("day"))
+        eightCounters(postgres);
+    if (part != QLatin1String("counters"))
+        oneDay(postgres);
 }
 
 } // namespace
