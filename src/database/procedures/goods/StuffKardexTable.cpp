@@ -244,9 +244,13 @@ QString startsByValue(const QList<std::pair<qint64, Start>> &starts, const QStri
 }
 
 // A kardex row k walked before, or from, the start in w: date, then header
-// id, compared as one row value, which the walk index serves as a range.
+// id, compared as one row value, which the server's walk index serves as a
+// range. SQLite ranges its index over the date alone for a row value and
+// would read the whole day: there the rows from the start are asked for as
+// the later dates or the start's date from its header id, two ranges.
 const char *const kBeforeStart = "(k.DocDate, k.IdMain) < (w.d, w.m)";
 const char *const kFromStart = "(k.DocDate, k.IdMain) >= (w.d, w.m)";
+const char *const kFromStartInTwoRanges = "(k.DocDate > w.d OR (k.DocDate = w.d AND k.IdMain >= w.m))";
 
 // The row the read stands on, its columns those of kColumns after the
 // period, then with placed its SQLite rowid. A period has a few hundred
@@ -411,7 +415,8 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
     const bool placed = !m_db.dialect().isPostgres();
     if (placed)
         columns << u"k.rowid"_s;
-    const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND "_s + QString::fromUtf8(kFromStart);
+    const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND "_s
+                           + QString::fromUtf8(m_db.dialect().isPostgres() ? kFromStart : kFromStartInTwoRanges);
     const QString from =
         m_db.dialect().isPostgres()
             ? u"FROM w CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE %1 OFFSET 0) k"_s.arg(ofItem)
