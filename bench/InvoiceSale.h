@@ -26,7 +26,9 @@ class InvoiceSale
 public:
     // Sale n of rowCount rows: row i moves goods item (n·37 + i·7) mod the
     // goods count + 1, 1 to 3 units at 10,000 + i rials.
-    InvoiceSale(DocumentEngineContext &ctx, qint64 n, int rowCount, const QString &paper) : m_ctx(ctx), m_n(n)
+    InvoiceSale(DocumentEngineContext &ctx, qint64 n, int rowCount, const QString &paper, int goodsCount = kGoodsItems,
+                const QString &date = solarDate(kInvoiceDays - 1))
+        : m_ctx(ctx), m_n(n), m_goodsCount(goodsCount)
     {
         fillRows(rowCount);
         m_lines.load(DataSet({QStringLiteral("ID"), QStringLiteral("Id_Main"), QStringLiteral("Id_Acc"),
@@ -35,7 +37,7 @@ public:
         FinalSaveRequest &r = m_request;
         r.ID_Input = kSaleKind;
         r.Ts_NewDoc = r.Details4ThisWork_Ts4NewWork = true;
-        r.MaskDate = solarDate(kInvoiceDays - 1);
+        r.MaskDate = date;
         r.Edt_PaperNum = paper;
         r.Edt_IDAcc = QString::number(m_customer);
         r.MemTableEh_Work = &m_rows;
@@ -77,7 +79,7 @@ private:
         for (int i = 0; i < rowCount; ++i) {
             m_rows.Append();
             m_rows.setValue(QStringLiteral("IDStore"), kInvoiceStore);
-            m_rows.setValue(QStringLiteral("Id_Stuff"), (m_n * 37 + i * 7) % kGoodsItems + 1);
+            m_rows.setValue(QStringLiteral("Id_Stuff"), (m_n * 37 + i * 7) % m_goodsCount + 1);
             m_rows.setValue(QStringLiteral("StuffDesc"), QStringLiteral("پیچ"));
             m_rows.setValue(QStringLiteral("ValueUnit01"), 1.0 + i % 3);
             m_rows.setValue(QStringLiteral("Id_Unit01"), 1);
@@ -112,6 +114,7 @@ private:
 
     DocumentEngineContext &m_ctx;
     qint64 m_n;
+    int m_goodsCount;
     int m_rowCount = 0;
     qint64 m_customer = 0;
     MemoryTable m_rows;

@@ -12,6 +12,7 @@
 // BENCH_SECONDS sets the length of the run (30 s unless given). On SQLite,
 // which has one writer at a time, it only says that it runs on PostgreSQL.
 #include "InvoiceSale.h"
+#include "SaleChecks.h"
 #include "Workstation.h"
 
 #include "database/DatabaseProcedures.h"
@@ -54,39 +55,6 @@ void workstation(const ConnectionSettings &settings, int seat, QDeadlineTimer de
     }
 }
 
-qint64 count(Database &db, const QString &sql)
-{
-    return db.scalar(sql).toLongLong();
-}
-
-// Sale numbers and voucher numbers each given once (the company's own
-// vouchers have none); every goods item's
-// stock equal to its opening stock plus what came in less what went out.
-void check(Database &db)
-{
-    const qint64 repeatedSales = count(
-        db, QStringLiteral("SELECT COUNT(*) FROM (SELECT Id_WokInput FROM MainWorkOnStuff WHERE ID_Input = %1 "
-                           "AND YearsID = 1 GROUP BY Id_WokInput HAVING COUNT(*) > 1) AS d")
-                .arg(kSaleKind));
-    const qint64 repeatedVouchers =
-        count(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT ID4_UnYr FROM MainDoc WHERE YearsID = 1 "
-                                 "AND ID4_UnYr > 0 GROUP BY ID4_UnYr HAVING COUNT(*) > 1) AS d"));
-    const qint64 wrongStock = count(
-        db, QStringLiteral("SELECT COUNT(*) FROM MainStuff g LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = g.id "
-                           "AND v.YearsID = 1 LEFT JOIN (SELECT r.Id_Stuff, SUM(CASE WHEN m.ID_Input = %1 "
-                           "THEN r.ValueUnit01 ELSE -r.ValueUnit01 END) AS moved FROM RowWorkOnStuff r "
-                           "JOIN MainWorkOnStuff m ON m.id = r.Id_Main WHERE m.YearsID = 1 AND m.ID_Input IN (%1, %2) "
-                           "GROUP BY r.Id_Stuff) s ON s.Id_Stuff = g.id WHERE ABS(COALESCE(v.NowStoreUnit01, 0) - "
-                           "COALESCE(v.FirstStoreUnit01, 0) - COALESCE(s.moved, 0)) > 0.00001")
-                .arg(kPurchaseKind)
-                .arg(kSaleKind));
-    const qint64 goods = count(db, QStringLiteral("SELECT COUNT(*) FROM MainStuff"));
-    const bool right = repeatedSales == 0 && repeatedVouchers == 0 && wrongStock == 0;
-    std::printf("  check: %lld repeated sale numbers, %lld repeated voucher numbers, %lld of %lld goods items "
-                "with a stock other than their movements: %s\n",
-                repeatedSales, repeatedVouchers, wrongStock, goods, right ? "right" : "WRONG");
-}
-
 void measure(bool postgres)
 {
     if (!postgres) {
@@ -114,7 +82,7 @@ void measure(bool postgres)
                 "(aim >= 200)\n",
                 kWorkstations, kRowsPerSale, outcome.saved.load(), outcome.failed.load(), elapsed,
                 outcome.saved.load() / elapsed);
-    check(company.db());
+    checkSales(company.db());
 }
 
 } // namespace

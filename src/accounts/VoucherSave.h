@@ -12,7 +12,8 @@ struct DocumentEngineContext;
 // A database failure anywhere rolls everything back: a new voucher leaves
 // nothing behind, an edited one stays as stored, and the form's rows come
 // back exactly as they were, so the user can correct them and save again.
-// A voucher that ends without a row is removed (forced, whole voucher).
+// A voucher that ends without a row is removed (forced, whole voucher). An
+// edit saves only over the voucher its form loaded (DocumentVersions).
 class VoucherSave
 {
 public:
@@ -50,6 +51,7 @@ private:
         int sourceKind = 0;
     };
     Kept keptOf(const Request &r);
+    Outcome saveOnce(const Request &r, qint64 &savedId);
     qint64 writeHeader(const Request &r);
 
     DocumentEngineContext &m_ctx;

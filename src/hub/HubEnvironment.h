@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/documents/DocumentTraceRelay.h"
+#include "hub/documents/DocumentVersions.h"
 
 #include <QString>
 #include <exception>
@@ -46,6 +47,8 @@ public:
     // Where the document engine of every entry form writes its save trace;
     // the main form shows it.
     DocumentTraceRelay &documentTrace() const { return m_documentTrace; }
+    // The edits the entry forms have begun, for their saves to claim.
+    DocumentVersions &documentVersions() const { return m_documentVersions; }
 
     // Connects a document engine's context to the hub's lookups and records
     // (goods and detail-account pickers, goods settings); the program sets
@@ -65,5 +68,6 @@ private:
     TForm_Pro &m_pro;
     ErrorReporter m_reporter;
     mutable DocumentTraceRelay m_documentTrace;
+    mutable DocumentVersions m_documentVersions;
     DocumentContextHooks m_documentHooks;
 };

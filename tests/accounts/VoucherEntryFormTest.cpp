@@ -2,8 +2,10 @@
 
 #include "accounts/VoucherForms.h"
 #include "accounts/VoucherSave.h"
+#include "hub/documents/DocumentVersions.h"
 #include "platform/data/DataSet.h"
 #include "support/RefusedWrites.h"
+#include "treasury/Workstation.h"
 
 using VoucherEntryFormTest = VoucherFormFixture;
 
@@ -204,6 +206,49 @@ TEST_P(VoucherEntryFormTest, VoucherLeftWithoutRowsIsRemoved)
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(storedVoucherCount(), 0);
     EXPECT_EQ(count(QStringLiteral("RowDoc")), 0);
+}
+
+// Two workstations edit one voucher from the voucher as it was: the first
+// saves; the second's save writes nothing and says why.
+TEST_P(VoucherEntryFormTest, AnEditSavedFirstOnAnotherWorkstationRefusesThisOne)
+{
+    const qint64 id = storeVoucher({{cash, 2000, 0, QStringLiteral("الف")}, {land, 0, 2000, QStringLiteral("ب")}});
+    DocumentVersions versionsA;
+    ctx->versions = &versionsA;
+    Workstation b(db().settings(), app);
+    DocumentVersions versionsB;
+    b.ctx->versions = &versionsB;
+    QStringList messagesB;
+    b.ctx->prompts.message = [&messagesB](const QString &text, const QString &, const QString &, int) {
+        messagesB << text;
+        return int(mrOk);
+    };
+    versionsA.noteEditing(*ctx, QStringLiteral("MainDoc"), id, {});
+    versionsB.noteEditing(*b.ctx, QStringLiteral("MainDoc"), id, {});
+    const auto edit = [id](DocumentEngineContext &on, qint64 amount) {
+        MemoryTable rows;
+        rows.load(on.caller.call(QStringLiteral("AC_ConfigRowDoc"),
+                                 {{QStringLiteral("@IdMain_Doc"), id}, {QStringLiteral("@YearsID_In"), kYears}}));
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const QString side = rows.value(QStringLiteral("RialBed")).toLongLong() > 0 ? QStringLiteral("RialBed")
+                                                                                      : QStringLiteral("RialBes");
+            rows.Edit();
+            rows.setValue(side, amount);
+            rows.Post();
+        }
+        VoucherSave::Request request;
+        request.id = id;
+        request.isNew = false;
+        request.date = QStringLiteral("1403/05/01");
+        request.rows = &rows;
+        qint64 saved = 0;
+        return VoucherSave(on).save(request, saved);
+    };
+    EXPECT_EQ(edit(*ctx, 3000), VoucherSave::Outcome::Saved);
+    EXPECT_EQ(edit(*b.ctx, 5000), VoucherSave::Outcome::Failed);
+    EXPECT_EQ(messagesB, QStringList{DocumentVersions::changedText()});
+    EXPECT_EQ(storedSum("RialBed"), 3000);
+    EXPECT_EQ(storedSum("RialBes"), 3000);
 }
 
 // Copy from another voucher: rows with an account are appended after the

@@ -11,6 +11,7 @@ class QWidget;
 struct EntryHeaderControls;
 struct HeaderLookupTarget;
 class DocumentTraceSink;
+class DocumentVersions;
 class ProcedureCaller;
 class ProcedureRegistry;
 class RightsSource;
@@ -35,6 +36,9 @@ struct DocumentEngineContext
     ServicePrompts prompts;
     DocumentTraceSink *trace = nullptr;
     RightsSource *rights = nullptr;
+    // The edits the workstation's forms have begun, which their saves claim
+    // (DocumentVersions); unset, an edit is saved over whatever is stored.
+    DocumentVersions *versions = nullptr;
     // The company's customer-caption setting of invoices: 1 buyer, 2 patient.
     int customerCaption = 0;
     // Tests a typed document date (PRO_Ts_Tarikh of the shared procedures:

@@ -23,8 +23,14 @@ namespace {
 
 } // namespace
 
+// A statement the engine ended for another workstation's transaction dooms
+// the whole save: it goes up to the save, which runs once more, rather than
+// leaving an answer of 0 for a step to fail on with the engine's text shown.
 void DocumentServices::report(const std::exception &error, const QString &location) const
 {
+    const auto *db = dynamic_cast<const DbError *>(&error);
+    if (db && db->kind() == DbError::Kind::LostToAnother && m_ctx.db.transactionDepth() > 0)
+        throw *db;
     if (m_ctx.prompts.reportError)
         m_ctx.prompts.reportError(&error, true, QString(), location);
 }

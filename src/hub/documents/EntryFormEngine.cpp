@@ -6,6 +6,7 @@
 #include "hub/documents/DocumentBrowser.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/DocumentVersions.h"
 #include "hub/documents/EntryFormStates.h"
 #include "hub/documents/FinalVoucherRule.h"
 #include "hub/documents/FormContentFit.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/MsgDlgTypes.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,6 +153,8 @@ void EntryFormEngine::PRO_OnShow_InForm_SaveDoc(const EntryFormControls &c, Entr
         return;
     }
     gr04(QStringLiteral("FrmSh11"));
+    if (!TS4_CopyDoc)
+        noteEditing(c, state);
     if (button(c.Bit_Config) && visibleProperty(c.Bit_Config))
         press(c.Bit_Config);
     setEnabled(c.Panel_ForDoc, true);
@@ -241,6 +245,7 @@ void EntryFormEngine::PRO_BitEdit_SaveDoc(const EntryFormControls &c, EntryDocum
         return;
     state.Ts_NewDoc = false;
     setEnabled(c.Panel_ForDoc, true);
+    noteEditing(c, state);
     if (button(c.Bit_Config) && visibleProperty(c.Bit_Config))
         press(c.Bit_Config);
     setShown(c.Label_ReView, false);
@@ -255,6 +260,28 @@ void EntryFormEngine::PRO_BitEdit_SaveDoc(const EntryFormControls &c, EntryDocum
     else if (qobject_cast<QLineEdit *>(c.FocusObj))
         c.FocusObj->setFocus();
     setButton(c.Bit_Edit, entry.Edit);
+}
+
+// The stored document's edit number as the form loads it to edit it; a save
+// refused because another workstation saved it meanwhile loads it again
+// through the reload button, once the save has returned.
+void EntryFormEngine::noteEditing(const EntryFormControls &c, const EntryDocumentState &state) const
+{
+    if (!m_ctx.versions || state.IDDoc_4Work <= 0)
+        return;
+    const QPointer<QWidget> reload = c.Bit_Config;
+    const auto reloadLater = [reload] {
+        if (reload)
+            QMetaObject::invokeMethod(
+                reload, [reload] { if (reload) press(reload); }, Qt::QueuedConnection);
+    };
+    try {
+        m_ctx.versions->noteEditing(m_ctx, DocumentVersions::tableOf(state.TableName, state.ID_Input),
+                                    state.IDDoc_4Work, reloadLater);
+    } catch (const std::exception &e) {
+        if (m_ctx.prompts.reportError)
+            m_ctx.prompts.reportError(&e, false, QString(), QStringLiteral("noteEditing"));
+    }
 }
 
 void EntryFormEngine::applyBrowse(const EntryFormControls &c) const

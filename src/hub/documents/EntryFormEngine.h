@@ -43,6 +43,7 @@ private:
     QWidget *firstFieldOf(const EntryFormControls &c, int kind, int selectedAccInWorkStuff) const;
     void placeCaptions(const EntryFormControls &c, int kind, bool workStuff) const;
     void applyBrowse(const EntryFormControls &c) const;
+    void noteEditing(const EntryFormControls &c, const EntryDocumentState &state) const;
     void resetOptions(const EntryFormControls &c) const;
     void focusFirstField(QWidget *focus, QWidget *date) const;
     bool userHas(int kind, int right) const;

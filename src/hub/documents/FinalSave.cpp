@@ -5,9 +5,11 @@
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/DocumentVersions.h"
 #include "hub/documents/FinalSaveRequest.h"
 #include "hub/documents/ProductionHeaders.h"
 #include "hub/documents/RowCheck.h"
+#include "hub/documents/SaveRefusal.h"
 #include "hub/documents/SaveStepFailed.h"
 #include "hub/documents/SaveTrace.h"
 #include "hub/documents/VoucherHeaderStep.h"
@@ -131,30 +133,27 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
     const qint64 headerBefore = r.IdMain_4Work;
     const qint64 voucherBefore = r.IDMnDoc_UseInSave;
     const SavedRows savedRows(r);
-    m_step = 100;
-    m_numbersAtCommit = false;
-    bool written = false;
-    try {
-        TransactionScope tx(m_ctx.db);
-        writeDocument(r, twin);
-        tx.commit();
-        written = true;
-        // Numbers are given as the save commits (DocumentNumbers); a save
-        // whose voucher names them has read them there.
-        if (!m_numbersAtCommit)
-            showAssignedNumbers(r, twin);
-    } catch (const SaveStepFailed &) {
-    } catch (const std::exception &e) {
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
-    }
-    if (!written) {
+    // Only a save that owns its transaction can run it again; inside a
+    // caller's the failure is the caller's.
+    const bool ownsTransaction = m_ctx.db.transactionDepth() == 0;
+    for (int attempt = 1;; ++attempt) {
+        std::optional<DbError> lost;
+        const Attempt outcome = attemptOnce(r, twin, lost);
+        if (outcome == Attempt::Saved)
+            break;
         // Nothing was written, so the form keeps the ids and rows it had.
         r.IdMain_4Work = headerBefore;
         r.IDMnDoc_UseInSave = voucherBefore;
         r.shown = {};
         savedRows.restore();
-        showFailure();
+        if (outcome == Attempt::Lost && ownsTransaction && attempt == 1)
+            continue;
+        if (outcome == Attempt::Changed)
+            m_ctx.versions->refuse(m_ctx, DocumentVersions::headerTableOf(r.ID_Input), r.IdMain_4Work);
+        else if (outcome == Attempt::Lost)
+            refuseLost(*lost);
+        else
+            showFailure();
         return false;
     }
     keepStoredRows(r);
@@ -165,6 +164,70 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
         r.PRO_StatusObject_AfterSaveDoc();
     SaveTrace(m_ctx.trace).step(504, u" -Final"_s);
     return true;
+}
+
+// One run of the save in its transaction. A run another workstation's
+// transaction cost its place (a deadlock, a unique key taken a moment
+// before, a connection lost before anything was written) is worth a second
+// one: lost holds why.
+FinalSave::Attempt FinalSave::attemptOnce(FinalSaveRequest &r, bool twin, std::optional<DbError> &lost)
+{
+    m_step = 100;
+    m_numbersAtCommit = false;
+    m_claimedVersion = -1;
+    try {
+        TransactionScope tx(m_ctx.db);
+        writeDocument(r, twin);
+        tx.commit();
+    } catch (const SaveStepFailed &) {
+        return Attempt::Failed;
+    } catch (const DocumentVersions::Changed &) {
+        return Attempt::Changed;
+    } catch (const DbError &e) {
+        if (ProcedureRegistry::worthRunningAgain(e)) {
+            lost = e;
+            return Attempt::Lost;
+        }
+        if (m_ctx.prompts.reportError)
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+        return Attempt::Failed;
+    } catch (const std::exception &e) {
+        if (m_ctx.prompts.reportError)
+            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+        return Attempt::Failed;
+    }
+    if (m_claimedVersion >= 0)
+        m_ctx.versions->saved(m_ctx, DocumentVersions::headerTableOf(r.ID_Input), r.IdMain_4Work, m_claimedVersion);
+    // Numbers are given as the save commits (DocumentNumbers); a save
+    // whose voucher names them has read them there.
+    if (!m_numbersAtCommit)
+        showAssignedNumbers(r, twin);
+    return Attempt::Saved;
+}
+
+// The second run lost as well. A deadlock's engine words go to the log and
+// the user is told in the program's own; a lost connection and a unique key
+// already speak them, and fail the save as any error does.
+void FinalSave::refuseLost(const DbError &error)
+{
+    if (error.kind() == DbError::Kind::LostToAnother) {
+        SaveRefusal::lostToAnother(m_ctx.prompts, error, u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+        return;
+    }
+    if (m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(&error, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+    showFailure();
+}
+
+// An edit saves only over the document its form loaded: its header's edit
+// number is claimed first, which also holds the header until the save ends.
+void FinalSave::claimEdit(const FinalSaveRequest &r)
+{
+    const QString table = DocumentVersions::headerTableOf(r.ID_Input);
+    if (r.Ts_NewDoc || r.IdMain_4Work <= 0 || table.isEmpty())
+        return;
+    if (m_ctx.versions)
+        m_claimedVersion = m_ctx.versions->claim(m_ctx, table, r.IdMain_4Work);
 }
 
 void FinalSave::showFailure()
@@ -188,6 +251,7 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     enter(102);
     m_ids.driver = idOf(r.Edt_DriverCarID, "Edt_DriverCarID");
     enter(103, twin ? QString() : (r.Ts_NewDoc ? u" -NewDoc"_s : u" -EditDoc"_s));
+    claimEdit(r);
     bool postsVoucher = false;
     writeVoucherHeader(r, twin, postsVoucher);
 

@@ -3,8 +3,11 @@
 #include "database/vocabulary/DocumentKindProfile.h"
 #include "hub/documents/DocumentHeader.h"
 
+#include "platform/data/DbError.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class MemoryTable;
 struct DocumentEngineContext;
@@ -18,7 +21,9 @@ struct FinalSaveRequest;
 // All of it is one transaction: a failure at any step leaves the database as
 // it was before the save, for a new document and for an edited one alike, and
 // the form's rows come back exactly as they were, cached edits included, so
-// the user can save again. The failing step's number is what the user is
+// the user can save again. An edit saves only over the document its form
+// loaded (DocumentVersions); one that another workstation's transaction cost
+// its place (a deadlock) runs once more by itself before it is refused. The failing step's number is what the user is
 // shown. The steps the save may pass over when they fail (the read-back of
 // step 301) run in a savepoint of their own, so their failure undoes only
 // themselves. What each kind does comes from its row of the kinds table.
@@ -34,7 +39,12 @@ public:
     int lastStep() const { return m_step; }
 
 private:
+    enum class Attempt { Saved, Failed, Changed, Lost };
+
     bool run(FinalSaveRequest &r, bool twin);
+    Attempt attemptOnce(FinalSaveRequest &r, bool twin, std::optional<DbError> &lost);
+    void refuseLost(const DbError &error);
+    void claimEdit(const FinalSaveRequest &r);
     void writeDocument(FinalSaveRequest &r, bool twin);
     void enter(int step, const QString &suffix = QString());
     void failAt(int step);
@@ -59,5 +69,6 @@ private:
     const DocumentKindProfile *m_kind = nullptr;
     int m_step = 0;
     bool m_numbersAtCommit = false;   // the numbers were read as the save committed
+    qint64 m_claimedVersion = -1;     // the edit number this save claimed, if any
     DocumentHeaderIds m_ids;
 };

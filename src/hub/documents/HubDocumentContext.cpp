@@ -16,6 +16,7 @@ std::unique_ptr<DocumentEngineContext> make(HubEnvironment &env)
     auto ctx = std::make_unique<DocumentEngineContext>(*db, env.connection(), env.details());
     ctx->registry = &env.registry();
     ctx->trace = &env.documentTrace();
+    ctx->versions = &env.documentVersions();
     ctx->prompts = ServicePrompts::of(env.pro());
     ctx->prompts.reportError = [&env](const std::exception *error, bool showBox, const QString &english,
                                       const QString &where) { env.reportError(error, showBox, english, where); };

@@ -1,5 +1,7 @@
 #include "hub/documents/SaveRefusal.h"
 
+#include "platform/data/ProcedureRegistry.h"
+
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/ServicePrompts.h"
 
@@ -36,4 +38,11 @@ void SaveRefusal::tell(const ServicePrompts &prompts, const QString &text)
 {
     if (prompts.message)
         prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
+}
+
+void SaveRefusal::lostToAnother(const ServicePrompts &prompts, const std::exception &error, const QString &where)
+{
+    if (prompts.reportError)
+        prompts.reportError(&error, false, QString(), where);
+    tell(prompts, ProcedureRegistry::lostToAnotherText());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 struct ServicePrompts;
 
@@ -24,4 +25,8 @@ public:
 
     // The error box with the refusal (caption "خطا", button "بازگشت").
     static void tell(const ServicePrompts &prompts, const QString &text);
+    // A save that another workstation's transaction cost its place twice
+    // (the engine gave it up to end a deadlock): the engine's words go to
+    // the log, the user is told in the program's own.
+    static void lostToAnother(const ServicePrompts &prompts, const std::exception &error, const QString &where);
 };

@@ -330,8 +330,9 @@ DbError Database::lostConnection(const QString &detail) const
     return DbError(text + QLatin1Char('\n') + detail, cutOff ? DbError::Kind::NotSaved : DbError::Kind::ConnectionLost);
 }
 
-// Classifies a failed statement: the connection gone, a unique key, or any
-// other error of the driver.
+// Classifies a failed statement: the connection gone, a unique key, a
+// transaction the engine ended for another one, or any other error of the
+// driver.
 DbError Database::failure(const QSqlError &error, const QString &context)
 {
     const QString code = error.nativeErrorCode();
@@ -346,6 +347,8 @@ DbError Database::failure(const QSqlError &error, const QString &context)
     }
     if (m_dialect.isUniqueViolation(code))
         return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::UniqueKey);
+    if (m_dialect.isLostToAnother(code))
+        return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::LostToAnother);
     return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context));
 }
 

@@ -9,7 +9,9 @@
 //
 // Two kinds of failure are told apart because the layer answers them itself:
 // a lost connection (the server went away or the database file can no longer
-// be read) and a row refused by a unique key.
+// be read), a row refused by a unique key, and a transaction the engine gave
+// up because it waited crosswise on another workstation's (a deadlock, or a
+// serialization failure): nothing of it was kept.
 class DbError : public std::runtime_error
 {
 public:
@@ -18,6 +20,7 @@ public:
         ConnectionLost,   // nothing of the action was written; the next action reconnects
         NotSaved,         // the connection broke after the action had begun writing
         UniqueKey,
+        LostToAnother,   // the engine ended the transaction to let another one through
     };
 
     explicit DbError(const QString &message, Kind kind = Kind::Other)

@@ -52,7 +52,7 @@ DataSet ProcedureRegistry::call(Database &db, const QString &name, const ProcPar
             return run(db, entry, params);
         } catch (const DbError &e) {
             if (!ownsTransaction || attempt > 1 || !worthRunningAgain(e))
-                throw answerOf(e);
+                throw answerOf(e, ownsTransaction);
         }
     }
 }
@@ -68,21 +68,32 @@ DataSet ProcedureRegistry::run(Database &db, const Entry &entry, const ProcParam
 
 // Run again, once, when the first run left nothing behind and a second one
 // can answer properly: a connection lost before anything was written (the
-// next transaction opens a new one), or a row refused by a unique key that
+// next transaction opens a new one), a row refused by a unique key that
 // another workstation took a moment earlier - the second run sees that row
-// and gives the procedure's own refusal.
+// and gives the procedure's own refusal -, or a transaction the engine
+// ended so that another workstation's could go on, which by then has.
 bool ProcedureRegistry::worthRunningAgain(const DbError &error)
 {
-    return error.kind() == DbError::Kind::ConnectionLost || error.kind() == DbError::Kind::UniqueKey;
+    return error.kind() == DbError::Kind::ConnectionLost || error.kind() == DbError::Kind::UniqueKey
+           || error.kind() == DbError::Kind::LostToAnother;
 }
 
 // A unique key that still refuses is told in the user's words, never with
-// the engine's text.
-DbError ProcedureRegistry::answerOf(const DbError &error)
+// the engine's text; so is a transaction lost to another twice, where the
+// call owned it (inside a caller's, the owner runs it again and decides).
+DbError ProcedureRegistry::answerOf(const DbError &error, bool ownsTransaction)
 {
-    if (error.kind() != DbError::Kind::UniqueKey)
-        return error;
-    return DbError(duplicateText(), DbError::Kind::UniqueKey);
+    if (error.kind() == DbError::Kind::UniqueKey)
+        return DbError(duplicateText(), DbError::Kind::UniqueKey);
+    if (error.kind() == DbError::Kind::LostToAnother && ownsTransaction)
+        return DbError(lostToAnotherText(), DbError::Kind::LostToAnother);
+    return error;
+}
+
+QString ProcedureRegistry::lostToAnotherText()
+{
+    return QStringLiteral("ایستگاه کاری دیگری در همین حال همین داده ها را ذخیره می کرد و این کار انجام نشد") + QStringLiteral("\r\r")
+           + QStringLiteral("چیزی ذخیره نشده است؛ دوباره تلاش کنید");
 }
 
 QString ProcedureRegistry::duplicateText()

@@ -116,6 +116,14 @@ bool SqlDialect::isUniqueViolation(const QString &nativeCode) const
     return nativeCode == QLatin1String("2067") || nativeCode == QLatin1String("1555");
 }
 
+bool SqlDialect::isLostToAnother(const QString &nativeCode) const
+{
+    if (isPostgres())
+        return nativeCode == QLatin1String("40P01") || nativeCode == QLatin1String("40001");
+    // SQLITE_BUSY_SNAPSHOT
+    return nativeCode == QLatin1String("517");
+}
+
 bool SqlDialect::isConnectionLoss(const QString &nativeCode) const
 {
     if (isPostgres())

@@ -47,6 +47,10 @@ public:
     // SQLite file can no longer be read as a database. (PostgreSQL's driver
     // also closes a connection it lost, which the caller sees.)
     bool isConnectionLoss(const QString &nativeCode) const;
+    // The engine ended the transaction because it waited crosswise on
+    // another one (PostgreSQL's deadlock and serialization failure), or
+    // SQLite found the file changed under a reader that wants to write.
+    bool isLostToAnother(const QString &nativeCode) const;
 
     // Replaces the portable tokens of schema scripts: {{IDENTITY}},
     // {{BLOB}}, {{NOW}}, {{REAL}}.

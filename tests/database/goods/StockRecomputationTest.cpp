@@ -124,6 +124,47 @@ TEST_P(StockRecomputationTest, ASavedEditedOrDeletedDocumentLeavesWhatAFullRepos
     expectSameAsAFullRepost("deleted");
 }
 
+// A sale that lands at the end of its goods' kardex, on a date that holds
+// sales already, walks only itself: the rows of the date before it stay as
+// they are stored (a mark on one that a walk over it would wipe stays). An
+// edit of an earlier sale of the date walks the later ones again, and not
+// the ones before it.
+TEST_P(StockRecomputationTest, ADocumentIsWalkedFromItsPlaceInItsDate)
+{
+    const QString day = QStringLiteral("1403/04/02");
+    ledger->document(7, QStringLiteral("1403/04/01"), {{kTea, 100, 1000}});
+    const qint64 first = ledger->document(6, day, {{kTea, 1, 9000}});
+    const qint64 second = ledger->document(6, day, {{kTea, 2, 9000}});
+    ledger->repostAll();
+    const auto markOf = [this](qint64 document) {
+        return db().scalar(QStringLiteral("SELECT AvgFee FROM StuffKardex WHERE IdMain = :d"),
+                           {{QStringLiteral("d"), document}})
+            .toDouble();
+    };
+    const auto mark = [this](qint64 document, double value) {
+        db().exec(QStringLiteral("UPDATE StuffKardex SET AvgFee = :v WHERE IdMain = :d"),
+                  {{QStringLiteral("v"), value}, {QStringLiteral("d"), document}});
+    };
+    mark(first, 77);
+
+    const qint64 third = ledger->document(6, day, {{kTea, 3, 9000}});
+    ledger->recomputeDocument(third);
+    EXPECT_EQ(markOf(first), 77);
+    EXPECT_EQ(ledger->now(kTea).first, 94.0);
+    EXPECT_EQ(kardexRows(QStringLiteral("IdMain = %1").arg(third)), 1);
+
+    mark(second, 78);
+    db().exec(QStringLiteral("UPDATE RowWorkOnStuff SET ValueUnit01 = 5 WHERE Id_Main = :d"),
+              {{QStringLiteral("d"), second}});
+    ledger->recomputeDocument(second);
+    EXPECT_EQ(markOf(first), 77);
+    EXPECT_EQ(markOf(second), 1000);
+    EXPECT_EQ(ledger->now(kTea).first, 91.0);
+
+    mark(first, 1000);
+    expectSameAsAFullRepost("walked from its place");
+}
+
 // Documents saved, edited and deleted back-dated into a history of many
 // goods, each with dozens of later rows whose running figures in both units
 // all change (written in bulk), and a transfer that hands its value on to

@@ -1,9 +1,11 @@
 #include "hub/documents/DocumentEngineTest.h"
 #include "hub/documents/InvoiceRows.h"
 
+#include "hub/documents/DocumentVersions.h"
 #include "hub/documents/FinalSave.h"
 #include "platform/data/ProcedureContext.h"
 #include "platform/data/CompanyConnection.h"
+#include "treasury/Workstation.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -218,6 +220,134 @@ TEST_P(DocumentKindSaveTest, ASaveInProgressDoesNotHoldTheNumbersBack)
     EXPECT_EQ(numbers(QStringLiteral("SELECT Id_WokInput FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
     EXPECT_EQ(numbers(QStringLiteral("SELECT ID4_UnYr FROM MainDoc ORDER BY id")), QList<int>({2, 1}));
     EXPECT_EQ(numbers(QStringLiteral("SELECT PaperNum FROM MainWorkOnStuff ORDER BY id")), QList<int>({2, 1}));
+}
+
+// Two workstations edit the same sale: A adds a row and saves; B, whose form
+// loaded the sale before A saved, adds another and saves. B's save writes
+// nothing, tells B so and shows the stored sale again; the sale and its
+// voucher are A's. Loaded again, B's edit saves over A's.
+TEST_P(DocumentKindSaveTest, AnEditSavedMeanwhileOnAnotherWorkstationRefusesThisOne)
+{
+    DocumentVersions versionsA;
+    ctx->versions = &versionsA;
+    FinalSaveRequest *a = nullptr;
+    ASSERT_TRUE(saveInvoice(6, &a));
+    const qint64 sale = a->IdMain_4Work;
+    const qint64 voucher = a->IDMnDoc_UseInSave;
+
+    Workstation b(db().settings(), app);
+    DocumentVersions versionsB;
+    b.ctx->versions = &versionsB;
+    QStringList messagesB;
+    b.ctx->prompts.message = [&messagesB](const QString &text, const QString &, const QString &, int) {
+        messagesB << text;
+        return int(mrOk);
+    };
+    int reloadsA = 0, reloadsB = 0;
+    const QString table = DocumentVersions::headerTableOf(6);
+    versionsA.noteEditing(*ctx, table, sale, [&reloadsA] { ++reloadsA; });
+    versionsB.noteEditing(*b.ctx, table, sale, [&reloadsB] { ++reloadsB; });
+
+    a->Ts_NewDoc = false;
+    invoice->addLine(12, 1, 5000);
+    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(*a));
+
+    const auto editOnB = [&]() {
+        InvoiceRows lines(b.db, *b.ctx);
+        lines.addLine(13, 1, 7000);
+        FinalSaveRequest &r = lines.request(6, kCustomer);
+        r.Ts_NewDoc = false;
+        r.IdMain_4Work = sale;
+        r.IDMnDoc_UseInSave = voucher;
+        return FinalSave(*b.ctx).PRO_SaveFinalLV_OtherSaveDoc(r);
+    };
+    EXPECT_FALSE(editOnB());
+    ASSERT_EQ(messagesB.size(), 1);
+    EXPECT_EQ(messagesB.first(), DocumentVersions::changedText());
+    EXPECT_EQ(reloadsB, 1);
+    EXPECT_EQ(reloadsA, 0);
+    EXPECT_EQ(count(QStringLiteral("RowWorkOnStuff"), QStringLiteral("Id_Stuff = 13")), 0);
+    const auto customerPosted = [this]() {
+        return db().scalar(QStringLiteral("SELECT SUM(RialBed) FROM RowDoc WHERE Id_Acc = :a"),
+                           {{QStringLiteral("a"), kCustomer}})
+            .toLongLong();
+    };
+    EXPECT_EQ(customerPosted(), 300000 + 5000);
+
+    // The reload noted the stored sale: the edit made over it saves.
+    EXPECT_TRUE(editOnB());
+    EXPECT_EQ(count(QStringLiteral("RowWorkOnStuff"), QStringLiteral("Id_Stuff = 13")), 1);
+    EXPECT_EQ(customerPosted(), 300000 + 5000 + 7000);
+}
+
+// A save the server gives up to end a deadlock with another workstation's
+// transaction runs once more by itself and saves; the user sees nothing of it.
+TEST_P(DocumentKindSaveTest, ASaveThatLosesADeadlockRunsOnceMore)
+{
+    if (GetParam() != QLatin1String("postgres"))
+        GTEST_SKIP() << "SQLite has one writer at a time and no deadlock";
+    for (qint64 id : {9101, 9102})
+        db().exec(QStringLiteral("INSERT INTO MainAcc (id, shakhes, CodeAcc, nameacc) VALUES (:i, :i, :i, 'x')"),
+                  {{QStringLiteral("i"), id}});
+    const auto lock = [](Database &on, qint64 id) {
+        on.exec(QStringLiteral("UPDATE MainAcc SET nameacc = nameacc WHERE id = :i"), {{QStringLiteral("i"), id}});
+    };
+    // This workstation is the one the server ends; the other waits longer.
+    db().execDdl(QStringLiteral("SET deadlock_timeout = '100ms'"));
+    const ConnectionSettings settings = db().settings();
+    QSemaphore otherHolds, thisHolds;
+    std::unique_ptr<QThread> crosswise(QThread::create([&]() {
+        Database other(settings);
+        other.open();
+        other.execDdl(QStringLiteral("SET deadlock_timeout = '20s'"));
+        other.beginTransaction();
+        lock(other, 9101);
+        otherHolds.release();
+        thisHolds.acquire();
+        lock(other, 9102);
+        other.commit();
+        other.close();
+    }));
+    crosswise->start();
+    int runs = 0;
+    ctx->stepHook = [&](int step) {
+        if (step != 200 || ++runs > 1)
+            return;
+        otherHolds.acquire();
+        lock(db(), 9102);
+        thisHolds.release();
+        QThread::msleep(300);   // the other workstation waits for 9102 by now
+        lock(db(), 9101);
+    };
+    const bool saved = saveInvoice(6);
+    crosswise->wait();
+    EXPECT_TRUE(saved) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff")), 1);
+}
+
+// A save that loses to another workstation's transaction on its second run
+// too is refused in the program's words; the engine's go to the log only.
+TEST_P(DocumentKindSaveTest, ASaveThatLosesTwiceIsRefusedInPersian)
+{
+    const QString engineText = QStringLiteral("ERROR:  deadlock detected\n(40P01)");
+    int runs = 0;
+    procedures->standInFor(QStringLiteral("AU_UpDateRemainStuff"),
+                           env().registry().parameters(QStringLiteral("AU_UpDateRemainStuff")),
+                           [&](ProcedureContext &) -> DataSet {
+                               ++runs;
+                               throw DbError(engineText, DbError::Kind::LostToAnother);
+                           });
+    EXPECT_FALSE(saveInvoice(6));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff")), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().endsWith(ProcedureRegistry::lostToAnotherText())) << messages.first().toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("log|"))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("deadlock detected")));
 }
 
 VARDA_ON_BOTH_ENGINES(DocumentKindSaveTest);

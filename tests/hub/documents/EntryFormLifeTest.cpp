@@ -1,6 +1,11 @@
 #include "hub/documents/FixtureEntryForm.h"
 #include "hub/documents/DocumentEngineTest.h"
 
+#include "hub/documents/DocumentVersions.h"
+#include "treasury/Workstation.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kCashBox = 1001;
@@ -194,6 +199,54 @@ TEST_P(EntryFormLifeTest, KeysRespectTheButtonsAndRights)
     EXPECT_TRUE(browsing());
     // A cash receipt saved with the print-after-save switch off never prints.
     EXPECT_EQ(form->prints, 0);
+}
+
+// Two workstations' forms edit the same cash receipt. A saves its edit
+// first; B's save writes nothing, says why and, once it has returned, the
+// form shows the stored receipt again (A's rows), still in entry, and an
+// edit made over it saves.
+TEST_P(EntryFormLifeTest, AnEditAnotherWorkstationSavedFirstIsRefusedAndTheFormShowsTheStoredDocument)
+{
+    DocumentVersions versionsA;
+    ctx->versions = &versionsA;
+    const qint64 receipt = newReceipt({400000});
+
+    Workstation b(db().settings(), app);
+    DocumentVersions versionsB;
+    b.ctx->versions = &versionsB;
+    b.ctx->rights = &rights;
+    QStringList messagesB;
+    b.ctx->prompts.message = [&messagesB](const QString &text, const QString &, const QString &, int) {
+        messagesB << text;
+        return int(mrOk);
+    };
+    FixtureEntryForm other(b.db, *b.ctx);
+    other.showForm();
+    other.state.IDDoc_4Work = receipt;
+    other.button("Bit_Config")->click();
+    ASSERT_EQ(other.rows.table.RecordCount(), 1);
+
+    form->key(113);   // F2 on both
+    other.key(113);
+    form->rows.addLine(2002, 50000);
+    form->key(116);
+    ASSERT_TRUE(form->lastSave);
+
+    other.rows.addLine(2003, 7000);
+    other.key(116);
+    EXPECT_FALSE(other.lastSave);
+    EXPECT_EQ(messagesB, QStringList{DocumentVersions::changedText()});
+    EXPECT_EQ(count(QStringLiteral("RowChekLv01"), QStringLiteral("Id_Acc = 2003")), 0);
+    EXPECT_EQ(voucherSum(receipt), 450000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.rows.table.RecordCount(), 2);
+    EXPECT_FALSE(other.rows.table.UpdatesPending());
+    EXPECT_TRUE(other.c.Panel_ForDoc->isEnabled());
+
+    other.rows.addLine(2003, 7000);
+    other.key(116);
+    EXPECT_TRUE(other.lastSave);
+    EXPECT_EQ(voucherSum(receipt), 457000);
 }
 
 VARDA_ON_BOTH_ENGINES(EntryFormLifeTest);

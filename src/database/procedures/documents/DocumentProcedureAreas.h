@@ -19,3 +19,4 @@ void registerProductionWriterProcedures(ProcedureRegistry &registry);
 void registerSettlementProcedures(ProcedureRegistry &registry);
 void registerChequeStatusProcedures(ProcedureRegistry &registry);
 void registerChequeDateStepProcedures(ProcedureRegistry &registry);
+void registerDocumentVersionProcedures(ProcedureRegistry &registry);

@@ -30,4 +30,5 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerSettlementProcedures(registry);
     registerChequeStatusProcedures(registry);
     registerChequeDateStepProcedures(registry);
+    registerDocumentVersionProcedures(registry);
 }

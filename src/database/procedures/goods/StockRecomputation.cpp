@@ -138,7 +138,7 @@ QList<qint64> StockRecomputation::idsOf(const QString &list)
 // Both lists are in walking order: a merge of the two by key updates the
 // rows whose facts or figures differ, adds the new ones and removes the
 // ones gone.
-void StockRecomputation::write(qint64 goods, const QString &from, StuffKardexTable::Standing start,
+void StockRecomputation::write(qint64 goods, const StuffKardexTable::Start &from, StuffKardexTable::Standing start,
                                const QList<Row> &stored, const QList<StockMovement> &movements)
 {
     const Walked walked = walk(start, movements);
@@ -332,11 +332,14 @@ void StockRecomputation::recomputeDocumentGoods(const QList<qint64> &goodsList, 
         for (const StockMovement &m : current.value(g))
             if (from.isEmpty() || m.docDate < from)
                 from = m.docDate;
-        // Neither now nor before in the document: the whole period.
+        // Neither now nor before in the document: the whole period. Else
+        // from the document's own place in its first date: the rows of
+        // that date under lower header ids stay as they are, so a new
+        // document at the end of its goods' kardex walks only itself.
         if (from.isEmpty())
             whole << g;
         else
-            starts.insert(g, from);
+            starts.insert(g, StuffKardexTable::Start(from, idMain));
     }
     const auto standings = m_kardex.before(starts);
     const auto stored = m_kardex.rowsFrom(starts);

@@ -59,7 +59,7 @@ public:
 private:
     // Brings the item's stored kardex rows from the date to the walked ones,
     // writing only what differs, and sets its current stock.
-    void write(qint64 goods, const QString &from, StuffKardexTable::Standing start,
+    void write(qint64 goods, const StuffKardexTable::Start &from, StuffKardexTable::Standing start,
                const QList<StuffKardexTable::Row> &stored, const QList<StockMovement> &movements);
     // The goods items, all from one date, walked from their documents.
     void fromDocuments(const QList<qint64> &goods, const QString &fromDate);

@@ -186,13 +186,15 @@ bool walkedBefore(const StuffKardexTable::Row &a, const StuffKardexTable::Row &b
     return !(b.movement < a.movement) && a.sameKeyNo < b.sameKeyNo;
 }
 
+using Start = StuffKardexTable::Start;
+
 // The starts in reads of kStartsPerRead items.
-QList<QList<std::pair<qint64, QString>>> chunksOf(const StuffKardexTable::Starts &starts)
+QList<QList<std::pair<qint64, Start>>> chunksOf(const StuffKardexTable::Starts &starts)
 {
-    QList<QList<std::pair<qint64, QString>>> out;
+    QList<QList<std::pair<qint64, Start>>> out;
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
         if (out.isEmpty() || out.last().size() == kStartsPerRead)
-            out.append(QList<std::pair<qint64, QString>>());
+            out.append(QList<std::pair<qint64, Start>>());
         out.last().append({it.key(), it.value()});
     }
     return out;
@@ -205,15 +207,50 @@ StuffKardexTable::Standing openingOf(const QVariant &quantity01, const QVariant 
     return {walk.position(), MovingAverageCost::quantityOf(quantity02.toDouble())};
 }
 
-// The starts as a table w(g, d) of positional values, for a WITH clause;
-// their values are added to the list.
-QString startsTable(const QList<std::pair<qint64, QString>> &starts, QVariantList &values)
+// The starts as a table w(g, d, m) of positional values (goods, date,
+// first header id), for a WITH clause; their values are added to the list.
+QString startsTable(const QList<std::pair<qint64, Start>> &starts, QVariantList &values)
 {
-    for (const auto &[goods, date] : starts)
-        values << goods << nonNullText(date);
-    return u"WITH w(g, d) AS (VALUES %1) "_s.arg(
-        QStringList(starts.size(), u"(CAST(? AS BIGINT), CAST(? AS VARCHAR(16)))"_s).join(u", "_s));
+    for (const auto &[goods, start] : starts)
+        values << goods << nonNullText(start.date) << start.fromIdMain;
+    return u"WITH w(g, d, m) AS (VALUES %1) "_s.arg(
+        QStringList(starts.size(), u"(CAST(? AS BIGINT), CAST(? AS VARCHAR(16)), CAST(? AS BIGINT))"_s)
+            .join(u", "_s));
 }
+
+// A save's few goods are read each by its own values, so that the server
+// plans each item's read for its start: told of the start only through the
+// starts table, it guesses that a third of the item's rows lie after it and
+// reads a kardex of few goods whole, for a new sale that needs none of it.
+constexpr int kStartsByValue = 16;
+
+// One read of each item's rows from its start, by its values; the date and
+// the header id apart, so that the server weighs both.
+QString startsByValue(const QList<std::pair<qint64, Start>> &starts, const QString &columns, int years,
+                      QVariantList &values)
+{
+    QStringList reads;
+    for (const auto &[goods, start] : starts) {
+        values << years << goods << nonNullText(start.date);
+        QString from = u"k.DocDate >= ?"_s;
+        if (start.fromIdMain != Start::kWholeDate) {
+            from = u"(k.DocDate > ? OR (k.DocDate = ? AND k.IdMain >= CAST(? AS BIGINT)))"_s;
+            values << nonNullText(start.date) << start.fromIdMain;
+        }
+        reads << u"SELECT %1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = CAST(? AS BIGINT) AND %2"_s.arg(
+            columns, from);
+    }
+    return reads.join(u" UNION ALL "_s);
+}
+
+// A kardex row k walked before, or from, the start in w: date, then header
+// id, compared as one row value, which the server's walk index serves as a
+// range. SQLite ranges its index over the date alone for a row value and
+// would read the whole day: there the rows from the start are asked for as
+// the later dates or the start's date from its header id, two ranges.
+const char *const kBeforeStart = "(k.DocDate, k.IdMain) < (w.d, w.m)";
+const char *const kFromStart = "(k.DocDate, k.IdMain) >= (w.d, w.m)";
+const char *const kFromStartInTwoRanges = "(k.DocDate > w.d OR (k.DocDate = w.d AND k.IdMain >= w.m))";
 
 // The row the read stands on, its columns those of kColumns after the
 // period, then with placed its SQLite rowid. A period has a few hundred
@@ -305,17 +342,24 @@ void StuffKardexTable::lock(const QList<qint64> &goods)
     }
 }
 
+// In id order on a server too, as lock() takes them: an update would lock
+// the rows in the order they lie in the table, crosswise to a save that
+// holds some of them.
 void StuffKardexTable::lockAll()
 {
-    m_db.exec(u"UPDATE DetailStuff4Variable SET NowStoreUnit01 = NowStoreUnit01 WHERE YearsID = :years"_s,
-              {{u"years"_s, m_years}});
+    const QVariantMap params{{u"years"_s, m_years}};
+    if (m_db.dialect().isPostgres())
+        m_db.query(u"SELECT Id_Stuff FROM DetailStuff4Variable WHERE YearsID = :years ORDER BY Id_Stuff FOR UPDATE"_s,
+                   params);
+    else
+        m_db.exec(u"UPDATE DetailStuff4Variable SET NowStoreUnit01 = NowStoreUnit01 WHERE YearsID = :years"_s, params);
 }
 
 QHash<qint64, StuffKardexTable::Standing> StuffKardexTable::before(const Starts &starts)
 {
     QHash<qint64, Standing> out;
-    const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = w.g AND "
-                         "k.DocDate < w.d ORDER BY "_s
+    const QString last = u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = w.g AND "_s
+                         + QString::fromUtf8(kBeforeStart) + u" ORDER BY "_s
                          + QString::fromUtf8(KardexWalkOrder::kLatestFirst) + m_db.dialect().limit(1) + u")"_s;
     for (const auto &chunk : chunksOf(starts)) {
         QVariantList values;
@@ -371,16 +415,22 @@ QHash<qint64, QList<StuffKardexTable::Row>> StuffKardexTable::rowsFrom(const Sta
     const bool placed = !m_db.dialect().isPostgres();
     if (placed)
         columns << u"k.rowid"_s;
-    const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND k.DocDate >= w.d"_s;
+    const QString ofItem = u"k.YearsID = ? AND k.Id_Stuff = w.g AND "_s
+                           + QString::fromUtf8(m_db.dialect().isPostgres() ? kFromStart : kFromStartInTwoRanges);
     const QString from =
         m_db.dialect().isPostgres()
             ? u"FROM w CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE %1 OFFSET 0) k"_s.arg(ofItem)
             : u"FROM w CROSS JOIN StuffKardex k WHERE "_s + ofItem;
     for (const auto &chunk : chunksOf(starts)) {
         QVariantList values;
-        const QString with = startsTable(chunk, values);
-        values << m_years;
-        PreparedStatement read(m_db, with + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from));
+        QString sql;
+        if (m_db.dialect().isPostgres() && chunk.size() <= kStartsByValue) {
+            sql = startsByValue(chunk, columns.join(u", "_s), m_years, values);
+        } else {
+            sql = startsTable(chunk, values) + u"SELECT %1 %2"_s.arg(columns.join(u", "_s), from);
+            values << m_years;
+        }
+        PreparedStatement read(m_db, sql);
         read.run(values);
         // The rows come goods by goods, each item's in walking order as
         // the walk index holds them.
@@ -521,9 +571,9 @@ bool StuffKardexTable::rewritesRather(qsizetype changedRows) const
     return m_db.dialect().isPostgres() && changedRows > kUpdatesOneByOne;
 }
 
-void StuffKardexTable::removeFrom(qint64 goods, const QString &date)
+void StuffKardexTable::removeFrom(qint64 goods, const Start &from)
 {
-    m_removals[nonNullText(date)] << goods;
+    m_removals[Start(nonNullText(from.date), from.fromIdMain)] << goods;
 }
 
 // A back-dated save rewrites a hundred goods items from one date: one
@@ -536,9 +586,10 @@ void StuffKardexTable::flushRemovals()
             QVariantList values{m_years};
             for (qint64 g : part)
                 values << g;
-            values << it.key();
+            values << it.key().date << it.key().fromIdMain;
             PreparedStatement(m_db, u"DELETE FROM StuffKardex WHERE YearsID = ? AND Id_Stuff IN (%1) AND "
-                                    "DocDate >= ?"_s.arg(QStringList(part.size(), u"?"_s).join(u", "_s)))
+                                    "(DocDate, IdMain) >= (?, CAST(? AS BIGINT))"_s.arg(
+                                        QStringList(part.size(), u"?"_s).join(u", "_s)))
                 .run(values);
         }
     }

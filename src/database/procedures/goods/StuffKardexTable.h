@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QString>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -51,9 +53,24 @@ public:
         bool sameAs(const Row &other) const;
     };
 
-    // Goods items, each with the date it is walked from (empty: the
-    // period's start).
-    using Starts = QMap<qint64, QString>;
+    // Where the walk of a goods item begins: a date (empty: the period's
+    // start) and, within that date, the first header id walked; the rows of
+    // the date under lower ids stand before it, as they are.
+    struct Start
+    {
+        static constexpr qint64 kWholeDate = std::numeric_limits<qint64>::min();
+        Start() = default;
+        Start(const QString &fromDate) : date(fromDate) {}   // the whole date
+        Start(const QString &fromDate, qint64 idMain) : date(fromDate), fromIdMain(idMain) {}
+        bool operator<(const Start &o) const
+        {
+            return date < o.date || (date == o.date && fromIdMain < o.fromIdMain);
+        }
+        QString date;
+        qint64 fromIdMain = kWholeDate;
+    };
+    // Goods items, each with where it is walked from.
+    using Starts = QMap<qint64, Start>;
 
     StuffKardexTable(Database &db, int years);
     ~StuffKardexTable();
@@ -67,15 +84,15 @@ public:
     void lockAll();
 
     // For each goods item the standing after its last kardex row before its
-    // date, or the period's opening stock when there is none.
+    // start, or the period's opening stock when there is none.
     QHash<qint64, Standing> before(const Starts &starts);
     // Every goods item's opening stock of the period: where it stands
     // before its first movement while the period's kardex is empty. An
     // item left out stands at noOpening().
     QHash<qint64, Standing> openings();
     static Standing noOpening();
-    // The kardex rows of each goods item on or after its date, goods by
-    // goods in walking order.
+    // The kardex rows of each goods item from its start on, goods by goods
+    // in walking order.
     QHash<qint64, QList<Row>> rowsFrom(const Starts &starts);
     // The goods a document moved when it was last recomputed, each with its
     // earliest date.
@@ -114,9 +131,9 @@ public:
     // The stored row brought to the walked one.
     void update(const Row &stored, const Row &walked);
     void remove(const StockMovement &movement);
-    // Held, and run with the other items' from the same date before any
+    // Held, and run with the other items' from the same start before any
     // row is written.
-    void removeFrom(qint64 goods, const QString &date);
+    void removeFrom(qint64 goods, const Start &from);
     void flush();
     // The item's current stock and average cost after its last movement.
     void setNow(qint64 goods, const Standing &standing, double average);
@@ -150,8 +167,8 @@ private:
     QList<std::pair<qint64, Row>> m_figures;
     bool m_updatedFacts = false;
     QMap<qint64, Now> m_now;
-    // Goods items whose rows from a date are to be removed, by the date.
-    QMap<QString, QList<qint64>> m_removals;
+    // Goods items whose rows from a start are to be removed, by the start.
+    QMap<Start, QList<qint64>> m_removals;
     bool m_changeTableReady = false;
     std::unique_ptr<BulkInsert> m_inserts;
     std::unique_ptr<BulkInsert> m_changes;
