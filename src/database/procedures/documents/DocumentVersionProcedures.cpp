@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The headers whose edits are counted (schema 0120).
+// The headers whose edits are counted (schema 0121).
 QString versionedTable(const QString &name)
 {
     static const QStringList tables{u"MainWorkOnStuff"_s, u"MainChek"_s, u"MainMadeStuff"_s,
