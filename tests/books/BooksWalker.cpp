@@ -6,6 +6,7 @@
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
+#include "BooksMerges.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     std::vector<std::unique_ptr<BooksArea>> out;
     out.push_back(std::make_unique<BooksInvoices>());
     out.push_back(std::make_unique<BooksVouchers>());
+    out.push_back(std::make_unique<BooksMerges>());
     return out;
 }
 
