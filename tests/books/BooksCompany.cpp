@@ -28,6 +28,8 @@ QList<int> postingUnits()
 {
     // 632: the rounding line's account.
     QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632};
+    // The values of sale and purchase pre-invoices and orders.
+    units << 62 << 63 << 72 << 73;
     for (int base : {610, 620, 710, 720})
         for (int i = 1; i <= 7; ++i)
             units << base + i;

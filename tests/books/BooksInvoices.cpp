@@ -27,17 +27,31 @@ constexpr int kSaleReturn = 15;
 constexpr int kPurchaseReturn = 16;
 constexpr int kRoundingUnit = 632;
 
-bool saleSide(int kind) { return kind == kSale || kind == kSaleReturn; }
+// Pre-invoices and orders post as the sale or the purchase they lead to,
+// on a waiting voucher.
+constexpr int kSalePreInvoice = 62;
+constexpr int kSaleOrder = 63;
+constexpr int kPurchasePreInvoice = 72;
+constexpr int kPurchaseOrder = 73;
+
+bool saleSide(int kind)
+{
+    return kind == kSale || kind == kSaleReturn || kind == kSalePreInvoice || kind == kSaleOrder;
+}
 
 // The sub-code base of a kind's secondary voucher rows.
 int baseOf(int kind)
 {
     switch (kind) {
     case kSale:
+    case kSalePreInvoice:
+    case kSaleOrder:
         return 610;
     case kSaleReturn:
         return 620;
     case kPurchase:
+    case kPurchasePreInvoice:
+    case kPurchaseOrder:
         return 710;
     default:
         return 720;
@@ -315,7 +329,8 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
         company.accountOfUnit(detail ? baseOf(e.kind) + 2 : (saleSide(e.kind) ? 12 : 13));
     const qint64 taxAccount = company.accountOfUnit(detail ? baseOf(e.kind) + 3 : (saleSide(e.kind) ? 9 : 10));
     // Debit-side kinds: the counterparty owes (sale, purchase return).
-    const bool partyDebit = e.kind == kSale || e.kind == kPurchaseReturn;
+    const bool partyDebit = e.kind == kSale || e.kind == kPurchaseReturn || e.kind == kSalePreInvoice
+                            || e.kind == kSaleOrder;
     const auto post = [&d](qint64 account, qint64 detailAccount, bool debit, qint64 amount) {
         d.postings << BooksPosting{account, detailAccount, debit ? amount : 0, debit ? 0 : amount};
     };
@@ -502,9 +517,22 @@ bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
         log.note(u"edit invoice %1"_s.arg(d.header));
         return enter(company, book, log, e, d.header, failure);
     }
-    const int kind = int(draw.oneOf(QList<qint64>{kPurchase, kPurchase, kSale, kSale, kSaleReturn, kPurchaseReturn}));
+    const int kind = drawKind(draw);
     log.note(u"new invoice of kind %1"_s.arg(kind));
     return enter(company, book, log, drawEntry(company, draw, kind), 0, failure);
+}
+
+int BooksInvoices::drawKind(BooksDraw &draw) const
+{
+    return int(draw.oneOf(QList<qint64>{kPurchase, kPurchase, kSale, kSale, kSaleReturn, kPurchaseReturn}));
+}
+
+BooksInvoices::Entry *BooksInvoices::entryOf(qint64 header)
+{
+    for (auto &entry : m_entries)
+        if (entry.first == header)
+            return &entry.second;
+    return nullptr;
 }
 
 bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,

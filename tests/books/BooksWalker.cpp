@@ -7,6 +7,7 @@
 #include "BooksInvoices.h"
 #include "BooksLog.h"
 #include "BooksMerges.h"
+#include "BooksRepricing.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksInvoices>());
     out.push_back(std::make_unique<BooksVouchers>());
     out.push_back(std::make_unique<BooksMerges>());
+    out.push_back(std::make_unique<BooksRepricing>());
     return out;
 }
 
