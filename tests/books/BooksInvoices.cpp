@@ -75,6 +75,7 @@ struct Figures
     QList<qint64> lineAmounts;
     qint64 marketerShare = 0;   // of the gross row amounts
     qint64 payable = 0;
+    bool discountDropped = false;   // the discount amount was above what was left
 };
 
 Figures figuresOf(const BooksInvoices::Entry &e)
@@ -97,6 +98,7 @@ Figures figuresOf(const BooksInvoices::Entry &e)
     const qint64 byPercent = e.discountPercent > 0 ? truncated(page * (long double)e.discountPercent / 100.0L) : 0;
     page -= byPercent;
     const qint64 byAmount = page < e.discountAmount ? 0 : e.discountAmount;
+    f.discountDropped = byAmount != e.discountAmount;
     page -= byAmount;
     const qint64 invoiceTax = e.taxPercent > 0 ? truncated(page * (long double)e.taxPercent / 100.0L) : 0;
     page += invoiceTax;
@@ -449,14 +451,19 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     d->summary = figuresText(e);
     expect(company, e, *d);
     log.note(u"invoice %1: %2 payable %3 (shown %4)"_s.arg(header).arg(d->summary).arg(d->payable).arg(d->shownPayable));
+    // The form drops a discount amount above what is left and stores none:
+    // the saved invoice keeps no such discount.
+    Entry saved = e;
+    if (figuresOf(e).discountDropped)
+        saved.discountAmount = 0;
     bool replaced = false;
     for (auto &entry : m_entries)
         if (entry.first == header) {
-            entry.second = e;
+            entry.second = saved;
             replaced = true;
         }
     if (!replaced)
-        m_entries.append({header, e});
+        m_entries.append({header, saved});
     return true;
 }
 
