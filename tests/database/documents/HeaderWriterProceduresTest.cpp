@@ -120,6 +120,31 @@ TEST_P(HeaderWriterProceduresTest, PaidPreInvoicesBecomeInvoicesAndMoveStock)
 
 // Production by receipt is kept as production, each numbered in the kind;
 // deleting one takes its rows with it and gives its goods their stock back.
+// A deleted invoice takes the rows it posted out of its voucher, merged
+// with a settlement's: the pair the settlement posted for another sale,
+// naming the settlement by a number equal to the invoice's id, stays.
+TEST_P(HeaderWriterProceduresTest, ADeletedInvoiceLeavesASettlementsPairWhateverItsNumber)
+{
+    const qint64 voucher = db().insert(QStringLiteral("INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/02/02', 1)"),
+                                       {}, QStringLiteral("id"));
+    const qint64 invoice = db().insert(QStringLiteral("INSERT INTO MainWorkOnStuff (ID_Input, ID_Doc, YearsID) "
+                                                      "VALUES (6, :v, 1)"),
+                                       {{QStringLiteral("v"), voucher}}, QStringLiteral("id"));
+    const auto row = [&](qint64 source, qint64 document, qint64 amount) {
+        db().exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, "
+                                 "Id_InpUnitMain) VALUES (:v, 9, :a, 0, 6, :s, :d), (:v, 8, 0, :a, 6, :s, :d)"),
+                  {{QStringLiteral("v"), voucher}, {QStringLiteral("a"), amount}, {QStringLiteral("s"), source},
+                   {QStringLiteral("d"), document}});
+    };
+    row(invoice, invoice, 500);
+    row(invoice + 7, invoice, 600);   // the settlement numbered like the invoice
+    EXPECT_EQ(call("AA_Del1WorkOnStuff", {{QStringLiteral("@ID_MainSale"), invoice}, {QStringLiteral("@Force2Del"), 0},
+                                          {QStringLiteral("@Del_WhatPart"), 1}}),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowDoc WHERE Id_InpUnit = %1").arg(invoice + 7)), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowDoc WHERE Id_InpUnit = %1").arg(invoice)), 0);
+}
+
 TEST_P(HeaderWriterProceduresTest, ProductionHeadersAreNumberedAndDeletedWhole)
 {
     const qint64 first = madeHeader(67006, 1);
