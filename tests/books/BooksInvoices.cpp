@@ -488,7 +488,7 @@ bool BooksInvoices::remove(BooksCompany &company, BooksBook &, BooksDocument &d,
 
 bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    const QList<BooksDocument *> live = open(book);
     const qint64 roll = draw.between(1, 100);
     if (!live.isEmpty() && roll <= 15) {
         BooksDocument &d = *draw.oneOf(live);
@@ -542,10 +542,19 @@ BooksInvoices::Entry *BooksInvoices::entryOf(qint64 header)
     return nullptr;
 }
 
+QList<BooksDocument *> BooksInvoices::open(BooksBook &book) const
+{
+    QList<BooksDocument *> out;
+    for (BooksDocument *d : book.live(name()))
+        if (!d->settled)
+            out << d;
+    return out;
+}
+
 bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
                                        QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    const QList<BooksDocument *> live = open(book);
     if (live.isEmpty())
         return false;
     BooksDocument &d = *draw.oneOf(live);

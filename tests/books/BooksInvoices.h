@@ -60,6 +60,8 @@ public:
 protected:
     // The kind of a new document of the area.
     virtual int drawKind(BooksDraw &draw) const;
+    // The area's live documents that no other document has settled.
+    QList<BooksDocument *> open(BooksBook &book) const;
     // What was entered last for a saved document; null when none.
     Entry *entryOf(qint64 header);
     // The document's payable and reference voucher from its figures.

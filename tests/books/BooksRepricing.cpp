@@ -47,7 +47,7 @@ int BooksRepricing::drawKind(BooksDraw &draw) const
 
 bool BooksRepricing::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    const QList<BooksDocument *> live = open(book);
     if (!live.isEmpty() && draw.chance(35))
         return reprice(company, *draw.oneOf(live), draw, log, failure);
     return BooksInvoices::step(company, book, draw, log, failure);
