@@ -118,6 +118,30 @@ TEST_P(HeaderWriterProceduresTest, PaidPreInvoicesBecomeInvoicesAndMoveStock)
     EXPECT_EQ(ledger->now(602), qMakePair(3.0, 4000.0));
 }
 
+// The invoice a settlement makes of a pre-invoice keeps the payable the
+// pre-invoice stored: the copied rows would otherwise leave it without one.
+TEST_P(HeaderWriterProceduresTest, AnInvoiceMadeOfAPreInvoiceStoresItsPayable)
+{
+    const qint64 sale = ledger->document(62, QStringLiteral("1403/03/01"), {{601, 2, 5000}});
+    call("AU_StorePayable_WorkStuff", {{QStringLiteral("@IdMain"), sale}});
+    ASSERT_EQ(scalar(QStringLiteral("SELECT FeePayable FROM MainWorkOnStuff WHERE id = %1").arg(sale)), 10000);
+    const qint64 settlement = call("AA_CreateEdit_Payment4Sale",
+                                   {{QStringLiteral("@ID_In"), 0}, {QStringLiteral("@IDMain_In"), 0},
+                                    {QStringLiteral("@IDMainWorkStuff_In"), sale},
+                                    {QStringLiteral("@WorkDate_In"), QStringLiteral("1403/03/09")},
+                                    {QStringLiteral("@Id_CreateUser_In"), 3}, {QStringLiteral("@Id_EditUser_In"), 3},
+                                    {QStringLiteral("@IdWork"), 1}});
+    ASSERT_EQ(call("AA_PreSellOrBuy_2_SellOrBuy", {{QStringLiteral("@IDMain_In"), settlement},
+                                                   {QStringLiteral("@DocDate_In"), QStringLiteral("1403/03/09")},
+                                                   {QStringLiteral("@IDInput_Work"), 6},
+                                                   {QStringLiteral("@IDCreateUser_In"), 3},
+                                                   {QStringLiteral("@IDDoc_In"), 77}}),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FeePayable FROM MainWorkOnStuff WHERE ID_Input = 6 AND IdReference = %1")
+                         .arg(sale)),
+              10000);
+}
+
 // Production by receipt is kept as production, each numbered in the kind;
 // deleting one takes its rows with it and gives its goods their stock back.
 // A deleted invoice takes the rows it posted out of its voucher, merged
