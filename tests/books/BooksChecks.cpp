@@ -290,7 +290,10 @@ QString BooksChecks::books()
         for (const QVariantList &row : ds.allRows()) {
             QStringList cells;
             for (const QVariant &v : row)
-                cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+                // A null reads differently through each driver: it is named.
+                cells << (v.isNull()                        ? u"null"_s
+                          : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+                                                            : v.toString());
             out << cells.join(u'|');
         }
         out << u"--"_s;
