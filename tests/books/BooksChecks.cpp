@@ -152,7 +152,9 @@ void BooksChecks::payableIsOneNumber(QStringList &out)
             out << u"%1 showed a payable of %2 where its figures make %3"_s.arg(name).arg(d->shownPayable).arg(d->payable);
         const QVariant stored =
             db.scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d->header}});
-        if (!stored.isNull() && stored.toLongLong() != d->payable)
+        if (stored.isNull())
+            out << u"%1 stores no payable where its figures make %2"_s.arg(name).arg(d->payable);
+        else if (stored.toLongLong() != d->payable)
             out << u"%1 stores a payable of %2 where its figures make %3"_s.arg(name).arg(stored.toLongLong()).arg(
                 d->payable);
     }
