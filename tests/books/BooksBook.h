@@ -26,6 +26,8 @@ struct BooksDocument
     bool ownVoucher = false;   // the document is a voucher: its rows are its own
     QString headerTable = QStringLiteral("MainWorkOnStuff");   // where its header is kept
     bool deleted = false;
+    // Another document settled it: its area leaves it as it stands.
+    bool settled = false;
     qint64 payable = -1;       // the payable the walk worked out; -1 none
     qint64 shownPayable = -1;  // the payable the form showed at its save
     QList<BooksPosting> postings;

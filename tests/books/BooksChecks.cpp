@@ -24,6 +24,20 @@ QString sourceList(const QList<int> &codes)
     return out.join(u", "_s);
 }
 
+// The reference's own wide integer: a value times a quantity leaves 64 bits.
+__extension__ typedef __int128 Wide;
+
+// remaining value × quantity ÷ remaining quantity, half away from zero;
+// 0 at zero or negative stock.
+qint64 atAverage(qint64 value, qint64 remaining, qint64 quantity)
+{
+    if (remaining <= 0)
+        return 0;
+    const Wide product = Wide(value) * quantity;
+    const Wide rounded = ((product < 0 ? -product : product) * 2 + remaining) / (Wide(remaining) * 2);
+    return qint64(product < 0 ? -rounded : rounded);
+}
+
 QString postingsText(const QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> &p)
 {
     QStringList out;
@@ -128,7 +142,9 @@ void BooksChecks::payableIsOneNumber(QStringList &out)
             out << u"%1 showed a payable of %2 where its figures make %3"_s.arg(name).arg(d->shownPayable).arg(d->payable);
         const QVariant stored =
             db.scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d->header}});
-        if (!stored.isNull() && stored.toLongLong() != d->payable)
+        if (stored.isNull())
+            out << u"%1 stores no payable where its figures make %2"_s.arg(name).arg(d->payable);
+        else if (stored.toLongLong() != d->payable)
             out << u"%1 stores a payable of %2 where its figures make %3"_s.arg(name).arg(stored.toLongLong()).arg(
                 d->payable);
     }
@@ -214,11 +230,14 @@ void BooksChecks::stockValueIsTheReferenceAverage(QStringList &out)
 }
 
 // The kardex walks each goods item's movements in date order with a
-// moving average: receipts come in at their own value, issues go out at
-// the average, a purchase return, a count's shortage and a production's
-// components at their own fee. The running quantity must follow its rows,
-// and each row's value the one before it moved by the row, within the
-// whole rial the row may round.
+// moving average kept in whole rials: receipts come in at their own value,
+// a sales return at the average, issues go out at the average, a purchase
+// return, a count's shortage and a production's components at their own
+// fee. Each value at the average is remaining value × quantity ÷ remaining
+// quantity, rounded half away from zero to the rial; at zero or negative
+// stock it is 0. The reference keeps whole rials as the kardex does: a
+// running value carried with its fractions drifts, and an issue many times
+// the little stock left multiplies the drift into rials.
 void BooksChecks::kardexIsAMovingAverage(QStringList &out)
 {
     Database &db = m_company.db();
@@ -228,7 +247,7 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
                                       "YearsID = :y ORDER BY DocDate, IdMain, SourceKind, WorkRowid"_s,
                                       {{u"g"_s, goods}, {u"y"_s, BooksCompany::kYears}});
         qint64 quantity = 0;
-        long double value = 0;
+        qint64 value = 0;
         int n = 0;
         // A purchase comes in at its row's gross amount, quantity times fee,
         // as its voucher's value row takes it (the discounts post on their
@@ -245,8 +264,7 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
             const qint64 in = r.at(0).toLongLong();
             const qint64 outQty = r.at(1).toLongLong();
             const int kind = r.at(6).toInt();
-            const long double average = quantity > 0 ? value / quantity : 0;
-            quantity += in - outQty;
+            const QString row = u"goods %1 kardex row %2 (invoice %3)"_s.arg(goods).arg(n).arg(r.at(7).toLongLong());
             if (in > 0 && kind == 7 && purchaseValue.contains(r.at(8).toLongLong())
                 && std::fabs(double(purchaseValue.value(r.at(8).toLongLong()) - r.at(2).toLongLong())) >= 1.0)
                 out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its gross amount is %5"_s.arg(goods)
@@ -254,25 +272,26 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
                            .arg(r.at(8).toLongLong())
                            .arg(r.at(2).toLongLong())
                            .arg(double(purchaseValue.value(r.at(8).toLongLong())), 0, 'f', 2);
-            if (in > 0)
-                value += r.at(2).toLongLong();
-            if (outQty > 0)
-                value -= ownCost(kind) ? (long double)r.at(3).toLongLong() : average * outQty;
+            if (in > 0) {
+                const qint64 comesIn = kind == 15 ? atAverage(value, quantity, in) : r.at(2).toLongLong();
+                if (comesIn != r.at(2).toLongLong())
+                    out << u"%1 takes a sales return in at %2, the moving average at %3"_s.arg(row)
+                               .arg(r.at(2).toLongLong())
+                               .arg(comesIn);
+                value += comesIn;
+            }
+            if (outQty > 0) {
+                const qint64 goesOut = ownCost(kind) ? r.at(3).toLongLong() : atAverage(value, quantity, outQty);
+                if (goesOut != r.at(3).toLongLong())
+                    out << u"%1 issues at %2, the moving average at %3"_s.arg(row).arg(r.at(3).toLongLong()).arg(
+                        goesOut);
+                value -= goesOut;
+            }
+            quantity += in - outQty;
             if (r.at(4).toLongLong() != quantity)
-                out << u"goods %1 kardex row %2 (invoice %3) remains %4, its movements make %5"_s.arg(goods)
-                           .arg(n)
-                           .arg(r.at(7).toLongLong())
-                           .arg(r.at(4).toLongLong())
-                           .arg(quantity);
-            // Each row is one rounding from the row before it: a rounding
-            // carried on would grow with an issue past the stock on hand.
-            if (std::fabs(double(r.at(5).toLongLong() - value)) > 1)
-                out << u"goods %1 kardex row %2 (invoice %3) holds a value of %4, the moving average %5"_s.arg(goods)
-                           .arg(n)
-                           .arg(r.at(7).toLongLong())
-                           .arg(r.at(5).toLongLong())
-                           .arg(double(value), 0, 'f', 2);
-            value = r.at(5).toLongLong();
+                out << u"%1 remains %2, its movements make %3"_s.arg(row).arg(r.at(4).toLongLong()).arg(quantity);
+            if (r.at(5).toLongLong() != value)
+                out << u"%1 holds a value of %2, the moving average %3"_s.arg(row).arg(r.at(5).toLongLong()).arg(value);
         }
     }
 }

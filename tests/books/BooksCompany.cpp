@@ -38,6 +38,8 @@ QList<int> postingUnits()
     // 632: the rounding line's account; 67111, 67112 and 67113: the
     // accounts of store issues and receipts.
     QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632, 67111, 67112, 67113};
+    // The values of sale and purchase pre-invoices and orders.
+    units << 62 << 63 << 72 << 73;
     for (int base : {610, 620, 710, 720})
         for (int i = 1; i <= 7; ++i)
             units << base + i;

@@ -43,6 +43,15 @@ public:
     DocumentEngineContext &ctx() { return *m_ctx; }
     InvoiceFormServices &invoiceServices() { return *m_invoiceServices; }
     VoucherFormServices &voucherServices() { return *m_voucherServices; }
+    CompanyConnection &connection() { return *m_connection; }
+    TAppDetail &app() { return m_app; }
+    // The account side's questions, answered yes.
+    AccountPrompts &prompts() { return m_accountPrompts; }
+    AccountHub &accounts() { return *m_accounts; }
+    HubRecords &records() { return *m_records; }
+    HubPickers &pickers() { return *m_pickers; }
+    // Set when a picker handed a choice over.
+    bool &selectFlag() { return m_selectFlag; }
     // The settings of each kind, as the settings form would have stored them.
     TSettingWorkStuff &settingsOf(int kind) { return m_settings[kind]; }
 

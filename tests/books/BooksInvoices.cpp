@@ -28,17 +28,31 @@ constexpr int kSaleReturn = 15;
 constexpr int kPurchaseReturn = 16;
 constexpr int kRoundingUnit = 632;
 
-bool saleSide(int kind) { return kind == kSale || kind == kSaleReturn; }
+// Pre-invoices and orders post as the sale or the purchase they lead to,
+// on a waiting voucher.
+constexpr int kSalePreInvoice = 62;
+constexpr int kSaleOrder = 63;
+constexpr int kPurchasePreInvoice = 72;
+constexpr int kPurchaseOrder = 73;
+
+bool saleSide(int kind)
+{
+    return kind == kSale || kind == kSaleReturn || kind == kSalePreInvoice || kind == kSaleOrder;
+}
 
 // The sub-code base of a kind's secondary voucher rows.
 int baseOf(int kind)
 {
     switch (kind) {
     case kSale:
+    case kSalePreInvoice:
+    case kSaleOrder:
         return 610;
     case kSaleReturn:
         return 620;
     case kPurchase:
+    case kPurchasePreInvoice:
+    case kPurchaseOrder:
         return 710;
     default:
         return 720;
@@ -62,6 +76,7 @@ struct Figures
     QList<qint64> lineAmounts;
     qint64 marketerShare = 0;   // of the gross row amounts
     qint64 payable = 0;
+    bool discountDropped = false;   // the discount amount was above what was left
 };
 
 Figures figuresOf(const BooksInvoices::Entry &e)
@@ -84,6 +99,7 @@ Figures figuresOf(const BooksInvoices::Entry &e)
     const qint64 byPercent = e.discountPercent > 0 ? truncated(page * (long double)e.discountPercent / 100.0L) : 0;
     page -= byPercent;
     const qint64 byAmount = page < e.discountAmount ? 0 : e.discountAmount;
+    f.discountDropped = byAmount != e.discountAmount;
     page -= byAmount;
     const qint64 invoiceTax = e.taxPercent > 0 ? truncated(page * (long double)e.taxPercent / 100.0L) : 0;
     page += invoiceTax;
@@ -244,7 +260,8 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
         company.accountOfUnit(detail ? baseOf(e.kind) + 2 : (saleSide(e.kind) ? 12 : 13));
     const qint64 taxAccount = company.accountOfUnit(detail ? baseOf(e.kind) + 3 : (saleSide(e.kind) ? 9 : 10));
     // Debit-side kinds: the counterparty owes (sale, purchase return).
-    const bool partyDebit = e.kind == kSale || e.kind == kPurchaseReturn;
+    const bool partyDebit = e.kind == kSale || e.kind == kPurchaseReturn || e.kind == kSalePreInvoice
+                            || e.kind == kSaleOrder;
     const auto post = [&d](qint64 account, qint64 detailAccount, bool debit, qint64 amount) {
         d.postings << BooksPosting{account, detailAccount, debit ? amount : 0, debit ? 0 : amount};
     };
@@ -363,14 +380,19 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     d->summary = figuresText(e);
     expect(company, e, *d);
     log.note(u"invoice %1: %2 payable %3 (shown %4)"_s.arg(header).arg(d->summary).arg(d->payable).arg(d->shownPayable));
+    // The form drops a discount amount above what is left and stores none:
+    // the saved invoice keeps no such discount.
+    Entry saved = e;
+    if (figuresOf(e).discountDropped)
+        saved.discountAmount = 0;
     bool replaced = false;
     for (auto &entry : m_entries)
         if (entry.first == header) {
-            entry.second = e;
+            entry.second = saved;
             replaced = true;
         }
     if (!replaced)
-        m_entries.append({header, e});
+        m_entries.append({header, saved});
     return true;
 }
 
@@ -395,7 +417,7 @@ bool BooksInvoices::remove(BooksCompany &company, BooksBook &, BooksDocument &d,
 
 bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    const QList<BooksDocument *> live = open(book);
     const qint64 roll = draw.between(1, 100);
     if (!live.isEmpty() && roll <= 15) {
         BooksDocument &d = *draw.oneOf(live);
@@ -431,15 +453,37 @@ bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
         log.note(u"edit invoice %1"_s.arg(d.header));
         return enter(company, book, log, e, d.header, failure);
     }
-    const int kind = int(draw.oneOf(QList<qint64>{kPurchase, kPurchase, kSale, kSale, kSaleReturn, kPurchaseReturn}));
+    const int kind = drawKind(draw);
     log.note(u"new invoice of kind %1"_s.arg(kind));
     return enter(company, book, log, drawEntry(company, draw, kind), 0, failure);
+}
+
+int BooksInvoices::drawKind(BooksDraw &draw) const
+{
+    return int(draw.oneOf(QList<qint64>{kPurchase, kPurchase, kSale, kSale, kSaleReturn, kPurchaseReturn}));
+}
+
+BooksInvoices::Entry *BooksInvoices::entryOf(qint64 header)
+{
+    for (auto &entry : m_entries)
+        if (entry.first == header)
+            return &entry.second;
+    return nullptr;
+}
+
+QList<BooksDocument *> BooksInvoices::open(BooksBook &book) const
+{
+    QList<BooksDocument *> out;
+    for (BooksDocument *d : book.live(name()))
+        if (!d->settled)
+            out << d;
+    return out;
 }
 
 bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
                                        QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    const QList<BooksDocument *> live = open(book);
     if (live.isEmpty())
         return false;
     BooksDocument &d = *draw.oneOf(live);

@@ -57,12 +57,22 @@ public:
         bool postsVoucher = true;
     };
 
-private:
+protected:
+    // The kind of a new document of the area.
+    virtual int drawKind(BooksDraw &draw) const;
+    // The area's live documents that no other document has settled.
+    QList<BooksDocument *> open(BooksBook &book) const;
+    // What was entered last for a saved document; null when none.
+    Entry *entryOf(qint64 header);
+    // The document's payable and reference voucher from its figures.
+    void expect(BooksCompany &company, const Entry &e, BooksDocument &d) const;
+    // The settings of the document's kind, as it was entered under them.
     static void useSettingsOf(BooksCompany &company, const Entry &e);
+
+private:
     bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
                QString &failure);
     Entry drawEntry(BooksCompany &company, BooksDraw &draw, int kind) const;
-    void expect(BooksCompany &company, const Entry &e, BooksDocument &d) const;
     bool remove(BooksCompany &company, BooksBook &book, BooksDocument &d, BooksLog &log, QString &failure);
 
     QList<QPair<qint64, Entry>> m_entries;   // header id, what was entered last

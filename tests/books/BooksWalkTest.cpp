@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BooksWalk,
 // The long walk, run by hand: VARDA_BOOKS_SEED replays one seed,
 // VARDA_BOOKS_SECONDS plays random seeds for that long; VARDA_BOOKS_STEPS
 // sets the steps a seed plays; VARDA_BOOKS_KEEP_GOING walks on past a
-// wrong step. Each failing seed is printed with its step.
+// wrong step; VARDA_BOOKS_LOG prints every walk. Each failing seed is printed with its step.
 TEST(BooksRandomWalk, RandomSeedsForAsLongAsAsked)
 {
     bool seeded = false;
@@ -82,6 +82,8 @@ TEST(BooksRandomWalk, RandomSeedsForAsLongAsAsked)
             const BooksWalker::Result r =
                 BooksWalker::walk(scratch.db(), mode, s, steps, qEnvironmentVariableIsSet("VARDA_BOOKS_KEEP_GOING"));
             ++walks;
+            if (qEnvironmentVariableIsSet("VARDA_BOOKS_LOG"))
+                std::cout << r.log.toStdString() << std::endl;
             if (!r.findings.isEmpty())
                 ADD_FAILURE() << "replay with VARDA_BOOKS_SEED=" << s << " VARDA_BOOKS_STEPS=" << r.steps << "\n"
                               << report(r);

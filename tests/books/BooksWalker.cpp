@@ -8,6 +8,9 @@
 #include "BooksLog.h"
 #include "BooksProduction.h"
 #include "BooksStores.h"
+#include "BooksMerges.h"
+#include "BooksRepricing.h"
+#include "BooksSettlements.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -26,6 +29,9 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksVouchers>());
     out.push_back(std::make_unique<BooksStores>());
     out.push_back(std::make_unique<BooksProduction>());
+    out.push_back(std::make_unique<BooksMerges>());
+    out.push_back(std::make_unique<BooksRepricing>());
+    out.push_back(std::make_unique<BooksSettlements>());
     return out;
 }
 

@@ -87,11 +87,14 @@ TDetails4ThisWorkSale SavedInvoice::workOut()
     TDetails4ThisWorkSale totals;
     const AdditionLineArithmetic lines(m_twin);
     const InvoiceAdditionLine made = m_settings.fee4Round > 0 ? roundingLine() : InvoiceAdditionLine{};
-    // The old rounding line rounded the old payable: it goes before the
-    // totals are worked out, and a new one rounds the new payable.
+    // The old rounding line rounded the old payable. The totals are worked
+    // out with the lines as they are stored, so that taking the old line out
+    // takes its amount out of totals that hold it; a new one then rounds the
+    // new payable. (Taken out of totals not yet worked out, its amount would
+    // stay behind as a negative deduction whenever it was the only line.)
     using Mode = AdditionLineArithmetic::RoundingMode;
-    lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::RemoveOnly);
     InvoiceArithmetic(m_twin).feeFinalWork(value, totals, true);
+    lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::RemoveOnly);
     lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::AddNew);
     InvoiceTables::writeLines(m_lines, value.lines);
     m_totals = totals;

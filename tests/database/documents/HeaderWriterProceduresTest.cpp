@@ -118,8 +118,57 @@ TEST_P(HeaderWriterProceduresTest, PaidPreInvoicesBecomeInvoicesAndMoveStock)
     EXPECT_EQ(ledger->now(602), qMakePair(3.0, 4000.0));
 }
 
+// The invoice a settlement makes of a pre-invoice keeps the payable the
+// pre-invoice stored: the copied rows would otherwise leave it without one.
+TEST_P(HeaderWriterProceduresTest, AnInvoiceMadeOfAPreInvoiceStoresItsPayable)
+{
+    const qint64 sale = ledger->document(62, QStringLiteral("1403/03/01"), {{601, 2, 5000}});
+    call("AU_StorePayable_WorkStuff", {{QStringLiteral("@IdMain"), sale}});
+    ASSERT_EQ(scalar(QStringLiteral("SELECT FeePayable FROM MainWorkOnStuff WHERE id = %1").arg(sale)), 10000);
+    const qint64 settlement = call("AA_CreateEdit_Payment4Sale",
+                                   {{QStringLiteral("@ID_In"), 0}, {QStringLiteral("@IDMain_In"), 0},
+                                    {QStringLiteral("@IDMainWorkStuff_In"), sale},
+                                    {QStringLiteral("@WorkDate_In"), QStringLiteral("1403/03/09")},
+                                    {QStringLiteral("@Id_CreateUser_In"), 3}, {QStringLiteral("@Id_EditUser_In"), 3},
+                                    {QStringLiteral("@IdWork"), 1}});
+    ASSERT_EQ(call("AA_PreSellOrBuy_2_SellOrBuy", {{QStringLiteral("@IDMain_In"), settlement},
+                                                   {QStringLiteral("@DocDate_In"), QStringLiteral("1403/03/09")},
+                                                   {QStringLiteral("@IDInput_Work"), 6},
+                                                   {QStringLiteral("@IDCreateUser_In"), 3},
+                                                   {QStringLiteral("@IDDoc_In"), 77}}),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FeePayable FROM MainWorkOnStuff WHERE ID_Input = 6 AND IdReference = %1")
+                         .arg(sale)),
+              10000);
+}
+
 // Production by receipt is kept as production, each numbered in the kind;
 // deleting one takes its rows with it and gives its goods their stock back.
+// A deleted invoice takes the rows it posted out of its voucher, merged
+// with a settlement's: the pair the settlement posted for another sale,
+// naming the settlement by a number equal to the invoice's id, stays.
+TEST_P(HeaderWriterProceduresTest, ADeletedInvoiceLeavesASettlementsPairWhateverItsNumber)
+{
+    const qint64 voucher = db().insert(QStringLiteral("INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/02/02', 1)"),
+                                       {}, QStringLiteral("id"));
+    const qint64 invoice = db().insert(QStringLiteral("INSERT INTO MainWorkOnStuff (ID_Input, ID_Doc, YearsID) "
+                                                      "VALUES (6, :v, 1)"),
+                                       {{QStringLiteral("v"), voucher}}, QStringLiteral("id"));
+    const auto row = [&](qint64 source, qint64 document, qint64 amount) {
+        db().exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, "
+                                 "Id_InpUnitMain) VALUES (:v, 9, :a, 0, 6, :s, :d), (:v, 8, 0, :a, 6, :s, :d)"),
+                  {{QStringLiteral("v"), voucher}, {QStringLiteral("a"), amount}, {QStringLiteral("s"), source},
+                   {QStringLiteral("d"), document}});
+    };
+    row(invoice, invoice, 500);
+    row(invoice + 7, invoice, 600);   // the settlement numbered like the invoice
+    EXPECT_EQ(call("AA_Del1WorkOnStuff", {{QStringLiteral("@ID_MainSale"), invoice}, {QStringLiteral("@Force2Del"), 0},
+                                          {QStringLiteral("@Del_WhatPart"), 1}}),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowDoc WHERE Id_InpUnit = %1").arg(invoice + 7)), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RowDoc WHERE Id_InpUnit = %1").arg(invoice)), 0);
+}
+
 TEST_P(HeaderWriterProceduresTest, ProductionHeadersAreNumberedAndDeletedWhole)
 {
     const qint64 first = madeHeader(67006, 1);

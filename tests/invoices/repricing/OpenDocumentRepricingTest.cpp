@@ -276,6 +276,31 @@ TEST_P(OpenDocumentRepricingTest, RebuiltVoucherPostsWhatThePlainFormPosts)
     EXPECT_EQ(std::get<0>(posted(u"Id_Acc = 1632"_s)), 1);
 }
 
+// A pre-invoice whose only line is the rounding line an earlier save made
+// (545 rounded down to 500) is repriced to 1,234: the old line goes, and
+// the new one rounds the new payable alone, so that the stored payable, the
+// stored line and the voucher's rows are one set of figures.
+TEST_P(OpenDocumentRepricingTest, RoundingLineAloneIsMadeAgainOnTheNewPayableOnly)
+{
+    const qint64 voucher = waitingVoucher(pre2);
+    bindAccounts({62, 12, 9, 632});
+    db().exec(u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, Fee4Round, SaveDoc4Work) VALUES (1, 62, 2, 11)"_s);
+    db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, MinusFee) VALUES (:m, 1632, 45)"_s, {{u"m"_s, pre2}});
+    OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+    ASSERT_TRUE(repricing.apply(1234, {rowC}, {pre2}));
+    EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, 1200);
+    const DataSet lines =
+        db().query(u"SELECT Id_Acc, MinusFee FROM Detail01WorkStuff WHERE Id_Main = :m"_s, {{u"m"_s, pre2}});
+    ASSERT_EQ(lines.RecordCount(), 1);
+    EXPECT_EQ(lines.allRows().first().at(1).toLongLong(), 34);
+    EXPECT_EQ(db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :m"_s, {{u"m"_s, pre2}}).toLongLong(),
+              1200);
+    const DataSet sides = db().query(u"SELECT SUM(RialBed), SUM(RialBes) FROM RowDoc WHERE Id_Main = :v"_s,
+                                     {{u"v"_s, voucher}});
+    EXPECT_EQ(sides.allRows().first().at(0).toLongLong(), 1234);
+    EXPECT_EQ(sides.allRows().first().at(1).toLongLong(), 1234);
+}
+
 // The marketer's share follows the company's mode: of the gross amount in
 // the plain mode, of the row total in the detail mode.
 TEST_P(OpenDocumentRepricingTest, MarketerShareFollowsTheCompanysMode)

@@ -145,6 +145,28 @@ TEST_P(InvoiceDetailVoucher, ASecondBuildReplacesTheRowsAndAMissingRoleRefuses)
     }
 }
 
+// A settlement posts the pair of the sale it made under its own number,
+// which may equal any invoice's id: building that invoice's voucher again
+// replaces its own rows and leaves the pair of the other sale.
+TEST_P(InvoiceDetailVoucher, ASecondBuildLeavesASettlementsPairNumberedLikeTheInvoice)
+{
+    const qint64 invoice = header(6, 0, 0, 0);
+    InvoiceRow r;
+    r.Id_Stuff = 3;
+    r.ValueUnit01 = 1;
+    r.Fee = 7000;
+    row(invoice, r);
+    build(invoice);
+    const qint64 settlementVoucher =
+        db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/05/01', 1)"_s, {}, u"id"_s);
+    db().exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, RialBes, InpUnit_Code, Id_InpUnit, Id_InpUnitMain) "
+              "VALUES (:v, 252, 600, 0, 6, :sale, :settlement), (:v, 1006, 0, 600, 6, :sale, :settlement)"_s,
+              {{u"v"_s, settlementVoucher}, {u"sale"_s, invoice + 7}, {u"settlement"_s, invoice}});
+    build(invoice);
+    EXPECT_EQ(sides(invoice).rows, 2);
+    EXPECT_EQ(sides(invoice + 7).rows, 2);
+}
+
 // Random stored invoices: the database's voucher balances and its
 // counterparty carries the payable the invoice form works out.
 TEST_P(InvoiceDetailVoucher, RandomInvoicesBalanceAndCarryThePayableTheFormWorksOut)

@@ -97,6 +97,26 @@ TEST_P(InvoiceVoucherWriterTest, AnEditRewritesTheRowsAndLeavesWhatOthersPosted)
     EXPECT_EQ(rowsOf(other), QStringList{u"612:9:5:0:0:42"_s});
 }
 
+// A merged voucher holds a settlement's pair for another sale invoice: the
+// rows name that invoice as their source and the settlement as their
+// document, and a settlement's number may be any invoice's id. An edit of
+// the invoice with that id removes its own rows only.
+TEST_P(InvoiceVoucherWriterTest, AnEditLeavesASettlementsPairForAnotherInvoiceWhateverItsNumber)
+{
+    InvoiceVoucherWriter writer(env().connection());
+    writer.write(target(true), {row(100, 1000, 0, 6, true), row(15, 0, 1000, 6)});
+    InvoiceVoucherWriter::Target settlement = target(true);
+    settlement.invoice = kInvoice + 7;   // the sale the settlement made
+    settlement.document = kInvoice;      // the settlement, numbered like this invoice
+    writer.write(settlement, {row(252, 600, 0, 6), row(15, 0, 600, 6)});
+
+    writer.removeEarlier(target(false));
+    writer.write(target(false), {row(100, 900, 0, 6, true), row(15, 0, 900, 6)});
+
+    EXPECT_EQ(rowsOf(voucher), (QStringList{u"6:252:600:0:0:48"_s, u"6:15:0:600:0:48"_s, u"6:100:900:0:3:41"_s,
+                                            u"6:15:0:900:0:41"_s}));
+}
+
 TEST_P(InvoiceVoucherWriterTest, RemovingNeedsAVoucherOrASource)
 {
     foreignRow(voucher, 6, 0);

@@ -17,16 +17,27 @@ QVariantMap idsOf(qint64 voucherId, int kind, qint64 documentId)
     return {{QStringLiteral("voucher"), voucherId}, {QStringLiteral("kind"), kind}, {QStringLiteral("doc"), documentId}};
 }
 
+// The rows of the kind in the voucher that the condition on :doc takes,
+// and the voucher when nothing is left in it.
+void removeKindRows(Database &db, qint64 voucherId, int kind, qint64 documentId, const QString &whose)
+{
+    if (voucherId <= 0)
+        return;
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND ") + whose,
+            idsOf(voucherId, kind, documentId));
+    removeEmptyVoucher(db, voucherId);
+}
+
 } // namespace
 
 void DocumentVoucherCleanup::removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId)
 {
-    if (voucherId <= 0)
-        return;
-    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_Main = :voucher AND InpUnit_Code = :kind AND ")
-                + RowSourceCondition::ofDocument(QStringLiteral("doc")),
-            idsOf(voucherId, kind, documentId));
-    removeEmptyVoucher(db, voucherId);
+    removeKindRows(db, voucherId, kind, documentId, RowSourceCondition::ofDocument(QStringLiteral("doc")));
+}
+
+void DocumentVoucherCleanup::removeHeaderPostings(Database &db, qint64 voucherId, int kind, qint64 headerId)
+{
+    removeKindRows(db, voucherId, kind, headerId, RowSourceCondition::ofHeader(QStringLiteral("doc")));
 }
 
 void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId, int kind, qint64 documentId)

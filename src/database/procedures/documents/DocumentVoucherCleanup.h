@@ -10,6 +10,10 @@ class DocumentVoucherCleanup
 {
 public:
     static void removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
+    // An invoice or store document (a MainWorkOnStuff header) posts under its
+    // own id only: rows another document posted for it, or named with a
+    // number equal to its id, stay.
+    static void removeHeaderPostings(Database &db, qint64 voucherId, int kind, qint64 headerId);
     // A cheque, cash or bank document posts under its own id or under the
     // id of each of its lines: both go.
     static void removeChequePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);

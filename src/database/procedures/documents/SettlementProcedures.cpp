@@ -1,6 +1,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -142,6 +143,9 @@ DataSet aaPreSellOrBuy2SellOrBuy(ProcedureContext &c)
                                          {u"Id_EditUser"_s, 0}});
         copyRows(db, u"RowWorkOnStuff"_s, u"id"_s, u"Id_Main"_s, preInvoice, {{u"Id_Main"_s, invoice}});
         copyRows(db, u"Detail01WorkStuff"_s, u"ID"_s, u"Id_Main"_s, preInvoice, {{u"Id_Main"_s, invoice}});
+        // The copied rows clear the payable the header brought along; the
+        // invoice keeps it, as a row writer keeps its header's.
+        InvoicePayable::store(db, u":invoice"_s, {{u"invoice"_s, invoice}});
         db.exec(u"UPDATE Payment4Sale SET IDWork_4Sale = :number WHERE ID = :id"_s,
                 {{u"number"_s, number}, {u"id"_s, row.at(0).toLongLong()}});
         ++made;

@@ -107,9 +107,12 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
                                {u"tax"_s, StockCountCodes::kTaxSource},
                                {u"addition"_s, StockCountCodes::kAdditionSource}});
     const int base = InvoicePostingCodes::baseOf(int(kind));
+    // An invoice's rows are those its header posted; another kind's may
+    // name one of the document's lines as their source.
+    const QString source = base == 0 ? RowSourceCondition::ofDocument(u"unit"_s) : RowSourceCondition::ofHeader(u"unit"_s);
     return DataSet::expr1(removed + c.db().exec(
         u"DELETE FROM RowDoc WHERE (:main = 0 OR Id_Main = :main) AND (:unit = 0 OR "_s
-            + RowSourceCondition::ofDocument(u"unit"_s)
+            + source
             + u") AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
         {{u"main"_s, main},
          {u"kind"_s, kind},

@@ -276,7 +276,7 @@ DataSet aaDel1WorkOnStuff(ProcedureContext &c)
     const DataSet head = c.db().query(u"SELECT ID_Doc, ID_Input FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
     if (head.IsEmpty())
         return DataSet::expr1(0);
-    DocumentVoucherCleanup::removePostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
+    DocumentVoucherCleanup::removeHeaderPostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
                                            head.value(u"ID_Input"_s).toInt(), id);
     for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff", "Detail02WorkStuff"})
         c.db().exec(u"DELETE FROM %1 WHERE Id_Main = :id"_s.arg(QString::fromUtf8(table)), {{u"id"_s, id}});

@@ -163,7 +163,7 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int kind = head.value(u"ID_Input"_s).toInt();
     const qint64 invoice = head.value(u"id"_s).toLongLong();
-    c.db().exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofDocument(u"invoice"_s)
+    c.db().exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofHeader(u"invoice"_s)
                     + u" AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
                 {{u"invoice"_s, invoice},
                  {u"kind"_s, kind},
