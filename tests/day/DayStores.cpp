@@ -4,6 +4,8 @@
 #include "DayGoods.h"
 
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridItemDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -456,8 +458,25 @@ void BusinessDay::makeMixedNuts()
     m_user.menu(mainForm(), u"N_Up_3010200"_s);
     QWidget *tree = m_user.window(u"Form_CreateStuff_Tree"_s);
     auto *goodsTree = m_user.child<DBGridEh>(tree, u"DBGridEh_Tree"_s);
-    openEveryNode(goodsTree);
-    createGoodsItem(goodsTree, dayGoods().at(1).name, mix);
+    // The nuts' group lies under the central store: a click on the store's
+    // marker opens it.
+    const QString nuts = dayGoods().at(1).name;
+    if (!m_user.showsRow(goodsTree, nuts)) {
+        m_user.clickRow(goodsTree, kCentralStore);
+        m_user.act([goodsTree] {
+            const int row = goodsTree->currentIndex().row();
+            QModelIndex cell = goodsTree->model()->index(row, 0);
+            for (int c = 0; c < goodsTree->model()->columnCount(); ++c)
+                if (goodsTree->model()->index(row, c).data(DataGridModel::TreeLevelRole).isValid())
+                    cell = goodsTree->model()->index(row, c);
+            const QRect marker = GridItemDelegate::treeMarkerRect(
+                goodsTree->visualRect(cell), cell.data(DataGridModel::TreeLevelRole).toInt(), goodsTree->layoutDirection());
+            QTest::mouseClick(goodsTree->viewport(), Qt::LeftButton, Qt::NoModifier, marker.center());
+        });
+        m_user.waitUntil([goodsTree, nuts] { return DayUser::hasRow(goodsTree, nuts); },
+                         u"a click on the marker of «%1» to open it"_s.arg(kCentralStore));
+    }
+    createGoodsItem(goodsTree, nuts, mix);
     closeWindow(tree, u"Bit_Close"_s);
 
     m_user.menu(mainForm(), u"N_Up_3030100"_s);
