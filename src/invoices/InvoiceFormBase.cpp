@@ -1124,11 +1124,13 @@ void InvoiceFormBase::resizeEvent(QResizeEvent *event)
     FormResize();
 }
 
-// The work panel keeps its design height inside the form (scrolling where a
-// tab is lower) and takes the form's width: held to its design width it ran
-// past the left edge of a host the screen leaves narrower, the header cut off.
-// A standalone form is never smaller than the panel. With the touch pages in
-// use the grid keeps 47.5 per cent of the panel's width.
+// A standalone form keeps the work panel's design height; in a tab the panel
+// takes the height the tab gives it, its grid giving way first, and scrolls
+// only below what its own parts need: held to the design height it ran past
+// the bottom of a host on a laptop's screen, the foot cut off. The panel
+// takes the form's width: held to its design width it ran past the left edge
+// of a host the screen leaves narrower, the header cut off. With the touch
+// pages in use the grid keeps 47.5 per cent of the panel's width.
 void InvoiceFormBase::FormResize()
 {
     if (TS4_CanReSize != 11)
@@ -1138,7 +1140,7 @@ void InvoiceFormBase::FormResize()
         setMinimumSize(InvoiceFormGeometry::minimumFormSize());
     const bool touch = RzPage_521->isVisibleTo(this) && RzPage_521->isEnabledTo(Panel_Work);
     const InvoiceFormGeometry::Layout l = InvoiceFormGeometry::layoutFor(size(), inTab, touch);
-    Panel_Work->setMinimumHeight(l.panelHeight);
+    Panel_Work->setMinimumHeight(inTab ? 0 : l.panelHeight);
     if (touch) {
         DBGrid_Work->setFixedWidth(l.gridWidth);
         RzPage_521->setFixedWidth(l.touchWidth);

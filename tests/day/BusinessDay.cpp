@@ -48,6 +48,7 @@ void BusinessDay::run()
     readTheKardex();
     receiveCapitalInCash();
     payRentFromTheBank();
+    payAnInstallmentInTheGroupPayment();
     // cheques
     receiveChequeFromCustomer();
     collectTheChequeThroughTheBank();
@@ -59,7 +60,7 @@ void BusinessDay::run()
     enterOpeningStock();
     moveGoodsToTheShop();
     countTheCentralStore();
-    // makeMixedNuts(); left out: the second component's quantity typed after its picker closes is still lost (the bill saves one part).
+    makeMixedNuts();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

@@ -53,6 +53,7 @@ private:
     void countTheCentralStore();
     // A made goods item, its bill of material and one production run.
     void makeMixedNuts();
+    void giveTheStoreItsProductionAccounts();
     // A purchase of the five goods from a supplier into the central store.
     void buyGoods();
     void checkPurchaseBooks(const QList<DayGoods> &goods);
@@ -66,6 +67,9 @@ private:
     // The kardex of the goods item bought, sold, taken back and sold again:
     // its rows and running cost as worked out by hand.
     void readTheKardex();
+    // The first installment of that sale brought by the customer, ticked in
+    // the installment list and paid in the group payment.
+    void payAnInstallmentInTheGroupPayment();
     void createCounterparty(const QStringList &path, const QString &name);
     void pickCounterparty(QWidget *invoice, const QString &name);
     void pickGoods(const QString &name);

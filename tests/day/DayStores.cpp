@@ -4,6 +4,8 @@
 #include "DayGoods.h"
 
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/GridItemDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -21,6 +25,8 @@ const QString kCompanyId = u"0001"_s;
 const QString kCentralStore = u"انبار مرکزی"_s;
 const QString kShopStore = u"انبار فروشگاه"_s;
 const QString kInventory = u"کالای انبار مرکزی"_s;
+// What the central store makes is kept on an account of its own.
+const QString kMadeGoods = u"کالای در جریان ساخت"_s;
 // The shop's store keeps its goods under a group of its own.
 const QString kShopShelf = u"قفسه نوشیدنی"_s;
 constexpr int kPacksMoved = 2;
@@ -56,6 +62,11 @@ QString goodsOf(const QString &name, qint64 storeKey)
            "OR s.IDStore LIKE '%,%2,%' OR s.ID_Up IN (SELECT g.id FROM MainStuff g WHERE g.ID_Up = 2000000000 + %2)))"_s
         .arg(name)
         .arg(storeKey);
+}
+
+QString accountOf(const QString &name)
+{
+    return u"(SELECT id FROM MainAcc WHERE nameacc = '%1')"_s.arg(name);
 }
 
 qint64 storeKey(DayBooks &books, const QString &store)
@@ -398,10 +409,44 @@ QWidget *BusinessDay::windowOfClass(const char *className)
     return found;
 }
 
+// The central store's accounts a production posts between: the goods that
+// enter it, which the components leave, and the goods made in it. Chosen
+// in the store's editor, Enter in an empty account box opening its picker.
+void BusinessDay::giveTheStoreItsProductionAccounts()
+{
+    m_user.menu(mainForm(), u"N_Up_3010100"_s);
+    QWidget *list = m_user.window(u"Form_CreateStore_TreeNew"_s);
+    m_user.clickRow(m_user.child<QAbstractItemView>(list, u"DBGrid_Main"_s), kCentralStore);
+    m_user.clickButton(list, u"Bit_Edit"_s);
+    QWidget *editor = m_user.window(u"Form_CreateEdit_Store"_s);
+    for (const auto &[box, account] : {std::pair{u"Ed_Name_Role01"_s, kInventory}, std::pair{u"Ed_Name_Role03"_s, kMadeGoods}}) {
+        auto *name = m_user.child<QLineEdit>(editor, box);
+        m_user.click(name);
+        m_user.press(Qt::Key_Return);
+        pickAccount(account);
+        m_user.waitUntil([name, account] { return name->text() == account; }, u"«%1» in %2"_s.arg(account, box));
+    }
+    m_user.clickButton(editor, u"Bit_Save"_s);
+    m_user.waitUntil([editor] { return !editor->isVisible() || QApplication::activeModalWidget() != editor; },
+                     u"the store editor to save"_s);
+    if (const QString question = m_user.messageText(); !question.isEmpty() && !question.contains(u"شود"_s))
+        m_user.fail(u"saving the central store said: %1"_s.arg(question));
+    else if (!question.isEmpty())
+        m_user.answerMessage(u"بله"_s);
+    m_user.waitClosed(editor, u"the store editor to close"_s);
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(u"SELECT COUNT(*) FROM Store WHERE name = '%1' AND IdAcc4InpLv01_Buy = %2 "
+                     "AND IdAcc4InpLv03_TrueCreated = %3"_s.arg(kCentralStore, accountOf(kInventory), accountOf(kMadeGoods)))
+        != 1)
+        m_user.fail(u"the books do not give «%1» its production accounts"_s.arg(kCentralStore));
+    closeWindow(list, u"Bit_Close"_s);
+}
+
 // Mixed nuts are made in the central store, a bag of pistachios and one of
 // almonds for each; the bill of material says so, one production makes
-// three. The components leave at their moving average, which is their
-// opening price: nothing else has moved them.
+// three. The components leave at their moving average as the books hold it
+// before the production; the made goods enter at what the components cost,
+// moved by the production's voucher from the store's goods to its made goods.
 void BusinessDay::makeMixedNuts()
 {
     m_user.beginStep(u"a bill of material and a production"_s);
@@ -409,18 +454,36 @@ void BusinessDay::makeMixedNuts()
     const DayGoods pistachio = goods.at(3);
     const DayGoods almond = goods.at(4);
     const DayGoods mix{u"آجیل مخلوط"_s, pistachio.unit, pistachio.pack, pistachio.perPack, 4'000'000};
+    giveTheStoreItsProductionAccounts();
     m_user.menu(mainForm(), u"N_Up_3010200"_s);
     QWidget *tree = m_user.window(u"Form_CreateStuff_Tree"_s);
     auto *goodsTree = m_user.child<DBGridEh>(tree, u"DBGridEh_Tree"_s);
-    openEveryNode(goodsTree);
-    createGoodsItem(goodsTree, dayGoods().at(1).name, mix);
+    // The nuts' group lies under the central store: a click on the store's
+    // marker opens it.
+    const QString nuts = dayGoods().at(1).name;
+    if (!m_user.showsRow(goodsTree, nuts)) {
+        m_user.clickRow(goodsTree, kCentralStore);
+        m_user.act([goodsTree] {
+            const int row = goodsTree->currentIndex().row();
+            QModelIndex cell = goodsTree->model()->index(row, 0);
+            for (int c = 0; c < goodsTree->model()->columnCount(); ++c)
+                if (goodsTree->model()->index(row, c).data(DataGridModel::TreeLevelRole).isValid())
+                    cell = goodsTree->model()->index(row, c);
+            const QRect marker = GridItemDelegate::treeMarkerRect(
+                goodsTree->visualRect(cell), cell.data(DataGridModel::TreeLevelRole).toInt(), goodsTree->layoutDirection());
+            QTest::mouseClick(goodsTree->viewport(), Qt::LeftButton, Qt::NoModifier, marker.center());
+        });
+        m_user.waitUntil([goodsTree, nuts] { return DayUser::hasRow(goodsTree, nuts); },
+                         u"a click on the marker of «%1» to open it"_s.arg(kCentralStore));
+    }
+    createGoodsItem(goodsTree, nuts, mix);
     closeWindow(tree, u"Bit_Close"_s);
 
     m_user.menu(mainForm(), u"N_Up_3030100"_s);
     QWidget *bill = windowOfClass("DefinitionMaterialFormBase");
     m_user.clickButton(bill, u"Bit_New"_s);
+    // A click in the product's name opens the goods picker.
     m_user.click(m_user.child(bill, u"Ed_Name"_s));
-    m_user.press(Qt::Key_Backspace);
     pickGoods(mix.name);
     auto *components = m_user.child<DBGridEh>(bill, u"DBGrid_Work"_s);
     for (const DayGoods &part : {pistachio, almond}) {
@@ -436,12 +499,24 @@ void BusinessDay::makeMixedNuts()
     const QString billSaid = m_user.messageText();
     if (!billSaid.isEmpty())
         m_user.fail(u"saving the bill of material said: %1"_s.arg(billSaid));
-    DayBooks books(m_folder, kCompanyId);
-    const qint64 central = storeKey(books, kCentralStore);
-    if (books.number(u"SELECT COUNT(*) FROM RowMaterial4Stuff r JOIN MainMaterial4Stuff m ON m.Id = r.Id_Main "
-                     "WHERE m.Id_Stuff = %1 AND r.ValueUnit01 = 1"_s.arg(goodsOf(mix.name, central)))
-        != 2)
-        m_user.fail(u"the books do not hold the bill of material of «%1» with its two parts"_s.arg(mix.name));
+    double pistachiosBefore = 0;
+    double almondsBefore = 0;
+    double cost = 0;
+    {
+        DayBooks books(m_folder, kCompanyId);
+        const qint64 central = storeKey(books, kCentralStore);
+        if (books.number(u"SELECT COUNT(*) FROM RowMaterial4Stuff r JOIN MainMaterial4Stuff m ON m.Id = r.Id_Main "
+                         "WHERE m.Id_Stuff = %1 AND r.ValueUnit01 = 1"_s.arg(goodsOf(mix.name, central)))
+            != 2)
+            m_user.fail(u"the books do not hold the bill of material of «%1» with its two parts"_s.arg(mix.name));
+        pistachiosBefore = unitsHeld(books, pistachio.name, central);
+        almondsBefore = unitsHeld(books, almond.name, central);
+        const auto average = [&books, central](const QString &name) {
+            return books.value(u"SELECT AvgFee FROM DetailStuff4Variable WHERE Id_Stuff = %1"_s.arg(goodsOf(name, central)))
+                .toDouble();
+        };
+        cost = kMixesMade * (average(pistachio.name) + average(almond.name));
+    }
     closeWindow(bill, u"Bit_Exit"_s);
 
     m_user.menu(mainForm(), u"N_Up_1070100"_s);
@@ -464,19 +539,38 @@ void BusinessDay::makeMixedNuts()
     if (!madeSaid.isEmpty())
         m_user.fail(u"saving the production said: %1"_s.arg(madeSaid));
 
-    const qint64 cost = kMixesMade * (openingFee(pistachio) + openingFee(almond));
-    checkStock(books, pistachio.name, central, openingPacks(3) * pistachio.perPack - kMixesMade);
-    checkStock(books, almond.name, central, openingPacks(4) * almond.perPack - kMixesMade);
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 central = storeKey(books, kCentralStore);
+    checkStock(books, pistachio.name, central, pistachiosBefore - kMixesMade);
+    checkStock(books, almond.name, central, almondsBefore - kMixesMade);
     checkStock(books, mix.name, central, kMixesMade);
+    // Whole rials, the halves to the even rial, as the voucher rounds them.
+    const qint64 rials = qint64(std::nearbyint(cost));
+    const qint64 production = books.number(u"SELECT MAX(id) FROM MainMadeStuff WHERE ID_Input = 67002"_s);
     const qint64 value = books.number(u"SELECT COALESCE(SUM(InpRowFee), 0) FROM StuffKardex WHERE Id_Stuff = %1 "
-                                      "AND SourceKind = 2"_s.arg(goodsOf(mix.name, central)));
-    if (value != cost)
-        m_user.fail(u"the production enters «%1» at %2, not %3"_s.arg(mix.name).arg(value).arg(cost));
-    const qint64 consumed = books.number(u"SELECT COALESCE(SUM(OutRowFee), 0) FROM StuffKardex WHERE SourceKind = 3 "
-                                         "AND Id_Stuff IN (%1, %2)"_s.arg(goodsOf(pistachio.name, central),
-                                                                          goodsOf(almond.name, central)));
-    if (consumed != cost)
-        m_user.fail(u"the components leave at %1, not %2"_s.arg(consumed).arg(cost));
+                                      "AND IdMain = %2"_s.arg(goodsOf(mix.name, central)).arg(production));
+    if (qAbs(value - rials) > 1)
+        m_user.fail(u"the production enters «%1» at %2, not %3"_s.arg(mix.name).arg(value).arg(rials));
+    const qint64 consumed = books.number(u"SELECT COALESCE(SUM(OutRowFee), 0) FROM StuffKardex WHERE IdMain = %1 "
+                                         "AND Id_Stuff IN (%2, %3)"_s.arg(production)
+                                             .arg(goodsOf(pistachio.name, central), goodsOf(almond.name, central)));
+    if (qAbs(consumed - rials) > 1)
+        m_user.fail(u"the components leave at %1, not %2"_s.arg(consumed).arg(rials));
+    const qint64 voucher = books.number(u"SELECT COALESCE(ID_Doc, 0) FROM MainMadeStuff WHERE id = %1"_s.arg(production));
+    const auto posted = [&books, voucher, production](const QString &column, const QString &account) {
+        return books.number(u"SELECT COALESCE(SUM(%1), 0) FROM RowDoc WHERE Id_Main = %2 AND InpUnit_Code = 67002 "
+                            "AND Id_InpUnit = %3 AND Id_Acc = %4"_s.arg(column)
+                                .arg(voucher)
+                                .arg(production)
+                                .arg(accountOf(account)));
+    };
+    if (voucher <= 0 || posted(u"RialBed"_s, kMadeGoods) != rials || posted(u"RialBes"_s, kInventory) != rials)
+        m_user.fail(u"the production's voucher %1 moves %2 into «%3» and %4 out of «%5», not %6"_s.arg(voucher)
+                        .arg(posted(u"RialBed"_s, kMadeGoods))
+                        .arg(kMadeGoods)
+                        .arg(posted(u"RialBes"_s, kInventory))
+                        .arg(kInventory)
+                        .arg(rials));
     m_user.endStep();
     closeWindow(made, u"Bit_Exit"_s);
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "support/NamedChild.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -144,6 +145,34 @@ TEST_P(DefinitionMaterialFormTest, ArrowKeysHoldAnUnfinishedRow)
     EXPECT_DOUBLE_EQ(form->rows().value(u"Fee4Row"_s).toDouble(), 5002.0);
     key(Qt::Key_Up);
     EXPECT_EQ(form->focusWidget(), namedChild<QLineEdit>(*form, "Ed_Shakh"));
+}
+
+// Each component is picked with Enter and its quantity typed straight into
+// the quantity cell: the cell editor taking the focus from the grid is no
+// leaving of it, so working the costs out (which walks the rows) does not
+// end the edit, and every row keeps what was typed into it.
+TEST_P(DefinitionMaterialFormTest, QuantityTypedIntoEachRowAfterItsPickIsKept)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    namedChild<QPushButton>(*form, "Bit_New")->click();
+    ASSERT_TRUE(form->entering());
+    picks = {goods(kFlour, 2501), goods(kFlour + 1, 1200)};
+    for (const QString &typed : {u"2"_s, u"3"_s}) {
+        grid->setFocus();
+        grid->setCurrentField(u"Shakhes"_s);
+        key(Qt::Key_Return);                               // no goods: the picker
+        ASSERT_EQ(grid->currentFieldName(), u"ValueUnit01"_s);
+        QTest::keyClicks(grid, typed);                     // typing opens the cell
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << typed.toStdString();
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    ASSERT_EQ(form->rows().RecordCount(), 3);
+    QList<double> quantities;
+    for (form->rows().First(); !form->rows().Eof(); form->rows().Next())
+        quantities << MemoryTable::realNumberOf(form->rows().value(u"ValueUnit01"_s));
+    EXPECT_EQ(quantities, (QList<double>{2, 3, 0}));
 }
 
 VARDA_ON_BOTH_ENGINES(DefinitionMaterialFormTest);

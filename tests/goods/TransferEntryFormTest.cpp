@@ -311,6 +311,27 @@ TEST_P(TransferEntryFormTest, EditReloadsSavesAndCloses)
 // Another store on a side empties that side of every line and keeps the
 // lines; the same store chosen again changes nothing. Without its store
 // the picker does not open.
+// The destination's box is about as wide as the source's whether or not
+// the settings show the paper number and the date in the line above it, and
+// wide enough for the longest store name.
+TEST_P(TransferEntryFormTest, BothStoreBoxesShowTheirStoresWhole)
+{
+    for (const qint32 shown : {11, 10}) {
+        SCOPED_TRACE(shown);
+        settings.ShowPaperNum = shown;
+        settings.ChangeDate = shown;
+        auto form = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        auto *source = on<QComboBox>(form.get(), "RzCombo_StoreOut");
+        auto *destination = on<QComboBox>(form.get(), "RzCombo_StorrInp");
+        int longest = 0;
+        for (int i = 0; i < destination->count(); ++i)
+            longest = std::max(longest, destination->fontMetrics().horizontalAdvance(destination->itemText(i)));
+        EXPECT_NEAR(destination->width(), source->width(), source->width() / 10);
+        EXPECT_GT(destination->width(), longest + 20);
+    }
+}
+
 TEST_P(TransferEntryFormTest, StoreChangeClearsItsSide)
 {
     auto form = open();

@@ -224,32 +224,47 @@ TEST_F(FormFitTest, TheChequeEntriesOpenWithTheirTitleBarsOnTheScreen)
     }
 }
 
-// The sale invoice, as its menu item opens it on the maximized main form:
-// it stays on top, so it must leave the main menu in sight, and its header
-// must fit the window rather than run past its left edge.
-TEST_F(FormFitTest, TheInvoiceOpensBelowTheMainMenuAndItsHeaderFitsTheWindow)
+// The sale and purchase invoices, as their menu items open them on the
+// maximized main form: they stay on top, so they must leave the main menu in
+// sight, and their header and foot must fit the window rather than run past
+// its left or bottom edge.
+TEST_F(FormFitTest, TheInvoicesOpenBelowTheMainMenuAndFitTheirWindow)
 {
     logIn();
     BoxRefuser refuser;
-    FormRequest sale;
-    sale.ID_Form4Show = 6;
-    sale.FormCaption = QStringLiteral("فاکتور فروش");
-    objects->router().show(sale);
-    QWidget *host = objects->forms().registry().sharedInstance(QStringLiteral("TForm_MasterSaleStuff"));
-    ASSERT_TRUE(host && host->isVisible());
-    expectFits(host, QStringLiteral("sale invoice"));
+    const struct
+    {
+        int kind;
+        QString caption;
+        QString host;
+    } invoices[] = {{6, QStringLiteral("فاکتور فروش"), QStringLiteral("TForm_MasterSaleStuff")},
+                    {7, QStringLiteral("فاکتور خرید"), QStringLiteral("TForm_MasterBuyStuff")}};
+    for (const auto &invoice : invoices) {
+        SCOPED_TRACE(invoice.host.toStdString());
+        FormRequest request;
+        request.ID_Form4Show = invoice.kind;
+        request.FormCaption = invoice.caption;
+        objects->router().show(request);
+        QWidget *host = objects->forms().registry().sharedInstance(invoice.host);
+        ASSERT_TRUE(host && host->isVisible());
+        expectFits(host, invoice.host);
 
-    const QWidget *menu = objects->mainForm().menuBar();
-    EXPECT_GE(host->frameGeometry().top(), menu->mapToGlobal(QPoint(0, menu->height())).y())
-        << "the invoice covers the main menu";
+        const QWidget *menu = objects->mainForm().menuBar();
+        EXPECT_GE(host->frameGeometry().top(), menu->mapToGlobal(QPoint(0, menu->height())).y())
+            << "the invoice covers the main menu";
 
-    auto *header = host->findChild<QWidget *>(QStringLiteral("Panel_Header"));
-    auto *box = host->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Work"));
-    ASSERT_TRUE(header && box);
-    EXPECT_LE(header->minimumSizeHint().width(), box->viewport()->width());
-    EXPECT_EQ(header->visibleRegion().boundingRect().width(), header->width()) << "the header is cut";
-    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
-    host->close();
+        auto *header = host->findChild<QWidget *>(QStringLiteral("Panel_Header"));
+        auto *total = host->findChild<QWidget *>(QStringLiteral("Ed_Fee_Final"));
+        auto *box = host->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Work"));
+        ASSERT_TRUE(header && total && box);
+        EXPECT_LE(header->minimumSizeHint().width(), box->viewport()->width());
+        EXPECT_EQ(header->visibleRegion().boundingRect().width(), header->width()) << "the header is cut";
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(total->visibleRegion().boundingRect(), total->rect()) << "the foot is cut";
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+        host->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -94,6 +94,11 @@ void DefinitionMaterialFormBase::buildUi()
     DBGrid_Work->setObjectName(u"DBGrid_Work"_s);
     DBGrid_Work->setTable(&m_rows);
     DBGrid_Work->installEventFilter(this);
+    // Leaving the grid works the costs out again.
+    connect(DBGrid_Work, &DBGridEh::left, this, [this] {
+        BillOfMaterialRows(m_rows).rollUp();
+        showCost();
+    });
     DBGrid_Work->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto action = [this](const QString &caption, auto slot) {
         auto *a = new QAction(caption, DBGrid_Work);
@@ -607,9 +612,6 @@ bool DefinitionMaterialFormBase::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)
                && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         pickProduct();
-    } else if (event->type() == QEvent::FocusOut && watched == DBGrid_Work) {
-        BillOfMaterialRows(m_rows).rollUp();
-        showCost();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -65,6 +65,7 @@ DBGridEh *ProductionEntryForm::buildWorkPanel(const std::function<QWidget *()> &
     grid->setAmountsGroupedWhileTyping(true);
     grid->setTable(&rows);
     grid->installEventFilter(this);
+    connect(grid, &DBGridEh::left, this, [this] { rowsLeft(); });
     work->addWidget(grid, 1);
     auto *bottom = new QFormLayout;
     Ed_Explan->installEventFilter(this);

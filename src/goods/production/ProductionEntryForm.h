@@ -43,7 +43,8 @@ protected:
     QHBoxLayout *headerTopLine(QWidget *box) const;
     // The form's layout: the work panel with the header the given builder
     // makes on it, the grid of the rows (its events go to this form), the
-    // explanation and the delete hint; the buttons below. Answers the grid.
+    // explanation and the delete hint; the buttons below. Answers the grid,
+    // whose leaving runs rowsLeft().
     DBGridEh *buildWorkPanel(const std::function<QWidget *()> &header, MemoryTable &rows, const char *gridName,
                              const QString &deleteHint);
     QWidget *buildButtons();
@@ -56,6 +57,9 @@ protected:
     // After New: the first empty row.
     virtual void startRows() = 0;
     virtual bool hasRows() const = 0;
+    // The user has left the rows' grid: a form whose rows carry costs works
+    // them and the total out again.
+    virtual void rowsLeft() {}
     // Fills the header edits from the stored header; answers its voucher.
     void fillHeader();
     MadeStuffHeader header() const;

@@ -389,11 +389,14 @@ bool TForm_MadeStuff::eventFilter(QObject *watched, QEvent *event)
         if (isBillField(DBGrid_Work->currentFieldName()))
             pickBill();
         return true;
-    } else if (event->type() == QEvent::FocusOut && watched == DBGrid_Work) {
-        MadeStuffRows(m_rows).rollUp();
-        showTotal();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm_MadeStuff::rowsLeft()
+{
+    MadeStuffRows(m_rows).rollUp();
+    showTotal();
 }
 
 // ------------------------------------------------------------------ commands

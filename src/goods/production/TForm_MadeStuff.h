@@ -35,6 +35,7 @@ protected:
     void reload() override;
     void startRows() override;
     bool hasRows() const override { return !m_rows.IsEmpty(); }
+    void rowsLeft() override;
     std::optional<FormSettings> keptSettings() const override;
     DBGridEh *keptGrid() const override { return DBGrid_Work; }
 

@@ -354,11 +354,14 @@ bool TForm_MadeStuffNoFormol::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == DBGrid_RowSubMadeStuff) {
         pickConsumed();
         return true;
-    } else if (event->type() == QEvent::FocusOut && watched == DBGrid_RowSubMadeStuff) {
-        ConsumedRows(m_consumed).rollUp();
-        showTotal();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm_MadeStuffNoFormol::rowsLeft()
+{
+    ConsumedRows(m_consumed).rollUp();
+    showTotal();
 }
 
 // ------------------------------------------------------------------ commands

@@ -34,6 +34,7 @@ protected:
     void reload() override;
     void startRows() override;
     bool hasRows() const override { return !m_consumed.IsEmpty(); }
+    void rowsLeft() override;
 
 private:
     void buildUi();

@@ -170,6 +170,11 @@ QWidget *TForm_StuffBetweenStore::buildHeader()
     grid->addWidget(RzCombo_StoreOut, 1, 1, 1, 3);
     grid->addWidget(new QLabel(u"انبار مقصد"_s, panel), 1, 4);
     grid->addWidget(RzCombo_StorrInp, 1, 5, 1, 3);
+    // The boxes of the first line share the width evenly, so that each store
+    // box keeps half of it when the settings hide the paper number and the
+    // date above the destination.
+    for (int column : {1, 3, 5, 7})
+        grid->setColumnStretch(column, 1);
     for (QComboBox *box : {RzCombo_StoreOut, RzCombo_StorrInp})
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { storeChanged(box); });
     return panel;

@@ -649,6 +649,21 @@ void DBGridEh::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
 }
 
+// The focus is handed over before this event arrives: a cell editor (of the
+// grid or of its frozen columns) has it now while the user is still in the
+// grid. A window coming up over the grid's, or the grid's window going,
+// takes the focus from the window, not from the grid.
+void DBGridEh::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    QWidget *now = QApplication::focusWidget();
+    if (!now || !isAncestorOf(now))
+        emit left(reason);
+}
+
 void DBGridEh::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();

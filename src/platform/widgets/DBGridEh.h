@@ -95,6 +95,12 @@ public:
     // a key that leaves the cell would.
     void postEditor();
 
+signals:
+    // The focus has gone from the grid to another control: the user has
+    // left the grid. The grid's own cell editor taking the focus as an edit
+    // starts is no leaving, nor is another window coming to the front.
+    void left(Qt::FocusReason reason);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void updateGeometries() override;
@@ -105,6 +111,7 @@ protected:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool enterInEditor(QWidget *editor, const QKeyEvent *key);

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -160,6 +161,37 @@ TEST_F(DBGridEhTest, EnterInAnEditedCellReachesTheFormAfterTheTypedFigure)
     EXPECT_EQ(form.seen, QList<qint64>{75});
     EXPECT_EQ(grid.currentIndex(), cell(0, "NameAcc"));
     EXPECT_EQ(grid.indexWidget(cell(0, "Mande")), nullptr);
+}
+
+// The grid is left when another control takes the focus, not when its own
+// cell editor takes it as an edit starts: a form that walks its rows when
+// the grid is left would end the edit just begun.
+TEST_F(DBGridEhTest, OnlyAnotherControlTakingTheFocusLeavesTheGrid)
+{
+    QWidget window;
+    auto *inWindow = new DBGridEh(&window);
+    auto *other = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(inWindow);
+    layout->addWidget(other);
+    inWindow->setTable(&table);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QList<Qt::FocusReason> left;
+    QObject::connect(inWindow, &DBGridEh::left, [&left](Qt::FocusReason reason) { left << reason; });
+
+    inWindow->setFocus();
+    inWindow->setCurrentIndex(inWindow->dataModel()->index(1, inWindow->columnOf(u"NameAcc"_s)));
+    QTest::keyClick(inWindow, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(editor) && inWindow->isAncestorOf(editor));
+    EXPECT_TRUE(left.isEmpty());
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    inWindow->setFocus();
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(left, QList<Qt::FocusReason>{Qt::TabFocusReason});
 }
 
 TEST_F(DBGridEhTest, AmountsShowTheirThousandsWhileTypedWhenTheFormAsks)
