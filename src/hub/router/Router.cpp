@@ -111,35 +111,6 @@ bool Router::isAvailable(const RouteRow &row, int code) const
     return true;
 }
 
-void Router::PRO_ShowForm_FromOtherForm(QObject *SenderObj, int ID_Form4Show, const QString &FormCaption,
-                                        int IDObject_4Work, const QString &StartDate_4Work,
-                                        const QString &EndDate_4Work, bool NormalShowForm,
-                                        bool TS4_WorkIsShow_OrExecute, int ID4_WorkType,
-                                        const QString &EdtInp01_Name, const QString &EdtInp01_Value,
-                                        const QString &EdtInp02_Name, const QString &EdtInp02_Value,
-                                        const QString &EdtInp03_Name, const QString &EdtInp03_Value,
-                                        const QString &EdtInp04_Name, const QString &EdtInp04_Value,
-                                        const QString &EdtInp05_Name, const QString &EdtInp05_Value,
-                                        const QString &EdtInp06_Name, const QString &EdtInp06_Value,
-                                        const QString &BitBtn4Work)
-{
-    FormRequest r;
-    r.SenderObj = SenderObj;
-    r.ID_Form4Show = ID_Form4Show;
-    r.FormCaption = FormCaption;
-    r.IDObject_4Work = IDObject_4Work;
-    r.StartDate_4Work = StartDate_4Work;
-    r.EndDate_4Work = EndDate_4Work;
-    r.NormalShowForm = NormalShowForm;
-    r.TS4_WorkIsShow_OrExecute = TS4_WorkIsShow_OrExecute;
-    r.ID4_WorkType = ID4_WorkType;
-    r.pairs = NamedValues{{EdtInp01_Name, EdtInp01_Value}, {EdtInp02_Name, EdtInp02_Value},
-                          {EdtInp03_Name, EdtInp03_Value}, {EdtInp04_Name, EdtInp04_Value},
-                          {EdtInp05_Name, EdtInp05_Value}, {EdtInp06_Name, EdtInp06_Value}};
-    r.BitBtn4Work = BitBtn4Work;
-    show(r);
-}
-
 void Router::show(FormRequest request)
 {
     // Activity and caption come first, so a refused request still counts.

@@ -52,19 +52,6 @@ public:
     // the document opener.
     QStringList servingClasses(int code) const;
 
-    // The request with its members in a row, as the procedure is named; it
-    // only builds the FormRequest for show(), which every caller here uses.
-    void PRO_ShowForm_FromOtherForm(QObject *SenderObj, int ID_Form4Show, const QString &FormCaption,
-                                    int IDObject_4Work, const QString &StartDate_4Work,
-                                    const QString &EndDate_4Work, bool NormalShowForm,
-                                    bool TS4_WorkIsShow_OrExecute, int ID4_WorkType,
-                                    const QString &EdtInp01_Name, const QString &EdtInp01_Value,
-                                    const QString &EdtInp02_Name, const QString &EdtInp02_Value,
-                                    const QString &EdtInp03_Name, const QString &EdtInp03_Value,
-                                    const QString &EdtInp04_Name, const QString &EdtInp04_Value,
-                                    const QString &EdtInp05_Name, const QString &EdtInp05_Value,
-                                    const QString &EdtInp06_Name, const QString &EdtInp06_Value,
-                                    const QString &BitBtn4Work);
     void show(FormRequest request);
 
 private:
