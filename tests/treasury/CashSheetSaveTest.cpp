@@ -216,6 +216,32 @@ TEST_P(CashSheetSaveTest, ResaveKeepsOnlyTheCurrentPairs)
     }
 }
 
+// A sheet alone in its voucher keeps that voucher when it is saved again on
+// another date with a line taken off: the voucher moves to the new date and
+// no empty voucher stays behind.
+TEST_P(CashSheetSaveTest, ASheetAloneInItsVoucherKeepsItAcrossADateChange)
+{
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail);
+        load(0);
+        type(1101, {payerA, u"علی"_s, 100});
+        type(1101, {payerB, u"رضا"_s, 200});
+        CashSheetHeader h = header(1101, detail);
+        ASSERT_EQ(save(h), Outcome::Saved);
+        const qint64 voucher = h.voucherId;
+        load(h.headerId);
+        lines.setRecNo(1);
+        lines.Delete();
+        h.date = u"1403/02/01"_s;
+        ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(h.voucherId, voucher);
+        EXPECT_EQ(rowsOf(voucher).size(), 2);
+        EXPECT_EQ(db().scalar(u"SELECT DocDate FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toString(),
+                  u"1403/02/01"_s);
+        EXPECT_EQ(count(u"MainDoc"_s, u"id NOT IN (SELECT Id_Main FROM RowDoc)"_s), 0);
+    }
+}
+
 // A line or voucher that cannot be written fails the save with its step:
 // nothing of a new sheet remains, and an edited sheet stays as stored.
 // A line deleted on its own (F8 in the cash and bank search) takes its
