@@ -55,6 +55,9 @@ QStringList BooksChecks::all()
     payableIsOneNumber(out);
     stockIsTheSumOfMovements(out);
     kardexIsAMovingAverage(out);
+    chequeDocumentsAndTheirVouchers(out);
+    chequesFollowTheirStates(out);
+    noVoucherLeftEmpty(out);
     return out;
 }
 
@@ -82,6 +85,8 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
 {
     Database &db = m_company.db();
     for (const BooksDocument &d : m_book.documents()) {
+        if (d.chequeHeader)
+            continue;
         const QString sources = sourceList(d.sourceCodes);
         // A voucher's own rows are those typed in it; a document's rows name
         // it as their source.

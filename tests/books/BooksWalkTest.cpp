@@ -52,7 +52,7 @@ TEST_P(BooksWalk, AYearKeepsItsBooks)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BooksWalk,
                          ::testing::Combine(::testing::Values(u"sqlite"_s, u"postgres"_s),
-                                            ::testing::Values(1, 2, 4)),
+                                            ::testing::Values(1, 2, 4, 7, 11)),
                          [](const auto &info) {
                              return std::get<0>(info.param).toStdString() + "_seed"
                                     + std::to_string(std::get<1>(info.param));

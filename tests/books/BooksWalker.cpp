@@ -3,6 +3,8 @@
 #include "BooksArea.h"
 #include "BooksBook.h"
 #include "BooksChecks.h"
+#include "BooksCashBank.h"
+#include "BooksCheques.h"
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     std::vector<std::unique_ptr<BooksArea>> out;
     out.push_back(std::make_unique<BooksInvoices>());
     out.push_back(std::make_unique<BooksVouchers>());
+    out.push_back(std::make_unique<BooksCheques>());
+    out.push_back(std::make_unique<BooksCashBank>());
     return out;
 }
 
