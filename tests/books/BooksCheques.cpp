@@ -91,22 +91,27 @@ BooksCheques::Typed drawCheque(BooksDraw &draw, const QString &number)
     return t;
 }
 
-// The cheques of one document as the picker hands them to an operation.
-QList<ChequeLine> picked(BooksCompany &company, qint64 line)
+// The cheques as the picker hands them to an operation, in the order
+// picked.
+QList<ChequeLine> picked(BooksCompany &company, const QList<BooksCheque *> &cheques)
 {
+    QString ids;
+    for (const BooksCheque *c : cheques)
+        ids += QString::number(c->line) + u","_s;
     const DataSet rows = company.ctx().caller.call(u"AC_ConfigChekLv01"_s,
                                                    {{u"@IdMain"_s, 0},
                                                     {u"@InpUnitCode"_s, 0},
                                                     {u"@IdInpUnit"_s, 0},
-                                                    {u"@IDRow_4Sel"_s, QString::number(line) + u","_s},
+                                                    {u"@IDRow_4Sel"_s, ids},
                                                     {u"@YearsID_In"_s, BooksCompany::kYears}});
     QList<ChequeLine> lines;
-    for (const QVariantList &row : rows.allRows())
-        if (row.at(rows.fieldIndex(u"ID"_s)).toLongLong() == line)
-            lines << ChequeLine::fromRow([&rows, &row](const QString &column) {
-                const int i = rows.fieldIndex(column);
-                return i < 0 ? QVariant() : row.at(i);
-            });
+    for (const BooksCheque *c : cheques)
+        for (const QVariantList &row : rows.allRows())
+            if (row.at(rows.fieldIndex(u"ID"_s)).toLongLong() == c->line)
+                lines << ChequeLine::fromRow([&rows, &row](const QString &column) {
+                    const int i = rows.fieldIndex(column);
+                    return i < 0 ? QVariant() : row.at(i);
+                });
     return lines;
 }
 
@@ -438,8 +443,28 @@ bool BooksCheques::operate(BooksCompany &company, BooksBook &book, BooksDraw &dr
                  .arg(h.date)
                  .arg(h.account)
                  .arg(entry == ChequeRules::Entry::Group ? u"list"_s : u"form"_s));
+    // Up to two more cheques the same operation takes on the same account:
+    // in the same status, of the same bank, drawn on it or paid to the
+    // same receiver where the operation names them.
+    QList<BooksCheque *> cheques{&c};
+    for (BooksCheque *other : std::as_const(movable)) {
+        if (cheques.size() >= 3 || other == &c || other->received != c.received || other->status != c.status
+            || !allowedOperations(*other, entry).contains(operation) || !draw.chance(30))
+            continue;
+        if ((operation == 234 || (operation == 134 && c.status == ChequeCodes::InCollection)) && other->bank != c.bank)
+            continue;
+        if ((operation == 24 || operation == 20) && m_entries[other->document].bank != e.bank)
+            continue;
+        if (operation == 25 && m_payees.value(other->line) != m_payees.value(c.line))
+            continue;
+        cheques << other;
+        log.note(u"   and cheque %1 (status %2, holder %3, fee %4)"_s.arg(other->line)
+                     .arg(other->status)
+                     .arg(other->holder)
+                     .arg(other->fee));
+    }
     ChequeOperationSave save(company.ctx(), [&company](int role) { return roleAccount(company, role).acc; });
-    if (!save.save(h, picked(company, c.line))) {
+    if (!save.save(h, picked(company, cheques))) {
         failure = u"operation %1 on cheque %2 was refused: %3 %4"_s.arg(operation).arg(c.line).arg(
             save.failure(), company.takeMessages().join(u" / "_s) + company.errors().join(u" / "_s));
         return false;
@@ -450,8 +475,10 @@ bool BooksCheques::operate(BooksCompany &company, BooksBook &book, BooksDraw &dr
     d.header = save.headerId();
     d.chequeHeader = true;
     d.sourceCodes << d.kind;
-    d.summary = u"operation %1 on cheque %2 of %3"_s.arg(operation).arg(c.line).arg(c.fee);
-    expectOperation(company, operation, h.account, h.detailAccount, c, d);
+    d.summary = u"operation %1 on cheque %2 of %3 and %4 more"_s.arg(operation).arg(c.line).arg(c.fee).arg(
+        cheques.size() - 1);
+    for (BooksCheque *moved : std::as_const(cheques))
+        expectOperation(company, operation, h.account, h.detailAccount, *moved, d);
     book.add(d);
     return true;
 }
