@@ -546,6 +546,8 @@ bool BooksCheques::step(BooksCompany &company, BooksBook &book, BooksDraw &draw,
         Entry e = m_entries.value(d.header);
         if (draw.chance(40))
             e.date = drawDate(draw);
+        if (draw.chance(20))
+            e.type = int(draw.between(1, 3));
         log.note(u"edit cheque document %1"_s.arg(d.header));
         return enter(company, book, log, draw, e, d.header, failure);
     }
