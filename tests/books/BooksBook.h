@@ -25,13 +25,33 @@ struct BooksDocument
     bool postsVoucher = true;  // false: its kind or its settings post none
     bool ownVoucher = false;   // the document is a voucher: its rows are its own
     QString headerTable = QStringLiteral("MainWorkOnStuff");   // where its header is kept
+    // A cheque, cash or bank document or a cheque operation: its header is
+    // in MainChek and its rows name its lines; its area checks it.
+    bool chequeHeader = false;
     bool deleted = false;
+    QList<qint64> goneLines;   // lines deleted since: none of their rows may stay
     // Another document settled it: its area leaves it as it stands.
     bool settled = false;
     qint64 payable = -1;       // the payable the walk worked out; -1 none
     qint64 shownPayable = -1;  // the payable the form showed at its save
     QList<BooksPosting> postings;
     QString summary;           // one line for the log
+};
+
+// A cheque as the walk moved it: where it stands and who holds it, from
+// the documents and operations the walk saved for it.
+struct BooksCheque
+{
+    qint64 line = 0;           // RowChekLv01.ID
+    qint64 document = 0;       // its entry document
+    bool received = true;
+    int type = 1;              // commercial type
+    qint64 fee = 0;
+    int status = 1;
+    qint64 holder = 0;         // Id_AccLast
+    qint64 holderDetail = 0;   // its floating detail account
+    qint64 bank = 0;           // the bank a received cheque went to for collection
+    bool deleted = false;
 };
 
 // The walk's own record of the company's documents, shared by every area.
@@ -44,6 +64,7 @@ public:
         return m_documents.last();
     }
     QList<BooksDocument> &documents() { return m_documents; }
+    QMap<qint64, BooksCheque> &cheques() { return m_cheques; }
     const QList<BooksDocument> &documents() const { return m_documents; }
     QList<BooksDocument *> live(const QString &area = QString())
     {
@@ -71,4 +92,5 @@ public:
 
 private:
     QList<BooksDocument> m_documents;
+    QMap<qint64, BooksCheque> m_cheques;   // by line id
 };

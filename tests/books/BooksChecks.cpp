@@ -59,6 +59,9 @@ QStringList BooksChecks::all()
     stockIsTheSumOfMovements(out);
     stockValueIsTheReferenceAverage(out);
     kardexIsAMovingAverage(out);
+    chequeDocumentsAndTheirVouchers(out);
+    chequesFollowTheirStates(out);
+    noVoucherLeftEmpty(out);
     return out;
 }
 
@@ -86,6 +89,8 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
 {
     Database &db = m_company.db();
     for (const BooksDocument &d : m_book.documents()) {
+        if (d.chequeHeader)
+            continue;
         const QString sources = sourceList(d.sourceCodes);
         // A voucher's own rows are those typed in it; a document's rows name
         // it as their source.

@@ -23,6 +23,10 @@ public:
     void stockIsTheSumOfMovements(QStringList &out);
     void stockValueIsTheReferenceAverage(QStringList &out);
     void kardexIsAMovingAverage(QStringList &out);
+    // Cheque, cash and bank documents and cheque operations (BooksChequeChecks.cpp).
+    void chequeDocumentsAndTheirVouchers(QStringList &out);
+    void chequesFollowTheirStates(QStringList &out);
+    void noVoucherLeftEmpty(QStringList &out);
 
     // The books as text: vouchers, stock and kardex, without the clock's
     // columns, to compare two moments or two engines.

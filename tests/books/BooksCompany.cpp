@@ -40,6 +40,9 @@ QList<int> postingUnits()
     QList<int> units{6, 7, 15, 16, 9, 10, 12, 13, 61, 71, 156, 157, 632, 67111, 67112, 67113};
     // The values of sale and purchase pre-invoices and orders.
     units << 62 << 63 << 72 << 73;
+    // The cheques' notes of both sides and every commercial type, the
+    // cheques in collection and the bounced ones.
+    units << 2 << 22202 << 22203 << 3 << 33302 << 33303 << 4 << 5;
     for (int base : {610, 620, 710, 720})
         for (int i = 1; i <= 7; ++i)
             units << base + i;
@@ -228,6 +231,8 @@ void BooksCompany::makeChart()
     }
     m_voucherAccounts << ledgerAccount(u"صندوق"_s, 6101, kNo) << ledgerAccount(u"بانک"_s, 6102, kNo)
                       << ledgerAccount(u"هزینه های اداری"_s, 6103, kNo) << ledgerAccount(u"سرمایه"_s, 6104, kNo);
+    m_cashBox = ledgerAccount(u"صندوق ریالی"_s, 6201, kNo);
+    m_banks << ledgerAccount(u"بانک ملت"_s, 6202, kNo) << ledgerAccount(u"بانک ملی"_s, 6203, kNo);
     m_lineAccounts << ledgerAccount(u"هزینه حمل"_s, 6001, kNo) << ledgerAccount(u"کسورات متفرقه"_s, 6002, kNo);
     for (int i = 0; i < 2; ++i)
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);

@@ -70,6 +70,9 @@ public:
     const QList<Party> &customers() const { return m_customers; }
     const QList<Party> &suppliers() const { return m_suppliers; }
     const QList<Party> &marketers() const { return m_marketers; }
+    // The cash box and the banks that cash and bank sheets and cheques use.
+    qint64 cashBox() const { return m_cashBox; }
+    const QList<qint64> &banks() const { return m_banks; }
     // Ledger accounts that typed vouchers move amounts between.
     const QList<qint64> &voucherAccounts() const { return m_voucherAccounts; }
     // Ledger accounts that addition and deduction lines post on.
@@ -124,6 +127,8 @@ private:
     QList<Party> m_marketers;
     QList<qint64> m_lineAccounts;
     QList<qint64> m_voucherAccounts;
+    qint64 m_cashBox = 0;
+    QList<qint64> m_banks;
     bool m_scaleFlag = false;
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;

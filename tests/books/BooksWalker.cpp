@@ -2,15 +2,17 @@
 
 #include "BooksArea.h"
 #include "BooksBook.h"
+#include "BooksCashBank.h"
 #include "BooksChecks.h"
+#include "BooksCheques.h"
 #include "BooksDraw.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
-#include "BooksProduction.h"
-#include "BooksStores.h"
 #include "BooksMerges.h"
+#include "BooksProduction.h"
 #include "BooksRepricing.h"
 #include "BooksSettlements.h"
+#include "BooksStores.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -32,6 +34,8 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksMerges>());
     out.push_back(std::make_unique<BooksRepricing>());
     out.push_back(std::make_unique<BooksSettlements>());
+    out.push_back(std::make_unique<BooksCheques>());
+    out.push_back(std::make_unique<BooksCashBank>());
     return out;
 }
 

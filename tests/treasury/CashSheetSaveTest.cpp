@@ -2,6 +2,8 @@
 
 #include "treasury/cash/CashSheetSave.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -214,6 +216,32 @@ TEST_P(CashSheetSaveTest, ResaveKeepsOnlyTheCurrentPairs)
     }
 }
 
+// A sheet alone in its voucher keeps that voucher when it is saved again on
+// another date with a line taken off: the voucher moves to the new date and
+// no empty voucher stays behind.
+TEST_P(CashSheetSaveTest, ASheetAloneInItsVoucherKeepsItAcrossADateChange)
+{
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail);
+        load(0);
+        type(1101, {payerA, u"علی"_s, 100});
+        type(1101, {payerB, u"رضا"_s, 200});
+        CashSheetHeader h = header(1101, detail);
+        ASSERT_EQ(save(h), Outcome::Saved);
+        const qint64 voucher = h.voucherId;
+        load(h.headerId);
+        lines.setRecNo(1);
+        lines.Delete();
+        h.date = u"1403/02/01"_s;
+        ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(h.voucherId, voucher);
+        EXPECT_EQ(rowsOf(voucher).size(), 2);
+        EXPECT_EQ(db().scalar(u"SELECT DocDate FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toString(),
+                  u"1403/02/01"_s);
+        EXPECT_EQ(count(u"MainDoc"_s, u"id NOT IN (SELECT Id_Main FROM RowDoc)"_s), 0);
+    }
+}
+
 // A line or voucher that cannot be written fails the save with its step:
 // nothing of a new sheet remains, and an edited sheet stays as stored.
 // A line deleted on its own (F8 in the cash and bank search) takes its
@@ -248,6 +276,53 @@ TEST_P(CashSheetSaveTest, ALineDeletedAloneTakesItsPairAndTheLastOneTheSheet)
         EXPECT_EQ(count(u"MainDoc"_s, u"id = %1"_s.arg(h.voucherId)), 0);
         EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(h.voucherId)), 0);
         EXPECT_EQ(removeLine(ids.at(1).at(0)), 0);
+    }
+}
+
+// The ids of a sheet's header and line are another table's ids too: a sale
+// whose id is both posts rows that name them. Deleting the line, and with
+// it the sheet, leaves the sale's rows where they are.
+TEST_P(CashSheetSaveTest, ALineDeletedAloneLeavesAnotherKindsRowsOfTheSameIds)
+{
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail);
+        load(0);
+        type(1101, {payerA, u"علی"_s, 100});
+        CashSheetHeader h = header(1101, detail);
+        ASSERT_EQ(save(h), Outcome::Saved);
+        const qint64 line =
+            db().scalar(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}}).toLongLong();
+        const qint64 sale = db().insert(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/05/11', :y)"_s,
+                                        {{u"y"_s, kYears}}, u"id"_s);
+        for (const auto &[acc, bed, bes] : {std::tuple{payerB, 700, 0}, std::tuple{third, 0, 700}})
+            env().connection().call(u"AC_ConfigRowDoc_Insert"_s, {{u"@Id_Main"_s, sale},
+                                                                  {u"@Id_Acc"_s, acc},
+                                                                  {u"@IDTafsili"_s, 0},
+                                                                  {u"@RowDesc"_s, u"فروش"_s},
+                                                                  {u"@RialBed"_s, bed},
+                                                                  {u"@RialBes"_s, bes},
+                                                                  {u"@InpUnit_Code"_s, 6},
+                                                                  {u"@Id_InpUnit"_s, line},
+                                                                  {u"@Id_InpUnitMain"_s, h.headerId},
+                                                                  {u"@IdCostCentral"_s, 0},
+                                                                  {u"@IdProjectCentral"_s, 0},
+                                                                  {u"@Id_CreateUser"_s, kUser},
+                                                                  {u"@ID_EditUser"_s, 0},
+                                                                  {u"@IDUser4RowViewSel"_s, 0},
+                                                                  {u"@Date4RowViewSel"_s, QString()},
+                                                                  {u"@Time4RowViewSel"_s, QString()}});
+        const QStringList saleRows = rowsOf(sale);
+        ASSERT_EQ(saleRows.size(), 2);
+        EXPECT_EQ(env().connection()
+                      .call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, line},
+                                                   {u"@ID_MainChek"_s, 0},
+                                                   {u"@Force2Del"_s, 0},
+                                                   {u"@Del_WhatPart"_s, 0}})
+                      .Expr1(),
+                  1);
+        EXPECT_EQ(count(u"MainChek"_s, u"id = %1"_s.arg(h.headerId)), 0);
+        EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(h.voucherId)), 0);
+        EXPECT_EQ(rowsOf(sale), saleRows);
     }
 }
 

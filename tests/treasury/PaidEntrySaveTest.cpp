@@ -229,6 +229,28 @@ TEST_P(PaidEntrySaveTest, AStoredDocumentSavesAgainOrRefusesAnUnfinishedRow)
     EXPECT_EQ(count(u"RowChekLv01"_s, u"Id_Main = %1 AND Fee > 0"_s.arg(h.headerId)), 3);
 }
 
+// Saved again under another commercial type, a paid cheque already passed
+// keeps its type: its pair stays on the notes account its pass debited.
+TEST_P(PaidEntrySaveTest, APassedChequeKeepsItsTypesNotesAccountWhenTheTypeChanges)
+{
+    newDocument();
+    fillThree();
+    PaidEntryHeader h = header(ChequeVoucherOption::Full, 1);
+    ASSERT_EQ(save(h), Outcome::Saved);
+    const qint64 passed = db().scalar(u"SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}})
+                              .toLongLong();
+    ASSERT_GT(operate(24, {passed}, bank, u"بانک ملت"_s), 0) << lastFailure.toStdString();
+    load(h.headerId);
+    h.commercialType = 2;
+    ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+    const auto balance = [this](qint64 acc) {
+        return db().scalar(u"SELECT COALESCE(SUM(RialBes - RialBed), 0) FROM RowDoc WHERE Id_Acc = :a"_s, {{u"a"_s, acc}})
+            .toLongLong();
+    };
+    EXPECT_EQ(balance(paidNotes[1]), 0);
+    EXPECT_EQ(balance(paidNotes[2]), 800);
+}
+
 // A leaf another document took between the offer and the save fails the
 // whole save: no header, cheque, voucher or leaf is written.
 TEST_P(PaidEntrySaveTest, ALeafTakenMeanwhileSavesNothing)

@@ -168,6 +168,36 @@ TEST_P(ReceivedEntrySaveTest, ASecondSaveLeavesOnePairPerCheque)
     EXPECT_EQ(cheque(moved).holder, bank);
 }
 
+// Saved again under another commercial type, the document moves the
+// cheques still at the cash box to the new type's notes account; a cheque
+// that has left keeps its type, and its pair stays on its type's notes
+// account, where its operation took it from.
+TEST_P(ReceivedEntrySaveTest, AMovedChequeKeepsItsTypesNotesAccountWhenTheTypeChanges)
+{
+    load(0);
+    typeThree();
+    ReceivedEntryHeader h = header(Voucher::Full, 1);
+    ASSERT_EQ(save(h), Outcome::Saved);
+    const qint64 moved = db().scalar(u"SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}})
+                             .toLongLong();
+    ASSERT_GT(operate(32, {moved}, bank, u"بانک"_s), 0);
+    load(h.headerId);
+    h.commercialType = 2;
+    ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+    const QStringList pairs = pairsOf(h.voucherId);
+    ASSERT_EQ(pairs.size(), 6);
+    EXPECT_EQ(pairs.at(0), u"%1|100|0|3"_s.arg(notes[1]));
+    EXPECT_EQ(pairs.at(2), u"%1|200|0|3"_s.arg(notes[2]));
+    EXPECT_EQ(pairs.at(4), u"%1|300|0|3"_s.arg(notes[2]));
+    // The notes accounts hold what is still at the cash box.
+    const auto balance = [this](qint64 acc) {
+        return db().scalar(u"SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc = :a"_s, {{u"a"_s, acc}})
+            .toLongLong();
+    };
+    EXPECT_EQ(balance(notes[1]), 0);
+    EXPECT_EQ(balance(notes[2]), 500);
+}
+
 // A type whose notes account is not set up says so by type and saves nothing.
 TEST_P(ReceivedEntrySaveTest, MissingNotesAccountByType)
 {

@@ -12,6 +12,10 @@ namespace ChequeCodes {
 // Cheque document kinds (MainChek.ID_Input).
 constexpr int kPaidKind = 2;
 constexpr int kReceivedKind = 3;
+// The sheets of cheques a fiscal period starts with: their cheques are
+// documents of kind 2 or 3 whose voucher rows carry the sheet's kind.
+constexpr int kOpeningPaidKind = 200201;
+constexpr int kOpeningReceivedKind = 300301;
 // Installment plans (their lines are the installments).
 constexpr int kReceivedInstallments = 320001;
 constexpr int kPaidInstallments = 230001;

@@ -188,9 +188,10 @@ QList<int> codesPostedBy(int kind)
 } // namespace
 
 // True when every row of the voucher is the document's own: of its kind or
-// its posting sub-codes under its id, a cheque, cash or bank document's also
-// under the ids of its lines (a row of a line removed since counts as
-// another's), or the rows of its settlement's lines. Rows typed in the
+// its posting sub-codes naming it as their document (a cheque, cash or bank
+// document's under the ids of its lines, those of a line removed since
+// too), a row that names no document under its id or its lines' ids, or the
+// rows of its settlement's lines. Rows typed in the
 // voucher form belong to the voucher. A voucher merged with a day's other
 // vouchers holds rows of other documents, of any kind.
 bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input, MemoryTable *MemTableEh_Work,
@@ -211,10 +212,15 @@ bool DocumentServices::PRO_TsRowDoc_4OneImpUnit(qint64 Id_MainDoc, int ID_Input,
         DataSet ds = m_ctx.caller.call(u"AV_SourcesOfVoucher"_s, {{u"@Id_Main"_s, Id_MainDoc},
                                                                    {u"@ID_Input"_s, ID_Input},
                                                                    {u"@IdMain_4Work"_s, IdMain_4Work}});
+        // A row is the document's when it names the document, whichever of
+        // its lines it posts (those taken off since included); a row that
+        // names no document belongs to its source.
         for (ds.First(); !ds.Eof(); ds.Next()) {
             const int code = ds.value(u"InpUnit_Code"_s).toInt();
-            const bool mine = code == 0 || ds.value(u"OfDocument"_s).toInt() == 1
-                              || (codes.contains(code) && own.contains(ds.value(u"Id_InpUnit"_s).toLongLong()));
+            const qint64 document = ds.value(u"Id_InpUnitMain"_s).toLongLong();
+            const bool ofThis = document > 0 ? document == IdMain_4Work
+                                             : own.contains(ds.value(u"Id_InpUnit"_s).toLongLong());
+            const bool mine = code == 0 || ds.value(u"OfDocument"_s).toInt() == 1 || (codes.contains(code) && ofThis);
             if (!mine)
                 return false;
         }

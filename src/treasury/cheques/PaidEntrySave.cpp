@@ -136,6 +136,11 @@ bool PaidEntrySave::writeVoucher(const PaidEntryHeader &header, qint64 headerId,
                                                                      {u"@IdInpUnit"_s, 0},
                                                                      {u"@IDRow_4Sel"_s, QString()},
                                                                      {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    // Each cheque posts on the notes account of its own type, as the
+    // database's builder posts it.
+    const auto notesOf = [this](int type, int documentType) {
+        return m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kPaidKind, type > 0 ? type : documentType));
+    };
     QList<PaidEntryVoucher::Cheque> cheques;
     for (const QVariantList &row : stored.allRows()) {
         const auto at = [&stored, &row](const char *column) {
@@ -145,7 +150,8 @@ bool PaidEntrySave::writeVoucher(const PaidEntryHeader &header, qint64 headerId,
                                             at("AccDesc").toString(),      at("ChekNumber").toString(),
                                             at("WorkDate").toString(),     at("Fee").toLongLong(),
                                             at("Explanation").toString(),  at("IdCostCentral").toLongLong(),
-                                            at("IdProjectCentral").toLongLong()};
+                                            at("IdProjectCentral").toLongLong(),
+                                            notesOf(at("CommericalType").toInt(), header.commercialType)};
     }
     PaidEntryVoucher::Document doc;
     doc.voucher = voucherId;

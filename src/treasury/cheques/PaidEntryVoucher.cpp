@@ -29,7 +29,7 @@ bool PaidEntryVoucher::write(const Document &document, const QList<Cheque> &cheq
             c.fee,
             {c.number, c.due, document.bankName, c.receiverName, document.accountDesc, c.explanation},
             {c.receiver, 0},
-            {document.notesAccount, 0},
+            {c.notesAccount > 0 ? c.notesAccount : document.notesAccount, 0},
             c.cost,
             c.project};
     const bool notesOnly = document.option == ChequeVoucherOption::NotesSideOnly;

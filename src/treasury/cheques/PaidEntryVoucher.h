@@ -36,6 +36,9 @@ public:
         QString explanation;
         qint64 cost = 0;
         qint64 project = 0;
+        // The notes account of the cheque's own type (a cheque passed or
+        // returned keeps the type it had); 0: the document's.
+        qint64 notesAccount = 0;
     };
 
     explicit PaidEntryVoucher(DocumentEngineContext &ctx) : m_ctx(ctx) {}

@@ -110,14 +110,20 @@ bool ReceivedEntrySave::writeVoucher(const ReceivedEntryHeader &header, const Fi
                                                                      {u"@IdInpUnit"_s, 0},
                                                                      {u"@IDRow_4Sel"_s, QString()},
                                                                      {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    // Each cheque posts on the notes account of its own type, as the
+    // database's builder posts it.
+    const auto notesOf = [this](int type, int documentType) {
+        return m_roleAccount(ChequeCodes::notesRole(ChequeCodes::kReceivedKind, type > 0 ? type : documentType));
+    };
     QList<ReceivedEntryVoucher::Cheque> cheques;
     for (const QVariantList &row : stored.allRows()) {
         const auto at = [&stored, &row](const char *column) {
             return row.at(stored.fieldIndex(QString::fromLatin1(column)));
         };
-        cheques << ReceivedEntryVoucher::Cheque{at("ID").toLongLong(), at("ChekNumber").toString(),
+        cheques << ReceivedEntryVoucher::Cheque{at("ID").toLongLong(),   at("ChekNumber").toString(),
                                                at("WorkDate").toString(), at("AccDesc").toString(),
-                                               at("Fee").toLongLong(), at("Explanation").toString()};
+                                               at("Fee").toLongLong(),    at("Explanation").toString(),
+                                               notesOf(at("CommericalType").toInt(), header.commercialType)};
     }
     ReceivedEntryVoucher::Document doc;
     doc.voucher = r.IDMnDoc_UseInSave;

@@ -35,7 +35,7 @@ bool ReceivedEntryVoucher::write(const Document &document, const QList<Cheque> &
             c.fee,
             {c.number, c.due, c.bank, document.payerName, document.accountDesc, c.explanation},
             {document.payer, 0},
-            {document.notesAccount, 0},
+            {c.notesAccount > 0 ? c.notesAccount : document.notesAccount, 0},
             document.cost,
             document.project};
     }

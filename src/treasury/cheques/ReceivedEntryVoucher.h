@@ -35,6 +35,9 @@ public:
         QString bank;
         qint64 fee = 0;
         QString explanation;
+        // The notes account of the cheque's own type (a cheque that left the
+        // cash box keeps the type it had); 0: the document's.
+        qint64 notesAccount = 0;
     };
 
     explicit ReceivedEntryVoucher(DocumentEngineContext &ctx) : m_ctx(ctx) {}

@@ -279,10 +279,11 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
         return 0;
     refuseMovedCheques(db, u"l.Id_Main = :header"_s, {{u"header"_s, header}});
     const qint64 voucher = head.value(u"ID_Doc"_s).toLongLong();
+    const int kind = head.value(u"ID_Input"_s).toInt();
     const DataSet lines = db.query(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     for (const QVariantList &line : lines.allRows())
-        DocumentVoucherCleanup::removeLinePostings(db, voucher, line.at(0).toLongLong(), header);
-    DocumentVoucherCleanup::removeChequePostings(db, voucher, head.value(u"ID_Input"_s).toInt(), header);
+        DocumentVoucherCleanup::removeLinePostings(db, voucher, kind, line.at(0).toLongLong(), header);
+    DocumentVoucherCleanup::removeChequePostings(db, voucher, kind, header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
     ChequeMovements::removeOperation(db, header);
     db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
@@ -294,14 +295,16 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
 // line.
 qint64 deleteChequeLine(Database &db, qint64 line)
 {
-    const DataSet row = db.query(u"SELECT l.Id_Main, COALESCE(h.ID_Doc, 0) AS ID_Doc FROM RowChekLv01 l "
-                                   "LEFT JOIN MainChek h ON h.id = l.Id_Main WHERE l.ID = :id"_s,
+    const DataSet row = db.query(u"SELECT l.Id_Main, COALESCE(h.ID_Doc, 0) AS ID_Doc, COALESCE(h.ID_Input, 0) AS "
+                                   "ID_Input FROM RowChekLv01 l LEFT JOIN MainChek h ON h.id = l.Id_Main "
+                                   "WHERE l.ID = :id"_s,
                                  {{u"id"_s, line}});
     if (row.IsEmpty())
         return 0;
     refuseMovedCheques(db, u"l.ID = :line"_s, {{u"line"_s, line}});
     const qint64 header = row.value(u"Id_Main"_s).toLongLong();
-    DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(), line, header);
+    DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(),
+                                               row.value(u"ID_Input"_s).toInt(), line, header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}});
     if (db.query(u"SELECT 1 FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}}).IsEmpty())
         deleteChequeDocument(db, header);

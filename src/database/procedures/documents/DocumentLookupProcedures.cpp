@@ -77,13 +77,14 @@ DataSet reviewDoc(ProcedureContext &c)
     return DataSet::expr1(scalarOf(db, sql.arg(f.idColumn, f.table, f.where), params));
 }
 
-// The sources of a voucher's rows (InpUnit_Code, Id_InpUnit); OfDocument 1
-// where the row posts a line of a cheque, cash or bank document that settles
-// the document @IdMain_4Work of kind @ID_Input.
+// The sources of a voucher's rows (InpUnit_Code, Id_InpUnit) with the
+// document each row belongs to (Id_InpUnitMain, 0 when the row names none);
+// OfDocument 1 where the row posts a line of a cheque, cash or bank document
+// that settles the document @IdMain_4Work of kind @ID_Input.
 DataSet sourcesOfVoucher(ProcedureContext &c)
 {
     return c.db().query(
-        u"SELECT DISTINCT r.InpUnit_Code, r.Id_InpUnit, CASE WHEN :doc > 0 AND EXISTS (SELECT 1 FROM RowChekLv01 l "
+        u"SELECT DISTINCT r.InpUnit_Code, r.Id_InpUnit, r.Id_InpUnitMain, CASE WHEN :doc > 0 AND EXISTS (SELECT 1 FROM RowChekLv01 l "
           "JOIN MainChek m ON m.id = l.Id_Main WHERE l.ID = r.Id_InpUnit AND m.ID_Input = r.InpUnit_Code "
           "AND l.InpUnit_Code = :kind AND l.Id_InpUnit = :doc) THEN 1 ELSE 0 END AS OfDocument "
           "FROM RowDoc r WHERE r.Id_Main = :voucher"_s,

@@ -1,6 +1,7 @@
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "database/procedures/documents/RowSourceCondition.h"
 
+#include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/Database.h"
 
 namespace {
@@ -10,6 +11,17 @@ void removeEmptyVoucher(Database &db, qint64 voucherId)
     db.exec(QStringLiteral("DELETE FROM MainDoc WHERE id = :voucher AND DecisiveNum = 0 "
                            "AND NOT EXISTS (SELECT 1 FROM RowDoc WHERE Id_Main = :voucher)"),
             {{QStringLiteral("voucher"), voucherId}});
+}
+
+// The source code a line of a document of a kind posts under: its kind's,
+// or for a cheque the opening sheet's of its side.
+int openingCodeOf(int kind)
+{
+    if (kind == ChequeCodes::kReceivedKind)
+        return ChequeCodes::kOpeningReceivedKind;
+    if (kind == ChequeCodes::kPaidKind)
+        return ChequeCodes::kOpeningPaidKind;
+    return kind;
 }
 
 QVariantMap idsOf(qint64 voucherId, int kind, qint64 documentId)
@@ -47,10 +59,15 @@ void DocumentVoucherCleanup::removeChequePostings(Database &db, qint64 voucherId
     removePostings(db, voucherId, kind, documentId);
 }
 
-void DocumentVoucherCleanup::removeLinePostings(Database &db, qint64 voucherId, qint64 lineId, qint64 documentId)
+void DocumentVoucherCleanup::removeLinePostings(Database &db, qint64 voucherId, int kind, qint64 lineId,
+                                                qint64 documentId)
 {
-    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_InpUnit = :line AND Id_InpUnitMain IN (:doc, 0)"),
-            {{QStringLiteral("line"), lineId}, {QStringLiteral("doc"), documentId}});
+    db.exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_InpUnit = :line AND Id_InpUnitMain IN (:doc, 0) "
+                           "AND InpUnit_Code IN (:kind, :opening)"),
+            {{QStringLiteral("line"), lineId},
+             {QStringLiteral("doc"), documentId},
+             {QStringLiteral("kind"), kind},
+             {QStringLiteral("opening"), openingCodeOf(kind)}});
     if (voucherId > 0)
         removeEmptyVoucher(db, voucherId);
 }

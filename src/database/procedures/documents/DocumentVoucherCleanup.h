@@ -17,9 +17,11 @@ public:
     // A cheque, cash or bank document posts under its own id or under the
     // id of each of its lines: both go.
     static void removeChequePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
-    // The rows one line of a document posted, in whichever voucher they are
-    // (a settlement's line posts into its invoice's, an opening cheque into
-    // the opening voucher); the document's voucher goes when nothing is left
-    // in it.
-    static void removeLinePostings(Database &db, qint64 voucherId, qint64 lineId, qint64 documentId);
+    // The rows one line of a document of a kind posted, in whichever voucher
+    // they are (a settlement's line posts into its invoice's, an opening
+    // cheque into the opening voucher); the document's voucher goes when
+    // nothing is left in it. Rows of documents of other kinds stay, whatever
+    // ids they name: a line's id and its header's may well be another
+    // table's document's too.
+    static void removeLinePostings(Database &db, qint64 voucherId, int kind, qint64 lineId, qint64 documentId);
 };
