@@ -37,6 +37,23 @@ ServicePrompts paymentPrompts(HubEnvironment &env, TForm_Pro &pro)
     return prompts;
 }
 
+// The payment dialogs' grid export to a spreadsheet; a failure is reported
+// through the hub in the words given.
+std::function<void(DBGridEh *, const QString &, const QString &, const QString &)>
+gridExport(HubEnvironment &env, const QString &failure, const QString &source)
+{
+    return [&env, failure, source](DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2) {
+        const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany,
+                                        env.details().Tarikh_Main, env.details().Folder4Export};
+        GridExporter exporter(context, grid->window());
+        try {
+            exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet, line1, line2, true);
+        } catch (const GridExportError &e) {
+            env.reportError(&e, true, failure, source);
+        }
+    };
+}
+
 } // namespace
 
 InvoicePaymentLink::InvoicePaymentLink(HubBundle &hub)
@@ -83,17 +100,7 @@ void InvoicePaymentLink::registerPaymentInstallment(Router &router, TForm_1View 
             list.Open();
             return list;
         };
-        s.exportGrid = [&env](DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2) {
-            const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany,
-                                            env.details().Tarikh_Main, env.details().Folder4Export};
-            GridExporter exporter(context, grid->window());
-            try {
-                exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet, line1, line2,
-                                             true);
-            } catch (const GridExportError &e) {
-                env.reportError(&e, true, u"Exporting the installment rows failed"_s, u"PaymentInstallment"_s);
-            }
-        };
+        s.exportGrid = gridExport(env, u"Exporting the installment rows failed"_s, u"PaymentInstallment"_s);
         return new PaymentInstallmentDialog(*m_accounts, std::move(s));
     });
 }
@@ -136,17 +143,7 @@ void InvoicePaymentLink::registerPaymentGroup(Router &router, TForm_1View &view,
             const TMain1Tafsili &chosen = records->detailAccounts.Main1Tafsili;
             return GroupLinePicks::Detail{qint64(chosen.IdAcc), chosen.Nm4Acc};
         };
-        s.exportGrid = [&env](DBGridEh *grid, const QString &sheet, const QString &line1, const QString &line2) {
-            const GridExportContext context{env.sqlDetails().IDUnit_Co, env.details().NameComany,
-                                            env.details().Tarikh_Main, env.details().Folder4Export};
-            GridExporter exporter(context, grid->window());
-            try {
-                exporter.exportFormattedXlsx(*grid->dataModel(), grid->dataModel()->columns(), sheet, line1, line2,
-                                             true);
-            } catch (const GridExportError &e) {
-                env.reportError(&e, true, u"Exporting the installment plan failed"_s, u"PaymentGroupAllInpOut"_s);
-            }
-        };
+        s.exportGrid = gridExport(env, u"Exporting the installment plan failed"_s, u"PaymentGroupAllInpOut"_s);
         s.terminals = CardTerminalServices::installed();
         return new PaymentGroupDialog(*m_accounts, std::move(s));
     });

@@ -37,28 +37,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A form a goods document list opens through the router, with one named
-// value written into it and the button to press.
-void showFromList(Router &router, int code, const QString &caption, quint32 id, int workType, const QString &name,
-                  const QString &value, const QString &button)
-{
-    FormRequest request;
-    request.ID_Form4Show = code;
-    request.FormCaption = caption;
-    request.IDObject_4Work = int(id);
-    request.ID4_WorkType = workType;
-    request.pairs.set(0, name, value);
-    request.BitBtn4Work = button;
-    router.show(request);
-}
-
 // The router hook of forms that open a form of another subsystem by its
 // code, when this installation has it.
 std::function<void(int, const QString &, quint32)> routeWhenAvailable(Router &router)
 {
     return [&router](int code, const QString &caption, quint32 id) {
         if (router.isAvailable(code))
-            showFromList(router, code, caption, id, 0, QString(), QString(), QString());
+            router.show(FormRequest::fromList(code, caption, id));
     };
 }
 

@@ -30,25 +30,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// A form a goods document list opens through the router, with one named
-// value written into it and the button to press.
-void showFromList(Router &router, int code, const QString &caption, quint32 id, int workType, const QString &name,
-                  const QString &value, const QString &button)
-{
-    FormRequest request;
-    request.ID_Form4Show = code;
-    request.FormCaption = caption;
-    request.IDObject_4Work = int(id);
-    request.ID4_WorkType = workType;
-    request.pairs.set(0, name, value);
-    request.BitBtn4Work = button;
-    router.show(request);
-}
-
-} // namespace
-
 InvoicesModule::InvoicesModule(HubBundle &hub, StockServices &stock)
     : m_env(hub.env), m_accounts(&hub.accounts), m_records(&hub.records), m_pickers(&hub.pickers),
       m_dispatch(&hub.dispatch), m_stock(stock)
@@ -211,7 +192,7 @@ WorkStuffListServices InvoicesModule::goodsListServices(Router &router, TForm_1V
     };
     s.editGoods = [this](quint32 id) { m_stock.PRO_CreateEditStuff_From_WorkStuff(false, id); };
     s.route = [&router](int code, const QString &caption, quint32 id) {
-        showFromList(router, code, caption, id, 0, QString(), QString(), QString());
+        router.show(FormRequest::fromList(code, caption, id));
     };
     return s;
 }
@@ -227,8 +208,8 @@ void InvoicesModule::registerInvoiceList(Router &router, TForm_1View &view, Righ
             view.PRO_PrintOneDocMulti(0, int(voucher), 11, false, 1, false, false, QString());
         };
         s.printBarcode = [&router](quint32 goods) {
-            showFromList(router, 67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods),
-                         u"BitBtn4Work2OtherForm"_s);
+            router.show(FormRequest::fromList(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods),
+                                              u"BitBtn4Work2OtherForm"_s));
         };
         return new TForm_Ed_WorkStuff(std::move(s));
     });

@@ -21,4 +21,20 @@ struct FormRequest
     int ID4_WorkType = 0;             // -6661 makes an open single form take the pairs again
     NamedValues pairs;
     QString BitBtn4Work;              // button pressed after the show when longer than three characters
+
+    // A form a document list opens: the document, one named value written
+    // into the form and the button to press.
+    static FormRequest fromList(int code, const QString &caption, quint32 id, int workType = 0,
+                                const QString &name = QString(), const QString &value = QString(),
+                                const QString &button = QString())
+    {
+        FormRequest request;
+        request.ID_Form4Show = code;
+        request.FormCaption = caption;
+        request.IDObject_4Work = int(id);
+        request.ID4_WorkType = workType;
+        request.pairs.set(0, name, value);
+        request.BitBtn4Work = button;
+        return request;
+    }
 };
