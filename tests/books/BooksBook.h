@@ -51,6 +51,7 @@ struct BooksCheque
     qint64 holder = 0;         // Id_AccLast
     qint64 holderDetail = 0;   // its floating detail account
     qint64 bank = 0;           // the bank a received cheque went to for collection
+    bool moved = false;        // an operation moved it: it is never deleted, even back at its start
     bool deleted = false;
 };
 

@@ -477,8 +477,10 @@ bool BooksCheques::operate(BooksCompany &company, BooksBook &book, BooksDraw &dr
     d.sourceCodes << d.kind;
     d.summary = u"operation %1 on cheque %2 of %3 and %4 more"_s.arg(operation).arg(c.line).arg(c.fee).arg(
         cheques.size() - 1);
-    for (BooksCheque *moved : std::as_const(cheques))
+    for (BooksCheque *moved : std::as_const(cheques)) {
         expectOperation(company, operation, h.account, h.detailAccount, *moved, d);
+        moved->moved = true;
+    }
     book.add(d);
     return true;
 }
@@ -491,6 +493,21 @@ bool BooksCheques::removeLine(BooksCompany &company, BooksBook &book, BooksChequ
     const int answer = DocumentDispatchers(company.ctx(), DocumentDispatchOpeners{})
                            .PRO_Del4AllCheckCashBank(kindOf(c.received), int(c.line), 0, 0);
     const QStringList boxes = company.takeMessages();
+    if (c.moved) {
+        // Its operations still name it: the delete is refused, naming them,
+        // and nothing changes.
+        if (answer == 1) {
+            failure = u"the cheque %1, which operations moved, was deleted"_s.arg(c.line);
+            return false;
+        }
+        if (!boxes.join(u" "_s).contains(u"چک را نمیشود پاک کرد"_s)) {
+            failure = u"the cheque %1, which operations moved, was refused without naming them: "_s.arg(c.line)
+                      + boxes.join(u" / "_s);
+            return false;
+        }
+        log.note(u"   refused: operations moved it"_s);
+        return true;
+    }
     if (answer != 1) {
         failure = u"the cheque %1 was not deleted: "_s.arg(c.line) + boxes.join(u" / "_s);
         return false;
@@ -532,7 +549,7 @@ bool BooksCheques::step(BooksCompany &company, BooksBook &book, BooksDraw &draw,
             if (c.document == d.header && !c.deleted)
                 lines << &c;
         for (BooksCheque *c : lines)
-            if (c->status != ChequeCodes::WithCashBox)
+            if (c->status != ChequeCodes::WithCashBox || c->moved)
                 return true;
         for (BooksCheque *c : lines)
             if (!removeLine(company, book, *c, log, failure))

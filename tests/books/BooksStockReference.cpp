@@ -48,6 +48,14 @@ qint64 divided(Wide n, Wide d, bool toEven)
 
 qint64 tenThousandths(double v) { return std::llround(v * double(kScale)); }
 
+// Vouchers, cheque, cash and bank documents, and the pre-invoices and
+// orders of both sides move no stock.
+bool movesStock(const BooksDocument &d)
+{
+    static const QList<int> orders{62, 63, 72, 73};
+    return !d.ownVoucher && !d.chequeHeader && !orders.contains(d.kind);
+}
+
 bool roundsToEven(int kind) { return kind == kCount || kind == kProduction || kind == kSeparation; }
 
 enum class Rule { InAtFee, InAtAverage, OutAtAverage, OutAtFee, InAtValue };
@@ -172,7 +180,7 @@ QList<qint64> BooksStockReference::storesOf(qint64 goods) const
 void BooksStockReference::read(Database &db, const BooksBook &book, int years, QList<Movement> &out) const
 {
     for (const BooksDocument &d : book.documents()) {
-        if (d.deleted || d.ownVoucher)
+        if (d.deleted || !movesStock(d))
             continue;
         const bool production = d.kind == kProduction || d.kind == kSeparation;
         const QString headerTable = production ? u"MainMadeStuff"_s : u"MainWorkOnStuff"_s;
