@@ -103,8 +103,7 @@ TEST_F(DBGridEhTest, EnterACellPostedByItsFormMovesOnlyWhereTheFormSays)
         DBGridEh *grid = nullptr;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Return)
+            if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Return)
                 return false;
             grid->postEditor();
             grid->setCurrentField(QStringLiteral("Tick"));
@@ -138,8 +137,7 @@ TEST_F(DBGridEhTest, EnterInAnEditedCellReachesTheFormAfterTheTypedFigure)
         QList<qint64> seen;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Return)
+            if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Return)
                 return false;
             seen << table->FieldByName(u"Mande"_s).AsLargeInt();
             grid->setCurrentField(u"NameAcc"_s);
