@@ -22,7 +22,6 @@
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/GoodsDocumentPrints.h"
 #include "hub/printing/PrintHub.h"
-#include "hub/printing/StockReportPrints.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/FormRegistry.h"
 #include "hub/router/Router.h"
@@ -106,8 +105,7 @@ void GoodsModule::registerKardex(Router &router, TForm_1View &view, RightsSource
     };
     kardex.printKardex = [&view](const MemoryTable &rows, const QString &name, const QString &dates,
                                  const QString &costType, int printKind, bool design) {
-        StockReportPrints(view.printing().routine())
-            .printKardexForm(ReportTable::fromMemoryTable(rows), name, dates, costType, printKind, design);
+        view.printing().stockReports().printKardexForm(ReportTable::fromMemoryTable(rows), name, dates, costType, printKind, design);
     };
     kardex.printDocument = [this, &view](KardexRowActions::Print what, quint32 idMain, int kind, bool storePaper) {
         printKardexRow(view, what, idMain, kind, storePaper);
@@ -120,7 +118,7 @@ void GoodsModule::registerKardex(Router &router, TForm_1View &view, RightsSource
 // price type for the production rows.
 GoodsDocumentPrints GoodsModule::goodsDocumentPrints(TForm_1View &view) const
 {
-    return GoodsDocumentPrints(view.printing().routine(), m_records->goods.Setting4_Stuff);
+    return view.printing().goodsDocuments(m_records->goods.Setting4_Stuff);
 }
 
 // The document (or its store paper) of a kardex row, by what the row is.

@@ -20,7 +20,6 @@
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
-#include "hub/printing/GoodsDocumentPrints.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
@@ -179,7 +178,8 @@ WorkStuffListServices InvoicesModule::goodsListServices(Router &router, TForm_1V
         view.PRO_PrintOneWorkStuff(int(idMain), kind, showRemain, 11, 1, false, true, QString());
     };
     s.printStorePaper = [this, &view](quint32 idMain, int) {
-        GoodsDocumentPrints(view.printing().routine(), m_records->goods.Setting4_Stuff)
+        view.printing()
+            .goodsDocuments(m_records->goods.Setting4_Stuff)
             .PRO_PrintStorePaper4WorkStuff(int(idMain), QString(), QString(), 0, false);
     };
     s.fillCopyMenu = [this, &view, listClass](QMenu *menu, DataSet *source) {

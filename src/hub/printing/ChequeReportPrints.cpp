@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/catalogue/DataSetCatalogue.h"
+#include "hub/printing/CallerRowsReport.h"
 #include "hub/printing/PrintRoutine.h"
 #include "hub/printing/ReportBindings.h"
 #include "platform/data/DataSet.h"
@@ -41,25 +42,17 @@ QString ChequeReportPrints::openingCaptionOf(int IDInput_In)
 
 void ChequeReportPrints::printRows(const ReportTable &rows, const RowReport &r)
 {
-    if (rows.rowCount() == 0)
-        return;
-    m_routine.bindings().bind(r.component, rows);
-    m_routine.bindCompanyHeader();
-    const QString path = m_routine.templatePath(r.templateName);
-    if (path.isEmpty())
-        return;
-    Report report;
-    m_routine.run(report, path, r.location, [&] {
-        PrintRoutine::fillMemo(report, QStringLiteral("Memo_Capt"), r.caption);
-        if (r.range)
-            PrintRoutine::fillMemo(report, QStringLiteral("Memo_DateRang"), *r.range);
-        PrintRoutine::fillMemo(report, QStringLiteral("Memo_CreateDate"),
-                               m_routine.environment().details().Tarikh_Main);
-        if (r.design && m_routine.mayDesign(PrintRoutine::DesignRight::Administrator))
-            m_routine.design(report);
-        else
-            m_routine.preview(report);
-    });
+    CallerRowsReport(m_routine).print(
+        rows,
+        {r.component, r.templateName, CallerRowsReport::Guard::Silent, CallerRowsReport::Header::Refreshed,
+         PrintRoutine::DesignRight::Administrator, r.location},
+        CallerRowsReport::Output::Preview, {r.design}, [&](Report &report) {
+            PrintRoutine::fillMemo(report, QStringLiteral("Memo_Capt"), r.caption);
+            if (r.range)
+                PrintRoutine::fillMemo(report, QStringLiteral("Memo_DateRang"), *r.range);
+            PrintRoutine::fillMemo(report, QStringLiteral("Memo_CreateDate"),
+                                   m_routine.environment().details().Tarikh_Main);
+        });
 }
 
 void ChequeReportPrints::PRO_PrintReportCheckBook(const ReportTable &DataSP4_PrintReportCheckBook,

@@ -32,7 +32,9 @@ PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSe
       m_chequeDocuments(m_routine, m_loader, m_settingWorkDoc),
       m_chequeOperations(m_routine, m_loader, m_settingWorkDoc),
       m_storeTransfer(m_routine, m_settingWorkStuff,
-                      [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); })
+                      [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); }),
+      m_stockReports(m_routine), m_accountReports(m_routine), m_balanceReports(m_routine), m_priceList(m_routine),
+      m_phoneBook(m_routine)
 {
 }
 

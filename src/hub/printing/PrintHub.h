@@ -1,11 +1,17 @@
 #pragma once
 
+#include "hub/printing/AccountReportPrints.h"
+#include "hub/printing/BalanceReportPrints.h"
 #include "hub/printing/ChequeDocumentPrints.h"
 #include "hub/printing/ChequeOperationPrints.h"
+#include "hub/printing/GoodsDocumentPrints.h"
+#include "hub/printing/PhoneBookPrint.h"
+#include "hub/printing/PriceListPrint.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/PrintRoutine.h"
 #include "hub/printing/PrintSettingsLoader.h"
 #include "hub/printing/ReportBindings.h"
+#include "hub/printing/StockReportPrints.h"
 #include "hub/printing/StoreTransferPrint.h"
 #include "hub/printing/VoucherPrints.h"
 
@@ -36,6 +42,18 @@ public:
     ChequeDocumentPrints &chequeDocuments() { return m_chequeDocuments; }
     ChequeOperationPrints &chequeOperations() { return m_chequeOperations; }
     StoreTransferPrint &storeTransfer() { return m_storeTransfer; }
+    // The production and store papers, with the user's price type of the
+    // goods settings given.
+    GoodsDocumentPrints goodsDocuments(const TSetting4_Stuff &goodsSettings)
+    {
+        return GoodsDocumentPrints(m_routine, goodsSettings);
+    }
+    StockReportPrints &stockReports() { return m_stockReports; }
+    // The report prints over the rows the report forms show.
+    AccountReportPrints &accountReports() { return m_accountReports; }
+    BalanceReportPrints &balanceReports() { return m_balanceReports; }
+    PriceListPrint &priceList() { return m_priceList; }
+    PhoneBookPrint &phoneBook() { return m_phoneBook; }
 
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
@@ -63,5 +81,10 @@ private:
     ChequeDocumentPrints m_chequeDocuments;
     ChequeOperationPrints m_chequeOperations;
     StoreTransferPrint m_storeTransfer;
+    StockReportPrints m_stockReports;
+    AccountReportPrints m_accountReports;
+    BalanceReportPrints m_balanceReports;
+    PriceListPrint m_priceList;
+    PhoneBookPrint m_phoneBook;
     QString m_printerListText;
 };

@@ -243,8 +243,11 @@ QString PrintRoutine::pdfFileName(const QString &folder, const QString &routineP
 {
     const TAppDetail &app = m_env.details();
     const QString target = folder.size() < 4 ? app.Folder4Export : folder;
+    // A part may carry a caller's code: a separator in it never names another folder.
+    QString part = routinePart;
+    part.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     return target + QStringLiteral("DB") + m_env.sqlDetails().IDUnit_Co + QStringLiteral(" -Financial Period ")
-        + QString::number(app.YearsShowingID) + routinePart + QStringLiteral(".pdf");
+        + QString::number(app.YearsShowingID) + part + QStringLiteral(".pdf");
 }
 
 void PrintRoutine::tell(const QString &text, const QString &caption, const QString &button, int msgType) const

@@ -85,7 +85,8 @@ public:
     QString installedOrDefault(const QString &name) const;
     // The PDF file of a routine: folder (the export folder when the given one
     // has 3 characters or fewer), "DB", company id, " -Financial Period ",
-    // the period shown, the routine's part and ".pdf".
+    // the period shown, the routine's part (a path separator in it becomes
+    // "_") and ".pdf".
     QString pdfFileName(const QString &folder, const QString &routinePart) const;
     void tell(const QString &text, const QString &caption, const QString &button, int msgType) const;
     // The print question of the slips and sheets ("برگه چاپ شود" unless the

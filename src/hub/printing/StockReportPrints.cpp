@@ -1,7 +1,7 @@
 #include "hub/printing/StockReportPrints.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/printing/ReportBindings.h"
+#include "hub/printing/CallerRowsReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportTable.h"
 #include "shared/TAppDetail.h"
@@ -35,21 +35,12 @@ QString StockReportPrints::stockTakingTemplateOf(int LVUnit_4Prit)
 void StockReportPrints::printRows(const ReportTable &rows, const Output &output,
                                   const std::function<void(Report &)> &memos)
 {
-    m_routine.bindings().bind(output.component, rows);
-    m_routine.bindCompanyHeader();
-    const QString path = m_routine.templatePath(output.templateName);
-    if (path.isEmpty())
-        return;
-    Report report;
-    m_routine.run(report, path, output.location, [&] {
-        memos(report);
-        if (output.design && m_routine.mayDesign(output.right))
-            m_routine.design(report);
-        else if (output.preview)
-            m_routine.preview(report);
-        else
-            m_routine.printCopy(report, m_routine.defaultPrinter());
-    });
+    CallerRowsReport::Request request{output.design};
+    request.preview = output.preview;
+    CallerRowsReport(m_routine).print(rows,
+                                      {output.component, output.templateName, CallerRowsReport::Guard::None,
+                                       CallerRowsReport::Header::Refreshed, output.right, output.location},
+                                      CallerRowsReport::Output::PreviewOrPrint, request, memos);
 }
 
 void StockReportPrints::PRO_PrintKardexStuff(const ReportTable &DataSP_PrintKardex, const QString &StuffName,

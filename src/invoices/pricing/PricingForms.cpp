@@ -1,7 +1,6 @@
 #include "invoices/pricing/PricingForms.h"
 
 #include "hub/TForm_1View.h"
-#include "hub/printing/PriceListPrint.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/reports/AccOrStuffCreator.h"
 #include "hub/router/Router.h"
@@ -35,8 +34,7 @@ void PricingForms::registerForms(Router &router)
     router.registerForm(u"TForm_Fee4StuffAll"_s, [this] {
         auto *form = new TForm_Fee4StuffAll(m_accounts, m_records, m_pickers, m_stock);
         form->setPriceListPrint([this](const MemoryTable &rows, int level, const QString &header, bool design) {
-            PriceListPrint(m_view.printing().routine())
-                .PRO_PrintFee4StuffAll2Sale(ReportTable::fromMemoryTable(rows), level, header, QString(), QString(), !design, design);
+            m_view.printing().priceList().PRO_PrintFee4StuffAll2Sale(ReportTable::fromMemoryTable(rows), level, header, QString(), QString(), !design, design);
         });
         return form;
     });

@@ -2,6 +2,7 @@
 
 #include "hub/printing/PrintPrompts.h"
 #include "hub/users/RightsSource.h"
+#include "hub/users/RightsString.h"
 #include "platform/report/PrinterList.h"
 #include "platform/report/QtReportOutput.h"
 #include "platform/report/PreparedReport.h"
@@ -82,6 +83,18 @@ struct AdminRights : RightsSource
     quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16) override
     {
         return admin && column == QLatin1String("StrAdminStatus");
+    }
+};
+
+// Rights of one column, read the way the users table reads them (6 asks
+// for all five).
+struct ColumnRights : RightsSource
+{
+    QString onlyColumn;
+    QString text = QStringLiteral("11111");
+    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
+    {
+        return (onlyColumn.isEmpty() || column == onlyColumn) ? RightsString::grants(text, right) : 0;
     }
 };
 

@@ -16,18 +16,6 @@
 
 namespace {
 
-// Rights of one column, read the way the users table reads them (6 asks
-// for all five).
-struct ColumnRights : RightsSource
-{
-    QString onlyColumn;
-    QString text = QStringLiteral("11111");
-    quint16 PRO_GetStatusOneCol_OfTableK(int, const QString &column, quint16 right) override
-    {
-        return (onlyColumn.isEmpty() || column == onlyColumn) ? RightsString::grants(text, right) : 0;
-    }
-};
-
 // Qt's own output, except that a named printer is a PDF file of that name
 // and copy number in the folder (the test machine has no printer).
 struct PdfFilePrinterOutput : QtReportOutput
