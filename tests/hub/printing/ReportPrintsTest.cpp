@@ -254,12 +254,32 @@ TEST_P(ReportPrintsTest, EveryRoutineShowsItsTemplateWithItsMemos)
     EXPECT_EQ(output.memo(u"Memo_Desc4Row"_s), u"Rent's row"_s);
     EXPECT_EQ(output.memo(u"Memo_RowCounter"_s), u"از ردیف 40"_s);
 
+    // Every layout of the balances renders its rows.
+    for (int layout = 1; layout <= 5; ++layout) {
+        resetOutput();
+        balances.PRO_PrintBalanceAcc(balanceRows(), {}, {}, {}, true, qint16(layout), false);
+        balances.PRO_PrintBalanceCostProject(balanceRows(), {}, {}, {}, true, qint16(layout), false, {});
+        balances.PRO_PrintRemainAcc(statusRows(), {}, {}, u"Debtors"_s, true, qint16(layout), false);
+        QStringList files{BalanceReportPrints::trialBalanceTemplateOf(layout),
+                          BalanceReportPrints::centreBalanceTemplateOf(layout),
+                          BalanceReportPrints::accountBalancesTemplateOf(layout, true)};
+        files.removeAll(QString());
+        EXPECT_EQ(output.files, files) << layout;
+        EXPECT_TRUE(reports.isEmpty()) << layout;
+    }
+    resetOutput();
+    accounts.PRO_PrintRepDoc4CostProjectWithWorkStuff(turnoverRows(), {}, range,
+                                                      u"RepDoc4CostProjectWithWorkStuff_Un01.fr3"_s, false);
+    EXPECT_EQ(output.files, QStringList{u"RepDoc4CostProjectWithWorkStuff_Un01.fr3"_s});
+    EXPECT_TRUE(reports.isEmpty());
+
     // Without detail accounts the plain layouts print.
     pro().DetailsApp.Employer2_Ts4UseTafsili = 0;
     for (int kind : {1, 2, 3}) {
         resetOutput();
         balances.PRO_PrintRemainAcc(statusRows(), {}, {}, u"Debtors"_s, true, qint16(kind), false);
         EXPECT_EQ(output.files, QStringList{BalanceReportPrints::accountBalancesTemplateOf(kind, false)});
+        EXPECT_TRUE(reports.isEmpty()) << kind;
     }
 }
 
@@ -388,6 +408,9 @@ TEST_P(ReportPrintsTest, TheListsLeaveTheCompanyHeaderAsItWas)
                              {{1, 1, 101, u"Tea"_s, 1100, 1200, 1300, 1400}});
     prints().priceList().PRO_PrintFee4StuffAll2Sale(prices, 2, u"Main"_s, {}, {}, true, false);
     EXPECT_EQ(output.files, (QStringList{u"PhoneBook.fr3"_s, u"Fee4StuffAll.fr3"_s}));
+    EXPECT_EQ(output.memo(u"frxDB_FeeLv"_s), u"1,200"_s);
+    prints().priceList().PRO_PrintFee4StuffAll2Sale(prices, 5, u"Main"_s, {}, {}, true, false);
+    EXPECT_EQ(output.memo(u"frxDB_FeeLv"_s), u"1,100"_s);   // no such level: the template's own column
     EXPECT_EQ(hub->bindings().rows(u"frxDB_Employer"_s).rowCount(), 0);
     prints().balanceReports().PRO_PrintProfitLoss(sheetRows(), {}, false);
     EXPECT_EQ(hub->bindings().rows(u"frxDB_Employer"_s).rowCount(), 1);
