@@ -32,7 +32,11 @@ PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSe
       m_chequeDocuments(m_routine, m_loader, m_settingWorkDoc),
       m_chequeOperations(m_routine, m_loader, m_settingWorkDoc),
       m_storeTransfer(m_routine, m_settingWorkStuff,
-                      [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); })
+                      [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); }),
+      m_counterSlips(m_routine, m_settingWorkStuff),
+      m_awardCoupons(m_routine, m_settingWorkStuff),
+      m_workStuff(m_routine, m_settingWorkStuff, [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); },
+                  m_counterSlips)
 {
 }
 

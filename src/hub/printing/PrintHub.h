@@ -1,13 +1,16 @@
 #pragma once
 
+#include "hub/printing/AwardCouponPrint.h"
 #include "hub/printing/ChequeDocumentPrints.h"
 #include "hub/printing/ChequeOperationPrints.h"
+#include "hub/printing/CounterSlipPrints.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/PrintRoutine.h"
 #include "hub/printing/PrintSettingsLoader.h"
 #include "hub/printing/ReportBindings.h"
 #include "hub/printing/StoreTransferPrint.h"
 #include "hub/printing/VoucherPrints.h"
+#include "hub/printing/WorkStuffPrint.h"
 
 #include <QString>
 #include <memory>
@@ -36,6 +39,9 @@ public:
     ChequeDocumentPrints &chequeDocuments() { return m_chequeDocuments; }
     ChequeOperationPrints &chequeOperations() { return m_chequeOperations; }
     StoreTransferPrint &storeTransfer() { return m_storeTransfer; }
+    WorkStuffPrint &workStuff() { return m_workStuff; }
+    CounterSlipPrints &counterSlips() { return m_counterSlips; }
+    AwardCouponPrint &awardCoupons() { return m_awardCoupons; }
 
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
@@ -63,5 +69,8 @@ private:
     ChequeDocumentPrints m_chequeDocuments;
     ChequeOperationPrints m_chequeOperations;
     StoreTransferPrint m_storeTransfer;
+    CounterSlipPrints m_counterSlips;
+    AwardCouponPrint m_awardCoupons;
+    WorkStuffPrint m_workStuff;
     QString m_printerListText;
 };
