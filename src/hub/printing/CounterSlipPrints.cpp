@@ -18,7 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kPrintDescCode = 64442;
 constexpr int kPhoneBookCode = 65504;
 constexpr int kPaymentCode = 6010;
 constexpr int kBoothsCode = 2222011;
@@ -49,9 +48,9 @@ void CounterSlipPrints::PRO_PrintPaymentSaleStuff(quint32 Id_Main, quint32 IDMai
 {
     Q_UNUSED(PrintOne)
     QObject owner;
-    DataSet *data = nullptr;
-    openAndBind(data, owner, kPrintDescCode, {0, kSaleKind, 0}, "frxDB_AV_PrintDesc");
-    openAndBind(data, owner, kPhoneBookCode, {0, 0, 0}, "frxDB_AV_PhoneBook");
+    m_routine.bindPrintDescriptions(kSaleKind);
+    DataSet *phoneBook = nullptr;
+    openAndBind(phoneBook, owner, kPhoneBookCode, {0, 0, 0}, "frxDB_AV_PhoneBook");
     m_routine.bindCompanyHeader();
     DataSet *payments = nullptr;
     if (!openAndBind(payments, owner, kPaymentCode, {qint64(Id_Main), qint64(IDMainWorkStuff)},

@@ -12,7 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kPrintDescCode = 64442;
 constexpr int kDocumentCode = 67223;
 constexpr int kAccountCode = 95;
 constexpr int kAllRemainCode = 93;
@@ -45,7 +44,8 @@ WorkStuffDataChain::~WorkStuffDataChain() = default;
 
 int WorkStuffDataChain::run(int idMain, int kind, int showRemain)
 {
-    open(m_printDesc, kPrintDescCode, {0, kind, 0}, u"DataSP_PrintDesc: "_s);
+    m_trace(u"DataSP_PrintDesc: "_s);
+    m_routine.bindPrintDescriptions(kind);
     m_step = kFirstStep;
     stepDocument(idMain, kind);
     if (m_step == 30)
@@ -131,7 +131,6 @@ void WorkStuffDataChain::stepDetails(int idMain)
     bind(m_subDetail, "frxDB_SubDetail_1WorkStuff");
     bind(m_details, "frxDB_AV_ReportDetail01WorkStuff");
     bind(m_account, "frxDB_AV_MainAcc_4One");
-    bind(m_printDesc, "frxDB_AV_PrintDesc");
     bind(m_phoneBook, "frxDB_AV_PhoneBook");
     m_step = 60;
 }

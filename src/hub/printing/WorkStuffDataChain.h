@@ -63,7 +63,6 @@ private:
     qint64 m_accountId = 0;
     QString m_docDate;
     qint64 m_voucherId = 0;
-    DataSet *m_printDesc = nullptr;
     DataSet *m_document = nullptr;
     DataSet *m_account = nullptr;
     DataSet *m_allRemain = nullptr;
