@@ -2,6 +2,7 @@
 
 #include "hub/printing/PrintFakes.h"
 
+#include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/router/FormRegistry.h"
