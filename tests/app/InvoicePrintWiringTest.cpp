@@ -11,6 +11,7 @@
 #include "shared/TAppDetail.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -70,6 +71,26 @@ TEST_F(InvoicePrintWiringTest, F11OnAStoredInvoicePrintsIt)
     EXPECT_EQ(output.files, QStringList{u"WorkStuff_A4.fr3"_s});
     EXPECT_EQ(output.printed, QStringList{printers.installed.at(0)});
     EXPECT_EQ(logRows(), 1);
+}
+
+// "طراحی چاپ" beside a paper size of the invoice and of the store-document
+// settings opens the designer on the template shown, without a question.
+TEST_F(InvoicePrintWiringTest, TheSettingsDesignButtonsOpenTheDesigner)
+{
+    for (const QString &settingsForm : {u"TForm_SettingWorkStuff"_s, u"TForm_SettingWorkStore"_s}) {
+        SCOPED_TRACE(settingsForm.toStdString());
+        output.designs = 0;
+        std::unique_ptr<QWidget> form(objects->forms().registry().newInstance(settingsForm));
+        ASSERT_NE(form, nullptr);
+        form->show();
+        form->findChild<QLineEdit *>(u"Ed_PrintFileNameA4"_s)->setText(u"WorkStuff_A4.fr3"_s);
+        auto *design = form->findChild<QPushButton *>(u"Bit_Design_PrintFileNameA4"_s);
+        ASSERT_NE(design, nullptr);
+        design->click();
+        EXPECT_EQ(output.designs, 1);
+        EXPECT_TRUE(prompts.asked.isEmpty());
+        EXPECT_TRUE(output.printed.isEmpty());
+    }
 }
 
 } // namespace

@@ -103,7 +103,6 @@ struct PdfFilePrinterOutput : QtReportOutput
 {
     QString folder;
     QStringList files;
-    int previews = 0;
     void print(const Report &report, const QString &printerName, bool, QWidget *) override
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -111,11 +110,6 @@ struct PdfFilePrinterOutput : QtReportOutput
         printer.setOutputFileName(QStringLiteral("%1/%2-%3.pdf").arg(folder, printerName).arg(files.size() + 1));
         printOn(printer, report.prepare());
         files << printer.outputFileName();
-    }
-    void preview(const Report &report, QWidget *) override
-    {
-        report.prepare();
-        ++previews;
     }
 };
 
