@@ -7,14 +7,38 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/pickers/DocumentLookupHooks.h"
 #include "hub/pickers/HubPickers.h"
+#include "hub/printing/PrintHub.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "shared/TAppDetail.h"
+
+namespace {
+
+// The hub object's doors to the invoice print and the counter's settlement
+// slips and coupons: each call goes to the print hub the object holds at
+// that moment.
+void openPrintDoors(TForm_1View &view)
+{
+    view.setWorkStuffPrint([&view](int idMain, int kind, int showRemain, int showPreview, int copies, bool design,
+                                   bool loadSettings, const QString &fileName) {
+        view.printing().workStuff().PRO_PrintOneWorkStuff(idMain, kind, showRemain, showPreview, copies, design,
+                                                          loadSettings, fileName);
+    });
+    view.setPaymentSalePrint([&view](quint32 idMain, quint32 invoice, bool printOne) {
+        view.printing().counterSlips().PRO_PrintPaymentSaleStuff(idMain, invoice, printOne);
+    });
+    view.setAwardSalePrint([&view](quint32 idMain, bool noAnswer, bool design) {
+        view.printing().awardCoupons().PRO_PrintAwardSale(idMain, noAnswer, design);
+    });
+}
+
+} // namespace
 
 HubServices::HubServices(Router &router, FormRegistry &forms, TForm_1View &view, RightsSource &rights,
                          TForm_Pro &pro, QWidget *mainForm)
     : m_env(view.environment())
 {
+    openPrintDoors(view);
     // The account pickers leave their choice in the hub object's buffer.
     m_accounts = std::make_unique<AccountHub>(view.environment(), rights, view.SelectNewRow_From_ViewForms,
                                               view.IDArray_4SelecedRow, view.NameArray_4SelectedRow);

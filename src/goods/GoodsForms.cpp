@@ -111,7 +111,7 @@ void GoodsForms::registerForms(Router &router)
     router.registerForm(TForm_SettingWorkStore::className(), [this] {
         // The chosen user's row is read without touching the hub's record,
         // which stays the logged-in user's.
-        return new TForm_SettingWorkStore(
+        auto *form = new TForm_SettingWorkStore(
             m_accounts.environment(), m_records.goods,
             [this](int kind, int user) {
                 TSettingWorkStuff record;
@@ -122,5 +122,8 @@ void GoodsForms::registerForms(Router &router)
             },
             *m_printers, [this](QComboBox *list) { m_records.stores.PRO_Store_2RzCombo(list, false); },
             m_settingsSaved);
+        if (m_templateDesigner)
+            form->setTemplateDesigner(m_templateDesigner);
+        return form;
     });
 }

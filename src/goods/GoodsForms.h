@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // After the store-document settings are saved, with the kind saved: the
     // hub refreshes the logged-in user's row of it.
     void setWorkSettingsSaved(std::function<void(int kind)> saved) { m_settingsSaved = std::move(saved); }
+    // "طراحی چاپ" of the store-document settings: the designer on a template
+    // of a kind, through the kind's print.
+    using TemplateDesigner = std::function<void(int kind, const QString &column, const QString &templateName)>;
+    void setTemplateDesigner(TemplateDesigner designer) { m_templateDesigner = std::move(designer); }
     TForm_1GridStuffNew *goodsPicker();
     TForm_1GridStuff *oneStorePicker();
 
@@ -53,6 +58,7 @@ private:
     QWidget *m_mainForm;
     std::function<int()> m_decimalDigits;
     std::function<void(int)> m_settingsSaved;
+    TemplateDesigner m_templateDesigner;
     std::unique_ptr<PrinterList> m_printers;
     QPointer<TForm_1GridStuffNew> m_picker;
     QPointer<TForm_1GridStuff> m_oneStorePicker;

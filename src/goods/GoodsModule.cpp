@@ -67,6 +67,15 @@ GoodsModule::GoodsModule(HubBundle &hub)
         view.PRO_GetSettingWorkStuff(kind, view.environment().details().UserID);
         view.PRO_GetDayDate4Report(kind);
     });
+    // A transfer's templates open through the transfer print, every other
+    // store document's through the invoice and store-document print.
+    m_goodsForms->setTemplateDesigner([&view](int kind, const QString &, const QString &templateName) {
+        constexpr int kNoDocument = -1;
+        if (kind == StoreTransferPrint::kTransferKind)
+            view.printing().storeTransfer().PRO_PrintStoreInpOut(kNoDocument, kind, true, true, templateName);
+        else
+            view.PRO_PrintOneWorkStuff(kNoDocument, kind, 10, 11, 1, true, true, templateName);
+    });
     m_goodsForms->registerForms(router);
     registerKardex(router, view, rights);
     registerTransfers(router, forms, view);

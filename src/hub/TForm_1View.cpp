@@ -52,13 +52,30 @@ bool TForm_1View::loadReportDays(ReportDayOffsets::Settings which, int kind, qin
 PrintHub &TForm_1View::printing()
 {
     if (!m_printing)
-        m_printing = std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc);
+        tracePrints(std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc));
     return *m_printing;
 }
 
 void TForm_1View::usePrintDevices(RightsSource *rights, const PrintDevices &devices)
 {
-    m_printing = std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc, rights, devices);
+    tracePrints(std::make_unique<PrintHub>(m_env, SettingWorkStuff, SettingWorkDoc, rights, devices));
+}
+
+// The invoice print's stage lines go to the main form's trace list.
+void TForm_1View::tracePrints(std::unique_ptr<PrintHub> printing)
+{
+    m_printing = std::move(printing);
+    m_printing->workStuff().setTrace([this](const QString &line) { emit traceLine(line); });
+}
+
+void TForm_1View::PRO_PrintPayment4Booth(int IDMainWorkStuff, quint16 ShowPreview, bool TS4_Go2DesignWork)
+{
+    printing().counterSlips().PRO_PrintPayment4Booth(IDMainWorkStuff, ShowPreview, TS4_Go2DesignWork);
+}
+
+void TForm_1View::PRO_PrintPaper4TouchGroupStuff(int IDMainWorkStuff, quint16 ShowPreview, bool TS4_Go2DesignWork)
+{
+    printing().counterSlips().PRO_PrintPaper4TouchGroupStuff(IDMainWorkStuff, ShowPreview, TS4_Go2DesignWork);
 }
 
 void TForm_1View::PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In)

@@ -130,9 +130,9 @@ public:
     void PRO_PrintOneDocMulti(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
                               qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF,
                               const QString &Folder4PDFExport);
-    // The invoice and store-document print belongs to the print subsystem,
-    // which registers it here when it is built; until then a call prints
-    // nothing and says so in the trace.
+    // The invoice and store-document print, set at start to the print hub's
+    // (PrintHub::workStuff); unset, a call prints nothing and says so in the
+    // trace.
     using WorkStuffPrint = std::function<void(int IdMain_In, int IDInputWork_In, int ShowRemainAcc_In,
                                               int ShowPreview_In, int PrintCount_In, bool TS4_Go2DesignWork,
                                               bool Ts4_GetSettingWorkStuff, const QString &PrintFileName4Pr)>;
@@ -142,15 +142,18 @@ public:
                                int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
                                const QString &PrintFileName4Pr);
     // The prints of a settlement of pre-invoices ("PaymentSaleOne.fr3", one
-    // page per settled invoice) and of its lottery coupons, which the print
-    // subsystem registers likewise; until then a call prints nothing and says
-    // so in the trace.
+    // page per settled invoice) and of its lottery coupons, set at start
+    // likewise; unset, a call prints nothing and says so in the trace.
     using PaymentSalePrint = std::function<void(quint32 Id_Main, quint32 IDMainWorkStuff, bool PrintOne)>;
     using AwardSalePrint = std::function<void(quint32 Id_Main, bool TS4_PrintNoAnswer, bool TS4_Go2DesignWork)>;
     void setPaymentSalePrint(PaymentSalePrint print) { m_paymentSalePrint = std::move(print); }
     void setAwardSalePrint(AwardSalePrint print) { m_awardSalePrint = std::move(print); }
     void PRO_PrintPaymentSaleStuff(quint32 Id_Main, quint32 IDMainWorkStuff, bool PrintOne);
     void PRO_PrintAwardSale(quint32 Id_Main, bool TS4_PrintNoAnswer, bool TS4_Go2DesignWork);
+    // The counter's booth slips and touch-group paper of an invoice, with
+    // the invoice settings as the caller left them.
+    void PRO_PrintPayment4Booth(int IDMainWorkStuff, quint16 ShowPreview, bool TS4_Go2DesignWork);
+    void PRO_PrintPaper4TouchGroupStuff(int IDMainWorkStuff, quint16 ShowPreview, bool TS4_Go2DesignWork);
     // The logged-in user's default report ranges: report forms preset their
     // dates from this one record. PRO_GetDayDate4Report reloads a kind's pair
     // from the user's document or goods-document settings (leaving the row
@@ -171,6 +174,7 @@ signals:
 
 private:
     bool loadReportDays(ReportDayOffsets::Settings which, int kind, qint16 &start, qint16 &end);
+    void tracePrints(std::unique_ptr<PrintHub> printing);
 
     TForm_Pro &m_pro;
     HubEnvironment m_env;

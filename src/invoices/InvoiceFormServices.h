@@ -101,6 +101,9 @@ struct InvoiceFormServices
                        int PrintCount_In, bool TS4_Go2DesignWork, bool Ts4_GetSettingWorkStuff,
                        const QString &PrintFileName4Pr)>
         printWorkStuff;
+    // TForm_1View.PRO_PrintPayment4Booth: the booth slips of a stored
+    // invoice (11 previews).
+    std::function<void(int IDMainWorkStuff, quint16 ShowPreview)> printBoothSlips;
     // TForm_1View.PRO_PrintOneDocMulti: prints one voucher.
     std::function<void(int DecisiveNum, int IdMain_Doc, qint16 ShowPreview, bool TS4_AnswerDecisiveNum,
                        qint16 PrintCount, bool TS4_Go2DesignWork, bool Ts4Export2PDF, const QString &Folder4PDFExport)>

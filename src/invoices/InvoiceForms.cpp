@@ -216,6 +216,7 @@ void InvoiceForms::wireCopyAndPrint(InvoiceFormServices &s)
                                const QString &file) {
         view.PRO_PrintOneWorkStuff(id, kind, remain, preview, count, design, settings, file);
     };
+    s.printBoothSlips = [&view](int id, quint16 preview) { view.PRO_PrintPayment4Booth(id, preview, false); };
     s.printVoucher = [&view](int decisive, int voucher, qint16 preview, bool answer, qint16 count, bool design,
                              bool pdf, const QString &folder) {
         view.PRO_PrintOneDocMulti(decisive, voucher, preview, answer, count, design, pdf, folder);
@@ -257,7 +258,7 @@ void InvoiceForms::registerForms(Router &router)
     m_router = &router;
     router.registerForm(TForm_SettingWorkStuff::className(), [this] {
         TForm_1View &view = m_view;
-        return new TForm_SettingWorkStuff(
+        auto *form = new TForm_SettingWorkStuff(
             view.environment(),
             [&view](int kind, int user) {
                 view.PRO_GetSettingWorkStuff(kind, user);
@@ -266,11 +267,37 @@ void InvoiceForms::registerForms(Router &router)
             *m_printers, [this](QComboBox *list) { m_records.stores.PRO_Store_2RzCombo(list, false); },
             // The logged-in user's default report range of the kind saved.
             [&view](int kind) { view.PRO_GetDayDate4Report(kind); });
+        form->setTemplateDesigner([&view](int kind, const QString &column, const QString &templateName) {
+            designTemplate(view, kind, column, templateName);
+        });
+        return form;
     });
     if (m_forms && m_pro && m_rights && m_accounts)
         registerEntryForms(router);
     if (m_pickers && m_accounts)
         registerPicker();
+}
+
+// The paper sizes' templates open through the invoice print on no invoice;
+// the booth slip, coupon and order paper through their own prints, which
+// read the kind's templates as last saved.
+void InvoiceForms::designTemplate(TForm_1View &view, int kind, const QString &column, const QString &templateName)
+{
+    constexpr int kNoBalance = 10;
+    constexpr int kPreview = 11;
+    constexpr int kNoDocument = -1;
+    if (column == QLatin1String("PrintFileName4Booth") || column == QLatin1String("PrintFileName4Award")
+        || column == QLatin1String("PrintPaper4TouchGroupStuff")) {
+        view.PRO_GetSettingWorkStuff(kind, view.environment().details().UserID);
+        if (column == QLatin1String("PrintFileName4Booth"))
+            view.PRO_PrintPayment4Booth(kNoDocument, 0, true);
+        else if (column == QLatin1String("PrintFileName4Award"))
+            view.PRO_PrintAwardSale(0, true, true);
+        else
+            view.PRO_PrintPaper4TouchGroupStuff(kNoDocument, 0, true);
+        return;
+    }
+    view.PRO_PrintOneWorkStuff(kNoDocument, kind, kNoBalance, kPreview, 1, true, true, templateName);
 }
 
 void InvoiceForms::registerEntryForms(Router &router)

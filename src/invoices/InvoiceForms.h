@@ -56,6 +56,8 @@ public:
     GoodsDocumentCopy *documentCopy();
 
 private:
+    // The settings form's "طراحی چاپ" of a template column.
+    static void designTemplate(TForm_1View &view, int kind, const QString &column, const QString &templateName);
     InvoiceFormServices &services();
     void registerEntryForms(Router &router);
     void registerHost(Router &router, const QString &hostClass, const QString &caption);

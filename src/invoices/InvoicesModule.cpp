@@ -198,8 +198,7 @@ WorkStuffListServices InvoicesModule::goodsListServices(Router &router, TForm_1V
 }
 
 // The invoice list, with the hub's edit, delete, copy and voucher print.
-// The invoice print and the store paper go through the hub; the booth slips
-// hook stays empty until that print exists.
+// The invoice print, the store paper and the booth slips go through the hub.
 void InvoicesModule::registerInvoiceList(Router &router, TForm_1View &view, RightsSource &rights)
 {
     router.registerForm(TForm_Ed_WorkStuff::className(), [this, &router, &view, &rights] {
@@ -210,6 +209,12 @@ void InvoicesModule::registerInvoiceList(Router &router, TForm_1View &view, Righ
         s.printBarcode = [&router](quint32 goods) {
             router.show(FormRequest::fromList(67224, QString(), 0, -6661, u"Ed_IdStuff"_s, QString::number(goods),
                                               u"BitBtn4Work2OtherForm"_s));
+        };
+        // The list's settings of the kind are loaded into the hub's record,
+        // which the booth slips read.
+        s.printBoothSlips = [&view](quint32 idMain) {
+            constexpr quint16 kPreview = 11;
+            view.PRO_PrintPayment4Booth(int(idMain), kPreview, false);
         };
         return new TForm_Ed_WorkStuff(std::move(s));
     });

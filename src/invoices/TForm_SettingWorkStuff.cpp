@@ -77,6 +77,7 @@ WorkSettingLayout invoiceLayout()
     l.files = WorkSettingLayout::paperFiles();
     l.files << S{u"PrintFileName4Booth"_s, u"فایل رسید غرفه"_s} << S{u"PrintFileName4Award"_s, u"فایل جایزه خرید"_s}
             << S{u"PrintPaper4TouchGroupStuff"_s, u"فایل رسیدسفارش"_s};
+    l.designButtons = true;
     l.printers = WorkSettingLayout::paperPrinters(u"چاپگر فیش"_s);
     l.printers << WorkSettingLayout::Printer{u"PrinterFileName4Booth"_s, u"چاپگر رسید غرفه"_s,
                                              u"RzCheck_PrintPayment4Booth"_s}

@@ -6,12 +6,14 @@
 #include "goods/production/TForm_Ed_DefinitionMaterial.h"
 #include "goods/production/TForm_Ed_MadeStuff.h"
 #include "goods/transfers/TransferListForm.h"
+#include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
 #include "hub/catalogue/DataSetCatalogue.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/router/FormRegistry.h"
 #include "hub/router/HubForms.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"
 #include "shared/TAppDetail.h"
 
@@ -143,7 +145,7 @@ TEST_F(GoodsPrintWiringTest, TheKardexPrintButtonsReachTheirReport)
 
 // A kardex row's document prints through the hub's print of its kind: the
 // made goods of a production, a consumed material's issue paper, a
-// transfer's rows.
+// purchase invoice, a transfer's rows.
 TEST_F(GoodsPrintWiringTest, AKardexRowPrintsItsDocument)
 {
     struct Case
@@ -151,8 +153,16 @@ TEST_F(GoodsPrintWiringTest, AKardexRowPrintsItsDocument)
         int kind, in;
         QString file;
     };
+    // The user's purchase settings name an A4 printer and template.
+    const QVariantMap user{{u"u"_s, int(objects->view().environment().details().UserID)}};
+    objects->con().Connection_Sql.db().exec(u"DELETE FROM SettingWorkStuff WHERE IdUser = :u AND ID_Input = 7"_s, user);
+    objects->con().Connection_Sql.db().exec(
+        u"INSERT INTO SettingWorkStuff (IdUser, ID_Input, ShowPrint, PrintCount, PrintFileNameA4, PrinterFileNameA4) "
+        "VALUES (:u, 7, 10, 1, 'WorkStuff_A4.fr3', :p)"_s,
+        {{u"u"_s, int(objects->view().environment().details().UserID)}, {u"p"_s, printers.installed.at(0)}});
     for (const Case &c : {Case{67002, 4, u"MainRow_MadeStuff.fr3"_s},
-                          Case{67002, 0, u"RowSubRow_MadeStuffPaperStore.fr3"_s}}) {
+                          Case{67002, 0, u"RowSubRow_MadeStuffPaperStore.fr3"_s},
+                          Case{7, 4, u"WorkStuff_A4.fr3"_s}}) {
         SCOPED_TRACE(c.file.toStdString());
         output.files.clear();
         TForm_StuffKardex *goods = kardex(TForm_StuffKardex::kGoodsCode, c.kind, c.in);

@@ -359,6 +359,11 @@ void BusinessDay::countTheCentralStore()
     m_user.clickButton(form, u"Bit_Save"_s);
     m_user.waitUntil([save] { return !save->isEnabled() || QApplication::activeModalWidget(); },
                      u"the count to save"_s);
+    // The saved count prints when its settings ask; the user prints no paper.
+    if (m_user.messageText() == u"فاکتور چاپ شود"_s)
+        m_user.answerMessage(u"خیر"_s);
+    m_user.waitUntil([save] { return !save->isEnabled() || QApplication::activeModalWidget(); },
+                     u"the count to save"_s);
     const QString message = m_user.messageText();
     if (!message.isEmpty())
         m_user.fail(u"saving the count said: %1"_s.arg(message));

@@ -34,7 +34,11 @@ PrintHub::PrintHub(HubEnvironment &env, TSettingWorkStuff &settingWorkStuff, TSe
       m_storeTransfer(m_routine, m_settingWorkStuff,
                       [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); }),
       m_stockReports(m_routine), m_accountReports(m_routine), m_balanceReports(m_routine), m_priceList(m_routine),
-      m_phoneBook(m_routine)
+      m_phoneBook(m_routine),
+      m_counterSlips(m_routine, m_settingWorkStuff),
+      m_awardCoupons(m_routine, m_settingWorkStuff),
+      m_workStuff(m_routine, m_settingWorkStuff, [this](int kind, int user) { PRO_GetSettingWorkStuff(kind, user); },
+                  m_counterSlips)
 {
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "hub/printing/AccountReportPrints.h"
+#include "hub/printing/AwardCouponPrint.h"
 #include "hub/printing/BalanceReportPrints.h"
 #include "hub/printing/ChequeDocumentPrints.h"
 #include "hub/printing/ChequeOperationPrints.h"
+#include "hub/printing/CounterSlipPrints.h"
 #include "hub/printing/GoodsDocumentPrints.h"
 #include "hub/printing/PhoneBookPrint.h"
 #include "hub/printing/PriceListPrint.h"
@@ -14,6 +16,7 @@
 #include "hub/printing/StockReportPrints.h"
 #include "hub/printing/StoreTransferPrint.h"
 #include "hub/printing/VoucherPrints.h"
+#include "hub/printing/WorkStuffPrint.h"
 
 #include <QString>
 #include <memory>
@@ -54,6 +57,9 @@ public:
     BalanceReportPrints &balanceReports() { return m_balanceReports; }
     PriceListPrint &priceList() { return m_priceList; }
     PhoneBookPrint &phoneBook() { return m_phoneBook; }
+    WorkStuffPrint &workStuff() { return m_workStuff; }
+    CounterSlipPrints &counterSlips() { return m_counterSlips; }
+    AwardCouponPrint &awardCoupons() { return m_awardCoupons; }
 
     void PRO_GetSettingWorkStuff(int IDInput_In, int IdUser_In);
     void PRO_GetSettingWorkDoc(int IDInput_In, int IdUser_In);
@@ -86,5 +92,8 @@ private:
     BalanceReportPrints m_balanceReports;
     PriceListPrint m_priceList;
     PhoneBookPrint m_phoneBook;
+    CounterSlipPrints m_counterSlips;
+    AwardCouponPrint m_awardCoupons;
+    WorkStuffPrint m_workStuff;
     QString m_printerListText;
 };

@@ -7,6 +7,7 @@
 #include "hub/users/RightsSource.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/ProcedureRegistry.h"
 #include "platform/report/PrinterList.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
@@ -120,6 +121,19 @@ void PrintRoutine::bindCompanyHeader()
                           QStringLiteral("PrintRoutine::bindCompanyHeader"));
     }
     m_bindings.bind(QStringLiteral("frxDB_Employer"), withoutColumns(employer, secretEmployerColumns()));
+}
+
+bool PrintRoutine::bindPrintDescriptions(int kind)
+{
+    constexpr int kPrintDescCode = 64442;
+    if (!m_env.registry().contains(QStringLiteral("AV_PrintDesc"))) {
+        m_bindings.bind(QStringLiteral("frxDB_AV_PrintDesc"), ReportTable());
+        return true;
+    }
+    DataSet descriptions;
+    const bool read = DataSetCatalogue(m_env).configure(kPrintDescCode, descriptions)
+        && openAndBind(descriptions, {0, kind, 0}, QStringLiteral("frxDB_AV_PrintDesc"));
+    return read;
 }
 
 QString PrintRoutine::templatePath(const QString &fileName)

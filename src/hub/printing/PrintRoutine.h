@@ -56,6 +56,11 @@ public:
     bool open(DataSet &data, const QVariantList &parameters);
     // Step 4: the company's profile, without its secrets, under frxDB_Employer.
     void bindCompanyHeader();
+    // The closing text the print options keep for a kind (AV_PrintDesc)
+    // under frxDB_AV_PrintDesc; false when it could not be read. An
+    // installation without the print options has no such texts: the
+    // binding stays empty and nothing is reported.
+    bool bindPrintDescriptions(int kind);
     // Step 5: the template's full path, or empty (after the message) when
     // there is no such file.
     QString templatePath(const QString &fileName);

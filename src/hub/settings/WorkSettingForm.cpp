@@ -375,9 +375,9 @@ QWidget *WorkSettingForm::addFileRow(QWidget *page, const QString &column, const
         auto *design = new QPushButton(u"طراحی چاپ"_s, row);
         design->setObjectName(u"Bit_Design_"_s + column);
         line->addWidget(design);
-        connect(design, &QPushButton::clicked, this, [this, edit] {
+        connect(design, &QPushButton::clicked, this, [this, edit, column] {
             if (m_designer && !edit->text().trimmed().isEmpty())
-                m_designer(NowKind, edit->text().trimmed());
+                m_designer(NowKind, column, edit->text().trimmed());
         });
     }
     return row;

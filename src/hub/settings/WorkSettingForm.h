@@ -36,8 +36,9 @@ public:
     // Called after a save with the kind saved, to refresh the logged-in
     // user's default report range of that kind.
     using SavedHook = std::function<void(int kind)>;
-    // Opens the report designer on a template of a kind.
-    using TemplateDesigner = std::function<void(int kind, const QString &templateName)>;
+    // Opens the report designer on a template of a kind; column names the
+    // settings column the template edit shows (PrintFileNameA4, ...).
+    using TemplateDesigner = std::function<void(int kind, const QString &column, const QString &templateName)>;
 
     int NowKind = 0;
     int UserID_4WorkThis = 0;

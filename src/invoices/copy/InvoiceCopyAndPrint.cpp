@@ -98,9 +98,21 @@ void InvoiceCopyAndPrint::Bit_PrintMultiClick()
         m_services.printVoucher(0, int(voucher), kPreview, false, 1, false, false, QString());
 }
 
+// After a save the booth slips of the stored invoice go straight to the
+// booth printer.
+void InvoiceCopyAndPrint::PRO_PrintPayment4Booth()
+{
+    constexpr quint16 kPrint = 10;
+    const qint64 id = storedId();
+    if (id > 0 && m_services.printBoothSlips)
+        m_services.printBoothSlips(int(id), kPrint);
+}
+
 bool InvoiceCopyAndPrint::run(const QString &routine)
 {
-    if (routine == QLatin1String("Bit_PrintClick"))
+    if (routine == QLatin1String("PRO_PrintPayment4Booth"))
+        PRO_PrintPayment4Booth();
+    else if (routine == QLatin1String("Bit_PrintClick"))
         Bit_PrintClick();
     else if (routine == QLatin1String("Bit_PrintMultiClick"))
         Bit_PrintMultiClick();

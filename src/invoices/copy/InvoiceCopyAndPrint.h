@@ -46,6 +46,7 @@ public:
     void PRO_CopyWorkStuff(quint32 IDMainUse4Copy);
     void Bit_PrintClick();
     void Bit_PrintMultiClick();
+    void PRO_PrintPayment4Booth();
     // The routines above by name; false for another name.
     bool run(const QString &routine);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QStringList>
 
 // Copies the shipped templates named into the folder's "Print" folder (made
@@ -106,6 +107,22 @@ struct PdfPreview : RecordingOutput
     {
         QtReportOutput::exportPdf(report, path, {});
         ++previews;
+    }
+};
+
+// Qt's own output, except that a named printer is a PDF file of that name
+// and copy number in the folder (the test machine has no printer).
+struct PdfFilePrinterOutput : QtReportOutput
+{
+    QString folder;
+    QStringList files;
+    void print(const Report &report, const QString &printerName, bool, QWidget *) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("%1/%2-%3.pdf").arg(folder, printerName).arg(files.size() + 1));
+        printOn(printer, report.prepare());
+        files << printer.outputFileName();
     }
 };
 

@@ -16,22 +16,6 @@
 
 namespace {
 
-// Qt's own output, except that a named printer is a PDF file of that name
-// and copy number in the folder (the test machine has no printer).
-struct PdfFilePrinterOutput : QtReportOutput
-{
-    QString folder;
-    QStringList files;
-    void print(const Report &report, const QString &printerName, bool, QWidget *) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QStringLiteral("%1/%2-%3.pdf").arg(folder, printerName).arg(files.size() + 1));
-        printOn(printer, report.prepare());
-        files << printer.outputFileName();
-    }
-};
-
 QString compact(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));

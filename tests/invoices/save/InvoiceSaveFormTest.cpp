@@ -498,11 +498,14 @@ TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
     settings.PrintPayment4Booth = 11;
     QList<int> printed;
     services->printWorkStuff = [&printed](int id, int, int, int, int, bool, bool, const QString &) { printed << id; };
+    QList<QPair<int, quint16>> booths;
+    services->printBoothSlips = [&booths](int id, quint16 preview) { booths << qMakePair(id, preview); };
     for (const auto &[threshold, prints] : {std::pair{2000, true}, std::pair{2001, false}}) {
         SCOPED_TRACE(threshold);
         settings.Fee4Print = threshold;
         routines.clear();
         printed.clear();
+        booths.clear();
         newInvoice(InvoiceKinds::kSale);
         counterparty();
         fillRow(2, 1000);
@@ -511,7 +514,8 @@ TEST_P(InvoiceSaveFormTest, PrintsAtAndAboveTheThresholdOnly)
         if (prints) {
             EXPECT_EQ(printed.value(0), headerValue("id").toInt());
         }
-        EXPECT_TRUE(routines.contains(u"PRO_PrintPayment4Booth"_s)) << "the booth slips print whatever the amount";
+        EXPECT_EQ(booths, (QList<QPair<int, quint16>>{{headerValue("id").toInt(), 10}}))
+            << "the booth slips of the saved invoice print whatever the amount, straight to the printer";
     }
 }
 

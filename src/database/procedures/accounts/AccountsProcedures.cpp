@@ -1,5 +1,6 @@
 #include "database/procedures/accounts/AccountsProcedures.h"
 
+#include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/vocabulary/AccountCodes.h"
@@ -142,8 +143,10 @@ DataSet accAutoOfAcc(ProcedureContext &c)
 // Debit and credit sums of live vouchers in a date range. With @Ts4_SubAcc 1
 // an account with sub-accounts sums its whole branch. A @ShakhesAcc_In above
 // 0 asks for the floating detail account @IdAcc_In beside that ledger account,
-// and -1 for that detail account beside any ledger account.
-DataSet remainOneAcc(ProcedureContext &c)
+// and -1 for that detail account beside any ledger account. The vouchers
+// listed in @IDMnDoc_In (AG_GetRemain1Acc_MinussMultiDoc) are left out: the
+// balance before a document, when its own voucher is named.
+DataSet remainOf(ProcedureContext &c, const QString &leftOutVouchers)
 {
     Database &db = c.db();
     const qint64 id = c.int64(QStringLiteral("@IdAcc_In"));
@@ -180,7 +183,22 @@ DataSet remainOneAcc(ProcedureContext &c)
         sql += QStringLiteral(" AND m.YearsID = :years");
         params.insert(QStringLiteral("years"), years);
     }
+    const IdListBinding left = IdListBinding::of(leftOutVouchers);
+    if (!left.isEmpty()) {
+        sql += QStringLiteral(" AND m.id NOT IN (") + left.placeholders + QStringLiteral(")");
+        params.insert(left.values);
+    }
     return db.query(sql, params);
+}
+
+DataSet remainOneAcc(ProcedureContext &c)
+{
+    return remainOf(c, QString());
+}
+
+DataSet remainBeforeVouchers(ProcedureContext &c)
+{
+    return remainOf(c, c.text(QStringLiteral("@IDMnDoc_In")));
 }
 
 DataSet createEditDetailAcc(ProcedureContext &c)
@@ -338,6 +356,10 @@ void registerAccountsProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("AG_GetRemain1Acc"),
                  names({"@IdAcc_In", "@StartDate", "@EndDate", "@Ts4_SubAcc", "@ShakhesAcc_In", "@YearsID_In"}),
                  remainOneAcc);
+    registry.add(QStringLiteral("AG_GetRemain1Acc_MinussMultiDoc"),
+                 names({"@IdAcc_In", "@StartDate", "@EndDate", "@Ts4_SubAcc", "@ShakhesAcc_In", "@IDMnDoc_In",
+                        "@YearsID_In"}),
+                 remainBeforeVouchers);
     registerAccountMaintenanceProcedures(registry);
     registerDetailAccountProcedures(registry);
 }

@@ -21,7 +21,7 @@ namespace InvoicePayable {
 
 // Every row of a header goes in before its lines, whose percents are of the
 // rows; the foot comes last.
-QHash<qint64, qint64> of(Database &db, const QString &headerIds, const QVariantMap &params)
+QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &headerIds, const QVariantMap &params)
 {
     QHash<qint64, StoredInvoiceFigures> figures;
     const DataSet rows = db.query(u"SELECT r.Id_Main, "_s + StoredInvoiceFigures::rowColumns()
@@ -39,12 +39,21 @@ QHash<qint64, qint64> of(Database &db, const QString &headerIds, const QVariantM
     const DataSet heads = db.query(u"SELECT id, "_s + StoredInvoiceFigures::footColumns() + u" FROM MainWorkOnStuff"_s
                                        + listedBy(u"id"_s, headerIds),
                                    params);
-    QHash<qint64, qint64> payables;
+    QHash<qint64, StoredInvoiceFigures> finished;
     for (const QVariantList &h : heads.allRows()) {
         StoredInvoiceFigures f = figures.value(h.at(0).toLongLong());
         f.finish(h, 1);
-        payables.insert(h.at(0).toLongLong(), f.payable);
+        finished.insert(h.at(0).toLongLong(), f);
     }
+    return finished;
+}
+
+QHash<qint64, qint64> of(Database &db, const QString &headerIds, const QVariantMap &params)
+{
+    const QHash<qint64, StoredInvoiceFigures> figures = figuresOf(db, headerIds, params);
+    QHash<qint64, qint64> payables;
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        payables.insert(it.key(), it.value().payable);
     return payables;
 }
 
@@ -65,7 +74,12 @@ QHash<qint64, qint64> of(Database &db, const QList<qint64> &ids)
 
 qint64 ofHeader(Database &db, qint64 id)
 {
-    return of(db, u":header"_s, {{u"header"_s, id}}).value(id);
+    return figuresOfHeader(db, id).payable;
+}
+
+StoredInvoiceFigures figuresOfHeader(Database &db, qint64 id)
+{
+    return figuresOf(db, u":header"_s, {{u"header"_s, id}}).value(id);
 }
 
 void store(Database &db, const QString &headerIds, const QVariantMap &params)

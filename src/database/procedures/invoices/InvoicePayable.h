@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/procedures/invoices/StoredInvoiceFigures.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -8,11 +10,18 @@
 
 class Database;
 
+
 // The payable amount of stored invoice headers, worked out from their rows,
 // lines and foot with the invoice arithmetic (StoredInvoiceFigures), so that
 // the lists, the settlement of a pre-invoice and the header's stored amount
 // show what the invoice form showed and the voucher posts.
 namespace InvoicePayable {
+
+// The figures of the headers that the query headerIds lists (its values
+// bound by params; empty: every header), by header id.
+QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &headerIds, const QVariantMap &params = {});
+// The figures of one header; all 0 for a header that does not exist.
+StoredInvoiceFigures figuresOfHeader(Database &db, qint64 id);
 
 // The amounts of the headers that the query headerIds lists (its values
 // bound by params; empty: every header), by header id.

@@ -32,13 +32,30 @@ QString StoredInvoiceFigures::footColumns()
     return u"Discount01, Discount02, Tax02"_s;
 }
 
-void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
+namespace {
+
+InvoiceAmounts::Row amountsRow(const QVariantList &values, int first)
 {
     const auto at = [&values, first](int i) { return values.at(first + i); };
-    InvoiceAmounts::Row row{at(1).toDouble(),    at(2).toDouble(), at(3).toLongLong(),
-                            at(4).toDouble(),    at(5).toLongLong(), at(7).toDouble(),
-                            at(6).toLongLong(),  at(8).toDouble(), at(9).toDouble()};
-    if (at(0).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
+    return InvoiceAmounts::Row{at(1).toDouble(),   at(2).toDouble(), at(3).toLongLong(),
+                               at(4).toDouble(),   at(5).toLongLong(), at(7).toDouble(),
+                               at(6).toLongLong(), at(8).toDouble(), at(9).toDouble()};
+}
+
+} // namespace
+
+InvoiceAmounts::RowFigures StoredInvoiceFigures::rowOf(const QVariantList &values, int first)
+{
+    InvoiceAmounts::Row row = amountsRow(values, first);
+    if (values.at(first).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
+        return {};
+    return InvoiceAmounts::figuresOf(row);
+}
+
+void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
+{
+    InvoiceAmounts::Row row = amountsRow(values, first);
+    if (values.at(first).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
         return;
     const InvoiceAmounts::RowFigures f = InvoiceAmounts::figuresOf(row);
     grid = plus(grid, f.total);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/vocabulary/InvoiceAmounts.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
 
 #include <QList>
@@ -28,6 +29,9 @@ public:
     // A goods row from the row columns starting at first; average is the
     // goods item's moving-average purchase price.
     void addRow(const QVariantList &values, int first, double average = 0);
+    // The figures of one goods row alone, read as addRow reads it; a row
+    // without goods or that computes nothing has all its amounts 0.
+    static InvoiceAmounts::RowFigures rowOf(const QVariantList &values, int first);
     void addLine(const QVariantList &values, int first);
     void finish(const QVariantList &values, int first);
 
