@@ -1,6 +1,7 @@
 #include "shared/TForm_Pro.h"
 
 #include "shared/DailyLog.h"
+#include "shared/UserErrorText.h"
 #include "platform/data/DbError.h"
 #include "platform/widgets/ControlKeys.h"
 #include "platform/widgets/FAMessageDlg.h"
@@ -104,23 +105,31 @@ void TForm_Pro::PRO_ErrorShowInTryExept(const std::exception *InpError, bool Sho
                                         const QString &EnglishError, const QString &ErrorLoation)
 {
     const QString location = InpError ? ErrorLoation : ErrorLoation.trimmed();
-    const QString report = InpError ? exceptionReport(*InpError) : failureReport(EnglishError, location);
+    // The box tells the user's part of an exception only: the engine's
+    // words and the statement go to the log.
+    const QString report = InpError ? exceptionReport(*InpError, exceptionText(*InpError))
+                                    : failureReport(EnglishError, location);
     // A database that cannot be reached is told even by the silent steps:
     // otherwise the action would seem to do nothing.
     const auto *dbError = dynamic_cast<const DbError *>(InpError);
     if (ShowErrorDialog || (dbError && dbError->connectionBroken())) {
+        const QString shown = InpError ? exceptionReport(*InpError, UserErrorText::of(*InpError)) : report;
         const QString caption = InpError ? QStringLiteral("خطای سیستمی") : QStringLiteral("خطای ارتباط");
-        PRO_FarsiMsg_Ok(report, caption, QStringLiteral("بستن"), mtError);
+        PRO_FarsiMsg_Ok(shown, caption, QStringLiteral("بستن"), mtError);
     }
     writeLog(report, EnglishError, location);
 }
 
 // No stack trace or help context exists on this platform; their places in
 // the text stay so that reports read the same everywhere.
-QString TForm_Pro::exceptionReport(const std::exception &error)
+QString TForm_Pro::exceptionText(const std::exception &error)
 {
     const auto *dbError = dynamic_cast<const DbError *>(&error);
-    const QString message = dbError ? dbError->message() : QString::fromUtf8(error.what());
+    return dbError ? dbError->message() : QString::fromUtf8(error.what());
+}
+
+QString TForm_Pro::exceptionReport(const std::exception &error, const QString &message)
+{
     const size_t identity = qHash(reinterpret_cast<quintptr>(&error), 0);
     return QStringLiteral("خطا در دریافت داده ها") + CR
            + QStringLiteral("جایگاه حافظه : ") + CR

@@ -146,7 +146,10 @@ protected:
     QString periodEndDate() const override { return DetailsApp.Date4_EndThisYears; }
 
 private:
-    static QString exceptionReport(const std::exception &error);
+    // The report of an exception carrying the message given: the whole
+    // one for the log, the user's part for the box.
+    static QString exceptionReport(const std::exception &error, const QString &message);
+    static QString exceptionText(const std::exception &error);
     static QString failureReport(const QString &englishError, const QString &location);
     void writeLog(const QString &reportText, const QString &description, const QString &location) const;
 

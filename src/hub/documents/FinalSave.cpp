@@ -3,6 +3,7 @@
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/ProductionCodes.h"
 #include "shared/TAppDetail.h"
+#include "shared/UserErrorText.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/DocumentVersions.h"
@@ -173,6 +174,7 @@ bool FinalSave::run(FinalSaveRequest &r, bool twin)
 FinalSave::Attempt FinalSave::attemptOnce(FinalSaveRequest &r, bool twin, std::optional<DbError> &lost)
 {
     m_step = 100;
+    m_toldWhy = false;
     m_numbersAtCommit = false;
     m_claimedVersion = -1;
     try {
@@ -188,12 +190,10 @@ FinalSave::Attempt FinalSave::attemptOnce(FinalSaveRequest &r, bool twin, std::o
             lost = e;
             return Attempt::Lost;
         }
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+        reportFailure(e, u"PRO_SaveFinalLV_OtherSaveDoc"_s);
         return Attempt::Failed;
     } catch (const std::exception &e) {
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"PRO_SaveFinalLV_OtherSaveDoc"_s);
+        reportFailure(e, u"PRO_SaveFinalLV_OtherSaveDoc"_s);
         return Attempt::Failed;
     }
     if (m_claimedVersion >= 0)
@@ -230,12 +230,23 @@ void FinalSave::claimEdit(const FinalSaveRequest &r)
         m_claimedVersion = m_ctx.versions->claim(m_ctx, table, r.IdMain_4Work);
 }
 
+// A failure the user was told the cause of in his own words (a refused
+// amount) is no network's: the box of the failed step's number would
+// mislead him.
+void FinalSave::reportFailure(const std::exception &e, const QString &location)
+{
+    if (m_ctx.prompts.reportError)
+        m_ctx.prompts.reportError(&e, true, QString(), location);
+    m_toldWhy = m_toldWhy || UserErrorText::saysWhatIsWrong(e);
+}
+
 void FinalSave::showFailure()
 {
     if (!m_ctx.prompts.message)
         return;
-    m_ctx.prompts.message(QStringLiteral("شماره خطای شبکه  :  ") + QStringLiteral("\r\r") + number(m_step),
-                          QStringLiteral("خطای شبکه"), QStringLiteral("بستن"), mtError);
+    if (!m_toldWhy)
+        m_ctx.prompts.message(QStringLiteral("شماره خطای شبکه  :  ") + QStringLiteral("\r\r") + number(m_step),
+                              QStringLiteral("خطای شبکه"), QStringLiteral("بستن"), mtError);
     m_ctx.prompts.message(QStringLiteral("خطا در ذخیره") + QStringLiteral("\r\r") + QStringLiteral("سند مربوطه ذخیره نشد"),
                           QStringLiteral("خطا"), QStringLiteral("بازگشت"), mtError);
 }
@@ -401,8 +412,7 @@ int FinalSave::storeRows(FinalSaveRequest &r, bool twin)
     } catch (const SaveStepFailed &) {
         throw;
     } catch (const std::exception &e) {
-        if (m_ctx.prompts.reportError)
-            m_ctx.prompts.reportError(&e, true, QString(), u"MemTableEh_Work.ApplyUpdates"_s);
+        reportFailure(e, u"MemTableEh_Work.ApplyUpdates"_s);
         failAt(306);
     }
     enter(307);

@@ -62,12 +62,14 @@ private:
     void storeDetailRows(FinalSaveRequest &r);
     void storeParts(FinalSaveRequest &r);
     void keepStoredRows(FinalSaveRequest &r);
+    void reportFailure(const std::exception &e, const QString &location);
     void showFailure();
     QString rowCount(const FinalSaveRequest &r) const;
 
     DocumentEngineContext &m_ctx;
     const DocumentKindProfile *m_kind = nullptr;
     int m_step = 0;
+    bool m_toldWhy = false;   // a failure told the user its cause in Persian
     bool m_numbersAtCommit = false;   // the numbers were read as the save committed
     qint64 m_claimedVersion = -1;     // the edit number this save claimed, if any
     DocumentHeaderIds m_ids;

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "CommitWork.h"
+#include "PostgresStatement.h"
 #include "PreparedStatement.h"
 #include "SqliteStatement.h"
 
@@ -239,7 +240,7 @@ void Database::openDriver(bool pg)
         const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
-        throw DbError(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), msg));
+        throw DbError::fromEngine(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), msg));
     }
 }
 
@@ -264,7 +265,7 @@ void Database::checkEmbeddedFile()
     if (refusal.isEmpty())
         return;
     close();
-    throw DbError(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), refusal));
+    throw DbError::fromEngine(QStringLiteral("Cannot open %1: %2").arg(m_settings.describe(), refusal));
 }
 
 void Database::close()
@@ -275,6 +276,7 @@ void Database::close()
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        PostgresStatement::closing(db);
         if (db.isOpen()) {
             if (m_depth > 0)
                 db.rollback();
@@ -327,7 +329,8 @@ DbError Database::lostConnection(const QString &detail) const
 {
     const bool cutOff = m_depth > 0 && m_wrote;
     const QString text = cutOff ? notSavedText() : unreachableText();
-    return DbError(text + QLatin1Char('\n') + detail, cutOff ? DbError::Kind::NotSaved : DbError::Kind::ConnectionLost);
+    return DbError::fromEngine(text + QLatin1Char('\n') + detail,
+                               cutOff ? DbError::Kind::NotSaved : DbError::Kind::ConnectionLost, text);
 }
 
 // Classifies a failed statement: the connection gone, a unique key, a
@@ -346,10 +349,10 @@ DbError Database::failure(const QSqlError &error, const QString &context)
         return lostConnection(errorText(error));
     }
     if (m_dialect.isUniqueViolation(code))
-        return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::UniqueKey);
+        return DbError::fromEngine(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::UniqueKey);
     if (m_dialect.isLostToAnother(code))
-        return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::LostToAnother);
-    return DbError(QStringLiteral("%1\n%2").arg(errorText(error), context));
+        return DbError::fromEngine(QStringLiteral("%1\n%2").arg(errorText(error), context), DbError::Kind::LostToAnother);
+    return DbError::fromEngine(QStringLiteral("%1\n%2").arg(errorText(error), context));
 }
 
 // Before a statement: a connection known to be gone is opened again when no
@@ -393,7 +396,8 @@ QSqlQuery Database::run(const QString &sql, const QVariantMap &params)
         // more on a new connection; a write may or may not have landed, so
         // it is reported and never sent twice.
         if (!reads)
-            throw DbError(notSavedText() + QLatin1Char('\n') + e.message(), DbError::Kind::NotSaved);
+            throw DbError::fromEngine(notSavedText() + QLatin1Char('\n') + e.message(), DbError::Kind::NotSaved,
+                                      notSavedText());
         reconnect();
         return execute(sql, params);
     }
@@ -490,8 +494,13 @@ qint64 Database::insert(const QString &sql, const QVariantMap &params, const QSt
 void Database::execDdl(const QString &sql)
 {
     ensureConnected();
-    // A changed table can leave a kept statement's plan stale.
-    forgetKeptStatements(m_connectionName);
+    // A changed table can leave a kept statement's plan stale; new figures
+    // of a table's contents change none.
+    if (!sql.trimmed().startsWith(QLatin1String("ANALYZE"), Qt::CaseInsensitive)) {
+        forgetKeptStatements(m_connectionName);
+        if (pg_conn *pg = PostgresStatement::handleOf(handle()))
+            PostgresStatement::forgetKept(pg);
+    }
     if (m_depth > 0 && !onlyReads(sql))
         m_wrote = true;
     QSqlQuery q(handle());
@@ -517,7 +526,7 @@ void Database::beginTransaction()
             // Nothing is written before the transaction begins, so a
             // connection found gone here is simply made again.
             if (handle().isOpen())
-                throw DbError(QStringLiteral("Cannot begin a transaction: %1").arg(errorText(handle().lastError())));
+                throw DbError::fromEngine(QStringLiteral("Cannot begin a transaction: %1").arg(errorText(handle().lastError())));
             reconnect();
             if (!handle().transaction())
                 throw failure(handle().lastError(), QStringLiteral("BEGIN"));
@@ -561,7 +570,7 @@ void Database::commit()
         m_depth = 0;
         m_wrote = false;
         handle().rollback();
-        throw DbError(QStringLiteral("Commit failed: %1").arg(errorText(error)));
+        throw DbError::fromEngine(QStringLiteral("Commit failed: %1").arg(errorText(error)));
     }
     m_depth = 0;
     m_wrote = false;

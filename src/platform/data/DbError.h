@@ -24,13 +24,27 @@ public:
     };
 
     explicit DbError(const QString &message, Kind kind = Kind::Other)
-        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
+        : std::runtime_error(message.toStdString()), m_message(message), m_userText(message), m_kind(kind) {}
+
+    // A failure the engine reported, in its own words (and the statement's
+    // text): for the log only. userText is what of it the user may read,
+    // none when empty.
+    static DbError fromEngine(const QString &message, Kind kind = Kind::Other, const QString &userText = {})
+    {
+        DbError error(message, kind);
+        error.m_userText = userText;
+        return error;
+    }
 
     QString message() const { return m_message; }
+    // The part of the message written for the user; the engine's words are
+    // left out.
+    QString userText() const { return m_userText; }
     Kind kind() const { return m_kind; }
     bool connectionBroken() const { return m_kind == Kind::ConnectionLost || m_kind == Kind::NotSaved; }
 
 private:
     QString m_message;
+    QString m_userText;
     Kind m_kind;
 };

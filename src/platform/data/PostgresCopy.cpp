@@ -35,7 +35,7 @@ PostgresCopy::~PostgresCopy()
 void PostgresCopy::fail(const QString &what) const
 {
     const QString error = what.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_db)) : what;
-    throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
+    throw DbError::fromEngine(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
 }
 
 void PostgresCopy::add(const CopyText &rows)

@@ -4,10 +4,13 @@
 #include "EngineValue.h"
 
 #include <QAtomicInteger>
+#include <QHash>
+#include <QMutex>
 #include <QSqlDriver>
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -35,7 +38,14 @@ QByteArray PostgresStatement::textOf(const QVariant &value)
 
 pg_conn *PostgresStatement::handleOf(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver())
+    return db.isOpen() ? driverHandleOf(db) : nullptr;
+}
+
+// The driver's handle even of a connection the driver takes for closed (a
+// lost one), which the handle may still be.
+pg_conn *PostgresStatement::driverHandleOf(const QSqlDatabase &db)
+{
+    if (!db.driver())
         return nullptr;
     const QVariant handle = db.driver()->handle();
     // Qt names the handle's type after the struct libpq declares.
@@ -66,26 +76,109 @@ QString PostgresStatement::numberedPlaceholders(const QString &sql)
     return out;
 }
 
-PostgresStatement::PostgresStatement(pg_conn *db, const QString &sql)
-    : m_db(db), m_name("varda_statement_" + QByteArray::number(++g_statements)), m_sql(sql)
+// A statement the server holds prepared. It is let go once neither the
+// connection's table nor a running statement holds it, unless the
+// connection closed meanwhile. Inside a transaction that failed the server
+// refuses the DEALLOCATE: the statement then stays until the connection
+// closes, under a name no one uses again.
+struct PostgresStatement::Kept
 {
-    m_result = PQprepare(m_db, m_name.constData(), numberedPlaceholders(sql).toUtf8().constData(), 0, nullptr);
+    Kept(pg_conn *connection, QByteArray statementName) : db(connection), name(std::move(statementName)) {}
+    ~Kept()
+    {
+        if (open && PQtransactionStatus(db) != PQTRANS_INERROR)
+            PQclear(PQexec(db, QByteArray("DEALLOCATE " + name).constData()));
+    }
+    Kept(const Kept &) = delete;
+    Kept &operator=(const Kept &) = delete;
+
+    pg_conn *db;
+    QByteArray name;
+    bool open = true;
+};
+
+namespace {
+
+// Statements a connection keeps prepared; past this many a statement is
+// prepared for its own run only.
+constexpr qsizetype kKeptPerConnection = 256;
+
+// The kept statements of every open connection by statement text. A
+// connection is used on the thread that opened it, but workstations on
+// other threads open their own: the table is locked.
+struct KeptTable
+{
+    QMutex lock;
+    std::unordered_map<pg_conn *, QHash<QString, std::shared_ptr<PostgresStatement::Kept>>> byConnection;
+};
+
+KeptTable &keptTable()
+{
+    // Never destroyed: a connection closed while the program ends still
+    // finds it.
+    static auto *const table = new KeptTable;
+    return *table;
+}
+
+// The connection's statements taken out of the table, to be let go by the
+// caller once the table is unlocked.
+QList<std::shared_ptr<PostgresStatement::Kept>> takeKept(pg_conn *db)
+{
+    KeptTable &t = keptTable();
+    const QMutexLocker locker(&t.lock);
+    const auto it = t.byConnection.find(db);
+    if (it == t.byConnection.end())
+        return {};
+    QList<std::shared_ptr<PostgresStatement::Kept>> out = it->second.values();
+    t.byConnection.erase(it);
+    return out;
+}
+
+} // namespace
+
+void PostgresStatement::forgetKept(pg_conn *db)
+{
+    takeKept(db);
+}
+
+void PostgresStatement::closing(const QSqlDatabase &connection)
+{
+    pg_conn *db = driverHandleOf(connection);
+    if (!db)
+        return;
+    for (const std::shared_ptr<Kept> &kept : takeKept(db))
+        kept->open = false;
+}
+
+PostgresStatement::PostgresStatement(pg_conn *db, const QString &sql) : m_db(db), m_sql(sql)
+{
+    KeptTable &t = keptTable();
+    {
+        const QMutexLocker locker(&t.lock);
+        auto &kept = t.byConnection[db];
+        if (const auto it = kept.constFind(sql); it != kept.cend()) {
+            m_kept = *it;
+            return;
+        }
+    }
+    const QByteArray name = "varda_statement_" + QByteArray::number(++g_statements);
+    m_result = PQprepare(m_db, name.constData(), numberedPlaceholders(sql).toUtf8().constData(), 0, nullptr);
     const bool prepared = PQresultStatus(m_result) == PGRES_COMMAND_OK;
     const QString error = prepared ? QString() : QString::fromUtf8(PQresultErrorMessage(m_result));
     clearResult();
     if (!prepared)
         fail(error);
+    m_kept = std::make_shared<Kept>(m_db, name);
+    const QMutexLocker locker(&t.lock);
+    auto &kept = t.byConnection[db];
+    if (kept.size() < kKeptPerConnection)
+        kept.insert(sql, m_kept);
 }
 
-// Inside a transaction that failed the server refuses the DEALLOCATE: the
-// statement then stays until the connection closes, under a name no one
-// uses again.
 PostgresStatement::~PostgresStatement()
 {
     endRows();
     clearResult();
-    if (PQtransactionStatus(m_db) != PQTRANS_INERROR)
-        PQclear(PQexec(m_db, QByteArray("DEALLOCATE " + m_name).constData()));
 }
 
 void PostgresStatement::clearResult()
@@ -98,7 +191,7 @@ void PostgresStatement::clearResult()
 void PostgresStatement::fail(const QString &what) const
 {
     const QString error = what.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_db)) : what;
-    throw DbError(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
+    throw DbError::fromEngine(QStringLiteral("%1\n%2").arg(error.trimmed(), m_sql));
 }
 
 namespace {
@@ -137,7 +230,7 @@ void PostgresStatement::run(const QVariantList &values)
     endRows();
     clearResult();
     const Bound bound(values);
-    m_result = PQexecPrepared(m_db, m_name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
+    m_result = PQexecPrepared(m_db, m_kept->name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
                               bound.formats.data(), 0);
     const ExecStatusType status = PQresultStatus(m_result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -152,7 +245,7 @@ void PostgresStatement::runRowByRow(const QVariantList &values)
     endRows();
     clearResult();
     const Bound bound(values);
-    if (!PQsendQueryPrepared(m_db, m_name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
+    if (!PQsendQueryPrepared(m_db, m_kept->name.constData(), bound.count, bound.pointers.data(), bound.lengths.data(),
                              bound.formats.data(), 0))
         fail({});
     m_rowByRow = true;

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 struct EngineValue;
 struct pg_conn;
@@ -17,6 +18,12 @@ struct pg_result;
 // statement that binds millions of values (a full stock re-post) goes
 // through here instead. It runs on the same connection, so it is part of
 // whatever transaction the connection has open.
+//
+// The server keeps a statement prepared for its connection: a statement of
+// the same text made again on that connection (the next save's) runs at
+// once, without being prepared and let go on the way, each a round trip
+// more. The connection's owner lets its statements go when its tables
+// change (forgetKept) and before it closes (closing).
 class PostgresStatement
 {
 public:
@@ -30,6 +37,15 @@ public:
 
     // The "?" placeholders become "$1", "$2", …; quoted text is left alone.
     static QString numberedPlaceholders(const QString &sql);
+
+    // Lets go of the statements kept for the connection that no statement
+    // runs at present; one that runs is let go when it ends. For a change
+    // of tables, after which a kept statement may answer other columns.
+    static void forgetKept(pg_conn *db);
+    // The connection closes: its kept statements go with it.
+    static void closing(const QSqlDatabase &connection);
+    // A statement the server holds prepared for a connection.
+    struct Kept;
 
     PostgresStatement(pg_conn *db, const QString &sql);   // throws DbError
     ~PostgresStatement();
@@ -62,6 +78,7 @@ public:
     EngineValue engineValue(int column) const;
 
 private:
+    static pg_conn *driverHandleOf(const QSqlDatabase &db);
     // The current row's value in the column, known not to be null, as the
     // server wrote it.
     QByteArrayView textAt(int column) const;
@@ -73,7 +90,9 @@ private:
 
     pg_conn *m_db = nullptr;
     pg_result *m_result = nullptr;
-    QByteArray m_name;
+    // The statement as the server holds it, shared with the connection's
+    // table of kept statements.
+    std::shared_ptr<Kept> m_kept;
     QString m_sql;
     int m_row = -1;
     bool m_rowByRow = false;   // rows still coming one by one

@@ -27,7 +27,7 @@ PreparedStatement::PreparedStatement(Database &db, const QString &sql) : m_sql(s
     // whole, so that a walk may write while it reads.
     m_query.setForwardOnly(!db.dialect().isPostgres());
     if (!m_query.prepare(sql))
-        throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), sql));
+        throw DbError::fromEngine(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), sql));
 }
 
 PreparedStatement::~PreparedStatement() = default;
@@ -45,7 +45,7 @@ void PreparedStatement::run(const QVariantList &values)
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, values.at(i));
     if (!m_query.exec())
-        throw DbError(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), m_sql));
+        throw DbError::fromEngine(QStringLiteral("%1\n%2").arg(m_query.lastError().text(), m_sql));
 }
 
 void PreparedStatement::runRowByRow(const QVariantList &values)

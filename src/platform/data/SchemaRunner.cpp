@@ -89,7 +89,7 @@ int SchemaRunner::apply(const QList<Script> &scripts)
                                      "VALUES (:v, :n, ") + m_db.dialect().nowText() + QLatin1Char(')'),
                       {{QStringLiteral("v"), script.version}, {QStringLiteral("n"), script.name}});
         } catch (const DbError &e) {
-            throw DbError(QStringLiteral("Schema script %1 failed: %2").arg(script.name, e.message()));
+            throw DbError::fromEngine(QStringLiteral("Schema script %1 failed: %2").arg(script.name, e.message()));
         }
         tx.commit();
         ++applied;

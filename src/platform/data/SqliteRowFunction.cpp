@@ -31,7 +31,7 @@ SqliteRowFunction::SqliteRowFunction(const Database &db, const QString &name, in
     if (sqlite3_create_function_v2(m_db, m_name.constData(), m_arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
                                    &SqliteRowFunction::call, nullptr, nullptr, nullptr)
         != SQLITE_OK)
-        throw DbError(QStringLiteral("%1\nThe function %2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), name));
+        throw DbError::fromEngine(QStringLiteral("%1\nThe function %2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), name));
 }
 
 SqliteRowFunction::~SqliteRowFunction()

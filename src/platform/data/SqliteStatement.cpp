@@ -63,7 +63,7 @@ SqliteStatement::~SqliteStatement()
 void SqliteStatement::fail(const QString &what) const
 {
     const QString error = what.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : what;
-    throw DbError(QStringLiteral("%1\n%2").arg(error, m_sql));
+    throw DbError::fromEngine(QStringLiteral("%1\n%2").arg(error, m_sql));
 }
 
 void SqliteStatement::bind(int index, const QVariant &value)

@@ -748,6 +748,10 @@ TEST_P(InvoiceSaveFormTest, ASalePastSixtyFourBitsIsRefusedInTheUsersWords)
         EXPECT_FALSE(said.isEmpty()) << "the refusal is told";
         for (const QString &engine : {u"ERROR"_s, u"out of range"_s, u"overflow"_s})
             EXPECT_FALSE(said.contains(engine, Qt::CaseInsensitive)) << said.toStdString();
+        // The refusal says what is wrong: no network error of a step
+        // follows it, only that the document was not saved.
+        EXPECT_FALSE(said.contains(u"خطای شبکه"_s)) << said.toStdString();
+        EXPECT_TRUE(said.contains(u"سند مربوطه ذخیره نشد"_s)) << said.toStdString();
     }
 }
 

@@ -288,3 +288,68 @@ TEST_P(PreparedStatementTest, TakesRowsOneByOneAsRunReadsThem)
 } // namespace
 
 VARDA_ON_BOTH_ENGINES(PreparedStatementTest);
+
+namespace {
+
+// The statements the server holds prepared for this connection.
+qint64 preparedOnServer(Database &db)
+{
+    return db.scalar(u"SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'varda_statement_%'"_s)
+        .toLongLong();
+}
+
+// A server keeps a statement prepared for its connection: the next
+// statement of the same text (the next save's) runs without being prepared
+// again, also inside a transaction that failed and was rolled back; a change
+// of the table lets the kept ones go, so a kept read answers the new
+// columns; a connection opened again prepares afresh.
+TEST_P(PreparedStatementTest, AServerKeepsAStatementForTheNextOfTheSameText)
+{
+    if (!db().dialect().isPostgres())
+        GTEST_SKIP() << "SQLite prepares in the program itself";
+    const QString read = u"SELECT * FROM Walk WHERE n = ?"_s;
+    const auto runOnce = [this, &read](qint64 n) {
+        PreparedStatement statement(db(), read);
+        statement.run({n});
+        return statement.next() ? statement.columnCount() : -statement.columnCount();
+    };
+    db().exec(u"INSERT INTO Walk (n) VALUES (1)"_s);
+    const qint64 before = preparedOnServer(db());
+    EXPECT_EQ(runOnce(1), 4);
+    EXPECT_EQ(runOnce(1), 4);
+    EXPECT_EQ(preparedOnServer(db()), before + 1);
+
+    db().beginTransaction();
+    EXPECT_THROW(PreparedStatement(db(), u"SELECT no_such_column FROM Walk"_s), DbError);
+    db().rollback();
+    EXPECT_EQ(runOnce(1), 4);
+    EXPECT_EQ(preparedOnServer(db()), before + 1);
+
+    db().execDdl(u"ALTER TABLE Walk ADD COLUMN y BIGINT"_s);
+    EXPECT_EQ(preparedOnServer(db()), before);
+    EXPECT_EQ(runOnce(1), 5);
+
+    db().reconnect();
+    EXPECT_EQ(runOnce(1), 5);
+    EXPECT_EQ(preparedOnServer(db()), 1);
+}
+
+// A statement running while its table changes ends its run and is let go
+// after it.
+TEST_P(PreparedStatementTest, AStatementRunningAsItsTableChangesIsLetGoAfterIt)
+{
+    if (!db().dialect().isPostgres())
+        GTEST_SKIP() << "SQLite prepares in the program itself";
+    db().exec(u"INSERT INTO Walk (n) VALUES (1), (2)"_s);
+    {
+        PreparedStatement statement(db(), u"SELECT n FROM Walk ORDER BY n"_s);
+        statement.run();
+        db().execDdl(u"CREATE INDEX Walk_n ON Walk (n)"_s);
+        ASSERT_TRUE(statement.next());
+        EXPECT_EQ(statement.integer(0), 1);
+        EXPECT_EQ(preparedOnServer(db()), 1);
+    }
+    EXPECT_EQ(preparedOnServer(db()), 0);
+}
+
+} // namespace

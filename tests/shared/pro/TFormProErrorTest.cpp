@@ -1,6 +1,7 @@
 #include "shared/DailyLog.h"
 #include "shared/TForm_Pro.h"
 #include "platform/data/DbError.h"
+#include "shared/UserErrorText.h"
 #include "platform/widgets/MsgDlgAnswerer.h"
 #include "support/QtPrinters.h"
 
@@ -81,17 +82,62 @@ TEST_F(ErrorReporter, ExceptionReportShowsFiveParts)
 
     EXPECT_EQ(seen.title, QStringLiteral("خطای سیستمی"));
     EXPECT_EQ(seen.captions, QStringList{QStringLiteral("بستن")});
-    const QStringList parts = seen.text.split(QLatin1Char('\n'));
+    QStringList parts = seen.text.split(QLatin1Char('\n'));
     ASSERT_EQ(parts.size(), 5);
     EXPECT_EQ(parts[0], QStringLiteral("خطا در دریافت داده ها"));
     EXPECT_EQ(parts[1], QStringLiteral("جایگاه حافظه : ")); // no stack trace on this platform
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^شناسه خطا :  \\d+$")).match(parts[2]).hasMatch());
     EXPECT_EQ(parts[3], QStringLiteral("- راهنما : 0"));
-    EXPECT_EQ(parts[4], QStringLiteral("متن پیام خطا:  no such table: TableK"));
+    // The engine's words are for the log: the box points there.
+    EXPECT_EQ(parts[4], QStringLiteral("متن پیام خطا:  ") + UserErrorText::logOnlyText());
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 1);
+    parts[4] = QStringLiteral("متن پیام خطا:  no such table: TableK");
     EXPECT_EQ(withoutClock(lines[0]), parts.join(CR));
+}
+
+// What of a failure reaches the box: the program's Persian refusal; never
+// the engine's words (even where they quote Persian values), the statement
+// or an English note, which the log keeps whole.
+TEST_F(ErrorReporter, TheBoxShowsOnlyTheUsersPartOfAFailure)
+{
+    const QString refusal = QStringLiteral("مبلغ ردیف خارج از محدوده است");
+    const QString lost = QStringLiteral("ارتباط با سرور پایگاه داده برقرار نیست");
+    const QString engine = QStringLiteral("ERROR:  duplicate key value violates unique constraint: (نام)=(پیچ)");
+    const QString statement = QStringLiteral("INSERT INTO MainStuff (name) VALUES ($1)");
+    const DbError plainRefusal(refusal);
+    const DbError engineError = DbError::fromEngine(engine + QLatin1Char('\n') + statement);
+    const DbError lostConnection =
+        DbError::fromEngine(lost + QLatin1Char('\n') + engine, DbError::Kind::ConnectionLost, lost);
+    const DbError englishNote(QStringLiteral("Field not found: Fee"));
+    const std::runtime_error libraryError("bigint out of range");
+    struct Row
+    {
+        const char *what;
+        const std::exception *error;
+        QString shown;
+        QString logged;
+    };
+    const Row rows[] = {
+        {"refusal", &plainRefusal, refusal, refusal},
+        {"engine", &engineError, UserErrorText::logOnlyText(), engine},
+        {"lost connection", &lostConnection, lost, engine},
+        {"English note", &englishNote, UserErrorText::logOnlyText(), QStringLiteral("Field not found: Fee")},
+        {"library", &libraryError, UserErrorText::logOnlyText(), QStringLiteral("bigint out of range")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(logPath());
+        const SeenMsgDlg seen = report(row.error, true, QString(), QString());
+        EXPECT_TRUE(seen.text.endsWith(QStringLiteral("متن پیام خطا:  ") + row.shown)) << seen.text.toStdString();
+        for (const QString &hidden : {QStringLiteral("ERROR"), QStringLiteral("INSERT"), QStringLiteral("Field"),
+                                      QStringLiteral("bigint")})
+            EXPECT_FALSE(seen.text.contains(hidden)) << seen.text.toStdString();
+        const QStringList lines = logLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().contains(row.logged)) << lines.first().toStdString();
+    }
 }
 
 TEST_F(ErrorReporter, SameExceptionGivesSameIdentity)

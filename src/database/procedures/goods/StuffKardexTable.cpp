@@ -7,6 +7,7 @@
 
 #include "platform/data/BulkInsert.h"
 #include "platform/data/Database.h"
+#include "platform/data/PostgresStatement.h"
 #include "platform/data/PreparedStatement.h"
 
 #include <algorithm>
@@ -73,8 +74,16 @@ const char *const kWalkKey = "YearsID = ? AND Id_Stuff = ? AND DocDate = ? AND I
 // Updates of more rows than this go through the change table and one
 // statement: a back-dated document changes the running figures of every
 // later row of its goods, and one statement a row would cost a round trip
-// each on a server.
+// each on a server (fewer go there in one statement as well, see
+// updateFromRowsText()).
 constexpr int kUpdatesOneByOne = 32;
+
+// A server takes up to this many changed rows in one statement of their
+// values (updateFromRowsText()), more through the change table: a few
+// workstations selling the same goods on one day change the running
+// figures of each other's rows, a few dozen a save, all while the save
+// holds the goods' stock rows.
+constexpr int kRowsInOneUpdate = 1000;
 
 // The session's table of changed rows, shaped as the kardex itself.
 const char *const kChangeTable = "StuffKardexChange";
@@ -106,6 +115,22 @@ QString updateFromChangesText(bool figuresOnly, bool onServer)
         keys << u"StuffKardex.YearsID = ?"_s << u"StuffKardex.Id_Stuff = ANY (CAST(? AS BIGINT[]))"_s
              << u"StuffKardex.DocDate >= ?"_s;
     return u"UPDATE StuffKardex SET %1 FROM %2 c WHERE %3"_s.arg(sets.join(u", "_s), table, keys.join(u" AND "_s));
+}
+
+// The same update of a few rows in one statement on a server: the rows go
+// as one JSON array of objects named after the kardex's columns, each value
+// in the text the server reads a bound one from, and are typed by the
+// kardex's own row type. One statement instead of one round trip a row,
+// while the save holds its goods' stock rows.
+QString updateFromRowsText()
+{
+    QStringList sets, keys;
+    for (int c = kKeyColumns; c < kColumns.size(); ++c)
+        sets << u"%1 = c.%1"_s.arg(kColumns.at(c));
+    for (int c = 0; c < kKeyColumns; ++c)
+        keys << u"StuffKardex.%1 = c.%1"_s.arg(kColumns.at(c));
+    return u"UPDATE StuffKardex SET %1 FROM jsonb_populate_recordset(NULL::StuffKardex, CAST(? AS JSONB)) c "
+           "WHERE %2"_s.arg(sets.join(u", "_s), keys.join(u" AND "_s));
 }
 
 QString updateText()
@@ -166,6 +191,48 @@ QVariantList updateValues(int years, const StuffKardexTable::Row &r)
     out.reserve(kColumns.size());
     addFigures(out, r);
     addKey(out, years, r.movement);
+    return out;
+}
+
+// A JSON text of its own: the quotes and backslashes escaped, and every
+// character below a space.
+void appendJsonText(QByteArray &out, const QByteArray &text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// The rows of updateFromRowsText(): key then figures, named by column.
+QByteArray rowsAsJson(int years, const QList<StuffKardexTable::Row> &rows)
+{
+    QByteArray out = "[";
+    for (const StuffKardexTable::Row &r : rows) {
+        QVariantList values;
+        values.reserve(kColumns.size());
+        addKey(values, years, r.movement);
+        addFigures(values, r);
+        out += out.size() > 1 ? ",{" : "{";
+        for (qsizetype c = 0; c < values.size(); ++c) {
+            if (c > 0)
+                out += ',';
+            appendJsonText(out, kColumns.at(c).toLower().toUtf8());
+            out += ':';
+            appendJsonText(out, PostgresStatement::textOf(values.at(c)));
+        }
+        out += '}';
+    }
+    out += ']';
     return out;
 }
 
@@ -664,15 +731,25 @@ QVariantList StuffKardexTable::changedPart() const
     return {m_years, u"{%1}"_s.arg(ids.join(u","_s)), nonNullText(from)};
 }
 
-// Few changes go one by one; many are written into the change table in
-// bulk and applied by one update joined on the row key.
+// A few changed rows: on a server in one statement, on SQLite one by one.
+void StuffKardexTable::updateFew()
+{
+    if (m_db.dialect().isPostgres()) {
+        prepared(m_update, updateFromRowsText()).run({QString::fromUtf8(rowsAsJson(m_years, m_updates))});
+        return;
+    }
+    for (const Row &r : std::as_const(m_updates))
+        prepared(m_update, updateText()).run(updateValues(m_years, r));
+}
+
+// Few changes go straight to the kardex; many are written into the change
+// table in bulk and applied by one update joined on the row key.
 void StuffKardexTable::flushUpdates()
 {
     if (m_updates.isEmpty())
         return;
-    if (m_updates.size() <= kUpdatesOneByOne) {
-        for (const Row &r : std::as_const(m_updates))
-            prepared(m_update, updateText()).run(updateValues(m_years, r));
+    if (m_updates.size() <= (m_db.dialect().isPostgres() ? kRowsInOneUpdate : kUpdatesOneByOne)) {
+        updateFew();
         m_updates.clear();
         m_updatedFacts = false;
         return;

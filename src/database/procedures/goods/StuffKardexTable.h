@@ -146,6 +146,7 @@ private:
     BulkInsert &inserts();
     void flushRemovals();
     void flushUpdates();
+    void updateFew();
     void flushFigures();
     QVariantList changedPart() const;
     void flushNow();
