@@ -1,5 +1,6 @@
 #include "database/vocabulary/InvoiceVoucherRows.h"
 
+#include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
 #include "database/vocabulary/MissingAutoAccount.h"
 #include "platform/money/Money.h"
@@ -15,7 +16,7 @@ constexpr int kStoreIssueValueUnit = 67111;
 
 bool isStoreKind(int kind)
 {
-    return kind == Codes::kStoreReceipt || kind == Codes::kStoreIssue;
+    return InvoiceVoucherRows::postsStockValue(kind);
 }
 
 // The role names the refusal of a voucher shows.
@@ -306,4 +307,9 @@ InvoiceVoucherRows::Result InvoiceVoucherRows::build(const Input &in) const
         failed.error = QString::fromUtf8(e.what());
         return failed;
     }
+}
+
+bool InvoiceVoucherRows::postsStockValue(int kind)
+{
+    return DocumentKinds::profileOf(kind).voucherAtStockValue;
 }
