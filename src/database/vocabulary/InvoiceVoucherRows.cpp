@@ -16,7 +16,7 @@ constexpr int kStoreIssueValueUnit = 67111;
 
 bool isStoreKind(int kind)
 {
-    return InvoiceVoucherRows::postsStockValue(kind);
+    return kind == Codes::kStoreReceipt || kind == Codes::kStoreIssue;
 }
 
 // The role names the refusal of a voucher shows.
