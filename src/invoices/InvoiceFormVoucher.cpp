@@ -128,6 +128,7 @@ bool InvoiceFormBase::PRO_Save_RowDoc()
         in.marketerCaption = RzCheckBox_402 ? RzCheckBox_402->text() : QString();
         in.marketerName = Ed_SallerName ? Ed_SallerName->text().trimmed() : QString();
         InvoiceVoucherWriter::takeTotals(in, Details4Sale);
+        writer.takeStockValue(in, target);
         in.additions = InvoiceVoucherWriter::additionsOf(*MemTable_Detail01WorkStuff);
         in.counterpartyText = texts.counterpartyText();
         in.fullText = texts.fullText();

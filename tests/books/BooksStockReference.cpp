@@ -205,6 +205,9 @@ void BooksStockReference::read(Database &db, const BooksBook &book, int years, Q
             m.rule = ruleOf(kind, source, signedQuantity, sellerCent);
             m.quantity = std::abs(signedQuantity);
             m.fee = tenThousandths(r.at(3).toDouble());
+            // A count's row priced below zero is valued at nothing.
+            if (kind == kCount)
+                m.fee = std::max<qint64>(m.fee, 0);
             m.pairedRow = pairedRow;
             out << m;
         };

@@ -21,7 +21,8 @@ class Database;
 //   returns and posting store receipts at the running average.
 // - Sales and store issues go out at the average; purchase returns at
 //   quantity × fee.
-// - A count brings a surplus in and takes a shortage out at quantity × fee.
+// - A count brings a surplus in and takes a shortage out at quantity × fee
+//   (a fee below zero at nothing).
 // - A transfer's source row leaves at the average, its destination row
 //   comes in at the value the source row left at.
 // - A production brings its made goods in and takes its components out at

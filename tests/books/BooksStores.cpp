@@ -140,11 +140,8 @@ BooksStores::Entry BooksStores::drawEntry(BooksCompany &company, BooksDraw &draw
             l.quantity = -l.quantity;
         e.lines << l;
     }
-    // A receipt's or issue's voucher values its rows at the goods item's
-    // average as the form holds it when saved, not at the value the kardex
-    // gives them at their date: the walk enters them without a voucher, so
-    // that their stock is checked and their postings are not.
-    e.postsVoucher = kind == kCount && !draw.chance(10);
+    // Now and then a kind's settings post no voucher.
+    e.postsVoucher = !draw.chance(10);
     return e;
 }
 
@@ -154,7 +151,6 @@ bool BooksStores::enterInForm(BooksCompany &company, BooksBook &book, const Entr
     // The goods picker fills each row with the goods item's average cost as
     // of the document's date.
     const BooksStockReference before(company.db(), book, BooksCompany::kYears, e.date, editing);
-    m_averages.clear();
     useSettingsOf(company, e);
     BooksInvoiceForm open(company, e.kind, editing);
     InvoiceFormBase &form = open.form();
@@ -189,9 +185,8 @@ bool BooksStores::enterInForm(BooksCompany &company, BooksBook &book, const Entr
         r.store = e.lines.at(i).store;
         r.quantity = e.lines.at(i).quantity;
         BooksInvoiceForm::putRow(company, rows, r);
-        m_averages << before.averageOf(r.goods);
         rows.Edit();
-        rows.setValue(u"FeeAVG"_s, m_averages.last());
+        rows.setValue(u"FeeAVG"_s, before.averageOf(r.goods));
         rows.Post();
         form.PRO_FeeFinalWork(true);
     }
@@ -303,23 +298,24 @@ bool BooksStores::enterTransfer(BooksCompany &company, const Entry &e, qint64 ed
 // average, between the counterparty and the stock; a count its net
 // shortage (a debit on the chosen account) or surplus at quantity × fee,
 // rounded half to even a row.
-void BooksStores::expect(BooksCompany &company, BooksBook &book, const Entry &e, BooksDocument &d) const
+void BooksStores::expect(BooksCompany &company, BooksBook &book, const Entry &e, BooksDocument &d)
 {
     d.postings.clear();
     if (!e.postsVoucher || e.kind == kTransfer)
         return;
+    // A negative amount (stock at a negative average) posts on the other side.
     const auto post = [&d](qint64 account, qint64 detail, bool debit, qint64 amount) {
+        if (amount < 0) {
+            debit = !debit;
+            amount = -amount;
+        }
         d.postings << BooksPosting{account, detail, debit ? amount : 0, debit ? 0 : amount};
     };
     if (formKind(e.kind)) {
-        // The form posts the rows' average cost: the sum of quantity ×
-        // average over the rows of an average above 0, whole rials toward
-        // zero.
-        long double average = 0;
-        for (int i = 0; i < e.lines.size() && i < m_averages.size(); ++i)
-            if (m_averages.at(i) > 0)
-                average += (long double)m_averages.at(i) * (long double)e.lines.at(i).quantity;
-        const qint64 value = qint64(std::trunc(average));
+        // The value the rows moved at, at the running average of the
+        // document's date without its own earlier movement.
+        const qint64 value = BooksStockReference(company.db(), book, BooksCompany::kYears).valueOf(d.header);
+        m_posted.insert(d.header, value);
         const BooksCompany::Party party = partyOf(company, e);
         const bool receipt = e.kind == kReceipt;
         post(party.account, party.detail, !receipt, value);
@@ -432,6 +428,10 @@ bool BooksStores::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, 
             e.party = before.party;
             e.store = before.store;
             e.postsVoucher = before.postsVoucher;
+            // Half the edits keep the date: an older document changed in
+            // place, under the later ones its goods moved in since.
+            if (draw.chance(50))
+                e.date = before.date;
             for (int i = 0; i < e.lines.size() && i < before.lines.size(); ++i) {
                 e.lines[i].goods = before.lines.at(i).goods;
                 e.lines[i].store = before.lines.at(i).store;
@@ -450,7 +450,14 @@ bool BooksStores::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, 
 bool BooksStores::saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
                                      QString &failure)
 {
-    const QList<BooksDocument *> live = book.live(name());
+    // A receipt or issue saved again posts the average of its date as the
+    // books now stand: only one whose rows still move at what it posted is
+    // saved again unchanged.
+    const BooksStockReference now(company.db(), book, BooksCompany::kYears);
+    QList<BooksDocument *> live;
+    for (BooksDocument *d : book.live(name()))
+        if (!m_posted.contains(d->header) || now.valueOf(d->header) == m_posted.value(d->header))
+            live << d;
     if (live.isEmpty())
         return false;
     BooksDocument &d = *draw.oneOf(live);

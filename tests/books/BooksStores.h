@@ -2,6 +2,7 @@
 
 #include "BooksArea.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QtGlobal>
@@ -11,9 +12,9 @@ struct BooksDocument;
 // The store's own documents: receipts and issues entered in the invoice
 // forms, stock counts of one store and transfers between the two stores,
 // saved through the services their forms use, edited, saved again and
-// deleted. A receipt or issue posts the stock it moves at the average; a
-// count posts its net shortage or surplus at quantity × fee; a transfer
-// posts nothing.
+// deleted. A receipt or issue posts the value its rows move at in stock,
+// the running average of its date; a count posts its net shortage or
+// surplus at quantity × fee; a transfer posts nothing.
 class BooksStores : public BooksArea
 {
 public:
@@ -46,11 +47,11 @@ private:
                      QString &failure);
     bool enterCount(BooksCompany &company, const Entry &e, qint64 editing, qint64 &header, QString &failure);
     bool enterTransfer(BooksCompany &company, const Entry &e, qint64 editing, qint64 &header, QString &failure);
-    void expect(BooksCompany &company, BooksBook &book, const Entry &e, BooksDocument &d) const;
+    void expect(BooksCompany &company, BooksBook &book, const Entry &e, BooksDocument &d);
     bool remove(BooksCompany &company, BooksDocument &d, BooksLog &log, QString &failure);
     Entry entryOf(qint64 header) const;
 
     QList<QPair<qint64, Entry>> m_entries;   // header id, what was entered last
-    // The average cost each row of the last receipt or issue was entered at.
-    QList<double> m_averages;
+    // What each receipt or issue posted at its last save, by header id.
+    QHash<qint64, qint64> m_posted;
 };

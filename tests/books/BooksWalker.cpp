@@ -11,6 +11,7 @@
 #include "BooksMerges.h"
 #include "BooksProduction.h"
 #include "BooksRepricing.h"
+#include "BooksSeparation.h"
 #include "BooksSettlements.h"
 #include "BooksStores.h"
 #include "BooksVouchers.h"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksVouchers>());
     out.push_back(std::make_unique<BooksStores>());
     out.push_back(std::make_unique<BooksProduction>());
+    out.push_back(std::make_unique<BooksSeparation>());
     out.push_back(std::make_unique<BooksMerges>());
     out.push_back(std::make_unique<BooksRepricing>());
     out.push_back(std::make_unique<BooksSettlements>());

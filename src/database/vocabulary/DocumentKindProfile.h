@@ -53,6 +53,11 @@ struct DocumentKindProfile
     QString voucherTitle;
 
     Stock stock = Stock::None;
+    // The voucher posts the value the rows moved at in stock (store receipts
+    // and issues): the stock is recomputed (501) before the voucher rows are
+    // written (403), so that they read the running average of the
+    // document's date without its own earlier movement.
+    bool voucherAtStockValue = false;
     AfterRows afterRows = AfterRows::None;
     // 601, 701: the first row leaves the memory table before the rows are
     // stored, the pre-invoice turns into an invoice at step 401, and the

@@ -75,6 +75,12 @@ P withoutStoredHeader(P p)
     return p;
 }
 
+P postingStockValue(P p)
+{
+    p.voucherAtStockValue = true;
+    return p;
+}
+
 P withRowTest(P p, P::RowTest test)
 {
     p.rowTest = test;
@@ -202,11 +208,12 @@ const QVector<KindRow> &kindTable()
                                      P::RowTest::Adjustment)},
         {601702, 601702, withoutStoredHeader(goodsKind(QString()))},
         {601720, 601721, goodsKind(QStringLiteral("رسید ورود کالا به انبار"))},
-        {601722, 601722, goodsKind(QStringLiteral("رسید ورود کالا به انبار"), S::WithAverageCost)},
+        {601722, 601722, postingStockValue(goodsKind(QStringLiteral("رسید ورود کالا به انبار"), S::WithAverageCost))},
         {601723, 601729, goodsKind(QStringLiteral("رسید ورود کالا به انبار"))},
         {602701, 602701, withoutStoredHeader(goodsKind(QString()))},
         {602720, 602721, goodsKind(QStringLiteral("حواله خروج کالا از انبار"))},
-        {602722, 602722, goodsKind(QStringLiteral("حواله خروج کالا از انبار"), S::WithoutAverageCost)},
+        {602722, 602722,
+         postingStockValue(goodsKind(QStringLiteral("حواله خروج کالا از انبار"), S::WithoutAverageCost))},
         {602723, 602729, goodsKind(QStringLiteral("حواله خروج کالا از انبار"))},
         {607706, 607706, withRowTest(withoutStoredHeader(withoutVoucher(goodsKind(QString(), S::WithAverageCost))),
                                      P::RowTest::Described)},

@@ -1,5 +1,6 @@
 #include "database/vocabulary/InvoiceVoucherRows.h"
 
+#include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
 #include "database/vocabulary/MissingAutoAccount.h"
 #include "platform/money/Money.h"
@@ -306,4 +307,9 @@ InvoiceVoucherRows::Result InvoiceVoucherRows::build(const Input &in) const
         failed.error = QString::fromUtf8(e.what());
         return failed;
     }
+}
+
+bool InvoiceVoucherRows::postsStockValue(int kind)
+{
+    return DocumentKinds::profileOf(kind).voucherAtStockValue;
 }

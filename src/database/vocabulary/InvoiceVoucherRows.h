@@ -52,7 +52,9 @@ public:
         qint64 Fee_SallerCent = 0;
         qint64 Fee_AllPluss = 0;
         qint64 Fee_AllMinus = 0;
-        qint64 averageCost = 0;          // Fee_AllAVGInGrid truncated toward zero
+        // Fee_AllAVGInGrid truncated toward zero; for a store receipt or
+        // issue the value its rows moved at in stock (postsStockValue).
+        qint64 averageCost = 0;
         QList<Addition> additions;
         QString counterpartyText;        // descriptions built by the caller
         QString fullText;
@@ -98,6 +100,10 @@ public:
 
     // The value the goods value row carries: what balances the other rows.
     static qint64 balancingValue(const Input &in);
+    // Store receipts and issues post the value their rows moved at in stock,
+    // at the running average of their date, between the stock and the
+    // counterparty: their stock is recomputed before their voucher.
+    static bool postsStockValue(int kind);
 
 private:
     class Builder;

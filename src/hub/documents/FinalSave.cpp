@@ -302,6 +302,11 @@ void FinalSave::writeDocument(FinalSaveRequest &r, bool twin)
     // first.
     if (m_kind->afterRows == DocumentKindProfile::AfterRows::DetailRows)
         storeDetailRows(r);
+    if (m_kind->voucherAtStockValue) {
+        manageObjects(r, twin);
+        writeVoucherRows(r, twin, applied);
+        return;
+    }
     writeVoucherRows(r, twin, applied);
     manageObjects(r, twin);
 }

@@ -83,3 +83,10 @@ void InvoiceVoucherWriter::takeTotals(InvoiceVoucherRows::Input &in, const TDeta
         throw AmountOutOfRange(AmountOutOfRange::defaultMessage());
     in.averageCost = qint64(std::trunc(average));
 }
+
+void InvoiceVoucherWriter::takeStockValue(InvoiceVoucherRows::Input &in, const Target &target)
+{
+    if (InvoiceVoucherRows::postsStockValue(in.kind))
+        in.averageCost =
+            m_caller.call(u"AV_StockValue4WorkStuff"_s, {{u"@IdMain_In"_s, target.invoice}}).Expr1();
+}

@@ -41,6 +41,9 @@ public:
     // truncated toward zero to whole rials. A figure past 64 bits throws
     // AmountOutOfRange.
     static void takeTotals(InvoiceVoucherRows::Input &in, const TDetails4ThisWorkSale &totals);
+    // A store receipt or issue posts what its rows moved at in stock, read
+    // from its recomputed stock, in place of the grid's average cost.
+    void takeStockValue(InvoiceVoucherRows::Input &in, const Target &target);
 
 private:
     ProcedureCaller &m_caller;

@@ -3,6 +3,8 @@
 #include "support/QtPrinters.h"
 #include "support/RefusedWrites.h"
 
+#include <tuple>
+
 namespace {
 
 using Line = StockLedger::Line;
@@ -94,6 +96,24 @@ TEST_P(StockRecomputationTest, CountsAndTransfersMoveStockByTheirRows)
     EXPECT_EQ(ledger->now(kRice), qMakePair(1.0, 2000.0));
     EXPECT_EQ(ledger->now(kOil).first, 5.0);
     EXPECT_EQ(valueOn(kOil, "1403/02/03", "RemainRowFee"), 2100 + 4000);
+}
+
+// A count's row priced below zero (a company whose count took a negative
+// average) moves its quantity at nothing, as its voucher values it.
+TEST_P(StockRecomputationTest, ACountRowPricedBelowZeroMovesAtNothing)
+{
+    ledger->document(7, QStringLiteral("1403/02/01"), {{kRice, 4, 2500}, {kOil, 2, 100}});
+    ledger->document(601701, QStringLiteral("1403/02/02"), {{kRice, -1, -400}, {kOil, 3, -50}});
+    ledger->repostAll();
+    for (const auto &[goods, quantity, value] : {std::tuple{kRice, 30000LL, 10000LL}, std::tuple{kOil, 50000LL, 200LL}}) {
+        const DataSet row = db().query(QStringLiteral("SELECT InpRowFee + OutRowFee, RemainQty, RemainRowFee FROM "
+                                                      "StuffKardex WHERE Id_Stuff = :g AND DocDate = '1403/02/02'"),
+                                       {{QStringLiteral("g"), goods}});
+        ASSERT_FALSE(row.IsEmpty()) << goods;
+        EXPECT_EQ(row.allRows().first().at(0).toLongLong(), 0) << goods;
+        EXPECT_EQ(row.allRows().first().at(1).toLongLong(), quantity) << goods;
+        EXPECT_EQ(row.allRows().first().at(2).toLongLong(), value) << goods;
+    }
 }
 
 // Saving, editing and deleting a document back-dated into a busy history

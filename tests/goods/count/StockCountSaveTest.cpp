@@ -165,6 +165,36 @@ TEST_P(StockCountSaveTest, ACountStoresItsDifferencesVoucherAndStock)
     EXPECT_EQ(voucherRows(), (QStringList{u"880|1000|0|601701"_s, u"106|0|1000|601701"_s}));
 }
 
+// Rice bought 10 at 1,000 and 5 of it returned at 3,000 stands at 5 worth
+// −5,000: a count prices it at 0, not at the −1,000 average, and its
+// shortage leaves stock at nothing, as its voucher posts nothing for it.
+TEST_P(StockCountSaveTest, ACountOfStockAtANegativeAverageIsPricedAtNothing)
+{
+    const qint64 back = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
+                                    "VALUES (16, '1403/01/10', :y)"_s,
+                                    {{u"y"_s, kYears}}, u"id"_s);
+    db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee) VALUES (:m, :s, 5, 3000)"_s,
+              {{u"m"_s, back}, {u"s"_s, kRice}});
+    procedures->call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, kRice}, {u"@StartDate"_s, QString()},
+                                                  {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, 0},
+                                                  {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
+                                                  {u"@YearsID_In"_s, kYears}});
+    load(0);
+    ASSERT_TRUE(rows.Locate(u"Id_Stuff"_s, kRice));
+    EXPECT_EQ(MemoryTable::wholeNumberOf(rows.value(u"Fee"_s)), 0);
+    typeCount(kRice, 4);
+    ASSERT_TRUE(save()) << messages.join(u"\n"_s).toStdString() << errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(stock(kRice), 4);
+    EXPECT_EQ(db().scalar(u"SELECT COALESCE(SUM(RialBed + RialBes), 0) FROM RowDoc WHERE Id_InpUnit = :d"_s,
+                          {{u"d"_s, header.idMain}})
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(db().scalar(u"SELECT RemainRowFee FROM StuffKardex WHERE IdMain = :d AND Id_Stuff = :g"_s,
+                          {{u"d"_s, header.idMain}, {u"g"_s, kRice}})
+                  .toLongLong(),
+              -5000);
+}
+
 // A second save puts one set of voucher pairs in the count's voucher: its
 // discount and tax pairs go with its value pair, while a pre-invoice's row
 // carrying the same sub-code and id in another voucher stays.

@@ -467,6 +467,56 @@ TEST_P(InvoiceSaveFormTest, StoreDocumentsAreSavedAsThePostingKinds)
     }
 }
 
+// A store issue or receipt posts what its rows moved at in stock, at the
+// running average of its date, not the goods item's average after every
+// later purchase that the goods picker hands over: 10 at 100 on 02/01 and
+// 10 at 300 on 04/01. An issue of 2 on 03/01 goes out at 100, edited to 4
+// at 400 (its own earlier 2 are not part of its average), moved to 05/01 at
+// the 200 of both purchases, 800; a receipt of 5 on 03/01 comes in at 500.
+TEST_P(InvoiceSaveFormTest, AStoreDocumentPostsTheRunningAverageOfItsDate)
+{
+    const auto enter = [this](int kind, const QString &date, double quantity, double fee) {
+        named<QLineEdit>("MaskDate")->setText(date);
+        counterparty();
+        fillRow(quantity, fee);
+        form->rows().Edit();
+        form->rows().setValue(u"FeeAVG"_s,
+                              db().scalar(u"SELECT COALESCE(MAX(AvgFee), 0) FROM DetailStuff4Variable WHERE "
+                                          "Id_Stuff = 5"_s));
+        form->rows().Post();
+        form->PRO_FeeFinalWork(true);
+        save();
+        ASSERT_TRUE(inBrowse()) << kind << " " << messages.join(u'\n').toStdString();
+    };
+    const auto stockPosted = [this](int unit) {
+        return db().scalar(u"SELECT COALESCE(SUM(RialBed + RialBes), 0) FROM RowDoc WHERE Id_InpUnit = :i "
+                           "AND Id_Acc = :a"_s,
+                           {{u"i"_s, headerValue("id")}, {u"a"_s, 1000 + unit}})
+            .toLongLong();
+    };
+    for (const char *date : {"1403/02/01", "1403/04/01"}) {
+        newInvoice(InvoiceKinds::kBuy);
+        enter(InvoiceKinds::kBuy, QString::fromLatin1(date), 10, date[6] == '2' ? 100 : 300);
+    }
+    newInvoice(602701);
+    enter(602701, u"1403/03/01"_s, 2, 0);
+    EXPECT_EQ(stockPosted(67111), 200);
+    EXPECT_EQ(voucherSides(), std::make_pair(qint64(200), qint64(200)));
+    named<QPushButton>("Bit_Edit")->click();
+    form->rows().First();
+    enter(602722, u"1403/03/01"_s, 4, 0);
+    EXPECT_EQ(stockPosted(67111), 400) << "an edit is not priced with its own earlier issue";
+    named<QPushButton>("Bit_Edit")->click();
+    form->rows().First();
+    enter(602722, u"1403/05/01"_s, 4, 0);
+    EXPECT_EQ(stockPosted(67111), 800);
+    EXPECT_EQ(voucherSides(), std::make_pair(qint64(800), qint64(800)));
+    newInvoice(601702);
+    enter(601702, u"1403/03/01"_s, 5, 0);
+    EXPECT_EQ(stockPosted(67113), 500);
+    EXPECT_EQ(voucherSides(), std::make_pair(qint64(500), qint64(500)));
+}
+
 TEST_P(InvoiceSaveFormTest, DueDateAndStatus)
 {
     settings.ShowPayment = 0;

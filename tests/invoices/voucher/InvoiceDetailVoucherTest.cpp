@@ -125,6 +125,40 @@ TEST_P(InvoiceDetailVoucher, ASalePostsTheCustomerOnItsDetailAccountUnderTheGrou
     EXPECT_EQ(sides(invoice, u"InpUnit_Code = 6 AND Id_Acc = 1006"_s).bes, 10000);
 }
 
+// A store issue posts what its rows went out at in stock, the running
+// average of its date: 10 at 100 before it and 10 at 300 after it leave the
+// goods item at 211.11 in the end, but 2 issued between go out at 200.
+TEST_P(InvoiceDetailVoucher, AStoreIssuePostsWhatItsRowsMovedAtInStock)
+{
+    bind(67111, 1067111);
+    const auto document = [this](int kind, const char *date, double quantity, double fee) {
+        const qint64 id = header(kind, 0, 0, 0);
+        db().exec(u"UPDATE MainWorkOnStuff SET DocDate = :d WHERE id = :i"_s,
+                  {{u"d"_s, QString::fromLatin1(date)}, {u"i"_s, id}});
+        InvoiceRow r;
+        r.Id_Stuff = 3;
+        r.ValueUnit01 = quantity;
+        r.Fee = fee;
+        row(id, r);
+        env().connection().call(u"AU_UpDateRemainStuff"_s,
+                                {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, u"1300/01/01"_s},
+                                 {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, id}, {u"@WhatUnit"_s, 0},
+                                 {u"@TS4_AVGFee"_s, 1}, {u"@YearsID_In"_s, kYears}});
+        return id;
+    };
+    document(7, "1403/05/01", 10, 100);
+    const qint64 issue = document(602722, "1403/06/01", 2, 0);
+    document(7, "1403/07/01", 10, 300);
+    build(issue);
+    EXPECT_EQ(env().connection().call(u"AV_StockValue4WorkStuff"_s, {{u"@IdMain_In"_s, issue}}).Expr1(), 200);
+    const Sides stock = sides(issue, u"Id_Acc = 1067111"_s);
+    EXPECT_EQ(stock.bes, 200);
+    EXPECT_EQ(stock.bed, 0);
+    const Sides all = sides(issue);
+    EXPECT_EQ(all.bed, 200);
+    EXPECT_EQ(all.bes, 200);
+}
+
 TEST_P(InvoiceDetailVoucher, ASecondBuildReplacesTheRowsAndAMissingRoleRefuses)
 {
     const qint64 invoice = header(7, 100, 0, 0);

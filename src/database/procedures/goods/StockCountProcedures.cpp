@@ -109,6 +109,8 @@ struct Standing
     qint64 averageFee = 0;
 };
 
+// The count's unit price is never below 0: a row priced below zero is valued
+// at nothing, so a stock left at a negative average value is counted at 0.
 Standing standingOf(Columns &c, const QVariantList &row)
 {
     Standing s;
@@ -116,11 +118,12 @@ Standing standingOf(Columns &c, const QVariantList &row)
         s.unit01 = MovingAverageCost::quantityText(c.at(row, u"KRemainQty"_s).toLongLong());
         s.unit02 = MovingAverageCost::quantityText(c.at(row, u"KRemainQty02"_s).toLongLong());
         s.averageFee = Rounding::toRials(c.at(row, u"KAvgFee"_s).toDouble(), Rounding::Rule::HalfEven);
-        return s;
+    } else {
+        s.unit01 = c.at(row, u"FirstStoreUnit01"_s).toDouble();
+        s.unit02 = c.at(row, u"FirstStoreUnit02"_s).toDouble();
+        s.averageFee = s.unit01 > 0 ? c.at(row, u"FirstFeeUnit01"_s).toLongLong() : 0;
     }
-    s.unit01 = c.at(row, u"FirstStoreUnit01"_s).toDouble();
-    s.unit02 = c.at(row, u"FirstStoreUnit02"_s).toDouble();
-    s.averageFee = s.unit01 > 0 ? c.at(row, u"FirstFeeUnit01"_s).toLongLong() : 0;
+    s.averageFee = std::max<qint64>(s.averageFee, 0);
     return s;
 }
 

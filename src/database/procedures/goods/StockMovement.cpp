@@ -2,6 +2,7 @@
 
 #include "database/vocabulary/MovingAverageCost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -100,6 +101,10 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     // whatever price its row was sold or moved at.
     const bool ownCost = m.cost == Cost::ReceiptAtOwnFee || m.cost == Cost::IssueAtOwnFee;
     m.ownFee = ownCost ? MovingAverageCost::feeOf(fee) : 0;
+    // A count's row priced below zero is valued at nothing, as its voucher
+    // values it.
+    if (counted)
+        m.ownFee = std::max<qint64>(m.ownFee, 0);
     if (m.cost == Cost::ReceiptAtGivenValue) {
         m.pairedRow = pairedRow;
         m.givenValue = givenValue;

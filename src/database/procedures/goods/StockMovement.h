@@ -65,7 +65,7 @@ struct StockMovement
     // store issues (602701, 602720-602729) go out at the average; purchase
     // returns (16) go out at their own fee; a stock count (601701) brings a
     // surplus in and takes a shortage out, both at the row's fee (the value
-    // its voucher posts); a
+    // its voucher posts; a fee below zero values the row at nothing); a
     // transfer (607706) takes its source row out at the average and brings
     // its destination row (SellerCent 99, its source row pairedRow) in at
     // the value that source row left at (givenValue). A production

@@ -1,5 +1,6 @@
 #include "database/procedures/goods/StockProcedures.h"
 
+#include "database/procedures/goods/DocumentStockValue.h"
 #include "database/procedures/goods/StockRecomputation.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -119,4 +120,5 @@ void registerStockProcedures(ProcedureRegistry &registry)
                  auUpDateRemainStuff4Custom);
     registry.add(u"AU_UpDateRemainStuff_PreSell2SaleBuy"_s, {u"@IDMain_Payment4Sale_In"_s},
                  auUpDateRemainStuffPreSell2SaleBuy);
+    DocumentStockValue::registerProcedure(registry);
 }

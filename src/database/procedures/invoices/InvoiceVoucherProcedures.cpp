@@ -2,6 +2,7 @@
 #include "database/procedures/documents/RowSourceCondition.h"
 
 #include "database/procedures/documents/AutoPosting.h"
+#include "database/procedures/goods/DocumentStockValue.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
@@ -106,7 +107,8 @@ Rows::Input inputOf(Database &db, const DataSet &head, int user)
     in.Fee_SallerCent = settingOf(db, user, kind, "ShowSellerRow") == kOn ? f.seller : 0;
     in.Fee_AllPluss = f.pluss;
     in.Fee_AllMinus = f.minus;
-    in.averageCost = Rounding::truncateExtended(f.averageCost);
+    in.averageCost = Rows::postsStockValue(kind) ? DocumentStockValue::of(db, head.value(u"id"_s).toLongLong())
+                                                 : Rounding::truncateExtended(f.averageCost);
     in.additions = f.additions;
     const InvoiceVoucherTexts texts{DocumentKinds::voucherTitleOf(kind),
                                     head.value(u"Id_WokInput"_s).toString(),
