@@ -47,11 +47,17 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
 
     int work = 1;
-    if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0
-        && (MaskDate == stored.date
-            || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
-                                                IDMain_InThisTable_4Work)))
-        work = 2;
+    if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0) {
+        const bool alone = services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
+                                                             IDMain_InThisTable_4Work);
+        // A voucher shared with other documents keeps its header on a save
+        // that leaves it on its day: its source kind, type, status and text
+        // are not the saving document's to rewrite.
+        if (MaskDate == stored.date && !alone)
+            return stored.voucherId;
+        if (MaskDate == stored.date || alone)
+            work = 2;
+    }
     // A document leaving a shared voucher takes its postings with it, so the
     // old voucher does not keep rows the new one gets again. The answer is
     // not needed, and a failure undoes only this step.
