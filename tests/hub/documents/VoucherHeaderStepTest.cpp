@@ -172,7 +172,8 @@ TEST_P(VoucherHeaderStepTest, ADocumentLeavesAVoucherItSharesWhenItsDateChanges)
 // A document saved again on its day, whose voucher was merged with the
 // day's other vouchers, leaves the shared header as it stands: a store
 // receipt saved in a voucher a stock count began does not make it a
-// receipt's voucher. A voucher of its own takes the save's header.
+// receipt's voucher, nor does a sale whose rows alone a merged voucher
+// holds. A voucher of its own takes the save's header.
 TEST_P(VoucherHeaderStepTest, ASaveOnItsDayLeavesASharedVoucherHeaderAsItStands)
 {
     struct Case
@@ -180,10 +181,12 @@ TEST_P(VoucherHeaderStepTest, ASaveOnItsDayLeavesASharedVoucherHeaderAsItStands)
         const char *what;
         QList<int> kinds;   // the last one is saved again
         bool shared;
+        bool othersPostNothing = false;
     };
     const Case cases[] = {
         {"a store receipt merged into a stock count's voucher", {601701, 601722}, true},
         {"a sale merged with a received cheque", {3, 6}, true},
+        {"a sale alone in a voucher a merge made", {7, 6}, true, true},
         {"a sale alone in its voucher", {6}, false},
     };
     for (const Case &c : cases) {
@@ -193,6 +196,8 @@ TEST_P(VoucherHeaderStepTest, ASaveOnItsDayLeavesASharedVoucherHeaderAsItStands)
         QList<Posted> posted;
         for (int kind : c.kinds)
             posted << post(kind);
+        if (c.othersPostNothing)
+            db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnit <> :id"_s, {{u"id"_s, posted.last().id}});
         mergeTheDay();
         const qint64 voucher = voucherOf(posted.last());
         ASSERT_GT(voucher, 0);
