@@ -383,7 +383,7 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     // The form drops a discount amount above what is left and stores none:
     // the saved invoice keeps no such discount.
     Entry saved = e;
-    if (figuresOf(e).discountDropped)
+    if (droppedDiscount(e))
         saved.discountAmount = 0;
     bool replaced = false;
     for (auto &entry : m_entries)
@@ -488,13 +488,19 @@ bool BooksInvoices::saveAgainUnchanged(BooksCompany &company, BooksBook &book, B
         return false;
     BooksDocument &d = *draw.oneOf(live);
     log.note(u"open invoice %1 and save it unchanged"_s.arg(d.header));
-    for (const auto &entry : m_entries)
-        if (entry.first == d.header)
-            useSettingsOf(company, entry.second);
+    saveUnchanged(company, d, failure);
+    return true;
+}
+
+bool BooksInvoices::droppedDiscount(const Entry &e) { return figuresOf(e).discountDropped; }
+
+void BooksInvoices::saveUnchanged(BooksCompany &company, BooksDocument &d, QString &failure)
+{
+    if (const Entry *entry = entryOf(d.header))
+        useSettingsOf(company, *entry);
     BooksInvoiceForm open(company, d.kind, d.header);
     open.button("Bit_Save")->click();
     const QStringList boxes = company.takeMessages();
     if (!open.form().lastFinalSaveDone())
         failure = u"the unchanged invoice %1 did not save again: "_s.arg(d.header) + boxes.join(u" / "_s);
-    return true;
 }

@@ -68,6 +68,11 @@ protected:
     void expect(BooksCompany &company, const Entry &e, BooksDocument &d) const;
     // The settings of the document's kind, as it was entered under them.
     static void useSettingsOf(BooksCompany &company, const Entry &e);
+    // Opens a saved document in its form and saves it unchanged; the reason
+    // in `failure` when the form refused.
+    void saveUnchanged(BooksCompany &company, BooksDocument &d, QString &failure);
+    // The form drops an invoice discount amount above what is left.
+    static bool droppedDiscount(const Entry &e);
 
 private:
     bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,

@@ -96,5 +96,31 @@ bool BooksRepricing::reprice(BooksCompany &company, BooksDocument &d, BooksDraw 
     expect(company, repriced, d);
     d.shownPayable = repricing.documents().first().totals.Fee_FinalForPayment;
     log.note(u"pre-invoice %1 repriced: payable %2 (worked out %3)"_s.arg(d.header).arg(d.payable).arg(d.shownPayable));
-    return true;
+    if (draw.chance(50))
+        saveRepricedAgain(company, d, log, failure);
+    return failure.isEmpty();
+}
+
+// A repriced document opened in its form and saved unchanged keeps its
+// figures: its header keeps the invoice discount the repricing worked it out
+// with, and the checks after the step find its voucher as the figures make it.
+void BooksRepricing::saveRepricedAgain(BooksCompany &company, BooksDocument &d, BooksLog &log, QString &failure)
+{
+    log.note(u"open repriced pre-invoice %1 and save it unchanged"_s.arg(d.header));
+    saveUnchanged(company, d, failure);
+    if (!failure.isEmpty())
+        return;
+    Entry &entry = *entryOf(d.header);
+    // A discount amount above what the new prices leave is dropped by the
+    // form as by the repricing.
+    const qint64 kept = company.db()
+                            .scalar(u"SELECT Discount01 FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
+                            .toLongLong();
+    if (kept != entry.discountAmount && !(kept == 0 && droppedDiscount(entry)))
+        failure = u"repriced pre-invoice %1 saved again keeps a discount amount of %2, it was entered with %3"_s
+                      .arg(d.header)
+                      .arg(kept)
+                      .arg(entry.discountAmount);
+    if (droppedDiscount(entry))
+        entry.discountAmount = 0;
 }

@@ -19,4 +19,5 @@ protected:
 
 private:
     bool reprice(BooksCompany &company, BooksDocument &d, BooksDraw &draw, BooksLog &log, QString &failure);
+    void saveRepricedAgain(BooksCompany &company, BooksDocument &d, BooksLog &log, QString &failure);
 };

@@ -40,6 +40,14 @@ QList<BooksVouchers::Row> drawRows(BooksCompany &company, BooksDraw &draw)
     return rows;
 }
 
+bool holdsDocumentsPostings(BooksCompany &company, qint64 voucher)
+{
+    return company.db()
+               .scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main = :v AND Id_InpUnit > 0"_s, {{u"v"_s, voucher}})
+               .toLongLong()
+           > 0;
+}
+
 class OpenVoucher
 {
 public:
@@ -124,10 +132,21 @@ bool BooksVouchers::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
     if (!live.isEmpty() && roll <= 20) {
         BooksDocument &d = *draw.oneOf(live);
         log.note(u"delete voucher %1"_s.arg(d.header));
+        // A merge may have joined documents' postings into the voucher: the
+        // delete is then refused with a message, and the voucher stays.
+        const bool holdsDocuments = holdsDocumentsPostings(company, d.header);
         const bool deleted = DocumentDispatchers(company.ctx(), DocumentDispatchOpeners{})
                                  .PRO_Del_ComboAllDoc_WithCase(DocumentDispatchers::kVoucherKind, quint32(d.header),
                                                                false, 1, true, QString());
         const QStringList boxes = company.takeMessages();
+        if (holdsDocuments) {
+            if (deleted || boxes.size() != 1 || !boxes.first().contains(u"پاک نمی شود"_s))
+                failure = u"the voucher %1 holds documents' postings, yet its delete was not refused with a message: "_s
+                              .arg(d.header)
+                          + boxes.join(u" / "_s);
+            log.note(u"voucher %1 holds documents' postings: not deleted"_s.arg(d.header));
+            return failure.isEmpty();
+        }
         if (!deleted) {
             failure = u"the voucher %1 was not deleted: "_s.arg(d.header) + boxes.join(u" / "_s);
             return false;
@@ -137,6 +156,12 @@ bool BooksVouchers::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
     }
     if (!live.isEmpty() && roll <= 40) {
         BooksDocument &d = *draw.oneOf(live);
+        // A voucher a merge joined with documents' postings is theirs too:
+        // the walk types its rows anew only in a voucher of typed rows.
+        if (holdsDocumentsPostings(company, d.header)) {
+            log.note(u"voucher %1 holds documents' postings: not edited"_s.arg(d.header));
+            return true;
+        }
         log.note(u"edit voucher %1"_s.arg(d.header));
         return enter(company, book, log, drawRows(company, draw), date, d.header, failure);
     }

@@ -116,4 +116,9 @@ qint64 shareOf(qint64 base, double percent)
     return percent > 0 ? whole(static_cast<long double>(base) * percent / 100) : 0;
 }
 
+long double costAtAverage(long double average, long double quantity)
+{
+    return average * quantity;
+}
+
 } // namespace InvoiceAmounts

@@ -72,4 +72,11 @@ LineFigures lineOf(qint64 plusFee, double plusPercent, qint64 minusFee, double m
 // The percent of a base, truncated; none for a percent not above 0.
 qint64 shareOf(qint64 base, double percent);
 
+// What a goods row's goods cost at their average purchase price: the
+// quantity at the average, whatever the row's discounts (they lower what the
+// goods sell for, not what they cost). The kardex takes the goods out of
+// stock at this value, so the cost of goods sold and the stock accounts
+// move by it too. Not truncated: the invoice sums its rows first.
+long double costAtAverage(long double average, long double quantity);
+
 } // namespace InvoiceAmounts

@@ -337,6 +337,10 @@ bool DocumentDispatchers::PRO_Del_ComboAllDoc_WithCase(int ID_CaseDoc, quint32 I
         return false;
     if (!mayPassFinalRule(ID_In4Del, kind, true))
         return false;
+    // A document deleting its own voucher asks nothing; the user's delete
+    // of a voucher asks.
+    if (kind == kVoucherKind && Question_4Del && refusesVoucherHoldingDocuments(ID_In4Del))
+        return false;
     qint64 voucherId = 0;
     if (Question_4Del) {
         Confirmation c;
@@ -383,15 +387,47 @@ bool DocumentDispatchers::deleteVoucher(qint64 voucherId, bool force, quint16 pa
 
 // True when the voucher holds rows of another document as well, as a merged
 // voucher does.
+DataSet DocumentDispatchers::rowsOfVoucher(qint64 voucherId)
+{
+    return m_ctx.caller.call(u"AV_ViewRowMainDoc"_s, {{u"@IdMain"_s, voucherId},
+                                                      {u"@Decisive_Num"_s, 0},
+                                                      {u"@DocDate01"_s, QString()},
+                                                      {u"@RowDesc"_s, QString()},
+                                                      {u"@FeeBed"_s, 0},
+                                                      {u"@FeeBes"_s, 0},
+                                                      {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+}
+
+// A merge may have joined documents' postings into a voucher the user
+// deletes: they go with their documents, never from under them.
+bool DocumentDispatchers::refusesVoucherHoldingDocuments(quint32 voucherId)
+{
+    try {
+        if (!holdsDocumentRows(voucherId))
+            return false;
+    } catch (const std::exception &e) {
+        report(e, true, u"AV_ViewRowMainDoc"_s);
+        return true;
+    }
+    refuse(u"سند حسابداری شماره "_s + QString::number(voucherId)
+               + u" ردیف های اسناد دیگر (فاکتور، چک، دریافت و پرداخت، عملیات کالا ...) را دارد و پاک نمی شود"_s
+               + u"\r"_s + u"آن ردیف ها با ویرایش یا پاک کردن همان اسناد تغییر می کنند"_s,
+           u"خطا"_s, u"بستن"_s);
+    return true;
+}
+
+bool DocumentDispatchers::holdsDocumentRows(qint64 voucherId)
+{
+    DataSet rows = rowsOfVoucher(voucherId);
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (rows.value(u"Id_InpUnit"_s).toLongLong() > 0)
+            return true;
+    return false;
+}
+
 bool DocumentDispatchers::sharesVoucher(qint64 voucherId, int kind, quint32 id)
 {
-    DataSet rows = m_ctx.caller.call(u"AV_ViewRowMainDoc"_s, {{u"@IdMain"_s, voucherId},
-                                                              {u"@Decisive_Num"_s, 0},
-                                                              {u"@DocDate01"_s, QString()},
-                                                              {u"@RowDesc"_s, QString()},
-                                                              {u"@FeeBed"_s, 0},
-                                                              {u"@FeeBes"_s, 0},
-                                                              {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
+    DataSet rows = rowsOfVoucher(voucherId);
     for (rows.First(); !rows.Eof(); rows.Next())
         if (rows.value(u"InpUnit_Code"_s).toInt() != kind || rows.value(u"Id_InpUnit"_s).toLongLong() != qint64(id))
             return true;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class DataSet;
+
 struct DocumentEngineContext;
 struct TMainAndRow_ChekLv01;
 
@@ -60,6 +62,11 @@ private:
     Confirmation confirmationOf(int kind, quint32 id);
     bool deleteVoucher(qint64 voucherId, bool force, quint16 part);
     bool sharesVoucher(qint64 voucherId, int kind, quint32 id);
+    // True when a row of the voucher is a document's posting (it names its
+    // document): the voucher form may not delete it under the document.
+    bool holdsDocumentRows(qint64 voucherId);
+    bool refusesVoucherHoldingDocuments(quint32 voucherId);
+    DataSet rowsOfVoucher(qint64 voucherId);
     bool deleteVoucherPart(int kind, quint32 id, qint64 voucherId);
     bool deleteGoodsDocument(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
     bool deleteProduction(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);

@@ -5,7 +5,10 @@
 #include "hub/documents/DocumentServices.h"
 #include "hub/documents/ProductionHeaders.h"
 #include "hub/documents/SaveTrace.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/ProcedureCaller.h"
 #include "platform/data/SavepointScope.h"
+#include "shared/TAppDetail.h"
 
 VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, int kind, const QString &formDate)
 {
@@ -36,6 +39,19 @@ VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, 
     return {};
 }
 
+bool VoucherHeaderStep::mergedVoucher(qint64 voucherId) const
+{
+    ProcParams p{{QStringLiteral("@IDDoc01"), voucherId}, {QStringLiteral("@IDDoc02"), voucherId}};
+    for (const char *none : {"@DecesiveNum_Doc01", "@DecesiveNum_Doc02", "@DayNum01", "@DayNum02", "@DocType_In",
+                             "@IdCreate_User", "@IdEdit_User", "@Ts4Print_In"})
+        p.add(QString::fromLatin1(none), 0);
+    p.add(QStringLiteral("@DocDate01"), QString(""));
+    p.add(QStringLiteral("@DocDate02"), QString(""));
+    p.add(QStringLiteral("@YearsID_In"), m_ctx.app.YearsID);
+    const DataSet header = m_ctx.caller.call(QStringLiteral("AV_ViewMainDoc"), p);
+    return !header.IsEmpty() && header.value(QStringLiteral("GroupNum")).toInt() != 0;
+}
+
 qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, MemoryTable *MemTableEh_4Work,
                                                        bool Ts_NewDoc, qint64 IDMain_InThisTable_4Work, int ID_Input,
                                                        const QString &ExplanTxt_4MainDoc, int DocType_Doc)
@@ -47,11 +63,17 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
 
     int work = 1;
-    if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0
-        && (MaskDate == stored.date
-            || services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
-                                                IDMain_InThisTable_4Work)))
-        work = 2;
+    if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0) {
+        const bool alone = services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
+                                                             IDMain_InThisTable_4Work);
+        // A voucher shared with other documents, or made by a merge, keeps
+        // its header on a save that leaves it on its day: its source kind,
+        // type, status and text are not the saving document's to rewrite.
+        if (MaskDate == stored.date && (!alone || mergedVoucher(stored.voucherId)))
+            return stored.voucherId;
+        if (MaskDate == stored.date || alone)
+            work = 2;
+    }
     // A document leaving a shared voucher takes its postings with it, so the
     // old voucher does not keep rows the new one gets again. The answer is
     // not needed, and a failure undoes only this step.

@@ -30,6 +30,8 @@ private:
         bool countsAsNew = false;
     };
     Stored storedVoucherOf(qint64 documentId, int kind, const QString &formDate);
+    // Whether a merge of a day's vouchers made the voucher.
+    bool mergedVoucher(qint64 voucherId) const;
 
     DocumentEngineContext &m_ctx;
 };

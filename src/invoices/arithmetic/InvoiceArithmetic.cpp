@@ -111,12 +111,10 @@ void InvoiceArithmetic::clearAmounts(InvoiceRow &row)
     row.ProfitLosses_AVG_Cent = 0;
 }
 
-// The row's cost at the average purchase price after the row discounts.
+// The row's goods at the average purchase price.
 long double InvoiceArithmetic::averageCostOf(const InvoiceRow &row)
 {
-    const long double average = row.FeeAVG;
-    const long double quantity = row.Id_Stuff < 1 ? 0 : row.ValueUnit01;
-    return ((average - average * row.Discount02 / 100) - row.Discount01) * quantity - row.Discount03;
+    return InvoiceAmounts::costAtAverage(row.FeeAVG, row.Id_Stuff < 1 ? 0 : row.ValueUnit01);
 }
 
 InvoiceRowSums InvoiceArithmetic::sumRows(const QVector<InvoiceRow> &rows) const

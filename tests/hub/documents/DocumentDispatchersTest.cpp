@@ -291,6 +291,28 @@ TEST_P(DocumentDispatchersTest, VoucherDeleteAnswersTrueOnlyWhenItDeleted)
     EXPECT_FALSE(dispatchers->PRO_Del_ComboAllDoc_WithCase(250, quint32(v), true, 1, false, QString()));
 }
 
+// A voucher that a merge joined with documents' postings keeps them: the
+// voucher form's delete is refused with a message naming the voucher, and
+// nothing goes. A voucher of typed rows alone goes.
+TEST_P(DocumentDispatchersTest, VoucherHoldingDocumentsPostingsIsNotDeleted)
+{
+    const qint64 v = voucher();
+    db().exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RialBed, InpUnit_Code, Id_InpUnit) "
+                             "VALUES (:v, 9, 100, 0, 0)"),
+              {{QStringLiteral("v"), v}});
+    const qint64 doc = goodsDocument(6, v);
+    const QStringList before = snapshot();
+    EXPECT_FALSE(dispatchers->PRO_Del_ComboAllDoc_WithCase(250, quint32(v), true, 1, true, QString()));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("سند حسابداری شماره %1").arg(v)));
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("پاک نمی شود")));
+
+    db().exec(QStringLiteral("DELETE FROM RowDoc WHERE Id_InpUnit = :d"), {{QStringLiteral("d"), doc}});
+    EXPECT_TRUE(dispatchers->PRO_Del_ComboAllDoc_WithCase(250, quint32(v), true, 1, true, QString()));
+    EXPECT_EQ(count(QStringLiteral("MainDoc"), QStringLiteral("id = %1").arg(v)), 0);
+}
+
 TEST_P(DocumentDispatchersTest, DeleteRefusals)
 {
     const qint64 finalDoc = goodsDocument(6, voucher(3));

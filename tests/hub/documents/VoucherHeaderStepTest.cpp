@@ -95,6 +95,22 @@ protected:
                                                                    p.id, p.kind, QString(), 0);
     }
 
+    qint64 saveOnTheSameDay(const Posted &p)
+    {
+        return VoucherHeaderStep(*ctx).PRO_SaveMainDoc_OtherSaveDoc(kDay, nullptr, false, p.id, p.kind, QString(), 0);
+    }
+
+    QString headerOf(qint64 voucher)
+    {
+        const DataSet h = db().query(u"SELECT DocDate, InpUnit_Code, Ts4StatusDoc, DocType, Explanation FROM MainDoc "
+                                     "WHERE id = :v"_s,
+                                     {{u"v"_s, voucher}});
+        QStringList out;
+        for (const QVariant &v : h.allRows().value(0))
+            out << v.toString();
+        return out.join(u'|');
+    }
+
     qint64 rowsIn(qint64 voucher, const QString &where = u"1 = 1"_s)
     {
         return db().scalar(u"SELECT COUNT(*) FROM RowDoc WHERE Id_Main = :v AND "_s + where, {{u"v"_s, voucher}})
@@ -150,6 +166,49 @@ TEST_P(VoucherHeaderStepTest, ADocumentLeavesAVoucherItSharesWhenItsDateChanges)
         EXPECT_EQ(rowsIn(shared), others) << "the other documents' rows stay, the saved one's go";
         for (const Posted &p : posted.mid(1))
             EXPECT_GT(rowsIn(shared, u"Id_InpUnit = %1"_s.arg(p.kind == 3 ? p.line : p.id)), 0);
+    }
+}
+
+// A document saved again on its day, whose voucher was merged with the
+// day's other vouchers, leaves the shared header as it stands: a store
+// receipt saved in a voucher a stock count began does not make it a
+// receipt's voucher, nor does a sale whose rows alone a merged voucher
+// holds. A voucher of its own takes the save's header.
+TEST_P(VoucherHeaderStepTest, ASaveOnItsDayLeavesASharedVoucherHeaderAsItStands)
+{
+    struct Case
+    {
+        const char *what;
+        QList<int> kinds;   // the last one is saved again
+        bool shared;
+        bool othersPostNothing = false;
+    };
+    const Case cases[] = {
+        {"a store receipt merged into a stock count's voucher", {601701, 601722}, true},
+        {"a sale merged with a received cheque", {3, 6}, true},
+        {"a sale alone in a voucher a merge made", {7, 6}, true, true},
+        {"a sale alone in its voucher", {6}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"DELETE FROM RowDoc"_s);
+        db().exec(u"DELETE FROM MainDoc"_s);
+        QList<Posted> posted;
+        for (int kind : c.kinds)
+            posted << post(kind);
+        if (c.othersPostNothing)
+            db().exec(u"DELETE FROM RowDoc WHERE Id_InpUnit <> :id"_s, {{u"id"_s, posted.last().id}});
+        mergeTheDay();
+        const qint64 voucher = voucherOf(posted.last());
+        ASSERT_GT(voucher, 0);
+        const QString before = headerOf(voucher);
+        const qint64 rows = rowsIn(voucher);
+        EXPECT_EQ(saveOnTheSameDay(posted.last()), voucher);
+        EXPECT_EQ(rowsIn(voucher), rows);
+        if (c.shared)
+            EXPECT_EQ(headerOf(voucher).toStdString(), before.toStdString());
+        else
+            EXPECT_EQ(headerOf(voucher).section(u'|', 1, 1).toInt(), c.kinds.last());
     }
 }
 

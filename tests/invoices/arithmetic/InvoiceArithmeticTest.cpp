@@ -300,6 +300,40 @@ TEST(InvoiceTotalsSettings, MarketerAndProfitTotalsFollowOnlyWhileShown)
     EXPECT_DOUBLE_EQ(t.Fee_AllAVGInGrid, 60'000.5);
 }
 
+// The goods leave stock at their average cost whatever the row's discounts
+// take off their price: the cost of goods sold moves by that, as the kardex
+// does.
+TEST(InvoiceTotalsCost, GoodsCostTheirAverageWhateverTheirDiscounts)
+{
+    struct Case
+    {
+        const char *what;
+        double percent;
+        qint64 perUnit;
+        qint64 ofRow;
+    };
+    const Case cases[] = {
+        {"no discount", 0, 0, 0},
+        {"a percent off", 10, 0, 0},
+        {"an amount off each unit", 0, 500, 0},
+        {"an amount off the row", 0, 0, 2000},
+        {"all three", 25, 300, 700},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InvoiceValue v = invoiceOf(0, "", "", "");
+        v.rows[0].ValueUnit01 = 3;
+        v.rows[0].Fee = 9000;
+        v.rows[0].FeeAVG = 6000.25;
+        v.rows[0].Discount02 = c.percent;
+        v.rows[0].Discount01 = c.perUnit;
+        v.rows[0].Discount03 = c.ofRow;
+        TDetails4ThisWorkSale t;
+        InvoiceArithmetic(InvoiceTwin::Plain).feeFinalWork(v, t, true);
+        EXPECT_DOUBLE_EQ(t.Fee_AllAVGInGrid, 18'000.75);
+    }
+}
+
 // ---------------------------------------------------------------- additions
 
 InvoiceAdditionLine lineOn(qint64 account)

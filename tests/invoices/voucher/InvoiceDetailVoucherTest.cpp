@@ -159,6 +159,29 @@ TEST_P(InvoiceDetailVoucher, AStoreIssuePostsWhatItsRowsMovedAtInStock)
     EXPECT_EQ(all.bes, 200);
 }
 
+// A sale's goods leave the store's stock account at their average cost, the
+// row's discounts left out: they lower the sale, not the goods' cost.
+TEST_P(InvoiceDetailVoucher, ASaleMovesItsGoodsAverageCostWhateverItsDiscounts)
+{
+    const qint64 store = db().insert(u"INSERT INTO Store (KeyNum, name, IdAcc4InpLv01_Buy, IdAcc4Final_Sale) "
+                                     "VALUES (1, 'انبار', 8101, 8102)"_s,
+                                     {}, u"id"_s);
+    db().exec(u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, AvgFee) VALUES (3, 1, 6000)"_s);
+    const qint64 invoice = header(6, 0, 0, 0);
+    InvoiceRow r;
+    r.Id_Stuff = 3;
+    r.ValueUnit01 = 2.5;
+    r.Fee = 9000;
+    r.Discount02 = 10;
+    r.Discount01 = 400;
+    r.Discount03 = 1000;
+    row(invoice, r);
+    db().exec(u"UPDATE RowWorkOnStuff SET IDStore = :s WHERE Id_Main = :m"_s, {{u"s"_s, store}, {u"m"_s, invoice}});
+    build(invoice);
+    EXPECT_EQ(sides(invoice, u"Id_Acc = 8102"_s).bed, 15000);   // 2.5 × 6,000
+    EXPECT_EQ(sides(invoice, u"Id_Acc = 8101"_s).bes, 15000);
+}
+
 TEST_P(InvoiceDetailVoucher, ASecondBuildReplacesTheRowsAndAMissingRoleRefuses)
 {
     const qint64 invoice = header(7, 100, 0, 0);

@@ -64,8 +64,7 @@ void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double 
     tax = plus(tax, f.tax);
     seller = plus(seller, InvoiceAmounts::shareOf(f.total, row.sellerPercent));
     if (average > 0)
-        averageCost += ((average - average * row.discountPercent / 100) - row.discountPerUnit) * row.quantity
-                       - row.discountOfRow;
+        averageCost += InvoiceAmounts::costAtAverage(average, row.quantity);
 }
 
 void StoredInvoiceFigures::addLine(const QVariantList &values, int first)
