@@ -8,6 +8,7 @@
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
 #include "treasury/TreasuryModule.h"
+#include "upkeep/UpkeepModule.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,12 +30,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_treasury = std::make_unique<TreasuryModule>(hub);
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    registering(u"upkeep"_s);
+    m_upkeep = std::make_unique<UpkeepModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_upkeep.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

@@ -20,6 +20,7 @@ class Router;
 class TForm_1View;
 class TForm_Pro;
 class TreasuryModule;
+class UpkeepModule;
 
 // The subsystems of the program, made in their order over the hub's
 // services for the run. Each subsystem wires its own forms in its module
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<InvoicesModule> m_invoices;
     std::unique_ptr<TreasuryModule> m_treasury;
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
+    std::unique_ptr<UpkeepModule> m_upkeep;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+class ProcedureRegistry;
+
+// What the backup form reads before a restore: AV_DetailsBackFile (the
+// engine's check of a backup file) and AV_DetailsPathDBVarda (where the
+// company's data lives).
+void registerUpkeepProcedures(ProcedureRegistry &registry);

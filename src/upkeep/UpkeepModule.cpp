@@ -1,0 +1,17 @@
+#include "upkeep/UpkeepModule.h"
+
+#include "hub/HubBundle.h"
+#include "hub/router/Router.h"
+#include "upkeep/BackupFormServices.h"
+#include "upkeep/TForm_Work.h"
+
+#include <QPointer>
+
+UpkeepModule::UpkeepModule(HubBundle &hub)
+{
+    QPointer<QWidget> main(hub.mainForm);
+    HubBundle *bundle = &hub;
+    hub.router.registerForm(TForm_Work::className(), [bundle, main] {
+        return new TForm_Work(bundle->pro, BackupFormServices::of(*bundle), main, main);
+    });
+}

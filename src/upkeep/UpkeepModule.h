@@ -1,0 +1,11 @@
+#pragma once
+
+struct HubBundle;
+
+// Where the upkeep subsystem's forms are wired: the backup form, registered
+// with the router from the hub's bundle when the program starts.
+class UpkeepModule
+{
+public:
+    explicit UpkeepModule(HubBundle &hub);
+};
