@@ -19,6 +19,9 @@ namespace {
 
 // The operation code the two detail procedures are called with.
 constexpr int kDetailsWork = 85214;
+// Qt's own file dialog: it follows the program's language and direction,
+// and never waits on a desktop service that may not answer.
+constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
 // The show right of a rights column.
 constexpr quint16 kShowRight = 5;
 
@@ -82,10 +85,12 @@ TForm_Work::Services of(HubBundle &hub)
     HubEnvironment *env = &hub.env;
     TForm_Work::Services s;
     s.chooseBackupFile = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("Backup(*.bak)"));
+        return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("Backup(*.bak)"), nullptr,
+                                            kOwnDialog);
     };
     s.chooseRestoreFile = [](QWidget *parent, const QString &folder) {
-        return QFileDialog::getOpenFileName(parent, QString(), folder, QStringLiteral("Zip(*.zip);;Backup(*.bak)"));
+        return QFileDialog::getOpenFileName(parent, QString(), folder, QStringLiteral("Zip(*.zip);;Backup(*.bak)"),
+                                            nullptr, kOwnDialog);
     };
     s.mayBackUp = showRight(hub, QStringLiteral("StrCreateBackUp"));
     s.backUp = [env](const QString &address, bool compress) { return backUp(*env, address, compress); };

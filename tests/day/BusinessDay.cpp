@@ -61,6 +61,7 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    backUpTheCompany();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

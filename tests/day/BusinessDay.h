@@ -91,6 +91,7 @@ private:
     void payASupplierByCheque();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
+    void backUpTheCompany();
     void closeProgram();
     void findEverythingAfterRestart();
 
