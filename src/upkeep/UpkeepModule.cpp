@@ -3,7 +3,9 @@
 #include "hub/HubBundle.h"
 #include "hub/router/Router.h"
 #include "upkeep/BackupFormServices.h"
+#include "upkeep/TForm_ProgUpDate.h"
 #include "upkeep/TForm_Work.h"
+#include "upkeep/UpgradeFormServices.h"
 
 #include <QPointer>
 
@@ -13,5 +15,8 @@ UpkeepModule::UpkeepModule(HubBundle &hub)
     HubBundle *bundle = &hub;
     hub.router.registerForm(TForm_Work::className(), [bundle, main] {
         return new TForm_Work(bundle->pro, BackupFormServices::of(*bundle), main, main);
+    });
+    hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main] {
+        return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle), main, main);
     });
 }

@@ -2,7 +2,7 @@
 
 struct HubBundle;
 
-// Where the upkeep subsystem's forms are wired: the backup form, registered
+// Where the upkeep subsystem's forms are wired: the backup form and the upgrade form, registered
 // with the router from the hub's bundle when the program starts.
 class UpkeepModule
 {

@@ -4,5 +4,6 @@ class ProcedureRegistry;
 
 // What the backup form reads before a restore: AV_DetailsBackFile (the
 // engine's check of a backup file) and AV_DetailsPathDBVarda (where the
-// company's data lives).
+// company's data lives), and AU_TableK_AutoBackUpAfterUpDate, the users'
+// automatic-backup folder after an upgrade.
 void registerUpkeepProcedures(ProcedureRegistry &registry);
