@@ -2,6 +2,7 @@
 
 #include "app/HubServices.h"
 #include "app/InvoicePaymentLink.h"
+#include "app/UpkeepInternetLink.h"
 #include "accounts/AccountsModule.h"
 #include "frame/FrameModule.h"
 #include "goods/GoodsModule.h"
@@ -31,7 +32,8 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
     registering(u"upkeep"_s);
-    m_upkeep = std::make_unique<UpkeepModule>(hub);
+    m_internet = std::make_unique<UpkeepInternetLink>();
+    m_upkeep = std::make_unique<UpkeepModule>(hub, m_internet->doors());
     registering(QString());
 }
 
@@ -39,6 +41,7 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
 SubsystemModules::~SubsystemModules()
 {
     m_upkeep.reset();
+    m_internet.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

@@ -61,6 +61,8 @@ TForm_ProgUpDate::TForm_ProgUpDate(TForm_Pro &pro, Services services, QWidget *m
     DatabaseUpgradeRun::Services upgrade = m_services.upgrade;
     upgrade.showDownload = [this] { PRO_ShowDownload4RunTime(); };
     m_upgrade = std::make_unique<DatabaseUpgradeRun>(m_pro.DetailsApp, upgradeView(), upgrade);
+    m_online = std::make_unique<OnlineUpdateRun>(m_pro.DetailsApp, m_services.updaterAddress, onlineView(),
+                                                 m_services.online);
 }
 
 TForm_ProgUpDate::~TForm_ProgUpDate() = default;
@@ -151,11 +153,16 @@ QFrame *TForm_ProgUpDate::downloadPanel()
     grid->addWidget(label(download, QStringLiteral("Label_Up22")), 1, 0, 1, 2);
     grid->addWidget(label(download, QStringLiteral("Label_Up04")), 2, 0, 1, 2);
     grid->addWidget(label(download, QStringLiteral("Label_Up05")), 3, 0, 1, 2);
-    grid->addWidget(button(download, QStringLiteral("BitBtn_Up01"), QStringLiteral("بررسی نسخه")), 4, 0);
-    grid->addWidget(button(download, QStringLiteral("BitBtn_Up02"), QStringLiteral("انجام بروزرسانی آنلاین")), 4, 1);
-    auto *bar = new QProgressBar(download);
-    bar->setObjectName(QStringLiteral("ProgressBar_Up01"));
-    grid->addWidget(bar, 5, 0, 1, 2);
+    QPushButton *check = button(download, QStringLiteral("BitBtn_Up01"), QStringLiteral("بررسی نسخه"));
+    connect(check, &QPushButton::clicked, this, [this] { m_online->check(m_downloadForward); });
+    QPushButton *update = button(download, QStringLiteral("BitBtn_Up02"), QStringLiteral("انجام بروزرسانی آنلاین"));
+    connect(update, &QPushButton::clicked, this, [this] { m_online->update(m_downloadForward); });
+    grid->addWidget(check, 4, 0);
+    grid->addWidget(update, 4, 1);
+    m_downloadBar = downloadBar();
+    m_downloadBar->setParent(download);
+    m_downloadBar->setObjectName(QStringLiteral("ProgressBar_Up01"));
+    grid->addWidget(m_downloadBar, 5, 0, 1, 2);
     return download;
 }
 
@@ -173,6 +180,22 @@ QFrame *TForm_ProgUpDate::manualPanel()
     grid->addWidget(label(manual, QStringLiteral("Label06_01")), row, 0);
     grid->addWidget(label(manual, QStringLiteral("Label06_02")), row, 1);
     return manual;
+}
+
+// The transfer's own bar when the download door offers one.
+QProgressBar *TForm_ProgUpDate::downloadBar()
+{
+    QProgressBar *bar = m_services.downloadBar ? m_services.downloadBar() : nullptr;
+    return bar ? bar : new QProgressBar(this);
+}
+
+OnlineUpdateRun::View TForm_ProgUpDate::onlineView()
+{
+    const auto setter = [this](const char *name) {
+        QLabel *l = findChild<QLabel *>(QString::fromLatin1(name));
+        return [l](const QString &text) { l->setText(text); };
+    };
+    return {setter("Label_Up22"), setter("Label_Up04"), setter("Label_Up05")};
 }
 
 DatabaseUpgradeRun::View TForm_ProgUpDate::upgradeView()
@@ -212,9 +235,8 @@ void TForm_ProgUpDate::FormShow()
     };
     m_manual->hide();
     m_downloadForward = false;
-    for (const char *name : {"Label_Up22", "Label_Up04", "Label_Up05"})
-        set(name, QStringLiteral("-"));
-    findChild<QProgressBar *>(QStringLiteral("ProgressBar_Up01"))->setValue(0);
+    m_online->reset();
+    m_downloadBar->setValue(0);
     findChild<QLineEdit *>(QStringLiteral("Ed_Date4CreateInSpFn"))->setText(app.SqlDataUpDate);
     set("Label05_08", app.AppExeUpDate != app.SqlDataUpDate ? QStringLiteral("نرم افزار بروز رسانی نشده است")
                                                             : QStringLiteral("*"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "upkeep/DatabaseUpgradeRun.h"
+#include "upkeep/OnlineUpdateRun.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,6 +32,9 @@ public:
     struct Services
     {
         DatabaseUpgradeRun::Services upgrade;
+        OnlineUpdateRun::Doors online;
+        // The bar the download moves; placed in the download panel.
+        std::function<QProgressBar *()> downloadBar;
         // The updater's address and the support line, as the installation says.
         QString updaterAddress;
         QString supportPhone;
@@ -57,6 +61,8 @@ private:
     QFrame *manualPanel();
     QLabel *label(QWidget *parent, const QString &name, const QString &text = QString());
     DatabaseUpgradeRun::View upgradeView();
+    OnlineUpdateRun::View onlineView();
+    QProgressBar *downloadBar();
     void FormShow();
     void showBanner();
     void applyMode();
@@ -66,6 +72,7 @@ private:
     Services m_services;
     QPointer<QWidget> m_mainForm;
     std::unique_ptr<DatabaseUpgradeRun> m_upgrade;
+    std::unique_ptr<OnlineUpdateRun> m_online;
     QLineEdit *m_work = nullptr;
     QFrame *m_download = nullptr;
     QFrame *m_manual = nullptr;
@@ -74,5 +81,6 @@ private:
     QPlainTextEdit *m_results = nullptr;
     QPlainTextEdit *m_errors = nullptr;
     QProgressBar *m_bars[4] = {};
+    QProgressBar *m_downloadBar = nullptr;
     bool m_downloadForward = false;
 };

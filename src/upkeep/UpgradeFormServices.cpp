@@ -4,7 +4,9 @@
 #include "hub/CompanyDatabase.h"
 #include "hub/HubBundle.h"
 #include "hub/HubEnvironment.h"
+#include "hub/TForm_1View.h"
 #include "hub/company/ReleaseStamps.h"
+#include "hub/users/RightsSource.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/data/DataSet.h"
@@ -13,7 +15,9 @@
 #include "shared/TForm_Pro.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -46,6 +50,16 @@ QString readObjectScript(HubEnvironment &env, const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("فایل %1 خوانده نشد").arg(file));
     return env.pro().PRO_DecStr(QString::fromUtf8(f.readAll()), quint16(key));
+}
+
+// The maker's public key the updater's signature is checked with.
+QByteArray publicKey(HubEnvironment &env)
+{
+    const QString file = installation(env).UpdaterPublicKey.trimmed();
+    if (file.isEmpty())
+        return {};
+    QFile f(QDir(env.details().ExtractFileAddress).absoluteFilePath(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -81,10 +95,34 @@ DatabaseUpgradeRun::Services upgrade(HubBundle &hub)
     return s;
 }
 
-TForm_ProgUpDate::Services of(HubBundle &hub)
+OnlineUpdateRun::Doors online(HubBundle &hub, const UpkeepDoors &doors)
+{
+    HubEnvironment *env = &hub.env;
+    TForm_1View *view = &hub.view;
+    RightsSource *rights = &hub.rights;
+    OnlineUpdateRun::Doors d;
+    d.connected = doors.connected;
+    d.fileSize = doors.fileSize;
+    d.download = doors.download;
+    d.latestDate = [view] { return view->PRO_AVDBDetails_LastUpDate(); };
+    d.start = [](const QString &file) { return QProcess::startDetached(file, {}); };
+    d.isAdministrator = [env, rights] {
+        return rights->PRO_GetStatusOneCol_OfTableK(env->details().UserID, QStringLiteral("StrAdminStatus"), 6) == 1;
+    };
+    d.publicKey = [env] { return publicKey(*env); };
+    d.trace = [env](const QString &line) { env->documentTrace().traceLine(line); };
+    d.wait = [](int ms) { TForm_Pro::PRO_Delay(quint32(ms)); };
+    d.endProgram = [] { QCoreApplication::quit(); };
+    d.log = [env](const QString &english) { env->reportError(nullptr, false, english, QStringLiteral("TForm_ProgUpDate")); };
+    return d;
+}
+
+TForm_ProgUpDate::Services of(HubBundle &hub, const UpkeepDoors &doors)
 {
     TForm_ProgUpDate::Services s;
     s.upgrade = upgrade(hub);
+    s.online = online(hub, doors);
+    s.downloadBar = doors.downloadBar;
     s.updaterAddress = installation(hub.env).UpdaterAddress;
     return s;
 }

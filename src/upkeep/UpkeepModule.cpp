@@ -9,14 +9,14 @@
 
 #include <QPointer>
 
-UpkeepModule::UpkeepModule(HubBundle &hub)
+UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
 {
     QPointer<QWidget> main(hub.mainForm);
     HubBundle *bundle = &hub;
     hub.router.registerForm(TForm_Work::className(), [bundle, main] {
         return new TForm_Work(bundle->pro, BackupFormServices::of(*bundle), main, main);
     });
-    hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main] {
-        return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle), main, main);
+    hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main, doors] {
+        return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upkeep/UpkeepDoors.h"
+
 struct HubBundle;
 
 // Where the upkeep subsystem's forms are wired: the backup form and the upgrade form, registered
@@ -7,5 +9,5 @@ struct HubBundle;
 class UpkeepModule
 {
 public:
-    explicit UpkeepModule(HubBundle &hub);
+    UpkeepModule(HubBundle &hub, UpkeepDoors doors);
 };
