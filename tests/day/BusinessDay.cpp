@@ -62,6 +62,7 @@ void BusinessDay::run()
     countTheCentralStore();
     makeMixedNuts();
     backUpTheCompany();
+    lookAtTheUpgradeWindow();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

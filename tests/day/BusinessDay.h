@@ -92,6 +92,7 @@ private:
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void backUpTheCompany();
+    void lookAtTheUpgradeWindow();
     void closeProgram();
     void findEverythingAfterRestart();
 

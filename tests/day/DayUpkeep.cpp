@@ -42,3 +42,19 @@ void BusinessDay::backUpTheCompany()
     closeWindow(form, u"BitBtn1"_s);
     m_user.endStep();
 }
+
+// The owner looks at the upgrade window from the menu: the company is at
+// the program's release, so nothing waits to be upgraded.
+void BusinessDay::lookAtTheUpgradeWindow()
+{
+    m_user.beginStep(u"the upgrade window"_s);
+    m_user.menu(mainForm(), u"N_Up_5100000"_s);
+    QWidget *form = m_user.window(u"TForm_ProgUpDate"_s);
+    auto *release = m_user.child<QLabel>(form, u"Label02_03"_s);
+    auto *status = m_user.child<QLabel>(form, u"Label05_08"_s);
+    const QString shown = m_user.look([release, status] { return release->text() + u"|"_s + status->text(); });
+    if (!shown.startsWith(u"(آخرین بروز رسانی : 20"_s) || !shown.endsWith(u"|*"_s))
+        m_user.fail(u"the upgrade window shows «%1»"_s.arg(shown));
+    closeWindow(form, u"BitBtn_Close"_s);
+    m_user.endStep();
+}
