@@ -8,6 +8,7 @@
 #include "frame/login/TForm25_K.h"
 #include "frame/main/TForm1.h"
 #include "shared/TForm_Pro.h"
+#include "hub/company/ReleaseStamps.h"
 #include "hub/TForm_111Con.h"
 #include "hub/TForm_11Con.h"
 #include "hub/TForm_1Con.h"
@@ -69,6 +70,7 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
     m_login = std::make_unique<TForm25_K>(*m_pro, *m_con, *m_view, *m_users);
     m_login->setRouter(m_router.get());
     m_login->terminateProgram = [] { QCoreApplication::quit(); };
+    m_login->fillReleaseStamps = [this] { ReleaseStamps::fill(m_view->environment()); };
 
     MainFormLinks links;
     links.pro = m_pro.get();

@@ -2,12 +2,14 @@
 
 #include "app/HubServices.h"
 #include "app/InvoicePaymentLink.h"
+#include "app/UpkeepInternetLink.h"
 #include "accounts/AccountsModule.h"
 #include "frame/FrameModule.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
 #include "treasury/TreasuryModule.h"
+#include "upkeep/UpkeepModule.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,12 +31,17 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_treasury = std::make_unique<TreasuryModule>(hub);
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    registering(u"upkeep"_s);
+    m_internet = std::make_unique<UpkeepInternetLink>();
+    m_upkeep = std::make_unique<UpkeepModule>(hub, m_internet->doors());
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_upkeep.reset();
+    m_internet.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

@@ -20,6 +20,8 @@ class Router;
 class TForm_1View;
 class TForm_Pro;
 class TreasuryModule;
+class UpkeepInternetLink;
+class UpkeepModule;
 
 // The subsystems of the program, made in their order over the hub's
 // services for the run. Each subsystem wires its own forms in its module
@@ -52,4 +54,6 @@ private:
     std::unique_ptr<InvoicesModule> m_invoices;
     std::unique_ptr<TreasuryModule> m_treasury;
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
+    std::unique_ptr<UpkeepInternetLink> m_internet;
+    std::unique_ptr<UpkeepModule> m_upkeep;
 };

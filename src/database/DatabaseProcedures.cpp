@@ -30,6 +30,7 @@
 #include "database/procedures/counter/CarListProcedures.h"
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
+#include "database/procedures/upkeep/UpkeepProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -63,4 +64,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceSettlementProcedures(registry);
     registerGroupPaymentProcedures(registry);
     registerPreInvoicePaymentProcedures(registry);
+    registerUpkeepProcedures(registry);
 }

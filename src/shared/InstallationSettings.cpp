@@ -10,6 +10,7 @@ namespace {
 const QString kCompany = QStringLiteral("Company");
 const QString kCentral = QStringLiteral("Central");
 const QString kInvoices = QStringLiteral("Invoices");
+const QString kUpgrade = QStringLiteral("Upgrade");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -45,6 +46,11 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
     s.InvoiceCustomerWording = ini.readInteger(kInvoices, QStringLiteral("CustomerWording"), s.InvoiceCustomerWording);
     s.InvoiceCounterSales = ini.readInteger(kInvoices, QStringLiteral("CounterSales"), s.InvoiceCounterSales);
+    s.UpgradeScriptKey = ini.readInteger(kUpgrade, QStringLiteral("ScriptKey"), s.UpgradeScriptKey);
+    if (s.UpgradeScriptKey > 0xFFFF)
+        s.UpgradeScriptKey = -1;
+    readText(ini, kUpgrade, QStringLiteral("UpdaterAddress"), s.UpdaterAddress);
+    readText(ini, kUpgrade, QStringLiteral("UpdaterPublicKey"), s.UpdaterPublicKey);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);

@@ -30,6 +30,14 @@ struct InstallationSettings
     // layout beside the touch pages. Section [Invoices].
     int InvoiceCustomerWording = 0;
     int InvoiceCounterSales = 0;
+    // The upgrade (section [Upgrade]): the key of the delivered object
+    // scripts (ScriptKey, 0..65535; -1 when the installation has none), the
+    // address of the updater program (UpdaterAddress, HTTPS) and the file of
+    // the maker's public key its detached signature is checked with
+    // (UpdaterPublicKey, a PEM file; relative to the program folder).
+    int UpgradeScriptKey = -1;
+    QString UpdaterAddress;
+    QString UpdaterPublicKey;
     // The central server: no built-in value
     QString CentralServer;
     QString CentralLogin;

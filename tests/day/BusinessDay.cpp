@@ -61,6 +61,8 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    backUpTheCompany();
+    lookAtTheUpgradeWindow();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

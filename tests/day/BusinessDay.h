@@ -91,6 +91,8 @@ private:
     void payASupplierByCheque();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
+    void backUpTheCompany();
+    void lookAtTheUpgradeWindow();
     void closeProgram();
     void findEverythingAfterRestart();
 

@@ -16,6 +16,26 @@ QString BackupFileName::timePart(const QTime &time)
     return t.toString(QStringLiteral("HHmm"));
 }
 
+QString BackupFileName::manual(const QString &database, const QString &solarDate, const QTime &time)
+{
+    const QTime t = time.isValid() ? time : QTime(1, 1, 1);
+    return QStringLiteral("MnBk_") + database + QLatin1Char('_') + datePart(solarDate) + QLatin1Char('-')
+           + t.toString(QStringLiteral("HHmmss")) + QStringLiteral(".bak");
+}
+
+QString BackupFileName::withBakExtension(const QString &chosen)
+{
+    const QString bak = QStringLiteral(".bak");
+    return chosen.right(4).trimmed() == bak ? chosen : chosen + bak;
+}
+
+QString BackupFileName::bakOf(const QString &zipFile)
+{
+    if (!zipFile.endsWith(QStringLiteral(".zip")))
+        return zipFile;
+    return zipFile.chopped(4) + QStringLiteral(".bak");
+}
+
 QString BackupFileName::build(const QString &folder, const QString &prefix, const QString &database,
                               const QString &solarDate, const QTime &time)
 {

@@ -17,6 +17,15 @@ public:
     static QString datePart(const QString &solarDate);
     // "1405" for 14:05; "0101" when the clock cannot be read.
     static QString timePart(const QTime &time);
+    // The name a manual backup proposes: "MnBk_" + database + "_" + yymmdd
+    // + "-" + hhmmss + ".bak" ("010101" when the clock cannot be read).
+    static QString manual(const QString &database, const QString &solarDate, const QTime &time);
+    // A chosen name that does not end in ".bak" (case-sensitive) gets it:
+    // "x.BAK" becomes "x.BAK.bak".
+    static QString withBakExtension(const QString &chosen);
+    // The backup an archive holds: its ".zip" ending (case-sensitive)
+    // replaced by ".bak"; any other name stays as it is.
+    static QString bakOf(const QString &zipFile);
     // The archive of a backup: ".bak" replaced by ".zip".
     static QString zipOf(const QString &bakFile);
     // The name itself when neither it nor (when zipped) its archive exists;

@@ -224,6 +224,13 @@ bool CompanyCreator::runTableScripts()
         }
         hooks.bar(part, 100);
     }
+    // The new company is at this build's release.
+    try {
+        CompanySchema::recordRelease(*Connect4CreateTbSp);
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("206 - خطا در ساخت جدول ها"), &e);
+        return false;
+    }
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "frame/main/SidePanelLayout.h"
 #include "frame/main/TForm1.h"
-#include "frame/services/HttpOperations.h"
+#include "platform/net/HttpOperations.h"
 #include "frame/settings/TForm_Code4DB.h"
 #include "frame/settings/TForm_Contract.h"
 #include "frame/settings/TForm_Employer.h"

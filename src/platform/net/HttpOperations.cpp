@@ -1,4 +1,4 @@
-#include "frame/services/HttpOperations.h"
+#include "platform/net/HttpOperations.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+#include <QSslConfiguration>
 #include <QTcpServer>
+
+#include <memory>
 
 // A web server on the loopback for the HTTP tests: each path answers a fixed
 // status and body, with or without a Content-Length header; every request
-// line it receives is kept.
+// line it receives is kept. Given a TLS configuration (certificate and key)
+// it answers HTTPS.
 class TinyHttpServer : public QObject
 {
 public:
@@ -19,11 +23,12 @@ public:
     };
 
     TinyHttpServer();
+    explicit TinyHttpServer(const QSslConfiguration &tls);
 
     void route(const QByteArray &path, Route answer) { m_routes.insert(path, answer); }
     QString url(const QString &path) const;
-    quint16 port() const { return m_server.serverPort(); }
-    void stop() { m_server.close(); }
+    quint16 port() const { return m_server->serverPort(); }
+    void stop() { m_server->close(); }
 
     QStringList requests;
 
@@ -31,6 +36,9 @@ private:
     void serve(class QTcpSocket *socket);
     QByteArray answerFor(const QByteArray &method, const QByteArray &path) const;
 
-    QTcpServer m_server;
+    void start();
+
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QHash<QByteArray, Route> m_routes;
 };

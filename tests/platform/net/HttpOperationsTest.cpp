@@ -1,6 +1,6 @@
-#include "TinyHttpServer.h"
+#include "support/TinyHttpServer.h"
 
-#include "frame/services/HttpOperations.h"
+#include "platform/net/HttpOperations.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

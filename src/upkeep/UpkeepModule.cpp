@@ -1,0 +1,22 @@
+#include "upkeep/UpkeepModule.h"
+
+#include "hub/HubBundle.h"
+#include "hub/router/Router.h"
+#include "upkeep/BackupFormServices.h"
+#include "upkeep/TForm_ProgUpDate.h"
+#include "upkeep/TForm_Work.h"
+#include "upkeep/UpgradeFormServices.h"
+
+#include <QPointer>
+
+UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
+{
+    QPointer<QWidget> main(hub.mainForm);
+    HubBundle *bundle = &hub;
+    hub.router.registerForm(TForm_Work::className(), [bundle, main] {
+        return new TForm_Work(bundle->pro, BackupFormServices::of(*bundle), main, main);
+    });
+    hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main, doors] {
+        return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
+    });
+}
