@@ -6,7 +6,9 @@
 #include "frame/FrameModule.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
+#include "frame/services/SerialPortList.h"
 #include "invoices/InvoicesModule.h"
+#include "personnel/PersonnelModule.h"
 #include "treasury/TreasuryModule.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,12 +31,17 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_treasury = std::make_unique<TreasuryModule>(hub);
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    // The device settings list the serial ports the frame reads.
+    registering(u"personnel"_s);
+    m_personnel = std::make_unique<PersonnelModule>(
+        hub, [](QComboBox *ports) { SerialPortList::PRO_PortList2RzComboBox(ports, false, {}, {}, {}); });
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_personnel.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

@@ -10,6 +10,7 @@ namespace {
 const QString kCompany = QStringLiteral("Company");
 const QString kCentral = QStringLiteral("Central");
 const QString kInvoices = QStringLiteral("Invoices");
+const QString kDevices = QStringLiteral("Devices");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -45,12 +46,14 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
     s.InvoiceCustomerWording = ini.readInteger(kInvoices, QStringLiteral("CustomerWording"), s.InvoiceCustomerWording);
     s.InvoiceCounterSales = ini.readInteger(kInvoices, QStringLiteral("CounterSales"), s.InvoiceCounterSales);
+    readText(ini, kDevices, QStringLiteral("NewDeviceAddress"), s.NewDeviceAddress);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("FirstUserPassword"), s.FirstUserPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("HostedPassword"), s.HostedPassword);
     rewrite |= readPassword(ini, box, kCentral, QStringLiteral("Password"), s.CentralPassword);
+    rewrite |= readPassword(ini, box, kDevices, QStringLiteral("NewDevicePassword"), s.NewDevicePassword);
     if (rewrite)
         ini.save();
     return s;

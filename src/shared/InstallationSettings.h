@@ -30,6 +30,9 @@ struct InstallationSettings
     // layout beside the touch pages. Section [Invoices].
     int InvoiceCustomerWording = 0;
     int InvoiceCounterSales = 0;
+    // What a new entry and exit device starts with. Section [Devices].
+    QString NewDevicePassword = QStringLiteral("0");
+    QString NewDeviceAddress = QStringLiteral("192.168.001.201");
     // The central server: no built-in value
     QString CentralServer;
     QString CentralLogin;
