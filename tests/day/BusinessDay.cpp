@@ -61,6 +61,7 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    keepThePersonnel();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

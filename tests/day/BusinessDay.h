@@ -91,6 +91,9 @@ private:
     void payASupplierByCheque();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
+    // The first employee, the year's salary items, rates and months, the
+    // attendance device and a work group.
+    void keepThePersonnel();
     void closeProgram();
     void findEverythingAfterRestart();
 

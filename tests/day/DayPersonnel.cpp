@@ -1,0 +1,121 @@
+#include "BusinessDay.h"
+
+#include "DayBooks.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCompanyId = u"0001"_s;
+const QString kEmployee = u"رضا کارگر"_s;
+
+int rowsOf(DayUser &user, QWidget *window)
+{
+    auto *grid = user.child<QAbstractItemView>(window, u"DBGrid_Main"_s);
+    return user.look([grid] { return grid->model()->rowCount(); });
+}
+
+} // namespace
+
+// The company's first employee and the personnel tables of the year: his
+// account made in the chart and made an employee in the employee editor,
+// a salary item of the year and his copy of it, the hourly rates, the
+// months' working days, the attendance device and a work group, each
+// reached through its menu item.
+void BusinessDay::keepThePersonnel()
+{
+    m_user.beginStep(u"the first employee"_s);
+    createCounterparty({u"هزینه ها"_s, u"هزینه های اداری"_s, u"حقوق و دستمزد"_s}, kEmployee);
+    m_user.menu(mainForm(), u"N_Up_8020100"_s);
+    QWidget *list = numberedWindow(u"Form_Ed_IOPersonal"_s);
+    m_user.clickButton(list, u"Bit_New"_s);
+    QWidget *editor = m_user.window(u"Form_CreateEditIOPersonal"_s);
+    m_user.click(m_user.child(editor, u"Ed_NameAcc"_s));
+    QWidget *picker = m_user.window(u"Form_1GridAcc"_s);
+    m_user.typeInto(m_user.child(picker, u"Ed_Name"_s), kEmployee);
+    auto *accounts = m_user.child<QAbstractItemView>(picker, u"DBGridEh_View"_s);
+    m_user.waitUntil([accounts] { return DayUser::hasRow(accounts, kEmployee); },
+                     u"«%1» in the account picker"_s.arg(kEmployee));
+    m_user.press(Qt::Key_Return);
+    m_user.waitClosed(picker, u"the account picker to close"_s);
+    m_user.typeInto(m_user.child(editor, u"Ed_PersonalNum"_s), u"1001"_s);
+    m_user.typeInto(m_user.child(editor, u"Ed_InsuranceNum"_s), u"123456789012345"_s);
+    m_user.clickButton(editor, u"Bit_Save"_s);
+    m_user.waitClosed(editor, u"the employee editor to close"_s);
+    m_user.waitUntil([this, list] { return DayUser::hasRow(m_user.child<QAbstractItemView>(list, u"DBGrid_Main"_s), kEmployee); },
+                     u"the employee in the list"_s);
+    closeWindow(list, u"Bit_Exit"_s);
+    m_user.endStep();
+
+    m_user.beginStep(u"a salary item of the year and the employee's copy"_s);
+    m_user.menu(mainForm(), u"N_Up_8010300"_s);
+    QWidget *items = numberedWindow(u"Form_IOMinusPlusSalary_P"_s);
+    m_user.clickButton(items, u"Bit_New"_s);
+    m_user.typeInto(m_user.child(items, u"Ed_WorkCaption"_s), u"حقوق پایه"_s);
+    m_user.typeInto(m_user.child(items, u"Ed_Fee"_s), u"150000000"_s);
+    m_user.clickButton(items, u"Bit_SaveItem"_s);
+    m_user.waitUntil([this, items] { return rowsOf(m_user, items) == 1; }, u"the salary item in the list"_s);
+    closeWindow(items, u"Bit_Exit"_s);
+    m_user.menu(mainForm(), u"N_Up_8020400"_s);
+    QWidget *own = numberedWindow(u"Form_IOMnPlSalary4Person_P"_s);
+    chooseInList(m_user.child<QComboBox>(own, u"RzCombo_Person"_s), kEmployee);
+    m_user.waitUntil([this, own] { return DayUser::hasRow(m_user.child<QAbstractItemView>(own, u"DBGrid_Main"_s), u"حقوق پایه"_s); },
+                     u"the employee's copy of the salary item"_s);
+    closeWindow(own, u"Bit_Exit"_s);
+    m_user.endStep();
+
+    m_user.beginStep(u"the hourly rates and the months of the year"_s);
+    m_user.menu(mainForm(), u"N_Up_8010500"_s);
+    QWidget *rates = numberedWindow(u"Form_IOMinusPlusHours"_s);
+    m_user.clickButton(rates, u"Bit_Edit"_s);
+    m_user.typeInto(m_user.child(rates, u"Ed_NormalHours"_s), u"250000"_s);
+    m_user.typeInto(m_user.child(rates, u"Ed_LeaveWorkHours"_s), u"120"_s);
+    m_user.clickButton(rates, u"Bit_SaveItem"_s);
+    closeWindow(rates, u"Bit_Exit"_s);
+    m_user.menu(mainForm(), u"N_Up_8050400"_s);
+    QWidget *months = numberedWindow(u"Form_AV_IOMonthStausWork"_s);
+    if (rowsOf(m_user, months) != 12)
+        m_user.fail(u"the month status shows %1 months"_s.arg(rowsOf(m_user, months)));
+    closeWindow(months, u"Bit_Exit"_s);
+    m_user.endStep();
+
+    m_user.beginStep(u"the attendance device and a work group"_s);
+    m_user.menu(mainForm(), u"N_Up_8020200"_s);
+    QWidget *devices = numberedWindow(u"Form_IODeviceSetting"_s);
+    m_user.clickButton(devices, u"Bit_New"_s);
+    m_user.typeInto(m_user.child(devices, u"Ed_DevID"_s), u"1"_s);
+    m_user.typeInto(m_user.child(devices, u"Ed_DevNAME"_s), u"ساعت ورود"_s);
+    m_user.clickButton(devices, u"Bit_Save"_s);
+    m_user.waitUntil([this, devices] { return rowsOf(m_user, devices) == 1; }, u"the device in the list"_s);
+    closeWindow(devices, u"Bit_Exit"_s);
+    m_user.menu(mainForm(), u"N_Up_8010100"_s);
+    QWidget *groups = numberedWindow(u"FormIO_GroupWork"_s);
+    m_user.clickButton(groups, u"Bit_New"_s);
+    m_user.typeInto(m_user.child(groups, u"Ed_Name"_s), u"فروش"_s);
+    m_user.clickButton(groups, u"Bit_Save"_s);
+    m_user.waitUntil([this, groups] { return rowsOf(m_user, groups) == 1; }, u"the work group in the list"_s);
+    closeWindow(groups, u"Bit_Exit"_s);
+
+    DayBooks books(m_folder, kCompanyId);
+    const struct
+    {
+        const char *what;
+        QString sql;
+        qint64 expected;
+    } stored[] = {
+        {"employee", u"SELECT InsuranceNum FROM IOPersonal"_s, 123456789012345},
+        {"salary item", u"SELECT Fee FROM IOMinusPlusSalary"_s, 150000000},
+        {"employee's copy", u"SELECT Fee FROM IOMinusPlusSalary4Person"_s, 150000000},
+        {"hourly rate", u"SELECT NormalHours FROM IOMinusPlusHours"_s, 250000},
+        {"devices", u"SELECT COUNT(*) FROM IODeviceSetting"_s, 1},
+        {"work groups", u"SELECT COUNT(*) FROM IOWorkGroup"_s, 1},
+    };
+    for (const auto &s : stored)
+        if (books.number(s.sql) != s.expected)
+            m_user.fail(u"the %1 holds %2 instead of %3"_s.arg(QString::fromLatin1(s.what)).arg(books.number(s.sql)).arg(s.expected));
+    m_user.endStep();
+}
