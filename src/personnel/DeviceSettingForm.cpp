@@ -1,9 +1,7 @@
 #include "personnel/DeviceSettingForm.h"
 
-#include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
-#include "hub/catalogue/DataSetCatalogue.h"
 #include "personnel/DeviceSettingCheck.h"
 #include "personnel/PersonnelNumbers.h"
 #include "platform/data/CompanyConnection.h"
@@ -72,14 +70,9 @@ template <typename T> T *named(T *widget, const QString &name)
 } // namespace
 
 DeviceSettingForm::DeviceSettingForm(PersonnelServices services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services))
+    : WorkSetForm(std::move(services), parent)
 {
     setWindowTitle(u"مشخصات دستگاه ها"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    m_list.setObjectName(u"MemTable4_List"_s);
-    m_list.setDataSet(&m_listSource);
-    m_work.setObjectName(u"MemTable4_Work"_s);
-    m_work.setDataSet(&m_workSource);
     buildUi();
     resize(1000, 600);
 }
@@ -111,11 +104,8 @@ QWidget *DeviceSettingForm::buildButtons()
 {
     auto *panel = named(new QWidget(this), u"Panel_Button"_s);
     auto *row = new QHBoxLayout(panel);
-    const auto add = [this, panel, row](const QString &name, const QString &caption, std::function<void()> run) {
-        auto *b = named(new QPushButton(caption, panel), name);
-        if (run)
-            connect(b, &QPushButton::clicked, this, std::move(run));
-        row->addWidget(b);
+    const auto add = [this, row](const QString &name, const QString &caption, std::function<void()> run) {
+        addButton(row, name, caption, std::move(run));
     };
     add(u"Bit_New"_s, u"جديد F4"_s, [this] { Bit_NewClick(); });
     add(u"Bit_Edit"_s, u"ويرايش F2"_s, [this] { Bit_EditClick(); });
@@ -221,11 +211,6 @@ QWidget *DeviceSettingForm::buildWays(QWidget *panel)
     return holder;
 }
 
-QPushButton *DeviceSettingForm::button(const QString &name) const
-{
-    return findChild<QPushButton *>(name);
-}
-
 void DeviceSettingForm::setDefaults()
 {
     const QStringList defaults = m_services.newDeviceDefaults ? m_services.newDeviceDefaults() : QStringList();
@@ -270,10 +255,7 @@ void DeviceSettingForm::showEvent(QShowEvent *event)
     if (m_services.fillSerialPorts)
         m_services.fillSerialPorts(Combo_SrPortName);
     setDefaults();
-    if (m_services.env) {
-        DataSetCatalogue(*m_services.env).configure(kDataSetCode, m_listSource);
-        DataSetCatalogue(*m_services.env).configure(kDataSetCode, m_workSource);
-    }
+    configure(kDataSetCode);
     showList();
     setBrowsing(true);
 }
@@ -397,7 +379,15 @@ bool DeviceSettingForm::Bit_SaveClick()
         return false;
     try {
         writeWorkRow();
-        applyWork();
+        applyWork([this](CompanyConnection &c, const MemoryTable::Change &change) {
+            const QStringList fields{u"DevID"_s, u"DevNAME"_s, u"DevPass"_s, u"ConnectType"_s,
+                                     u"IPV4"_s, u"IpPort"_s, u"SrPortName"_s, u"SrPortBaudrate"_s,
+                                     u"IOType"_s, u"AutoGetData"_s, u"CleanDevAfter"_s, u"OnLineEvacuation"_s};
+            ProcParams params{{u"@ID_In"_s, m_newDevice ? 0 : m_deviceInWork}};
+            for (const QString &field : fields)
+                params.set(u"@"_s + field, change.newValue(field));
+            c.call(u"AA_CreateEdit_IODeviceSetting"_s, params);
+        });
     } catch (const std::exception &e) {
         // The form stays in editing with what was typed.
         m_services.env->reportError(&e, true, u"Saving the device failed"_s, objectName());
@@ -430,23 +420,6 @@ void DeviceSettingForm::writeWorkRow()
     m_work.Post();
 }
 
-void DeviceSettingForm::applyWork()
-{
-    const std::unique_ptr<CompanyConnection> company = companyConnection(*m_services.env);
-    if (!company)
-        throw std::runtime_error("No company is open");
-    const QStringList fields{u"DevID"_s, u"DevNAME"_s, u"DevPass"_s, u"ConnectType"_s, u"IPV4"_s,
-                             u"IpPort"_s, u"SrPortName"_s, u"SrPortBaudrate"_s, u"IOType"_s, u"AutoGetData"_s,
-                             u"CleanDevAfter"_s, u"OnLineEvacuation"_s};
-    CompanyConnection &c = *company;
-    m_work.ApplyUpdates(c, [&c, &fields, this](const MemoryTable::Change &change) {
-        ProcParams params{{u"@ID_In"_s, m_newDevice ? 0 : m_deviceInWork}};
-        for (const QString &field : fields)
-            params.set(u"@"_s + field, change.newValue(field));
-        c.call(u"AA_CreateEdit_IODeviceSetting"_s, params);
-    });
-}
-
 void DeviceSettingForm::Bit_CancelClick()
 {
     m_work.CancelUpdates();
@@ -470,23 +443,4 @@ bool DeviceSettingForm::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void DeviceSettingForm::keyPressEvent(QKeyEvent *event)
-{
-    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-            if (button(u"Bit_Cancel"_s)->isEnabled())
-                Bit_CancelClick();
-            else
-                close();
-            return;
-        case Qt::Key_F2: Bit_EditClick(); return;
-        case Qt::Key_F4: Bit_NewClick(); return;
-        case Qt::Key_F5: Bit_SaveClick(); return;
-        default: break;
-        }
-    }
-    QWidget::keyPressEvent(event);
 }

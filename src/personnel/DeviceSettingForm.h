@@ -1,10 +1,6 @@
 #pragma once
 
-#include "personnel/PersonnelServices.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/MemoryTable.h"
-
-#include <QWidget>
+#include "personnel/WorkSetForm.h"
 
 class DBGridEh;
 class QCheckBox;
@@ -18,7 +14,7 @@ class QRadioButton;
 // them over the network or a serial line. A device is edited in the data
 // panel over a work set of its own row, which the save writes back. The
 // attendance devices and the weighbridge link share this form.
-class DeviceSettingForm : public QWidget
+class DeviceSettingForm : public WorkSetForm
 {
     Q_OBJECT
 public:
@@ -27,14 +23,13 @@ public:
 
     ~DeviceSettingForm() override;
 
-    void Bit_NewClick();
-    void Bit_EditClick();
+    void Bit_NewClick() override;
+    void Bit_EditClick() override;
     // False when a check refused the device or the write failed.
-    bool Bit_SaveClick();
-    void Bit_CancelClick();
+    bool Bit_SaveClick() override;
+    void Bit_CancelClick() override;
     void Bit_CheckDeviceClick();
 
-    MemoryTable &list() { return m_list; }
     bool newDevice() const { return m_newDevice; }
     qint64 deviceInWork() const { return m_deviceInWork; }
 
@@ -43,7 +38,6 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -57,15 +51,8 @@ private:
     void openWorkSet();
     void fillFromWorkSet();
     void writeWorkRow();
-    void applyWork();
     void setBrowsing(bool browsing);
-    QPushButton *button(const QString &name) const;
 
-    PersonnelServices m_services;
-    DataSet m_listSource;
-    DataSet m_workSource;
-    MemoryTable m_list;
-    MemoryTable m_work;
     bool m_newDevice = false;
     qint64 m_deviceInWork = 0;
 

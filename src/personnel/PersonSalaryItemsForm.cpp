@@ -12,18 +12,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-constexpr int kYes = 1;
-constexpr int kNo = 2;
-
-int flag(bool checked)
-{
-    return checked ? kYes : kNo;
-}
-
-} // namespace
-
 PersonSalaryItemsForm::PersonSalaryItemsForm(PersonnelServices services, SalaryTwin twin, QWidget *parent)
     : SalaryItemsForm(std::move(services), twin, {twin.code, 8020000, 8020000}, parent)
 {
@@ -78,17 +66,10 @@ void PersonSalaryItemsForm::setParameters(ProcParams &params)
 // The row alone names what changes: the employee and main item stay 0.
 void PersonSalaryItemsForm::writeItem(qint64 row, const SalaryItemPanel::Item &item)
 {
-    m_services.env->connection().call(u"AA_CreateEdit_IOMinusPlusSalary4Person"_s,
-                                      {{u"@ID_In"_s, row},
-                                       {u"@IdAcc_In"_s, 0},
-                                       {u"@IdMain_In"_s, 0},
-                                       {u"@IDYears_In"_s, year()},
-                                       {u"@WorkCaption_In"_s, item.caption},
-                                       {u"@Fee_In"_s, item.fee},
-                                       {u"@PlusOrMinus_In"_s, m_twin.kind},
-                                       {u"@TaxEffected_In"_s, flag(item.tax)},
-                                       {u"@InsuranceEffected_In"_s, flag(item.insurance)},
-                                       {u"@MonthDayEffected_In"_s, flag(item.monthDays)}});
+    ProcParams params = itemParams(row, item);
+    params.set(u"@IdAcc_In"_s, 0);
+    params.set(u"@IdMain_In"_s, 0);
+    m_services.env->connection().call(u"AA_CreateEdit_IOMinusPlusSalary4Person"_s, params);
 }
 
 QString PersonSalaryItemsForm::reportTitle() const

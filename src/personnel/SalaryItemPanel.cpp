@@ -3,7 +3,6 @@
 #include "personnel/PersonnelNumbers.h"
 #include "shared/TForm_Pro.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,18 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-constexpr int kTop = 200;
-constexpr int kLeft = 150;
-
-} // namespace
-
-SalaryItemPanel::SalaryItemPanel(QWidget *parent) : QFrame(parent)
+SalaryItemPanel::SalaryItemPanel(QWidget *parent) : OverlayPanel(parent)
 {
-    setObjectName(u"Panel_Item"_s);
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
     auto *form = new QFormLayout(this);
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(u"Ed_WorkCaption"_s);
@@ -55,8 +44,6 @@ SalaryItemPanel::SalaryItemPanel(QWidget *parent) : QFrame(parent)
     form->addRow(buttons);
     for (QWidget *w : std::initializer_list<QWidget *>{m_caption, m_fee, m_insurance, m_tax, m_monthDays})
         w->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
-    hide();
 }
 
 void SalaryItemPanel::open(const Item &item)
@@ -66,10 +53,7 @@ void SalaryItemPanel::open(const Item &item)
     m_insurance->setChecked(item.insurance);
     m_tax->setChecked(item.tax);
     m_monthDays->setChecked(item.monthDays);
-    adjustSize();
-    move(kLeft, kTop);
-    show();
-    raise();
+    bringUp();
     m_caption->setFocus();
 }
 
@@ -84,12 +68,6 @@ SalaryItemPanel::Item SalaryItemPanel::item() const
             m_tax->isChecked(), m_monthDays->isChecked()};
 }
 
-void SalaryItemPanel::focusMoved(QWidget *now)
-{
-    if (isVisible() && now && now->window() == window() && !isAncestorOf(now))
-        emit left();
-}
-
 bool SalaryItemPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_fee && event->type() == QEvent::FocusIn)
@@ -101,5 +79,5 @@ bool SalaryItemPanel::eventFilter(QObject *watched, QEvent *event)
         if (TForm_Pro::PRO_KeyDown_EnterSimulate(this, watched, key->key(), key->modifiers()))
             return true;
     }
-    return QFrame::eventFilter(watched, event);
+    return OverlayPanel::eventFilter(watched, event);
 }

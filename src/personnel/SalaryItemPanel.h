@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "personnel/OverlayPanel.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 // The item panel of the salary forms: title, amount and the three flags of
 // one salary item, laid over the list. The amount takes digits only and
 // shows its thousands separators while the field is not being typed in.
-class SalaryItemPanel : public QFrame
+class SalaryItemPanel : public OverlayPanel
 {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
         bool tax = false;
         bool monthDays = false;
     };
+    // A flag as the salary procedures take it: 1 yes, 2 no.
+    static int flagOf(bool checked) { return checked ? 1 : 2; }
 
     explicit SalaryItemPanel(QWidget *parent);
 
@@ -32,16 +34,10 @@ public:
     QPushButton *saveButton() const { return m_save; }
     QPushButton *closeButton() const { return m_close; }
 
-signals:
-    // The focus went to a control outside the panel.
-    void left();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void focusMoved(QWidget *now);
-
     QLineEdit *m_caption = nullptr;
     QLineEdit *m_fee = nullptr;
     QCheckBox *m_insurance = nullptr;

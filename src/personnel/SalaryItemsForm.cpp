@@ -1,6 +1,7 @@
 #include "personnel/SalaryItemsForm.h"
 
 #include "hub/HubEnvironment.h"
+#include "platform/data/ProcParams.h"
 #include "platform/widgets/DBGridEh.h"
 #include "shared/TAppDetail.h"
 
@@ -103,15 +104,22 @@ bool SalaryItemsForm::Bit_SaveItemClick()
     return true;
 }
 
+ProcParams SalaryItemsForm::itemParams(qint64 row, const SalaryItemPanel::Item &item) const
+{
+    return {{u"@ID_In"_s, row},
+            {u"@IDYears_In"_s, year()},
+            {u"@WorkCaption_In"_s, item.caption},
+            {u"@Fee_In"_s, item.fee},
+            {u"@PlusOrMinus_In"_s, m_twin.kind},
+            {u"@TaxEffected_In"_s, SalaryItemPanel::flagOf(item.tax)},
+            {u"@InsuranceEffected_In"_s, SalaryItemPanel::flagOf(item.insurance)},
+            {u"@MonthDayEffected_In"_s, SalaryItemPanel::flagOf(item.monthDays)}};
+}
+
 bool SalaryItemsForm::commandKey(int key)
 {
-    if (m_panel->isVisible()) {
-        if (key == Qt::Key_Escape)
-            closePanel();
-        else if (key == Qt::Key_F5)
-            Bit_SaveItemClick();
-        return key == Qt::Key_Escape || key == Qt::Key_F5;
-    }
+    if (m_panel->isVisible())
+        return OverlayPanel::panelKey(key, [this] { closePanel(); }, [this] { Bit_SaveItemClick(); });
     switch (key) {
     case Qt::Key_F2: Bit_EditClick(); return true;
     case Qt::Key_F3: N_SearchColClick(); return true;

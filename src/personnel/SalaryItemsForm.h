@@ -26,6 +26,8 @@ protected:
     // Writes the panel's item for the edited row (0: a new one); throws to refuse.
     virtual void writeItem(qint64 row, const SalaryItemPanel::Item &item) = 0;
     void openPanel(qint64 row, const SalaryItemPanel::Item &item);
+    // The save's parameters the yearly and the employee's items share.
+    ProcParams itemParams(qint64 row, const SalaryItemPanel::Item &item) const;
     bool commandKey(int key) override;
     QString sheetName() const override { return m_twin.sheetName; }
     void addPanelCommands();

@@ -1,9 +1,7 @@
 #include "personnel/TFormIO_GroupWork.h"
 
-#include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountPrompts.h"
-#include "hub/catalogue/DataSetCatalogue.h"
 #include "platform/data/CompanyConnection.h"
 #include "platform/data/CurrentRow.h"
 #include "platform/data/ProcedureCaller.h"
@@ -22,15 +20,10 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFormIO_GroupWork::TFormIO_GroupWork(PersonnelServices services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services))
+    : WorkSetForm(std::move(services), parent)
 {
     setObjectName(u"FormIO_GroupWork"_s);
     setWindowTitle(u"گروه های کاری"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    m_list.setObjectName(u"MemTable4_List"_s);
-    m_list.setDataSet(&m_listSource);
-    m_work.setObjectName(u"MemTable4_Work"_s);
-    m_work.setDataSet(&m_workSource);
     buildUi();
     resize(420, 480);
 }
@@ -63,11 +56,8 @@ void TFormIO_GroupWork::buildUi()
     auto *buttons = new QWidget(this);
     buttons->setObjectName(u"Panel_Button"_s);
     auto *row = new QHBoxLayout(buttons);
-    const auto add = [this, buttons, row](const QString &name, const QString &caption, std::function<void()> run) {
-        auto *b = new QPushButton(caption, buttons);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, std::move(run));
-        row->addWidget(b);
+    const auto add = [this, row](const QString &name, const QString &caption, std::function<void()> run) {
+        addButton(row, name, caption, std::move(run));
     };
     add(u"Bit_New"_s, u"جديد F4"_s, [this] { Bit_NewClick(); });
     add(u"Bit_Edit"_s, u"ويرايش F2"_s, [this] { Bit_EditClick(); });
@@ -79,11 +69,6 @@ void TFormIO_GroupWork::buildUi()
     box->addWidget(buttons);
 }
 
-QPushButton *TFormIO_GroupWork::button(const QString &name) const
-{
-    return findChild<QPushButton *>(name);
-}
-
 void TFormIO_GroupWork::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -91,10 +76,7 @@ void TFormIO_GroupWork::showEvent(QShowEvent *event)
         return;
     Ed_ID->clear();
     Ed_Name->clear();
-    if (m_services.env) {
-        DataSetCatalogue(*m_services.env).configure(kCode, m_listSource);
-        DataSetCatalogue(*m_services.env).configure(kCode, m_workSource);
-    }
+    configure(kCode);
     showList();
     setEditing(false);
 }
@@ -187,11 +169,7 @@ bool TFormIO_GroupWork::Bit_SaveClick()
             m_work.Edit();
         m_work.setValue(u"name"_s, name);
         m_work.Post();
-        const std::unique_ptr<CompanyConnection> company = companyConnection(*m_services.env);
-        if (!company)
-            throw std::runtime_error("No company is open");
-        CompanyConnection &c = *company;
-        m_work.ApplyUpdates(c, [&c, this](const MemoryTable::Change &change) {
+        applyWork([this](CompanyConnection &c, const MemoryTable::Change &change) {
             c.call(u"AA_CreateEdit_IOWorkGroup"_s, {{u"@id"_s, m_group}, {u"@name"_s, change.newValue(u"name"_s)}});
         });
     } catch (const std::exception &e) {
@@ -235,23 +213,4 @@ void TFormIO_GroupWork::closeEvent(QCloseEvent *event)
     m_list.Close();
     setEditing(false);
     QWidget::closeEvent(event);
-}
-
-void TFormIO_GroupWork::keyPressEvent(QKeyEvent *event)
-{
-    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-            if (button(u"Bit_Cancel"_s)->isEnabled())
-                Bit_CancelClick();
-            else
-                close();
-            return;
-        case Qt::Key_F2: Bit_EditClick(); return;
-        case Qt::Key_F4: Bit_NewClick(); return;
-        case Qt::Key_F5: Bit_SaveClick(); return;
-        default: break;
-        }
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "personnel/PersonnelServices.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/MemoryTable.h"
-
-#include <QWidget>
+#include "personnel/WorkSetForm.h"
 
 class DBGridEh;
 class QLineEdit;
@@ -12,7 +8,7 @@ class QPushButton;
 
 // "گروه های کاری": the employees' work groups, each a name, made and renamed
 // in the work panel over a work set of its own row, and deleted at once.
-class TFormIO_GroupWork : public QWidget
+class TFormIO_GroupWork : public WorkSetForm
 {
     Q_OBJECT
 public:
@@ -24,32 +20,22 @@ public:
     explicit TFormIO_GroupWork(PersonnelServices services, QWidget *parent = nullptr);
     ~TFormIO_GroupWork() override;
 
-    void Bit_NewClick();
-    void Bit_EditClick();
-    bool Bit_SaveClick();
-    void Bit_CancelClick();
+    void Bit_NewClick() override;
+    void Bit_EditClick() override;
+    bool Bit_SaveClick() override;
+    void Bit_CancelClick() override;
     void Bit_DelClick();
-
-    MemoryTable &list() { return m_list; }
-    MemoryTable &work() { return m_work; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildUi();
     void showList();
     bool openWorkSet();
     void setEditing(bool editing);
-    QPushButton *button(const QString &name) const;
 
-    PersonnelServices m_services;
-    DataSet m_listSource;
-    DataSet m_workSource;
-    MemoryTable m_list;
-    MemoryTable m_work;
     bool m_newGroup = false;
     qint64 m_group = 0;
     DBGridEh *m_grid = nullptr;

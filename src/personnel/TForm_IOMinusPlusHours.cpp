@@ -1,6 +1,7 @@
 #include "personnel/TForm_IOMinusPlusHours.h"
 
 #include "hub/HubEnvironment.h"
+#include "personnel/OverlayPanel.h"
 #include "personnel/PersonnelNumbers.h"
 #include "platform/data/ProcParams.h"
 #include "platform/data/ProcedureCaller.h"
@@ -8,9 +9,7 @@
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
-#include <QApplication>
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,10 +80,7 @@ TForm_IOMinusPlusHours::TForm_IOMinusPlusHours(PersonnelServices services, QWidg
 
 void TForm_IOMinusPlusHours::buildPanel()
 {
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(u"Panel_Item"_s);
-    m_panel->setFrameShape(QFrame::Box);
-    m_panel->setAutoFillBackground(true);
+    m_panel = new OverlayPanel(this);
     auto *form = new QFormLayout(m_panel);
     for (const Rate &r : rates()) {
         m_amounts << digitsField(m_panel, u"Ed_"_s + QString::fromLatin1(r.field), 9, u"[0-9,]*"_s);
@@ -107,11 +103,7 @@ void TForm_IOMinusPlusHours::buildPanel()
     all << m_leave;
     for (QLineEdit *edit : all)
         edit->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (m_panel->isVisible() && now && now->window() == window() && !m_panel->isAncestorOf(now))
-            closePanel();
-    });
-    m_panel->hide();
+    connect(m_panel, &OverlayPanel::left, this, &TForm_IOMinusPlusHours::closePanel);
 }
 
 int TForm_IOMinusPlusHours::year() const
@@ -143,10 +135,7 @@ void TForm_IOMinusPlusHours::Bit_EditClick()
     const QVariant leave = hasRows() ? rows().value(u"LeaveWorkHours"_s) : QVariant();
     m_leave->setText(PersonnelNumbers::hoursText(PersonnelNumbers::hundredthsOf(leave.toDouble())));
     grid()->setEnabled(false);
-    m_panel->adjustSize();
-    m_panel->move(150, 200);
-    m_panel->show();
-    m_panel->raise();
+    m_panel->bringUp();
     m_amounts.first()->setFocus();
 }
 
@@ -186,13 +175,8 @@ bool TForm_IOMinusPlusHours::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm_IOMinusPlusHours::commandKey(int key)
 {
-    if (m_panel->isVisible()) {
-        if (key == Qt::Key_Escape)
-            closePanel();
-        else if (key == Qt::Key_F5)
-            Bit_SaveItemClick();
-        return key == Qt::Key_Escape || key == Qt::Key_F5;
-    }
+    if (m_panel->isVisible())
+        return OverlayPanel::panelKey(key, [this] { closePanel(); }, [this] { Bit_SaveItemClick(); });
     if (key == Qt::Key_F2) {
         Bit_EditClick();
         return true;

@@ -2,7 +2,7 @@
 
 #include "personnel/PersonnelListFrame.h"
 
-class QFrame;
+class OverlayPanel;
 class QLineEdit;
 
 // "محاسبه پرداختی ساعت کاری ": this year's amounts per hour of work,
@@ -31,7 +31,7 @@ private:
     void buildPanel();
     int year() const;
 
-    QFrame *m_panel = nullptr;
+    OverlayPanel *m_panel = nullptr;
     QList<QLineEdit *> m_amounts;   // in the order of the rates' columns
     QLineEdit *m_leave = nullptr;
     qint64 m_editedRow = 0;

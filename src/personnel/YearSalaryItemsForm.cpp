@@ -11,14 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kYes = 1;
-constexpr int kNo = 2;
 // The removal call of a yearly item names the year 1 and no title.
 constexpr int kRemovalYear = 1;
-
-int flag(bool checked)
-{
-    return checked ? kYes : kNo;
-}
 
 } // namespace
 
@@ -47,15 +41,7 @@ void YearSalaryItemsForm::Bit_NewClick()
 
 void YearSalaryItemsForm::writeItem(qint64 row, const SalaryItemPanel::Item &item)
 {
-    m_services.env->connection().call(u"AA_CreateEdit_IOMinusPlusSalary"_s,
-                                      {{u"@ID_In"_s, row},
-                                       {u"@IDYears_In"_s, year()},
-                                       {u"@WorkCaption_In"_s, item.caption},
-                                       {u"@Fee_In"_s, item.fee},
-                                       {u"@PlusOrMinus_In"_s, m_twin.kind},
-                                       {u"@TaxEffected_In"_s, flag(item.tax)},
-                                       {u"@InsuranceEffected_In"_s, flag(item.insurance)},
-                                       {u"@MonthDayEffected_In"_s, flag(item.monthDays)}});
+    m_services.env->connection().call(u"AA_CreateEdit_IOMinusPlusSalary"_s, itemParams(row, item));
 }
 
 bool YearSalaryItemsForm::confirmRemoval(const QString &caption) const
