@@ -111,7 +111,7 @@ void PersonnelListFrame::restoreSettings()
 
 void PersonnelListFrame::saveSettings()
 {
-    if (m_services.env && m_rows.Active())
+    if (m_services.env)
         FormSettings(*m_services.env, m_keys.sizeKey, m_keys.layoutTopic).save(this, m_grid);
 }
 

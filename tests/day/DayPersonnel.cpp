@@ -13,10 +13,9 @@ namespace {
 const QString kCompanyId = u"0001"_s;
 const QString kEmployee = u"رضا کارگر"_s;
 
-int rowsOf(DayUser &user, QWidget *window)
+QAbstractItemView *gridOf(DayUser &user, QWidget *window)
 {
-    auto *grid = user.child<QAbstractItemView>(window, u"DBGrid_Main"_s);
-    return user.look([grid] { return grid->model()->rowCount(); });
+    return user.child<QAbstractItemView>(window, u"DBGrid_Main"_s);
 }
 
 } // namespace
@@ -46,59 +45,54 @@ void BusinessDay::keepThePersonnel()
     m_user.typeInto(m_user.child(editor, u"Ed_InsuranceNum"_s), u"123456789012345"_s);
     m_user.clickButton(editor, u"Bit_Save"_s);
     m_user.waitClosed(editor, u"the employee editor to close"_s);
-    m_user.waitUntil([this, list] { return DayUser::hasRow(m_user.child<QAbstractItemView>(list, u"DBGrid_Main"_s), kEmployee); },
-                     u"the employee in the list"_s);
+    QAbstractItemView *employees = gridOf(m_user, list);
+    m_user.waitUntil([employees] { return DayUser::hasRow(employees, kEmployee); }, u"the employee in the list"_s);
     closeWindow(list, u"Bit_Exit"_s);
     m_user.endStep();
 
+    // One record of a list form: its menu item, New, the fields typed and
+    // the save, then the list holds it.
+    const auto enterOne = [this](const QString &item, const QString &window, const QString &newButton,
+                                 const QList<std::pair<QString, QString>> &fields, const QString &saveButton) {
+        m_user.menu(mainForm(), item);
+        QWidget *form = numberedWindow(window);
+        m_user.clickButton(form, newButton);
+        for (const auto &[field, text] : fields)
+            m_user.typeInto(m_user.child(form, field), text);
+        m_user.clickButton(form, saveButton);
+        QAbstractItemView *rows = gridOf(m_user, form);
+        m_user.waitUntil([rows] { return rows->model()->rowCount() == 1; }, u"the new row in %1"_s.arg(window));
+        closeWindow(form, u"Bit_Exit"_s);
+    };
+
     m_user.beginStep(u"a salary item of the year and the employee's copy"_s);
-    m_user.menu(mainForm(), u"N_Up_8010300"_s);
-    QWidget *items = numberedWindow(u"Form_IOMinusPlusSalary_P"_s);
-    m_user.clickButton(items, u"Bit_New"_s);
-    m_user.typeInto(m_user.child(items, u"Ed_WorkCaption"_s), u"حقوق پایه"_s);
-    m_user.typeInto(m_user.child(items, u"Ed_Fee"_s), u"150000000"_s);
-    m_user.clickButton(items, u"Bit_SaveItem"_s);
-    m_user.waitUntil([this, items] { return rowsOf(m_user, items) == 1; }, u"the salary item in the list"_s);
-    closeWindow(items, u"Bit_Exit"_s);
+    enterOne(u"N_Up_8010300"_s, u"Form_IOMinusPlusSalary_P"_s, u"Bit_New"_s,
+             {{u"Ed_WorkCaption"_s, u"حقوق پایه"_s}, {u"Ed_Fee"_s, u"150000000"_s}}, u"Bit_SaveItem"_s);
     m_user.menu(mainForm(), u"N_Up_8020400"_s);
     QWidget *own = numberedWindow(u"Form_IOMnPlSalary4Person_P"_s);
     chooseInList(m_user.child<QComboBox>(own, u"RzCombo_Person"_s), kEmployee);
-    m_user.waitUntil([this, own] { return DayUser::hasRow(m_user.child<QAbstractItemView>(own, u"DBGrid_Main"_s), u"حقوق پایه"_s); },
+    QAbstractItemView *copies = gridOf(m_user, own);
+    m_user.waitUntil([copies] { return DayUser::hasRow(copies, u"حقوق پایه"_s); },
                      u"the employee's copy of the salary item"_s);
     closeWindow(own, u"Bit_Exit"_s);
     m_user.endStep();
 
     m_user.beginStep(u"the hourly rates and the months of the year"_s);
-    m_user.menu(mainForm(), u"N_Up_8010500"_s);
-    QWidget *rates = numberedWindow(u"Form_IOMinusPlusHours"_s);
-    m_user.clickButton(rates, u"Bit_Edit"_s);
-    m_user.typeInto(m_user.child(rates, u"Ed_NormalHours"_s), u"250000"_s);
-    m_user.typeInto(m_user.child(rates, u"Ed_LeaveWorkHours"_s), u"120"_s);
-    m_user.clickButton(rates, u"Bit_SaveItem"_s);
-    closeWindow(rates, u"Bit_Exit"_s);
+    enterOne(u"N_Up_8010500"_s, u"Form_IOMinusPlusHours"_s, u"Bit_Edit"_s,
+             {{u"Ed_NormalHours"_s, u"250000"_s}, {u"Ed_LeaveWorkHours"_s, u"120"_s}}, u"Bit_SaveItem"_s);
     m_user.menu(mainForm(), u"N_Up_8050400"_s);
     QWidget *months = numberedWindow(u"Form_AV_IOMonthStausWork"_s);
-    if (rowsOf(m_user, months) != 12)
-        m_user.fail(u"the month status shows %1 months"_s.arg(rowsOf(m_user, months)));
+    QAbstractItemView *monthRows = gridOf(m_user, months);
+    const int shown = m_user.look([monthRows] { return monthRows->model()->rowCount(); });
+    if (shown != 12)
+        m_user.fail(u"the month status shows %1 months"_s.arg(shown));
     closeWindow(months, u"Bit_Exit"_s);
     m_user.endStep();
 
     m_user.beginStep(u"the attendance device and a work group"_s);
-    m_user.menu(mainForm(), u"N_Up_8020200"_s);
-    QWidget *devices = numberedWindow(u"Form_IODeviceSetting"_s);
-    m_user.clickButton(devices, u"Bit_New"_s);
-    m_user.typeInto(m_user.child(devices, u"Ed_DevID"_s), u"1"_s);
-    m_user.typeInto(m_user.child(devices, u"Ed_DevNAME"_s), u"ساعت ورود"_s);
-    m_user.clickButton(devices, u"Bit_Save"_s);
-    m_user.waitUntil([this, devices] { return rowsOf(m_user, devices) == 1; }, u"the device in the list"_s);
-    closeWindow(devices, u"Bit_Exit"_s);
-    m_user.menu(mainForm(), u"N_Up_8010100"_s);
-    QWidget *groups = numberedWindow(u"FormIO_GroupWork"_s);
-    m_user.clickButton(groups, u"Bit_New"_s);
-    m_user.typeInto(m_user.child(groups, u"Ed_Name"_s), u"فروش"_s);
-    m_user.clickButton(groups, u"Bit_Save"_s);
-    m_user.waitUntil([this, groups] { return rowsOf(m_user, groups) == 1; }, u"the work group in the list"_s);
-    closeWindow(groups, u"Bit_Exit"_s);
+    enterOne(u"N_Up_8020200"_s, u"Form_IODeviceSetting"_s, u"Bit_New"_s,
+             {{u"Ed_DevID"_s, u"1"_s}, {u"Ed_DevNAME"_s, u"ساعت ورود"_s}}, u"Bit_Save"_s);
+    enterOne(u"N_Up_8010100"_s, u"FormIO_GroupWork"_s, u"Bit_New"_s, {{u"Ed_Name"_s, u"فروش"_s}}, u"Bit_Save"_s);
 
     DayBooks books(m_folder, kCompanyId);
     const struct
