@@ -22,7 +22,9 @@ SalaryItemPanel::SalaryItemPanel(QWidget *parent) : OverlayPanel(parent)
     m_fee = new QLineEdit(this);
     m_fee->setObjectName(u"Ed_Fee"_s);
     m_fee->setMaxLength(13);   // ten digits with their separators
-    m_fee->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9,]{0,13}"_s), m_fee));
+    // Ten digits at the most, typed plain or shown with their separators.
+    m_fee->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[0-9]{0,10}|[0-9]{1,3}(,[0-9]{3}){1,3}"_s), m_fee));
     m_insurance = new QCheckBox(u"مشمول بیمه می شود"_s, this);
     m_insurance->setObjectName(u"ChBox_InsuranceEffected"_s);
     m_tax = new QCheckBox(u"مشمول مالیات میشود"_s, this);
