@@ -56,7 +56,7 @@ TForm_CreateEditIOPersonal::TForm_CreateEditIOPersonal(PersonnelServices service
     setObjectName(u"Form_CreateEditIOPersonal"_s);
     setWindowTitle(u"ساخت و ویرایش کارمند"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
+    // Modal through the hub's opener, which runs it with exec().
     buildUi();
 }
 
