@@ -21,9 +21,6 @@
 #include "platform/widgets/GridPrinter.h"
 #include "shared/TForm_Pro.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -38,20 +35,6 @@ void open(Router &router, int code, int objectId, const QString &caption, const 
     request.TS4_WorkIsShow_OrExecute = runAtOnce;
     request.pairs.set(0, name, value);
     router.show(request);
-}
-
-// The grid report: the preview, or the printer set-up and the print.
-bool printGrid(DBGridEh *grid, const QString &title, bool preview)
-{
-    GridPrinter printer(grid);
-    printer.setTitle(title);
-    if (preview)
-        return printer.preview(grid->window());
-    QPrinter device;
-    QPrintDialog setup(&device, grid->window());
-    if (setup.exec() != QDialog::Accepted)
-        return true;
-    return printer.print(&device) > 0;
 }
 
 } // namespace
@@ -90,7 +73,7 @@ VoucherToolForms::VoucherToolForms(AccountHub &accounts, Router &router, TForm_1
     m_services.firstLastDate = [&env](int firstOrLast) {
         return HubLookups(env).PRO_GetMinMax_DocDate(0, quint16(firstOrLast), 0);
     };
-    m_services.printGrid = printGrid;
+    m_services.printGrid = GridPrinter::printOrPreview;
     m_services.exportGrid = [&env, &accounts](QWidget *form, DBGridEh *grid, const QString &sheet,
                                               const QString &line1) {
         AccountGridExport(env, accounts.prompts()).toXlsx(form, grid, sheet, line1, QString());

@@ -6,8 +6,10 @@
 #include "accounts/AccountsModule.h"
 #include "frame/FrameModule.h"
 #include "goods/GoodsModule.h"
+#include "frame/services/SerialPortList.h"
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
+#include "personnel/PersonnelModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -34,12 +36,17 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"upkeep"_s);
     m_internet = std::make_unique<UpkeepInternetLink>();
     m_upkeep = std::make_unique<UpkeepModule>(hub, m_internet->doors());
+    // The device settings list the serial ports the frame reads.
+    registering(u"personnel"_s);
+    m_personnel = std::make_unique<PersonnelModule>(
+        hub, [](QComboBox *ports) { SerialPortList::PRO_PortList2RzComboBox(ports, false, {}, {}, {}); });
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_personnel.reset();
     m_upkeep.reset();
     m_internet.reset();
     m_invoicePayments.reset();

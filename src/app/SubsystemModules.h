@@ -13,6 +13,7 @@ class HubRecords;
 class HubServices;
 class InvoicePaymentLink;
 class InvoicesModule;
+class PersonnelModule;
 class QString;
 class QWidget;
 class RightsSource;
@@ -56,4 +57,5 @@ private:
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
     std::unique_ptr<UpkeepInternetLink> m_internet;
     std::unique_ptr<UpkeepModule> m_upkeep;
+    std::unique_ptr<PersonnelModule> m_personnel;
 };

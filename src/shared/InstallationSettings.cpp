@@ -11,6 +11,7 @@ const QString kCompany = QStringLiteral("Company");
 const QString kCentral = QStringLiteral("Central");
 const QString kInvoices = QStringLiteral("Invoices");
 const QString kUpgrade = QStringLiteral("Upgrade");
+const QString kDevices = QStringLiteral("Devices");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -51,12 +52,14 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
         s.UpgradeScriptKey = -1;
     readText(ini, kUpgrade, QStringLiteral("UpdaterAddress"), s.UpdaterAddress);
     readText(ini, kUpgrade, QStringLiteral("UpdaterPublicKey"), s.UpdaterPublicKey);
+    readText(ini, kDevices, QStringLiteral("NewDeviceAddress"), s.NewDeviceAddress);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("FirstUserPassword"), s.FirstUserPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("HostedPassword"), s.HostedPassword);
     rewrite |= readPassword(ini, box, kCentral, QStringLiteral("Password"), s.CentralPassword);
+    rewrite |= readPassword(ini, box, kDevices, QStringLiteral("NewDevicePassword"), s.NewDevicePassword);
     if (rewrite)
         ini.save();
     return s;

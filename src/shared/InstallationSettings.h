@@ -38,6 +38,9 @@ struct InstallationSettings
     int UpgradeScriptKey = -1;
     QString UpdaterAddress;
     QString UpdaterPublicKey;
+    // What a new entry and exit device starts with. Section [Devices].
+    QString NewDevicePassword = QStringLiteral("0");
+    QString NewDeviceAddress = QStringLiteral("192.168.001.201");
     // The central server: no built-in value
     QString CentralServer;
     QString CentralLogin;

@@ -63,6 +63,7 @@ void BusinessDay::run()
     makeMixedNuts();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
+    keepThePersonnel();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

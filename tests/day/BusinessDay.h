@@ -93,6 +93,9 @@ private:
     void findNoUnbalancedVoucher();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
+    // The first employee, the year's salary items, rates and months, the
+    // attendance device and a work group.
+    void keepThePersonnel();
     void closeProgram();
     void findEverythingAfterRestart();
 

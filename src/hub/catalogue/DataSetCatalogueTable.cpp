@@ -285,6 +285,15 @@ const RawRow kRows[] = {
     {"3333011", "TForm_111Con", "DataSP_AV_CarBrand", "AV_CarBrand", "ID_In int", false},
     {"3333012", "TForm_111Con", "DataSP_AV_CarType", "AV_CarType", "ID_In int, Type4Work_In int, CarName_In text50", false},
     {"7777001", "TForm_1LabBasCon", "DataSP_AcAv_Item4Lab", "AcAv_LabItemName", "ID_In int, WorkID int", false},
+    {"8010100", "TForm_1IOCon", "DataSP_AcAv_IOWorkGroup", "AcAv_IOWorkGroup", "GroupID_In int, WorkID int", false},
+    {"8010300, 8010400", "TForm_111Con", "DataSP_AcAv_IOMinusPlusSalary", "AcAv_IOMinusPlusSalary",
+     "IDYears_In int, PlusOrMinus_In int, WorkID int", false},
+    {"8010500", "TForm_111Con", "DataSP_AV_IOMinusPlusHours", "AV_IOMinusPlusHours", "YearsID_In int", false},
+    {"8020100", "TForm_111Con", "DataSP_AV_IOPersonal", "AV_IOPersonal", "ID_Acc_In int, PersonalNum_In int64", false},
+    {"8020200", "TForm_1IOCon", "DataSP_AcAv_IODeviceSetting", "AcAv_IODeviceSetting", "ID_In int, IDWork int", false},
+    {"8020400, 8020500", "TForm_111Con", "DataSP_AcAv_IOMinusPlusSalary4Person", "AcAv_IOMinusPlusSalary4Person",
+     "IDAcc_In int, IDYears_In int, PlusOrMinus_In int, WorkID int", false},
+    {"8050400", "TForm_111Con", "DataSP_AV_IOMonthStausWork", "AV_IOMonthStausWork", "YearsID_In int", false},
 };
 
 // Templates whose cache size or parameter check differ from the rest.

@@ -206,7 +206,7 @@ const RawRoute kRoutes[] = {
     {"8010400", "TForm_IOMinusPlusSalary_M", "StrWorkAcc 1", "new A none"},
     {"8010500", "TForm_IOMinusPlusHours", "StrWorkAcc 1", "new A none"},
     {"8020100", "TForm_Ed_IOPersonal", "StrWorkAcc 1", "new A none"},
-    {"8020200", "TForm_IODeviceSetting", "", "single modeless"},
+    {"8020200", "TForm_IODeviceSetting", "StrUserManeger 6", "single modeless"},
     {"8020400", "TForm_IOMnPlSalary4Person_P", "StrWorkAcc 1", "new A none"},
     {"8020500", "TForm_IOMnPlSalary4Person_M", "StrWorkAcc 1", "new A none"},
     {"8050400", "TForm_AV_IOMonthStausWork", "StrWorkAcc 1", "new A none"},

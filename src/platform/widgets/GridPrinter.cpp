@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -194,4 +195,17 @@ bool GridPrinter::preview(QWidget *parent) const
                      [this, &painted](QPrinter *target) { painted = print(target) > 0 && painted; });
     dialog.exec();
     return painted;
+}
+
+bool GridPrinter::printOrPreview(DBGridEh *grid, const QString &title, bool preview)
+{
+    GridPrinter printer(grid);
+    printer.setTitle(title);
+    if (preview)
+        return printer.preview(grid->window());
+    QPrinter device;
+    QPrintDialog setup(&device, grid->window());
+    if (setup.exec() != QDialog::Accepted)
+        return true;
+    return printer.print(&device) > 0;
 }

@@ -28,6 +28,10 @@ public:
     int print(QPagedPaintDevice *device) const;
     // False when printing could not start (no usable printer or device).
     bool preview(QWidget *parent = nullptr) const;
+    // The grid under a title in a preview, or on the printer the print
+    // dialog chooses (a cancelled dialog prints nothing and is no failure).
+    // False when the printer failed.
+    static bool printOrPreview(DBGridEh *grid, const QString &title, bool preview);
 
 private:
     struct Layout;

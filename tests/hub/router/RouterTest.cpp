@@ -390,4 +390,22 @@ TEST_F(RouterTest, CarFormsNeedTheCreateRightOfOrders)
     }
 }
 
+// The device list opens only for a user with every right of user managers,
+// under either of its codes; the work groups open for any user.
+TEST_F(RouterTest, DeviceSettingsNeedEveryRightOfUserManagers)
+{
+    rights.columns = {{QStringLiteral("StrUserManeger"), QStringLiteral("11110")}};
+    open(8020200);
+    open(7020000);
+    EXPECT_EQ(shown(QStringLiteral("TForm_IODeviceSetting")), nullptr);
+    EXPECT_EQ(shown(QStringLiteral("TForm_BasCoolDeviceSetting")), nullptr);
+    open(8010100);
+    EXPECT_NE(shown(QStringLiteral("TFormIO_GroupWork")), nullptr);
+    rights.columns = {{QStringLiteral("StrUserManeger"), QStringLiteral("11111")}};
+    open(8020200);
+    open(7020000);
+    EXPECT_NE(shown(QStringLiteral("TForm_IODeviceSetting")), nullptr);
+    EXPECT_NE(shown(QStringLiteral("TForm_BasCoolDeviceSetting")), nullptr);
+}
+
 } // namespace

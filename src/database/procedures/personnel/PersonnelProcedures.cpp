@@ -1,6 +1,9 @@
 #include "database/procedures/personnel/PersonnelProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/personnel/AttendanceProcedures.h"
+#include "database/procedures/personnel/SalaryItemProcedures.h"
+#include "database/procedures/personnel/WorkTimeProcedures.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -81,4 +84,7 @@ void registerPersonnelProcedures(ProcedureRegistry &registry)
                   u"@Married_In"_s, u"@Sponsorship_In"_s, u"@InsuranceNum_In"_s, u"@InsuranceHistory_In"_s,
                   u"@Explanation_In"_s, u"@IdUser_In"_s, u"@Work_ID"_s},
                  createEdit);
+    registerSalaryItemProcedures(registry);
+    registerWorkTimeProcedures(registry);
+    registerAttendanceProcedures(registry);
 }
