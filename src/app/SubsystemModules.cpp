@@ -7,6 +7,7 @@
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
+#include "printing/PrintingModule.h"
 #include "treasury/TreasuryModule.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,12 +30,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_treasury = std::make_unique<TreasuryModule>(hub);
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    registering(u"printing"_s);
+    m_printing = std::make_unique<PrintingModule>(hub, m_goods->stock());
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_printing.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

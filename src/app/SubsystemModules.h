@@ -13,6 +13,7 @@ class HubRecords;
 class HubServices;
 class InvoicePaymentLink;
 class InvoicesModule;
+class PrintingModule;
 class QString;
 class QWidget;
 class RightsSource;
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<InvoicesModule> m_invoices;
     std::unique_ptr<TreasuryModule> m_treasury;
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
+    std::unique_ptr<PrintingModule> m_printing;
 };

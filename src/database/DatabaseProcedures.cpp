@@ -11,6 +11,7 @@
 #include "database/procedures/accounts/AccountsProcedures.h"
 #include "database/procedures/goods/GoodsProcedures.h"
 #include "database/procedures/printing/PrintingProcedures.h"
+#include "database/procedures/printing/PrintListProcedures.h"
 #include "database/procedures/vouchers/VouchersProcedures.h"
 #include "database/procedures/personnel/PersonnelProcedures.h"
 #include "database/procedures/settings/SettingsProcedures.h"
@@ -42,6 +43,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerAccountsProcedures(registry);
     registerGoodsProcedures(registry);
     registerPrintingProcedures(registry);
+    registerPrintListProcedures(registry);
     registerVouchersProcedures(registry);
     registerPersonnelProcedures(registry);
     registerSettingsProcedures(registry);
