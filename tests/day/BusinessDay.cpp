@@ -61,6 +61,7 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    printTheDaysLists();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;
