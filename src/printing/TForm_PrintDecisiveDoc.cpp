@@ -123,11 +123,15 @@ void TForm_PrintDecisiveDoc::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+// A reload while a group print runs would pull the list from under it: it
+// is refused whole.
 void TForm_PrintDecisiveDoc::Bit_ViewClick()
 {
+    if (m_run.running())
+        return;
     grid()->dataModel()->clearFilters();
     m_rows.Close();
-    if (CanShow_Report != kReady || m_run.running() || !m_s.env)
+    if (CanShow_Report != kReady || !m_s.env)
         return;
     const QString first = MaskDate01->text();
     const QString second = MaskDate02->text();

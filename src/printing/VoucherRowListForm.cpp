@@ -45,7 +45,9 @@ void VoucherRowListForm::buildUi(const QList<GridColumn> &columns)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(5, 5, 5, 5);
-    box->addWidget(buildDateFilter([this] { Bit_ViewClick(); }));
+    QWidget *filter = buildDateFilter([this] { Bit_ViewClick(); });
+    filter->setFixedHeight(75);
+    box->addWidget(filter);
     box->addWidget(buildCommands());
     DBGridEh *g = makeGrid(u"DBGrid_Main"_s, columns);
     connect(g->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillTickedSums(); });
@@ -111,12 +113,16 @@ void VoucherRowListForm::closeEvent(QCloseEvent *event)
 
 // ------------------------------------------------------------------ rows
 
+// A reload while a group print runs would pull the list from under it: it
+// is refused whole.
 void VoucherRowListForm::Bit_ViewClick()
 {
+    if (m_run.running())
+        return;
     grid()->dataModel()->clearFilters();
     m_rows.Close();
     clearTickedSums();
-    if (CanShow_Report != kReady || m_run.running() || !m_s.env)
+    if (CanShow_Report != kReady || !m_s.env)
         return;
     const QString first = MaskDate01->text();
     const QString second = MaskDate02->text();

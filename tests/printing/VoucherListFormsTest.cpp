@@ -114,6 +114,18 @@ TEST_P(VoucherListFormsTest, GroupPrintFromTheCurrentRowAndStop)
     EXPECT_EQ(form->groupPrint(), 4);
 }
 
+// A reload asked for while a group print runs is refused: the run goes on
+// over the same list to its end.
+TEST_P(VoucherListFormsTest, NoReloadDuringAGroupPrint)
+{
+    auto form = open<TForm_PrintDecisiveDoc>();
+    form->Bit_ViewClick();
+    onPrint = [&] { form->findChild<QPushButton *>(u"Bit_View"_s)->click(); };
+    prompts.answers = {true, true};
+    EXPECT_EQ(form->groupPrint(), 4);
+    EXPECT_TRUE(form->rows().Active());
+}
+
 // Every final voucher to its own PDF in the company's and period's folder,
 // which is then opened.
 TEST_P(VoucherListFormsTest, PdfExportIntoThePeriodFolder)
