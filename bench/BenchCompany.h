@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 // A company database for the save benchmarks, on SQLite or (with
 // VARDA_TEST_PG) on PostgreSQL, filled in bulk with live vouchers of ten
 // rows, and the figures the benchmarks print.
@@ -52,6 +54,18 @@ private:
         m_db->execDdl(QStringLiteral("ANALYZE"));
     }
 };
+
+// Runs a benchmark on SQLite, then on PostgreSQL when VARDA_TEST_PG names one.
+inline int runOnBothEngines(int argc, char **argv, void (*run)(bool postgres))
+{
+    QCoreApplication app(argc, argv);
+    run(false);
+    if (qEnvironmentVariableIsSet("VARDA_TEST_PG"))
+        run(true);
+    else
+        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
+    return 0;
+}
 
 inline double medianOf(std::vector<double> v)
 {

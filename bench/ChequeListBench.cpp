@@ -133,11 +133,5 @@ void run(bool postgres)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    run(false);
-    if (qEnvironmentVariableIsSet("VARDA_TEST_PG"))
-        run(true);
-    else
-        std::printf("VARDA_TEST_PG is not set: PostgreSQL is left out\n");
-    return 0;
+    return bench::runOnBothEngines(argc, argv, run);
 }

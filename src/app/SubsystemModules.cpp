@@ -10,6 +10,7 @@
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
 #include "personnel/PersonnelModule.h"
+#include "printing/PrintingModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -40,12 +41,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"personnel"_s);
     m_personnel = std::make_unique<PersonnelModule>(
         hub, [](QComboBox *ports) { SerialPortList::PRO_PortList2RzComboBox(ports, false, {}, {}, {}); });
+    registering(u"printing"_s);
+    m_printing = std::make_unique<PrintingModule>(hub, m_goods->stock());
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_printing.reset();
     m_personnel.reset();
     m_upkeep.reset();
     m_internet.reset();

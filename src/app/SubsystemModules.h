@@ -14,6 +14,7 @@ class HubServices;
 class InvoicePaymentLink;
 class InvoicesModule;
 class PersonnelModule;
+class PrintingModule;
 class QString;
 class QWidget;
 class RightsSource;
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<UpkeepInternetLink> m_internet;
     std::unique_ptr<UpkeepModule> m_upkeep;
     std::unique_ptr<PersonnelModule> m_personnel;
+    std::unique_ptr<PrintingModule> m_printing;
 };

@@ -12,6 +12,7 @@
 #include "database/procedures/goods/GoodsProcedures.h"
 #include "database/procedures/printing/PrintingProcedures.h"
 #include "database/procedures/printing/WorkStuffPrintProcedures.h"
+#include "database/procedures/printing/PrintListProcedures.h"
 #include "database/procedures/vouchers/VouchersProcedures.h"
 #include "database/procedures/personnel/PersonnelProcedures.h"
 #include "database/procedures/settings/SettingsProcedures.h"
@@ -45,6 +46,7 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerGoodsProcedures(registry);
     registerPrintingProcedures(registry);
     registerWorkStuffPrintProcedures(registry);
+    registerPrintListProcedures(registry);
     registerVouchersProcedures(registry);
     registerPersonnelProcedures(registry);
     registerSettingsProcedures(registry);

@@ -64,6 +64,7 @@ void BusinessDay::run()
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     keepThePersonnel();
+    printTheDaysLists();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

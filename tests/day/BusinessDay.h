@@ -117,6 +117,9 @@ private:
     void enterCashSheet(QWidget *sheet, const QString &header, const QString &line, qint64 amount);
     void checkSheetVoucher(int kind, const QString &debited, const QString &credited, qint64 amount);
     void closeWindow(QWidget *window, const QString &button);
+    // The print lists, the closing text of sale invoices and the label list,
+    // each from its menu item.
+    void printTheDaysLists();
     QWidget *numberedWindow(const QString &prefix);
     void clickCell(DBGridEh *grid, int row, const QString &field);
     qint64 balanceOf(const QString &account);
