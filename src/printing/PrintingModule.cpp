@@ -10,6 +10,7 @@
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "hub/printing/LabelPrints.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
@@ -186,14 +187,15 @@ LabelPrintServices PrintingModule::labelServices(HubBundle &hub)
                         row.value(rows.fieldIndex(u"nameacc"_s)).toString()});
         return out;
     };
-    // The label and barcode prints of the counter (PRO_PrintBarCode_GroupStuff,
-    // PRO_PrintLabel_Custome) come with the hub's counter prints; until then
-    // a print says so in the trace and prints nothing.
-    s.printBarcodes = [&view](const QString &, MemoryTable &, bool) {
-        emit view.traceLine(u"PRO_PrintBarCode_GroupStuff is not built yet: nothing was printed"_s);
+    // The hub's print hub is asked at each print: a test or a device change
+    // may have put another in its place since the module was made.
+    s.printBarcodes = [this, &view](const QString &idList, MemoryTable &rows, bool design) {
+        LabelPrints(view.printing().routine(), m_records->goods).PRO_PrintBarCode_GroupStuff(idList, rows, design);
     };
-    s.printLabel = [&view](const QString &, const QString &, const QString &, const QString &, const QString &, bool) {
-        emit view.traceLine(u"PRO_PrintLabel_Custome is not built yet: nothing was printed"_s);
+    s.printLabel = [this, &view](const QString &file, const QString &doctor, const QString &color,
+                                 const QString &patient, const QString &date, bool design) {
+        LabelPrints(view.printing().routine(), m_records->goods)
+            .PRO_PrintLabel_Custome(file, doctor, color, patient, date, design);
     };
     s.editGoods = [this](bool create, qint64 id) { m_stock->PRO_CreateEditStuff_From_WorkStuff(create, quint32(id)); };
     return s;
