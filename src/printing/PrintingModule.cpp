@@ -11,6 +11,7 @@
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/LabelPrints.h"
+#include "hub/printing/PrintHub.h"
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
