@@ -6,6 +6,8 @@
 #include "BooksChecks.h"
 #include "BooksCheques.h"
 #include "BooksDraw.h"
+#include "BooksGroupPayments.h"
+#include "BooksInstallments.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
 #include "BooksMerges.h"
@@ -38,6 +40,8 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksSettlements>());
     out.push_back(std::make_unique<BooksCheques>());
     out.push_back(std::make_unique<BooksCashBank>());
+    out.push_back(std::make_unique<BooksInstallments>());
+    out.push_back(std::make_unique<BooksGroupPayments>());
     return out;
 }
 
