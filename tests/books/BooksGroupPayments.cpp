@@ -3,11 +3,10 @@
 #include "BooksBook.h"
 #include "BooksCompany.h"
 #include "BooksDraw.h"
+#include "BooksGroupPaymentDialog.h"
 #include "BooksLog.h"
 
 #include "platform/data/Database.h"
-#include "treasury/settlement/group/GroupAutoAccounts.h"
-#include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
 
@@ -115,11 +114,7 @@ bool BooksGroupPayments::pay(BooksCompany &company, BooksBook &book, qint64 invo
     TPaymentGroupHandOver &h = m.handOver;
     h.ID_InputDocMain = payment.kind;
     h.InpOut_Fee_Final = payment.due;
-    h.InpOut_IDAcc4_GroupTafsili = party->account;
-    h.InpOut_NameAcc4_GroupTafsili = party->name;
-    h.InpOut_IdAcc4_Tafsili = party->detail;
-    h.InpOut_Ts4Tafsili_GroupTafsili = party->detail > 0 ? 11 : 12;
-    h.InpOut_NameAcc4_Tafsili = party->detail > 0 ? party->name : QString();
+    BooksGroupPaymentDialog::handParty(m, *party);
     h.DocDate4_WorkStuff = m.today;
     h.InpOut_PaperNumber = r.value(u"PaperNum"_s).toString();
     h.InpOut_4Explan = u"بابت فاکتور"_s;
@@ -130,14 +125,7 @@ bool BooksGroupPayments::pay(BooksCompany &company, BooksBook &book, qint64 invo
     h.Point2_IDMain_4Work_OnIt = &invoiceId;
     h.Point2_IDMnDoc_4Work_OnIt = &voucherId;
     h.Point2_Id_WokInput_4Work_OnIt = &number;
-    m.startShowing(company.dates());
-    const bool detail = company.detail();
-    GroupPaymentLoader(company.connection(), company.ctx().prompts,
-                       {BooksCompany::kUser, BooksCompany::kYears,
-                        [&company, detail](int unit) {
-                            return GroupAutoAccounts::read(company.ctx(), unit, BooksCompany::kUser, detail);
-                        }})
-        .load(m);
+    BooksGroupPaymentDialog::show(company, m);
     QSet<qint64> before;
     QStringList text;
     for (GroupPaymentRow &row : m.paymentGroup) {

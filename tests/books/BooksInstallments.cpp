@@ -3,6 +3,7 @@
 #include "BooksBook.h"
 #include "BooksCompany.h"
 #include "BooksDraw.h"
+#include "BooksGroupPaymentDialog.h"
 #include "BooksLog.h"
 
 #include "hub/documents/AccAutoLookup.h"
@@ -11,8 +12,6 @@
 #include "treasury/settlement/SettlementKinds.h"
 #include "treasury/settlement/SettlementLoader.h"
 #include "treasury/settlement/SettlementSave.h"
-#include "treasury/settlement/group/GroupAutoAccounts.h"
-#include "treasury/settlement/group/GroupPaymentLoader.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
 
@@ -230,23 +229,12 @@ bool BooksInstallments::pay(BooksCompany &company, BooksBook &book, BooksDraw &d
     h.InpOut_PaperNumber = invoice.paper;
     h.InpOut_Fee_Final = due.fee;
     h.FeeFinalLastWorkInEditMode = due.fee;
-    h.InpOut_IDAcc4_GroupTafsili = party.account;
-    h.InpOut_NameAcc4_GroupTafsili = party.name;
-    h.InpOut_IdAcc4_Tafsili = party.detail;
-    h.InpOut_Ts4Tafsili_GroupTafsili = party.detail > 0 ? 11 : 12;
-    h.InpOut_NameAcc4_Tafsili = party.detail > 0 ? party.name : QString();
+    BooksGroupPaymentDialog::handParty(m, party);
     h.DocDate4_WorkStuff = invoice.date;
     h.DocDate2_WorkDate = due.due;
     h.InpOut_4Explan = u"پرداخت قسط_ "_s;
     h.IDRow4_SelInstallment = u", "_s + QString::number(due.line);
-    m.startShowing(company.dates());
-    const bool detail = company.detail();
-    GroupPaymentLoader(company.connection(), company.ctx().prompts,
-                       {BooksCompany::kUser, BooksCompany::kYears,
-                        [&company, detail](int unit) {
-                            return GroupAutoAccounts::read(company.ctx(), unit, BooksCompany::kUser, detail);
-                        }})
-        .load(m);
+    BooksGroupPaymentDialog::show(company, m);
     GroupPaymentRow *cash = nullptr;
     for (GroupPaymentRow &r : m.paymentGroup)
         if (r.isCash() && !cash)
@@ -256,22 +244,27 @@ bool BooksInstallments::pay(BooksCompany &company, BooksBook &book, BooksDraw &d
         return false;
     }
     cash->Fee = amount;
+    const qint64 box = cash->Id_Acc;
+    const qint64 boxDetail = cash->IDTafsili;
     const GroupPaymentSave::Outcome outcome = GroupPaymentSave(company.ctx(), company.dates(), {}).save(m);
     const QStringList boxes = company.takeMessages();
     if (outcome != GroupPaymentSave::Outcome::Saved) {
         failure = u"the payment of installment %1 was not saved: "_s.arg(due.line) + boxes.join(u" / "_s);
         return false;
     }
+    // The payment is the newest cash receipt.
+    const qint64 header =
+        company.db().scalar(u"SELECT MAX(id) FROM MainChek WHERE ID_Input = :k"_s, {{u"k"_s, kCashReceipt}}).toLongLong();
     due.status = kPaid;
-    due.holder = cash->Id_Acc;
+    due.holder = box;
     due.paidOn = invoice.date;
     BooksDocument d;
     d.area = name();
     d.kind = kCashReceipt;
-    d.header = cash->IDMainChek;
+    d.header = header;
     d.chequeHeader = true;
     d.sourceCodes << kCashReceipt;
-    d.postings << BooksPosting{cash->Id_Acc, cash->IDTafsili, amount, 0}
+    d.postings << BooksPosting{box, boxDetail, amount, 0}
                << BooksPosting{party.account, party.detail, 0, amount};
     d.summary = u"payment of installment %1 of plan %2: %3"_s.arg(due.line).arg(plan.header).arg(amount);
     book.add(d);

@@ -4,6 +4,7 @@
 #include "BooksBook.h"
 #include "BooksCashBank.h"
 #include "BooksChecks.h"
+#include "BooksChequeBooks.h"
 #include "BooksCheques.h"
 #include "BooksDraw.h"
 #include "BooksGroupPayments.h"
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksCashBank>());
     out.push_back(std::make_unique<BooksInstallments>());
     out.push_back(std::make_unique<BooksGroupPayments>());
+    out.push_back(std::make_unique<BooksChequeBooks>());
     return out;
 }
 
