@@ -238,6 +238,19 @@ void BooksCompany::makeChart()
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);
 }
 
+void BooksCompany::bindPaymentAccounts()
+{
+    if (m_paymentAccountsBound)
+        return;
+    m_paymentAccountsBound = true;
+    const QList<QPair<int, qint64>> bindings{
+        {1, m_cashBox}, {1, m_voucherAccounts.at(0)}, {1151, m_banks.at(0)}, {1151, m_banks.at(1)}};
+    for (const auto &[unit, account] : bindings)
+        for (int mode : {kPlainMode, kDetailMode})
+            m_db.exec(u"INSERT INTO AccAuto (Id_User, Id_Unit, Id_Acc, ID_Input) VALUES (:u, :n, :a, :m)"_s,
+                      {{u"u"_s, kUser}, {u"n"_s, unit}, {u"a"_s, account}, {u"m"_s, mode}});
+}
+
 void BooksCompany::makeStores()
 {
     for (int key : {1, 2}) {

@@ -45,6 +45,8 @@ public:
     VoucherFormServices &voucherServices() { return *m_voucherServices; }
     CompanyConnection &connection() { return *m_connection; }
     TAppDetail &app() { return m_app; }
+    // The program's solar calendar and date tests.
+    SolarDateProcedures &dates() { return m_pro; }
     // The account side's questions, answered yes.
     AccountPrompts &prompts() { return m_accountPrompts; }
     AccountHub &accounts() { return *m_accounts; }
@@ -73,6 +75,10 @@ public:
     // The cash box and the banks that cash and bank sheets and cheques use.
     qint64 cashBox() const { return m_cashBox; }
     const QList<qint64> &banks() const { return m_banks; }
+    // Binds the cash boxes (the cash box and the voucher's "صندوق") and the
+    // banks as the user's automatic accounts of cash and bank, the accounts
+    // the group payment lists; once.
+    void bindPaymentAccounts();
     // Ledger accounts that typed vouchers move amounts between.
     const QList<qint64> &voucherAccounts() const { return m_voucherAccounts; }
     // Ledger accounts that addition and deduction lines post on.
@@ -130,6 +136,7 @@ private:
     qint64 m_cashBox = 0;
     QList<qint64> m_banks;
     bool m_scaleFlag = false;
+    bool m_paymentAccountsBound = false;
     std::unique_ptr<HubRecords> m_records;
     std::unique_ptr<HubPickers> m_pickers;
     std::unique_ptr<VoucherFormServices> m_voucherServices;

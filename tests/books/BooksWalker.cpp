@@ -4,8 +4,11 @@
 #include "BooksBook.h"
 #include "BooksCashBank.h"
 #include "BooksChecks.h"
+#include "BooksChequeBooks.h"
 #include "BooksCheques.h"
 #include "BooksDraw.h"
+#include "BooksGroupPayments.h"
+#include "BooksInstallments.h"
 #include "BooksInvoices.h"
 #include "BooksLog.h"
 #include "BooksMerges.h"
@@ -38,6 +41,9 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksSettlements>());
     out.push_back(std::make_unique<BooksCheques>());
     out.push_back(std::make_unique<BooksCashBank>());
+    out.push_back(std::make_unique<BooksInstallments>());
+    out.push_back(std::make_unique<BooksGroupPayments>());
+    out.push_back(std::make_unique<BooksChequeBooks>());
     return out;
 }
 
