@@ -29,6 +29,7 @@
 #include "database/procedures/counter/CarListProcedures.h"
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
+#include "database/procedures/reports/ReportsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -61,4 +62,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerInvoiceSettlementProcedures(registry);
     registerGroupPaymentProcedures(registry);
     registerPreInvoicePaymentProcedures(registry);
+    registerReportsProcedures(registry);
 }

@@ -32,13 +32,32 @@ QString StoredInvoiceFigures::footColumns()
     return u"Discount01, Discount02, Tax02"_s;
 }
 
-void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
+namespace {
+
+InvoiceAmounts::Row rowOf(const QVariantList &values, int first)
 {
     const auto at = [&values, first](int i) { return values.at(first + i); };
-    InvoiceAmounts::Row row{at(1).toDouble(),    at(2).toDouble(), at(3).toLongLong(),
-                            at(4).toDouble(),    at(5).toLongLong(), at(7).toDouble(),
-                            at(6).toLongLong(),  at(8).toDouble(), at(9).toDouble()};
-    if (at(0).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
+    return {at(1).toDouble(),   at(2).toDouble(), at(3).toLongLong(), at(4).toDouble(), at(5).toLongLong(),
+            at(7).toDouble(),   at(6).toLongLong(), at(8).toDouble(), at(9).toDouble()};
+}
+
+bool isGoodsRow(const QVariantList &values, int first, const InvoiceAmounts::Row &row)
+{
+    return values.at(first).toLongLong() > kNoGoods && InvoiceAmounts::computes(row);
+}
+
+} // namespace
+
+qint64 StoredInvoiceFigures::rowTotal(const QVariantList &values, int first)
+{
+    InvoiceAmounts::Row row = rowOf(values, first);
+    return isGoodsRow(values, first, row) ? InvoiceAmounts::figuresOf(row).total : 0;
+}
+
+void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
+{
+    InvoiceAmounts::Row row = rowOf(values, first);
+    if (!isGoodsRow(values, first, row))
         return;
     const InvoiceAmounts::RowFigures f = InvoiceAmounts::figuresOf(row);
     grid = plus(grid, f.total);

@@ -25,6 +25,9 @@ public:
     // The header's columns finish reads, in its order.
     static QString footColumns();
 
+    // The total of one goods row from the row columns starting at first, as
+    // the invoice showed it (0 for a row that computes nothing).
+    static qint64 rowTotal(const QVariantList &values, int first);
     // A goods row from the row columns starting at first; average is the
     // goods item's moving-average purchase price.
     void addRow(const QVariantList &values, int first, double average = 0);
