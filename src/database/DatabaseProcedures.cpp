@@ -32,6 +32,7 @@
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
 #include "database/procedures/upkeep/UpkeepProcedures.h"
+#include "database/procedures/reports/ReportsProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -67,4 +68,5 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerGroupPaymentProcedures(registry);
     registerPreInvoicePaymentProcedures(registry);
     registerUpkeepProcedures(registry);
+    registerReportsProcedures(registry);
 }

@@ -45,11 +45,35 @@ QString folderOf(const QString &path)
     return parts.size() > 2 ? parts.mid(0, 2).join(QLatin1Char('/')) : parts.first();
 }
 
+// The subsystem of a path: its top folder, or for the report subsystems
+// the folder below reports/ (reports/financial, reports/goods), beside the
+// report base reports/common.
+QString subsystemOf(const QString &path)
+{
+    const QString top = topOf(path);
+    return top == QLatin1String("reports") ? path.section(QLatin1Char('/'), 0, 1) : top;
+}
+
+const QString &reportBase()
+{
+    static const QString base = QStringLiteral("reports/common");
+    return base;
+}
+
+// A report subsystem builds on the report base; the base on nothing of them.
+bool usesReportBase(const QString &from, const QString &included)
+{
+    return topOf(from) == QLatin1String("reports") && subsystemOf(from) != reportBase()
+           && subsystemOf(included) == reportBase();
+}
+
 // The module of a subsystem: the one class at the top of its folder that
-// wires the subsystem's forms (goods/GoodsModule.cpp).
+// wires the subsystem's forms (goods/GoodsModule.cpp,
+// reports/financial/FinancialReportsModule.cpp).
 bool isModule(const QString &path)
 {
-    static const QRegularExpression re(QStringLiteral("^[a-z]+/[A-Z][A-Za-z]*Module\\.(h|cpp)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([a-z]+|reports/[a-z]+)/[A-Z][A-Za-z]*Module\\.(h|cpp)$"));
     return re.match(path).hasMatch();
 }
 
@@ -59,12 +83,13 @@ QString includeRule(const QString &from, const QString &included)
     const QString toTop = topOf(included);
     const int fromLayer = LayerRules::layerOf(fromTop);
     const int toLayer = LayerRules::layerOf(toTop);
-    if (toLayer < 0 || fromLayer < 0 || fromTop == toTop)
+    if (toLayer < 0 || fromLayer < 0 || subsystemOf(from) == subsystemOf(included))
         return {};
-    if (fromLayer == App)
+    if (fromLayer == App || usesReportBase(from, included))
         return {};
     if (toLayer >= fromLayer)
-        return QStringLiteral("%1 may not include %2 (a layer at or above its own)").arg(fromTop, toTop);
+        return QStringLiteral("%1 may not include %2 (a layer at or above its own)")
+            .arg(subsystemOf(from), subsystemOf(included));
     // What a module wires comes from the hub's bundle, which hands out the
     // hub and the shared and platform types of its services.
     if (fromLayer == Forms && isModule(from) && toLayer == Database)

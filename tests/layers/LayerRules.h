@@ -13,6 +13,10 @@
 //   frame and every subsystem
 //              platform, database (never its procedures), shared, hub and
 //              their own folder; never another subsystem or the frame
+//   reports/common
+//              the report base: a subsystem's floor, which the report
+//              subsystems (reports/financial, reports/goods) may include
+//              and which includes neither of them
 //   a module   (the <Name>Module class at the top of a subsystem folder)
 //              the hub, shared, platform and its own folder only
 //   app        anything

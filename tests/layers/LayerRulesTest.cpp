@@ -31,6 +31,9 @@ void writeSoundTree(const QTemporaryDir &root)
     write(root, QStringLiteral("accounts/AccountsModule.cpp"),
           "#include \"accounts/Form.h\"\n#include \"hub/router/Router.h\"\n#include \"shared/TForm_Pro.h\"\n"
           "#include \"platform/report/ReportTable.h\"\n");
+    write(root, QStringLiteral("reports/common/ReportBase.h"), "#include \"hub/router/Router.h\"\n");
+    write(root, QStringLiteral("reports/financial/TForm_ReportAcc.cpp"),
+          "#include \"reports/common/ReportBase.h\"\n#include \"reports/financial/TForm_ReportAcc.h\"\n");
     write(root, QStringLiteral("app/Main.cpp"), "#include \"accounts/Form.h\"\n#include \"frame/main/TForm1.h\"\n");
 }
 
@@ -67,6 +70,13 @@ TEST(LayerRules, PlantedBreaksAreFound)
         {"goods/GoodsModule.cpp", "#include \"database/vocabulary/DocumentKinds.h\"\n",
          "a module includes the hub and its own subsystem only"},
         {"goods/GoodsModule.h", "#include \"invoices/InvoiceForms.h\"\n", "goods may not include invoices"},
+        {"reports/common/M.cpp", "#include \"reports/financial/TForm_ReportAcc.h\"\n",
+         "reports/common may not include reports/financial"},
+        {"reports/goods/N.cpp", "#include \"reports/financial/TForm_ReportAcc.h\"\n",
+         "reports/goods may not include reports/financial"},
+        {"goods/O.cpp", "#include \"reports/common/ReportBase.h\"\n", "goods may not include reports/common"},
+        {"reports/financial/FinancialReportsModule.cpp", "#include \"database/vocabulary/DocumentKinds.h\"\n",
+         "a module includes the hub and its own subsystem only"},
     };
     {
         QTemporaryDir root;

@@ -1,16 +1,21 @@
 #include "database/procedures/IdListBinding.h"
 
+#include "platform/data/DbError.h"
+
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
-IdListBinding IdListBinding::of(const QString &list)
+IdListBinding IdListBinding::of(const QString &list, Reading reading)
 {
     IdListBinding out;
     QStringList marks;
     for (const QStringView part : QStringView(list).split(u',')) {
+        const QStringView text = part.trimmed();
         bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
+        const qint64 id = text.toLongLong(&ok);
+        if (!ok && reading == Reading::Strict && !text.isEmpty())
+            throw DbError(u"فهرست شناسه ها نادرست است: %1"_s.arg(text.left(20).toString()));
         if (!ok || id <= 0)
             continue;
         const QString name = u"id%1"_s.arg(marks.size());

@@ -4,13 +4,26 @@
 
 namespace AccountBranch {
 
-QString withClause(bool withRoot)
+namespace {
+
+QString branchFrom(const QString &start)
 {
-    const QString start = withRoot ? QStringLiteral("SELECT id, 0 AS depth FROM MainAcc WHERE id = :root")
-                                   : QStringLiteral("SELECT id, 1 AS depth FROM MainAcc WHERE ID_Up = :root");
     return QStringLiteral("WITH RECURSIVE branch(id, depth) AS (%1 UNION ALL "
                           "SELECT m.id, b.depth + 1 FROM MainAcc m JOIN branch b ON m.ID_Up = b.id WHERE b.depth < 6) ")
         .arg(start);
+}
+
+} // namespace
+
+QString withClause(bool withRoot)
+{
+    return branchFrom(withRoot ? QStringLiteral("SELECT id, 0 AS depth FROM MainAcc WHERE id = :root")
+                               : QStringLiteral("SELECT id, 1 AS depth FROM MainAcc WHERE ID_Up = :root"));
+}
+
+QString withClauseOf(const QString &rootPlaceholders)
+{
+    return branchFrom(QStringLiteral("SELECT id, 0 AS depth FROM MainAcc WHERE id IN (%1)").arg(rootPlaceholders));
 }
 
 QList<qint64> ids(Database &db, qint64 root, bool withRoot)

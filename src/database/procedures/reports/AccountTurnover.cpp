@@ -1,0 +1,387 @@
+#include "database/procedures/reports/AccountTurnover.h"
+
+#include "database/procedures/IdListBinding.h"
+#include "database/procedures/KeyedLookup.h"
+#include "database/procedures/accounts/AccountBranch.h"
+#include "database/procedures/invoices/StoredInvoiceFigures.h"
+#include "database/vocabulary/TurnoverBalance.h"
+#include "platform/data/Database.h"
+#include "platform/data/ProcedureContext.h"
+#include "platform/data/SqlDialect.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kAllPeriods = 10;
+constexpr int kWithRemain = 1;
+constexpr int kAccountInDescription = 2;
+constexpr int kLiveVoucher = 11;
+
+// A result column: the SQL that reads it from the voucher row "r", its
+// header "m" and account "a", or none when the rows are completed here; and
+// the value it holds where nothing fills it.
+struct Column
+{
+    const char *name;
+    const char *sql;
+    QVariant blank;
+};
+
+const QList<Column> &columns()
+{
+    static const QVariant none = QString();
+    static const QVariant zero = qint64(0);
+    static const QVariant real = 0.0;
+    static const QList<Column> list{
+        {"id", "r.id", zero},
+        {"id_MnDoc", "m.id", zero},
+        {"DecisiveNum", "m.DecisiveNum", zero},
+        {"DocDate", "m.DocDate", none},
+        {"Explanation", "m.Explanation", none},
+        {"Decisive", "m.Decisive", zero},
+        {"NameAcc", "a.nameacc", none},
+        {"ShakhAcc", "a.shakhes", zero},
+        {"Id_Acc", "r.Id_Acc", zero},
+        {"RowDesc", nullptr, none},
+        {"RialBed", "r.RialBed", zero},
+        {"RialBes", "r.RialBes", zero},
+        {"Id_Currency", "r.Id_Currency", zero},
+        {"InpUnit_Code", "r.InpUnit_Code", zero},
+        {"Id_InpUnit", "r.Id_InpUnit", zero},
+        {"Id_CreateUser", "m.Id_CreateUser", zero},
+        {"Id_EditUser", "m.Id_EditUser", zero},
+        {"Nm_CreateUser", "COALESCE(uc.UserName, '')", none},
+        {"Nm_EditUser", "COALESCE(ue.UserName, '')", none},
+        {"CreateDate", "m.CreateDate", QVariant()},
+        {"EditDate", "m.EditDate", QVariant()},
+        {"IDRow_Doc", "r.id", zero},
+        {"UserViewDate", "COALESCE(s.Date4Sel, '')", none},
+        {"SolareCreateDate", "m.SolarDateCreate", none},
+        {"IDUser4RowViewSel", "COALESCE(s.IDUser, 0)", zero},
+        {"Date4RowViewSel", "COALESCE(s.Date4Sel, '')", none},
+        {"Time4RowViewSel", "COALESCE(s.Time4Sel, '')", none},
+        {"Ts4StatusDoc", "m.Ts4StatusDoc", zero},
+        {"Ts4Print", "m.Ts4Print", zero},
+        {"Date4Print", "m.Date4Print", none},
+        {"Time4Print", "m.Time4Print", none},
+        {"IDUser4Print", "m.IDUser4Print", zero},
+        {"WorkStuff2ValueUnit01", nullptr, real},
+        {"WorkStuff2ValueUnit02", nullptr, real},
+        {"WorkStuff2NameUnit01", nullptr, none},
+        {"WorkStuff2NameUnit02", nullptr, none},
+        {"WorkStuff2FeeUnit", nullptr, real},
+        {"WorkStuff2FinalFeeRow", nullptr, zero},
+        {"IdCostCentral", "r.IdCostCentral", zero},
+        {"IdProjectCentral", "r.IdProjectCentral", zero},
+        {"NameCostCentral", "COALESCE(cc.nameacc, '')", none},
+        {"NameProjectCentral", "COALESCE(pc.nameacc, '')", none},
+        {"CodeCostCentral", "COALESCE(cc.CodeAcc, 0)", zero},
+        {"shakhesCostCentral", "COALESCE(cc.shakhes, 0)", zero},
+        {"CodeProjectCentral", "COALESCE(pc.CodeAcc, 0)", zero},
+        {"shakhesProjectCentral", "COALESCE(pc.shakhes, 0)", zero},
+        {"IdTafsili", "r.IDTafsili", zero},
+        {"CodeAcc", "a.CodeAcc", zero},
+        {"SolarCreate", nullptr, none},
+        {"SolarEdit", nullptr, none},
+        {"Remain4Fee", nullptr, zero},
+        {"Remain4Str", nullptr, none},
+        {"NameAccKol", nullptr, none},
+    };
+    return list;
+}
+
+int at(const char *name)
+{
+    const QList<Column> &list = columns();
+    for (int i = 0; i < list.size(); ++i)
+        if (qstrcmp(list.at(i).name, name) == 0)
+            return i;
+    Q_UNREACHABLE();
+    return -1;
+}
+
+QStringList columnNames()
+{
+    QStringList names;
+    for (const Column &c : columns())
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
+QVariantList blankRow()
+{
+    QVariantList row;
+    for (const Column &c : columns())
+        row << c.blank;
+    return row;
+}
+
+// The rows counted: the accounts' branches, live vouchers, the periods asked
+// for, and the dates when given. The ranges of ids and numbers come on top
+// for the listed rows only.
+struct Scope
+{
+    QString with;
+    QString where;
+    QVariantMap params;
+};
+
+Scope scopeOf(const AccountTurnover::Request &r, const IdListBinding &ids)
+{
+    Scope s{AccountBranch::withClauseOf(ids.placeholders),
+            u"r.Id_Acc IN (SELECT id FROM branch) AND m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), ids.values};
+    if (!r.allPeriods) {
+        s.where += u" AND m.YearsID = :years"_s;
+        s.params.insert(u"years"_s, r.years);
+    }
+    return s;
+}
+
+void narrow(Scope &s, const QString &condition, const QString &name, const QVariant &value)
+{
+    s.where += u" AND "_s + condition;
+    s.params.insert(name, value);
+}
+
+void listedRange(Scope &s, const AccountTurnover::Request &r)
+{
+    if (!r.from.isEmpty())
+        narrow(s, u"m.DocDate >= :from"_s, u"from"_s, r.from);
+    if (!r.to.isEmpty())
+        narrow(s, u"m.DocDate <= :to"_s, u"to"_s, r.to);
+    if (r.startId > 0)
+        narrow(s, u"m.id >= :startId"_s, u"startId"_s, r.startId);
+    if (r.endId > 0)
+        narrow(s, u"m.id <= :endId"_s, u"endId"_s, r.endId);
+    if (r.startNum > 0)
+        narrow(s, u"m.DecisiveNum >= :startNum"_s, u"startNum"_s, r.startNum);
+    if (r.endNum > 0)
+        narrow(s, u"m.DecisiveNum <= :endNum"_s, u"endNum"_s, r.endNum);
+}
+
+QString descriptionSql(const SqlDialect &d, const AccountTurnover::Request &r)
+{
+    QStringList parts;
+    if (r.accountInDescription)
+        parts << u"a.nameacc"_s << u"' - '"_s;
+    parts << u"r.RowDesc"_s;
+    if (r.kind == AccountTurnover::kRowsWithDetails)
+        parts << u"CASE WHEN t.ID IS NULL THEN '' ELSE ' / ' || t.nameacc END"_s;
+    return parts.size() == 1 ? parts.first() : d.concat(parts);
+}
+
+// The SQL of each column, the ones completed here as the blank they start
+// from; then, for the goods lines, whether the row's source is a goods
+// document and that document's id.
+QString rowsSql(const SqlDialect &d, const AccountTurnover::Request &r, const Scope &s)
+{
+    QStringList select;
+    for (const Column &c : columns())
+        select << (c.sql ? QString::fromLatin1(c.sql) : u"NULL"_s) + u" AS "_s + QString::fromLatin1(c.name);
+    select[at("RowDesc")] = descriptionSql(d, r) + u" AS RowDesc"_s;
+    select[at("SolarCreate")] = d.concat({u"m.SolarDateCreate"_s, u"' '"_s, u"m.SolarTimeCreate"_s}) + u" AS SolarCreate"_s;
+    select[at("SolarEdit")] = d.concat({u"m.SolarDateEdit"_s, u"' '"_s, u"m.SolarTimeEdit"_s}) + u" AS SolarEdit"_s;
+    select << (r.kind == AccountTurnover::kRowsWithGoods
+                   ? u"CASE WHEN EXISTS (SELECT 1 FROM MainWorkOnStuff g WHERE g.id = r.Id_InpUnitMain "
+                     "AND g.ID_Input = r.InpUnit_Code) THEN 1 ELSE 0 END"_s
+                   : u"0"_s)
+           << u"r.Id_InpUnitMain"_s;
+    QString sql = s.with + u"SELECT "_s + select.join(u", "_s)
+                  + u" FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main JOIN MainAcc a ON a.id = r.Id_Acc "
+                    "LEFT JOIN TableK uc ON uc.ID = m.Id_CreateUser LEFT JOIN TableK ue ON ue.ID = m.Id_EditUser "
+                    "LEFT JOIN UserViewRowDoc s ON s.IDUser = :viewer AND s.IDRowDoc = r.id "
+                    "LEFT JOIN MainWorkCentral cc ON cc.ID = r.IdCostCentral AND r.IdCostCentral > 0 "
+                    "LEFT JOIN MainWorkCentral pc ON pc.ID = r.IdProjectCentral AND r.IdProjectCentral > 0 "_s;
+    if (r.kind == AccountTurnover::kRowsWithDetails)
+        sql += u"LEFT JOIN MainTafsili t ON t.ID = r.IDTafsili AND r.IDTafsili > 0 "_s;
+    return sql + u"WHERE "_s + s.where + u" ORDER BY m.DocDate, m.id, r.id"_s;
+}
+
+// The goods lines of the documents, by document, in line order: each line as
+// the WorkStuff2 columns and the goods name.
+struct GoodsLine
+{
+    qint64 id = 0;
+    QString name;
+    QVariant unit1, unit2, fee;
+    QString unitName1, unitName2;
+    qint64 total = 0;
+};
+
+QHash<qint64, QList<GoodsLine>> goodsLinesOf(Database &db, const QSet<qint64> &documents)
+{
+    QHash<qint64, QList<GoodsLine>> lines;
+    if (documents.isEmpty())
+        return lines;
+    QStringList list;
+    for (const qint64 id : documents)
+        list << QString::number(id);
+    const IdListBinding ids = IdListBinding::of(list.join(u','));
+    const DataSet rows = db.query(
+        u"SELECT r.Id_Main, r.id, COALESCE(g.name, ''), r.ValueUnit02, COALESCE(u1.name, ''), COALESCE(u2.name, ''), "_s
+            + StoredInvoiceFigures::rowColumns()
+            + u" FROM RowWorkOnStuff r LEFT JOIN MainStuff g ON g.id = r.Id_Stuff "
+              "LEFT JOIN StuffUnit u1 ON u1.id = r.Id_Unit01 LEFT JOIN StuffUnit u2 ON u2.id = r.Id_Unit02 "
+              "WHERE r.Id_Main IN ("_s
+            + ids.placeholders + u") ORDER BY r.Id_Main, r.id"_s,
+        ids.values);
+    constexpr int kFigures = 6;   // where rowColumns() starts: Id_Stuff, ValueUnit01, Fee, ...
+    for (const QVariantList &v : rows.allRows()) {
+        GoodsLine line{v.at(1).toLongLong(), v.at(2).toString(), v.at(kFigures + 1).toDouble(), v.at(3).toDouble(),
+                       v.at(kFigures + 2).toDouble(), v.at(4).toString(), v.at(5).toString(),
+                       StoredInvoiceFigures::rowOf(v, kFigures).total};
+        lines[v.at(0).toLongLong()] << line;
+    }
+    return lines;
+}
+
+QVariantList lineRow(const QVariantList &voucherRow, const GoodsLine &line)
+{
+    QVariantList row = voucherRow;
+    for (const char *keep : {"RowDesc", "RialBed", "RialBes", "IDRow_Doc", "UserViewDate", "IDUser4RowViewSel",
+                             "Date4RowViewSel", "Time4RowViewSel"})
+        row[at(keep)] = columns().at(at(keep)).blank;
+    row[at("id")] = -line.id;
+    row[at("RowDesc")] = line.name;
+    row[at("WorkStuff2ValueUnit01")] = line.unit1;
+    row[at("WorkStuff2ValueUnit02")] = line.unit2;
+    row[at("WorkStuff2NameUnit01")] = line.unitName1;
+    row[at("WorkStuff2NameUnit02")] = line.unitName2;
+    row[at("WorkStuff2FeeUnit")] = line.fee;
+    row[at("WorkStuff2FinalFeeRow")] = line.total;
+    return row;
+}
+
+// The name of each account's top account (the general-ledger account at the
+// head of its branch), walked up level by level.
+QHash<qint64, QString> ledgerNamesOf(Database &db, const QSet<qint64> &accounts)
+{
+    struct Node
+    {
+        qint64 up = 0;
+        QString name;
+    };
+    QHash<qint64, Node> known;
+    QSet<qint64> wanted = accounts;
+    while (!wanted.isEmpty()) {
+        const KeyedLookup read(db, u"SELECT k.id, a.ID_Up, a.nameacc FROM k JOIN MainAcc a ON a.id = k.id"_s, {},
+                               wanted);
+        QSet<qint64> next;
+        for (const qint64 id : std::as_const(wanted)) {
+            const QVariantList &v = read.valuesOf(id);
+            const Node node{v.value(0).toLongLong(), v.value(1).toString()};
+            known.insert(id, node);
+            if (node.up > 0 && !known.contains(node.up))
+                next.insert(node.up);
+        }
+        wanted = next;
+    }
+    QHash<qint64, QString> names;
+    for (const qint64 id : accounts) {
+        qint64 top = id;
+        for (int guard = 0; known.value(top).up > 0 && guard < 16; ++guard)
+            top = known.value(top).up;
+        names.insert(id, known.value(top).name);
+    }
+    return names;
+}
+
+// The answer, row by row, each with the balance after it in the order
+// returned.
+class BalancedRows
+{
+public:
+    BalancedRows() : m_rows(columnNames()) {}
+
+    void add(QVariantList row)
+    {
+        m_balance = TurnoverBalance::after(m_balance, row.at(at("RialBed")).toLongLong(),
+                                           row.at(at("RialBes")).toLongLong());
+        row[at("Remain4Fee")] = TurnoverBalance::amountOf(m_balance);
+        row[at("Remain4Str")] = TurnoverBalance::sideOf(m_balance);
+        m_rows.appendRow(row);
+    }
+    DataSet take() { return std::move(m_rows); }
+
+private:
+    DataSet m_rows;
+    qint64 m_balance = 0;
+};
+
+} // namespace
+
+AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureContext &c)
+{
+    Request r;
+    r.accounts = c.text(u"@Id_Acc"_s);
+    r.from = c.text(u"@DocDate01"_s).trimmed();
+    r.to = c.text(u"@DocDate02"_s).trimmed();
+    r.startId = c.int64(u"@StartIDDoc"_s);
+    r.endId = c.int64(u"@EndIDDoc"_s);
+    r.startNum = c.int64(u"@StartNumDoc"_s);
+    r.endNum = c.int64(u"@EndNumDoc"_s);
+    r.kind = c.integer(u"@Id_TypeReport"_s);
+    r.broughtForward = c.integer(u"@TsCalulate_RemainDate"_s) == kWithRemain;
+    r.accountInDescription = c.integer(u"@TS4_AccIsUper"_s) == kAccountInDescription;
+    r.allPeriods = c.integer(u"@AllYears"_s) == kAllPeriods;
+    r.years = c.integer(u"@YearsID_In"_s);
+    r.viewer = c.int64(u"@IDUser4View_In"_s);
+    return r;
+}
+
+DataSet AccountTurnover::run(const Request &request)
+{
+    BalancedRows out;
+    const IdListBinding ids = IdListBinding::of(request.accounts, IdListBinding::Reading::Strict);
+    if (ids.isEmpty())
+        return out.take();
+
+    if (request.broughtForward && !request.from.isEmpty()) {
+        Scope before = scopeOf(request, ids);
+        narrow(before, u"m.DocDate < :from"_s, u"from"_s, request.from);
+        const qint64 net = m_db.scalar(before.with + u"SELECT CAST(COALESCE(SUM(r.RialBes - r.RialBed), 0) AS BIGINT) "
+                                                     "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
+                                           + before.where,
+                                       before.params)
+                               .toLongLong();
+        if (net != 0) {
+            QVariantList row = blankRow();
+            row[at("DocDate")] = request.from;
+            row[at("RowDesc")] = u"مانده از قبل"_s;
+            row[at(net < 0 ? "RialBed" : "RialBes")] = TurnoverBalance::amountOf(net);
+            out.add(row);
+        }
+    }
+
+    Scope listed = scopeOf(request, ids);
+    listedRange(listed, request);
+    listed.params.insert(u"viewer"_s, request.viewer);
+    const DataSet read = m_db.query(rowsSql(m_db.dialect(), request, listed), listed.params);
+    const int isGoods = int(columns().size());
+    QSet<qint64> documents, accounts;
+    for (const QVariantList &v : read.allRows()) {
+        accounts.insert(v.at(at("Id_Acc")).toLongLong());
+        if (v.at(isGoods).toInt() == 1)
+            documents.insert(v.at(isGoods + 1).toLongLong());
+    }
+    const QHash<qint64, QList<GoodsLine>> lines = goodsLinesOf(m_db, documents);
+    const QHash<qint64, QString> ledgers = ledgerNamesOf(m_db, accounts);
+
+    for (const QVariantList &v : read.allRows()) {
+        QVariantList row = v.mid(0, isGoods);
+        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong());
+        for (const char *f : {"WorkStuff2ValueUnit01", "WorkStuff2ValueUnit02", "WorkStuff2NameUnit01",
+                              "WorkStuff2NameUnit02", "WorkStuff2FeeUnit", "WorkStuff2FinalFeeRow"})
+            row[at(f)] = columns().at(at(f)).blank;
+        out.add(row);
+        if (v.at(isGoods).toInt() == 1)
+            for (const GoodsLine &line : lines.value(v.at(isGoods + 1).toLongLong()))
+                out.add(lineRow(row, line));
+    }
+
+    return out.take();
+}

@@ -1,0 +1,84 @@
+#include "database/procedures/reports/ReportsProcedures.h"
+
+#include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/SeenStamps.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The operation of ACAv_UserViewRowDoc that reads a user's stamps.
+constexpr int kReadStamps = 53214;
+constexpr int kStamp = 1;
+constexpr int kRemoveStamp = 0;
+// The rows of SettingWorkDoc whose template name the report forms choose.
+constexpr int kVoucherReports = 0;
+constexpr int kAccountReports = 1;
+constexpr int kTemplateNameLength = 500;
+
+DataSet turnover(ProcedureContext &c)
+{
+    return AccountTurnover(c.db()).run(AccountTurnover::Request::fromContext(c));
+}
+
+DataSet stamps(ProcedureContext &c)
+{
+    if (c.integer(u"@IDWork"_s) != kReadStamps)
+        return SeenStamps::none();
+    return SeenStamps(c.db()).of(c.int64(u"@IDUser_In"_s), c.int64(u"@IDAcc_In"_s));
+}
+
+// @Ts4Stamp_In 1 stores the stamp of the user on the row (one a user and
+// row: a stamp stored again takes the new date and time), 0 removes it.
+DataSet storeStamp(ProcedureContext &c)
+{
+    SeenStamps stampsOf(c.db());
+    const SeenStamps::Stamp stamp{c.int64(u"@IDUser_In"_s), c.int64(u"@IDAcc_In"_s), c.int64(u"@IDRowDoc_In"_s),
+                                  c.text(u"@Date4Sel_In"_s), c.text(u"@Time4Sel_In"_s)};
+    switch (c.integer(u"@Ts4Stamp_In"_s)) {
+    case kStamp:
+        stampsOf.store(stamp);
+        break;
+    case kRemoveStamp:
+        stampsOf.remove(stamp.user, stamp.row);
+        break;
+    default:
+        throw DbError(u"کد عملیات نشان ردیف نادرست است"_s);
+    }
+    return DataSet::expr1(1);
+}
+
+DataSet printReportForAllUsers(ProcedureContext &c)
+{
+    const qint64 rows = c.db().exec(u"UPDATE SettingWorkDoc SET PrintReport01 = :name WHERE ID_Input IN (:a, :b)"_s,
+                                    {{u"name"_s, c.text(u"@PrintReport01_In"_s).trimmed().left(kTemplateNameLength)},
+                                     {u"a"_s, kVoucherReports},
+                                     {u"b"_s, kAccountReports}});
+    return DataSet::expr1(rows);
+}
+
+QStringList turnoverParameters()
+{
+    return {u"@Id_Acc"_s,        u"@DocDate01"_s,     u"@DocDate02"_s,
+            u"@StartIDDoc"_s,    u"@EndIDDoc"_s,      u"@StartNumDoc"_s,
+            u"@EndNumDoc"_s,     u"@Id_TypeReport"_s, u"@TsCalulate_RemainDate"_s,
+            u"@TS4_AccIsUper"_s, u"@AllYears"_s,      u"@YearsID_In"_s,
+            u"@IDUser4View_In"_s};
+}
+
+} // namespace
+
+void registerReportsProcedures(ProcedureRegistry &registry)
+{
+    registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
+    registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
+    registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);
+    registry.add(u"AU_UserViewRowDoc"_s,
+                 {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
+                  u"@Ts4Stamp_In"_s},
+                 storeStamp);
+    registry.add(u"AU_PrintReport01_4AllUsers"_s, {u"@PrintReport01_In"_s}, printReportForAllUsers);
+}

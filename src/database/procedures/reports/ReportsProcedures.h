@@ -1,0 +1,8 @@
+#pragma once
+
+class ProcedureRegistry;
+
+// The account turnover (AV_ReportDoc4Acc2AllYears, AV_ReportDoc4Acc), the
+// seen stamps of its rows (ACAv_UserViewRowDoc, AU_UserViewRowDoc) and the
+// report template name of every user (AU_PrintReport01_4AllUsers).
+void registerReportsProcedures(ProcedureRegistry &registry);
