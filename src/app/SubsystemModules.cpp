@@ -3,6 +3,7 @@
 #include "app/HubServices.h"
 #include "app/InvoicePaymentLink.h"
 #include "accounts/AccountsModule.h"
+#include "devices/DevicesModule.h"
 #include "frame/FrameModule.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
@@ -29,12 +30,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_treasury = std::make_unique<TreasuryModule>(hub);
     registering(u"invoice payments"_s);
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
+    registering(u"devices"_s);
+    m_devices = std::make_unique<DevicesModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_devices.reset();
     m_invoicePayments.reset();
     m_treasury.reset();
     m_invoices.reset();

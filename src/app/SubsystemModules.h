@@ -4,6 +4,7 @@
 
 class AccountHub;
 class AccountsModule;
+class DevicesModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<InvoicesModule> m_invoices;
     std::unique_ptr<TreasuryModule> m_treasury;
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
+    std::unique_ptr<DevicesModule> m_devices;
 };
