@@ -1,5 +1,6 @@
 #include "app/SubsystemModules.h"
 
+#include "app/CardTerminalLink.h"
 #include "app/HubServices.h"
 #include "app/InvoicePaymentLink.h"
 #include "accounts/AccountsModule.h"
@@ -32,12 +33,14 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
     registering(u"devices"_s);
     m_devices = std::make_unique<DevicesModule>(hub);
+    m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_cardTerminals.reset();
     m_devices.reset();
     m_invoicePayments.reset();
     m_treasury.reset();

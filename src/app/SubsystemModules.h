@@ -4,6 +4,7 @@
 
 class AccountHub;
 class AccountsModule;
+class CardTerminalLink;
 class DevicesModule;
 class DocumentDispatch;
 class FormRegistry;
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<TreasuryModule> m_treasury;
     std::unique_ptr<InvoicePaymentLink> m_invoicePayments;
     std::unique_ptr<DevicesModule> m_devices;
+    std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };

@@ -11,11 +11,11 @@
 DevicesModule::DevicesModule(HubBundle &hub)
 {
     hub.router.registerForm(TForm_PcPos2Acc::className(),
-                            [&hub] { return new TForm_PcPos2Acc(hub.env, settingsServices(hub)); });
+                            [this, &hub] { return new TForm_PcPos2Acc(hub.env, settingsServices(hub)); });
 }
 
-// The terminal tests stay unset until the providers are installed; the
-// form then says so in its memo.
+// A provider without a test of its own here gets "not installed" in the
+// form's memo.
 PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
 {
     PcPos2AccServices s;
@@ -33,5 +33,6 @@ PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
         request.IDObject_4Work = int(objectId);
         router.show(request);
     };
+    s.tests = m_terminals.tests();
     return s;
 }

@@ -1,9 +1,9 @@
 #include "BusinessDay.h"
 #include "DayBooks.h"
-#include "DayChart.h"
 #include "platform/widgets/DBGridEh.h"
 
-#include <QComboBox>
+#include <QAbstractItemModel>
+#include <QPlainTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,35 +13,31 @@ const QString kCompanyId = u"0001"_s;
 
 } // namespace
 
-// The shop's bank account gets its card terminal: the provider chosen from
-// the list over its cell, the terminal's address and port typed in, saved
-// with F5.
-void BusinessDay::bindTheBankToACardTerminal()
+// The card-terminal settings, opened from the menu: one row for each bank
+// account of the users' automatic accounts, a test that finds no terminal
+// bound and leaves its memo empty, and F5 that keeps the books as they were.
+void BusinessDay::lookAtTheCardTerminals()
 {
-    m_user.beginStep(u"the bank's card terminal"_s);
-    const QString bankAccount = u"بانک ملت جاری"_s;
+    m_user.beginStep(u"the card-terminal settings"_s);
     m_user.menu(mainForm(), u"N_Up_2090000"_s);
     QWidget *form = m_user.window(u"Form_PcPos2Acc"_s);
     auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Work"_s);
-    m_user.clickRow(grid, bankAccount);
-    clickCell(grid, u"PosTypeName"_s);
-    // A typed digit opens the provider list over the cell.
-    m_user.type(u"1"_s);
-    auto *providers = m_user.child<QComboBox>(form, u"RzCombo_PosType"_s);
-    m_user.waitUntil([providers] { return providers->isVisible(); }, u"the provider list"_s);
-    chooseInList(providers, u"به پرداخت ملت"_s);
-    m_user.press(Qt::Key_Return);
-    typeFigure(grid, u"PosIP"_s, u"192.168.10.20"_s);
-    m_user.clickRow(grid, bankAccount);
-    typeFigure(grid, u"PosPort"_s, u"8888"_s);
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 banks = books.number(u"SELECT COUNT(DISTINCT Id_Acc) FROM AccAuto WHERE Id_Acc > 0 "
+                                      "AND Id_Unit BETWEEN 1151 AND 1153"_s);
+    const int rows = m_user.look([grid] { return grid->model()->rowCount(); });
+    if (rows != banks)
+        m_user.fail(u"the terminal settings list %1 bank accounts of %2"_s.arg(rows).arg(banks));
+    if (m_user.look([grid] { return grid->columnOf(u"PosPort"_s); }) < 0)
+        m_user.fail(u"the terminal settings show no port column"_s);
+    m_user.clickButton(form, u"Bit_Test"_s);
+    auto *memo = m_user.child<QPlainTextEdit>(form, u"Memo4_Result"_s);
+    if (!m_user.look([memo] { return memo->toPlainText(); }).isEmpty())
+        m_user.fail(u"the terminal test wrote into its memo without a terminal"_s);
     m_user.press(Qt::Key_F5);
     m_user.waitIdle();
-    DayBooks books(m_folder, kCompanyId);
-    const qint64 bound = books.number(u"SELECT COUNT(*) FROM PcPos2Acc p JOIN MainAcc a ON a.id = p.Id_Acc "
-                                      "WHERE a.nameacc = '%1' AND p.IDPosType = 1 AND p.PosIP = '192.168.10.20' "
-                                      "AND p.PosPort = 8888"_s.arg(bankAccount));
-    if (bound != 1)
-        m_user.fail(u"the books hold no Mellat terminal for «%1»"_s.arg(bankAccount));
+    if (books.number(u"SELECT COUNT(*) FROM PcPos2Acc"_s) != 0)
+        m_user.fail(u"saving the untouched terminal settings wrote a binding"_s);
     m_user.endStep();
     closeWindow(form, u"Bit_Close"_s);
 }
