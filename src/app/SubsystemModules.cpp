@@ -1,12 +1,14 @@
 #include "app/SubsystemModules.h"
 
+#include "app/CardTerminalLink.h"
 #include "app/HubServices.h"
 #include "app/InvoicePaymentLink.h"
 #include "app/UpkeepInternetLink.h"
 #include "accounts/AccountsModule.h"
+#include "devices/DevicesModule.h"
 #include "frame/FrameModule.h"
-#include "goods/GoodsModule.h"
 #include "frame/services/SerialPortList.h"
+#include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"
 #include "personnel/PersonnelModule.h"
@@ -43,12 +45,17 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
         hub, [](QComboBox *ports) { SerialPortList::PRO_PortList2RzComboBox(ports, false, {}, {}, {}); });
     registering(u"printing"_s);
     m_printing = std::make_unique<PrintingModule>(hub, m_goods->stock());
+    registering(u"devices"_s);
+    m_devices = std::make_unique<DevicesModule>(hub);
+    m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_cardTerminals.reset();
+    m_devices.reset();
     m_printing.reset();
     m_personnel.reset();
     m_upkeep.reset();

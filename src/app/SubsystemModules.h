@@ -4,6 +4,8 @@
 
 class AccountHub;
 class AccountsModule;
+class CardTerminalLink;
+class DevicesModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -60,4 +62,6 @@ private:
     std::unique_ptr<UpkeepModule> m_upkeep;
     std::unique_ptr<PersonnelModule> m_personnel;
     std::unique_ptr<PrintingModule> m_printing;
+    std::unique_ptr<DevicesModule> m_devices;
+    std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };

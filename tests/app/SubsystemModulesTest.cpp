@@ -6,6 +6,7 @@
 #include "hub/router/Router.h"
 #include "hub/router/RouterTable.h"
 #include "shared/TForm_Pro.h"
+#include "treasury/settlement/terminal/CardTerminalServices.h"
 
 #include <QAction>
 #include <QSet>
@@ -19,7 +20,7 @@ constexpr int kDetailAccountMode = 11;
 // The modules the program makes, by the names their registrations carry.
 const QSet<QString> kModules = {QStringLiteral("frame"), QStringLiteral("accounts"), QStringLiteral("goods"),
                                 QStringLiteral("invoices"), QStringLiteral("treasury"), QStringLiteral("upkeep"),
-                                QStringLiteral("personnel"), QStringLiteral("printing")};
+                                QStringLiteral("personnel"), QStringLiteral("printing"), QStringLiteral("devices")};
 
 // The program over an open company, in the company mode of the parameter.
 class SubsystemModulesTest : public OpenProgramTest, public ::testing::WithParamInterface<int>
@@ -99,6 +100,14 @@ TEST_P(SubsystemModulesTest, EveryMenuItemOfARegisteredCodeIsEnabled)
         EXPECT_TRUE(item->isEnabled()) << entry.name.toStdString() << " " << code;
     }
     EXPECT_GT(checked, 100);
+}
+
+// The card-terminal settings belong to the devices subsystem, and the
+// Parsian terminal is the payment dialogs' kind 6 once the program runs.
+TEST_P(SubsystemModulesTest, TheDevicesModuleOwnsTheTerminalSettingsAndInstallsParsian)
+{
+    EXPECT_EQ(ownersOf(1153), QSet<QString>{QStringLiteral("devices")});
+    EXPECT_TRUE(bool(CardTerminalServices::installed().PRO_PcPosParsian));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SubsystemModulesTest, ::testing::Values(kPlainMode, kDetailAccountMode));

@@ -54,6 +54,7 @@ void BusinessDay::run()
     collectTheChequeThroughTheBank();
     bounceASecondCheque();
     payASupplierByCheque();
+    lookAtTheCardTerminals();
     findNoUnbalancedVoucher();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.

@@ -89,6 +89,8 @@ private:
     // A cheque book for the bank, a cheque from it paid to a supplier and
     // passed by the bank.
     void payASupplierByCheque();
+    // The card-terminal settings looked at, tested and saved.
+    void lookAtTheCardTerminals();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void backUpTheCompany();

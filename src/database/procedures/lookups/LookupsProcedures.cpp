@@ -4,6 +4,7 @@
 #include "database/procedures/lookups/NextBarcode.h"
 #include "database/procedures/lookups/TmpDescProcedures.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
 namespace {
@@ -87,6 +88,31 @@ DataSet acavPcPos2Acc(ProcedureContext &c)
                                        "LEFT JOIN MainAcc a ON a.id = b.Id_Acc LEFT JOIN PcPos2Acc p ON p.Id_Acc = b.Id_Acc "
                                        "ORDER BY b.Id_Acc"),
                         {});
+}
+
+// Writes the card-terminal binding of bank account @IdAcc_In as the settings
+// form edited it; one row per account, replaced whole.
+DataSet auPcPos2Acc(ProcedureContext &c)
+{
+    const qint64 account = c.int64(QStringLiteral("@IdAcc_In"));
+    if (account <= 0)
+        throw DbError(QStringLiteral("A card-terminal binding without a bank account was refused"));
+    const QString name = c.text(QStringLiteral("@PosTypeName_In")).trimmed();
+    const QString address = c.text(QStringLiteral("@PosIP_In")).trimmed();
+    constexpr int kLongestText = 50;
+    if (name.size() > kLongestText || address.size() > kLongestText)
+        throw DbError(QStringLiteral("A card-terminal name or address longer than 50 characters was refused"));
+    Database &db = c.db();
+    db.exec(db.dialect().upsert(QStringLiteral("PcPos2Acc"),
+                                {QStringLiteral("Id_Acc"), QStringLiteral("IDPosType"), QStringLiteral("PosTypeName"),
+                                 QStringLiteral("PosIP"), QStringLiteral("PosPort")},
+                                {QStringLiteral("Id_Acc")}),
+            {{QStringLiteral("Id_Acc"), account},
+             {QStringLiteral("IDPosType"), c.int64(QStringLiteral("@IDPosType_In"))},
+             {QStringLiteral("PosTypeName"), nonNullText(name)},
+             {QStringLiteral("PosIP"), nonNullText(address)},
+             {QStringLiteral("PosPort"), c.int64(QStringLiteral("@PosPort_In"))}});
+    return DataSet::expr1(account);
 }
 
 DataSet avTmpDesc(ProcedureContext &c)
@@ -181,6 +207,8 @@ void registerLookupsProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("AV_City"), names({"@ID_In", "@CityCode_In", "@CityName_In", "@StateID_In"}), avCity);
     registry.add(QStringLiteral("ACAv_PcPosType"), names({"@Id_In", "@PosName_In"}), acavPcPosType);
     registry.add(QStringLiteral("ACAv_PcPos2Acc"), names({"@IdAcc_In"}), acavPcPos2Acc);
+    registry.add(QStringLiteral("AU_PcPos2Acc"),
+                 names({"@IdAcc_In", "@IDPosType_In", "@PosTypeName_In", "@PosIP_In", "@PosPort_In"}), auPcPos2Acc);
     registry.add(QStringLiteral("AV_TmpDesc"), names({"@InpUnitCode_In", "@Decisive_In"}), avTmpDesc);
     registry.add(QStringLiteral("AG_GetMinMax_DocDate"), names({"@InpUnit_Doc", "@YearsID_In", "@ID_Work"}),
                  agGetMinMaxDocDate);
