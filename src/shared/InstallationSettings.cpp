@@ -10,6 +10,7 @@ namespace {
 const QString kCompany = QStringLiteral("Company");
 const QString kCentral = QStringLiteral("Central");
 const QString kInvoices = QStringLiteral("Invoices");
+const QString kSms = QStringLiteral("Sms");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -45,12 +46,20 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
     s.InvoiceCustomerWording = ini.readInteger(kInvoices, QStringLiteral("CustomerWording"), s.InvoiceCustomerWording);
     s.InvoiceCounterSales = ini.readInteger(kInvoices, QStringLiteral("CounterSales"), s.InvoiceCounterSales);
+    readText(ini, kSms, QStringLiteral("ServiceURL"), s.SmsServiceURL);
+    readText(ini, kSms, QStringLiteral("ServiceNamespace"), s.SmsServiceNamespace);
+    readText(ini, kSms, QStringLiteral("AccountServiceURL"), s.SmsAccountServiceURL);
+    readText(ini, kSms, QStringLiteral("AccountServiceNamespace"), s.SmsAccountServiceNamespace);
+    readText(ini, kSms, QStringLiteral("Level1Login"), s.SmsLevel1Login);
+    readText(ini, kSms, QStringLiteral("Level2Login"), s.SmsLevel2Login);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("FirstUserPassword"), s.FirstUserPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("HostedPassword"), s.HostedPassword);
     rewrite |= readPassword(ini, box, kCentral, QStringLiteral("Password"), s.CentralPassword);
+    rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level1Password"), s.SmsLevel1Password);
+    rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level2Password"), s.SmsLevel2Password);
     if (rewrite)
         ini.save();
     return s;

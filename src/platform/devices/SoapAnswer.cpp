@@ -6,12 +6,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-SoapAnswer::SoapAnswer(const QByteArray &body)
+SoapAnswer::SoapAnswer(const QByteArray &body, Body find)
 {
     QString error;
-    if (!m_document.setContent(body, &error))
+    const bool namespaces = find == Body::AnyPrefix;
+    if (!m_document.setContent(body, namespaces, &error))
         throw SoapError(u"The answer is not XML: "_s + error);
-    const QDomNodeList bodies = m_document.elementsByTagName(u"s:Body"_s);
+    const QDomNodeList bodies =
+        namespaces ? m_document.elementsByTagNameNS(u"http://schemas.xmlsoap.org/soap/envelope/"_s, u"Body"_s)
+                   : m_document.elementsByTagName(u"s:Body"_s);
     if (bodies.isEmpty())
         throw SoapError(u"The answer has no body"_s);
     m_response = bodies.at(0).firstChildElement();

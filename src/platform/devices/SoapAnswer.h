@@ -13,8 +13,11 @@
 class SoapAnswer
 {
 public:
-    // Throws SoapError when the body is not XML or has no response.
-    explicit SoapAnswer(const QByteArray &body);
+    // Throws SoapError when the body is not XML or has no response. The
+    // SMS panel answers under the "s" prefix; other services' bodies are
+    // found by the envelope's namespace under any prefix.
+    enum class Body { PrefixS, AnyPrefix };
+    explicit SoapAnswer(const QByteArray &body, Body find = Body::PrefixS);
 
     QString value(std::initializer_list<int> path) const;
     // The number of child elements at the path.
