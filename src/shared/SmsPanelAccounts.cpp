@@ -114,10 +114,9 @@ QString SmsPanelAccounts::Pro_Payam2GetQuery(int Payam2IDuser, const QString &Pa
 
 int SmsPanelAccounts::PRO_GetUserPass4PayamOrginal(quint16 UserLevel)
 {
-    TAppDetail &details = m_pro.DetailsApp;
-    details.User4SendPayamOrginal.clear();
-    details.Pass4SendPayamOrginal.clear();
-    details.PhoneNum4SendPayamOrginal.clear();
+    User4SendPayamOrginal.clear();
+    Pass4SendPayamOrginal.clear();
+    PhoneNum4SendPayamOrginal.clear();
     if (UserLevel != 1 && UserLevel != 2)
         return 0;
     const LevelAccount &account = UserLevel == 1 ? m_level1 : m_level2;
@@ -130,8 +129,8 @@ int SmsPanelAccounts::PRO_GetUserPass4PayamOrginal(quint16 UserLevel)
         return answer(u"PRO_GetUserPass4PayamOrginal"_s, false,
                       [&] { return m_service.GetQuery(QString::number(id), QString::fromUtf16(column)); });
     };
-    details.User4SendPayamOrginal = query(u"fname");
-    details.Pass4SendPayamOrginal = query(u"lname");
-    details.PhoneNum4SendPayamOrginal = query(u"mobile");
+    User4SendPayamOrginal = query(u"fname");
+    Pass4SendPayamOrginal = query(u"lname");
+    PhoneNum4SendPayamOrginal = query(u"mobile");
     return id;
 }

@@ -33,9 +33,14 @@ public:
     QString Pro_Payam2EditUser(const QString &Payam2IDuser, const QString &Payam2ColName, const QString &Payam2Value);
     QString Pro_Payam2DeleteUser(const QString &Payam2IDuser);
     QString Pro_Payam2GetQuery(int Payam2IDuser, const QString &Payam2ColName);
-    // Logs in with the level's account and fills the shared SMS fields
-    // with the account's first name, last name and mobile.
+    // Logs in with the level's account and fills the three account texts
+    // below with the account's first name, last name and mobile.
     int PRO_GetUserPass4PayamOrginal(quint16 UserLevel);
+
+    // The SMS panel account of the user level asked last.
+    QString User4SendPayamOrginal;
+    QString Pass4SendPayamOrginal;
+    QString PhoneNum4SendPayamOrginal;
 
 private:
     template<typename Call>

@@ -68,10 +68,6 @@ struct TAppDetail
     QString Date4_StartThisYears;
     QString Date4_EndThisYears;
     QString Date4_StartMinDoc;
-    // The SMS panel account of the user level logged in last
-    QString User4SendPayamOrginal;
-    QString Pass4SendPayamOrginal;
-    QString PhoneNum4SendPayamOrginal;
     quint16 Years4_ThisDate = 0;   // year and month of Tarikh_Main, set at login
     quint16 Month4_ThisDate = 0;
     // Today, or the period's last day once today is past it (the dates

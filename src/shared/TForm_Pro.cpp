@@ -1,6 +1,5 @@
 #include "shared/TForm_Pro.h"
 
-#include "platform/devices/SmsPanelCodes.h"
 #include "shared/DailyLog.h"
 #include "platform/data/DbError.h"
 #include "platform/widgets/ControlKeys.h"
@@ -83,16 +82,6 @@ int TForm_Pro::PRO_FarsiMsg_OkNo(const QString &Matn_Ms, const QString &Capt_Ms,
     const int code = FAMessageDlgShow(Matn_Ms, Capt_Ms, Butt4_Ok, Butt4_No, Ms_Type,
                                       MsgDlgButtons::Ok | MsgDlgButtons::No, focused, true, true);
     return code == mbOK ? mrOk : mrNo;
-}
-
-QString TForm_Pro::PRO_GetMessageStatusText(int StatusCode)
-{
-    return SmsPanelCodes::messageStatusText(StatusCode);
-}
-
-int TForm_Pro::PRO_GetCost4SendPayan(int SmsTextCount, int SmsSendCount)
-{
-    return SmsPanelCodes::sendCost(SmsTextCount, SmsSendCount);
 }
 
 int TForm_Pro::showMessage(const QString &text, const QString &caption, const QString &button, int msgType)

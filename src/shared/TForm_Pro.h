@@ -69,10 +69,6 @@ public:
                                  const QString &Butt4_No, const QString &Butt4_Ok,
                                  int Ms_Type, quint16 Fr_Button);
 
-    // The SMS panel's result codes in Persian, and the price of a send.
-    static QString PRO_GetMessageStatusText(int StatusCode);
-    static int PRO_GetCost4SendPayan(int SmsTextCount, int SmsSendCount);
-
     // The shared end of every failed operation: builds the Persian report,
     // shows it when asked and appends it to the day's log. Never throws.
     void PRO_ErrorShowInTryExept(const std::exception *InpError, bool ShowErrorDialog,

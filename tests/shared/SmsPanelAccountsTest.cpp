@@ -107,17 +107,18 @@ TEST_F(SmsPanelAccountsTest, TheLevelAccountFillsTheSharedFields)
 {
     service.results["Login"] = "52";
     service.results["GetQuery"] = "x";
-    pro.DetailsApp.PhoneNum4SendPayamOrginal = u"old"_s;
-    EXPECT_EQ(accounts().PRO_GetUserPass4PayamOrginal(3), 0);
+    SmsPanelAccounts a = accounts();
+    a.PhoneNum4SendPayamOrginal = u"old"_s;
+    EXPECT_EQ(a.PRO_GetUserPass4PayamOrginal(3), 0);
     EXPECT_TRUE(service.bodies.isEmpty());
-    EXPECT_EQ(pro.DetailsApp.PhoneNum4SendPayamOrginal, QString());
-    EXPECT_EQ(accounts().PRO_GetUserPass4PayamOrginal(2), 52);
+    EXPECT_EQ(a.PhoneNum4SendPayamOrginal, QString());
+    EXPECT_EQ(a.PRO_GetUserPass4PayamOrginal(2), 52);
     ASSERT_EQ(service.bodies.size(), 4);
     EXPECT_TRUE(service.bodies.at(0).contains("<Username>level2</Username><Password>secret2</Password>"));
     EXPECT_TRUE(service.bodies.at(1).contains("<IDuser>52</IDuser><ColName>fname</ColName>"));
     EXPECT_TRUE(service.bodies.at(3).contains("<ColName>mobile</ColName>"));
-    EXPECT_EQ(pro.DetailsApp.User4SendPayamOrginal, u"x"_s);
-    EXPECT_EQ(pro.DetailsApp.PhoneNum4SendPayamOrginal, u"x"_s);
+    EXPECT_EQ(a.User4SendPayamOrginal, u"x"_s);
+    EXPECT_EQ(a.PhoneNum4SendPayamOrginal, u"x"_s);
 }
 
 } // namespace

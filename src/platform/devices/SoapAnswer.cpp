@@ -2,29 +2,43 @@
 
 #include "platform/devices/SoapError.h"
 
+#include <QDomDocument>
+#include <QDomElement>
 #include <QDomNodeList>
 
 using namespace Qt::Literals::StringLiterals;
 
-SoapAnswer::SoapAnswer(const QByteArray &body, Body find)
+struct SoapAnswer::Tree
 {
+    QDomElement at(std::initializer_list<int> path) const;
+
+    QDomDocument document;
+    QDomElement response;
+};
+
+SoapAnswer::~SoapAnswer() = default;
+SoapAnswer::SoapAnswer(SoapAnswer &&) noexcept = default;
+
+SoapAnswer::SoapAnswer(const QByteArray &body, Body find) : m_tree(std::make_unique<Tree>())
+{
+    QDomDocument &document = m_tree->document;
     QString error;
     const bool namespaces = find == Body::AnyPrefix;
-    if (!m_document.setContent(body, namespaces, &error))
+    if (!document.setContent(body, namespaces, &error))
         throw SoapError(u"The answer is not XML: "_s + error);
     const QDomNodeList bodies =
-        namespaces ? m_document.elementsByTagNameNS(u"http://schemas.xmlsoap.org/soap/envelope/"_s, u"Body"_s)
-                   : m_document.elementsByTagName(u"s:Body"_s);
+        namespaces ? document.elementsByTagNameNS(u"http://schemas.xmlsoap.org/soap/envelope/"_s, u"Body"_s)
+                   : document.elementsByTagName(u"s:Body"_s);
     if (bodies.isEmpty())
         throw SoapError(u"The answer has no body"_s);
-    m_response = bodies.at(0).firstChildElement();
-    if (m_response.isNull())
+    m_tree->response = bodies.at(0).firstChildElement();
+    if (m_tree->response.isNull())
         throw SoapError(u"The answer's body is empty"_s);
 }
 
-QDomElement SoapAnswer::at(std::initializer_list<int> path) const
+QDomElement SoapAnswer::Tree::at(std::initializer_list<int> path) const
 {
-    QDomElement node = m_response;
+    QDomElement node = response;
     for (const int position : path) {
         QDomElement child = node.firstChildElement();
         for (int i = 0; i < position && !child.isNull(); ++i)
@@ -38,7 +52,7 @@ QDomElement SoapAnswer::at(std::initializer_list<int> path) const
 
 QString SoapAnswer::value(std::initializer_list<int> path) const
 {
-    const QDomNode first = at(path).firstChild();
+    const QDomNode first = m_tree->at(path).firstChild();
     if (first.isNull())
         throw SoapError(u"The answer's element holds no value"_s);
     return first.nodeValue();
@@ -47,14 +61,14 @@ QString SoapAnswer::value(std::initializer_list<int> path) const
 int SoapAnswer::childCount(std::initializer_list<int> path) const
 {
     int count = 0;
-    for (QDomElement child = at(path).firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = m_tree->at(path).firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         ++count;
     return count;
 }
 
 bool SoapAnswer::hasChildNodes(std::initializer_list<int> path) const
 {
-    return at(path).hasChildNodes();
+    return m_tree->at(path).hasChildNodes();
 }
 
 qint64 SoapAnswer::toInteger(const QString &text, qint64 fallback)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDomElement>
+#include <QByteArray>
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 // The answer of a SOAP call, read by position only: the first child of the
 // "s:Body" element is the operation's response, and a value is the node
@@ -18,6 +19,8 @@ public:
     // found by the envelope's namespace under any prefix.
     enum class Body { PrefixS, AnyPrefix };
     explicit SoapAnswer(const QByteArray &body, Body find = Body::PrefixS);
+    ~SoapAnswer();
+    SoapAnswer(SoapAnswer &&) noexcept;
 
     QString value(std::initializer_list<int> path) const;
     // The number of child elements at the path.
@@ -32,8 +35,6 @@ public:
     static bool toBoolean(const QString &text);
 
 private:
-    QDomElement at(std::initializer_list<int> path) const;
-
-    QDomDocument m_document;
-    QDomElement m_response;
+    struct Tree;
+    std::unique_ptr<Tree> m_tree;
 };
