@@ -12,6 +12,7 @@ const QString kCentral = QStringLiteral("Central");
 const QString kInvoices = QStringLiteral("Invoices");
 const QString kUpgrade = QStringLiteral("Upgrade");
 const QString kDevices = QStringLiteral("Devices");
+const QString kSms = QStringLiteral("Sms");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -53,6 +54,12 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kUpgrade, QStringLiteral("UpdaterAddress"), s.UpdaterAddress);
     readText(ini, kUpgrade, QStringLiteral("UpdaterPublicKey"), s.UpdaterPublicKey);
     readText(ini, kDevices, QStringLiteral("NewDeviceAddress"), s.NewDeviceAddress);
+    readText(ini, kSms, QStringLiteral("ServiceURL"), s.SmsServiceURL);
+    readText(ini, kSms, QStringLiteral("ServiceNamespace"), s.SmsServiceNamespace);
+    readText(ini, kSms, QStringLiteral("AccountServiceURL"), s.SmsAccountServiceURL);
+    readText(ini, kSms, QStringLiteral("AccountServiceNamespace"), s.SmsAccountServiceNamespace);
+    readText(ini, kSms, QStringLiteral("Level1Login"), s.SmsLevel1Login);
+    readText(ini, kSms, QStringLiteral("Level2Login"), s.SmsLevel2Login);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
@@ -60,6 +67,8 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("HostedPassword"), s.HostedPassword);
     rewrite |= readPassword(ini, box, kCentral, QStringLiteral("Password"), s.CentralPassword);
     rewrite |= readPassword(ini, box, kDevices, QStringLiteral("NewDevicePassword"), s.NewDevicePassword);
+    rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level1Password"), s.SmsLevel1Password);
+    rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level2Password"), s.SmsLevel2Password);
     if (rewrite)
         ini.save();
     return s;

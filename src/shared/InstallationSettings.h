@@ -46,6 +46,18 @@ struct InstallationSettings
     QString CentralLogin;
     QString CentralPassword;
 
+    // The SMS panel: its send service and the service of its user
+    // accounts, with the account of each user level. Section [Sms]; the
+    // addresses are http as the panel speaks, an https one is checked.
+    QString SmsServiceURL;
+    QString SmsServiceNamespace = QStringLiteral("http://tempuri.org/");
+    QString SmsAccountServiceURL;
+    QString SmsAccountServiceNamespace = QStringLiteral("http://tempuri.org/");
+    QString SmsLevel1Login;
+    QString SmsLevel1Password;
+    QString SmsLevel2Login;
+    QString SmsLevel2Password;
+
     static QString fileName() { return QStringLiteral("Installation.ini"); }
     static QString keyFileName() { return QStringLiteral("Installation.key"); }
 
