@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,7 +45,8 @@ void BusinessDay::backUpTheCompany()
 }
 
 // The owner looks at the upgrade window from the menu: the company is at
-// the program's release, so nothing waits to be upgraded.
+// the program's release, so nothing waits to be upgraded; the developers'
+// script tools stay out of sight without the maintenance marker.
 void BusinessDay::lookAtTheUpgradeWindow()
 {
     m_user.beginStep(u"the upgrade window"_s);
@@ -55,6 +57,9 @@ void BusinessDay::lookAtTheUpgradeWindow()
     const QString shown = m_user.look([release, status] { return release->text() + u"|"_s + status->text(); });
     if (!shown.startsWith(u"(آخرین بروز رسانی : 20"_s) || !shown.endsWith(u"|*"_s))
         m_user.fail(u"the upgrade window shows «%1»"_s.arg(shown));
+    auto *tools = m_user.child<QFrame>(form, u"Panel_Tools"_s);
+    if (m_user.look([tools] { return tools->isVisible(); }))
+        m_user.fail(u"the upgrade window shows the developers' tools"_s);
     closeWindow(form, u"BitBtn_Close"_s);
     m_user.endStep();
 }
