@@ -1,6 +1,6 @@
 #include "upkeep/TForm_ProgUpDate.h"
 
-#include "database/procedures/upkeep/MenuCaptionScript.h"
+#include "database/vocabulary/MenuCaptionScript.h"
 #include "shared/TForm_Pro.h"
 
 #include <QCloseEvent>
@@ -238,13 +238,14 @@ void TForm_ProgUpDate::Bit_UpDate2DBDetailsInternetServerClick()
                                               : QStringLiteral("DBDetails: ") + written);
 }
 
-// The last script the upgrade ran, once more, as it stands.
+// The last object script the upgrade ran, once more, as it stands.
 void TForm_ProgUpDate::BitBtn4Click()
 {
-    if (m_lastScript.isEmpty())
+    const QString script = m_upgrade->lastObjectScript();
+    if (script.isEmpty())
         return;
     try {
-        m_services.upgrade.runObjectScript(m_lastScript);
+        m_services.upgrade.runObjectScript(script);
         m_errors->appendPlainText(QStringLiteral("Run Again: Done"));
     } catch (const std::exception &e) {
         m_errors->appendPlainText(QString::fromUtf8(e.what()));
@@ -342,10 +343,7 @@ DatabaseUpgradeRun::View TForm_ProgUpDate::upgradeView()
     QLabel *status = findChild<QLabel *>(QStringLiteral("Label05_08"));
     v.status = [status](const QString &text) { status->setText(text); };
     v.bar = [this](int stage, int percent) { m_bars[stage - 1]->setValue(percent); };
-    v.script = [this](const QString &text) {
-        m_lastScript = text;
-        m_script->setPlainText(text);
-    };
+    v.script = [this](const QString &text) { m_script->setPlainText(text); };
     v.result = [this](const QString &line) { m_results->appendPlainText(line); };
     v.errors = [this](const QStringList &lines) { m_errors->setPlainText(lines.join(QLatin1Char('\n'))); };
     v.errorLine = [this](const QString &line) { m_errors->appendPlainText(line); };

@@ -95,8 +95,6 @@ private:
     QLineEdit *m_tablePrefix = nullptr;
     QLineEdit *m_procedurePrefix = nullptr;
     QPlainTextEdit *m_captionTemplate = nullptr;
-    // The text of the last script the upgrade ran.
-    QString m_lastScript;
     QLabel *m_picture = nullptr;
     QPlainTextEdit *m_script = nullptr;
     QPlainTextEdit *m_results = nullptr;

@@ -1,4 +1,4 @@
-#include "database/procedures/upkeep/MenuCaptionScript.h"
+#include "database/vocabulary/MenuCaptionScript.h"
 
 namespace {
 
