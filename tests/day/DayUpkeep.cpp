@@ -57,9 +57,12 @@ void BusinessDay::lookAtTheUpgradeWindow()
     const QString shown = m_user.look([release, status] { return release->text() + u"|"_s + status->text(); });
     if (!shown.startsWith(u"(آخرین بروز رسانی : 20"_s) || !shown.endsWith(u"|*"_s))
         m_user.fail(u"the upgrade window shows «%1»"_s.arg(shown));
-    auto *tools = m_user.child<QFrame>(form, u"Panel_Tools"_s);
-    if (m_user.look([tools] { return tools->isVisible(); }))
-        m_user.fail(u"the upgrade window shows the developers' tools"_s);
+    const bool toolsHidden = m_user.look([form] {
+        const auto *tools = form->findChild<QFrame *>(u"Panel_Tools"_s);
+        return tools && !tools->isVisible();
+    });
+    if (!toolsHidden)
+        m_user.fail(u"the upgrade window shows the developers' tools, or has none"_s);
     closeWindow(form, u"BitBtn_Close"_s);
     m_user.endStep();
 }
