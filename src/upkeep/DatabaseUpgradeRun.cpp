@@ -206,6 +206,7 @@ bool DatabaseUpgradeRun::objectPart(int stage, const QStringList &files, int fro
         try {
             const QString text = m_services.readObjectScript(files.at(i));
             m_view.script(text);
+            m_lastObjectScript = text;
             m_services.runObjectScript(text);
         } catch (const std::exception &e) {
             m_view.errorLine(QString::fromUtf8(e.what()));

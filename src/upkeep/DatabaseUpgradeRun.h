@@ -62,6 +62,10 @@ public:
     quint16 state() const { return m_state; }
     // A press while an upgrade runs does nothing.
     void run();
+    // The delivered object script the last upgrade ran (or stopped at); a
+    // table script is not kept: it runs again only through run(), with its
+    // version row.
+    const QString &lastObjectScript() const { return m_lastObjectScript; }
 
     // The delivered object scripts of the folder and its subfolders, by
     // name, at most 1000.
@@ -88,4 +92,5 @@ private:
     quint16 m_state = kIdle;
     // The database's release when the upgrade began.
     QString m_startStamp;
+    QString m_lastObjectScript;
 };

@@ -1,5 +1,6 @@
 #include "upkeep/TForm_ProgUpDate.h"
 
+#include "database/vocabulary/MenuCaptionScript.h"
 #include "shared/TForm_Pro.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -50,6 +53,27 @@ QPlainTextEdit *memo(QWidget *parent, const QString &name)
     return m;
 }
 
+QLineEdit *leftToRightEdit(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setLayoutDirection(Qt::LeftToRight);
+    return edit;
+}
+
+// The named items of a menu and its submenus.
+void collectItems(const QList<QAction *> &actions, QList<MenuCaptionScript::Item> &items)
+{
+    for (QAction *action : actions) {
+        QMenu *sub = action->menu();
+        const QString name = action->objectName().isEmpty() && sub ? sub->objectName() : action->objectName();
+        if (!name.isEmpty())
+            items.append({name, action->text(), action->isVisible()});
+        if (sub)
+            collectItems(sub->actions(), items);
+    }
+}
+
 } // namespace
 
 TForm_ProgUpDate::TForm_ProgUpDate(TForm_Pro &pro, Services services, QWidget *mainForm, QWidget *parent)
@@ -86,12 +110,17 @@ void TForm_ProgUpDate::buildUi()
     m_work = new QLineEdit(this);
     m_work->setObjectName(QStringLiteral("Ed_IDInput4Work"));
     m_work->hide();
-    for (const char *hidden : {"Ed_Date4CreateInSpFn", "Ed_Free"}) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(hidden));
-        edit->setMaximumWidth(1);
-        edit->setFrame(false);
-    }
+    auto *free = new QLineEdit(this);
+    free->setObjectName(QStringLiteral("Ed_Free"));
+    free->setMaximumWidth(1);
+    free->setFrame(false);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    m_tools = toolsPanel();
+    columns->addWidget(m_tools);
+    auto *main = new QVBoxLayout;
+    columns->addLayout(main);
+    layout = main;
     layout->addWidget(workPanel());
     m_download = downloadPanel();
     layout->addWidget(m_download);
@@ -111,6 +140,116 @@ void TForm_ProgUpDate::buildUi()
     appRow->addStretch();
     appRow->addWidget(close);
     layout->addWidget(app);
+}
+
+// The developers' tools, shown only with the maintenance marker.
+QFrame *TForm_ProgUpDate::toolsPanel()
+{
+    QFrame *tools = panel(this, QStringLiteral("Panel_Tools"));
+    auto *grid = new QGridLayout(tools);
+    m_schemaDate = leftToRightEdit(tools, QStringLiteral("Ed_Date4CreateInSpFn"));
+    m_tablePrefix = leftToRightEdit(tools, QStringLiteral("Ed_DBVarda_TB"), QStringLiteral("DBVarda"));
+    m_procedurePrefix = leftToRightEdit(tools, QStringLiteral("Ed_DBVarda_SP"), QStringLiteral("DBVarda"));
+    grid->addWidget(m_schemaDate, 0, 0, 1, 2);
+    grid->addWidget(m_tablePrefix, 1, 0);
+    grid->addWidget(m_procedurePrefix, 1, 1);
+    const auto add = [this, tools, grid](const char *name, const QString &text, void (TForm_ProgUpDate::*click)(),
+                                         int row, int column) {
+        QPushButton *b = button(tools, QString::fromLatin1(name), text);
+        connect(b, &QPushButton::clicked, this, click);
+        grid->addWidget(b, row, column);
+    };
+    add("Bit_DBVarda_TB", QStringLiteral("DBVarda-TB"), &TForm_ProgUpDate::Bit_DBVarda_TBClick, 2, 0);
+    add("Bit_DBVarda_SP", QStringLiteral("DBVarda-SP"), &TForm_ProgUpDate::Bit_DBVarda_SPClick, 2, 1);
+    add("Bit_MenuCaption", QStringLiteral("MenuCaption"), &TForm_ProgUpDate::Bit_MenuCaptionClick, 3, 0);
+    add("Bit_UpDate2DBDetailsInternetServer", QStringLiteral("UpDate DBDetails"),
+        &TForm_ProgUpDate::Bit_UpDate2DBDetailsInternetServerClick, 3, 1);
+    add("BitBtn4", QStringLiteral("Run Again"), &TForm_ProgUpDate::BitBtn4Click, 4, 0);
+    m_captionTemplate = new QPlainTextEdit(MenuCaptionScript::defaultTemplate(), tools);
+    m_captionTemplate->setObjectName(QStringLiteral("Memo_MenuCaption"));
+    m_captionTemplate->setLayoutDirection(Qt::LeftToRight);
+    m_captionTemplate->setMaximumHeight(120);
+    grid->addWidget(m_captionTemplate, 5, 0, 1, 2);
+    tools->setMaximumWidth(360);
+    return tools;
+}
+
+UpgradeScriptTools TForm_ProgUpDate::tools() const
+{
+    const TAppDetail &app = m_pro.DetailsApp;
+    const QDir program(findChild<QLineEdit *>(QStringLiteral("Edit04_041"))->text());
+    return UpgradeScriptTools({program.filePath(QStringLiteral("VardaAcc-SP")), app.CreateTB4DB,
+                               app.UpDatePre, app.UpDate4SP},
+                              quint16(qMax(0, m_services.scriptKey)));
+}
+
+void TForm_ProgUpDate::showToolResult(const QStringList &errors)
+{
+    for (QPlainTextEdit *m : {m_script, m_results, m_errors})
+        m->clear();
+    m_errors->setPlainText(errors.join(QLatin1Char('\n')));
+}
+
+void TForm_ProgUpDate::Bit_DBVarda_TBClick()
+{
+    try {
+        showToolResult(tools().tableScripts(m_tablePrefix->text(), m_pro.Detail4Sql.Part01_InitialCatalog));
+    } catch (const std::exception &e) {
+        showToolResult({QString::fromUtf8(e.what())});
+    }
+}
+
+// The scrambled scripts need the installation's key: without one nothing
+// is written.
+void TForm_ProgUpDate::Bit_DBVarda_SPClick()
+{
+    if (m_services.scriptKey < 0) {
+        showToolResult({QStringLiteral("کلید فایل های بروزرسانی در تنظیمات نصب (Installation.ini) نیست")});
+        return;
+    }
+    try {
+        showToolResult(tools().procedureScripts(m_procedurePrefix->text(), m_schemaDate->text()));
+    } catch (const std::exception &e) {
+        showToolResult({QString::fromUtf8(e.what())});
+    }
+}
+
+// The script of the main menu's captions, into the export folder.
+void TForm_ProgUpDate::Bit_MenuCaptionClick()
+{
+    QList<MenuCaptionScript::Item> items;
+    if (QMenuBar *bar = m_mainForm ? m_mainForm->findChild<QMenuBar *>() : nullptr)
+        collectItems(bar->actions(), items);
+    const QString file = QDir(m_pro.DetailsApp.Folder4Export).filePath(QStringLiteral("00000MenuCaption-14021129.sql"));
+    m_script->clear();
+    try {
+        UpgradeScriptTools::writeWithByteOrderMark(
+            file, MenuCaptionScript::lines(m_captionTemplate->toPlainText(), items));
+        m_script->setPlainText(QStringLiteral("MenuCount: %1").arg(items.size()));
+    } catch (const std::exception &e) {
+        m_script->setPlainText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm_ProgUpDate::Bit_UpDate2DBDetailsInternetServerClick()
+{
+    const QString written = m_services.publishDate ? m_services.publishDate(m_schemaDate->text()) : QString();
+    m_results->setPlainText(written.isEmpty() ? QStringLiteral("DBDetails: Not Written")
+                                              : QStringLiteral("DBDetails: ") + written);
+}
+
+// The last object script the upgrade ran, once more, as it stands.
+void TForm_ProgUpDate::BitBtn4Click()
+{
+    const QString script = m_upgrade->lastObjectScript();
+    if (script.isEmpty())
+        return;
+    try {
+        m_services.upgrade.runObjectScript(script);
+        m_errors->appendPlainText(QStringLiteral("Run Again: Done"));
+    } catch (const std::exception &e) {
+        m_errors->appendPlainText(QString::fromUtf8(e.what()));
+    }
 }
 
 QFrame *TForm_ProgUpDate::workPanel()
@@ -237,7 +376,8 @@ void TForm_ProgUpDate::FormShow()
     m_downloadForward = false;
     m_online->reset();
     m_downloadBar->setValue(0);
-    findChild<QLineEdit *>(QStringLiteral("Ed_Date4CreateInSpFn"))->setText(app.SqlDataUpDate);
+    m_schemaDate->setText(app.SqlDataUpDate);
+    m_tools->setVisible(m_pro.PRO_MaintenanceMarker());
     set("Label05_08", app.AppExeUpDate != app.SqlDataUpDate ? QStringLiteral("نرم افزار بروز رسانی نشده است")
                                                             : QStringLiteral("*"));
     set("Label01_01", QStringLiteral("نرم افزار"));

@@ -2,6 +2,7 @@
 
 #include "upkeep/DatabaseUpgradeRun.h"
 #include "upkeep/OnlineUpdateRun.h"
+#include "upkeep/UpgradeScriptTools.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -20,7 +21,8 @@ class TForm_Pro;
 // and writes the work value into Ed_IDInput4Work: 22 brings the database
 // up to this build (the download panel hidden), any other value (11) shows
 // the download panel. It stays on top and cannot close while an upgrade
-// runs.
+// runs. With the maintenance marker in the program folder it also shows
+// the developers' script tools.
 class TForm_ProgUpDate : public QDialog
 {
     Q_OBJECT
@@ -38,6 +40,10 @@ public:
         // The updater's address and the support line, as the installation says.
         QString updaterAddress;
         QString supportPhone;
+        // The developers' tools: the update scripts' key (-1 when the
+        // installation has none) and the central server's latest date.
+        int scriptKey = -1;
+        std::function<QString(const QString &date)> publishDate;
     };
 
     TForm_ProgUpDate(TForm_Pro &pro, Services services, QWidget *mainForm, QWidget *parent = nullptr);
@@ -59,6 +65,14 @@ private:
     QFrame *workPanel();
     QFrame *downloadPanel();
     QFrame *manualPanel();
+    QFrame *toolsPanel();
+    UpgradeScriptTools tools() const;
+    void showToolResult(const QStringList &errors);
+    void Bit_DBVarda_TBClick();
+    void Bit_DBVarda_SPClick();
+    void Bit_MenuCaptionClick();
+    void Bit_UpDate2DBDetailsInternetServerClick();
+    void BitBtn4Click();
     QLabel *label(QWidget *parent, const QString &name, const QString &text = QString());
     DatabaseUpgradeRun::View upgradeView();
     OnlineUpdateRun::View onlineView();
@@ -76,6 +90,11 @@ private:
     QLineEdit *m_work = nullptr;
     QFrame *m_download = nullptr;
     QFrame *m_manual = nullptr;
+    QFrame *m_tools = nullptr;
+    QLineEdit *m_schemaDate = nullptr;
+    QLineEdit *m_tablePrefix = nullptr;
+    QLineEdit *m_procedurePrefix = nullptr;
+    QPlainTextEdit *m_captionTemplate = nullptr;
     QLabel *m_picture = nullptr;
     QPlainTextEdit *m_script = nullptr;
     QPlainTextEdit *m_results = nullptr;

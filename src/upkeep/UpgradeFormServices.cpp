@@ -123,7 +123,11 @@ TForm_ProgUpDate::Services of(HubBundle &hub, const UpkeepDoors &doors)
     s.upgrade = upgrade(hub);
     s.online = online(hub, doors);
     s.downloadBar = doors.downloadBar;
-    s.updaterAddress = installation(hub.env).UpdaterAddress;
+    const InstallationSettings settings = installation(hub.env);
+    s.updaterAddress = settings.UpdaterAddress;
+    s.scriptKey = settings.UpgradeScriptKey;
+    TForm_1View *view = &hub.view;
+    s.publishDate = [view](const QString &date) { return view->PRO_UpDate2DBDetailsInternetServer(date); };
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,7 +45,8 @@ void BusinessDay::backUpTheCompany()
 }
 
 // The owner looks at the upgrade window from the menu: the company is at
-// the program's release, so nothing waits to be upgraded.
+// the program's release, so nothing waits to be upgraded; the developers'
+// script tools stay out of sight without the maintenance marker.
 void BusinessDay::lookAtTheUpgradeWindow()
 {
     m_user.beginStep(u"the upgrade window"_s);
@@ -55,6 +57,12 @@ void BusinessDay::lookAtTheUpgradeWindow()
     const QString shown = m_user.look([release, status] { return release->text() + u"|"_s + status->text(); });
     if (!shown.startsWith(u"(آخرین بروز رسانی : 20"_s) || !shown.endsWith(u"|*"_s))
         m_user.fail(u"the upgrade window shows «%1»"_s.arg(shown));
+    const bool toolsHidden = m_user.look([form] {
+        const auto *tools = form->findChild<QFrame *>(u"Panel_Tools"_s);
+        return tools && !tools->isVisible();
+    });
+    if (!toolsHidden)
+        m_user.fail(u"the upgrade window shows the developers' tools, or has none"_s);
     closeWindow(form, u"BitBtn_Close"_s);
     m_user.endStep();
 }

@@ -219,6 +219,8 @@ TEST_F(DatabaseUpgradeRunTest, AFailingScriptLeavesTheLastGoodOneAndTheRerunFini
     EXPECT_EQ(recordedRelease(), QString());
     EXPECT_EQ(logged, 1);
     EXPECT_EQ(errors.first(), QStringLiteral("SqlDataUpDate => ") + app().SqlDataUpDate);
+    // A table script runs again only through the upgrade, with its version row.
+    EXPECT_EQ(run.lastObjectScript(), QString());
 
     tableScripts = fixtureScripts(QStringLiteral("CREATE TABLE UpgradeProbeB (ID INTEGER);"));
     results.clear();
@@ -240,6 +242,8 @@ TEST_F(DatabaseUpgradeRunTest, AFailingObjectScriptStopsItsPartAndRecordsNoRelea
     EXPECT_EQ(statuses.last(), QStringLiteral("303 - خطا در اجرای فایل های مرحله سوم-  از مرحله یک تکرار نمایید"));
     EXPECT_EQ(recordedRelease(), QString());
     EXPECT_EQ(ends, 0);
+    // The script it stopped at is the one the developers can run again.
+    EXPECT_TRUE(run.lastObjectScript().contains(QStringLiteral("CREATE VIEW Broken"))) << run.lastObjectScript().toStdString();
 }
 
 // After the upgrade, users whose backup folder is no full path get the
