@@ -149,7 +149,7 @@ TEST_P(CounterSlipPrintsTest, CustomLabelAndEmptyBarcodeTable)
     bool flag = false;
     GoodsRecords goods(env(), flag);
     LabelPrints labels(hub->routine(), goods);
-    labels.PRO_PrintLabel_Custome(u"Label_Custome.fr3"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, false);
+    labels.PRO_PrintLabel_Custome(u"Label4Dentist-2Col-01.fr3"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, false);
     ASSERT_EQ(output.previews, 1);
     EXPECT_EQ(output.memo(u"Memo_Val13"_s), u"C"_s);
     EXPECT_EQ(output.memo(u"Memo_Val23"_s), u"C"_s);

@@ -27,7 +27,7 @@ protected:
             return;
         ASSERT_TRUE(this->openPrintFolder({u"WorkStuff_A4.fr3"_s, u"WorkStuff_A6.fr3"_s,
                                            u"Paper4TouchGroupStuff.fr3"_s, u"PaymentSaleOne.fr3"_s,
-                                           u"PaymentBooth.fr3"_s, u"AwardSale.fr3"_s, u"Label_Custome.fr3"_s}));
+                                           u"PaymentBooth.fr3"_s, u"AwardSale.fr3"_s, u"Label4Dentist-2Col-01.fr3"_s}));
         TAppDetail &app = this->pro().DetailsApp;
         app.YearsID = kYears;
         Database &db = this->db();
