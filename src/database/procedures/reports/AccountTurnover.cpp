@@ -153,14 +153,7 @@ void listedRange(Scope &s, const AccountTurnover::Request &r)
         narrow(s, u"m.DocDate >= :from"_s, u"from"_s, r.from);
     if (!r.to.isEmpty())
         narrow(s, u"m.DocDate <= :to"_s, u"to"_s, r.to);
-    if (r.startId > 0)
-        narrow(s, u"m.id >= :startId"_s, u"startId"_s, r.startId);
-    if (r.endId > 0)
-        narrow(s, u"m.id <= :endId"_s, u"endId"_s, r.endId);
-    if (r.startNum > 0)
-        narrow(s, u"m.DecisiveNum >= :startNum"_s, u"startNum"_s, r.startNum);
-    if (r.endNum > 0)
-        narrow(s, u"m.DecisiveNum <= :endNum"_s, u"endNum"_s, r.endNum);
+    r.ranges.narrow(s.where, s.params);
 }
 
 QString descriptionSql(const SqlDialect &d, const AccountTurnover::Request &r)
@@ -320,10 +313,7 @@ AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureCo
     r.accounts = c.text(u"@Id_Acc"_s);
     r.from = c.text(u"@DocDate01"_s).trimmed();
     r.to = c.text(u"@DocDate02"_s).trimmed();
-    r.startId = c.int64(u"@StartIDDoc"_s);
-    r.endId = c.int64(u"@EndIDDoc"_s);
-    r.startNum = c.int64(u"@StartNumDoc"_s);
-    r.endNum = c.int64(u"@EndNumDoc"_s);
+    r.ranges = VoucherRanges::fromContext(c);
     r.kind = c.integer(u"@Id_TypeReport"_s);
     r.broughtForward = c.integer(u"@TsCalulate_RemainDate"_s) == kWithRemain;
     r.accountInDescription = c.integer(u"@TS4_AccIsUper"_s) == kAccountInDescription;

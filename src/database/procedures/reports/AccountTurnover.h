@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/procedures/reports/VoucherRanges.h"
 #include "platform/data/DataSet.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ public:
     {
         QString accounts;
         QString from, to;
-        qint64 startId = 0, endId = 0, startNum = 0, endNum = 0;
+        VoucherRanges ranges;
         int kind = 18;
         bool broughtForward = false;
         bool accountInDescription = false;

@@ -2,6 +2,7 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/SeenStamps.h"
+#include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -69,6 +70,16 @@ QStringList turnoverParameters()
             u"@IDUser4View_In"_s};
 }
 
+DataSet trialBalance(ProcedureContext &c)
+{
+    return TrialBalance(c.db()).run(TrialBalance::Request::fromContext(c));
+}
+
+DataSet accountLevels(ProcedureContext &c)
+{
+    return TrialBalance(c.db()).levels();
+}
+
 } // namespace
 
 void registerReportsProcedures(ProcedureRegistry &registry)
@@ -81,4 +92,10 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4Stamp_In"_s},
                  storeStamp);
     registry.add(u"AU_PrintReport01_4AllUsers"_s, {u"@PrintReport01_In"_s}, printReportForAllUsers);
+    registry.add(u"AV_BalanceAccLvNew"_s,
+                 {u"@LvAcc_In"_s, u"@IDAcc_In"_s, u"@IDUp_In"_s, u"@StartDate"_s, u"@EndDate"_s, u"@StartIDDoc"_s,
+                  u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s, u"@YearsID_In"_s,
+                  u"@Ts4_Work"_s},
+                 trialBalance);
+    registry.add(u"AV_LvAcc"_s, {}, accountLevels);
 }

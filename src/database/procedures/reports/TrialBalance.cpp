@@ -1,0 +1,194 @@
+#include "database/procedures/reports/TrialBalance.h"
+
+#include "database/procedures/IdListBinding.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/ProcedureContext.h"
+#include "platform/money/Money.h"
+
+#include <QHash>
+#include <QSet>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kLiveVoucher = 11;
+constexpr int kOpeningVoucher = 11;
+constexpr int kDeepestLevel = 5;
+
+enum Part { Opening, BeforePeriod, InPeriod, PartCount };
+
+// Debit and credit turnover of each part.
+struct Turnover
+{
+    std::array<qint64, PartCount> bed{};
+    std::array<qint64, PartCount> bes{};
+
+    void add(const Turnover &other)
+    {
+        for (int p = 0; p < PartCount; ++p) {
+            bed[p] = Money::require(Money::add(bed[p], other.bed[p]));
+            bes[p] = Money::require(Money::add(bes[p], other.bes[p]));
+        }
+    }
+
+    // Debit less credit over the three parts.
+    qint64 net() const
+    {
+        qint64 out = 0;
+        for (int p = 0; p < PartCount; ++p)
+            out = Money::require(Money::subtract(Money::require(Money::add(out, bed[p])), bes[p]));
+        return out;
+    }
+};
+
+struct Account
+{
+    qint64 id = 0;
+    qint64 up = 0;
+    int level = 0;
+    qint64 code = 0;
+    QString name;
+};
+
+QList<Account> chartOf(Database &db)
+{
+    QList<Account> chart;
+    const DataSet rows = db.query(u"SELECT id, ID_Up, Lv_Acc, CodeAcc, nameacc FROM MainAcc ORDER BY CodeAcc, id"_s);
+    for (const QVariantList &r : rows.allRows())
+        chart.append({r.at(0).toLongLong(), r.at(1).toLongLong(), r.at(2).toInt(), r.at(3).toLongLong(),
+                      r.at(4).toString()});
+    return chart;
+}
+
+QSet<qint64> idsOf(const QString &list)
+{
+    QSet<qint64> ids;
+    for (const QVariant &v : IdListBinding::of(list, IdListBinding::Reading::Strict).values)
+        ids.insert(v.toLongLong());
+    return ids;
+}
+
+// Whether one of the accounts above a (not a itself) is in parents.
+bool isBelow(const Account &a, const QHash<qint64, const Account *> &byId, const QSet<qint64> &parents)
+{
+    qint64 up = a.up;
+    for (int steps = 0; up > 0 && steps <= kDeepestLevel; ++steps) {
+        if (parents.contains(up))
+            return true;
+        const Account *next = byId.value(up);
+        up = next ? next->up : 0;
+    }
+    return false;
+}
+
+QList<const Account *> listed(const QList<Account> &chart, const QHash<qint64, const Account *> &byId,
+                              const TrialBalance::Request &r)
+{
+    const QSet<qint64> accounts = idsOf(r.accounts);
+    const QSet<qint64> parents = accounts.isEmpty() ? idsOf(r.parents) : QSet<qint64>();
+    QList<const Account *> out;
+    for (const Account &a : chart) {
+        const bool wanted = !accounts.isEmpty() ? accounts.contains(a.id)
+                            : !parents.isEmpty() ? a.level == r.level && isBelow(a, byId, parents)
+                                                 : r.level > 0 && a.level == r.level;
+        if (wanted)
+            out << &a;
+    }
+    return out;
+}
+
+// The turnover of each account that has rows of its own, by account id.
+QHash<qint64, Turnover> ownTurnovers(Database &db, const TrialBalance::Request &r)
+{
+    QString where = u"m.Ts4StatusDoc = :live AND m.YearsID = :years"_s;
+    QVariantMap params{{u"live"_s, kLiveVoucher},
+                       {u"years"_s, r.years},
+                       {u"opening"_s, kOpeningVoucher},
+                       {u"from"_s, r.from}};
+    if (!r.to.isEmpty()) {
+        where += u" AND m.DocDate <= :to"_s;
+        params.insert(u"to"_s, r.to);
+    }
+    r.ranges.narrow(where, params);
+    const DataSet rows = db.query(
+        u"SELECT r.Id_Acc, CASE WHEN m.DocType = :opening THEN 0 WHEN m.DocDate < :from THEN 1 ELSE 2 END AS part, "
+          "CAST(COALESCE(SUM(r.RialBed), 0) AS BIGINT), CAST(COALESCE(SUM(r.RialBes), 0) AS BIGINT) "
+          "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
+            + where + u" GROUP BY 1, 2"_s,
+        params);
+    QHash<qint64, Turnover> out;
+    for (const QVariantList &row : rows.allRows()) {
+        Turnover &t = out[row.at(0).toLongLong()];
+        const int part = row.at(1).toInt();
+        t.bed[part] = Money::require(Money::add(t.bed[part], row.at(2).toLongLong()));
+        t.bes[part] = Money::require(Money::add(t.bes[part], row.at(3).toLongLong()));
+    }
+    return out;
+}
+
+// Each account's own turnover added into it and every account above it.
+QHash<qint64, Turnover> branchTurnovers(const QHash<qint64, Turnover> &own,
+                                        const QHash<qint64, const Account *> &byId)
+{
+    QHash<qint64, Turnover> out;
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        qint64 id = it.key();
+        for (int steps = 0; id > 0 && steps <= kDeepestLevel; ++steps) {
+            out[id].add(it.value());
+            const Account *a = byId.value(id);
+            id = a ? a->up : 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TrialBalance::Request TrialBalance::Request::fromContext(const ProcedureContext &c)
+{
+    Request r;
+    r.level = c.integer(u"@LvAcc_In"_s);
+    r.accounts = c.text(u"@IDAcc_In"_s);
+    r.parents = c.text(u"@IDUp_In"_s);
+    r.from = c.text(u"@StartDate"_s).trimmed();
+    r.to = c.text(u"@EndDate"_s).trimmed();
+    r.ranges = VoucherRanges::fromContext(c);
+    r.years = c.integer(u"@YearsID_In"_s);
+    return r;
+}
+
+DataSet TrialBalance::run(const Request &request)
+{
+    DataSet out({u"IdAcc"_s, u"ID_Up"_s, u"Lv_Acc"_s, u"CodeAcc"_s, u"NameAcc"_s, u"OpenedDocBed"_s,
+                 u"OpenedDocBes"_s, u"BefPeriodBed"_s, u"BefPeriodBes"_s, u"PeriodBed"_s, u"PeriodBes"_s,
+                 u"RemainAllBed"_s, u"RemainAllBes"_s});
+    const QList<Account> chart = chartOf(m_db);
+    QHash<qint64, const Account *> byId;
+    for (const Account &a : chart)
+        byId.insert(a.id, &a);
+    const QList<const Account *> accounts = listed(chart, byId, request);
+    if (accounts.isEmpty())
+        return out;
+    const QHash<qint64, Turnover> turnovers = branchTurnovers(ownTurnovers(m_db, request), byId);
+    for (const Account *a : accounts) {
+        const Turnover t = turnovers.value(a->id);
+        const qint64 net = t.net();
+        out.appendRow({a->id, a->up, a->level, a->code, a->name, t.bed[Opening], t.bes[Opening],
+                       t.bed[BeforePeriod], t.bes[BeforePeriod], t.bed[InPeriod], t.bes[InPeriod],
+                       net > 0 ? net : qint64(0), net < 0 ? Money::require(Money::subtract(0, net)) : qint64(0)});
+    }
+    return out;
+}
+
+DataSet TrialBalance::levels()
+{
+    static const QStringList names{u"کل"_s, u"معین"_s, u"ریزمعین"_s, u"تفصیلی"_s, u"ریزتفصیلی"_s};
+    const int deepest = m_db.scalar(u"SELECT COALESCE(MAX(Lv_Acc), 1) FROM MainAcc"_s).toInt();
+    DataSet out({u"LvAcc"_s, u"LvName"_s});
+    for (int level = 1; level <= qBound(1, deepest, kDeepestLevel); ++level)
+        out.appendRow({level, names.at(level - 1)});
+    return out;
+}
