@@ -105,6 +105,39 @@ TEST_P(PrintListProceduresTest, InvoicesByNumberOrDate)
     EXPECT_EQ(at(set, 0, u"WorkName"_s).toString(), u"فروش"_s);
 }
 
+// The amounts of an invoice add up to its payable amount to the rial: the
+// first row's discount, 74.925, and its total, 1,007 (worked from its
+// unrounded net amount), leave its rounded figures a rial short, which the
+// invoice's whole discount takes up (74 + 1 + a page discount of 100).
+TEST_P(PrintListProceduresTest, AnInvoicesAmountsAddUpToItsPayableAmount)
+{
+    const qint64 id = db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, Id_WokInput, DocDate, YearsID, Discount01) "
+                                  "VALUES (6, 1, '1403/02/01', 1, 100)"_s,
+                                  {}, u"id"_s);
+    for (const auto &[quantity, fee, discount] : {std::tuple{3, 333, 7.5}, std::tuple{2, 1000, 0.0}})
+        db().exec(u"INSERT INTO RowWorkOnStuff (Id_Main, Id_Stuff, ValueUnit01, Fee, Discount02, Tax02) "
+                  "VALUES (:m, 1, :q, :f, :d, 9)"_s,
+                  {{u"m"_s, id}, {u"q"_s, quantity}, {u"f"_s, fee}, {u"d"_s, discount}});
+    db().exec(u"INSERT INTO Detail01WorkStuff (Id_Main, Id_Acc, RowDesc, PlusFee, MinusFee) "
+              "VALUES (:m, 5, 'حمل', 50, 20)"_s,
+              {{u"m"_s, id}});
+    db().exec(u"UPDATE MainWorkOnStuff SET FeePayable = NULL WHERE id = :m"_s, {{u"m"_s, id}});
+    const DataSet set = call(u"AV_ReportMainWorkStuff4Print"_s,
+                             {{u"@IdWorkInput_01"_s, 1}, {u"@IdWorkInput_02"_s, 1}, {u"@IDInput_Str"_s, u"6"_s},
+                              {u"@YearsID_In"_s, 1}});
+    ASSERT_EQ(set.RecordCount(), 1);
+    const auto amount = [&set](const char *field) { return at(set, 0, QString::fromLatin1(field)).toLongLong(); };
+    EXPECT_EQ(amount("SumFeeTrueRow"), 2999);
+    EXPECT_EQ(amount("SumFeeTax"), 263);
+    EXPECT_EQ(amount("SumFeeDisCount"), 175);
+    EXPECT_EQ(amount("AllFeePluss"), 50);
+    EXPECT_EQ(amount("AllFeeMinus"), 20);
+    EXPECT_EQ(amount("FeePure"), 3117);
+    EXPECT_EQ(amount("SumFeeTrueRow") - amount("SumFeeDisCount") + amount("SumFeeTax") - amount("AllFeeMinus")
+                  + amount("AllFeePluss"),
+              amount("FeePure"));
+}
+
 // A save of a kind's text replaces the one before; a text past 500
 // characters is refused and the stored one stays.
 TEST_P(PrintListProceduresTest, PrintTextsOnePerKind)

@@ -15,6 +15,14 @@ QString listedBy(const QString &column, const QString &headerIds)
     return headerIds.isEmpty() ? QString() : u" WHERE "_s + column + u" IN ("_s + headerIds + u")"_s;
 }
 
+QHash<qint64, qint64> payablesOf(const QHash<qint64, StoredInvoiceFigures> &figures)
+{
+    QHash<qint64, qint64> payables;
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        payables.insert(it.key(), it.value().payable);
+    return payables;
+}
+
 } // namespace
 
 namespace InvoicePayable {
@@ -50,26 +58,27 @@ QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &heade
 
 QHash<qint64, qint64> of(Database &db, const QString &headerIds, const QVariantMap &params)
 {
-    const QHash<qint64, StoredInvoiceFigures> figures = figuresOf(db, headerIds, params);
-    QHash<qint64, qint64> payables;
-    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
-        payables.insert(it.key(), it.value().payable);
-    return payables;
+    return payablesOf(figuresOf(db, headerIds, params));
 }
 
 // The ids go in a few hundred a query: each is a bound value of its own.
-QHash<qint64, qint64> of(Database &db, const QList<qint64> &ids)
+QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QList<qint64> &ids)
 {
     constexpr qsizetype kPerQuery = 500;
-    QHash<qint64, qint64> payables;
+    QHash<qint64, StoredInvoiceFigures> figures;
     for (qsizetype start = 0; start < ids.size(); start += kPerQuery) {
         QStringList some;
         for (qint64 id : ids.mid(start, kPerQuery))
             some << QString::number(id);
         const IdListBinding listed = IdListBinding::of(some.join(u','));
-        payables.insert(of(db, listed.placeholders, listed.values));
+        figures.insert(figuresOf(db, listed.placeholders, listed.values));
     }
-    return payables;
+    return figures;
+}
+
+QHash<qint64, qint64> of(Database &db, const QList<qint64> &ids)
+{
+    return payablesOf(figuresOf(db, ids));
 }
 
 qint64 ofHeader(Database &db, qint64 id)

@@ -20,6 +20,8 @@ namespace InvoicePayable {
 // The figures of the headers that the query headerIds lists (its values
 // bound by params; empty: every header), by header id.
 QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &headerIds, const QVariantMap &params = {});
+// The same for headers by id, however many.
+QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QList<qint64> &ids);
 // The figures of one header; all 0 for a header that does not exist.
 StoredInvoiceFigures figuresOfHeader(Database &db, qint64 id);
 

@@ -58,6 +58,7 @@ void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double 
     if (values.at(first).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
         return;
     const InvoiceAmounts::RowFigures f = InvoiceAmounts::figuresOf(row);
+    gross = plus(gross, f.gross);
     grid = plus(grid, f.total);
     gridWithDiscount = plus(gridWithDiscount, f.net);
     discount = plus(discount, f.discount);

@@ -35,6 +35,7 @@ public:
     void addLine(const QVariantList &values, int first);
     void finish(const QVariantList &values, int first);
 
+    qint64 gross = 0;               // rows' price × quantity
     qint64 grid = 0;                // rows' totals
     qint64 gridWithDiscount = 0;    // rows' net amounts before tax
     qint64 discount = 0;

@@ -9,6 +9,7 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/TransactionScope.h"
+#include "platform/money/Money.h"
 
 #include <QHash>
 #include <array>
@@ -197,6 +198,20 @@ void narrowBy(QString &sql, QVariantMap &params, const QString &condition, const
     params.insert(name, value);
 }
 
+// Every discount of an invoice, its rows' and its page's: what takes the
+// rows' gross amount, with the tax, additions and deductions, to the payable
+// amount. Each row's total is worked out from its unrounded net amount, so
+// its whole discount can differ by a rial from its discounts rounded one by
+// one; this one keeps gross - discount + tax - deductions + additions equal
+// to the payable amount.
+qint64 discountOf(const StoredInvoiceFigures &f)
+{
+    qint64 out = Money::require(Money::add(f.gross, f.tax));
+    out = Money::require(Money::add(out, f.pluss));
+    out = Money::require(Money::subtract(out, f.minus));
+    return Money::require(Money::subtract(out, f.payable));
+}
+
 // The invoices of the listed kinds: in the number range when either number
 // is not 0, else in the date range; narrowed by counterparty, seller, print
 // counter and settlement state when those are not 0. Sorted by date and
@@ -256,15 +271,14 @@ DataSet avReportMainWorkStuff4Print(ProcedureContext &c)
     sql += u" ORDER BY w.DocDate, w.Id_WokInput, w.id"_s;
     const DataSet read = DirectQuery::read(db, sql, params);
 
-    QList<qint64> unstored;
+    QList<qint64> listed;
     QSet<qint64> accounts;
     for (const QVariantList &row : read.allRows()) {
-        if (row.at(11).isNull())
-            unstored << row.at(0).toLongLong();
+        listed << row.at(0).toLongLong();
         if (row.at(9).toLongLong() > 0)
             accounts.insert(row.at(9).toLongLong());
     }
-    const QHash<qint64, qint64> payables = InvoicePayable::of(db, unstored);
+    const QHash<qint64, StoredInvoiceFigures> figures = InvoicePayable::figuresOf(db, listed);
     const KeyedLookup balances(
         db,
         u"SELECT k.id, CAST(COALESCE((SELECT SUM(r.RialBed - r.RialBes) FROM RowDoc r JOIN MainDoc m "
@@ -283,20 +297,23 @@ DataSet avReportMainWorkStuff4Print(ProcedureContext &c)
                  u"transferee"_s,     u"RemainFee_Acc"_s,    u"RemainStr_Acc"_s,   u"IdReference"_s,
                  u"OrderUse"_s,       u"IDTafsili"_s,        u"AccDesc"_s,         u"Id_Acc02"_s,
                  u"AccDesc02"_s,      u"ID4Distribution"_s,  u"ID4DriverCar"_s,    u"IdCostCentral"_s,
-                 u"IdProjectCentral"_s});
+                 u"IdProjectCentral"_s, u"SumFeeTrueRow"_s, u"SumFeeDisCount"_s, u"SumFeeTax"_s,
+                 u"AllFeeMinus"_s, u"AllFeePluss"_s});
     for (const QVariantList &r : read.allRows()) {
         const qint64 id = r.at(0).toLongLong();
+        const StoredInvoiceFigures f = figures.value(id);
         const qint64 balance = balances.valuesOf(r.at(9).toLongLong()).value(0).toLongLong();
         const int status = r.at(24).toInt();
         out.appendRow({id, r.at(1), invoiceKindName(r.at(1).toInt()), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6),
                        r.at(7), r.at(8), r.at(9), r.at(10),
-                       r.at(11).isNull() ? payables.value(id) : r.at(11).toLongLong(), r.at(12),
+                       r.at(11).isNull() ? f.payable : r.at(11).toLongLong(), r.at(12),
                        users.value(r.at(13).toLongLong()), printedAt(r.at(14).toString(), r.at(15).toString()),
                        r.at(16), r.at(17), r.at(18), r.at(19), r.at(20), r.at(21), r.at(22), r.at(23),
                        users.value(r.at(23).toLongLong()), status, settlementText(status), r.at(25), r.at(26),
                        balance < 0 ? -balance : balance,
                        balance > 0 ? u"بدهکار"_s : balance < 0 ? u"بستانکار"_s : u"بی حساب"_s, r.at(27), r.at(28),
-                       r.at(29), r.at(30), r.at(31), r.at(32), r.at(33), r.at(34), r.at(35), r.at(36)});
+                       r.at(29), r.at(30), r.at(31), r.at(32), r.at(33), r.at(34), r.at(35), r.at(36), f.gross,
+                       discountOf(f), f.tax, f.minus, f.pluss});
     }
     return out;
 }
