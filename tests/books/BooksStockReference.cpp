@@ -165,6 +165,27 @@ BooksStockReference::BooksStockReference(Database &db, const BooksBook &book, in
     walk(movements);
 }
 
+QList<qint64> BooksStockReference::sharesOf(qint64 value, const QList<Weight> &weights)
+{
+    struct Part
+    {
+        qint64 quantity = 0;
+        qint64 fee = 0;
+        qint64 value = 0;
+    };
+    QList<Part> parts;
+    for (const Weight &w : weights)
+        parts << Part{w.quantity, w.fee, 0};
+    QList<Part *> each;
+    for (Part &p : parts)
+        each << &p;
+    shareOut(value, each);
+    QList<qint64> out;
+    for (const Part &p : std::as_const(parts))
+        out << p.value;
+    return out;
+}
+
 double BooksStockReference::averageOf(qint64 goods) const
 {
     const Position p = of(goods);

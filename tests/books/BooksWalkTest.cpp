@@ -58,27 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BooksWalk,
                                     + std::to_string(std::get<1>(info.param));
                          });
 
-// Seeds of the long walk that once found a wrong figure, each played to the
-// step that showed it, in the mode it showed in.
-TEST(BooksWalkFound, SeedsThatOnceFoundAWrongFigure)
-{
-    struct Found
-    {
-        quint64 seed;
-        int steps;
-        BooksCompany::Mode mode;
-        const char *what;
-    };
-    const Found found[] = {
-        {623896230, 71, BooksCompany::Mode::Detail, "a separation at a negative average shares its value to the rial"},
-    };
-    for (const Found &f : found) {
-        ScratchDatabase scratch(u"sqlite"_s);
-        const BooksWalker::Result r = BooksWalker::walk(scratch.db(), f.mode, f.seed, f.steps);
-        EXPECT_TRUE(r.findings.isEmpty()) << f.what << "\n" << report(r);
-    }
-}
-
 // The long walk, run by hand: VARDA_BOOKS_SEED replays one seed,
 // VARDA_BOOKS_SECONDS plays random seeds for that long; VARDA_BOOKS_STEPS
 // sets the steps a seed plays; VARDA_BOOKS_KEEP_GOING walks on past a

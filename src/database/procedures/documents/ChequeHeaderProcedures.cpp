@@ -2,6 +2,7 @@
 #include "database/procedures/ReservedIds.h"
 #include "database/procedures/RowsParameter.h"
 #include "database/procedures/ScratchTable.h"
+#include "database/procedures/cheques/ChequeLeaves.h"
 #include "database/procedures/cheques/ChequeMovements.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
@@ -285,6 +286,7 @@ qint64 deleteChequeDocument(Database &db, qint64 header)
         DocumentVoucherCleanup::removeLinePostings(db, voucher, kind, line.at(0).toLongLong(), header);
     DocumentVoucherCleanup::removeChequePostings(db, voucher, kind, header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
+    ChequeLeaves::freeUnwritten(db, header);
     ChequeMovements::removeOperation(db, header);
     db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
     return 1;
@@ -306,6 +308,7 @@ qint64 deleteChequeLine(Database &db, qint64 line)
     DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(),
                                                row.value(u"ID_Input"_s).toInt(), line, header);
     db.exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}});
+    ChequeLeaves::freeUnwritten(db, header);
     if (db.query(u"SELECT 1 FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}}).IsEmpty())
         deleteChequeDocument(db, header);
     return 1;
