@@ -4,6 +4,7 @@
 #include "BooksCompany.h"
 #include "BooksDraw.h"
 #include "BooksGroupPaymentDialog.h"
+#include "BooksInvoices.h"
 #include "BooksLog.h"
 
 #include "hub/documents/AccAutoLookup.h"
@@ -79,7 +80,9 @@ int customerOf(BooksCompany &company, const Invoice &invoice)
 
 bool BooksInstallments::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    const bool done = draw.chance(45) ? sell(company, book, draw, log, failure) : pay(company, book, draw, log, failure);
+    const bool done = draw.chance(45)   ? sell(company, book, draw, log, failure)
+                      : draw.chance(15) ? removeInvoice(company, book, draw, log, failure)
+                                        : pay(company, book, draw, log, failure);
     if (done)
         failure = plansAsWalked(company, book);
     return done && failure.isEmpty();
@@ -133,6 +136,32 @@ bool BooksInstallments::sell(BooksCompany &company, BooksBook &book, BooksDraw &
     d.summary = u"installment plan %1 of invoice %2"_s.arg(plan.header).arg(invoice.header);
     book.add(d);
     m_plans << plan;
+    return true;
+}
+
+// An invoice sold in installments deleted from its list: its plan goes
+// with it, paid installments too; what was paid on them stays, the cash
+// receipts of their own that the customer's payments are.
+bool BooksInstallments::removeInvoice(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
+                                      QString &failure)
+{
+    QList<BooksDocument *> sold;
+    for (BooksDocument *d : book.live(u"invoices"_s))
+        for (const Plan &plan : std::as_const(m_plans))
+            if (plan.invoice == d->header && !sold.contains(d))
+                sold << d;
+    if (sold.isEmpty()) {
+        log.note(u"no invoice sold in installments to delete"_s);
+        return true;
+    }
+    BooksDocument &invoice = *draw.oneOf(sold);
+    log.note(u"delete invoice %1, sold in installments"_s.arg(invoice.header));
+    if (!BooksInvoices::removeInvoice(company, invoice, log, failure))
+        return false;
+    for (BooksDocument *d : book.live(name()))
+        for (const Plan &plan : std::as_const(m_plans))
+            if (plan.invoice == invoice.header && d->kind == kReceivedInstallments && d->header == plan.header)
+                d->deleted = true;
     return true;
 }
 

@@ -21,6 +21,8 @@ struct BooksDocument;
 // paid already is paid once more only after the list's question, answered
 // "بله". A plan is opened and saved again unchanged; every plan of a live
 // invoice keeps its rows, their sum and their states as the walk left them.
+// An invoice sold in installments deleted from its list takes its plan
+// with it; the installments' payments stay, receipts of their own.
 class BooksInstallments : public BooksArea
 {
 public:
@@ -51,6 +53,7 @@ private:
 
     bool sell(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure);
     bool pay(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure);
+    bool removeInvoice(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure);
     bool settle(BooksCompany &company, Plan &plan, const QString &amount, const QString &count,
                 const QString &percent, bool again, QString &failure);
     void readRows(BooksCompany &company, Plan &plan) const;
