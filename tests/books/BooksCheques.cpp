@@ -601,7 +601,7 @@ bool BooksCheques::step(BooksCompany &company, BooksBook &book, BooksDraw &draw,
                 return false;
         return true;
     }
-    if (roll <= 56 && !company.detail())
+    if (roll <= 56)
         return enterOpening(company, book, draw, log, failure);
     if (roll <= 70 && !entries.isEmpty()) {
         BooksDocument &d = *draw.oneOf(entries);
@@ -696,7 +696,20 @@ bool BooksCheques::enterOpening(BooksCompany &company, BooksBook &book, BooksDra
     sheet.isNew = true;
     log.note(u"opening sheet %1 with %2 new cheques"_s.arg(sheetKind).arg(count));
     const auto account = [&company](int role) { return roleAccount(company, role).acc; };
-    if (OpeningChequeSave(company.ctx(), account).save(sheet, rows, load) != OpeningChequeSave::Outcome::Saved) {
+    const OpeningChequeSave::Outcome outcome = OpeningChequeSave(company.ctx(), account).save(sheet, rows, load);
+    // The sheet names no detail account: a company that keeps floating
+    // detail accounts refuses it for parties that take one, as every party
+    // of the walk does, and nothing is written.
+    if (company.detail()) {
+        const QStringList boxes = company.takeMessages();
+        if (outcome != OpeningChequeSave::Outcome::PartyNeedsDetail)
+            failure = u"the opening sheet %1 of a company with floating detail accounts was not refused for its "
+                      "party without a detail account"_s.arg(sheetKind);
+        else
+            log.note(u"   refused: "_s + boxes.join(u" / "_s).section(u'\r', 0, 0));
+        return failure.isEmpty();
+    }
+    if (outcome != OpeningChequeSave::Outcome::Saved) {
         failure = u"the opening sheet %1 did not save: "_s.arg(sheetKind) + company.takeMessages().join(u" / "_s)
                   + u" "_s + company.errors().join(u" / "_s);
         return false;

@@ -18,10 +18,11 @@ class MemoryTable;
 // lists' panels use (the detail-account company's through the database's
 // builders), paid cheques written on the usable leaves of their bank's
 // cheque books as the paid entry offers them, and the cheques the period
-// starts with (the plain company's
-// opening sheets), which the lists and operations then treat as any
-// other. Each document's reference rows and each cheque's status and
-// holder are worked out here from the figures entered.
+// starts with (the opening sheets), which the lists and operations then
+// treat as any other; a company with floating detail accounts refuses an
+// opening sheet whose party takes one. Each document's reference rows and
+// each cheque's status and holder are worked out here from the figures
+// entered.
 class BooksCheques : public BooksArea
 {
 public:
