@@ -53,6 +53,7 @@ struct BooksCheque
     qint64 bank = 0;           // the bank a received cheque went to for collection
     bool moved = false;        // an operation moved it: it is never deleted, even back at its start
     bool deleted = false;
+    qint64 leaf = 0;           // a paid cheque written on a cheque book's leaf: the leaf's id
 };
 
 // The walk's own record of the company's documents, shared by every area.

@@ -1,9 +1,11 @@
 #include "BooksChequeBooks.h"
 
+#include "BooksBook.h"
 #include "BooksCompany.h"
 #include "BooksDraw.h"
 #include "BooksLog.h"
 
+#include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/Database.h"
 #include "treasury/cheques/CheckBookSheets.h"
 
@@ -18,14 +20,23 @@ CheckBookSheets sheets(BooksCompany &company)
     return CheckBookSheets(company.db(), company.connection(), BooksCompany::kUser, [](quint16) { return true; });
 }
 
+// The live paid cheque written on a leaf; none while the leaf is free.
+const BooksCheque *chequeOn(BooksBook &book, qint64 leaf)
+{
+    for (const BooksCheque &c : std::as_const(book.cheques()))
+        if (c.leaf == leaf && !c.deleted)
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
-bool BooksChequeBooks::step(BooksCompany &company, BooksBook &, BooksDraw &draw, BooksLog &log, QString &failure)
+bool BooksChequeBooks::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
     const bool done = m_leaves.isEmpty() || draw.chance(30) ? makeBook(company, draw, log, failure)
-                                                            : changeLeaf(company, draw, log, failure);
+                                                            : changeLeaf(company, book, draw, log, failure);
     if (done)
-        failure = leavesAsWalked(company);
+        failure = leavesAsWalked(company, book);
     return done && failure.isEmpty();
 }
 
@@ -65,13 +76,22 @@ bool BooksChequeBooks::makeBook(BooksCompany &company, BooksDraw &draw, BooksLog
     return true;
 }
 
-// A leaf voided, a void leaf made usable again, or a leaf deleted.
-bool BooksChequeBooks::changeLeaf(BooksCompany &company, BooksDraw &draw, BooksLog &log, QString &failure)
+// A leaf voided, a void leaf made usable again, or a leaf deleted; one
+// that carries a cheque stays, and is voided only once its cheque came back.
+bool BooksChequeBooks::changeLeaf(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
+                                  QString &failure)
 {
     const qint64 id = draw.oneOf(m_leaves.keys());
     Leaf &leaf = m_leaves[id];
+    const BooksCheque *carried = chequeOn(book, id);
     if (draw.chance(25)) {
         log.note(u"delete leaf %1 (serial %2) of bank %3"_s.arg(id).arg(leaf.serial).arg(leaf.bank));
+        if (carried) {
+            if (sheets(company).remove(id))
+                failure = u"leaf %1 (serial %2), which carries cheque %3, was deleted"_s.arg(id).arg(leaf.serial).arg(
+                    carried->line);
+            return failure.isEmpty();
+        }
         if (!sheets(company).remove(id)) {
             failure = u"leaf %1 (serial %2), which carries no cheque, was not deleted"_s.arg(id).arg(leaf.serial);
             return false;
@@ -81,6 +101,14 @@ bool BooksChequeBooks::changeLeaf(BooksCompany &company, BooksDraw &draw, BooksL
     }
     const int target = leaf.status == CheckBookSheets::kVoid ? CheckBookSheets::kUsable : CheckBookSheets::kVoid;
     log.note(u"leaf %1 (serial %2) of bank %3 to status %4"_s.arg(id).arg(leaf.serial).arg(leaf.bank).arg(target));
+    if (target == CheckBookSheets::kVoid && carried && carried->status != ChequeCodes::Bounced) {
+        if (sheets(company).setStatus(id, target, kDate))
+            failure = u"leaf %1 (serial %2), which carries cheque %3 in status %4, was voided"_s.arg(id)
+                          .arg(leaf.serial)
+                          .arg(carried->line)
+                          .arg(carried->status);
+        return failure.isEmpty();
+    }
     if (!sheets(company).setStatus(id, target, kDate)) {
         failure = u"leaf %1 (serial %2) did not take status %3"_s.arg(id).arg(leaf.serial).arg(target);
         return false;
@@ -89,7 +117,7 @@ bool BooksChequeBooks::changeLeaf(BooksCompany &company, BooksDraw &draw, BooksL
     return true;
 }
 
-QString BooksChequeBooks::leavesAsWalked(BooksCompany &company) const
+QString BooksChequeBooks::leavesAsWalked(BooksCompany &company, BooksBook &book) const
 {
     QStringList stood;
     const DataSet rows = company.db().query(
@@ -101,11 +129,14 @@ QString BooksChequeBooks::leavesAsWalked(BooksCompany &company) const
                      .arg(r.at(3).toInt())
                      .arg(r.at(4).toLongLong());
     QStringList walked;
-    for (auto it = m_leaves.cbegin(); it != m_leaves.cend(); ++it)
-        walked << u"%1: bank %2 serial %3 status %4 cheque 0"_s.arg(it.key())
+    for (auto it = m_leaves.cbegin(); it != m_leaves.cend(); ++it) {
+        const BooksCheque *carried = chequeOn(book, it.key());
+        walked << u"%1: bank %2 serial %3 status %4 cheque %5"_s.arg(it.key())
                       .arg(it.value().bank)
                       .arg(it.value().serial)
-                      .arg(it.value().status);
+                      .arg(it.value().status)
+                      .arg(carried ? carried->document : 0);
+    }
     if (stood == walked)
         return QString();
     QStringList changed;

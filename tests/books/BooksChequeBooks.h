@@ -9,8 +9,11 @@
 // The banks' cheque books: books of consecutive leaves made on a bank
 // (a serial a book holds already is refused and makes no leaf), leaves
 // voided and made usable again, and leaves deleted, through the services
-// the cheque-book window uses. After each step every leaf stands where the
-// walk left it: its bank, serial and status, and no leaf the walk deleted.
+// the cheque-book window uses. A leaf that carries a paid cheque (the
+// cheques area writes them) is never deleted, and voided only once its
+// cheque came back. After each step every leaf stands where the walk left
+// it: its bank, serial and status, the document of the cheque it carries,
+// and no leaf the walk deleted.
 class BooksChequeBooks : public BooksArea
 {
 public:
@@ -30,8 +33,8 @@ private:
     };
 
     bool makeBook(BooksCompany &company, BooksDraw &draw, BooksLog &log, QString &failure);
-    bool changeLeaf(BooksCompany &company, BooksDraw &draw, BooksLog &log, QString &failure);
-    QString leavesAsWalked(BooksCompany &company) const;
+    bool changeLeaf(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure);
+    QString leavesAsWalked(BooksCompany &company, BooksBook &book) const;
 
     QMap<qint64, Leaf> m_leaves;   // by leaf id
     qint64 m_nextSerial = 880000;

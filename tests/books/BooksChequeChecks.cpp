@@ -61,6 +61,11 @@ void BooksChecks::chequeDocumentsAndTheirVouchers(QStringList &out)
                 out << u"deleted %1 keeps %2 voucher rows"_s.arg(name).arg(rows.allRows().size());
             if (db.scalar(u"SELECT COUNT(*) FROM MainChek WHERE id = :h"_s, {{u"h"_s, d.header}}).toLongLong() > 0)
                 out << u"deleted %1 keeps its header"_s.arg(name);
+            if (const qint64 lines = db.scalar(u"SELECT COUNT(*) FROM RowChekLv01 WHERE Id_Main = :h"_s,
+                                               {{u"h"_s, d.header}})
+                                         .toLongLong();
+                lines > 0)
+                out << u"deleted %1 keeps %2 lines"_s.arg(name).arg(lines);
             continue;
         }
         const qint64 voucher =

@@ -11,6 +11,7 @@
 #include "platform/data/MemoryTable.h"
 #include "treasury/cheques/ChequeOperationSave.h"
 #include "treasury/cheques/OpeningChequeSave.h"
+#include "treasury/cheques/PaidEntryRows.h"
 #include "treasury/cheques/PaidEntrySave.h"
 #include "treasury/cheques/ReceivedEntrySave.h"
 
@@ -207,6 +208,45 @@ bool BooksCheques::save(BooksCompany &company, const Entry &e, qint64 &header, M
     return saved;
 }
 
+// The usable leaves of the document's bank as the paid entry offers them,
+// a few of them written out (due date, receiver, amount) and the rest left
+// empty, which the save drops. Answers the cheques written, their numbers
+// the leaves' serials; none when the bank has no usable leaf.
+QList<BooksCheques::Typed> BooksCheques::onLeaves(BooksCompany &company, BooksDraw &draw, const Entry &e,
+                                                   MemoryTable &rows, BooksLog &log)
+{
+    const DataSet leaves = company.ctx().caller.call(u"ACAv_CheckBook"_s, {{u"@IdAcc_In"_s, company.banks().at(e.bank)},
+                                                                          {u"@IDTafsili_In"_s, 0},
+                                                                          {u"@IdSource_In"_s, 0},
+                                                                          {u"@IdStatus_In"_s, 5},
+                                                                          {u"@IdWork"_s, 1470}});
+    const RoleAccount notes = roleAccount(company, ChequeCodes::notesRole(ChequeCodes::kPaidKind, e.type));
+    const int offered = PaidEntryRows(rows).fillFromSheets(leaves, notes.acc, e.type);
+    QList<Typed> written;
+    for (int pos = 1; pos <= offered; ++pos) {
+        if (!draw.chance(40) && !(pos == offered && written.isEmpty()))
+            continue;
+        rows.setRecNo(pos);
+        Typed t = drawCheque(draw, rows.value(u"ChekNumber"_s).toString());
+        const BooksCompany::Party &payee = company.suppliers().at(t.payee);
+        rows.Edit();
+        rows.setValue(u"WorkDate"_s, t.due);
+        rows.setValue(u"Fee"_s, t.fee);
+        rows.setValue(u"Id_Acc"_s, payee.account);
+        rows.setValue(u"Shakhes"_s, payee.index);
+        rows.setValue(u"AccDesc"_s, payee.name);
+        rows.setValue(u"IDTafsili"_s, payee.detail);
+        rows.setValue(u"Ts4Tafsili"_s, company.detail() ? kYes : kNo);
+        rows.Post();
+        written << t;
+    }
+    if (offered > 0)
+        log.note(u"   on the leaves of bank %1: %2 of %3 offered written"_s.arg(company.banks().at(e.bank))
+                     .arg(written.size())
+                     .arg(offered));
+    return written;
+}
+
 bool BooksCheques::enter(BooksCompany &company, BooksBook &book, BooksLog &log, BooksDraw &draw, const Entry &e,
                          qint64 editing, QString &failure)
 {
@@ -236,7 +276,11 @@ bool BooksCheques::enter(BooksCompany &company, BooksBook &book, BooksLog &log, 
         }
         fees.insert(line, fee);
     }
-    const int count = editing > 0 ? (draw.chance(30) ? 1 : 0) : int(draw.between(1, 3));
+    // A new paid document is written now and then on the usable leaves of
+    // its bank's cheque books, as the form offers them.
+    if (editing == 0 && !e.received && draw.chance(50))
+        added = onLeaves(company, draw, e, rows, log);
+    const int count = editing > 0 ? (draw.chance(30) ? 1 : 0) : added.isEmpty() ? int(draw.between(1, 3)) : 0;
     for (int i = 0; i < count; ++i) {
         added << drawCheque(draw, nextNumber());
         typeRow(company, rows, e.received, added.last());
@@ -265,8 +309,8 @@ bool BooksCheques::enter(BooksCompany &company, BooksBook &book, BooksLog &log, 
         d->goneLines << line;
     }
     // The new cheques by their numbers; each starts at its notes account.
-    const DataSet stored = company.db().query(u"SELECT ID, ChekNumber FROM RowChekLv01 WHERE Id_Main = :h"_s,
-                                              {{u"h"_s, header}});
+    const DataSet stored = company.db().query(
+        u"SELECT ID, ChekNumber, IdCheckBook FROM RowChekLv01 WHERE Id_Main = :h"_s, {{u"h"_s, header}});
     for (const Typed &t : std::as_const(added)) {
         for (const QVariantList &r : stored.allRows()) {
             if (r.at(1).toString() != t.number)
@@ -277,6 +321,7 @@ bool BooksCheques::enter(BooksCompany &company, BooksBook &book, BooksLog &log, 
             c.received = e.received;
             c.type = e.type;
             c.fee = t.fee;
+            c.leaf = r.at(2).toLongLong();
             const RoleAccount notes = roleAccount(company, ChequeCodes::notesRole(kindOf(e.received), e.type));
             c.holder = notes.acc;
             c.holderDetail = notes.tafsili;
@@ -556,7 +601,7 @@ bool BooksCheques::step(BooksCompany &company, BooksBook &book, BooksDraw &draw,
                 return false;
         return true;
     }
-    if (roll <= 56 && !company.detail())
+    if (roll <= 56)
         return enterOpening(company, book, draw, log, failure);
     if (roll <= 70 && !entries.isEmpty()) {
         BooksDocument &d = *draw.oneOf(entries);
@@ -651,7 +696,20 @@ bool BooksCheques::enterOpening(BooksCompany &company, BooksBook &book, BooksDra
     sheet.isNew = true;
     log.note(u"opening sheet %1 with %2 new cheques"_s.arg(sheetKind).arg(count));
     const auto account = [&company](int role) { return roleAccount(company, role).acc; };
-    if (OpeningChequeSave(company.ctx(), account).save(sheet, rows, load) != OpeningChequeSave::Outcome::Saved) {
+    const OpeningChequeSave::Outcome outcome = OpeningChequeSave(company.ctx(), account).save(sheet, rows, load);
+    // The sheet names no detail account: a company that keeps floating
+    // detail accounts refuses it for parties that take one, as every party
+    // of the walk does, and nothing is written.
+    if (company.detail()) {
+        const QStringList boxes = company.takeMessages();
+        if (outcome != OpeningChequeSave::Outcome::PartyNeedsDetail)
+            failure = u"the opening sheet %1 of a company with floating detail accounts was not refused for its "
+                      "party without a detail account"_s.arg(sheetKind);
+        else
+            log.note(u"   refused: "_s + boxes.join(u" / "_s).section(u'\r', 0, 0));
+        return failure.isEmpty();
+    }
+    if (outcome != OpeningChequeSave::Outcome::Saved) {
         failure = u"the opening sheet %1 did not save: "_s.arg(sheetKind) + company.takeMessages().join(u" / "_s)
                   + u" "_s + company.errors().join(u" / "_s);
         return false;

@@ -16,10 +16,13 @@ class MemoryTable;
 // line at a time from the cheque lists, and every operation a cheque's
 // status allows, through the entry and operation saves the forms and the
 // lists' panels use (the detail-account company's through the database's
-// builders), and the cheques the period starts with (the plain company's
-// opening sheets), which the lists and operations then treat as any
-// other. Each document's reference rows and each cheque's status and
-// holder are worked out here from the figures entered.
+// builders), paid cheques written on the usable leaves of their bank's
+// cheque books as the paid entry offers them, and the cheques the period
+// starts with (the opening sheets), which the lists and operations then
+// treat as any other; a company with floating detail accounts refuses an
+// opening sheet whose party takes one. Each document's reference rows and
+// each cheque's status and holder are worked out here from the figures
+// entered.
 class BooksCheques : public BooksArea
 {
 public:
@@ -51,6 +54,7 @@ private:
     bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, BooksDraw &draw, const Entry &e,
                qint64 editing, QString &failure);
     bool save(BooksCompany &company, const Entry &e, qint64 &header, MemoryTable &rows, QString &failure);
+    QList<Typed> onLeaves(BooksCompany &company, BooksDraw &draw, const Entry &e, MemoryTable &rows, BooksLog &log);
     bool operate(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure);
     void expectOperation(BooksCompany &company, int operation, qint64 formAccount, qint64 formDetail,
                          BooksCheque &c, BooksDocument &d) const;

@@ -4,6 +4,7 @@
 #include "BooksCompany.h"
 #include "BooksDraw.h"
 #include "BooksGroupPaymentDialog.h"
+#include "BooksInvoices.h"
 #include "BooksLog.h"
 
 #include "platform/data/Database.h"
@@ -51,11 +52,16 @@ bool BooksGroupPayments::step(BooksCompany &company, BooksBook &book, BooksDraw 
     company.bindPaymentAccounts();
     if (!m_payments.isEmpty() && draw.chance(35)) {
         QList<qint64> paid;
-        for (const BooksDocument *d : book.live(u"invoices"_s))
-            if (m_payments.contains(d->header))
+        QHash<qint64, BooksDocument *> invoices;
+        for (BooksDocument *d : book.live(u"invoices"_s))
+            if (m_payments.contains(d->header)) {
                 paid << d->header;
+                invoices.insert(d->header, d);
+            }
         if (!paid.isEmpty()) {
             const qint64 invoice = draw.oneOf(paid);
+            if (draw.chance(20))
+                return removeInvoice(company, book, *invoices.value(invoice), log, failure);
             if (draw.chance(40))
                 return againUnchanged(company, book, invoice, log, failure);
             Payment p = m_payments.value(invoice);
@@ -181,7 +187,23 @@ bool BooksGroupPayments::pay(BooksCompany &company, BooksBook &book, qint64 invo
         if (d == &fresh)
             book.add(fresh);
     }
+    payment.documents = now.keys();
     m_payments.insert(invoice, payment);
+    return true;
+}
+
+// The invoice from its list: its voucher, its payment's cash and bank
+// documents and their lines go with it.
+bool BooksGroupPayments::removeInvoice(BooksCompany &company, BooksBook &book, BooksDocument &invoice, BooksLog &log,
+                                       QString &failure)
+{
+    log.note(u"delete invoice %1, paid in a group payment"_s.arg(invoice.header));
+    if (!BooksInvoices::removeInvoice(company, invoice, log, failure))
+        return false;
+    const QList<qint64> documents = m_payments.take(invoice.header).documents;
+    for (BooksDocument *d : book.live(name()))
+        if (documents.contains(d->header))
+            d->deleted = true;
     return true;
 }
 

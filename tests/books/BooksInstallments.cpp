@@ -4,16 +4,22 @@
 #include "BooksCompany.h"
 #include "BooksDraw.h"
 #include "BooksGroupPaymentDialog.h"
+#include "BooksInvoices.h"
 #include "BooksLog.h"
 
 #include "hub/documents/AccAutoLookup.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/ProcParams.h"
+#include "treasury/installments/InstallmentListRules.h"
 #include "treasury/settlement/InstallmentPlan.h"
 #include "treasury/settlement/SettlementKinds.h"
 #include "treasury/settlement/SettlementLoader.h"
 #include "treasury/settlement/SettlementSave.h"
 #include "treasury/settlement/group/GroupPaymentModel.h"
 #include "treasury/settlement/group/GroupPaymentSave.h"
+
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,7 +80,9 @@ int customerOf(BooksCompany &company, const Invoice &invoice)
 
 bool BooksInstallments::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    const bool done = draw.chance(45) ? sell(company, book, draw, log, failure) : pay(company, book, draw, log, failure);
+    const bool done = draw.chance(45)   ? sell(company, book, draw, log, failure)
+                      : draw.chance(15) ? removeInvoice(company, book, draw, log, failure)
+                                        : pay(company, book, draw, log, failure);
     if (done)
         failure = plansAsWalked(company, book);
     return done && failure.isEmpty();
@@ -128,6 +136,32 @@ bool BooksInstallments::sell(BooksCompany &company, BooksBook &book, BooksDraw &
     d.summary = u"installment plan %1 of invoice %2"_s.arg(plan.header).arg(invoice.header);
     book.add(d);
     m_plans << plan;
+    return true;
+}
+
+// An invoice sold in installments deleted from its list: its plan goes
+// with it, paid installments too; what was paid on them stays, the cash
+// receipts of their own that the customer's payments are.
+bool BooksInstallments::removeInvoice(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
+                                      QString &failure)
+{
+    QList<BooksDocument *> sold;
+    for (BooksDocument *d : book.live(u"invoices"_s))
+        for (const Plan &plan : std::as_const(m_plans))
+            if (plan.invoice == d->header && !sold.contains(d))
+                sold << d;
+    if (sold.isEmpty()) {
+        log.note(u"no invoice sold in installments to delete"_s);
+        return true;
+    }
+    BooksDocument &invoice = *draw.oneOf(sold);
+    log.note(u"delete invoice %1, sold in installments"_s.arg(invoice.header));
+    if (!BooksInvoices::removeInvoice(company, invoice, log, failure))
+        return false;
+    for (BooksDocument *d : book.live(name()))
+        for (const Plan &plan : std::as_const(m_plans))
+            if (plan.invoice == invoice.header && d->kind == kReceivedInstallments && d->header == plan.header)
+                d->deleted = true;
     return true;
 }
 
@@ -195,30 +229,77 @@ void BooksInstallments::readRows(BooksCompany &company, Plan &plan) const
                                  r.at(3).toLongLong(), QString()};
 }
 
+// The installment list's line of an installment as F6 hands it over, with
+// whether the list asks first (the line is paid already); none when the
+// list does not offer it.
+std::optional<InstallmentPaymentHandOver> BooksInstallments::listedLine(BooksCompany &company, qint64 line,
+                                                                        bool &askFirst) const
+{
+    InstallmentListRules::Filter filter;
+    filter.kind = kReceivedInstallments;
+    filter.status = InstallmentListRules::kEveryStatus;
+    filter.from = u"1300/01/01"_s;
+    filter.to = u"1499/12/29"_s;
+    filter.yearsId = BooksCompany::kYears;
+    ProcParams p;
+    InstallmentListRules::fillParameters(p, filter);
+    MemoryTable lines;
+    lines.load(company.ctx().caller.call(InstallmentListRules::listProcedure(), p));
+    const int id = lines.fieldIndex(u"IDPluss_4WorkCheck"_s);
+    for (int pos = 0; pos < lines.RecordCount(); ++pos)
+        if (id >= 0 && MemoryTable::wholeNumberOf(lines.valueAt(pos, id)) - 1 == line)
+            return InstallmentListRules::handOverOf(lines, pos, kReceivedInstallments, askFirst);
+    return std::nullopt;
+}
+
+// An open installment paid from the cash box; now and then one paid
+// already, which the list asks about first: "خیر" pays nothing, "بله" pays
+// it once more.
 bool BooksInstallments::pay(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log, QString &failure)
 {
-    QList<QPair<int, int>> open;   // plan, row
+    QSet<qint64> live;
+    for (const BooksDocument *d : book.live(u"invoices"_s))
+        live.insert(d->header);
+    QList<QPair<int, int>> open, paid;   // plan, row
     for (int p = 0; p < m_plans.size(); ++p)
-        for (int r = 0; r < m_plans.at(p).rows.size(); ++r)
-            if (m_plans.at(p).rows.at(r).status == 1)
-                open << QPair<int, int>{p, r};
-    if (open.isEmpty()) {
+        for (int r = 0; r < m_plans.at(p).rows.size() && live.contains(m_plans.at(p).invoice); ++r)
+            (m_plans.at(p).rows.at(r).status == kPaid ? paid : open) << QPair<int, int>{p, r};
+    const bool again = !paid.isEmpty() && (open.isEmpty() || draw.chance(25));
+    if (open.isEmpty() && !again) {
         log.note(u"no open installment to pay"_s);
         return true;
     }
     company.bindPaymentAccounts();
-    const QPair<int, int> chosen = draw.oneOf(open);
+    const QPair<int, int> chosen = draw.oneOf(again ? paid : open);
     Plan &plan = m_plans[chosen.first];
     Installment &due = plan.rows[chosen.second];
     const BooksCompany::Party &party = company.customers().at(plan.party);
     const Invoice invoice = readInvoice(company, plan.invoice);
+    bool askFirst = false;
+    const std::optional<InstallmentPaymentHandOver> listed = listedLine(company, due.line, askFirst);
+    if (!listed) {
+        failure = u"the installment list does not offer installment %1 of plan %2 to pay"_s.arg(due.line).arg(
+            plan.header);
+        return false;
+    }
+    if (askFirst != again) {
+        failure = again ? u"the installment list pays installment %1, paid already, without asking"_s.arg(due.line)
+                        : u"the installment list asks before paying installment %1, which is open"_s.arg(due.line);
+        return false;
+    }
+    if (again && draw.chance(30)) {
+        log.note(u"installment %1 of plan %2 is paid already: the list asks, answered \"خیر\""_s.arg(due.line).arg(
+            plan.header));
+        return true;
+    }
     const qint64 amount = draw.chance(60) ? due.fee : draw.between(1, due.fee);
-    log.note(u"pay installment %1 of plan %2 (%3 due %4): %5 from the cash box on %6"_s.arg(due.line)
+    log.note(u"pay installment %1 of plan %2 (%3 due %4%7): %5 from the cash box on %6"_s.arg(due.line)
                  .arg(plan.header)
                  .arg(due.fee)
                  .arg(due.due)
                  .arg(amount)
-                 .arg(invoice.date));
+                 .arg(invoice.date)
+                 .arg(again ? u", paid already"_s : QString()));
     // The group payment as the installment list's F6 hands it the row.
     GroupPaymentModel m;
     m.today = invoice.date;
@@ -233,7 +314,7 @@ bool BooksInstallments::pay(BooksCompany &company, BooksBook &book, BooksDraw &d
     h.DocDate4_WorkStuff = invoice.date;
     h.DocDate2_WorkDate = due.due;
     h.InpOut_4Explan = u"پرداخت قسط_ "_s;
-    h.IDRow4_SelInstallment = u", "_s + QString::number(due.line);
+    h.IDRow4_SelInstallment = listed->IDRow4_SelInstallment;
     BooksGroupPaymentDialog::show(company, m);
     GroupPaymentRow *cash = nullptr;
     for (GroupPaymentRow &r : m.paymentGroup)

@@ -396,13 +396,13 @@ bool BooksInvoices::enter(BooksCompany &company, BooksBook &book, BooksLog &log,
     return true;
 }
 
-bool BooksInvoices::remove(BooksCompany &company, BooksBook &, BooksDocument &d, BooksLog &log, QString &failure)
+bool BooksInvoices::removeInvoice(BooksCompany &company, BooksDocument &d, BooksLog &log, QString &failure)
 {
     QString goods;
-    for (const auto &entry : m_entries)
-        if (entry.first == d.header)
-            for (const Row &r : entry.second.rows)
-                goods += QString::number(r.goods) + u", "_s;
+    const DataSet rows = company.db().query(
+        u"SELECT Id_Stuff FROM RowWorkOnStuff WHERE Id_Main = :h AND Id_Stuff > 0 ORDER BY id"_s, {{u"h"_s, d.header}});
+    for (const QVariantList &r : rows.allRows())
+        goods += QString::number(r.at(0).toLongLong()) + u", "_s;
     const bool deleted = DocumentDispatchers(company.ctx(), DocumentDispatchOpeners{})
                              .PRO_Del_ComboAllDoc_WithCase(d.kind, quint32(d.header), false, 1, true, goods);
     const QStringList boxes = company.takeMessages();
@@ -422,7 +422,7 @@ bool BooksInvoices::step(BooksCompany &company, BooksBook &book, BooksDraw &draw
     if (!live.isEmpty() && roll <= 15) {
         BooksDocument &d = *draw.oneOf(live);
         log.note(u"delete invoice %1"_s.arg(d.header));
-        return remove(company, book, d, log, failure);
+        return removeInvoice(company, d, log, failure);
     }
     if (!live.isEmpty() && roll <= 35) {
         BooksDocument &d = *draw.oneOf(live);

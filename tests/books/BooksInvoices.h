@@ -57,6 +57,10 @@ public:
         bool postsVoucher = true;
     };
 
+    // Deletes an invoice from its list, as the list's delete hands over its
+    // goods; false, with the reason in `failure`, when the program refused.
+    static bool removeInvoice(BooksCompany &company, BooksDocument &d, BooksLog &log, QString &failure);
+
 protected:
     // The kind of a new document of the area.
     virtual int drawKind(BooksDraw &draw) const;
@@ -78,7 +82,6 @@ private:
     bool enter(BooksCompany &company, BooksBook &book, BooksLog &log, const Entry &e, qint64 editing,
                QString &failure);
     Entry drawEntry(BooksCompany &company, BooksDraw &draw, int kind) const;
-    bool remove(BooksCompany &company, BooksBook &book, BooksDocument &d, BooksLog &log, QString &failure);
 
     QList<QPair<qint64, Entry>> m_entries;   // header id, what was entered last
 };

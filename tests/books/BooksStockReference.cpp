@@ -83,10 +83,13 @@ bool isIn(Rule r) { return r == Rule::InAtFee || r == Rule::InAtAverage || r == 
 
 // A separation's value shared among its parts in proportion to quantity ×
 // fee (the quantities alone when every fee is 0): each part its share
-// rounded down, the rials left over one each to the largest remainders.
+// rounded down, the rials left over one each to the largest remainders. A
+// value below zero (goods at a negative average) is shared as its size and
+// takes its sign back, so its shares add up to it as well.
 template <typename Part>
-void shareOut(qint64 value, const QList<Part *> &parts)
+void shareOut(qint64 signedValue, const QList<Part *> &parts)
 {
+    const qint64 value = signedValue < 0 ? -signedValue : signedValue;
     if (parts.isEmpty())
         return;
     bool priced = false;
@@ -112,6 +115,9 @@ void shareOut(qint64 value, const QList<Part *> &parts)
                      [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; given < value && i < remainders.size(); ++i, ++given)
         ++parts.at(remainders.at(i).second)->value;
+    if (signedValue < 0)
+        for (Part *p : parts)
+            p->value = -p->value;
 }
 
 } // namespace
@@ -157,6 +163,27 @@ BooksStockReference::BooksStockReference(Database &db, const BooksBook &book, in
     });
     std::sort(movements.begin(), movements.end(), [](const Movement &a, const Movement &b) { return a.before(b); });
     walk(movements);
+}
+
+QList<qint64> BooksStockReference::sharesOf(qint64 value, const QList<Weight> &weights)
+{
+    struct Part
+    {
+        qint64 quantity = 0;
+        qint64 fee = 0;
+        qint64 value = 0;
+    };
+    QList<Part> parts;
+    for (const Weight &w : weights)
+        parts << Part{w.quantity, w.fee, 0};
+    QList<Part *> each;
+    for (Part &p : parts)
+        each << &p;
+    shareOut(value, each);
+    QList<qint64> out;
+    for (const Part &p : std::as_const(parts))
+        out << p.value;
+    return out;
 }
 
 double BooksStockReference::averageOf(qint64 goods) const

@@ -48,6 +48,16 @@ public:
     // date), leaving out the document itself.
     BooksStockReference(Database &db, const BooksBook &book, int years, const QString &date, qint64 header);
 
+    // A separation's value shared among its parts as the pass shares it,
+    // each part weighed by its quantity (ten-thousandths) × fee
+    // (ten-thousandths of a rial).
+    struct Weight
+    {
+        qint64 quantity = 0;
+        qint64 fee = 0;
+    };
+    static QList<qint64> sharesOf(qint64 value, const QList<Weight> &parts);
+
     // The average unit cost left, to four decimals; 0 at zero or negative stock.
     double averageOf(qint64 goods) const;
 

@@ -1,5 +1,6 @@
 #include "treasury/ChequeFixture.h"
 
+#include "hub/documents/DocumentDispatchers.h"
 #include "hub/documents/FinalSave.h"
 #include "hub/documents/InvoiceRows.h"
 
@@ -527,6 +528,33 @@ TEST_P(GroupPaymentSaveTest, TwoSheetsWhoseLineAndHeaderIdsMeetKeepEachTheirPair
     buildVoucherInDatabase(second.IDMainChek, 11, 10);
     buildVoucherInDatabase(first.IDMainChek, 11, 10);
     EXPECT_EQ(paymentRows(voucherId), sorted(expected));
+}
+
+// A paid invoice deleted from its list takes its payment with it: the cash
+// documents and the paid cheques with their lines and voucher rows, and the
+// voucher once empty; the cheques' leaves are free again.
+TEST_P(GroupPaymentSaveTest, DeletingThePaidInvoiceTakesItsPaymentWithIt)
+{
+    GroupPaymentModel m = shown(7, 1600);
+    row(m, cashA).Fee = 500;
+    row(m, cashB).Fee = 500;
+    row(m, bank).Fee = 0;
+    addPaidCheques(m);
+    m.PRO_CalculateFee();
+    ASSERT_EQ(m.grandTotal(), 1600);
+    ASSERT_EQ(save(m), Outcome::Saved) << messages.join(u"\n"_s).toStdString();
+    ASSERT_EQ(count(u"RowChekLv01"_s, u"InpUnit_Code = 7 AND Id_InpUnit = %1"_s.arg(invoiceId)), 5);
+    const qint64 earlier = count(u"MainWorkOnStuff"_s) - 1;
+
+    ASSERT_TRUE(DocumentDispatchers(*ctx, DocumentDispatchOpeners{})
+                    .PRO_Del_ComboAllDoc_WithCase(7, invoiceId, false, 1, false, QString()))
+        << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(count(u"MainWorkOnStuff"_s), earlier);
+    EXPECT_EQ(count(u"MainChek"_s), 0);
+    EXPECT_EQ(count(u"RowChekLv01"_s), 0);
+    EXPECT_EQ(count(u"RowDoc"_s), 0);
+    EXPECT_EQ(count(u"MainDoc"_s, u"id = %1"_s.arg(voucherId)), 0);
+    EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck > 0"_s), 0);
 }
 
 // The third paid cheque on a bank with two free leaves takes the last.

@@ -331,6 +331,55 @@ TEST_P(OpeningChequeSaveTest, NoNotesAccountWritesNothing)
     EXPECT_EQ(messages, QStringList{u"خطا|حساب اسناد دریافتنی در نرم افزار مشخص نشده است"_s});
 }
 
+// A company that keeps floating detail accounts: the sheet names no detail
+// account, so a cheque whose party account takes one is refused, naming the
+// cheque and the account, and nothing is written; the rows stay as typed.
+// Parties without floating detail accounts save as in any company, and a
+// company without detail accounts never asks.
+TEST_P(OpeningChequeSaveTest, APartyTakingAFloatingDetailAccountIsRefusedInADetailCompany)
+{
+    db().exec(u"UPDATE MainAcc SET Ts4Tafsili = 11 WHERE id IN (:b, :t)"_s, {{u"b"_s, payerB}, {u"t"_s, third}});
+    struct Case
+    {
+        int kind;
+        bool detailCompany;
+        bool detailParty;
+        Outcome outcome;
+    };
+    const QList<Case> cases{
+        {kReceived, true, true, Outcome::PartyNeedsDetail}, {kPaid, true, true, Outcome::PartyNeedsDetail},
+        {kReceived, true, false, Outcome::Saved},           {kReceived, false, true, Outcome::Saved},
+        {kPaid, false, true, Outcome::Saved},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.detailCompany * 10 + c.detailParty);
+        app.Employer2_Ts4UseTafsili = c.detailCompany ? 11 : 0;
+        messages.clear();
+        load(c.kind);
+        if (c.kind == kReceived)
+            type(c.detailParty ? payerB : payerA, u"31"_s, 100);
+        else
+            type(bank, u"31"_s, 100, u"فروشنده"_s, c.detailParty ? third : payerA);
+        type(0, u"32"_s, 300);   // dropped by the save
+        const qint64 headers = count(u"MainChek"_s), vouchers = count(u"RowDoc"_s);
+        ASSERT_EQ(save(c.kind), c.outcome);
+        if (c.outcome == Outcome::Saved) {
+            for (const int kind : {kReceived, kPaid})
+                db().exec(u"DELETE FROM RowChekLv01 WHERE InpUnit_Code = :k"_s, {{u"k"_s, kind}});
+            db().exec(u"DELETE FROM MainChek"_s);
+            db().exec(u"DELETE FROM RowDoc"_s);
+            continue;
+        }
+        EXPECT_EQ(count(u"MainChek"_s), headers);
+        EXPECT_EQ(count(u"RowDoc"_s), vouchers);
+        EXPECT_EQ(rows.RecordCount(), 2);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().contains(u"چک شماره 31"_s)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains(c.kind == kReceived ? u"رضا"_s : u"فروشنده"_s));
+        EXPECT_TRUE(messages.first().contains(u"حساب تفصیلی شناور"_s));
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(OpeningChequeSaveTest);
 
 } // namespace

@@ -272,6 +272,44 @@ TEST_P(PaidEntrySaveTest, ALeafTakenMeanwhileSavesNothing)
     EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck > 0"_s), 1);
 }
 
+// A cheque deleted from the list, as its line or with its whole document,
+// gives its leaf back: the leaf is offered again, a new cheque written on
+// it saves, and once free again it may be deleted from its book.
+TEST_P(PaidEntrySaveTest, ADeletedChequeGivesItsLeafBack)
+{
+    for (const bool wholeDocument : {false, true}) {
+        SCOPED_TRACE(wholeDocument);
+        ASSERT_EQ(newDocument(), 20);
+        fill(1, third, u"فروشنده"_s, 700);
+        PaidEntryHeader first = header();
+        ASSERT_EQ(save(first), Outcome::Saved) << messages.join(u'\n').toStdString();
+        const qint64 leaf = db().scalar(u"SELECT Id FROM CheckBook WHERE SerialCheck = '1000'"_s).toLongLong();
+        const qint64 line =
+            db().scalar(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :h"_s, {{u"h"_s, first.headerId}}).toLongLong();
+        EXPECT_EQ(env().connection()
+                      .call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, wholeDocument ? 0 : line},
+                                                   {u"@ID_MainChek"_s, wholeDocument ? first.headerId : 0},
+                                                   {u"@Force2Del"_s, 0},
+                                                   {u"@Del_WhatPart"_s, 0}})
+                      .value(u"Expr1"_s)
+                      .toInt(),
+                  1);
+        EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck > 0"_s), 0);
+        ASSERT_EQ(newDocument(), 20);
+        fill(1, payerA, u"علی"_s, 500);
+        PaidEntryHeader again = header();
+        ASSERT_EQ(save(again), Outcome::Saved) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(count(u"CheckBook"_s, u"IdMain4MainCheck = %1 AND Id = %2"_s.arg(again.headerId).arg(leaf)), 1);
+        env().connection().call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, 0},
+                                                       {u"@ID_MainChek"_s, again.headerId},
+                                                       {u"@Force2Del"_s, 0},
+                                                       {u"@Del_WhatPart"_s, 0}});
+        CheckBookSheets sheets(db(), env().connection(), kUser, [](quint16) { return true; });
+        EXPECT_TRUE(sheets.remove(leaf));
+        ASSERT_FALSE(sheets.create(bank, {1000, 1}, u"1403/05/01"_s).has_value());
+    }
+}
+
 // A type whose notes-payable account is not set up says so by type.
 TEST_P(PaidEntrySaveTest, MissingNotesAccountByType)
 {

@@ -61,3 +61,11 @@ QString OpeningChequeRules::partyText(int kind, const TextParts &p)
         return head(p) + u"- "_s + p.headerDesc + tail(p);
     return head(p) + u"-"_s + p.bank + tail(p);
 }
+
+QString OpeningChequeRules::partyNeedsDetailText(const QString &number, const QString &accountName)
+{
+    return u"حساب طرف چک شماره "_s + number.trimmed() + u" («"_s + accountName.trimmed()
+           + u"») با حساب تفصیلی شناور کار می کند"_s + u"\r\r"_s
+           + u"برگه چک های اول دوره حساب تفصیلی ندارد و این چک را بی حساب تفصیلی ثبت نمی کند"_s + u"\r"_s
+           + u"برای این چک حسابی بدون حساب تفصیلی شناور انتخاب نمایید"_s;
+}

@@ -42,6 +42,14 @@ public:
         QString headerDesc;    // AccDesc_Main
         QString explanation;   // the row's comment
     };
+    // The account a cheque's party row posts on: the payer of a received
+    // cheque, the payee of a paid one.
+    static qint64 partyAccount(int kind, const Row &row) { return kind == kPaid ? row.rowAccount : row.headerAccount; }
+    // Why a sheet of a company that keeps floating detail accounts refuses
+    // a cheque whose party account takes one: the sheet names no detail
+    // account, and the party would be posted on its group account alone.
+    static QString partyNeedsDetailText(const QString &number, const QString &accountName);
+
     // The notes account's row: debit of a received cheque, credit of a paid one.
     static QString notesText(int kind, const TextParts &p);
     // The party's row: the payer credited, or the payee debited.

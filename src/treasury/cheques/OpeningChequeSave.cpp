@@ -1,5 +1,6 @@
 #include "treasury/cheques/OpeningChequeSave.h"
 
+#include "database/vocabulary/AccountCodes.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/PeriodStartCheques.h"
@@ -7,6 +8,7 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "shared/TAppDetail.h"
 #include "treasury/cheques/ChequeLineWriter.h"
 #include "treasury/cheques/OpeningChequeRules.h"
 #include "treasury/cheques/OpeningChequeVoucher.h"
@@ -23,6 +25,8 @@ OpeningChequeRules::Row rowOf(const MemoryTable &rows)
             rows.value(u"AccDesc"_s).toString(), rows.value(u"ChekNumber"_s).toString(),
             MemoryTable::wholeNumberOf(rows.value(u"Fee"_s))};
 }
+
+constexpr int kYes = 11;
 
 } // namespace
 
@@ -69,6 +73,33 @@ void OpeningChequeSave::prepareRows(const OpeningChequeSheet &sheet, qint64 note
     rows.First();
 }
 
+// In a company that keeps floating detail accounts, the first cheque whose
+// party account takes one, told as the refusal; empty when none does.
+QString OpeningChequeSave::partyNeedingDetail(int kind, MemoryTable &rows) const
+{
+    if (m_ctx.app.Employer2_Ts4UseTafsili != kYes)
+        return {};
+    for (int pos = 1; pos <= rows.RecordCount(); ++pos) {
+        rows.setRecNo(pos);
+        const qint64 party = OpeningChequeRules::partyAccount(kind, rowOf(rows));
+        const DataSet account = m_ctx.caller.call(u"AV_MainAcc"_s, {{u"@IdAcc_In"_s, party},
+                                                                   {u"@ShakhesAcc_In"_s, 0},
+                                                                   {u"@SubAcc_In"_s, 0},
+                                                                   {u"@LvAcc_In"_s, 0},
+                                                                   {u"@IdUpAcc_In"_s, 0},
+                                                                   {u"@ShowGroupAcc_In"_s, 2},
+                                                                   {u"@VisableRow_In"_s, 0},
+                                                                   {u"@ShowAllCol"_s, AccountCodes::kShowAllCol},
+                                                                   {u"@Ts4Tafsili_In"_s, 0},
+                                                                   {u"@IDYears_In"_s, int(m_ctx.app.YearsID)}});
+        if (!account.IsEmpty() && MemoryTable::wholeNumberOf(account.value(u"Ts4Tafsili"_s)) == kYes)
+            return OpeningChequeRules::partyNeedsDetailText(rows.value(u"ChekNumber"_s).toString(),
+                                                            account.value(u"nameacc"_s).toString());
+    }
+    rows.First();
+    return {};
+}
+
 OpeningChequeSave::Outcome OpeningChequeSave::save(OpeningChequeSheet &sheet, MemoryTable &rows,
                                                    std::function<void()> reload, std::function<void()> afterSave)
 {
@@ -85,6 +116,12 @@ OpeningChequeSave::Outcome OpeningChequeSave::save(OpeningChequeSheet &sheet, Me
     const MemoryTable::Snapshot typed = rows.snapshot();
     if (dropIncomplete(sheet.kind, rows) == 0)
         return Outcome::NoRows;
+    if (const QString refusal = partyNeedingDetail(sheet.kind, rows); !refusal.isEmpty()) {
+        rows.restore(typed);
+        if (m_ctx.prompts.message)
+            m_ctx.prompts.message(refusal, u"خطا"_s, u"بازگشت"_s, mtError);
+        return Outcome::PartyNeedsDetail;
+    }
     prepareRows(sheet, notes, rows);
 
     PeriodStartCheques::Request r;

@@ -31,7 +31,10 @@ struct OpeningChequeSheet
 class OpeningChequeSave
 {
 public:
-    enum class Outcome { Saved, NoNotesAccount, NoRows, Failed };
+    // PartyNeedsDetail: in a company that keeps floating detail accounts, a
+    // cheque's party account takes one, which the sheet cannot name; the
+    // save is refused with a message and nothing is written.
+    enum class Outcome { Saved, NoNotesAccount, NoRows, PartyNeedsDetail, Failed };
 
     // roleAccount: the user's automatic account of a role, 0 when none.
     OpeningChequeSave(DocumentEngineContext &ctx, std::function<qint64(int role)> roleAccount);
@@ -47,6 +50,7 @@ public:
 
 private:
     void prepareRows(const OpeningChequeSheet &sheet, qint64 notes, MemoryTable &rows) const;
+    QString partyNeedingDetail(int kind, MemoryTable &rows) const;
 
     DocumentEngineContext &m_ctx;
     std::function<qint64(int role)> m_roleAccount;

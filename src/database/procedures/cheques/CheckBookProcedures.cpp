@@ -1,4 +1,5 @@
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/cheques/ChequeLeaves.h"
 #include "database/procedures/cheques/ChequeProcedureAreas.h"
 #include "database/vocabulary/ChequeCodes.h"
 #include "platform/data/Database.h"
@@ -429,9 +430,7 @@ DataSet recordUsedSheets(ProcedureContext &c)
                         {u"acc"_s, c.int64(u"@IdAcc_In"_s)},
                         {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)},
                         {u"usable"_s, kUsable}};
-    db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = 0 WHERE IdMain4MainCheck = :doc AND Id NOT IN "
-              "(SELECT IdCheckBook FROM RowChekLv01 WHERE Id_Main = :doc)"_s,
-            {{u"doc"_s, v.value(u"doc"_s)}});
+    ChequeLeaves::freeUnwritten(db, v.value(u"doc"_s).toLongLong());
     const qint64 recorded =
         db.exec(u"UPDATE CheckBook SET IdMain4MainCheck = :doc WHERE Id_Acc = :acc AND IDTafsili = :tafsili AND "
                   "CheckBookStatus = :usable AND (IdMain4MainCheck = 0 OR IdMain4MainCheck = :doc) AND Id IN "

@@ -3,6 +3,7 @@
 #include "database/procedures/RowsParameter.h"
 #include "database/procedures/ScratchTable.h"
 #include "database/procedures/cheques/ChequeMovements.h"
+#include "database/procedures/documents/ChequeDocumentRemoval.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
@@ -242,82 +243,13 @@ DataSet avViewChek4Lv01(ProcedureContext &c)
         {{u"row"_s, c.int64(u"@IDRow_In"_s)}, {u"main"_s, c.int64(u"@IDMain_In"_s)}});
 }
 
-// A cheque that operations moved keeps their movement rows and vouchers,
-// which name the operation and not the cheque, even once it stands where it
-// was received again (returned to its payer and brought back): it is never
-// deleted. The refusal names the operations; empty when the lines `lines`
-// selects (over `values`) were never moved.
-QString movedChequeRefusal(Database &db, const QString &lines, const QVariantMap &values)
-{
-    const QList<ChequeMovements::Operation> operations = ChequeMovements::operationsOf(db, lines, values);
-    if (operations.isEmpty())
-        return {};
-    QString text = u"چک شماره "_s + operations.first().chequeNumber + u" در عملیات زیر به کار رفته است:"_s;
-    for (const ChequeMovements::Operation &op : operations) {
-        const QString status =
-            ChequeCodes::statusName(op.chequeKind, ChequeCodes::statusAfterOperation(op.kind));
-        text += u"\r"_s + u"عملیات شناسه "_s + QString::number(op.header) + u" تاریخ "_s + op.date;
-        if (!status.isEmpty())
-            text += u" (به وضعیت "_s + status + u")"_s;
-    }
-    return text + u"\r\r"_s + u"چک را نمیشود پاک کرد"_s;
-}
-
-void refuseMovedCheques(Database &db, const QString &lines, const QVariantMap &values)
-{
-    if (const QString refusal = movedChequeRefusal(db, lines, values); !refusal.isEmpty())
-        throw DbError(refusal);
-}
-
-// A whole cheque, cash or bank document: its postings, lines and header.
-// Each line's postings go wherever they are (an opening cheque's are in the
-// opening voucher, under the kind of its sheet).
-qint64 deleteChequeDocument(Database &db, qint64 header)
-{
-    const DataSet head = db.query(u"SELECT ID_Doc, ID_Input FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
-    if (head.IsEmpty())
-        return 0;
-    refuseMovedCheques(db, u"l.Id_Main = :header"_s, {{u"header"_s, header}});
-    const qint64 voucher = head.value(u"ID_Doc"_s).toLongLong();
-    const int kind = head.value(u"ID_Input"_s).toInt();
-    const DataSet lines = db.query(u"SELECT ID FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
-    for (const QVariantList &line : lines.allRows())
-        DocumentVoucherCleanup::removeLinePostings(db, voucher, kind, line.at(0).toLongLong(), header);
-    DocumentVoucherCleanup::removeChequePostings(db, voucher, kind, header);
-    db.exec(u"DELETE FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}});
-    ChequeMovements::removeOperation(db, header);
-    db.exec(u"DELETE FROM MainChek WHERE id = :id"_s, {{u"id"_s, header}});
-    return 1;
-}
-
-// One line of a cheque, cash or bank document with the voucher rows it
-// posted; the document goes with its last line. 0 when there is no such
-// line.
-qint64 deleteChequeLine(Database &db, qint64 line)
-{
-    const DataSet row = db.query(u"SELECT l.Id_Main, COALESCE(h.ID_Doc, 0) AS ID_Doc, COALESCE(h.ID_Input, 0) AS "
-                                   "ID_Input FROM RowChekLv01 l LEFT JOIN MainChek h ON h.id = l.Id_Main "
-                                   "WHERE l.ID = :id"_s,
-                                 {{u"id"_s, line}});
-    if (row.IsEmpty())
-        return 0;
-    refuseMovedCheques(db, u"l.ID = :line"_s, {{u"line"_s, line}});
-    const qint64 header = row.value(u"Id_Main"_s).toLongLong();
-    DocumentVoucherCleanup::removeLinePostings(db, row.value(u"ID_Doc"_s).toLongLong(),
-                                               row.value(u"ID_Input"_s).toInt(), line, header);
-    db.exec(u"DELETE FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, line}});
-    if (db.query(u"SELECT 1 FROM RowChekLv01 WHERE Id_Main = :id"_s, {{u"id"_s, header}}).IsEmpty())
-        deleteChequeDocument(db, header);
-    return 1;
-}
-
 // With a header id the whole document goes; with a line id only that line.
 DataSet adDel1ChekLv01(ProcedureContext &c)
 {
     const qint64 header = c.int64(u"@ID_MainChek"_s);
     if (header <= 0)
-        return DataSet::expr1(deleteChequeLine(c.db(), c.int64(u"@ID_RowChekLv01"_s)));
-    return DataSet::expr1(deleteChequeDocument(c.db(), header));
+        return DataSet::expr1(ChequeDocumentRemoval::removeLine(c.db(), c.int64(u"@ID_RowChekLv01"_s)));
+    return DataSet::expr1(ChequeDocumentRemoval::removeDocument(c.db(), header));
 }
 
 // Why the line (or with a header id, the document) may not be deleted:
@@ -326,8 +258,8 @@ DataSet avDelRefusalChekLv01(ProcedureContext &c)
 {
     const qint64 header = c.int64(u"@ID_MainChek"_s);
     const QString refusal =
-        header > 0 ? movedChequeRefusal(c.db(), u"l.Id_Main = :header"_s, {{u"header"_s, header}})
-                   : movedChequeRefusal(c.db(), u"l.ID = :line"_s, {{u"line"_s, c.int64(u"@ID_RowChekLv01"_s)}});
+        header > 0 ? ChequeDocumentRemoval::movedChequeRefusal(c.db(), u"l.Id_Main = :header"_s, {{u"header"_s, header}})
+                   : ChequeDocumentRemoval::movedChequeRefusal(c.db(), u"l.ID = :line"_s, {{u"line"_s, c.int64(u"@ID_RowChekLv01"_s)}});
     return DataSet({u"Refusal"_s}, {{refusal}});
 }
 
@@ -338,19 +270,13 @@ DataSet adDel1MainRowCheck(ProcedureContext &c)
 {
     const qint64 header = c.int64(u"@IDMainCheck_In"_s);
     if (header > 0)
-        return DataSet::expr1(deleteChequeDocument(c.db(), header));
+        return DataSet::expr1(ChequeDocumentRemoval::removeDocument(c.db(), header));
     const qint64 code = c.int64(u"@InpUnitCode_In"_s);
     const qint64 source = c.int64(u"@IdInpUnit_In"_s);
     if (code <= 0 && source <= 0)
         return DataSet::expr1(0);
-    const DataSet headers = c.db().query(
-        u"SELECT DISTINCT m.id FROM MainChek m JOIN RowChekLv01 r ON r.Id_Main = m.id "
-          "WHERE r.InpUnit_Code = :code AND r.Id_InpUnit = :source AND (:doc = 0 OR m.ID_Doc = :doc)"_s,
-        {{u"code"_s, code}, {u"source"_s, source}, {u"doc"_s, c.int64(u"@IDMainDoc_In"_s)}});
-    qint64 removed = 0;
-    for (const QVariantList &row : headers.allRows())
-        removed += deleteChequeDocument(c.db(), row.value(0).toLongLong());
-    return DataSet::expr1(removed);
+    return DataSet::expr1(
+        ChequeDocumentRemoval::removeDocumentsOf(c.db(), int(code), source, c.int64(u"@IDMainDoc_In"_s)));
 }
 
 } // namespace

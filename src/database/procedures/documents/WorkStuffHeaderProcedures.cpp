@@ -1,6 +1,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
+#include "database/procedures/documents/ChequeDocumentRemoval.h"
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
@@ -276,6 +277,9 @@ DataSet aaDel1WorkOnStuff(ProcedureContext &c)
     const DataSet head = c.db().query(u"SELECT ID_Doc, ID_Input FROM MainWorkOnStuff WHERE id = :id"_s, {{u"id"_s, id}});
     if (head.IsEmpty())
         return DataSet::expr1(0);
+    // Its settlement, group payment and installment plan go with it; a
+    // cheque of theirs that operations moved refuses the whole delete.
+    ChequeDocumentRemoval::removeDocumentsOf(c.db(), head.value(u"ID_Input"_s).toInt(), id);
     DocumentVoucherCleanup::removeHeaderPostings(c.db(), head.value(u"ID_Doc"_s).toLongLong(),
                                            head.value(u"ID_Input"_s).toInt(), id);
     for (const char *table : {"RowWorkOnStuff", "Detail01WorkStuff", "Detail02WorkStuff"})
