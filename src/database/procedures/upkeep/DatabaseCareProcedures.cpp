@@ -1,6 +1,5 @@
 #include "database/procedures/upkeep/DatabaseCareProcedures.h"
 
-#include "database/procedures/goods/DocumentStockValue.h"
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/invoices/InvoiceVoucherProcedures.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
@@ -9,7 +8,6 @@
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
-#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,27 +40,24 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
 }
 
 // The goods documents of the period whose voucher posts the value their
-// goods moved at in stock, with that value as it stands.
-QHash<qint64, qint64> stockValuedDocuments(Database &db, qint64 years)
+// goods moved at in stock.
+QList<qint64> stockValuedDocuments(Database &db, qint64 years)
 {
     const DataSet docs = db.query(u"SELECT id, ID_Input FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Doc > 0 "
                                   "ORDER BY id"_s,
                                   {{u"years"_s, years}});
-    QHash<qint64, qint64> out;
-    for (const QVariantList &d : docs.allRows()) {
-        if (!InvoiceVoucherRows::postsStockValue(d.value(1).toInt()))
-            continue;
-        const qint64 id = d.value(0).toLongLong();
-        out.insert(id, DocumentStockValue::of(db, id));
-    }
+    QList<qint64> out;
+    for (const QVariantList &d : docs.allRows())
+        if (InvoiceVoucherRows::postsStockValue(d.value(1).toInt()))
+            out << d.value(0).toLongLong();
     return out;
 }
 
 // Walks the whole period's stock again from its documents at moving average
 // (the only cost method the program keeps, whatever @ID4Type_AVG says), so
 // that a back-dated receipt reaches the issues after it; then every voucher
-// that posts a stock value that moved is written again at its new value,
-// all in the call's one transaction. Answers 666 when done.
+// that posts a stock value is written again at the value its goods now
+// moved at, all in the call's one transaction. Answers 666 when done.
 DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
 {
     checkGuard(c, UpkeepGuard::kRepostAtAverage);
@@ -70,16 +65,10 @@ DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
     const qint64 years = c.int64(u"@YearsID_In"_s);
     if (years <= 0)
         throw DbError(u"دوره مالی پیدا نشد"_s);
-    const QHash<qint64, qint64> before = stockValuedDocuments(db, years);
     StockRecomputation(db, int(years)).everything(QString());
     const bool plainUnits =
         db.scalar(u"SELECT COALESCE(MAX(Ts4UseTafsili), 10) FROM Employer"_s).toInt() != kDetailMode;
-    QList<qint64> moved;
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (DocumentStockValue::of(db, it.key()) != it.value())
-            moved << it.key();
-    std::sort(moved.begin(), moved.end());
-    for (qint64 id : moved)
+    for (qint64 id : stockValuedDocuments(db, years))
         InvoiceVoucherProcedures::rebuild(db, id, plainUnits);
     return DataSet::expr1(UpkeepGuard::kRepostDone);
 }
