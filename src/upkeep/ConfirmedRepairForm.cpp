@@ -28,7 +28,8 @@ void ConfirmedRepairForm::buildUi(const QList<Confirmation> &boxes, const QStrin
     for (const Confirmation &c : boxes) {
         auto *box = new QCheckBox(c.caption, this);
         box->setObjectName(c.name);
-        layout->addWidget(box);
+        // As wide as its caption: a click beside the caption ticks nothing.
+        layout->addWidget(box, 0, Qt::AlignLeading);
         m_boxes << box;
     }
     m_result = new QLabel(u"--"_s, this);

@@ -87,7 +87,11 @@ void BusinessDay::lookAfterThePeriodsAndTheDatabase()
 
     m_user.menu(mainForm(), u"N_Up_1110200"_s);
     QWidget *creating = m_user.window(u"TForm_CreateYearsTb"_s);
-    const int proposed = m_user.look([this, creating] { return m_user.child<QSpinBox>(creating, u"Ed_YearsNewIDCr"_s)->value(); });
+    // The new number waits, disabled, until the owner chooses a new period.
+    const int proposed = m_user.look([creating] {
+        const auto *number = creating->findChild<QSpinBox *>(u"Ed_YearsNewIDCr"_s);
+        return number ? number->value() : -1;
+    });
     if (proposed != 2)
         m_user.fail(u"the creating form proposes period %1"_s.arg(proposed));
     closeWindow(creating, u"BitBtn_Close"_s);
