@@ -13,9 +13,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "support/ScratchDatabase.h"
+#include "ManyVoucherRows.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,13 +33,7 @@ void fill(Database &db)
     db.beginTransaction();
     db.exec(u"INSERT INTO YearsTb (YearsID, StartD, FinishD) VALUES (1, '1403/01/01', '1403/12/30'), "
             "(2, '1404/01/01', '1404/12/29')"_s);
-    db.exec(u"INSERT INTO MainDoc (DocDate, YearsID, Explanation) "
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-            "SELECT '1403/05/10', 1, 'سند' FROM n"_s);
-    db.exec(u"INSERT INTO RowDoc (Id_Main, Id_Acc, RowDesc, RialBed, RialBes) "
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :count - 1) "
-            "SELECT 1 + i % 1000, 1 + i % 37, 'ردیف', (i % 2) * 500, (1 - i % 2) * 500 FROM n"_s,
-            {{u"count"_s, kRows}});
+    bench::fillVoucherRows(db, kRows);
     db.exec(u"INSERT INTO MainWorkOnStuff (ID_Input, DocDate, YearsID) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :docs - 1) "
             "SELECT CASE WHEN i < 100 OR i % 2 = 0 THEN 7 ELSE 6 END, "
@@ -51,15 +45,6 @@ void fill(Database &db)
             "SELECT 1 + i / 100, 1 + i % :goods, CASE WHEN (i / 100) < 100 THEN 1000 ELSE 3 END, 100 + i % 7 FROM n"_s,
             {{u"count"_s, kRows}, {u"goods"_s, kGoods}});
     db.commit();
-}
-
-template <typename Run>
-double seconds(Run run)
-{
-    QElapsedTimer t;
-    t.start();
-    run();
-    return double(t.nsecsElapsed()) / 1e9;
 }
 
 } // namespace
@@ -79,18 +64,18 @@ int main(int argc, char **argv)
     registerDatabaseProcedures(registry);
     CompanyConnection company(registry, db);
     fill(db);
-    const double reindex = seconds([&] {
+    const double reindex = bench::seconds([&] {
         company.call(u"ZZ_UpRebuildIndexTB"_s, {{u"@IDWork"_s, UpkeepGuard::kRebuildIndexes}});
     });
     qint64 answer = 0;
-    const double repost = seconds([&] {
+    const double repost = bench::seconds([&] {
         answer = company
                      .call(u"GG_ReBuildWorkStuffAndDoc_AVGFee"_s,
                            {{u"@ID4Type_AVG"_s, 1}, {u"@YearsID_In"_s, 1},
                             {u"@IDWork"_s, UpkeepGuard::kRepostAtAverage}})
                      .Expr1();
     });
-    const double opening = seconds([&] {
+    const double opening = bench::seconds([&] {
         company.call(u"AA_Create_DocOpened4AccPerpetual"_s,
                      {{u"@YearsID_ThatClosed"_s, 1}, {u"@YearsID4_Opened"_s, 2}, {u"@Explanation_Doc"_s, QString()},
                       {u"@RowDesc_Doc"_s, u"مانده"_s}, {u"@DayNum_Doc"_s, 1}, {u"@IdCreateUser_In"_s, 1},
@@ -100,7 +85,7 @@ int main(int argc, char **argv)
                       {u"@Ts4_UpDateRemain"_s, 0}, {u"@ID4_Work"_s, YearsGuard::kCarryStock}});
     });
     const qint64 kardex = db.scalar(u"SELECT COUNT(*) FROM StuffKardex WHERE YearsID = 1"_s).toLongLong();
-    const double removal = seconds([&] {
+    const double removal = bench::seconds([&] {
         company.call(u"AD_DelOrTruncateDocComp"_s, {{u"@YearsID_In"_s, 1},
                                                     {u"@Ts4AllYears"_s, UpkeepGuard::kThisPeriod},
                                                     {u"@IDWork"_s, UpkeepGuard::kDeleteDocuments}});

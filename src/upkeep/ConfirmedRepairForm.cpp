@@ -1,9 +1,7 @@
 #include "upkeep/ConfirmedRepairForm.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,22 +34,10 @@ void ConfirmedRepairForm::buildUi(const QList<Confirmation> &boxes, const QStrin
     m_result->setObjectName(u"Label_Result"_s);
     m_result->setWordWrap(true);
     layout->addWidget(m_result);
-    auto *row = new QHBoxLayout;
-    auto *run = new QPushButton(runCaption, this);
-    run->setObjectName(runName);
-    run->setAutoDefault(false);
-    connect(run, &QPushButton::clicked, this, [this] {
+    layout->addLayout(buttonRow(this, runCaption, runName, [this] {
         if (!m_working && allConfirmed())
             runWork();
-    });
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"BitBtn_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(run);
-    row->addStretch(1);
-    row->addWidget(close);
-    layout->addLayout(row);
+    }));
     resize(640, 360);
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,19 +48,9 @@ void PeriodGridForm::buildUi(const QList<GridColumn> &columns, const QString &no
     layout->addWidget(m_bar);
     m_panel = new QWidget(this);
     m_panel->setObjectName(u"Panel_Buttons"_s);
-    auto *row = new QHBoxLayout(m_panel);
+    QHBoxLayout *row = buttonRow(m_panel, u"تغییر"_s, u"BitBtn_Change"_s, [this] { change(); });
+    m_panel->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *changeButton = new QPushButton(u"تغییر"_s, m_panel);
-    changeButton->setObjectName(u"BitBtn_Change"_s);
-    changeButton->setAutoDefault(false);
-    connect(changeButton, &QPushButton::clicked, this, [this] { change(); });
-    auto *close = new QPushButton(u"بستن Esc"_s, m_panel);
-    close->setObjectName(u"BitBtn_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(changeButton);
-    row->addStretch(1);
-    row->addWidget(close);
     layout->addWidget(m_panel);
     resize(520, 420);
 }

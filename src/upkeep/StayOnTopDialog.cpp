@@ -1,7 +1,9 @@
 #include "upkeep/StayOnTopDialog.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
 StayOnTopDialog::StayOnTopDialog(QWidget *parent) : QDialog(parent)
 {
@@ -34,4 +36,22 @@ void StayOnTopDialog::reject()
 {
     if (mayClose())
         QDialog::reject();
+}
+
+QHBoxLayout *StayOnTopDialog::buttonRow(QWidget *host, const QString &caption, const QString &name,
+                                        std::function<void()> run)
+{
+    auto *row = new QHBoxLayout;
+    auto *work = new QPushButton(caption, host);
+    work->setObjectName(name);
+    work->setAutoDefault(false);
+    connect(work, &QPushButton::clicked, this, [run = std::move(run)] { run(); });
+    auto *close = new QPushButton(QStringLiteral("بستن Esc"), host);
+    close->setObjectName(QStringLiteral("BitBtn_Close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    row->addWidget(work);
+    row->addStretch(1);
+    row->addWidget(close);
+    return row;
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -96,19 +95,9 @@ void TForm_CreateYearsTb::buildUi()
     layout->addWidget(m_bar);
     m_buttons = new QWidget(this);
     m_buttons->setObjectName(u"Panel_Buttons"_s);
-    auto *row = new QHBoxLayout(m_buttons);
+    QHBoxLayout *row = buttonRow(m_buttons, u"انجام کار"_s, u"BitBtn_DoWork"_s, [this] { doWork(); });
+    m_buttons->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *doWork = new QPushButton(u"انجام کار"_s, m_buttons);
-    doWork->setObjectName(u"BitBtn_DoWork"_s);
-    doWork->setAutoDefault(false);
-    connect(doWork, &QPushButton::clicked, this, &TForm_CreateYearsTb::doWork);
-    auto *close = new QPushButton(u"بستن Esc"_s, m_buttons);
-    close->setObjectName(u"BitBtn_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(doWork);
-    row->addStretch(1);
-    row->addWidget(close);
     layout->addWidget(m_buttons);
     resize(760, 560);
 }

@@ -6,9 +6,7 @@
 #include "upkeep/FiscalPeriodList.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -53,19 +51,7 @@ void TForm_DelOrTruncateDocComp::buildUi()
     m_allPeriods->setObjectName(u"RzRadio_Truncate_All_DocAndOther"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{m_company, m_period, m_periods, m_thisPeriod, m_allPeriods})
         layout->addWidget(w);
-    auto *row = new QHBoxLayout;
-    auto *run = new QPushButton(u"انجام پاک شدن"_s, this);
-    run->setObjectName(u"BitBtn_Delete"_s);
-    run->setAutoDefault(false);
-    connect(run, &QPushButton::clicked, this, &TForm_DelOrTruncateDocComp::deleteDocuments);
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"BitBtn_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(run);
-    row->addStretch(1);
-    row->addWidget(close);
-    layout->addLayout(row);
+    layout->addLayout(buttonRow(this, u"انجام پاک شدن"_s, u"BitBtn_Delete"_s, [this] { deleteDocuments(); }));
     resize(640, 300);
 }
 

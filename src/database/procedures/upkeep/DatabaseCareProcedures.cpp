@@ -1,5 +1,6 @@
 #include "database/procedures/upkeep/DatabaseCareProcedures.h"
 
+#include "database/procedures/documents/RowSourceCondition.h"
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/invoices/InvoiceVoucherProcedures.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
@@ -40,11 +41,14 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
 }
 
 // The goods documents of the period whose voucher posts the value their
-// goods moved at in stock.
+// goods moved at in stock. One whose settings posted no rows into its
+// voucher keeps none.
 QList<qint64> stockValuedDocuments(Database &db, qint64 years)
 {
-    const DataSet docs = db.query(u"SELECT id, ID_Input FROM MainWorkOnStuff WHERE YearsID = :years AND ID_Doc > 0 "
-                                  "ORDER BY id"_s,
+    const DataSet docs = db.query(u"SELECT m.id, m.ID_Input FROM MainWorkOnStuff m WHERE m.YearsID = :years "
+                                  "AND m.ID_Doc > 0 AND EXISTS (SELECT 1 FROM RowDoc WHERE Id_Main = m.ID_Doc AND "_s
+                                      + RowSourceCondition::ofHeader(u"id"_s).replace(u":id"_s, u"m.id"_s)
+                                      + u") ORDER BY m.id"_s,
                                   {{u"years"_s, years}});
     QList<qint64> out;
     for (const QVariantList &d : docs.allRows())
