@@ -8,9 +8,9 @@
 #include "database/engine/EngineRestore.h"
 #include "platform/data/Database.h"
 #include "support/ScratchDatabase.h"
+#include "ManyVoucherRows.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -21,23 +21,8 @@ constexpr int kRows = 1000000;
 void fillRows(Database &db)
 {
     db.beginTransaction();
-    db.exec(QStringLiteral("INSERT INTO MainDoc (DocDate, YearsID, Explanation) "
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-                           "SELECT '1403/05/10', 1, 'سند پشتیبان' FROM n"));
-    db.exec(QStringLiteral("INSERT INTO RowDoc (Id_Main, Id_Acc, RowDesc, RialBed, RialBes) "
-                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :count - 1) "
-                           "SELECT 1 + i % 1000, 1 + i % 37, 'ردیف', (i % 2) * 500, (1 - i % 2) * 500 FROM n"),
-            {{QStringLiteral("count"), kRows}});
+    bench::fillVoucherRows(db, kRows);
     db.commit();
-}
-
-template <typename Run>
-double seconds(Run run)
-{
-    QElapsedTimer t;
-    t.start();
-    run();
-    return double(t.nsecsElapsed()) / 1e9;
 }
 
 } // namespace
@@ -56,8 +41,8 @@ int main(int argc, char **argv)
     fillRows(db);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.bak"));
-    const double backup = seconds([&] { EngineBackup::write(db, db.settings(), file); });
-    const double restore = seconds([&] { EngineRestore(db).restore(file); });
+    const double backup = bench::seconds([&] { EngineBackup::write(db, db.settings(), file); });
+    const double restore = bench::seconds([&] { EngineRestore(db).restore(file); });
     const qint64 rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RowDoc")).toLongLong();
     std::printf("%s: backup %.2f s, restore %.2f s of %lld voucher rows (aim: under 10 s each)\n",
                 qPrintable(engine), backup, restore, rows);

@@ -7,14 +7,19 @@
 #include "accounts/AccountsModule.h"
 #include "devices/DevicesModule.h"
 #include "frame/FrameModule.h"
+#include "frame/main/TForm1.h"
 #include "frame/services/SerialPortList.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
+#include "hub/stock/StockServices.h"
 #include "invoices/InvoicesModule.h"
 #include "personnel/PersonnelModule.h"
 #include "printing/PrintingModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
+
+#include <QLineEdit>
+#include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +43,7 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_invoicePayments = std::make_unique<InvoicePaymentLink>(hub);
     registering(u"upkeep"_s);
     m_internet = std::make_unique<UpkeepInternetLink>();
-    m_upkeep = std::make_unique<UpkeepModule>(hub, m_internet->doors());
+    m_upkeep = std::make_unique<UpkeepModule>(hub, upkeepDoors(mainForm));
     // The device settings list the serial ports the frame reads.
     registering(u"personnel"_s);
     m_personnel = std::make_unique<PersonnelModule>(
@@ -66,6 +71,27 @@ SubsystemModules::~SubsystemModules()
     m_goods.reset();
     m_accounts.reset();
     m_frame.reset();
+}
+
+// The upkeep forms reach the internet, the main window after a period
+// switch and the goods' stock recompute through these.
+UpkeepDoors SubsystemModules::upkeepDoors(QWidget *mainForm)
+{
+    UpkeepDoors doors = m_internet->doors();
+    QPointer<TForm1> main(qobject_cast<TForm1 *>(mainForm));
+    doors.periodSwitched = [main](const QString &periodLine) {
+        if (!main)
+            return;
+        main->Ed_Years->setText(periodLine);
+        if (main->applyApplicationDetails)
+            main->applyApplicationDetails();
+        main->update();
+    };
+    StockServices *stock = &m_goods->stock();
+    doors.recomputeAllStock = [stock] {
+        return stock->PRO_UpDateRemainStuff(0, u"1300/01/01"_s, u"1500/01/01"_s, 0, 0, 1);
+    };
+    return doors;
 }
 
 void SubsystemModules::registering(const QString &name)

@@ -26,6 +26,7 @@ class TForm_Pro;
 class TreasuryModule;
 class UpkeepInternetLink;
 class UpkeepModule;
+struct UpkeepDoors;
 
 // The subsystems of the program, made in their order over the hub's
 // services for the run. Each subsystem wires its own forms in its module
@@ -50,6 +51,7 @@ public:
 private:
     // The form classes registered from now on are recorded under `name`.
     void registering(const QString &name);
+    UpkeepDoors upkeepDoors(QWidget *mainForm);
 
     std::unique_ptr<HubServices> m_hub;
     std::unique_ptr<FrameModule> m_frame;

@@ -5,8 +5,8 @@
 
 class QProgressBar;
 
-// What the upkeep forms take from the program's internet services, handed
-// in by the program when it makes the module.
+// What the upkeep forms take from the program (its internet services, the
+// main window), handed in by the program when it makes the module.
 struct UpkeepDoors
 {
     std::function<bool()> connected;
@@ -14,4 +14,10 @@ struct UpkeepDoors
     std::function<bool(const QString &address, const QString &file)> download;
     // The bar a download moves.
     std::function<QProgressBar *()> downloadBar;
+    // After a switch of the fiscal period: the main window shows the period
+    // line and refreshes its caption, title and panels.
+    std::function<void(const QString &periodLine)> periodSwitched;
+    // PRO_UpDateRemainStuff of the goods' stock services: every goods item
+    // (0) over the open date range, with the average cost; its answer.
+    std::function<int()> recomputeAllStock;
 };

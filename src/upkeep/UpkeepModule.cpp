@@ -5,6 +5,7 @@
 #include "upkeep/BackupFormServices.h"
 #include "upkeep/TForm_ProgUpDate.h"
 #include "upkeep/TForm_Work.h"
+#include "upkeep/UpkeepPeriodForms.h"
 #include "upkeep/UpgradeFormServices.h"
 
 #include <QPointer>
@@ -19,4 +20,5 @@ UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
     hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main, doors] {
         return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
     });
+    UpkeepPeriodForms::registerWith(hub, doors);
 }

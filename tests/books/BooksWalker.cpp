@@ -17,6 +17,7 @@
 #include "BooksSeparation.h"
 #include "BooksSettlements.h"
 #include "BooksStores.h"
+#include "BooksUpkeep.h"
 #include "BooksVouchers.h"
 
 #include <QSet>
@@ -44,6 +45,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksInstallments>());
     out.push_back(std::make_unique<BooksGroupPayments>());
     out.push_back(std::make_unique<BooksChequeBooks>());
+    out.push_back(std::make_unique<BooksUpkeep>());
     return out;
 }
 

@@ -153,19 +153,26 @@ void insertRows(Database &db, const DataSet &head, int user, const QList<Rows::R
     }
 }
 
+DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
+{
+    return InvoiceVoucherProcedures::rebuild(c.db(), c.int64(u"@IdMain_In"_s), c.int64(u"@PlainUnits_In"_s) == kOn);
+}
+
+} // namespace
+
 // The invoice's earlier rows go, wherever its voucher was; then its rows
 // now. An account the user has not set refuses the voucher with the role's
 // name, which fails the save that asked for it. @PlainUnits_In 11 reads the
 // automatic accounts of the plain company mode (a document rebuilt outside
 // its form there); otherwise those of the detail mode.
-DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
+DataSet InvoiceVoucherProcedures::rebuild(Database &db, qint64 idMain, bool plainUnits)
 {
-    const DataSet head = headOf(c.db(), c.int64(u"@IdMain_In"_s));
+    const DataSet head = headOf(db, idMain);
     if (head.IsEmpty())
         return DataSet::expr1(0);
     const int kind = head.value(u"ID_Input"_s).toInt();
     const qint64 invoice = head.value(u"id"_s).toLongLong();
-    c.db().exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofHeader(u"invoice"_s)
+    db.exec(u"DELETE FROM RowDoc WHERE "_s + RowSourceCondition::ofHeader(u"invoice"_s)
                     + u" AND (InpUnit_Code = :kind OR InpUnit_Code BETWEEN :low AND :high)"_s,
                 {{u"invoice"_s, invoice},
                  {u"kind"_s, kind},
@@ -175,19 +182,16 @@ DataSet aaCreateDocFromWorkStuff(ProcedureContext &c)
         return DataSet::expr1(0);
     const int user = head.value(u"Id_EditUser"_s).toInt() > 0 ? head.value(u"Id_EditUser"_s).toInt()
                                                               : head.value(u"Id_CreateUser"_s).toInt();
-    const bool plainUnits = c.int64(u"@PlainUnits_In"_s) == kOn;
-    const Rows builder(plainUnits ? Rows::plainUnits(kind) : Rows::detailUnits(kind), [&c, user](int unit) {
-        const AutoPosting::Account a = AutoPosting::boundAccount(c.db(), user, unit);
+    const Rows builder(plainUnits ? Rows::plainUnits(kind) : Rows::detailUnits(kind), [&db, user](int unit) {
+        const AutoPosting::Account a = AutoPosting::boundAccount(db, user, unit);
         return Rows::Account{a.acc, a.tafsili};
     });
-    const Rows::Result result = builder.build(inputOf(c.db(), head, user));
+    const Rows::Result result = builder.build(inputOf(db, head, user));
     if (!result.ok())
         throw DbError(result.error);
-    insertRows(c.db(), head, user, result.rows);
+    insertRows(db, head, user, result.rows);
     return DataSet::expr1(result.rows.size());
 }
-
-} // namespace
 
 void registerInvoiceVoucherProcedures(ProcedureRegistry &registry)
 {

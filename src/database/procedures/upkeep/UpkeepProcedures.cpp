@@ -1,5 +1,6 @@
 #include "UpkeepProcedures.h"
 
+#include "database/procedures/upkeep/DatabaseCareProcedures.h"
 #include "database/engine/EngineRestore.h"
 #include "platform/data/Database.h"
 #include "platform/data/DataSet.h"
@@ -63,6 +64,7 @@ DataSet backupFolderAfterUpgrade(ProcedureContext &c)
 
 void registerUpkeepProcedures(ProcedureRegistry &registry)
 {
+    registerDatabaseCareProcedures(registry);
     registry.add(QStringLiteral("AV_DetailsBackFile"), {QStringLiteral("@FilePath"), QStringLiteral("@IdWork")},
                  backupDetails);
     registry.add(QStringLiteral("AV_DetailsPathDBVarda"), {QStringLiteral("@DBName"), QStringLiteral("@IdWork")},

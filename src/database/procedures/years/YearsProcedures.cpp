@@ -1,5 +1,6 @@
 #include "YearsProcedures.h"
 
+#include "database/procedures/years/PeriodCarryProcedures.h"
 #include "database/vocabulary/YearsGuard.h"
 
 #include "platform/data/Database.h"
@@ -136,4 +137,5 @@ void registerYearsProcedures(ProcedureRegistry &registry)
     registry.add(QStringLiteral("AV_YearsUser"),
                  {QStringLiteral("@IDUser_In"), QStringLiteral("@YearsID_In"), QStringLiteral("@WorkID")},
                  periodAccess);
+    registerPeriodCarryProcedures(registry);
 }
