@@ -12,12 +12,12 @@
 struct PcPosTerminalTests
 {
     // Kinds 4 (Pardakht Novin) and 6 (Parsian): address, port, result code.
-    using PortTest = std::function<QString(QStringList &Memo4Resul, const QString &IpAddress, int PortNum,
+    using PortTest = std::function<void(QStringList &Memo4Resul, const QString &IpAddress, int PortNum,
                                            int PcPosResult)>;
     PortTest PRO_Ts4PcPosPardakhtNovin;
     PortTest PRO_Ts4PcPosParsian;
     // Kind 5 (Saman Kish): address, configuration time-out in seconds, result code.
-    std::function<QString(QStringList &Memo4Resul, const QString &IpAddress, int ConfigTimeOut, int PcPosResult)>
+    std::function<void(QStringList &Memo4Resul, const QString &IpAddress, int ConfigTimeOut, int PcPosResult)>
         PRO_Ts4PcPosSamanKish;
 
     static constexpr int kPardakhtNovin = 4;
