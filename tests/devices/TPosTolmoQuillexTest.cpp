@@ -2,6 +2,7 @@
 
 #include "devices/terminals/PosProgressWindow.h"
 #include "devices/terminals/TPosTolmoQuillex.h"
+#include "devices/terminals/TolmoMelliTerminal.h"
 #include "devices/terminals/TolmoPortion.h"
 #include "devices/terminals/TolmoResponseText.h"
 #include "platform/devices/PcPosComponentLoader.h"
@@ -165,7 +166,7 @@ TEST(TPosTolmoQuillexTest, DeclinedAndCancelledSales)
     for (const Case &c : {Case{u"51"_s, u"موجودی ناکافی"_s}, Case{u"99"_s, u"خطای ناشناخته"_s}}) {
         Owner owner(QJsonObject{{u"saleDelayMs"_s, 5}, {u"sale"_s, QJsonObject{{u"ResponseCode"_s, c.code}}}});
         owner.sell(1000);
-        QTRY_COMPARE(owner.results.size(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.results.size() == 1; }, 3000));
         EXPECT_EQ(owner.results.first().ResponseCodeText, c.text);
         EXPECT_EQ(owner.errors, QStringList{c.text});
         EXPECT_TRUE(owner.control("Bit_Save")->isEnabled());
@@ -196,6 +197,33 @@ TEST(TPosTolmoQuillexTest, NoControlNoObject)
     SimulatorScriptFile script(QJsonObject{{u"missing"_s, QJsonArray{u"IQuillex"_s}}});
     EXPECT_EQ(PcPosComponentLoader().createQuillex(), nullptr);
     EXPECT_NE(PcPosComponentLoader().createPcPosFactory(), nullptr);
+}
+
+// The shared form's own sale answers what the sale before it left in the
+// hidden texts, as the sale goes on in the background.
+TEST(TolmoMelliTerminalTest, EachCallReportsThePreviousAnswer)
+{
+    SimulatorScriptFile script(QJsonObject{
+        {u"saleDelayMs"_s, 5},
+        {u"sale"_s, QJsonObject{{u"ResponseCode"_s, u"00"_s}, {u"OptionalField"_s, u"0012345678"_s},
+                                {u"StatusCodeText"_s, u"ok"_s}, {u"StatusCode"_s, 1}}}});
+    QWidget form;
+    form.show();
+    TolmoMelliTerminal melli(
+        [](QWidget *owner) {
+            return std::make_unique<TPosTolmoQuillex>(owner, TPosTolmo::TConnectionType::ctSerialPort,
+                                                      PcPosComponentLoader().createQuillex(), TerminalErrorLog());
+        },
+        {});
+    QWidget *owner = &form;
+    QString message;
+    EXPECT_EQ(melli.PRO_PcPosTolmoMelli(owner, message, {}, u"10.0.0.8"_s, 0, u"5000"_s, {}, {}, {}, 10), QString());
+    EXPECT_EQ(message, u"کارت ملی: "_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return melli.txtResponseCode == u"00"_s; }, 3000));
+    EXPECT_EQ(melli.txtStatus, u"1 - ok"_s);
+    EXPECT_EQ(melli.PRO_PcPosTolmoMelli(owner, message, {}, u"10.0.0.8"_s, 0, u"5000"_s, {}, {}, {}, 10), u"00"_s);
+    EXPECT_EQ(message, u"کارت ملی: 0012345678 - ok - 00"_s);
+    EXPECT_TRUE(script.journal().contains(u"SetMultiAccountData 1:5000|5"_s));
 }
 
 } // namespace

@@ -78,12 +78,12 @@ TEST_F(QuilletTest, TheSaleSetsUpAndPrintsTheResult)
             expected << u"SetCardInfo "_s + QString(64, u'x');
         expected << u"AsyncSaleTransaction"_s;
         EXPECT_EQ(file.journal(), expected) << length;
-        QTRY_VERIFY(result().startsWith(u"Amount: 32000\r\nApprovalCode: \r\n"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result().startsWith(u"Amount: 32000\nApprovalCode: \n"_s); }, 3000));
         child<QPlainTextEdit>("txtResult")->clear();
     }
     click("btnSale");
-    QTRY_VERIFY(!result().isEmpty());
-    const QStringList lines = result().split(u"\r\n"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !result().isEmpty(); }, 3000));
+    const QStringList lines = result().split(u"\n"_s);
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines.at(7), u"ResponseCode: 00"_s);
     EXPECT_EQ(lines.at(8), u"Rrn: 77"_s);
@@ -97,7 +97,7 @@ TEST_F(QuilletTest, CardInformationOnceOrContinuously)
     QStringList expected{kSetUpLan, u"Ip 192.168.1.100"_s, u"Port 8888"_s};
     expected << kTimeOuts << u"AsyncCardInfo"_s;
     EXPECT_EQ(file.journal(), expected);
-    QTRY_COMPARE(child("txtCardInfo")->text(), QString(64, u'c'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child("txtCardInfo")->text() == QString(64, u'c'); }, 3000));
 
     file.clearJournal();
     QTest::mouseClick(child<QCheckBox>("chbCardInfo"), Qt::LeftButton);
@@ -112,14 +112,14 @@ TEST_F(QuilletTest, TheLogListsEachTransaction)
 {
     click("btnLogs");
     EXPECT_EQ(file.journal().last(), u"AsyncTransactionReport 5|2"_s);
-    QTRY_COMPARE(result(), u"6037\r\n1\r\n00\r\n9\r\n1403/10/07\r\n10:20\r\nSale\r\n  ==================  \r\n"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result() == u"6037\n1\n00\n9\n1403/10/07\n10:20\nSale\n  ==================  \n"_s; }, 3000));
 
     QJsonObject empty = script();
     empty.insert(u"logs"_s, QJsonArray());
     file.write(empty);
     child<QPlainTextEdit>("txtResult")->setPlainText(u"result"_s);
     click("btnLogs");
-    QTRY_COMPARE(result(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result() == QString(); }, 3000));
 }
 
 TEST_F(QuilletTest, APortThatIsNoNumberIsShownAndNothingStarts)
