@@ -28,6 +28,10 @@ struct PcPosTerminalTests
     static constexpr int kConfigTimeOutSeconds = 10;
 
     // Runs the test of provider IDPosType on the terminal; the memo's lines
-    // come back (none for a provider without a test).
+    // come back (none for a provider without a test). A test that fails
+    // leaves its lines so far and its error as the last line.
     QStringList run(int IDPosType, const QString &PosIP, int PosPort) const;
+
+private:
+    void runInto(QStringList &memo, int IDPosType, const QString &PosIP, int PosPort) const;
 };

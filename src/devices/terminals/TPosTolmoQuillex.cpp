@@ -32,12 +32,14 @@ TPosTolmoQuillex::TPosTolmoQuillex(QWidget *Sender, TConnectionType AConnectionT
             FProgressForm = new PosProgressWindow(Sender);
         QObject::connect(FProgressForm, &PosProgressWindow::cancelClicked, [this] { PcPos->AbortOperation(); });
     }
-    PcPos->setOnSaleResultEvent([this](const QuillexSaleResult &result) {
+    // The box is kept by the event itself: the owner's handler may let the
+    // object go while it answers.
+    PcPos->setOnSaleResultEvent([this, box = m_errorBox](const QuillexSaleResult &result) {
         try {
             HandleSaleResult(result);
         } catch (const std::exception &e) {
-            if (m_errorBox)
-                m_errorBox(&e, u"The Tolmo terminal declined the sale"_s);
+            if (box)
+                box(&e, u"The Tolmo terminal declined the sale"_s);
         }
     });
 }
@@ -171,10 +173,12 @@ void TPosTolmoQuillex::HandleSaleResult(const QuillexSaleResult &result)
     FTransactionResult.StatusCode = result.StatusCode;
     FTransactionResult.OptionalField = result.OptionalField;
     FTransactionResult.ResponseCodeText = TolmoResponseText::of(result.ResponseCode);
-    if (FOnTransactionResultEvent)
-        FOnTransactionResultEvent(FTransactionResult);
-    if (!FTransactionResult.ResponseCode.isEmpty() && !FTransactionResult.saleCompleted())
-        throw std::runtime_error(FTransactionResult.ResponseCodeText.toStdString());
+    // Nothing of this object is read after the owner's handler has run.
+    const TTransactionResult answer = FTransactionResult;
+    if (const TTransactionResultEvent handler = FOnTransactionResultEvent)
+        handler(answer);
+    if (!answer.ResponseCode.isEmpty() && !answer.saleCompleted())
+        throw std::runtime_error(answer.ResponseCodeText.toStdString());
 }
 
 TPosTolmoQuillex::TDeviceInfo TPosTolmoQuillex::GetDeviceInfo()

@@ -68,8 +68,9 @@ bool SimulatedQuillex::SetMultiAccountData(const QString &multiAccountValue, int
 void SimulatedQuillex::raiseSale(const QString &responseCode)
 {
     const QuillexSaleResult result = saleFrom(SimulatorScript::current().object(u"sale"_s), responseCode);
-    if (m_onSale)
-        m_onSale(result);
+    // A copy: the handler may let this control go while it runs.
+    if (const SaleResultEvent handler = m_onSale)
+        handler(result);
 }
 
 // The sale's answer comes after the script's "saleDelayMs"; a negative
@@ -108,8 +109,8 @@ QStringList SimulatedQuillex::SyncGetPosDeviceInfo()
 void SimulatedQuillex::raiseCardInfo()
 {
     const QStringList info{SimulatorScript::current().text(u"cardInfo"_s)};
-    if (m_onCardInfo)
-        m_onCardInfo(info);
+    if (const CardInfoResultEvent handler = m_onCardInfo)
+        handler(info);
 }
 
 void SimulatedQuillex::AsyncCardInfo()
@@ -137,7 +138,7 @@ void SimulatedQuillex::AsyncTransactionReport(int count, int type_)
                         t("TransactionTime"), t("TransactionType")});
     }
     QTimer::singleShot(10, m_events.get(), [this, entries] {
-        if (m_onLog)
-            m_onLog(entries);
+        if (const LogResultEvent handler = m_onLog)
+            handler(entries);
     });
 }
