@@ -3,13 +3,18 @@
 #include "devices/terminals/CardTerminalProviders.h"
 #include "treasury/settlement/terminal/CardTerminalServices.h"
 
+#include <functional>
+
 CardTerminalLink::CardTerminalLink(CardTerminalProviders &providers)
 {
     CardTerminalServices s;
-    ParsianTerminal &parsian = providers.parsian();
-    s.PRO_PcPosParsian = [&parsian](int &PcPosResultIntCode, const QString &IpAddress, int PortNum,
-                                    const QString &Amount_Txt) {
-        return parsian.PRO_PcPosParsian(PcPosResultIntCode, IpAddress, PortNum, Amount_Txt);
+    s.PRO_PcPosParsian = std::bind_front(&ParsianTerminal::PRO_PcPosParsian, &providers.parsian());
+    s.PRO_PcPosBehPardakhtMellat = std::bind_front(&MellatTerminal::PRO_PcPosBehPardakhtMellat, &providers.mellat());
+    s.PRO_PcPosPardakhtNovin =
+        std::bind_front(&PardakhtNovinTerminal::PRO_PcPosPardakhtNovin, &providers.pardakhtNovin());
+    s.PRO_PcPosSamanKish = std::bind_front(&SamanKishTerminal::PRO_PcPosSamanKish, &providers.samanKish());
+    s.makePosTolmo = [&providers](QWidget *owner, TPosTolmo::TConnectionType connection) {
+        return std::unique_ptr<TPosTolmo>(providers.makePosTolmo(owner, connection));
     };
     CardTerminalServices::install(std::move(s));
 }

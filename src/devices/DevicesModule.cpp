@@ -7,11 +7,47 @@
 #include "hub/accounts/AccountServices.h"
 #include "hub/router/FormRequest.h"
 #include "hub/router/Router.h"
+#include "shared/InstallationSettings.h"
+#include "shared/TForm_Pro.h"
 
-DevicesModule::DevicesModule(HubBundle &hub)
+#include <QCoreApplication>
+
+namespace {
+
+// An unreadable installation file keeps the delivered values.
+InstallationSettings installation()
+{
+    try {
+        return InstallationSettings::loadFor(QCoreApplication::applicationDirPath());
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace
+
+DevicesModule::DevicesModule(HubBundle &hub) : m_terminals(providerSetup(hub))
 {
     hub.router.registerForm(TForm_PcPos2Acc::className(),
                             [this, &hub] { return new TForm_PcPos2Acc(hub.env, settingsServices(hub)); });
+}
+
+CardTerminalProviders::Setup DevicesModule::providerSetup(HubBundle &hub)
+{
+    const InstallationSettings settings = installation();
+    CardTerminalProviders::Setup setup;
+    setup.pardakhtNovin.connectTimeOutMs = settings.PardakhtNovinConnectTimeOut;
+    setup.pardakhtNovin.readTimeOutMs = settings.PardakhtNovinReadTimeOut;
+    setup.pardakhtNovin.billId = settings.PardakhtNovinBillId;
+    setup.pardakhtNovin.paymentId = settings.PardakhtNovinPaymentId;
+    TForm_Pro &pro = hub.pro;
+    setup.log = [&pro](const std::exception *error, const QString &english) {
+        pro.PRO_ErrorShowInTryExept(error, false, english, QStringLiteral("CardTerminalProviders"));
+    };
+    setup.errorBox = [&pro](const std::exception *error, const QString &english) {
+        pro.PRO_ErrorShowInTryExept(error, true, english, QStringLiteral("TPosTolmo"));
+    };
+    return setup;
 }
 
 // A provider without a test of its own here gets "not installed" in the

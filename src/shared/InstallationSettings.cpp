@@ -13,6 +13,7 @@ const QString kInvoices = QStringLiteral("Invoices");
 const QString kUpgrade = QStringLiteral("Upgrade");
 const QString kDevices = QStringLiteral("Devices");
 const QString kSms = QStringLiteral("Sms");
+const QString kTerminals = QStringLiteral("Terminals");
 
 void readText(const IniFile &ini, const QString &section, const QString &key, QString &field)
 {
@@ -60,6 +61,12 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kSms, QStringLiteral("AccountServiceNamespace"), s.SmsAccountServiceNamespace);
     readText(ini, kSms, QStringLiteral("Level1Login"), s.SmsLevel1Login);
     readText(ini, kSms, QStringLiteral("Level2Login"), s.SmsLevel2Login);
+    s.PardakhtNovinConnectTimeOut =
+        ini.readInteger(kTerminals, QStringLiteral("PardakhtNovinConnectTimeOut"), s.PardakhtNovinConnectTimeOut);
+    s.PardakhtNovinReadTimeOut =
+        ini.readInteger(kTerminals, QStringLiteral("PardakhtNovinReadTimeOut"), s.PardakhtNovinReadTimeOut);
+    readText(ini, kTerminals, QStringLiteral("PardakhtNovinBillId"), s.PardakhtNovinBillId);
+    readText(ini, kTerminals, QStringLiteral("PardakhtNovinPaymentId"), s.PardakhtNovinPaymentId);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);

@@ -58,6 +58,14 @@ struct InstallationSettings
     QString SmsLevel2Login;
     QString SmsLevel2Password;
 
+    // The card terminals: the Pardakht Novin exchange's connect and read
+    // time-outs in milliseconds, and the fixed bill and payment identifiers
+    // its purchase carries. Section [Terminals].
+    int PardakhtNovinConnectTimeOut = 10000;
+    int PardakhtNovinReadTimeOut = 60000;
+    QString PardakhtNovinBillId = QStringLiteral("000000000000000");
+    QString PardakhtNovinPaymentId = QStringLiteral("000000000000000");
+
     static QString fileName() { return QStringLiteral("Installation.ini"); }
     static QString keyFileName() { return QStringLiteral("Installation.key"); }
 

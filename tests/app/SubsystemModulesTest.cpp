@@ -102,12 +102,17 @@ TEST_P(SubsystemModulesTest, EveryMenuItemOfARegisteredCodeIsEnabled)
     EXPECT_GT(checked, 100);
 }
 
-// The card-terminal settings belong to the devices subsystem, and the
-// Parsian terminal is the payment dialogs' kind 6 once the program runs.
-TEST_P(SubsystemModulesTest, TheDevicesModuleOwnsTheTerminalSettingsAndInstallsParsian)
+// The card-terminal settings belong to the devices subsystem, and every
+// terminal kind of the payment dialogs has its provider once the program runs.
+TEST_P(SubsystemModulesTest, TheDevicesModuleOwnsTheTerminalSettingsAndInstallsEveryProvider)
 {
     EXPECT_EQ(ownersOf(1153), QSet<QString>{QStringLiteral("devices")});
-    EXPECT_TRUE(bool(CardTerminalServices::installed().PRO_PcPosParsian));
+    const CardTerminalServices &installed = CardTerminalServices::installed();
+    EXPECT_TRUE(bool(installed.PRO_PcPosParsian));
+    EXPECT_TRUE(bool(installed.PRO_PcPosBehPardakhtMellat));
+    EXPECT_TRUE(bool(installed.PRO_PcPosPardakhtNovin));
+    EXPECT_TRUE(bool(installed.PRO_PcPosSamanKish));
+    EXPECT_TRUE(bool(installed.makePosTolmo));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SubsystemModulesTest, ::testing::Values(kPlainMode, kDetailAccountMode));

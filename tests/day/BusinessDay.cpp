@@ -55,6 +55,7 @@ void BusinessDay::run()
     bounceASecondCheque();
     payASupplierByCheque();
     lookAtTheCardTerminals();
+    bindTheBankToATerminal();
     findNoUnbalancedVoucher();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.

@@ -91,6 +91,7 @@ private:
     void payASupplierByCheque();
     // The card-terminal settings looked at, tested and saved.
     void lookAtTheCardTerminals();
+    void bindTheBankToATerminal();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void backUpTheCompany();

@@ -5,10 +5,13 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
-// A card terminal on 127.0.0.1 that answers each request (a line ending in
-// CR LF) with the next scripted reply, written in the given pieces; an empty
-// script keeps silent. What it received is kept byte for byte.
+// A card terminal on 127.0.0.1 that answers each request (what arrived so
+// far ending in requestEnd, CR LF unless a test says otherwise) with the
+// next scripted reply, written in the given pieces, waiting pauseMs between
+// two pieces; an empty script keeps silent. What it received is kept byte
+// for byte.
 class FakeTerminal : public QObject
 {
 public:
@@ -23,6 +26,8 @@ public:
     void answer(const QList<QByteArray> &pieces) { m_replies.append(pieces); }
 
     QByteArray received;
+    QByteArray requestEnd = "\r\n";
+    int pauseMs = 0;
     int connections = 0;
 
 private:
@@ -38,9 +43,13 @@ private:
     void onRequest(QTcpSocket *socket)
     {
         received += socket->readAll();
-        if (!received.endsWith("\r\n") || m_replies.isEmpty())
+        if (!received.endsWith(requestEnd) || m_replies.isEmpty())
             return;
+        bool first = true;
         for (const QByteArray &piece : m_replies.takeFirst()) {
+            if (!first && pauseMs > 0)
+                QTest::qWait(pauseMs);
+            first = false;
             socket->write(piece);
             socket->flush();
             socket->waitForBytesWritten(1000);

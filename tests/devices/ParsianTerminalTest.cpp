@@ -1,4 +1,5 @@
 #include "devices/FakeTerminal.h"
+#include "devices/TaggedReply.h"
 
 #include "devices/terminals/ParsianTerminal.h"
 #include "platform/devices/TMyVar.h"
@@ -14,16 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr int kShortWait = 300;
 
-// A reply of the given response code, with the card number and terminal
-// fields after it, of about 60 characters.
-QByteArray fullReply(const QByteArray &code)
-{
-    const QByteArray body = "RS002" + code + "TR006123456RN006654321TM00888776655PN0166037991234567890"
-                            "TI0191403/10/07 10:20:30SR003777PD0011";
-    return QByteArray::number(body.size() + 5).rightJustified(4, '0') + "RQ"
-           + QByteArray::number(body.size()).rightJustified(3, '0') + body;
-}
-
 TEST(ParsianTerminalTest, SendsTheFrameByteForByteAndCountsOnly00AsPaid)
 {
     struct Case
@@ -35,7 +26,7 @@ TEST(ParsianTerminalTest, SendsTheFrameByteForByteAndCountsOnly00AsPaid)
     for (const Case &c : {Case{"00", 100, u"تراکنش پارسیان: موفق است"_s},
                           Case{"13", 666, u"خطا در انجام تراکنش پارسیان"_s}}) {
         FakeTerminal terminal;
-        terminal.answer({fullReply(c.code)});
+        terminal.answer({taggedReply(c.code)});
         ParsianTerminal parsian(kShortWait);
         int code = 0;
         EXPECT_EQ(parsian.PRO_PcPosParsian(code, u"127.0.0.1"_s, terminal.port(), u"150000"_s), c.message);
@@ -111,7 +102,7 @@ TEST(ParsianTerminalTest, SilenceAndRefusalFailWithTheCodeUnpaid)
 TEST(ParsianTerminalTest, TransactionResultReadsTheParsedReply)
 {
     TMyVar link(u"127.0.0.1"_s, 0);
-    link.resp_txt = link.ParseParsianReply(QString::fromLatin1(fullReply("00")));
+    link.resp_txt = link.ParseParsianReply(QString::fromLatin1(taggedReply("00")));
     QString card, date, time, error, terminal, serial;
     link.GetTransactionResult(card, date, time, error, terminal, serial);
     EXPECT_EQ(card, u"6037991234567890"_s);

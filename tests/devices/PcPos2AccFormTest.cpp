@@ -214,6 +214,13 @@ TEST(PcPosTerminalTestsTest, EachProviderItsTestAndAMissingOneSaysSo)
                             {6, {u"خطا:ابزار ارتباط نصب نشده است"_s}}};
     for (const Case &c : cases)
         EXPECT_EQ(tests.run(c.provider, u"10.0.0.9"_s, 3000), c.memo) << c.provider;
+
+    tests.PRO_Ts4PcPosSamanKish = [](QStringList &memo, const QString &, int, int) {
+        memo << u"ResponseCode: 00"_s;
+        throw std::runtime_error("the terminal stopped answering");
+    };
+    EXPECT_EQ(tests.run(5, u"10.0.0.9"_s, 3000),
+              (QStringList{u"ResponseCode: 00"_s, u"the terminal stopped answering"_s}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "treasury/settlement/terminal/CardTerminalServices.h"
-#include "treasury/settlement/terminal/TPosTolmo.h"
+#include "platform/devices/TPosTolmo.h"
 
 #include <QStringList>
 

@@ -12,6 +12,17 @@ const QString kNotInstalled = u"خطا:ابزار ارتباط نصب نشده �
 QStringList PcPosTerminalTests::run(int IDPosType, const QString &PosIP, int PosPort) const
 {
     QStringList memo;
+    try {
+        runInto(memo, IDPosType, PosIP, PosPort);
+    } catch (const std::exception &e) {
+        // A test that breaks off keeps the lines it wrote, its error after them.
+        memo.append(QString::fromUtf8(e.what()));
+    }
+    return memo;
+}
+
+void PcPosTerminalTests::runInto(QStringList &memo, int IDPosType, const QString &PosIP, int PosPort) const
+{
     const auto missing = [&memo] { memo.append(kNotInstalled); };
     switch (IDPosType) {
     case kPardakhtNovin:
@@ -27,5 +38,4 @@ QStringList PcPosTerminalTests::run(int IDPosType, const QString &PosIP, int Pos
     default:
         break;
     }
-    return memo;
 }

@@ -12,12 +12,12 @@
 struct PcPosTerminalTests
 {
     // Kinds 4 (Pardakht Novin) and 6 (Parsian): address, port, result code.
-    using PortTest = std::function<QString(QStringList &Memo4Resul, const QString &IpAddress, int PortNum,
+    using PortTest = std::function<void(QStringList &Memo4Resul, const QString &IpAddress, int PortNum,
                                            int PcPosResult)>;
     PortTest PRO_Ts4PcPosPardakhtNovin;
     PortTest PRO_Ts4PcPosParsian;
     // Kind 5 (Saman Kish): address, configuration time-out in seconds, result code.
-    std::function<QString(QStringList &Memo4Resul, const QString &IpAddress, int ConfigTimeOut, int PcPosResult)>
+    std::function<void(QStringList &Memo4Resul, const QString &IpAddress, int ConfigTimeOut, int PcPosResult)>
         PRO_Ts4PcPosSamanKish;
 
     static constexpr int kPardakhtNovin = 4;
@@ -28,6 +28,10 @@ struct PcPosTerminalTests
     static constexpr int kConfigTimeOutSeconds = 10;
 
     // Runs the test of provider IDPosType on the terminal; the memo's lines
-    // come back (none for a provider without a test).
+    // come back (none for a provider without a test). A test that fails
+    // leaves its lines so far and its error as the last line.
     QStringList run(int IDPosType, const QString &PosIP, int PosPort) const;
+
+private:
+    void runInto(QStringList &memo, int IDPosType, const QString &PosIP, int PosPort) const;
 };

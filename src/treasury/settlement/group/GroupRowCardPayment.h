@@ -1,7 +1,7 @@
 #pragma once
 
 #include "treasury/settlement/terminal/CardTerminalPayment.h"
-#include "treasury/settlement/terminal/TTransactionResult.h"
+#include "platform/devices/TTransactionResult.h"
 
 #include <QString>
 

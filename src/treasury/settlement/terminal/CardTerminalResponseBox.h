@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/settlement/terminal/TTransactionResult.h"
+#include "platform/devices/TTransactionResult.h"
 
 #include <QGroupBox>
 

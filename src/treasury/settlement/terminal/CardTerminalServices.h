@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/settlement/terminal/TPosTolmo.h"
+#include "platform/devices/TPosTolmo.h"
 
 #include <QString>
 
