@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPointer>
+
+class TForm_TaxMovadin;
+struct HubBundle;
+
+// Where the tax subsystem is wired: its work form, made once after each
+// login as one of the hub's shared forms and kept for the run.
+class TaxModule
+{
+public:
+    explicit TaxModule(HubBundle &hub);
+    ~TaxModule();
+
+    // The newest work form; nullptr before the first login.
+    TForm_TaxMovadin *workForm() const { return m_workForm; }
+
+private:
+    QPointer<TForm_TaxMovadin> m_workForm;
+};
