@@ -91,6 +91,8 @@ private:
     void payASupplierByCheque();
     // The card-terminal settings looked at, tested and saved.
     void lookAtTheCardTerminals();
+    // The tax system's hidden work form, made at the login.
+    void findTheTaxWorkForm();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void backUpTheCompany();
