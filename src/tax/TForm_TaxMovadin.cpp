@@ -201,9 +201,12 @@ QString TForm_TaxMovadin::traceFileName(const QString &folder, const QTime &now)
     const QString time = now.isValid() ? now.toString(u"hhmmss"_s) : u"010101"_s;
     QString name = app.Employer2_TaxMemID + u"-Send_"_s + TaxID_Input + u"- IdMn"_s + TaxFactorInno + u" -IdWk"_s
                    + TaxId_WokInput + u" -"_s + QString(app.Tarikh_Main).remove(u'/') + u'-' + time + u".txt"_s;
-    // The parts come from the profile and the list: none may lead elsewhere.
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    return folder + name;
+    return folder + safeFileName(name);
+}
+
+QString TForm_TaxMovadin::safeFileName(QString name)
+{
+    return name.replace(u'/', u'_').replace(u'\\', u'_');
 }
 
 void TForm_TaxMovadin::writeTraceFile()

@@ -22,6 +22,7 @@ public:
     explicit TForm_TaxMovadin(TForm_Pro &pro, QWidget *parent = nullptr);
 
     TaxClient &client() { return m_client; }
+    TForm_Pro &pro() { return m_pro; }
     // A line for the main form's trace list.
     std::function<void(const QString &)> traceLine;
 
@@ -57,6 +58,9 @@ public:
     // (reported without a box).
     QString traceFolder();
     QString traceFileName(const QString &folder, const QTime &now) const;
+    // A file name of the export folder from parts the profile and the
+    // list give: none of them may lead elsewhere.
+    static QString safeFileName(QString name);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -25,3 +25,8 @@ TaxModule::TaxModule(HubBundle &hub)
 }
 
 TaxModule::~TaxModule() = default;
+
+TForm_TaxMovadin *TaxModule::workForm() const
+{
+    return m_workForm;
+}

@@ -14,7 +14,7 @@ public:
     ~TaxModule();
 
     // The newest work form; nullptr before the first login.
-    TForm_TaxMovadin *workForm() const { return m_workForm; }
+    TForm_TaxMovadin *workForm() const;
 
 private:
     QPointer<TForm_TaxMovadin> m_workForm;
