@@ -257,6 +257,16 @@ QByteArray FakeTaxServer::answerFor(Request &request)
         checkSigned(request, TaxSigningTexts::fiscalInformation(token, memoryId, stamp).toUtf8(), true);
         return QStringLiteral(R"({"result":{"data":{"nameTrade":"شرکت آزمون","economicCode":"14000000000","fiscalStatus":"ACTIVE"}}})").toUtf8();
     }
+    if (request.path.endsWith(u"GET_ECONOMIC_CODE_INFORMATION"_s)) {
+        if (request.headers.contains("timestamp") || request.headers.value("accept") != "*/*")
+            request.faults.append(u"lookup headers"_s);
+        const QString code = text(root, u"packet.data.economicCode"_s);
+        if (code == u"99999999999"_s)
+            return R"({"result":{"packetType":"ERROR","data":null}})";
+        return QStringLiteral(R"({"result":{"packetType":"GET_ECONOMIC_CODE_INFORMATION","data":{"nameTrade":"بازرگانی آزمون","taxpayerStatus":"%1","nationalId":"%2"}}})")
+            .arg(code == u"10101010101"_s ? u"SOMETHING_NEW"_s : u"ACTIVE"_s, code)
+            .toUtf8();
+    }
     request.faults.append(u"unknown path"_s);
     return "{}";
 }

@@ -18,7 +18,7 @@ protected:
             return;
         const qint64 unit = db().insert(u"INSERT INTO StuffUnit (name, TaxCode) VALUES ('عدد', 1627)"_s, {}, u"id"_s);
         for (const auto &[id, name, code] : {std::tuple{31, u"چای"_s, u"2330000000017"_s},
-                                             std::tuple{32, u"قند \"سفید\""_s, QString()}}) {
+                                             std::tuple{32, u"قند \"سفید\""_s, u""_s}}) {
             db().exec(u"INSERT INTO MainStuff (id, shakhes, name) VALUES (:i, :i, :n)"_s, {{u"i"_s, id}, {u"n"_s, name}});
             db().exec(u"INSERT INTO DetailStuff (Id_Stuff, id_stuffunit_01, TaxStuffID) VALUES (:i, :u, :c)"_s,
                       {{u"i"_s, id}, {u"u"_s, unit}, {u"c"_s, code}});
