@@ -21,6 +21,11 @@ AccountsModule::AccountsModule(HubBundle &hub)
     m_voucherForms->setFormRegistry(&hub.forms);
     m_voucherForms->registerForms(router);
     m_analysisForms = std::make_unique<AnalysisTreeForms>(hub.accounts, hub.records.detailAccounts, &hub.pickers);
+    // The tax subsystem sets its lookup after this module: it is read when
+    // the check is used.
+    m_analysisForms->setTaxCheck([&view](const QString &code) {
+        return view.taxLookups.economicCode ? view.taxLookups.economicCode(code) : QStringList();
+    });
     m_analysisForms->registerForms(router);
     m_voucherTools = std::make_unique<VoucherToolForms>(hub.accounts, router, view, hub.dispatch);
     m_voucherTools->registerForms(router);

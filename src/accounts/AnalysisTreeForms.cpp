@@ -81,6 +81,8 @@ TForm_CreateEditTafsili *AnalysisTreeForms::detailEditor()
         m_detailEditor = new TForm_CreateEditTafsili(m_hub, m_records);
         // Marketers, distributors and drivers are final detail accounts.
         m_detailEditor->setLinkPicker([this](const QString &keyText) { return pickDetailAccount(1, keyText); });
+        if (m_taxCheck)
+            m_detailEditor->setTaxCheck(m_taxCheck);
     }
     return m_detailEditor;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,6 +35,8 @@ public:
     TForm_CreateEditTafsili *detailEditor();
     TForm_1GridTafsili *detailPicker();
     TForm_1GridMainWorkCentral *centrePicker();
+    // The detail-account editor's tax check (see TForm_CreateEditTafsili).
+    void setTaxCheck(std::function<QStringList(const QString &)> check) { m_taxCheck = std::move(check); }
 
 private:
     void installHubOpeners();
@@ -46,4 +51,5 @@ private:
     QPointer<TForm_1GridTafsili> m_detailPicker;
     QPointer<TForm_1GridMainWorkCentral> m_centrePicker;
     HubPickers *m_pickers = nullptr;
+    std::function<QStringList(const QString &)> m_taxCheck;
 };

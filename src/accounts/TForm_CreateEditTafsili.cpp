@@ -64,6 +64,12 @@ TForm_CreateEditTafsili::TForm_CreateEditTafsili(AccountHub &hub, DetailAccountR
 
 TForm_CreateEditTafsili::~TForm_CreateEditTafsili() = default;
 
+void TForm_CreateEditTafsili::setTaxCheck(TaxCheck check)
+{
+    m_taxCheck = std::move(check);
+    Bit_TaxCheck->setEnabled(bool(m_taxCheck));
+}
+
 QLineEdit *TForm_CreateEditTafsili::edit(const char *name, int maxLength, bool digits)
 {
     auto *e = new QLineEdit(this);
@@ -243,11 +249,15 @@ QWidget *TForm_CreateEditTafsili::buildIdentityPage()
     Ed_Desc = edit("Ed_Desc", 100);
     form->addRow(u"توضیحات :"_s, Ed_Desc);
     layout->addLayout(form);
-    // The tax system's lookup belongs to the tax subsystem; until it is
-    // there the button stays off.
+    // The tax system's lookup belongs to the tax subsystem; until it sets
+    // its door the button stays off.
     Bit_TaxCheck = new QPushButton(u"بررسی با سامانه مودیان"_s, m_identityPage);
     Bit_TaxCheck->setObjectName(u"Bit_TaxCheck"_s);
     Bit_TaxCheck->setEnabled(false);
+    connect(Bit_TaxCheck, &QPushButton::clicked, this, [this] {
+        if (m_taxCheck)
+            Memo_Tax->setPlainText(m_taxCheck(Ed_MelliCode->text().trimmed()).join(u'\n'));
+    });
     Memo_Tax = new QPlainTextEdit(m_identityPage);
     Memo_Tax->setObjectName(u"Memo_Tax"_s);
     Memo_Tax->setReadOnly(true);

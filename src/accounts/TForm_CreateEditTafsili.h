@@ -63,6 +63,10 @@ public:
     void prepare();
     void save();
     void setLinkPicker(LinkPicker picker) { m_linkPicker = std::move(picker); }
+    // The tax system's lookup of a national id: its answer lines. Unset,
+    // the check stays off.
+    using TaxCheck = std::function<QStringList(const QString &nationalId)>;
+    void setTaxCheck(TaxCheck check);
 
     QLineEdit *Ed_ShowGroupAcc_In = nullptr;
     QLineEdit *Ed_IDAccTafsili = nullptr;
@@ -107,6 +111,7 @@ private:
     DetailAccountEditorFlow m_flow;
     std::unique_ptr<AccountEditorLinks> m_links;
     LinkPicker m_linkPicker;
+    TaxCheck m_taxCheck;
 
     QTabWidget *m_pages = nullptr;
     QLineEdit *Ed_Detail_UpAccLv02 = nullptr;

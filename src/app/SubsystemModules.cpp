@@ -15,6 +15,7 @@
 #include "invoices/InvoicesModule.h"
 #include "personnel/PersonnelModule.h"
 #include "printing/PrintingModule.h"
+#include "tax/TaxModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -53,12 +54,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"devices"_s);
     m_devices = std::make_unique<DevicesModule>(hub);
     m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
+    registering(u"tax"_s);
+    m_tax = std::make_unique<TaxModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_tax.reset();
     m_cardTerminals.reset();
     m_devices.reset();
     m_printing.reset();

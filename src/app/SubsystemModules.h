@@ -6,6 +6,7 @@ class AccountHub;
 class AccountsModule;
 class CardTerminalLink;
 class DevicesModule;
+class TaxModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -65,5 +66,6 @@ private:
     std::unique_ptr<PersonnelModule> m_personnel;
     std::unique_ptr<PrintingModule> m_printing;
     std::unique_ptr<DevicesModule> m_devices;
+    std::unique_ptr<TaxModule> m_tax;
     std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };

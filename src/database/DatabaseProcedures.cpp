@@ -33,6 +33,7 @@
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
 #include "database/procedures/upkeep/UpkeepProcedures.h"
 #include "database/procedures/reports/ReportsProcedures.h"
+#include "database/procedures/tax/TaxProcedures.h"
 
 void registerDatabaseProcedures(ProcedureRegistry &registry)
 {
@@ -68,5 +69,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerGroupPaymentProcedures(registry);
     registerPreInvoicePaymentProcedures(registry);
     registerUpkeepProcedures(registry);
+    registerTaxProcedures(registry);
     registerReportsProcedures(registry);
 }

@@ -4,6 +4,7 @@
 #include "hub/central/CentralServerLink.h"
 #include "hub/documents/EventProcedureEdit.h"
 #include "hub/documents/ReportDayOffsets.h"
+#include "hub/lookups/TaxLookupDoors.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/TSettingWorkDoc.h"
 #include "hub/printing/TSettingWorkStuff.h"
@@ -100,6 +101,8 @@ public:
 
     // Central server link
     CentralServerLink &centralLink() { return m_central; }
+    // The tax system's lookups, set by the tax subsystem.
+    TaxLookupDoors taxLookups;
     bool PRO_TS4Connect2Movadian(bool TS4Connected) { return m_central.PRO_TS4Connect2Movadian(TS4Connected); }
     QString PRO_AVDBDetails_LastUpDate() { return m_central.PRO_AVDBDetails_LastUpDate(); }
     QString PRO_UpDate2DBDetailsInternetServer(const QString &LastUpDate)

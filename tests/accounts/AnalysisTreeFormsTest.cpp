@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -351,6 +352,26 @@ TEST_P(AnalysisTreeForms, DetailEditorPicksItsMarketerAndShowsLimitsWithSeparato
     EXPECT_EQ(tree->detailValue(customer, "ID4Seller").toLongLong(), seller);
     EXPECT_EQ(tree->detailValue(customer, "ID4DriverCar").toLongLong(), 0);
     EXPECT_EQ(tree->detailValue(customer, "MaxBed").toLongLong(), 2000000);
+}
+
+TEST_P(AnalysisTreeForms, DetailEditorChecksTheNationalIdWithTheTaxSystem)
+{
+    const qint64 customer = tree->newDetail(QStringLiteral("مشتری"), 101);
+    TForm_CreateEditTafsili editor(*hub, *records);
+    auto *check = editor.findChild<QPushButton *>(QStringLiteral("Bit_TaxCheck"));
+    EXPECT_FALSE(check->isEnabled());
+    QStringList asked;
+    editor.setTaxCheck([&asked](const QString &code) {
+        asked << code;
+        return QStringList{QStringLiteral("نام: بازرگانی آزمون"), QStringLiteral("وضعیت: فعال مجاز")};
+    });
+    editor.open(false, quint32(customer), QString());
+    editor.findChild<QLineEdit *>(QStringLiteral("Ed_MelliCode"))->setText(QStringLiteral(" 14000000001 "));
+    ASSERT_TRUE(check->isEnabled());
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("14000000001")});
+    EXPECT_EQ(editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Tax"))->toPlainText(),
+              QStringLiteral("نام: بازرگانی آزمون\nوضعیت: فعال مجاز"));
 }
 
 VARDA_ON_BOTH_ENGINES(AnalysisTreeForms);

@@ -35,6 +35,7 @@ void BusinessDay::run()
 {
     createCompany();
     logIn();
+    findTheTaxWorkForm();
     buildChart();
     openEveryNodeOfTheChart();
     createStores();

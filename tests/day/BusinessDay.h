@@ -92,6 +92,8 @@ private:
     // The card-terminal settings looked at, tested and saved.
     void lookAtTheCardTerminals();
     void bindTheBankToATerminal();
+    // The tax system's hidden work form, made at the login.
+    void findTheTaxWorkForm();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
     void backUpTheCompany();

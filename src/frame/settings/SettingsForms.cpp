@@ -67,8 +67,8 @@ void designTemplate(TForm_1View &view, int kind, const QString &column)
 }
 
 // The company profile's doors: the company's secrets, the central
-// server's templates and the run-time identity. The tax client's two checks
-// stay unset until the tax subsystem registers them.
+// server's templates, the run-time identity and the tax system's two
+// checks, which the tax subsystem sets on the hub (read when used).
 EmployerServices employerServices(TForm_1View &view, const QPointer<QWidget> &mainForm)
 {
     const TAppDetail &app = view.environment().details();
@@ -79,6 +79,16 @@ EmployerServices employerServices(TForm_1View &view, const QPointer<QWidget> &ma
     s.putTemplate = [&view](int id, const QString &text) { view.centralLink().putTextMessage(id, text); };
     s.closeCentral = [&view] { view.centralLink().disconnect(); };
     s.reloadIdentity = [&view] { view.PRO_GetDetailsAV_Employer(1, QString()); };
+    s.lookUpNationalId = [&view](const QString &code) {
+        return view.taxLookups.economicCode ? view.taxLookups.economicCode(code) : QStringList();
+    };
+    s.fiscalInformation = [&view](const EmployerServices::FiscalRequest &request) {
+        if (!view.taxLookups.fiscalInformation)
+            return EmployerServices::FiscalAnswer{};
+        const TaxLookupDoors::FiscalAnswer answer = view.taxLookups.fiscalInformation(
+            request.memoryId, request.portal, request.portalAddress, request.privateKey);
+        return EmployerServices::FiscalAnswer{answer.result, answer.error};
+    };
     s.rebuildCaption = [mainForm] {
         if (auto *main = qobject_cast<TForm1 *>(mainForm.data()); main && main->applyApplicationDetails)
             main->applyApplicationDetails();

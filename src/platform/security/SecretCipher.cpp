@@ -62,16 +62,19 @@ QByteArray derive(const QByteArray &material, const QByteArray &salt, const QByt
     return out;
 }
 
-QByteArray seal(const QByteArray &key, const QByteArray &aad, const QByteArray &plain)
+QByteArray sealWithIv(const QByteArray &key, const QByteArray &iv, const QByteArray &aad, const QByteArray &plain)
 {
     if (key.size() != kKeySize)
         throw SecretError("a sealing key has the wrong size");
-    const QByteArray nonce = randomBytes(kNonceSize);
+    if (iv.isEmpty())
+        throw SecretError("a sealing IV is empty");
     QByteArray cipher(plain.size() + kTagSize, '\0');
     QByteArray tag(kTagSize, '\0');
     CipherContext ctx = newContext();
     int len = 0;
-    bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) == 1
+    bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+              && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(iv.size()), nullptr) == 1
+              && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) == 1
               && EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) == 1
               && EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plain), int(plain.size())) == 1;
     int total = len;
@@ -81,7 +84,13 @@ QByteArray seal(const QByteArray &key, const QByteArray &aad, const QByteArray &
     if (!ok)
         throw SecretError("encryption failed");
     cipher.truncate(total);
-    return nonce + cipher + tag;
+    return cipher + tag;
+}
+
+QByteArray seal(const QByteArray &key, const QByteArray &aad, const QByteArray &plain)
+{
+    const QByteArray nonce = randomBytes(kNonceSize);
+    return nonce + sealWithIv(key, nonce, aad, plain);
 }
 
 QByteArray open(const QByteArray &key, const QByteArray &aad, const QByteArray &blob)

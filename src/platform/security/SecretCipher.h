@@ -13,6 +13,9 @@ QByteArray randomBytes(int size);
 // A key of kKeySize bytes for one purpose, drawn from input key material.
 QByteArray derive(const QByteArray &material, const QByteArray &salt, const QByteArray &purpose);
 QByteArray seal(const QByteArray &key, const QByteArray &aad, const QByteArray &plain);
+// AES-256-GCM under the caller's IV (any length, 12 bytes or more usual):
+// cipher text + 16-byte tag, without the IV.
+QByteArray sealWithIv(const QByteArray &key, const QByteArray &iv, const QByteArray &aad, const QByteArray &plain);
 // Throws SecretError when the blob is damaged or was sealed under another
 // key or other associated data.
 QByteArray open(const QByteArray &key, const QByteArray &aad, const QByteArray &blob);
