@@ -38,7 +38,8 @@ TaxResultTexts TaxResultTexts::of(const QString &answerText, const Reporter &rep
         return out;
     }
     try {
-        const TaxJsonValue &data = TaxJsonValue::parse(answerText).at(u"result.data"_s);
+        const TaxJsonValue root = TaxJsonValue::parse(answerText);
+        const TaxJsonValue &data = root.at(u"result.data"_s);
         for (const TaxJsonValue &element : data.items()) {
             if (const TaxJsonValue *errors = listAt(element, u"error"_s, reportError)) {
                 if (!errors->items().isEmpty())
