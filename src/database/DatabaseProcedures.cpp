@@ -31,6 +31,7 @@
 #include "database/procedures/counter/CarListProcedures.h"
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
+#include "database/procedures/upkeep/CompanyCopyProcedures.h"
 #include "database/procedures/upkeep/UpkeepProcedures.h"
 #include "database/procedures/reports/ReportsProcedures.h"
 
@@ -68,5 +69,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerGroupPaymentProcedures(registry);
     registerPreInvoicePaymentProcedures(registry);
     registerUpkeepProcedures(registry);
+    registerCompanyCopyProcedures(registry);
     registerReportsProcedures(registry);
 }

@@ -3,6 +3,7 @@
 #include "hub/HubBundle.h"
 #include "hub/router/Router.h"
 #include "upkeep/BackupFormServices.h"
+#include "upkeep/CompanyCopyForms.h"
 #include "upkeep/TForm_ProgUpDate.h"
 #include "upkeep/TForm_Work.h"
 #include "upkeep/UpgradeFormServices.h"
@@ -19,4 +20,5 @@ UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
     hub.router.registerForm(TForm_ProgUpDate::className(), [bundle, main, doors] {
         return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
     });
+    CompanyCopyForms::registerWith(hub);
 }
