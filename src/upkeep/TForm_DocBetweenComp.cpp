@@ -1,6 +1,7 @@
 #include "upkeep/TForm_DocBetweenComp.h"
 
 #include "hub/HubEnvironment.h"
+#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
@@ -10,6 +11,7 @@
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 #include "upkeep/CompanyCopyFrame.h"
+#include "upkeep/VoucherListSteps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +34,8 @@ namespace {
 const QString kIdField = u"Id_MnDoc"_s;
 const QStringList kSumFields{u"RialBed"_s, u"RialBes"_s};
 constexpr int kAccountReport = 255;
+constexpr quint32 kFormCode = 1140100;
+constexpr int kLayoutOption = 1140000;
 
 GridColumn column(const QString &field, const QString &title, int width, GridColumn::Footer footer = {},
                   const QString &format = {})
@@ -108,6 +112,7 @@ void TForm_DocBetweenComp::buildUi()
     DBGrid_Main->setGridColumns(columns());
     DBGrid_Main->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(DBGrid_Main->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillTickedSums(); });
+    DBGrid_Main->installEventFilter(this);
     box->addWidget(DBGrid_Main, 1);
     addMenus();
 }
@@ -205,11 +210,13 @@ void TForm_DocBetweenComp::setUp()
     m_rows.Close();
     clearTickedSums();
     m_frame->start();
+    FormSettings(*m_s.env, kFormCode, kLayoutOption).restore(this, DBGrid_Main);
 }
 
 void TForm_DocBetweenComp::closeEvent(QCloseEvent *event)
 {
     clearTickedSums();
+    FormSettings(*m_s.env, kFormCode, kLayoutOption).save(this, DBGrid_Main);
     m_rows.Close();
     m_s.env->pro().Connection4_LocalWork.close();
     QWidget::closeEvent(event);
@@ -281,20 +288,42 @@ QString TForm_DocBetweenComp::referenceDate() const
 
 bool TForm_DocBetweenComp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == DBGrid_Main && event->type() == QEvent::KeyPress)
+        return gridKey(static_cast<QKeyEvent *>(event));
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (edit && event->type() == QEvent::FocusIn) {
         (edit == Ed_ID ? RB_ID : RB_Date)->setChecked(true);
         DateInMasEdit = edit->text();
     } else if (edit && event->type() == QEvent::FocusOut && edit->text() != DateInMasEdit) {
         dateLeft(edit);
-    } else if (edit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit != MaskEdit_DateWork) {
+    } else if (edit && edit != MaskEdit_DateWork && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Bit_ViewClick();
+            return true;
+        }
+        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && key->modifiers() == Qt::NoModifier) {
+            step(edit, key->key() == Qt::Key_PageUp);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm_DocBetweenComp::step(QLineEdit *edit, bool up)
+{
+    (edit == Ed_ID ? RB_ID : RB_Date)->setChecked(true);
+    VoucherListSteps steps(m_s.env->connection(), int(m_s.env->details().YearsID));
+    const QString before = edit->text();
+    try {
+        edit->setText(edit == Ed_ID ? QString::number(steps.stepId(before.trimmed().toLongLong(), up))
+                                    : steps.stepDate(before, up));
+    } catch (const std::exception &e) {
+        m_s.env->reportError(&e, false, u"Can Not Step"_s, u"PgUpPgDn"_s);
+        return;
+    }
+    if (edit->text() != before)
+        Bit_ViewClick();
 }
 
 // A changed view date closes the list; a changed new date, while it counts,
@@ -388,19 +417,28 @@ void TForm_DocBetweenComp::printCompound()
         m_s.printVoucherMulti(int(currentWhole(u"DecisiveNum"_s)), int(currentWhole(kIdField)));
 }
 
-void TForm_DocBetweenComp::keyPressEvent(QKeyEvent *event)
+// The grid's Ctrl keys: mark or unmark every row, edit the row's voucher,
+// open its account's report. Answers whether the key was one of them.
+bool TForm_DocBetweenComp::gridKey(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_A: DBGrid_Main->selectAllRows(); return;
-        case Qt::Key_D: DBGrid_Main->clearSelectedRows(); return;
-        case Qt::Key_F2: editVoucher(); return;
-        case Qt::Key_F5:
-        case Qt::Key_F6: accountReport(); return;
-        default: break;
-        }
+    if (mods != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_A: DBGrid_Main->selectAllRows(); return true;
+    case Qt::Key_D: DBGrid_Main->clearSelectedRows(); return true;
+    case Qt::Key_F2: editVoucher(); return true;
+    case Qt::Key_F5:
+    case Qt::Key_F6: accountReport(); return true;
+    default: return false;
     }
+}
+
+void TForm_DocBetweenComp::keyPressEvent(QKeyEvent *event)
+{
+    if (gridKey(event))
+        return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_F5: Bit_ViewClick(); return;

@@ -59,6 +59,8 @@ private:
     void clearTickedSums();
     QString referenceDate() const;
     void dateLeft(QLineEdit *edit);
+    void step(QLineEdit *edit, bool up);
+    bool gridKey(const QKeyEvent *event);
     void newDateTicked();
     qint64 currentWhole(const QString &field) const;
     bool hasRows() const;

@@ -64,6 +64,7 @@ void BusinessDay::run()
     makeMixedNuts();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
+    copyTheDaysRowsToTheBranch();
     keepThePersonnel();
     printTheDaysLists();
     closeProgram();

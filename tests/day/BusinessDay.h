@@ -95,6 +95,7 @@ private:
     void findNoUnbalancedVoucher();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
+    void copyTheDaysRowsToTheBranch();
     // The first employee, the year's salary items, rates and months, the
     // attendance device and a work group.
     void keepThePersonnel();

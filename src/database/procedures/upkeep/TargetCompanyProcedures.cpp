@@ -29,11 +29,7 @@ DataSet firstUser(ProcedureContext &c)
 
 DataSet nextDayNumber(ProcedureContext &c)
 {
-    return DataSet::expr1(c.db()
-                              .scalar(u"SELECT COALESCE(MAX(DocDayNum), 0) + 1 FROM MainDoc "
-                                      "WHERE YearsID = :years AND DayNum = :day"_s,
-                                      {{u"years"_s, c.integer(u"@YearsID_In"_s)}, {u"day"_s, c.integer(u"@DayNum"_s)}})
-                              .toLongLong());
+    return DataSet::expr1(nextDailyVoucherNumber(c.db(), c.integer(u"@YearsID_In"_s), c.integer(u"@DayNum"_s)));
 }
 
 // The rows a copy marks while it runs, in the order that leaves no row
@@ -52,6 +48,14 @@ DataSet deleteMarkedRows(ProcedureContext &c)
 }
 
 } // namespace
+
+int nextDailyVoucherNumber(Database &db, int years, int day)
+{
+    return db
+        .scalar(u"SELECT COALESCE(MAX(DocDayNum), 0) + 1 FROM MainDoc WHERE YearsID = :years AND DayNum = :day"_s,
+                {{u"years"_s, years}, {u"day"_s, day}})
+        .toInt();
+}
 
 void registerTargetCompanyProcedures(ProcedureRegistry &registry)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class Database;
 class ProcedureRegistry;
 
 // What a copy between companies asks of the target company, run there
@@ -8,3 +9,7 @@ class ProcedureRegistry;
 // voucher number of a day (AS_GetMaxPlus_DayNumDoc) and the clean-up of rows
 // that an interrupted copy left marked -666.
 void registerTargetCompanyProcedures(ProcedureRegistry &registry);
+
+// AS_GetMaxPlus_DayNumDoc: the next daily number of the vouchers of a day
+// of the period.
+int nextDailyVoucherNumber(Database &db, int years, int day);

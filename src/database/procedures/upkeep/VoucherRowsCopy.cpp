@@ -4,6 +4,7 @@
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/upkeep/CopySource.h"
 #include "database/procedures/upkeep/CopyStep.h"
+#include "database/procedures/upkeep/TargetCompanyProcedures.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -58,11 +59,7 @@ qint64 copyHeader(Database &source, Database &target, qint64 sourceId, const Tar
         return 0;
     // The number skips one, as copies always have: the highest plus 2.
     const int number = DocumentNumbers::nextBlock(target, kVoucherSeries, t.years, kVoucherSeed, {}, 2) + 1;
-    const int dayNumber = target
-                              .scalar(u"SELECT COALESCE(MAX(DocDayNum), 0) + 1 FROM MainDoc "
-                                      "WHERE YearsID = :years AND DayNum = :day"_s,
-                                      {{u"years"_s, t.years}, {u"day"_s, t.day}})
-                              .toInt();
+    const int dayNumber = nextDailyVoucherNumber(target, t.years, t.day);
     QVariantMap v{{u"number"_s, number}, {u"day"_s, t.day},         {u"dayNum"_s, dayNumber},
                   {u"date"_s, t.date},   {u"user"_s, t.user},       {u"years"_s, t.years}};
     bindRow(v, kHeaderColumns, h.allRows().constFirst());
