@@ -31,6 +31,7 @@
 #include "database/procedures/counter/CarListProcedures.h"
 #include "database/procedures/settlement/InvoiceSettlementProcedures.h"
 #include "database/procedures/settlement/GroupPaymentProcedures.h"
+#include "database/procedures/upkeep/CompanyCopyProcedures.h"
 #include "database/procedures/upkeep/UpkeepProcedures.h"
 #include "database/procedures/reports/ReportsProcedures.h"
 #include "database/procedures/tax/TaxProcedures.h"
@@ -70,5 +71,6 @@ void registerDatabaseProcedures(ProcedureRegistry &registry)
     registerPreInvoicePaymentProcedures(registry);
     registerUpkeepProcedures(registry);
     registerTaxProcedures(registry);
+    registerCompanyCopyProcedures(registry);
     registerReportsProcedures(registry);
 }

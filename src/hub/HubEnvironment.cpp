@@ -5,6 +5,9 @@
 HubEnvironment::HubEnvironment(ProcedureCaller &connection, const ProcedureRegistry &registry, TForm_Pro &pro)
     : m_connection(connection), m_registry(registry), m_pro(pro)
 {
+    // The auxiliary connection runs the company's procedures in the database
+    // it is pointed at.
+    m_pro.Connection4_LocalWork.setRegistry(&m_registry);
 }
 
 TAppDetail &HubEnvironment::details() const

@@ -6,7 +6,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "printing/TickedFooterSums.h"
+#include "platform/widgets/TickedFooterSums.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 

@@ -3,6 +3,7 @@
 #include "hub/HubBundle.h"
 #include "hub/router/Router.h"
 #include "upkeep/BackupFormServices.h"
+#include "upkeep/CompanyCopyForms.h"
 #include "upkeep/TForm_ProgUpDate.h"
 #include "upkeep/TForm_Work.h"
 #include "upkeep/UpkeepPeriodForms.h"
@@ -21,4 +22,5 @@ UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
         return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
     });
     UpkeepPeriodForms::registerWith(hub, doors);
+    CompanyCopyForms::registerWith(hub);
 }

@@ -67,6 +67,7 @@ void BusinessDay::run()
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();
+    copyTheDaysRowsToTheBranch();
     keepThePersonnel();
     printTheDaysLists();
     closeProgram();

@@ -99,6 +99,7 @@ private:
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();
+    void copyTheDaysRowsToTheBranch();
     // The first employee, the year's salary items, rates and months, the
     // attendance device and a work group.
     void keepThePersonnel();

@@ -4,7 +4,7 @@
 #include "printing/GroupPrintRun.h"
 #include "printing/InvoicePrintKinds.h"
 #include "printing/ReportRangeDates.h"
-#include "printing/TickedFooterSums.h"
+#include "platform/widgets/TickedFooterSums.h"
 #include "printing/VoucherPdfFolder.h"
 
 #include "support/QtPrinters.h"

@@ -71,6 +71,15 @@ DatabaseServer::DatabaseServer(const QString &provider4Sql, const QString &serve
     m_server.databaseName = QStringLiteral("postgres");
 }
 
+DatabaseServer DatabaseServer::serving(const ConnectionSettings &company)
+{
+    if (company.engine == SqlDialect::Engine::Sqlite)
+        return DatabaseServer(providerOfIndex(0), embeddedServerText(), QString(), QString(),
+                              QFileInfo(company.filePath).absolutePath(), company.connectTimeoutSeconds);
+    return DatabaseServer(providerOfIndex(1), QStringLiteral("%1:%2").arg(company.host).arg(company.port), company.user,
+                          company.password, QString(), company.connectTimeoutSeconds);
+}
+
 QString DatabaseServer::describe() const
 {
     return isEmbedded() ? QStringLiteral("sqlite:%1").arg(m_dataFolder) : m_server.describe();

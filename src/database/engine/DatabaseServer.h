@@ -30,6 +30,9 @@ public:
 
     DatabaseServer(const QString &provider4Sql, const QString &serverText, const QString &user,
                    const QString &password, const QString &dataFolder, int connectTimeoutSeconds = 10);
+    // The server a company connection works on, with its login: the other
+    // company databases of that server are reached through it.
+    static DatabaseServer serving(const ConnectionSettings &company);
 
     SqlDialect::Engine engine() const { return m_engine; }
     bool isEmbedded() const { return m_engine == SqlDialect::Engine::Sqlite; }

@@ -1,4 +1,4 @@
-#include "printing/TickedFooterSums.h"
+#include "platform/widgets/TickedFooterSums.h"
 
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DisplayFormat.h"
