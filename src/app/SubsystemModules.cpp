@@ -13,6 +13,7 @@
 #include "invoices/InvoicesModule.h"
 #include "personnel/PersonnelModule.h"
 #include "printing/PrintingModule.h"
+#include "reports/financial/FinancialReportsModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -48,12 +49,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"devices"_s);
     m_devices = std::make_unique<DevicesModule>(hub);
     m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
+    registering(u"financial reports"_s);
+    m_financialReports = std::make_unique<FinancialReportsModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_financialReports.reset();
     m_cardTerminals.reset();
     m_devices.reset();
     m_printing.reset();

@@ -6,6 +6,7 @@ class AccountHub;
 class AccountsModule;
 class CardTerminalLink;
 class DevicesModule;
+class FinancialReportsModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -63,5 +64,6 @@ private:
     std::unique_ptr<PersonnelModule> m_personnel;
     std::unique_ptr<PrintingModule> m_printing;
     std::unique_ptr<DevicesModule> m_devices;
+    std::unique_ptr<FinancialReportsModule> m_financialReports;
     std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };
