@@ -48,6 +48,7 @@ void BusinessDay::run()
     readTheKardex();
     receiveCapitalInCash();
     payRentFromTheBank();
+    readTheCashTurnover();
     payAnInstallmentInTheGroupPayment();
     // cheques
     receiveChequeFromCustomer();
