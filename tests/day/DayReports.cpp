@@ -51,8 +51,10 @@ void BusinessDay::readTheCashTurnover()
 
     m_user.act([grid] { grid->setFocus(); });
     m_user.press(Qt::Key_Space, Qt::ControlModifier);
-    m_user.waitUntil([&books] { return books.number(u"SELECT COUNT(*) FROM UserViewRowDoc"_s) == 1; },
-                     u"the seen stamp of a turnover row"_s);
+    m_user.waitUntil([grid] { return grid->dataModel()->isTicked(grid->dataModel()->rowCount() - 1); },
+                     u"the last turnover row stamped as seen"_s);
+    if (books.number(u"SELECT COUNT(*) FROM UserViewRowDoc"_s) != 1)
+        m_user.fail(u"the seen stamp of the turnover row is not kept"_s);
     closeWindow(report, u"Bit_Exit"_s);
     m_user.endStep();
 }
