@@ -1,5 +1,6 @@
 #include "reports/common/ReportForm.h"
 
+#include "database/vocabulary/TurnoverBalance.h"
 #include "hub/HubEnvironment.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/settings/FormSettings.h"
@@ -193,14 +194,12 @@ void ReportForm::applyBalance()
 
 void ReportForm::fillClosingFooters(qint64 closing)
 {
-    const bool none = m_table.IsEmpty();
     for (DBGridEh *grid : std::as_const(m_grids)) {
         const ReportFooters &f = m_footers.value(grid);
         DataGridModel *model = grid->dataModel();
         model->setFooterTextOf(f.labelField, f.totalCaption);
-        model->setFooterTextOf(f.sideField, none ? u"--"_s : SelectionSums{0, closing < 0 ? -closing : 0,
-                                                                            closing > 0 ? closing : 0}.side());
-        model->setFooterTextOf(f.amountField, numberText(closing < 0 ? -closing : closing));
+        model->setFooterTextOf(f.sideField, TurnoverBalance::sideOf(closing));
+        model->setFooterTextOf(f.amountField, numberText(TurnoverBalance::amountOf(closing)));
     }
 }
 

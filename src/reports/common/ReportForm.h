@@ -52,6 +52,7 @@ public:
 
     qint16 canView() const { return TS4_CanView; }
     MemoryTable &reportTable() { return m_table; }
+    const MemoryTable &reportTable() const { return m_table; }
     const ReportFormServices &services() const { return m_services; }
 
 protected:

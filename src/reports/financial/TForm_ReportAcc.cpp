@@ -428,13 +428,12 @@ void TForm_ReportAcc::run(bool details)
 
 bool TForm_ReportAcc::hasRows() const
 {
-    auto &table = const_cast<TForm_ReportAcc *>(this)->reportTable();
-    return table.Active() && !table.IsEmpty();
+    return reportTable().Active() && !reportTable().IsEmpty();
 }
 
 qint64 TForm_ReportAcc::whole(const QString &field) const
 {
-    auto &table = const_cast<TForm_ReportAcc *>(this)->reportTable();
+    const MemoryTable &table = reportTable();
     if (!hasRows() || !table.hasField(field))
         return 0;
     return MemoryTable::wholeNumberOf(table.value(field));
