@@ -16,6 +16,7 @@
 #include "personnel/PersonnelModule.h"
 #include "printing/PrintingModule.h"
 #include "tax/TaxModule.h"
+#include "reports/financial/FinancialReportsModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -56,12 +57,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
     registering(u"tax"_s);
     m_tax = std::make_unique<TaxModule>(hub);
+    registering(u"financial reports"_s);
+    m_financialReports = std::make_unique<FinancialReportsModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_financialReports.reset();
     m_tax.reset();
     m_cardTerminals.reset();
     m_devices.reset();

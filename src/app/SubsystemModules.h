@@ -7,6 +7,7 @@ class AccountsModule;
 class CardTerminalLink;
 class DevicesModule;
 class TaxModule;
+class FinancialReportsModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -67,5 +68,6 @@ private:
     std::unique_ptr<PrintingModule> m_printing;
     std::unique_ptr<DevicesModule> m_devices;
     std::unique_ptr<TaxModule> m_tax;
+    std::unique_ptr<FinancialReportsModule> m_financialReports;
     std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };

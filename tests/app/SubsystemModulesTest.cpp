@@ -20,7 +20,8 @@ constexpr int kDetailAccountMode = 11;
 // The modules the program makes, by the names their registrations carry.
 const QSet<QString> kModules = {QStringLiteral("frame"), QStringLiteral("accounts"), QStringLiteral("goods"),
                                 QStringLiteral("invoices"), QStringLiteral("treasury"), QStringLiteral("upkeep"),
-                                QStringLiteral("personnel"), QStringLiteral("printing"), QStringLiteral("devices")};
+                                QStringLiteral("personnel"), QStringLiteral("printing"), QStringLiteral("devices"),
+                                QStringLiteral("financial reports")};
 
 // The program over an open company, in the company mode of the parameter.
 class SubsystemModulesTest : public OpenProgramTest, public ::testing::WithParamInterface<int>

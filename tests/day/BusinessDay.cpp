@@ -49,6 +49,7 @@ void BusinessDay::run()
     readTheKardex();
     receiveCapitalInCash();
     payRentFromTheBank();
+    readTheCashTurnover();
     payAnInstallmentInTheGroupPayment();
     // cheques
     receiveChequeFromCustomer();

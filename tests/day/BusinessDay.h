@@ -67,6 +67,7 @@ private:
     // The kardex of the goods item bought, sold, taken back and sold again:
     // its rows and running cost as worked out by hand.
     void readTheKardex();
+    void readTheCashTurnover();
     // The first installment of that sale brought by the customer, ticked in
     // the installment list and paid in the group payment.
     void payAnInstallmentInTheGroupPayment();

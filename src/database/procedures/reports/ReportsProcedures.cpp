@@ -52,10 +52,23 @@ DataSet storeStamp(ProcedureContext &c)
     return DataSet::expr1(1);
 }
 
-DataSet printReportForAllUsers(ProcedureContext &c)
+// The template column of SettingWorkDoc a report form chooses for: slot 1
+// the plain turnover, 2 and 3 the turnover with goods lines without and
+// with its main-unit quantities.
+QString templateColumnOf(int slot)
 {
-    const qint64 rows = c.db().exec(u"UPDATE SettingWorkDoc SET PrintReport01 = :name WHERE ID_Input IN (:a, :b)"_s,
-                                    {{u"name"_s, c.text(u"@PrintReport01_In"_s).trimmed().left(kTemplateNameLength)},
+    switch (slot) {
+    case 2: return u"PrintReport02"_s;
+    case 3: return u"PrintReport03"_s;
+    default: return u"PrintReport01"_s;
+    }
+}
+
+DataSet printReportForAllUsers(ProcedureContext &c, int slot)
+{
+    const QString column = templateColumnOf(slot);
+    const qint64 rows = c.db().exec(u"UPDATE SettingWorkDoc SET "_s + column + u" = :name WHERE ID_Input IN (:a, :b)"_s,
+                                    {{u"name"_s, c.text(u"@"_s + column + u"_In"_s).trimmed().left(kTemplateNameLength)},
                                      {u"a"_s, kVoucherReports},
                                      {u"b"_s, kAccountReports}});
     return DataSet::expr1(rows);
@@ -91,7 +104,11 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
                   u"@Ts4Stamp_In"_s},
                  storeStamp);
-    registry.add(u"AU_PrintReport01_4AllUsers"_s, {u"@PrintReport01_In"_s}, printReportForAllUsers);
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString column = templateColumnOf(slot);
+        registry.add(u"AU_"_s + column + u"_4AllUsers"_s, {u"@"_s + column + u"_In"_s},
+                     [slot](ProcedureContext &c) { return printReportForAllUsers(c, slot); });
+    }
     registry.add(u"AV_BalanceAccLvNew"_s,
                  {u"@LvAcc_In"_s, u"@IDAcc_In"_s, u"@IDUp_In"_s, u"@StartDate"_s, u"@EndDate"_s, u"@StartIDDoc"_s,
                   u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s, u"@YearsID_In"_s,

@@ -1,0 +1,76 @@
+#include "reports/financial/FinancialReportsModule.h"
+
+#include "hub/HubBundle.h"
+#include "hub/HubEnvironment.h"
+#include "hub/TForm_1View.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/documents/DocumentDispatch.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/printing/PrintHub.h"
+#include "hub/router/Router.h"
+#include "platform/report/ReportTable.h"
+#include "reports/financial/TForm_BasicReportAcc.h"
+#include "reports/financial/TForm_BasicReportAccWith.h"
+#include "shared/TAppDetail.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kVoucherReports = 1;
+constexpr int kPreview = 11;
+
+} // namespace
+
+FinancialReportsModule::FinancialReportsModule(HubBundle &hub) : m_turnover(turnoverServices(hub))
+{
+    hub.router.registerForm(TForm_BasicReportAcc::className(),
+                            [this] { return new TForm_BasicReportAcc(m_turnover); });
+    hub.router.registerForm(TForm_BasicReportAccWith::className(),
+                            [this] { return new TForm_BasicReportAccWith(m_turnover); });
+}
+
+FinancialReportsModule::~FinancialReportsModule() = default;
+
+TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
+{
+    TurnoverServices s;
+    s.report.env = &hub.env;
+    s.report.rights = &hub.rights;
+    s.report.accounts = &hub.accounts;
+    Router *router = &hub.router;
+    s.report.route = [router](const FormRequest &request) { router->show(request); };
+    TForm_1View *view = &hub.view;
+    s.settings = [view] {
+        view->PRO_GetDayDate4Report(kVoucherReports);
+        const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
+        const TSettingWorkDoc &doc = view->SettingWorkDoc;
+        return TurnoverSettings{days.StartDay4Report_Doc, days.EndDay4Report_Doc, doc.PrintReport01,
+                                doc.PrintReport02, doc.PrintReport03};
+    };
+    DocumentDispatch *dispatch = &hub.dispatch;
+    s.editDocument = [dispatch](int kind, quint32 source, quint32 voucher, quint32 row) {
+        dispatch->editDocument(kind, source, voucher, row);
+    };
+    AccountHub *accounts = &hub.accounts;
+    s.editAccount = [accounts](bool create, quint32 id) {
+        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
+    };
+    s.showVoucher = [view](int decisive, quint32 voucher) {
+        view->PRO_PrintOneDoc(decisive, int(voucher), kPreview, false, 1, false);
+    };
+    s.print = [view](bool withGoods, const MemoryTable &rows, const QString &name, const QString &range,
+                     const QString &file, bool design) {
+        AccountReportPrints &prints = view->printing().accountReports();
+        if (withGoods)
+            prints.PRO_PrintReportAccWithWorkStuff(ReportTable::fromMemoryTable(rows), name, range, file, design);
+        else
+            prints.PRO_PrintReportDoc4Acc(ReportTable::fromMemoryTable(rows), name, range, file, design);
+    };
+    HubPickers *pickers = &hub.pickers;
+    s.averageSelected = [pickers](DBGridEh *grid) {
+        pickers->dueDates.PRO_RaisSelected(
+            1, grid, {u"RialBed"_s, u"RialBes"_s, u"DocDate"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, QString(), QString()});
+    };
+    return s;
+}

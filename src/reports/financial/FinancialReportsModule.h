@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/financial/TurnoverServices.h"
+
+struct HubBundle;
+
+// Where the financial reports are wired: the account turnover and its twin
+// with goods lines, registered with the router from the hub's bundle when
+// the program starts, opening through the report opener, editing through
+// the document engine, printing through the hub's account-report prints.
+class FinancialReportsModule
+{
+public:
+    explicit FinancialReportsModule(HubBundle &hub);
+    ~FinancialReportsModule();
+
+private:
+    TurnoverServices turnoverServices(HubBundle &hub) const;
+
+    TurnoverServices m_turnover;
+};
