@@ -16,7 +16,7 @@ constexpr int kStoreIssueValueUnit = 67111;
 
 bool isStoreKind(int kind)
 {
-    return kind == Codes::kStoreReceipt || kind == Codes::kStoreIssue;
+    return Codes::isStoreDocument(kind);
 }
 
 // The role names the refusal of a voucher shows.

@@ -8,10 +8,15 @@
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 using Rows = InvoiceVoucherRows;
 
 namespace {
+
+// Stands for the account a stored row already carries.
+constexpr qint64 kPostedAccount = std::numeric_limits<qint64>::max();
 
 struct StoredRow
 {
@@ -61,6 +66,15 @@ QString valueRowText(const QList<StoredRow> &rows, const QList<Rows::Account> &k
     return rows.isEmpty() ? QString() : rows.first().desc;
 }
 
+void updateAmounts(Database &db, AutoPosting &posting, const StoredRow &stored, const Rows::Row &row)
+{
+    if (stored.bed == row.RialBed && stored.bes == row.RialBes)
+        return;
+    posting.checkTotals(row.RialBed, row.RialBes);
+    db.exec(u"UPDATE RowDoc SET RialBed = :bed, RialBes = :bes WHERE id = :id"_s,
+            {{u"bed"_s, row.RialBed}, {u"bes"_s, row.RialBes}, {u"id"_s, stored.id}});
+}
+
 } // namespace
 
 void StockValuePostings::repost(const QList<qint64> &documents)
@@ -69,6 +83,9 @@ void StockValuePostings::repost(const QList<qint64> &documents)
         repostOne(document);
 }
 
+// The rows keep the accounts the save posted them on: the builder is asked
+// only for their amounts and sides, and for the cost-of-sale pair's
+// accounts, which come from the store alone.
 void StockValuePostings::repostOne(qint64 document)
 {
     const DataSet head = StoredInvoiceVoucher::head(m_db, document);
@@ -80,32 +97,36 @@ void StockValuePostings::repostOne(qint64 document)
         return;
     const int user = StoredInvoiceVoucher::userOf(head);
     const Rows::Input in = StoredInvoiceVoucher::input(m_db, head, user);
-    const Rows builder(Rows::plainUnits(kind), StoredInvoiceVoucher::autoAccounts(m_db, user));
+    const Rows builder(Rows::plainUnits(kind), [](int) { return Rows::Account{kPostedAccount, 0}; });
     const Rows::Result now = builder.stockValueRows(in);
     if (!now.ok())
         throw DbError(now.error);
+    AutoPosting posting(m_db, {stored.first().voucher, kind, document, user});
+    if (InvoicePostingCodes::isStoreDocument(kind)) {
+        // Every row of a store document carries the value, in the order
+        // they were posted.
+        if (now.rows.size() != stored.size())
+            return;
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            updateAmounts(m_db, posting, stored.at(i), now.rows.at(i));
+        return;
+    }
     const QList<Rows::Account> keys = builder.stockValueAccounts(in);
     const QString text = valueRowText(stored, keys, kind);
-    AutoPosting posting(m_db, {stored.first().voucher, kind, document, user});
     for (const Rows::Row &row : now.rows) {
         StoredRow *same = nullptr;
         for (StoredRow &s : stored)
             if (!same && !s.taken && sameAccount(s.account, row.account))
                 same = &s;
-        if (!same) {
-            posting.post({row.account.acc, row.account.tafsili}, row.RialBed, row.RialBes, text, document,
-                         row.counterpartySide ? head.value(u"IdCostCentral"_s).toLongLong() : 0,
-                         row.counterpartySide ? head.value(u"IdProjectCentral"_s).toLongLong() : 0);
-            continue;
+        if (same) {
+            same->taken = true;
+            updateAmounts(m_db, posting, *same, row);
+        } else {
+            posting.post({row.account.acc, row.account.tafsili}, row.RialBed, row.RialBes, text, document, 0, 0);
         }
-        same->taken = true;
-        if (same->bed == row.RialBed && same->bes == row.RialBes)
-            continue;
-        posting.checkTotals(row.RialBed, row.RialBes);
-        m_db.exec(u"UPDATE RowDoc SET RialBed = :bed, RialBes = :bes WHERE id = :id"_s,
-                  {{u"bed"_s, row.RialBed}, {u"bes"_s, row.RialBes}, {u"id"_s, same->id}});
     }
     for (const StoredRow &s : stored)
         if (!s.taken && isKey(keys, s.account))
             m_db.exec(u"DELETE FROM RowDoc WHERE id = :id"_s, {{u"id"_s, s.id}});
 }
+
