@@ -205,6 +205,7 @@ void StockRecomputation::noteValueChanges(const QList<Row> &stored, const QList<
         if (m.isProduction() || !DocumentKinds::profileOf(m.kind).voucherAtStockValue)
             return;
         m_valueChanges[m.idMain] += sign * (row.inValue + row.outValue);
+        m_kindOf.insert(m.idMain, m.kind);
     };
     for (const Row &row : stored)
         add(row, -1);
@@ -215,13 +216,17 @@ void StockRecomputation::noteValueChanges(const QList<Row> &stored, const QList<
 void StockRecomputation::repostValues(qint64 savedDocument)
 {
     m_kardex.flush();
-    QList<qint64> changed;
+    QMap<int, QList<qint64>> changed;
     for (auto it = m_valueChanges.cbegin(); it != m_valueChanges.cend(); ++it)
         if (it.value() != 0 && it.key() != savedDocument)
-            changed << it.key();
+            changed[m_kindOf.value(it.key())] << it.key();
     m_valueChanges.clear();
-    std::sort(changed.begin(), changed.end());
-    StockValuePostings(m_db).repost(changed);
+    m_kindOf.clear();
+    StockValuePostings postings(m_db);
+    for (auto it = changed.begin(); it != changed.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        postings.repost(it.key(), *it);
+    }
 }
 
 // Each goods item that takes in the value of a changed source row is walked

@@ -105,4 +105,5 @@ private:
     // What the walks changed the stock value of each goods document by,
     // for the kinds whose voucher posts it.
     QHash<qint64, qint64> m_valueChanges;
+    QHash<qint64, int> m_kindOf;
 };

@@ -77,10 +77,34 @@ void updateAmounts(Database &db, AutoPosting &posting, const StoredRow &stored, 
 
 } // namespace
 
-void StockValuePostings::repost(const QList<qint64> &documents)
+void StockValuePostings::repost(int kind, const QList<qint64> &documents)
 {
-    for (qint64 document : documents)
+    for (qint64 document : withVoucherRows(kind, documents))
         repostOne(document);
+}
+
+// Documents kept without a voucher (their voucher switched off, or written
+// by another program) are many in a full re-post and need no closer look:
+// one query a share of the documents finds those with voucher rows.
+QList<qint64> StockValuePostings::withVoucherRows(int kind, const QList<qint64> &documents)
+{
+    constexpr int kPerQuery = 500;
+    QList<qint64> out;
+    for (qsizetype at = 0; at < documents.size(); at += kPerQuery) {
+        QVariantMap params{{u"kind"_s, kind}};
+        QStringList ids;
+        const QList<qint64> part = documents.mid(at, kPerQuery);
+        for (int i = 0; i < part.size(); ++i) {
+            params.insert(u"d%1"_s.arg(i), part.at(i));
+            ids << u":d%1"_s.arg(i);
+        }
+        const DataSet posted = m_db.query(u"SELECT DISTINCT Id_InpUnit FROM RowDoc WHERE InpUnit_Code = :kind AND "
+                                          "Id_InpUnit IN (%1) ORDER BY Id_InpUnit"_s.arg(ids.join(u", "_s)),
+                                          params);
+        for (const QVariantList &r : posted.allRows())
+            out << r.at(0).toLongLong();
+    }
+    return out;
 }
 
 // The rows keep the accounts the save posted them on: the builder is asked

@@ -18,9 +18,11 @@ class StockValuePostings
 public:
     explicit StockValuePostings(Database &db) : m_db(db) {}
 
-    void repost(const QList<qint64> &documents);
+    // The documents of one kind.
+    void repost(int kind, const QList<qint64> &documents);
 
 private:
+    QList<qint64> withVoucherRows(int kind, const QList<qint64> &documents);
     void repostOne(qint64 document);
 
     Database &m_db;
