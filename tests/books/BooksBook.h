@@ -16,6 +16,16 @@ struct BooksPosting
     qint64 credit = 0;
 };
 
+// A posting of the value a goods document's rows move at in stock, as the
+// walk's reference values them at the time of the check: a recomputation
+// moves it with every back-dated or edited document before it.
+struct BooksStockPosting
+{
+    qint64 account = 0;
+    qint64 detail = 0;
+    bool debit = true;   // the side of a value above zero
+};
+
 struct BooksDocument
 {
     QString area;
@@ -35,6 +45,7 @@ struct BooksDocument
     qint64 payable = -1;       // the payable the walk worked out; -1 none
     qint64 shownPayable = -1;  // the payable the form showed at its save
     QList<BooksPosting> postings;
+    QList<BooksStockPosting> stockPostings;
     QString summary;           // one line for the log
 };
 
@@ -74,6 +85,21 @@ public:
         for (BooksDocument &d : m_documents)
             if (!d.deleted && (area.isEmpty() || d.area == area))
                 out << &d;
+        return out;
+    }
+
+    // The document's postings with its stock postings at the value given
+    // (one below zero on the other side, one of nothing not at all).
+    static QList<BooksPosting> postingsAt(const BooksDocument &d, qint64 stockValue)
+    {
+        QList<BooksPosting> out = d.postings;
+        if (stockValue == 0)
+            return out;
+        for (const BooksStockPosting &p : d.stockPostings) {
+            const bool debit = stockValue > 0 ? p.debit : !p.debit;
+            const qint64 amount = stockValue > 0 ? stockValue : -stockValue;
+            out << BooksPosting{p.account, p.detail, debit ? amount : 0, debit ? 0 : amount};
+        }
         return out;
     }
 

@@ -23,6 +23,7 @@ public:
     void stockIsTheSumOfMovements(QStringList &out);
     void stockValueIsTheReferenceAverage(QStringList &out);
     void kardexIsAMovingAverage(QStringList &out);
+    void stockAccountIsTheStockValue(QStringList &out);
     // Cheque, cash and bank documents and cheque operations (BooksChequeChecks.cpp).
     void chequeDocumentsAndTheirVouchers(QStringList &out);
     void chequesFollowTheirStates(QStringList &out);

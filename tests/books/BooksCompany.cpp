@@ -4,6 +4,7 @@
 #include "database/DatabaseProcedures.h"
 #include "database/vocabulary/AccountCodes.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
+#include "database/vocabulary/StoreAccountRoles.h"
 #include "platform/data/Database.h"
 #include "platform/widgets/MsgDlgTypes.h"
 
@@ -113,6 +114,8 @@ void BooksCompany::setUpServices()
     };
     s.accAuto = [this](int unit) { return quint32(accountOfUnit(unit)); };
     m_records = std::make_unique<HubRecords>(*m_env, m_accounts->record(), m_selectFlag, m_scaleFlag);
+    // The invoice forms read a store's posting accounts through the records.
+    s.records = m_records.get();
     m_pickers = std::make_unique<HubPickers>(*m_env, m_rights, *m_accounts, *m_records);
     m_voucherServices = std::make_unique<VoucherFormServices>(*m_ctx);
     VoucherFormServices &v = *m_voucherServices;
@@ -233,6 +236,8 @@ void BooksCompany::makeChart()
                       << ledgerAccount(u"هزینه های اداری"_s, 6103, kNo) << ledgerAccount(u"سرمایه"_s, 6104, kNo);
     m_cashBox = ledgerAccount(u"صندوق ریالی"_s, 6201, kNo);
     m_banks << ledgerAccount(u"بانک ملت"_s, 6202, kNo) << ledgerAccount(u"بانک ملی"_s, 6203, kNo);
+    m_stockAccount = ledgerAccount(u"موجودی کالا"_s, 6301, kNo);
+    m_costOfSalesAccount = ledgerAccount(u"بهای تمام شده کالای فروش رفته"_s, 6302, kNo);
     m_lineAccounts << ledgerAccount(u"هزینه حمل"_s, 6001, kNo) << ledgerAccount(u"کسورات متفرقه"_s, 6002, kNo);
     for (int i = 0; i < 2; ++i)
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);
@@ -262,7 +267,31 @@ void BooksCompany::makeStores()
         if (answer.allRows().isEmpty() || answer.allRows().first().first().toInt() != key)
             throw std::runtime_error("the store writer refused a store of the walk");
         m_storeKeys << key;
+        bindStoreAccounts(key);
     }
+}
+
+// The store editor's save of the role set: the stock and cost-of-sales
+// roles bound, the other eleven left to the user's automatic accounts.
+void BooksCompany::bindStoreAccounts(int key)
+{
+    constexpr qint64 kStoreIdBase = 2000000000;
+    constexpr int kRoleSetWrite = 405020;
+    QList<qint64> roles(StoreAccountRoles::kCount, 0);
+    roles[StoreAccountRoles::InpLv01_Buy - 1] = m_stockAccount;
+    roles[StoreAccountRoles::Final_Sale - 1] = m_costOfSalesAccount;
+    // The parameters in their order: the id, the switch, roles 1 to 4, the
+    // apply-to-all switch, roles 5 to 13, the thirteen detail accounts (the
+    // editor passes the account ids there too), the operation.
+    const QStringList names = m_registry.parameters(u"AA_CreateEdit_IDAcc4StoreStuff"_s);
+    QList<qint64> values{kStoreIdBase + key, 1};
+    values << roles.mid(0, 4) << 1 << roles.mid(4) << roles << kRoleSetWrite;
+    if (names.size() != values.size())
+        throw std::runtime_error("the store's role set takes other parameters than the walk passes");
+    ProcParams p;
+    for (int i = 0; i < names.size(); ++i)
+        p.set(names.at(i), values.at(i));
+    m_connection->call(u"AA_CreateEdit_IDAcc4StoreStuff"_s, p);
 }
 
 void BooksCompany::makeGoods()

@@ -84,6 +84,10 @@ public:
     // Ledger accounts that addition and deduction lines post on.
     const QList<qint64> &lineAccounts() const { return m_lineAccounts; }
     const QList<qint64> &goods() const { return m_goods; }
+    // The stores' stock account (their first role: goods bought or taken
+    // in) and cost-of-sales account (the fourth), the same for both.
+    qint64 stockAccount() const { return m_stockAccount; }
+    qint64 costOfSalesAccount() const { return m_costOfSalesAccount; }
     const QList<int> &storeKeys() const { return m_storeKeys; }
     qint64 goodsIndex(qint64 goods) const { return m_goodsIndex.value(goods); }
 
@@ -96,6 +100,7 @@ private:
     void setUpServices();
     void makeChart();
     void makeStores();
+    void bindStoreAccounts(int key);
     void makeGoods();
     qint64 ledgerAccount(const QString &name, qint64 code, int tafsili);
     qint64 detailAccount(const QString &name, qint64 code);
@@ -134,6 +139,8 @@ private:
     QList<qint64> m_lineAccounts;
     QList<qint64> m_voucherAccounts;
     qint64 m_cashBox = 0;
+    qint64 m_stockAccount = 0;
+    qint64 m_costOfSalesAccount = 0;
     QList<qint64> m_banks;
     bool m_scaleFlag = false;
     bool m_paymentAccountsBound = false;

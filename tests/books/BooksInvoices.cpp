@@ -250,12 +250,16 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
     const Figures f = figuresOf(e);
     d.payable = f.payable;
     d.postings.clear();
+    d.stockPostings.clear();
     if (!e.postsVoucher)
         return;
     const BooksCompany::Party party =
         (saleSide(e.kind) ? company.customers() : company.suppliers()).at(e.party);
     const bool detail = company.detail();
-    const qint64 valueAccount = company.accountOfUnit(e.kind);
+    // A purchase and its return take the goods side from the store's stock
+    // role; a sale and its return keep their own value accounts.
+    const bool stockSide = e.kind == kPurchase || e.kind == kPurchaseReturn;
+    const qint64 valueAccount = stockSide ? company.stockAccount() : company.accountOfUnit(e.kind);
     const qint64 discountAccount =
         company.accountOfUnit(detail ? baseOf(e.kind) + 2 : (saleSide(e.kind) ? 12 : 13));
     const qint64 taxAccount = company.accountOfUnit(detail ? baseOf(e.kind) + 3 : (saleSide(e.kind) ? 9 : 10));
@@ -278,6 +282,13 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
         post(company.lineAccounts().at(e.lines.at(i).account), 0, e.lines.at(i).addition ? !partyDebit : partyDebit,
              f.lineAmounts.at(i));
     post(company.accountOfUnit(kRoundingUnit), 0, partyDebit, f.rounding);
+    // A sale moves the value its rows left stock at to the cost of sales; a
+    // return brings the value it came back at into stock.
+    if (e.kind == kSale || e.kind == kSaleReturn) {
+        const bool sale = e.kind == kSale;
+        d.stockPostings << BooksStockPosting{company.costOfSalesAccount(), 0, sale}
+                        << BooksStockPosting{company.stockAccount(), 0, !sale};
+    }
     // The marketer's share is a cost of the sale or the purchase, owed to
     // the marketer; a return takes it back.
     if (e.marketer >= 0) {

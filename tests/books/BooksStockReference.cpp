@@ -30,8 +30,8 @@ __extension__ using Wide = __int128;
 
 Wide magnitude(Wide v) { return v < 0 ? -v : v; }
 
-// n ÷ d rounded half away from zero, or half to even.
-qint64 divided(Wide n, Wide d, bool toEven)
+// n ÷ d rounded half away from zero, or half to even, or toward zero.
+qint64 divided(Wide n, Wide d, bool toEven, bool towardZero = false)
 {
     if (d < 0) {
         n = -n;
@@ -41,7 +41,7 @@ qint64 divided(Wide n, Wide d, bool toEven)
     const Wide a = magnitude(n);
     Wide q = a / d;
     const Wide twice = (a % d) * 2;
-    if (twice > d || (twice == d && (!toEven || q % 2 == 1)))
+    if (!towardZero && (twice > d || (twice == d && (!toEven || q % 2 == 1))))
         ++q;
     return qint64(negative ? -q : q);
 }
@@ -57,6 +57,9 @@ bool movesStock(const BooksDocument &d)
 }
 
 bool roundsToEven(int kind) { return kind == kCount || kind == kProduction || kind == kSeparation; }
+// A purchase and its return post their rows' amounts as the invoice
+// arithmetic truncates them.
+bool truncates(int kind) { return kind == kPurchase || kind == kPurchaseReturn; }
 
 enum class Rule { InAtFee, InAtAverage, OutAtAverage, OutAtFee, InAtValue };
 
@@ -275,7 +278,8 @@ void BooksStockReference::walk(QList<Movement> &movements)
             partsOf[m.pairedRow] << &m;
     for (Movement &m : movements) {
         Position &p = m_positions[m.goods];
-        const qint64 exact = divided(Wide(m.quantity) * m.fee, Wide(kScale) * kScale, roundsToEven(m.kind));
+        const qint64 exact =
+            divided(Wide(m.quantity) * m.fee, Wide(kScale) * kScale, roundsToEven(m.kind), truncates(m.kind));
         const qint64 atAverage = p.quantity > 0 ? divided(Wide(p.value) * m.quantity, p.quantity, false) : 0;
         switch (m.rule) {
         case Rule::InAtFee:
@@ -296,8 +300,11 @@ void BooksStockReference::walk(QList<Movement> &movements)
         p.value += in ? m.value : -m.value;
         m_storeQuantity[{m.goods, m.store}] += in ? m.quantity : -m.quantity;
         ++m_movements[m.goods];
+        if (m.source != 1)
+            m_producedChange += in ? m.value : -m.value;
         if (m.source == 1) {
             m_documentValue[m.header] += m.value;
+            m_documentChange[m.header] += in ? m.value : -m.value;
             m_after.insert({m.header, m.row}, p);
         }
         if (m.source == 1)

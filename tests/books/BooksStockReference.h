@@ -29,8 +29,9 @@ class Database;
 //   quantity × fee, the fee with its four decimals; a separation takes its
 //   goods out at the average and brings the parts in at their shares of it.
 // - quantity × fee is worked exactly and rounded once: half to the even
-//   rial for a count, production and separation, as their vouchers round;
-//   half away from zero for the others. A value at the average is the
+//   rial for a count, production and separation, toward zero for a
+//   purchase and its return, as their vouchers round; half away from zero
+//   for the others. A value at the average is the
 //   remaining value × quantity ÷ remaining quantity, rounded half away from
 //   zero; at zero or negative stock it is 0.
 class BooksStockReference
@@ -69,6 +70,11 @@ public:
     // What the goods rows of one goods document moved at: the sum of their
     // values (the rows of a store receipt or issue post this).
     qint64 valueOf(qint64 header) const { return m_documentValue.value(header); }
+    // What the goods rows of one goods document changed the stock's value
+    // by: receipts in, issues out.
+    qint64 changeOf(qint64 header) const { return m_documentChange.value(header); }
+    // What productions and separations changed the stock's value by.
+    qint64 producedChange() const { return m_producedChange; }
     // The stock a goods document's row left its goods item with; absent
     // for a row the pass does not hold.
     std::optional<Position> after(qint64 header, qint64 row) const
@@ -86,5 +92,7 @@ private:
     QHash<QPair<qint64, qint64>, qint64> m_storeQuantity;
     QHash<qint64, int> m_movements;
     QHash<qint64, qint64> m_documentValue;
+    QHash<qint64, qint64> m_documentChange;
+    qint64 m_producedChange = 0;
     QHash<QPair<qint64, qint64>, Position> m_after;
 };

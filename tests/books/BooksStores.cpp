@@ -30,9 +30,6 @@ constexpr int kSavedReceipt = 601722;
 constexpr int kSavedIssue = 602722;
 constexpr int kCount = 601701;
 constexpr int kTransfer = 607706;
-// The automatic accounts of a store document's stock row.
-constexpr int kReceiptStockUnit = 67113;
-constexpr int kIssueStockUnit = 67111;
 // The detail mode's counterparty groups of store receipts and issues.
 constexpr int kReceiptGroupUnit = 67113;
 constexpr int kIssueGroupUnit = 67112;
@@ -298,9 +295,10 @@ bool BooksStores::enterTransfer(BooksCompany &company, const Entry &e, qint64 ed
 // average, between the counterparty and the stock; a count its net
 // shortage (a debit on the chosen account) or surplus at quantity × fee,
 // rounded half to even a row.
-void BooksStores::expect(BooksCompany &company, BooksBook &book, const Entry &e, BooksDocument &d)
+void BooksStores::expect(BooksCompany &company, BooksBook &, const Entry &e, BooksDocument &d)
 {
     d.postings.clear();
+    d.stockPostings.clear();
     if (!e.postsVoucher || e.kind == kTransfer)
         return;
     // A negative amount (stock at a negative average) posts on the other side.
@@ -312,14 +310,13 @@ void BooksStores::expect(BooksCompany &company, BooksBook &book, const Entry &e,
         d.postings << BooksPosting{account, detail, debit ? amount : 0, debit ? 0 : amount};
     };
     if (formKind(e.kind)) {
-        // The value the rows moved at, at the running average of the
-        // document's date without its own earlier movement.
-        const qint64 value = BooksStockReference(company.db(), book, BooksCompany::kYears).valueOf(d.header);
-        m_posted.insert(d.header, value);
+        // The value the rows move at, at the running average of the
+        // document's date without its own earlier movement, between the
+        // counterparty and the stores' stock account.
         const BooksCompany::Party party = partyOf(company, e);
         const bool receipt = e.kind == kReceipt;
-        post(party.account, party.detail, !receipt, value);
-        post(company.accountOfUnit(receipt ? kReceiptStockUnit : kIssueStockUnit), 0, receipt, value);
+        d.stockPostings << BooksStockPosting{party.account, party.detail, !receipt}
+                        << BooksStockPosting{company.stockAccount(), 0, receipt};
         return;
     }
     qint64 shortage = 0;
@@ -450,14 +447,10 @@ bool BooksStores::step(BooksCompany &company, BooksBook &book, BooksDraw &draw, 
 bool BooksStores::saveAgainUnchanged(BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
                                      QString &failure)
 {
-    // A receipt or issue saved again posts the average of its date as the
-    // books now stand: only one whose rows still move at what it posted is
-    // saved again unchanged.
-    const BooksStockReference now(company.db(), book, BooksCompany::kYears);
-    QList<BooksDocument *> live;
-    for (BooksDocument *d : book.live(name()))
-        if (!m_posted.contains(d->header) || now.valueOf(d->header) == m_posted.value(d->header))
-            live << d;
+    // A receipt or issue posts the average of its date as the books stand,
+    // posted again whenever a recomputation moves it: saved again, it
+    // changes nothing.
+    const QList<BooksDocument *> live = book.live(name());
     if (live.isEmpty())
         return false;
     BooksDocument &d = *draw.oneOf(live);

@@ -52,6 +52,4 @@ private:
     Entry entryOf(qint64 header) const;
 
     QList<QPair<qint64, Entry>> m_entries;   // header id, what was entered last
-    // What each receipt or issue posted at its last save, by header id.
-    QHash<qint64, qint64> m_posted;
 };

@@ -12,6 +12,7 @@ constexpr int kSalesReturn = 15;
 constexpr int kPurchaseReturn = 16;
 constexpr int kProduction = 67002;
 constexpr int kPostingStoreReceipt = 601722;
+constexpr int kStoreReceipt = 601720;
 constexpr int kOwnFeeIn = 1;    // CostRule of a made row
 constexpr int kOwnFeeOut = 4;   // CostRule of a consumed component
 constexpr int kGiven = 5;   // CostRule of a balance brought forward or a transfer's destination
@@ -22,6 +23,7 @@ Facts purchaseReturn(double quantity, double fee) { return {kPurchaseReturn, 0, 
 // Rows whose price is no cost: they come back at the average.
 Facts salesReturn(double quantity, double price) { return {kSalesReturn, quantity, 0, price, 0, 0, 0}; }
 Facts storeReceipt(double quantity, double price) { return {kPostingStoreReceipt, quantity, 0, price, 0, 0, 0}; }
+Facts plainStoreReceipt(double quantity, double fee) { return {kStoreReceipt, quantity, 0, fee, 0, 0, 0}; }
 Facts made(double quantity, double fee) { return {kProduction, quantity, 0, fee, 0, kOwnFeeIn, 0}; }
 Facts consumed(double quantity, double fee) { return {kProduction, 0, quantity, 0, fee, kOwnFeeOut, 0}; }
 Facts brought(double quantity, qint64 value)
@@ -68,7 +70,9 @@ TEST(KardexRunningValuesTest, RowSequencesCarryQuantityValueAndAverage)
         {"quantities and averages to four decimals",
          {{receipt(3, 1000), 3, 3000, 1000, 0},
           {sale(0.5), 2.5, 2500, 1000, 500},
-          {receipt(0.5, 1001.5), 3, 3001, 1000.3333, 0}}},
+          {plainStoreReceipt(0.5, 1001.5), 3, 3001, 1000.3333, 0}}},
+        {"a purchase and its return drop a fraction of a rial, as their vouchers drop it",
+         {{receipt(0.5, 1001.5), 0.5, 500, 1000, 0}, {purchaseReturn(0.25, 1001.5), 0.25, 250, 1000, 250}}},
         {"production fees keep their decimals: 4 x 2,000.25 and 2 x 1,000.5, each rounded once",
          {{made(4, 2000.25), 4, 8001, 2000.25, 0}, {consumed(2, 1000.5), 2, 6000, 3000, 2001}}},
         {"a production's half rial goes to the even rial, as its voucher's",

@@ -53,10 +53,12 @@ struct DocumentKindProfile
     QString voucherTitle;
 
     Stock stock = Stock::None;
-    // The voucher posts the value the rows moved at in stock (store receipts
-    // and issues): the stock is recomputed (501) before the voucher rows are
-    // written (403), so that they read the running average of the
-    // document's date without its own earlier movement.
+    // The voucher posts the value the rows moved at in stock (the cost of a
+    // sale or sale return, the whole voucher of a store receipt or issue):
+    // the stock is recomputed (501) before the voucher rows are written
+    // (403), so that they read the running average of the document's date
+    // without its own earlier movement, and a recomputation that changes
+    // the value posts those rows again.
     bool voucherAtStockValue = false;
     AfterRows afterRows = AfterRows::None;
     // 601, 701: the first row leaves the memory table before the rows are

@@ -189,9 +189,9 @@ const QVector<KindRow> &kindTable()
         {205202, 205202, readingChequeHeader(table(QString()), QStringLiteral("پرداخت یکپارچه"))},
         {305101, 305101, readingChequeHeader(table(QString()), QStringLiteral("دریافت یکپارچه"))},
         // invoices, pre-invoices and orders
-        {6, 6, invoice(sale, S::WithoutAverageCost, true)},
+        {6, 6, postingStockValue(invoice(sale, S::WithoutAverageCost, true))},
         {7, 7, invoice(purchase, S::WithAverageCost, true)},
-        {15, 15, invoice(QStringLiteral("برگشت. ف"), S::WithAverageCost, true)},
+        {15, 15, postingStockValue(invoice(QStringLiteral("برگشت. ف"), S::WithAverageCost, true))},
         {16, 16, invoice(QStringLiteral("برگشت. خ"), S::WithoutAverageCost, true)},
         {60, 61, withoutVoucher(invoice(sale))},
         {62, 62, pending(QStringLiteral("پیش فاکتور فروش"))},

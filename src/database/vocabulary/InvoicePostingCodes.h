@@ -21,6 +21,8 @@ enum Offset : int {
 
 constexpr int kStoreReceipt = 601722;
 constexpr int kStoreIssue = 602722;
+// The posting store receipt or issue of the invoice forms.
+constexpr bool isStoreDocument(int kind) { return kind == kStoreReceipt || kind == kStoreIssue; }
 
 // 610 for sales, their pre-invoices and orders and the posting store issue;
 // 710 for purchases, theirs and the posting store receipt; 620 sale return;

@@ -16,7 +16,7 @@ constexpr int kStoreIssueValueUnit = 67111;
 
 bool isStoreKind(int kind)
 {
-    return kind == Codes::kStoreReceipt || kind == Codes::kStoreIssue;
+    return Codes::isStoreDocument(kind);
 }
 
 // The role names the refusal of a voucher shows.
@@ -92,6 +92,17 @@ public:
         return m_result;
     }
 
+    Result stockValueRows()
+    {
+        if (isStoreKind(m_in.kind)) {
+            counterparty();
+            value();
+        } else {
+            costOfGoods();
+        }
+        return m_result;
+    }
+
 private:
     // A row on the counterparty's side when `counterpartySide`, else on
     // the other; a negative amount lands on the opposite side.
@@ -162,12 +173,14 @@ private:
         post(account, m_in.fullText, !partyDebits(), amount, m_in.kind);
     }
 
-    // A sale moves its goods' average cost from stock to the cost of goods
-    // sold; a return moves it back. A store without a stock account posts
-    // no pair.
+    // A sale moves its goods' cost, the value its rows left stock at, from
+    // stock to the cost of goods sold; a return moves the value it came back
+    // at the other way. A store without a stock account posts no pair; a
+    // value below zero (stock at a negative average) posts the pair turned
+    // round.
     void costOfGoods()
     {
-        if ((m_in.kind != 6 && m_in.kind != 15) || m_in.averageCost <= 0)
+        if ((m_in.kind != 6 && m_in.kind != 15) || m_in.averageCost == 0)
             return;
         const qint32 cost = StoreAccountRoles::accountFor(Posting::CostOfSaleDebit, m_in.store);
         const qint32 stock = StoreAccountRoles::accountFor(Posting::CostOfSaleCredit, m_in.store);
@@ -307,6 +320,29 @@ InvoiceVoucherRows::Result InvoiceVoucherRows::build(const Input &in) const
         failed.error = QString::fromUtf8(e.what());
         return failed;
     }
+}
+
+InvoiceVoucherRows::Result InvoiceVoucherRows::stockValueRows(const Input &in) const
+{
+    try {
+        return Builder(*this, in).stockValueRows();
+    } catch (const AmountOutOfRange &e) {
+        Result failed;
+        failed.error = QString::fromUtf8(e.what());
+        return failed;
+    }
+}
+
+// Rows of any value post to the same accounts; a value of nothing posts no
+// cost-of-sale pair, so the accounts are those of a value of one rial.
+QList<InvoiceVoucherRows::Account> InvoiceVoucherRows::stockValueAccounts(const Input &in) const
+{
+    Input any = in;
+    any.averageCost = 1;
+    QList<Account> out;
+    for (const Row &row : stockValueRows(any).rows)
+        out << row.account;
+    return out;
 }
 
 bool InvoiceVoucherRows::postsStockValue(int kind)

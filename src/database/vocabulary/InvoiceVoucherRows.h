@@ -17,7 +17,8 @@
 // value is the one the other rows leave (payable + discount + deductions −
 // tax − additions), so rials that row truncation dropped from the payable
 // cannot leave the voucher short. A store document's counterparty carries
-// the average-cost value, as its stock row does.
+// the value its rows moved at in stock, as its stock row does; a sale's and
+// a sale return's cost-of-sale pair the value their rows moved at.
 class InvoiceVoucherRows
 {
 public:
@@ -52,8 +53,9 @@ public:
         qint64 Fee_SallerCent = 0;
         qint64 Fee_AllPluss = 0;
         qint64 Fee_AllMinus = 0;
-        // Fee_AllAVGInGrid truncated toward zero; for a store receipt or
-        // issue the value its rows moved at in stock (postsStockValue).
+        // Fee_AllAVGInGrid truncated toward zero; for the kinds that post
+        // their stock value (postsStockValue) the value their rows moved at
+        // in stock.
         qint64 averageCost = 0;
         QList<Addition> additions;
         QString counterpartyText;        // descriptions built by the caller
@@ -100,9 +102,15 @@ public:
 
     // The value the goods value row carries: what balances the other rows.
     static qint64 balancingValue(const Input &in);
-    // Store receipts and issues post the value their rows moved at in stock,
-    // at the running average of their date, between the stock and the
-    // counterparty: their stock is recomputed before their voucher.
+    // The rows of the voucher that carry the stock value: the cost-of-sale
+    // pair of a sale or sale return, every row of a store receipt or issue.
+    Result stockValueRows(const Input &in) const;
+    // The accounts those rows post to, whatever the value.
+    QList<Account> stockValueAccounts(const Input &in) const;
+    // Sales, sale returns, store receipts and issues post the value their
+    // rows moved at in stock, at the running average of their date (the
+    // cost-of-sale pair of a sale or return, the whole voucher of a store
+    // document): their stock is recomputed before their voucher.
     static bool postsStockValue(int kind);
 
 private:

@@ -96,6 +96,9 @@ qint64 MovingAverageCost::feeOf(const QVariant &stored)
 Rounding::Rule MovingAverageCost::valueRounding(int kind)
 {
     constexpr int kProduction = 67002, kSeparation = 67022, kStockCount = 601701;
+    constexpr int kPurchase = 7, kPurchaseReturn = 16;
+    if (kind == kPurchase || kind == kPurchaseReturn)
+        return Rounding::Rule::TowardZero;
     return kind == kProduction || kind == kSeparation || kind == kStockCount ? Rounding::Rule::HalfEven
                                                                               : kAverageRounding;
 }

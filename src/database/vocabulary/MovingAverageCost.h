@@ -83,8 +83,10 @@ public:
     static double feeText(qint64 fee) { return double(fee) / double(kFeeScale); }
     // The rule quantity × own fee is rounded by for a document kind: a
     // production or separation (67002, 67022) and a stock count (601701)
-    // half to the even rial, as their vouchers round; every other kind half
-    // away from zero.
+    // half to the even rial, a purchase or purchase return (7, 16) toward
+    // zero, as their vouchers round (the invoice arithmetic truncates the
+    // row amounts that the stock side of their vouchers posts); every other
+    // kind half away from zero.
     static Rounding::Rule valueRounding(int kind);
 
     Position position() const { return m_position; }

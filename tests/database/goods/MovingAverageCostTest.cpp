@@ -87,3 +87,32 @@ TEST(MovingAverageCost, AValuePast64BitsIsRefusedNeverWrapped)
 }
 
 } // namespace
+
+// quantity × own fee is rounded as the kind's voucher rounds it: a purchase
+// and its return toward zero, as the invoice arithmetic truncates the row
+// amounts their vouchers post on the stock; a count and a production half
+// to even; the others half away from zero. 0.5 × 333 = 166.5, 2.5 × 333 =
+// 832.5.
+TEST(MovingAverageCost, OwnFeeValuesRoundAsTheKindsVoucher)
+{
+    using Rule = MovingAverageCost::Rule;
+    struct Case
+    {
+        int kind;
+        Rule rule;
+        qint64 quantity;
+        qint64 value;
+    };
+    const Case cases[] = {
+        {7, Rule::ReceiptAtOwnFee, kUnit / 2, 166},          {16, Rule::IssueAtOwnFee, kUnit / 2, 166},
+        {601701, Rule::ReceiptAtOwnFee, kUnit / 2, 166},     {601701, Rule::ReceiptAtOwnFee, 5 * kUnit / 2, 832},
+        {601720, Rule::ReceiptAtOwnFee, kUnit / 2, 167},     {7, Rule::ReceiptAtOwnFee, 5 * kUnit / 2, 832},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        MovingAverageCost cost(MovingAverageCost::Position{10 * kUnit, 10000});
+        EXPECT_EQ(cost.apply(c.rule, c.quantity, 333 * MovingAverageCost::kFeeScale, 0,
+                             MovingAverageCost::valueRounding(c.kind)),
+                  c.value);
+    }
+}

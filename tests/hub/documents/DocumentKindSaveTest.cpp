@@ -100,20 +100,27 @@ TEST_P(DocumentKindSaveTest, FailedReadBackOfStep301StillSaves)
     EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff")), 1);
 }
 
+// A sale posts the value its goods left stock at, so its stock step 501
+// comes before its voucher steps; a purchase keeps the steps in their
+// order.
 TEST_P(DocumentKindSaveTest, SaveWithoutManagingObjectsEndsAtStep501)
 {
-    invoice = std::make_unique<InvoiceRows>(db(), *ctx);
-    invoice->addLine(11, 1, 1000);
-    FinalSaveRequest &r = invoice->request(6, kCustomer);
-    r.TS4_GoTo_ManageObject = false;
-    bool afterSave = false;
-    r.PRO_StatusObject_AfterSaveDoc = [&afterSave]() { afterSave = true; };
-    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r));
-    EXPECT_FALSE(afterSave);
-    // The voucher rows of a new invoice are written as the save commits, so
-    // their builder's lines may follow; no step follows 501.
-    const QStringList steps = trace.lines.filter(QRegularExpression(QStringLiteral("^SvFn: \\d+( |$)")));
-    EXPECT_EQ(steps.last(), QStringLiteral("SvFn: 501"));
+    const std::pair<int, const char *> cases[] = {{7, "SvFn: 501"}, {6, "SvFn: 404"}};
+    for (const auto &[kind, last] : cases) {
+        invoice = std::make_unique<InvoiceRows>(db(), *ctx);
+        invoice->addLine(11, 1, 1000);
+        FinalSaveRequest &r = invoice->request(kind, kCustomer);
+        r.TS4_GoTo_ManageObject = false;
+        bool afterSave = false;
+        r.PRO_StatusObject_AfterSaveDoc = [&afterSave]() { afterSave = true; };
+        trace.lines.clear();
+        ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(r)) << kind;
+        EXPECT_FALSE(afterSave) << kind;
+        // The voucher rows of a new invoice are written as the save commits,
+        // so their builder's lines may follow; no step follows the last.
+        const QStringList steps = trace.lines.filter(QRegularExpression(QStringLiteral("^SvFn: \\d+( |$)")));
+        EXPECT_EQ(steps.last(), QString::fromLatin1(last)) << kind;
+    }
 }
 
 // Two workstations saving sales at once each get their own number within the

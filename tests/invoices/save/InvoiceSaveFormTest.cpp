@@ -511,10 +511,18 @@ TEST_P(InvoiceSaveFormTest, AStoreDocumentPostsTheRunningAverageOfItsDate)
     enter(602722, u"1403/05/01"_s, 4, 0);
     EXPECT_EQ(stockPosted(67111), 800);
     EXPECT_EQ(voucherSides(), std::make_pair(qint64(800), qint64(800)));
+    const qint64 issue = headerValue("id").toLongLong();
     newInvoice(601702);
     enter(601702, u"1403/03/01"_s, 5, 0);
     EXPECT_EQ(stockPosted(67113), 500);
     EXPECT_EQ(voucherSides(), std::make_pair(qint64(500), qint64(500)));
+    // The receipt before it moves the later issue's average to 4,500 ÷ 25:
+    // its voucher is posted again with the receipt, both rows.
+    const DataSet issued = db().query(u"SELECT SUM(RialBed), SUM(RialBes) FROM RowDoc WHERE Id_InpUnit = :i AND "
+                                      "InpUnit_Code = 602722"_s,
+                                      {{u"i"_s, issue}});
+    EXPECT_EQ(issued.allRows().first().at(0).toLongLong(), 720);
+    EXPECT_EQ(issued.allRows().first().at(1).toLongLong(), 720);
 }
 
 TEST_P(InvoiceSaveFormTest, DueDateAndStatus)

@@ -78,6 +78,39 @@ protected:
                    {u"mc"_s, l.MinusCent}, {u"pf"_s, l.PlusFee}, {u"mf"_s, l.MinusFee}});
     }
 
+    // A goods document of goods item 3 on the date, its stock recomputed as
+    // its save recomputes it.
+    qint64 stockDocument(int kind, const char *date, double quantity, double fee, qint64 store = 0)
+    {
+        const qint64 id = header(kind, 0, 0, 0);
+        db().exec(u"UPDATE MainWorkOnStuff SET DocDate = :d WHERE id = :i"_s,
+                  {{u"d"_s, QString::fromLatin1(date)}, {u"i"_s, id}});
+        InvoiceRow r;
+        r.Id_Stuff = 3;
+        r.ValueUnit01 = quantity;
+        r.Fee = fee;
+        row(id, r);
+        db().exec(u"UPDATE RowWorkOnStuff SET IDStore = :s WHERE Id_Main = :m"_s, {{u"s"_s, store}, {u"m"_s, id}});
+        recompute(id);
+        return id;
+    }
+
+    void recompute(qint64 document)
+    {
+        env().connection().call(u"AU_UpDateRemainStuff"_s,
+                                {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, u"1300/01/01"_s},
+                                 {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, document},
+                                 {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1}, {u"@YearsID_In"_s, kYears}});
+    }
+
+    // A store of key 1 with its stock (8101) and cost-of-sales (8102) accounts.
+    void stockStore(int key = 1)
+    {
+        db().exec(u"INSERT INTO Store (KeyNum, name, IdAcc4InpLv01_Buy, IdAcc4Final_Sale) VALUES (:k, 'انبار', "
+                  "8101, 8102)"_s,
+                  {{u"k"_s, key}});
+    }
+
     void build(qint64 invoice)
     {
         env().connection().call(u"AA_CreateDocFromWorkStuff"_s, {{u"@IdMain_In"_s, invoice}});
@@ -132,19 +165,7 @@ TEST_P(InvoiceDetailVoucher, AStoreIssuePostsWhatItsRowsMovedAtInStock)
 {
     bind(67111, 1067111);
     const auto document = [this](int kind, const char *date, double quantity, double fee) {
-        const qint64 id = header(kind, 0, 0, 0);
-        db().exec(u"UPDATE MainWorkOnStuff SET DocDate = :d WHERE id = :i"_s,
-                  {{u"d"_s, QString::fromLatin1(date)}, {u"i"_s, id}});
-        InvoiceRow r;
-        r.Id_Stuff = 3;
-        r.ValueUnit01 = quantity;
-        r.Fee = fee;
-        row(id, r);
-        env().connection().call(u"AU_UpDateRemainStuff"_s,
-                                {{u"@IdStuff"_s, 0}, {u"@StartDate"_s, u"1300/01/01"_s},
-                                 {u"@EndDate"_s, u"1500/01/01"_s}, {u"@IdWorkStuff"_s, id}, {u"@WhatUnit"_s, 0},
-                                 {u"@TS4_AVGFee"_s, 1}, {u"@YearsID_In"_s, kYears}});
-        return id;
+        return stockDocument(kind, date, quantity, fee);
     };
     document(7, "1403/05/01", 10, 100);
     const qint64 issue = document(602722, "1403/06/01", 2, 0);
@@ -159,14 +180,14 @@ TEST_P(InvoiceDetailVoucher, AStoreIssuePostsWhatItsRowsMovedAtInStock)
     EXPECT_EQ(all.bes, 200);
 }
 
-// A sale's goods leave the store's stock account at their average cost, the
-// row's discounts left out: they lower the sale, not the goods' cost.
+// A sale's goods leave the store's stock account at the value they left
+// stock at, the row's discounts left out: they lower the sale, not the
+// goods' cost.
 TEST_P(InvoiceDetailVoucher, ASaleMovesItsGoodsAverageCostWhateverItsDiscounts)
 {
-    const qint64 store = db().insert(u"INSERT INTO Store (KeyNum, name, IdAcc4InpLv01_Buy, IdAcc4Final_Sale) "
-                                     "VALUES (1, 'انبار', 8101, 8102)"_s,
-                                     {}, u"id"_s);
-    db().exec(u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, AvgFee) VALUES (3, 1, 6000)"_s);
+    stockStore();
+    const qint64 store = 1;
+    stockDocument(7, "1403/04/01", 10, 6000, store);
     const qint64 invoice = header(6, 0, 0, 0);
     InvoiceRow r;
     r.Id_Stuff = 3;
@@ -177,9 +198,78 @@ TEST_P(InvoiceDetailVoucher, ASaleMovesItsGoodsAverageCostWhateverItsDiscounts)
     r.Discount03 = 1000;
     row(invoice, r);
     db().exec(u"UPDATE RowWorkOnStuff SET IDStore = :s WHERE Id_Main = :m"_s, {{u"s"_s, store}, {u"m"_s, invoice}});
+    recompute(invoice);
     build(invoice);
     EXPECT_EQ(sides(invoice, u"Id_Acc = 8102"_s).bed, 15000);   // 2.5 × 6,000
     EXPECT_EQ(sides(invoice, u"Id_Acc = 8101"_s).bes, 15000);
+}
+
+// A sale built again posts the cost of its own date, not the average the
+// goods stand at today: 10 at 100 before it, 10 at 300 after it.
+TEST_P(InvoiceDetailVoucher, ASaleBuiltAgainPostsTheCostOfItsDate)
+{
+    stockStore();
+    stockDocument(7, "1403/05/01", 10, 100, 1);
+    const qint64 sale = stockDocument(6, "1403/06/01", 2, 900, 1);
+    build(sale);
+    stockDocument(7, "1403/07/01", 10, 300, 1);
+    build(sale);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8102"_s).bed, 200);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8101"_s).bes, 200);
+}
+
+// A purchase entered before a sale, edited or deleted later changes what
+// the sale's goods left stock at: the recomputation posts the sale's cost
+// pair again in the same stroke, and nothing else of its voucher. A sale
+// made at no stock has no pair until a purchase before it gives it one, and
+// loses it when that purchase goes.
+TEST_P(InvoiceDetailVoucher, AChangeBeforeASaleRepostsItsCost)
+{
+    stockStore();
+    const qint64 sale = stockDocument(6, "1403/06/01", 2, 900, 1);
+    build(sale);
+    EXPECT_EQ(sides(sale, u"Id_Acc IN (8101, 8102)"_s).rows, 0);
+    const Sides before = sides(sale, u"Id_Acc NOT IN (8101, 8102)"_s);
+    const qint64 purchase = stockDocument(7, "1403/05/01", 10, 100, 1);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8102"_s).bed, 200);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8101"_s).bes, 200);
+    const QString text = db().scalar(u"SELECT RowDesc FROM RowDoc WHERE Id_InpUnit = :s AND InpUnit_Code = 6 AND "
+                                     "RialBes > 0 AND Id_Acc <> 8101"_s,
+                                     {{u"s"_s, sale}})
+                             .toString();
+    EXPECT_EQ(db().scalar(u"SELECT RowDesc FROM RowDoc WHERE Id_InpUnit = :s AND Id_Acc = 8102"_s, {{u"s"_s, sale}})
+                  .toString(),
+              text);
+    stockDocument(7, "1403/05/02", 10, 400, 1);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8102"_s).bed, 500);   // 2 × (1,000 + 4,000) ÷ 20
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8101"_s).bes, 500);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8101"_s).rows, 1);
+    db().exec(u"UPDATE RowWorkOnStuff SET Fee = 250 WHERE Id_Main = :p"_s, {{u"p"_s, purchase}});
+    recompute(purchase);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8102"_s).bed, 650);   // 2 × (2,500 + 4,000) ÷ 20
+    const Sides after = sides(sale, u"Id_Acc NOT IN (8101, 8102)"_s);
+    EXPECT_EQ(after.bed, before.bed);
+    EXPECT_EQ(after.bes, before.bes);
+    const DataSet balance = db().query(u"SELECT SUM(RialBed), SUM(RialBes) FROM RowDoc"_s);
+    EXPECT_EQ(balance.allRows().first().at(0).toLongLong(), balance.allRows().first().at(1).toLongLong());
+    db().exec(u"DELETE FROM RowWorkOnStuff WHERE Id_Main IN (SELECT id FROM MainWorkOnStuff WHERE ID_Input = 7)"_s);
+    env().connection().call(u"AU_UpDateRemainStuff_4Custom"_s, {{u"@IdStuff"_s, u"3"_s}, {u"@IdWorkStuff"_s, 0},
+                                                                {u"@WhatUnit"_s, 0}, {u"@TS4_AVGFee"_s, 1},
+                                                                {u"@YearsID_In"_s, kYears}});
+    EXPECT_EQ(sides(sale, u"Id_Acc IN (8101, 8102)"_s).rows, 0);
+}
+
+// The rows hold the store's key number, which need not be its row id: the
+// sale posts to the accounts of the store of that key.
+TEST_P(InvoiceDetailVoucher, ASaleTakesTheAccountsOfTheStoreOfItsRowsKey)
+{
+    db().exec(u"INSERT INTO Store (KeyNum, name, IdAcc4InpLv01_Buy, IdAcc4Final_Sale) VALUES (2, 'دوم', 8201, 8202)"_s);
+    stockStore(1);
+    stockDocument(7, "1403/05/01", 10, 100, 2);
+    const qint64 sale = stockDocument(6, "1403/06/01", 2, 900, 2);
+    build(sale);
+    EXPECT_EQ(sides(sale, u"Id_Acc = 8202"_s).bed, 200);
+    EXPECT_EQ(sides(sale, u"Id_Acc IN (8101, 8102)"_s).rows, 0);
 }
 
 TEST_P(InvoiceDetailVoucher, ASecondBuildReplacesTheRowsAndAMissingRoleRefuses)

@@ -1,6 +1,8 @@
 #include "database/procedures/goods/StockRecomputation.h"
 
 #include "database/procedures/SnapshotReaders.h"
+#include "database/procedures/invoices/StockValuePostings.h"
+#include "database/vocabulary/DocumentKinds.h"
 
 #include "platform/data/Database.h"
 
@@ -143,6 +145,7 @@ void StockRecomputation::write(qint64 goods, const StuffKardexTable::Start &from
 {
     const Walked walked = walk(start, movements);
     noteTransferSources(stored, walked.rows);
+    noteValueChanges(stored, walked.rows);
     // With no stored row there is nothing to remove: a first posting
     // writes nothing but its inserts.
     if (!stored.isEmpty()
@@ -189,6 +192,40 @@ void StockRecomputation::noteTransferSources(const QList<Row> &stored, const QLi
         m_changedSources << TransferSource{m.idMain, m.workRowId, m.goods, m.isSeparatedGoods()};
         if (m.isTransferSource())
             m_sourceValues.insert(m.workRowId, row.outValue);
+    }
+}
+
+// The rows of goods documents whose vouchers post their stock value, the
+// value before (stored) and after (walked): each document's change is the
+// sum over its goods.
+void StockRecomputation::noteValueChanges(const QList<Row> &stored, const QList<Row> &walked)
+{
+    const auto add = [this](const Row &row, int sign) {
+        const StockMovement &m = row.movement;
+        if (m.isProduction() || !DocumentKinds::profileOf(m.kind).voucherAtStockValue)
+            return;
+        m_valueChanges[m.idMain] += sign * (row.inValue + row.outValue);
+        m_kindOf.insert(m.idMain, m.kind);
+    };
+    for (const Row &row : stored)
+        add(row, -1);
+    for (const Row &row : walked)
+        add(row, 1);
+}
+
+void StockRecomputation::repostValues(qint64 savedDocument)
+{
+    m_kardex.flush();
+    QMap<int, QList<qint64>> changed;
+    for (auto it = m_valueChanges.cbegin(); it != m_valueChanges.cend(); ++it)
+        if (it.value() != 0 && it.key() != savedDocument)
+            changed[m_kindOf.value(it.key())] << it.key();
+    m_valueChanges.clear();
+    m_kindOf.clear();
+    StockValuePostings postings(m_db);
+    for (auto it = changed.begin(); it != changed.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        postings.repost(it.key(), *it);
     }
 }
 
@@ -282,6 +319,7 @@ void StockRecomputation::goodsFrom(qint64 goods, const QString &fromDate)
     m_kardex.lock({goods});
     fromDocuments({goods}, fromDate);
     followTransfers();
+    repostValues(0);
 }
 StockRecomputation::DocumentRows StockRecomputation::documentRows(qint64 idMain, bool production)
 {
@@ -298,6 +336,7 @@ void StockRecomputation::document(qint64 idMain, bool production)
         goods.insert(it.key());
     recomputeDocumentGoods(goods.values(), idMain, production, rows);
     followTransfers();
+    repostValues(production ? 0 : idMain);
 }
 
 void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool production)
@@ -311,6 +350,7 @@ void StockRecomputation::listedGoods(QList<qint64> goods, qint64 idMain, bool pr
         recomputeDocumentGoods(goods, idMain, production, documentRows(idMain, production));
     }
     followTransfers();
+    repostValues(production ? 0 : idMain);
 }
 
 // The document's rows as they are now take the place of the rows it had in
@@ -378,6 +418,7 @@ void StockRecomputation::everything(const QString &from)
         firstPostingInTurn(*readers);
         followTransfers();
         m_kardex.resetUnmoved();
+        repostValues(0);
         return;
     }
     const QHash<qint64, QList<StockMovement>> movements = m_source.allFrom(fromDate, readers ? &*readers : nullptr);
@@ -392,6 +433,7 @@ void StockRecomputation::everything(const QString &from)
     followTransfers();
     if (fromDate.isEmpty())
         m_kardex.resetUnmoved();
+    repostValues(0);
 }
 
 // The period's kardex is empty: every walked row is new, written as

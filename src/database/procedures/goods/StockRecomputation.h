@@ -35,6 +35,13 @@ class SnapshotReaders;
 // their first changed date, never the rest of the company. The movements
 // of many goods are read in one query and the changed rows are written in
 // bulk, so the cost follows the rows walked, not the statements run.
+//
+// A goods document whose voucher posts the value its rows move at in stock
+// (DocumentKindProfile::voucherAtStockValue) and whose value a walk changes
+// has those voucher rows posted again before the recomputation ends, in its
+// transaction (StockValuePostings): a back-dated purchase or an edit moves
+// the cost of the later sales. The document being saved is left out: its
+// own voucher follows its stock.
 class StockRecomputation
 {
 public:
@@ -81,6 +88,10 @@ private:
     void followTransfers();
     QList<std::pair<QList<qint64>, QString>> byDate(const QMap<qint64, QString> &destinations);
     void overKardex(const QList<qint64> &goods, const QString &fromDate);
+    void noteValueChanges(const QList<StuffKardexTable::Row> &stored, const QList<StuffKardexTable::Row> &walked);
+    // The vouchers of the documents whose stock value changed, but the
+    // one being saved (0: none).
+    void repostValues(qint64 savedDocument);
 
     Database &m_db;
     StockMovementSource m_source;
@@ -91,4 +102,8 @@ private:
     // Goods walked at a caller's word, whose kardex may lag behind their
     // documents: what they pass their values to is read from the documents.
     bool m_followFromDocuments = false;
+    // What the walks changed the stock value of each goods document by,
+    // for the kinds whose voucher posts it.
+    QHash<qint64, qint64> m_valueChanges;
+    QHash<qint64, int> m_kindOf;
 };
