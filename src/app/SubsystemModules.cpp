@@ -7,7 +7,7 @@
 #include "accounts/AccountsModule.h"
 #include "devices/DevicesModule.h"
 #include "frame/FrameModule.h"
-#include "frame/services/SerialPortList.h"
+#include "platform/devices/SerialPortList.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
 #include "invoices/InvoicesModule.h"

@@ -1,5 +1,7 @@
 #include "devices/DevicesModule.h"
 
+#include "devices/messaging/CallerIdServices.h"
+#include "devices/messaging/TForm_PhoneCallerID.h"
 #include "devices/terminals/PcPos2AccServices.h"
 #include "devices/terminals/TForm_PcPos2Acc.h"
 #include "hub/HubBundle.h"
@@ -7,24 +9,32 @@
 #include "hub/accounts/AccountServices.h"
 #include "hub/router/FormRequest.h"
 #include "hub/router/Router.h"
+#include "shared/TForm_Pro.h"
+
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
 
 DevicesModule::DevicesModule(HubBundle &hub)
 {
     hub.router.registerForm(TForm_PcPos2Acc::className(),
                             [this, &hub] { return new TForm_PcPos2Acc(hub.env, settingsServices(hub)); });
+    hub.router.registerForm(TForm_PhoneCallerID::className(),
+                            [&hub] { return new TForm_PhoneCallerID(hub.env, callerIdServices(hub)); });
 }
 
-// A provider without a test of its own here gets "not installed" in the
-// form's memo.
-PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
+DevicesModule::AccountEditor DevicesModule::accountEditor(HubBundle &hub)
 {
-    PcPos2AccServices s;
     AccountHub &accounts = hub.accounts;
-    s.editAccount = [&accounts](bool create, qint64 accountId) {
+    return [&accounts](bool create, qint64 accountId) {
         accounts.services().PRO_CreateEditAcc_From_WorkAcc(create, quint32(accountId));
     };
+}
+
+DevicesModule::FormOpener DevicesModule::formOpener(HubBundle &hub)
+{
     Router &router = hub.router;
-    s.openForm = [&router](int code, qint64 objectId, const QString &caption) {
+    return [&router](int code, qint64 objectId, const QString &caption) {
         if (!router.isAvailable(code))
             return;
         FormRequest request;
@@ -33,6 +43,35 @@ PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
         request.IDObject_4Work = int(objectId);
         router.show(request);
     };
+}
+
+// A provider without a test of its own here gets "not installed" in the
+// form's memo.
+PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
+{
+    PcPos2AccServices s;
+    s.editAccount = accountEditor(hub);
+    s.openForm = formOpener(hub);
     s.tests = m_terminals.tests();
+    return s;
+}
+
+// The contact card is the one the phone book registers; the clock and the
+// height are the main form's.
+CallerIdServices DevicesModule::callerIdServices(HubBundle &hub)
+{
+    CallerIdServices s;
+    s.editAccount = accountEditor(hub);
+    s.openForm = formOpener(hub);
+    TForm_Pro &pro = hub.pro;
+    s.contactCard = [&pro](int id, int accountId, int unitCode, const QString &nameOrPhone) {
+        return pro.PRO_PhoneBookAddOrEdit(u"Form_PhoneBookAdd"_s, id, accountId, unitCode, nameOrPhone);
+    };
+    QWidget *main = hub.mainForm;
+    s.clockText = [main] {
+        const QLabel *clock = main ? main->findChild<QLabel *>(u"Label_Time"_s) : nullptr;
+        return clock ? clock->text() : QString();
+    };
+    s.mainFormHeight = [main] { return main ? main->height() : 0; };
     return s;
 }

@@ -2,12 +2,18 @@
 
 #include "devices/terminals/CardTerminalProviders.h"
 
+#include <QString>
+
+#include <functional>
+
+struct CallerIdServices;
 struct HubBundle;
 struct PcPos2AccServices;
 
-// Where the devices subsystem is wired: the card-terminal settings form,
-// registered with the router from the hub's bundle when the program starts,
-// and the card-terminal providers, kept for the run.
+// Where the devices subsystem is wired: the card-terminal settings form and
+// the messaging forms (caller identification), registered with the router
+// from the hub's bundle when the program starts, and the card-terminal
+// providers, kept for the run.
 class DevicesModule
 {
 public:
@@ -17,7 +23,13 @@ public:
     CardTerminalProviders &terminals() { return m_terminals; }
 
 private:
+    using AccountEditor = std::function<void(bool create, qint64 accountId)>;
+    using FormOpener = std::function<void(int code, qint64 objectId, const QString &caption)>;
+
+    static AccountEditor accountEditor(HubBundle &hub);
+    static FormOpener formOpener(HubBundle &hub);
     PcPos2AccServices settingsServices(HubBundle &hub);
+    static CallerIdServices callerIdServices(HubBundle &hub);
 
     CardTerminalProviders m_terminals;
 };

@@ -57,6 +57,12 @@ struct InstallationSettings
     QString SmsLevel1Password;
     QString SmsLevel2Login;
     QString SmsLevel2Password;
+    // The main form's diagnostic sender: the panel account it sends with,
+    // its sender number and the one recipient of the trace text.
+    QString SmsDiagnosticLogin;
+    QString SmsDiagnosticPassword;
+    QString SmsDiagnosticSender;
+    QString SmsDiagnosticRecipient;
 
     static QString fileName() { return QStringLiteral("Installation.ini"); }
     static QString keyFileName() { return QStringLiteral("Installation.key"); }
