@@ -2,6 +2,8 @@
 
 #include "devices/messaging/CallerIdServices.h"
 #include "devices/messaging/TForm_PhoneCallerID.h"
+#include "devices/messaging/TForm_PhoneCallerIDViewer.h"
+#include "devices/messaging/TForm_PhoneNumBlock.h"
 #include "devices/terminals/PcPos2AccServices.h"
 #include "devices/terminals/TForm_PcPos2Acc.h"
 #include "hub/HubBundle.h"
@@ -21,6 +23,9 @@ DevicesModule::DevicesModule(HubBundle &hub)
                             [this, &hub] { return new TForm_PcPos2Acc(hub.env, settingsServices(hub)); });
     hub.router.registerForm(TForm_PhoneCallerID::className(),
                             [&hub] { return new TForm_PhoneCallerID(hub.env, callerIdServices(hub)); });
+    hub.router.registerForm(TForm_PhoneCallerIDViewer::className(),
+                            [&hub] { return new TForm_PhoneCallerIDViewer(hub.env); });
+    hub.router.registerForm(TForm_PhoneNumBlock::className(), [&hub] { return new TForm_PhoneNumBlock(hub.env); });
 }
 
 DevicesModule::AccountEditor DevicesModule::accountEditor(HubBundle &hub)

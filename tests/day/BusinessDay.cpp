@@ -65,6 +65,7 @@ void BusinessDay::run()
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     keepThePersonnel();
+    useTheMessagingForms();
     printTheDaysLists();
     closeProgram();
     findEverythingAfterRestart();

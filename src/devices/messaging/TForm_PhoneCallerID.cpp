@@ -48,6 +48,9 @@ TForm_PhoneCallerID::TForm_PhoneCallerID(HubEnvironment &env, CallerIdServices s
     setObjectName(u"Form_PhoneCallerID"_s);
     setWindowTitle(u"نمایشگر تلفن"_s);
     setLayoutDirection(Qt::RightToLeft);
+    // It opens at every start and stays on top: it never takes the keys
+    // from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     if (m_services.serialPorts)
         m_port->setDeviceSource(m_services.serialPorts);
     m_port->setErrorReporter(

@@ -1,0 +1,46 @@
+#include "BusinessDay.h"
+#include "DayBooks.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCompanyId = u"0001"_s;
+
+} // namespace
+
+void BusinessDay::useTheMessagingForms()
+{
+    watchTheCallerDisplay();
+}
+
+// The caller display, opened at start and again from the menu: a new
+// installation has no device settings, so the user switches it to the
+// network, which is kept in "CallerIDSetting.ini" and opens no port.
+void BusinessDay::watchTheCallerDisplay()
+{
+    m_user.beginStep(u"the caller display"_s);
+    m_user.menu(mainForm(), u"N_Up_5020200"_s);
+    QWidget *form = m_user.window(u"Form_PhoneCallerID"_s);
+    auto *status = m_user.child<QLabel>(form, u"Label_Status"_s);
+    const QString first = m_user.look([status] { return status->text(); });
+    if (!first.endsWith(u"دستگاه شناسایی نشد"_s))
+        m_user.fail(u"the caller display without settings says «%1»"_s.arg(first));
+    auto *ports = m_user.child<QComboBox>(form, u"RzComboBox_Port"_s);
+    if (m_user.look([ports] { return ports->itemText(0); }) != u"شبکه"_s)
+        m_user.fail(u"the caller display's first port is not the network"_s);
+    m_user.click(ports);
+    m_user.press(Qt::Key_Home);
+    m_user.waitUntil([status] { return status->text() == u"ارتباط شبکه انجام شد"_s; },
+                     u"the caller display to switch to the network"_s);
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(u"SELECT COUNT(*) FROM PhoneRings"_s) != 0)
+        m_user.fail(u"switching the caller display to the network logged a call"_s);
+    m_user.endStep();
+    m_user.act([form] { form->close(); });
+    m_user.waitClosed(form, u"the caller display to close"_s);
+}
