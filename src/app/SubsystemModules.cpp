@@ -47,6 +47,7 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_printing = std::make_unique<PrintingModule>(hub, m_goods->stock());
     registering(u"devices"_s);
     m_devices = std::make_unique<DevicesModule>(hub);
+    m_invoices->setPhoneBookAvailable(true);
     m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
     registering(QString());
 }

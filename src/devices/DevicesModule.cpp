@@ -1,12 +1,14 @@
 #include "devices/DevicesModule.h"
 
 #include "devices/messaging/CallerIdServices.h"
+#include "devices/messaging/TForm_PhoneBookAdd.h"
 #include "devices/messaging/TForm_PhoneCallerID.h"
 #include "devices/messaging/TForm_PhoneCallerIDViewer.h"
 #include "devices/messaging/TForm_PhoneNumBlock.h"
 #include "devices/terminals/PcPos2AccServices.h"
 #include "devices/terminals/TForm_PcPos2Acc.h"
 #include "hub/HubBundle.h"
+#include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountServices.h"
 #include "hub/router/FormRequest.h"
@@ -26,6 +28,9 @@ DevicesModule::DevicesModule(HubBundle &hub)
     hub.router.registerForm(TForm_PhoneCallerIDViewer::className(),
                             [&hub] { return new TForm_PhoneCallerIDViewer(hub.env); });
     hub.router.registerForm(TForm_PhoneNumBlock::className(), [&hub] { return new TForm_PhoneNumBlock(hub.env); });
+    // The contact card is made once after login; every opener finds it by
+    // its name through PRO_PhoneBookAddOrEdit.
+    hub.view.registerSharedForm(TForm_PhoneBookAdd::className(), [&hub] { return new TForm_PhoneBookAdd(hub.env); });
 }
 
 DevicesModule::AccountEditor DevicesModule::accountEditor(HubBundle &hub)

@@ -102,6 +102,8 @@ private:
     // book and the customer club (DayMessaging.cpp).
     void useTheMessagingForms();
     void watchTheCallerDisplay();
+    void readTheRingLog();
+    void blockANumber();
     void closeProgram();
     void findEverythingAfterRestart();
 

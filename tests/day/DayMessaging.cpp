@@ -1,9 +1,11 @@
 #include "BusinessDay.h"
 #include "DayBooks.h"
+#include "platform/widgets/DBGridEh.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractItemModel>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,6 +18,8 @@ const QString kCompanyId = u"0001"_s;
 void BusinessDay::useTheMessagingForms()
 {
     watchTheCallerDisplay();
+    readTheRingLog();
+    blockANumber();
 }
 
 // The caller display, opened at start and again from the menu: a new
@@ -43,4 +47,38 @@ void BusinessDay::watchTheCallerDisplay()
     m_user.endStep();
     m_user.act([form] { form->close(); });
     m_user.waitClosed(form, u"the caller display to close"_s);
+}
+
+// The report of the calls: no call rang today, so its list is empty.
+void BusinessDay::readTheRingLog()
+{
+    m_user.beginStep(u"the report of the calls"_s);
+    m_user.menu(mainForm(), u"N_Up_5020300"_s);
+    QWidget *form = m_user.window(u"Form_PhoneCallerIDViewer"_s);
+    auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Calls"_s);
+    m_user.clickButton(form, u"Bit_View"_s);
+    if (m_user.look([grid] { return grid->model()->rowCount(); }) != 0)
+        m_user.fail(u"the report of the calls lists calls nobody made"_s);
+    m_user.endStep();
+    closeWindow(form, u"Bit_Close"_s);
+}
+
+// A number typed into the blocked list is kept once the user saves.
+void BusinessDay::blockANumber()
+{
+    m_user.beginStep(u"a blocked number"_s);
+    m_user.menu(mainForm(), u"N_Up_5020400"_s);
+    QWidget *form = m_user.window(u"Form_PhoneNumBlock"_s);
+    auto *grid = m_user.child<DBGridEh>(form, u"DBGrid_Block"_s);
+    clickCell(grid, 0, u"PhoneNumber"_s);
+    m_user.type(u"2155667788"_s);
+    m_user.press(Qt::Key_Return);
+    m_user.clickButton(form, u"Bit_Save"_s);
+    auto *status = m_user.child<QLabel>(form, u"Label_Status"_s);
+    m_user.waitUntil([status] { return status->text() == u"ذخیره شد"_s; }, u"the blocked list to be saved"_s);
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(u"SELECT COUNT(*) FROM PhoneNumBlock WHERE PhoneNumber = '2155667788'"_s) != 1)
+        m_user.fail(u"the blocked number typed is not kept"_s);
+    m_user.endStep();
+    closeWindow(form, u"Bit_Close"_s);
 }

@@ -88,11 +88,40 @@ qint64 updateEntry(ProcedureContext &c, qint64 id)
     return c.db().exec(u"UPDATE PhoneBook SET %1 WHERE Id = :id"_s.arg(sets.join(u", "_s)), v) > 0 ? id : 0;
 }
 
-// Work 1 creates, 2 updates and 3 removes the entry; the answer is its id.
+// A number of the entry that another contact already has: -11 for a
+// telephone, -22 for a mobile, 0 when every number is its own.
+qint64 numberTakenAnswer(ProcedureContext &c, qint64 id)
+{
+    const struct
+    {
+        const char *param;
+        qint64 answer;
+    } numbers[] = {{"@Tel01_In", -11}, {"@Tel02_In", -11}, {"@Mobile01_In", -22}, {"@Mobile02_In", -22}};
+    for (const auto &n : numbers) {
+        const QString number = c.text(QString::fromLatin1(n.param)).trimmed();
+        if (number.isEmpty())
+            continue;
+        const DataSet other = c.db().query(
+            u"SELECT Id FROM PhoneBook WHERE Id <> :id AND (Tel01 = :n OR Tel02 = :n OR Mobile01 = :n "
+              "OR Mobile02 = :n)"_s,
+            {{u"id"_s, id}, {u"n"_s, number}});
+        if (!other.IsEmpty())
+            return n.answer;
+    }
+    return 0;
+}
+
+// Work 1 creates, 2 updates and 3 removes the entry; the answer is its id,
+// or -11 / -22 when a telephone / mobile belongs to another contact.
 DataSet aaCreatePhoneBook(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@id_In"_s);
-    switch (c.integer(u"@Work_ID"_s)) {
+    const int work = c.integer(u"@Work_ID"_s);
+    if (work == 1 || work == 2) {
+        if (const qint64 taken = numberTakenAnswer(c, work == 1 ? 0 : id))
+            return DataSet::expr1(taken);
+    }
+    switch (work) {
     case 1:
         return DataSet::expr1(createEntry(c));
     case 2:
@@ -163,4 +192,7 @@ void registerPhoneBookProcedures(ProcedureRegistry &registry)
     registry.add(u"AA_Create_PhoneBook"_s, params, aaCreatePhoneBook);
     registry.add(u"AV_PhoneBookWithPhoneNum"_s, {u"@PhoneNumberInp"_s, u"@YearsID_In"_s}, avPhoneBookWithPhoneNum);
     registry.add(u"AV_PhoneBook"_s, {u"@id_In"_s, u"@Id_Acc_In"_s, u"@Group_In"_s}, avPhoneBook);
+    registry.add(u"AV_PhoneGroup"_s, {}, [](ProcedureContext &c) {
+        return c.db().query(u"SELECT ID AS id, GroupName FROM PhoneGroup ORDER BY ID"_s);
+    });
 }
