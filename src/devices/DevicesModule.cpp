@@ -1,6 +1,8 @@
 #include "devices/DevicesModule.h"
 
 #include "devices/messaging/CallerIdServices.h"
+#include "devices/messaging/PhoneBookServices.h"
+#include "devices/messaging/TForm_PhoneBook.h"
 #include "devices/messaging/TForm_PhoneBookAdd.h"
 #include "devices/messaging/TForm_PhoneCallerID.h"
 #include "devices/messaging/TForm_PhoneCallerIDViewer.h"
@@ -11,8 +13,10 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountServices.h"
+#include "hub/printing/PrintHub.h"
 #include "hub/router/FormRequest.h"
 #include "hub/router/Router.h"
+#include "platform/report/ReportTable.h"
 #include "shared/TForm_Pro.h"
 
 #include <QLabel>
@@ -28,6 +32,8 @@ DevicesModule::DevicesModule(HubBundle &hub)
     hub.router.registerForm(TForm_PhoneCallerIDViewer::className(),
                             [&hub] { return new TForm_PhoneCallerIDViewer(hub.env); });
     hub.router.registerForm(TForm_PhoneNumBlock::className(), [&hub] { return new TForm_PhoneNumBlock(hub.env); });
+    hub.router.registerForm(TForm_PhoneBook::className(),
+                            [&hub] { return new TForm_PhoneBook(hub.env, phoneBookServices(hub)); });
     // The contact card is made once after login; every opener finds it by
     // its name through PRO_PhoneBookAddOrEdit.
     hub.view.registerSharedForm(TForm_PhoneBookAdd::className(), [&hub] { return new TForm_PhoneBookAdd(hub.env); });
@@ -66,17 +72,32 @@ PcPos2AccServices DevicesModule::settingsServices(HubBundle &hub)
     return s;
 }
 
-// The contact card is the one the phone book registers; the clock and the
-// height are the main form's.
+DevicesModule::ContactCard DevicesModule::contactCard(HubBundle &hub)
+{
+    TForm_Pro &pro = hub.pro;
+    return [&pro](int id, int accountId, int unitCode, const QString &nameOrPhone) {
+        return pro.PRO_PhoneBookAddOrEdit(u"Form_PhoneBookAdd"_s, id, accountId, unitCode, nameOrPhone);
+    };
+}
+
+PhoneBookServices DevicesModule::phoneBookServices(HubBundle &hub)
+{
+    PhoneBookServices s;
+    s.contactCard = contactCard(hub);
+    PrintHub &printing = hub.printing;
+    s.print = [&printing](const MemoryTable &rows, bool design) {
+        printing.phoneBook().PRO_PrintPhoneBook(ReportTable::fromMemoryTable(rows), design);
+    };
+    return s;
+}
+
+// The clock and the height are the main form's.
 CallerIdServices DevicesModule::callerIdServices(HubBundle &hub)
 {
     CallerIdServices s;
     s.editAccount = accountEditor(hub);
     s.openForm = formOpener(hub);
-    TForm_Pro &pro = hub.pro;
-    s.contactCard = [&pro](int id, int accountId, int unitCode, const QString &nameOrPhone) {
-        return pro.PRO_PhoneBookAddOrEdit(u"Form_PhoneBookAdd"_s, id, accountId, unitCode, nameOrPhone);
-    };
+    s.contactCard = contactCard(hub);
     QWidget *main = hub.mainForm;
     s.clockText = [main] {
         const QLabel *clock = main ? main->findChild<QLabel *>(u"Label_Time"_s) : nullptr;

@@ -7,11 +7,13 @@
 #include <functional>
 
 struct CallerIdServices;
+struct PhoneBookServices;
 struct HubBundle;
 struct PcPos2AccServices;
 
 // Where the devices subsystem is wired: the card-terminal settings form and
-// the messaging forms (caller identification), registered with the router
+// the messaging forms (caller identification, ring log, blocked numbers,
+// phone book and its contact card), registered with the router
 // from the hub's bundle when the program starts, and the card-terminal
 // providers, kept for the run.
 class DevicesModule
@@ -29,7 +31,10 @@ private:
     static AccountEditor accountEditor(HubBundle &hub);
     static FormOpener formOpener(HubBundle &hub);
     PcPos2AccServices settingsServices(HubBundle &hub);
+    using ContactCard = std::function<QString(int id, int accountId, int unitCode, const QString &nameOrPhone)>;
+    static ContactCard contactCard(HubBundle &hub);
     static CallerIdServices callerIdServices(HubBundle &hub);
+    static PhoneBookServices phoneBookServices(HubBundle &hub);
 
     CardTerminalProviders m_terminals;
 };

@@ -104,6 +104,7 @@ private:
     void watchTheCallerDisplay();
     void readTheRingLog();
     void blockANumber();
+    void keepAContact();
     void closeProgram();
     void findEverythingAfterRestart();
 

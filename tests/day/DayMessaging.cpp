@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractItemModel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +22,7 @@ void BusinessDay::useTheMessagingForms()
     watchTheCallerDisplay();
     readTheRingLog();
     blockANumber();
+    keepAContact();
 }
 
 // The caller display, opened at start and again from the menu: a new
@@ -81,4 +84,30 @@ void BusinessDay::blockANumber()
         m_user.fail(u"the blocked number typed is not kept"_s);
     m_user.endStep();
     closeWindow(form, u"Bit_Close"_s);
+}
+
+// A contact made in the phone book through the contact card: a last name,
+// a mobile of ten digits and the sale group, saved with F5.
+void BusinessDay::keepAContact()
+{
+    m_user.beginStep(u"a contact of the phone book"_s);
+    m_user.menu(mainForm(), u"N_Up_5020100"_s);
+    QWidget *list = m_user.window(u"Form_PhoneBook"_s);
+    m_user.clickButton(list, u"Bit_New"_s);
+    QWidget *card = m_user.window(u"Form_PhoneBookAdd"_s);
+    m_user.typeInto(m_user.child<QLineEdit>(card, u"Ed_Mobile01"_s), u"9123334455"_s);
+    m_user.typeInto(m_user.child<QLineEdit>(card, u"Ed_LName"_s), u"مشتری باشگاه"_s);
+    auto *groups = m_user.child<QListWidget>(card, u"CheckListBox_Group"_s);
+    m_user.clickRow(groups, u"فاکتور فروش"_s);
+    m_user.press(Qt::Key_Space);
+    m_user.press(Qt::Key_F5);
+    m_user.waitClosed(card, u"the contact card to close after its save"_s);
+    auto *grid = m_user.child<DBGridEh>(list, u"DBGrid_Main"_s);
+    if (!m_user.showsRow(grid, u"مشتری باشگاه"_s))
+        m_user.fail(u"the phone book does not list the contact just saved"_s);
+    DayBooks books(m_folder, kCompanyId);
+    if (books.number(u"SELECT COUNT(*) FROM PhoneBook WHERE Mobile01 = '9123334455' AND IDGroup = '6, '"_s) != 1)
+        m_user.fail(u"the contact saved is not in the phone book with its sale group"_s);
+    m_user.endStep();
+    closeWindow(list, u"Bit_Close"_s);
 }

@@ -134,18 +134,24 @@ DataSet aaCreatePhoneBook(ProcedureContext &c)
 }
 
 // The entries of an id, else of an account, else of a group (the stored
-// group list reads "5, 6, ").
+// group list reads "5, 6, "), else every entry; the mobiles also as they
+// are dialled, with their leading zero.
 DataSet avPhoneBook(ProcedureContext &c)
 {
     const qint64 group = c.int64(u"@Group_In"_s);
-    return c.db().query(u"SELECT Id, PhoneBookID, IDGroup AS IdGroup, MelliCode, EconomyID, Id_Acc, FName, LName, "
-                          "WorkName, BirthDate, PostCode, CountryID, CityID, Tel01, Tel02, Fax01, Fax02, Mobile01, "
-                          "Mobile02, Address01, Address02, web01 AS Web01, web02 AS Web02, email01 AS Email01, "
-                          "email02 AS Email02, Descr, Num4BankAcc01, Num4BankAcc02, VisableRow, "
-                          "CASE WHEN VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr FROM PhoneBook "
-                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) "
-                          "OR (:id <= 0 AND :acc <= 0 AND :grp > 0 AND (',' || REPLACE(IDGroup, ' ', '')) LIKE :pattern) "
-                          "ORDER BY Id"_s,
+    return c.db().query(u"SELECT p.Id, p.PhoneBookID, p.IDGroup AS IdGroup, p.MelliCode, p.EconomyID, p.Id_Acc, "
+                          "p.FName, p.LName, p.WorkName, p.BirthDate, p.PostCode, p.CountryID, p.CityID, "
+                          "COALESCE(t.CityName, '') AS CityName, p.Tel01, p.Tel02, p.Fax01, p.Fax02, p.Mobile01, "
+                          "p.Mobile02, CASE WHEN p.Mobile01 = '' THEN '' ELSE '0' || p.Mobile01 END AS Mobile014Call, "
+                          "CASE WHEN p.Mobile02 = '' THEN '' ELSE '0' || p.Mobile02 END AS Mobile024Call, "
+                          "p.Address01, p.Address02, p.web01 AS Web01, p.web02 AS Web02, p.email01 AS Email01, "
+                          "p.email02 AS Email02, p.Descr, p.Num4BankAcc01, p.Num4BankAcc02, p.VisableRow, "
+                          "CASE WHEN p.VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr "
+                          "FROM PhoneBook p LEFT JOIN City t ON t.ID = p.CityID "
+                          "WHERE (:id > 0 AND p.Id = :id) OR (:id <= 0 AND :acc > 0 AND p.Id_Acc = :acc) "
+                          "OR (:id <= 0 AND :acc <= 0 AND :grp > 0 AND (',' || REPLACE(p.IDGroup, ' ', '')) LIKE :pattern) "
+                          "OR (:id <= 0 AND :acc <= 0 AND :grp <= 0) "
+                          "ORDER BY p.Id"_s,
                         {{u"id"_s, c.int64(u"@id_In"_s)},
                          {u"acc"_s, c.int64(u"@Id_Acc_In"_s)},
                          {u"grp"_s, group},
