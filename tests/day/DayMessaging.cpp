@@ -40,8 +40,10 @@ void BusinessDay::watchTheCallerDisplay()
     auto *ports = m_user.child<QComboBox>(form, u"RzComboBox_Port"_s);
     if (m_user.look([ports] { return ports->itemText(0); }) != u"شبکه"_s)
         m_user.fail(u"the caller display's first port is not the network"_s);
+    // The list opens on a click; the user goes to its first entry and takes it.
     m_user.click(ports);
     m_user.press(Qt::Key_Home);
+    m_user.press(Qt::Key_Return);
     m_user.waitUntil([status] { return status->text() == u"ارتباط شبکه انجام شد"_s; },
                      u"the caller display to switch to the network"_s);
     DayBooks books(m_folder, kCompanyId);

@@ -91,6 +91,8 @@ int CallerIdPort::PRO_NrComm4ComInCallerIDSaveSetting(int ComPortNo_In, int Ts4P
 
 bool CallerIdPort::writeSettings(int Ts4PortOrLan)
 {
+    // A new installation has no Other folder yet.
+    QDir().mkpath(m_otherFolder);
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         QTextStream out(&file);

@@ -175,3 +175,12 @@ TEST_F(CallerIdPortTest, ASavedNumberNoDeviceNamesKeepsThePreviousPort)
     EXPECT_EQ(port.settings().ComPortNo, device.number());
     EXPECT_EQ(port.settings().BaudRate, 115200);
 }
+
+TEST(CallerIdPortFolder, TheSettingsFileIsWrittenIntoAnOtherFolderNotMadeYet)
+{
+    QTemporaryDir root;
+    const QString other = QDir(root.path()).filePath(QStringLiteral("Other"));
+    CallerIdPort port(other);
+    EXPECT_EQ(port.PRO_NrComm4ComInCallerIDSaveSetting(0, CallerIdPort::OverNetwork), CallerIdPort::Saved);
+    EXPECT_EQ(port.PRO_NrComm4ComInCallerIDLoadSetting(), CallerIdPort::NetworkMode);
+}
