@@ -38,7 +38,8 @@ protected:
         env().details().AppOptionFolder = m_other.path() + u"/"_s;
         env().details().Tarikh_Main = u"1403/01/01"_s;
         device.answerWith("@", "@POSwareSystems CID@");
-        ports << SerialDevice{u"pty Serial2 caller device"_s, device.path()};
+        // The load adopts a saved port number that a listed device names.
+        ports << SerialDevice{u"pty Serial2 caller device %1"_s.arg(device.number()), device.path()};
         contact = addContact(u"رضا"_s, u"کریمی"_s, u"9121234567"_s);
     }
 
