@@ -8,7 +8,7 @@
 #include "devices/DevicesModule.h"
 #include "frame/FrameModule.h"
 #include "frame/main/TForm1.h"
-#include "frame/services/SerialPortList.h"
+#include "platform/devices/SerialPortList.h"
 #include "goods/GoodsModule.h"
 #include "hub/router/FormRegistry.h"
 #include "hub/stock/StockServices.h"
@@ -54,6 +54,7 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_printing = std::make_unique<PrintingModule>(hub, m_goods->stock());
     registering(u"devices"_s);
     m_devices = std::make_unique<DevicesModule>(hub);
+    m_invoices->setPhoneBookAvailable(true);
     m_cardTerminals = std::make_unique<CardTerminalLink>(m_devices->terminals());
     registering(u"tax"_s);
     m_tax = std::make_unique<TaxModule>(hub);

@@ -119,6 +119,7 @@ InvoiceFormServices &InvoiceForms::services()
     s.pickers = m_pickers;
     s.programFolder = folder;
     s.counterSales = installation.InvoiceCounterSales == kSwitchOn;
+    s.phoneBook = m_phoneBook;
     s.settings = [this](int kind, int user) {
         m_view.PRO_GetSettingWorkStuff(kind, user);
         return m_view.SettingWorkStuff;

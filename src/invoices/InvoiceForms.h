@@ -37,6 +37,8 @@ public:
     // The hub's pickers the invoice form opens: goods for the rows, detail
     // accounts and cost objects for the header.
     void setPickers(HubPickers &pickers) { m_pickers = &pickers; }
+    // The phone book's contact card exists: the customer-club button works.
+    void setPhoneBookAvailable(bool available) { m_phoneBook = available; }
     // The entry form classes and the host classes registerForms() adds.
     static QStringList entryClasses();
     static QStringList hostClasses();
@@ -79,4 +81,5 @@ private:
     std::unique_ptr<InvoiceFormServices> m_services;
     std::unique_ptr<GoodsDocumentCopy> m_documentCopy;
     QPointer<TForm_1Grid_4MainWorkStuff> m_workStuffPicker;
+    bool m_phoneBook = false;
 };

@@ -54,6 +54,11 @@ InvoicesModule::InvoicesModule(HubBundle &hub, StockServices &stock)
     registerPreInvoiceSettlement(router, view, mainForm);
 }
 
+void InvoicesModule::setPhoneBookAvailable(bool available)
+{
+    m_invoiceForms->setPhoneBookAvailable(available);
+}
+
 InvoicesModule::~InvoicesModule() = default;
 
 // The price change in open pre-invoices and orders, with the hub's goods

@@ -33,6 +33,10 @@ public:
     InvoicesModule(HubBundle &hub, StockServices &stock);
     ~InvoicesModule();
 
+    // The contact card of the messaging forms exists (the program says so
+    // once it registered them): the invoices' customer-club button works.
+    void setPhoneBookAvailable(bool available);
+
 private:
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);
     void registerCounter(Router &router, TForm_1View &view);

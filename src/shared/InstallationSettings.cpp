@@ -67,6 +67,9 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
         ini.readInteger(kTerminals, QStringLiteral("PardakhtNovinReadTimeOut"), s.PardakhtNovinReadTimeOut);
     readText(ini, kTerminals, QStringLiteral("PardakhtNovinBillId"), s.PardakhtNovinBillId);
     readText(ini, kTerminals, QStringLiteral("PardakhtNovinPaymentId"), s.PardakhtNovinPaymentId);
+    readText(ini, kSms, QStringLiteral("DiagnosticLogin"), s.SmsDiagnosticLogin);
+    readText(ini, kSms, QStringLiteral("DiagnosticSender"), s.SmsDiagnosticSender);
+    readText(ini, kSms, QStringLiteral("DiagnosticRecipient"), s.SmsDiagnosticRecipient);
     bool rewrite = false;
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("NewRowPassword"), s.NewRowPassword);
     rewrite |= readPassword(ini, box, kCompany, QStringLiteral("CommandPanelPassword"), s.CommandPanelPassword);
@@ -76,6 +79,7 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     rewrite |= readPassword(ini, box, kDevices, QStringLiteral("NewDevicePassword"), s.NewDevicePassword);
     rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level1Password"), s.SmsLevel1Password);
     rewrite |= readPassword(ini, box, kSms, QStringLiteral("Level2Password"), s.SmsLevel2Password);
+    rewrite |= readPassword(ini, box, kSms, QStringLiteral("DiagnosticPassword"), s.SmsDiagnosticPassword);
     if (rewrite)
         ini.save();
     return s;

@@ -57,6 +57,12 @@ struct InstallationSettings
     QString SmsLevel1Password;
     QString SmsLevel2Login;
     QString SmsLevel2Password;
+    // The main form's diagnostic sender: the panel account it sends with,
+    // its sender number and the one recipient of the trace text.
+    QString SmsDiagnosticLogin;
+    QString SmsDiagnosticPassword;
+    QString SmsDiagnosticSender;
+    QString SmsDiagnosticRecipient;
 
     // The card terminals: the Pardakht Novin exchange's connect and read
     // time-outs in milliseconds, and the fixed bill and payment identifiers

@@ -80,6 +80,11 @@ protected:
         main.terminateProgram = [this] { work << QStringLiteral("end of the program"); };
         objects->pro().DetailsApp.Employer2_Ts4UseTafsili = mode;
         main.refreshAvailability();
+        // The start opens the caller display; each item begins from the
+        // main form alone, so that the display's own item opens it again.
+        for (const QPointer<QWidget> &w : shownWindows())
+            if (w && w != &main)
+                w->close();
     }
 
     bool detailAccountMode() const { return objects->pro().DetailsApp.Employer2_Ts4UseTafsili == kDetailAccountMode; }

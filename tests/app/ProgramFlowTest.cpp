@@ -250,20 +250,20 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_5020100"))->isEnabled());   // phone book: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_4120100"))->isEnabled());   // customer club: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *phoneBook = main.menuItem(QStringLiteral("N_Up_5020100"));
+    QAction *club = main.menuItem(QStringLiteral("N_Up_4120100"));
 
-    registerProbe(65504);
-    ASSERT_TRUE(phoneBook->isEnabled());
-    phoneBook->trigger();
+    registerProbe(4120100);
+    ASSERT_TRUE(club->isEnabled());
+    club->trigger();
     ProbeForm *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
             shown = p;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("دفترچه تلفن"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("درصد خرید مشتریان"));
     shown->close();
 }
 
@@ -278,7 +278,7 @@ TEST_F(ProgramFlowTest, ShortKeysAndGroupItemsRunTheirMenuItemsWhenVisibleAndEna
                 ++n;
         return n;
     };
-    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);   // phone book, not registered
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);   // the phone book itself, no probe yet
     EXPECT_EQ(shownProbes(), 0);
 
     registerProbe(65504);

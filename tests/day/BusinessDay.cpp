@@ -70,6 +70,7 @@ void BusinessDay::run()
     lookAfterThePeriodsAndTheDatabase();
     copyTheDaysRowsToTheBranch();
     keepThePersonnel();
+    useTheMessagingForms();
     printTheDaysLists();
     closeProgram();
     findEverythingAfterRestart();

@@ -104,6 +104,13 @@ private:
     // The first employee, the year's salary items, rates and months, the
     // attendance device and a work group.
     void keepThePersonnel();
+    // The messaging forms: caller display, ring log, blocked numbers, phone
+    // book and the customer club (DayMessaging.cpp).
+    void useTheMessagingForms();
+    void watchTheCallerDisplay();
+    void readTheRingLog();
+    void blockANumber();
+    void keepAContact();
     void closeProgram();
     void findEverythingAfterRestart();
 

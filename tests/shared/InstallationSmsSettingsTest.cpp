@@ -18,7 +18,8 @@ TEST(InstallationSmsSettings, TheLevelPasswordsAreReadAndStoredProtected)
         QFile ini(file);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Sms]\r\nServiceURL=http://127.0.0.1:8080/SendService.svc\r\nLevel1Login=club\r\n"
-                  "Level1Password=Pl41n-One\r\nLevel2Password=Pl41n-Two\r\n");
+                  "Level1Password=Pl41n-One\r\nLevel2Password=Pl41n-Two\r\nDiagnosticLogin=trace\r\n"
+                  "DiagnosticPassword=Pl41n-Three\r\nDiagnosticSender=3000\r\nDiagnosticRecipient=9121234567\r\n");
     }
     SecretBox box(QDir(folder.path()).filePath(InstallationSettings::keyFileName()));
     const InstallationSettings s = InstallationSettings::load(folder.path(), box);
@@ -27,6 +28,10 @@ TEST(InstallationSmsSettings, TheLevelPasswordsAreReadAndStoredProtected)
     EXPECT_EQ(s.SmsLevel1Login, u"club"_s);
     EXPECT_EQ(s.SmsLevel1Password, u"Pl41n-One"_s);
     EXPECT_EQ(s.SmsLevel2Password, u"Pl41n-Two"_s);
+    EXPECT_EQ(s.SmsDiagnosticLogin, u"trace"_s);
+    EXPECT_EQ(s.SmsDiagnosticPassword, u"Pl41n-Three"_s);
+    EXPECT_EQ(s.SmsDiagnosticSender, u"3000"_s);
+    EXPECT_EQ(s.SmsDiagnosticRecipient, u"9121234567"_s);
 
     QFile ini(file);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));

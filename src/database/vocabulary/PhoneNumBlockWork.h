@@ -12,6 +12,8 @@ constexpr int Read = 551144;
 constexpr int Remove = 441155;
 // Puts the number on the list once and answers its row.
 constexpr int Add = 551166;
+// Answers the whole list (columns "ID" and "PhoneNumber"), in list order.
+constexpr int WholeList = 66332;
 
 // The list keeps a number as the decimal text of the integer it reads as,
 // so a leading zero or a sign never makes a second entry; text that is not

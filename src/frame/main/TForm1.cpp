@@ -3,6 +3,7 @@
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/LoginStatus.h"
 #include "frame/login/TForm25_K.h"
+#include "frame/main/DiagnosticSender.h"
 #include "frame/main/FontInstaller.h"
 #include "frame/main/GroupBarTable.h"
 #include "frame/main/IdleRule.h"
@@ -14,6 +15,7 @@
 #include "frame/main/SidePanelLayout.h"
 #include "frame/main/VisualStyle.h"
 #include "shared/DatabaseServices.h"
+#include "shared/InstallationSettings.h"
 #include "shared/TForm_Pro.h"
 #include "hub/TForm_1Con.h"
 #include "hub/TForm_1View.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -334,6 +337,7 @@ void TForm1::buildHiddenControls()
     BitBtn_Gr04->setObjectName(QStringLiteral("BitBtn_Gr04"));
     BitBtn_Error = new QPushButton(this);
     BitBtn_Error->setObjectName(QStringLiteral("BitBtn_Error"));
+    connect(BitBtn_Gr04, &QPushButton::clicked, this, &TForm1::BitBtn_Gr04Click);
     Edit4TS = new QLineEdit(this);
     Edit4TS->setObjectName(QStringLiteral("Edit4TS"));
     for (QWidget *w : {static_cast<QWidget *>(BitBtn_Gr04), static_cast<QWidget *>(BitBtn_Error),
@@ -722,6 +726,23 @@ void TForm1::closeOpenQuestions()
 void TForm1::N_Up_1170200Click()
 {
     close();
+}
+
+void TForm1::BitBtn_Gr04Click()
+{
+    InstallationSettings settings;
+    try {
+        settings = InstallationSettings::loadFor(m_programFolder);
+    } catch (const std::exception &e) {
+        Edit4TS->setText(QString::fromStdString(e.what()));
+        return;
+    }
+    DiagnosticSender sender(settings);
+    sender.service.failureNotice = [this](const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    Edit4TS->setText(sender.send(Memo4_TS02->toPlainText()));
 }
 
 void TForm1::Timer4ChangeDayTimer()

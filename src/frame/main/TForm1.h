@@ -81,6 +81,9 @@ public:
     void Timer4ChangeDayTimer();
     void N_Up_1170100Click();
     void N_Up_1170200Click();
+    // The diagnostic sender: the trace list's text as an SMS to the
+    // installation's recipient; the trace edit shows the answer.
+    void BitBtn_Gr04Click();
     void PRO_BackUp4Exit();
     // Runs a menu item's action with the given sender (a menu item or a
     // group-bar item).

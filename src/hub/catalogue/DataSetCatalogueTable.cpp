@@ -193,7 +193,8 @@ const RawRow kRows[] = {
     {"65504", "TForm_1Con", "DataSP_AV_PhoneBook", "AV_PhoneBook",
      "id_In int, Id_Acc_In int, Group_In int", true},
     {"65505", "TForm_111Con", "DataSP_ACAv_PhoneRings", "ACAv_PhoneRings",
-     "ID_In int, IDPhoneBook_In int, IDAcc_In int, PhoneNumber_In text16, DateRing01 text16, DateRing02 text16, IDWork int", false},
+     "ID_In int, IDPhoneBook_In int, IDAcc_In int, PhoneNumber_In text16, DateRing01 text16, DateRing02 text16, IDWork int, "
+     "TimeRing_In text16", false},
     {"65507", "TForm_111Con", "DataSP_ACAv_PhoneNumBlock", "ACAv_PhoneNumBlock",
      "ID_In int, PhoneNumber_In text16, IDWork int", false},
     {"65535", "TForm_1Con", "Data_ViewFree", "",

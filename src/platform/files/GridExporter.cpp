@@ -116,14 +116,31 @@ QString GridExporter::askWithDialog(const QString &suggestedPath, const QString 
 QString GridExporter::chooseTarget(const QAbstractItemModel &model, const QString &name, const QString &extension,
                                    const QString &selectedFilter) const
 {
-    if (model.rowCount() == 0)
-        return {};
     const QString suggested = GridExportFileName::suggested(m_context.CompanyId, name, m_context.SolarDate,
                                                             QTime::currentTime(), extension);
+    return chooseFrom(model, suggested, extension, selectedFilter);
+}
+
+QString GridExporter::chooseFrom(const QAbstractItemModel &model, const QString &suggested, const QString &extension,
+                                 const QString &selectedFilter) const
+{
+    if (model.rowCount() == 0)
+        return {};
     const QString chosen = m_chooser(QDir(m_context.ExportFolder).filePath(suggested), filters(), selectedFilter);
     if (chosen.isEmpty())
         return {};
     return GridExportFileName::withExtension(chosen, extension);
+}
+
+QString GridExporter::exportPlainXlsxNamed(const QAbstractItemModel &model, const QList<GridColumn> &columns,
+                                          const QString &proposedFile, const QString &sheetName)
+{
+    const QString path = chooseFrom(model, proposedFile, kXlsx, xlsxFilter());
+    if (path.isEmpty())
+        return {};
+    GridXlsxFile::writePlain(path, sheetName, model, alignedToModel(model, columns));
+    announce(path);
+    return path;
 }
 
 QString GridExporter::exportFormattedXlsx(const QAbstractItemModel &model, const QList<GridColumn> &columns,

@@ -59,6 +59,10 @@ public:
     QString exportPlainXlsx(const QAbstractItemModel &model, const QList<GridColumn> &columns,
                             const QString &fileName);
 
+    // The same under a file name the caller proposes whole.
+    QString exportPlainXlsxNamed(const QAbstractItemModel &model, const QList<GridColumn> &columns,
+                                 const QString &proposedFile, const QString &sheetName);
+
     // Delimited text (PRO_ExportDBGridEhToTextCSVFile).
     QString exportCsv(const QAbstractItemModel &model, const QList<GridColumn> &columns, const QString &fileName,
                       QChar quote, const QString &delimiter);
@@ -70,6 +74,8 @@ public:
 private:
     QString chooseTarget(const QAbstractItemModel &model, const QString &name, const QString &extension,
                          const QString &selectedFilter) const;
+    QString chooseFrom(const QAbstractItemModel &model, const QString &suggested, const QString &extension,
+                       const QString &selectedFilter) const;
     QString askWithDialog(const QString &suggestedPath, const QString &filters, const QString &selectedFilter) const;
     void announce(const QString &path) const;
     void tellWithBox(const QString &path) const;

@@ -26,9 +26,15 @@ qint64 GridRowDelegate::number(const MemoryTable &table, int pos, const QString 
 
 GridRowDelegate::Rule GridRowDelegate::inactiveRows(const QColor &text, const QColor &background)
 {
-    return [text, background](const MemoryTable &table, int pos, const QString &) {
+    return rowsWhere(u"VisableRow"_s, kInactive, text, background);
+}
+
+GridRowDelegate::Rule GridRowDelegate::rowsWhere(const QString &fieldName, qint64 value, const QColor &text,
+                                                 const QColor &background)
+{
+    return [fieldName, value, text, background](const MemoryTable &table, int pos, const QString &) {
         GridRowLook look;
-        if (number(table, pos, u"VisableRow"_s) == kInactive) {
+        if (number(table, pos, fieldName) == value) {
             look.text = look.selectedText = text;
             look.background = look.selectedBackground = background;
         }

@@ -29,6 +29,8 @@ public:
     // The common rule of the lists: every cell of a row whose VisableRow is
     // inactive (2) drawn in the given colours.
     static Rule inactiveRows(const QColor &text, const QColor &background);
+    // Every cell of a row whose whole-number field holds the value.
+    static Rule rowsWhere(const QString &fieldName, qint64 value, const QColor &text, const QColor &background);
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

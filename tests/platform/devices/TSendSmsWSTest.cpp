@@ -1,4 +1,4 @@
-#include "FakeSoapServer.h"
+#include "support/FakeSoapServer.h"
 
 #include "platform/devices/SmsPanelCodes.h"
 #include "platform/devices/SmsService.h"

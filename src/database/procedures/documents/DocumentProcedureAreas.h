@@ -10,6 +10,7 @@ void registerWorkStuffHeaderProcedures(ProcedureRegistry &registry);
 void registerVoucherBuilderProcedures(ProcedureRegistry &registry);
 void registerPhoneBookProcedures(ProcedureRegistry &registry);
 void registerPhoneNumBlockProcedures(ProcedureRegistry &registry);
+void registerPhoneRingsProcedures(ProcedureRegistry &registry);
 void registerChequeListProcedures(ProcedureRegistry &registry);
 void registerAccAutoProcedures(ProcedureRegistry &registry);
 void registerDocumentLookupProcedures(ProcedureRegistry &registry);

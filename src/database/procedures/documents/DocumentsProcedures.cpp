@@ -16,6 +16,7 @@ void registerDocumentsProcedures(ProcedureRegistry &registry)
     registerVoucherBuilderProcedures(registry);
     registerPhoneBookProcedures(registry);
     registerPhoneNumBlockProcedures(registry);
+    registerPhoneRingsProcedures(registry);
     registerChequeListProcedures(registry);
     registerAccAutoProcedures(registry);
     registerProductionHeaderProcedures(registry);

@@ -88,11 +88,40 @@ qint64 updateEntry(ProcedureContext &c, qint64 id)
     return c.db().exec(u"UPDATE PhoneBook SET %1 WHERE Id = :id"_s.arg(sets.join(u", "_s)), v) > 0 ? id : 0;
 }
 
-// Work 1 creates, 2 updates and 3 removes the entry; the answer is its id.
+// A number of the entry that another contact already has: -11 for a
+// telephone, -22 for a mobile, 0 when every number is its own.
+qint64 numberTakenAnswer(ProcedureContext &c, qint64 id)
+{
+    const struct
+    {
+        const char *param;
+        qint64 answer;
+    } numbers[] = {{"@Tel01_In", -11}, {"@Tel02_In", -11}, {"@Mobile01_In", -22}, {"@Mobile02_In", -22}};
+    for (const auto &n : numbers) {
+        const QString number = c.text(QString::fromLatin1(n.param)).trimmed();
+        if (number.isEmpty())
+            continue;
+        const DataSet other = c.db().query(
+            u"SELECT Id FROM PhoneBook WHERE Id <> :id AND (Tel01 = :n OR Tel02 = :n OR Mobile01 = :n "
+              "OR Mobile02 = :n)"_s,
+            {{u"id"_s, id}, {u"n"_s, number}});
+        if (!other.IsEmpty())
+            return n.answer;
+    }
+    return 0;
+}
+
+// Work 1 creates, 2 updates and 3 removes the entry; the answer is its id,
+// or -11 / -22 when a telephone / mobile belongs to another contact.
 DataSet aaCreatePhoneBook(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@id_In"_s);
-    switch (c.integer(u"@Work_ID"_s)) {
+    const int work = c.integer(u"@Work_ID"_s);
+    if (work == 1 || work == 2) {
+        if (const qint64 taken = numberTakenAnswer(c, work == 1 ? 0 : id))
+            return DataSet::expr1(taken);
+    }
+    switch (work) {
     case 1:
         return DataSet::expr1(createEntry(c));
     case 2:
@@ -105,18 +134,24 @@ DataSet aaCreatePhoneBook(ProcedureContext &c)
 }
 
 // The entries of an id, else of an account, else of a group (the stored
-// group list reads "5, 6, ").
+// group list reads "5, 6, "), else every entry; the mobiles also as they
+// are dialled, with their leading zero.
 DataSet avPhoneBook(ProcedureContext &c)
 {
     const qint64 group = c.int64(u"@Group_In"_s);
-    return c.db().query(u"SELECT Id, PhoneBookID, IDGroup AS IdGroup, MelliCode, EconomyID, Id_Acc, FName, LName, "
-                          "WorkName, BirthDate, PostCode, CountryID, CityID, Tel01, Tel02, Fax01, Fax02, Mobile01, "
-                          "Mobile02, Address01, Address02, web01 AS Web01, web02 AS Web02, email01 AS Email01, "
-                          "email02 AS Email02, Descr, Num4BankAcc01, Num4BankAcc02, VisableRow, "
-                          "CASE WHEN VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr FROM PhoneBook "
-                          "WHERE (:id > 0 AND Id = :id) OR (:id <= 0 AND :acc > 0 AND Id_Acc = :acc) "
-                          "OR (:id <= 0 AND :acc <= 0 AND :grp > 0 AND (',' || REPLACE(IDGroup, ' ', '')) LIKE :pattern) "
-                          "ORDER BY Id"_s,
+    return c.db().query(u"SELECT p.Id, p.PhoneBookID, p.IDGroup AS IdGroup, p.MelliCode, p.EconomyID, p.Id_Acc, "
+                          "p.FName, p.LName, p.WorkName, p.BirthDate, p.PostCode, p.CountryID, p.CityID, "
+                          "COALESCE(t.CityName, '') AS CityName, p.Tel01, p.Tel02, p.Fax01, p.Fax02, p.Mobile01, "
+                          "p.Mobile02, CASE WHEN p.Mobile01 = '' THEN '' ELSE '0' || p.Mobile01 END AS Mobile014Call, "
+                          "CASE WHEN p.Mobile02 = '' THEN '' ELSE '0' || p.Mobile02 END AS Mobile024Call, "
+                          "p.Address01, p.Address02, p.web01 AS Web01, p.web02 AS Web02, p.email01 AS Email01, "
+                          "p.email02 AS Email02, p.Descr, p.Num4BankAcc01, p.Num4BankAcc02, p.VisableRow, "
+                          "CASE WHEN p.VisableRow = 1 THEN 'فعال' ELSE 'غیرفعال' END AS VisableRowStr "
+                          "FROM PhoneBook p LEFT JOIN City t ON t.ID = p.CityID "
+                          "WHERE (:id > 0 AND p.Id = :id) OR (:id <= 0 AND :acc > 0 AND p.Id_Acc = :acc) "
+                          "OR (:id <= 0 AND :acc <= 0 AND :grp > 0 AND (',' || REPLACE(p.IDGroup, ' ', '')) LIKE :pattern) "
+                          "OR (:id <= 0 AND :acc <= 0 AND :grp <= 0) "
+                          "ORDER BY p.Id"_s,
                         {{u"id"_s, c.int64(u"@id_In"_s)},
                          {u"acc"_s, c.int64(u"@Id_Acc_In"_s)},
                          {u"grp"_s, group},
@@ -133,7 +168,9 @@ DataSet avPhoneBookWithPhoneNum(ProcedureContext &c)
           "COALESCE(m.nameacc, '') AS NameAcc, COALESCE(m.shakhes, 0) AS shakhesAcc, "
           "CASE WHEN b.remain > 0 THEN 1 WHEN b.remain < 0 THEN 2 ELSE 0 END AS StatusAcc, "
           "CASE WHEN b.remain > 0 THEN 'بدهکار' WHEN b.remain < 0 THEN 'بستانکار' ELSE 'بی حساب' END "
-          "AS StatusStrAcc, b.remain AS RemainFee_Acc, CAST(b.remain AS VARCHAR(30)) AS RemainStr_Acc, b.FName, b.LName, b.WorkName, b.BirthDate, b.PostCode, "
+          "AS StatusStrAcc, b.remain AS RemainFee_Acc, "
+          "CASE WHEN b.remain > 0 THEN 'بدهکار' WHEN b.remain < 0 THEN 'بستانکار' ELSE '' END AS RemainStr_Acc, "
+          "b.FName, b.LName, b.WorkName, b.BirthDate, b.PostCode, "
           "b.CountryID, b.CityID, b.Tel01, b.Tel02, b.Fax01, b.Fax02, b.Mobile01, b.Mobile02, b.Address01, "
           "b.Address02, b.web01 AS Web01, b.web02 AS Web02, b.email01 AS Email01, b.email02 AS Email02, b.Descr, "
           "b.Num4BankAcc01, b.Num4BankAcc02, b.VisableRow, "
@@ -161,4 +198,7 @@ void registerPhoneBookProcedures(ProcedureRegistry &registry)
     registry.add(u"AA_Create_PhoneBook"_s, params, aaCreatePhoneBook);
     registry.add(u"AV_PhoneBookWithPhoneNum"_s, {u"@PhoneNumberInp"_s, u"@YearsID_In"_s}, avPhoneBookWithPhoneNum);
     registry.add(u"AV_PhoneBook"_s, {u"@id_In"_s, u"@Id_Acc_In"_s, u"@Group_In"_s}, avPhoneBook);
+    registry.add(u"AV_PhoneGroup"_s, {}, [](ProcedureContext &c) {
+        return c.db().query(u"SELECT ID AS id, GroupName FROM PhoneGroup ORDER BY ID"_s);
+    });
 }

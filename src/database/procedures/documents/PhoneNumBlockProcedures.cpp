@@ -23,6 +23,8 @@ DataSet acAvPhoneNumBlock(ProcedureContext &c)
     switch (c.integer(u"@IDWork"_s)) {
     case PhoneNumBlockWork::Read:
         return rowsOf(c, number);
+    case PhoneNumBlockWork::WholeList:
+        return c.db().query(u"SELECT ID, PhoneNumber FROM PhoneNumBlock ORDER BY ID"_s);
     case PhoneNumBlockWork::Remove:
         c.db().exec(u"DELETE FROM PhoneNumBlock WHERE PhoneNumber = :number"_s, {{u"number"_s, number}});
         return DataSet();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/services/SerialDevice.h"
+#include "platform/devices/SerialDevice.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "frame/services/CallerIdPort.h"
+#include "platform/devices/CallerIdPort.h"
 
-#include "frame/services/SerialPortList.h"
+#include "platform/devices/SerialPortList.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +91,8 @@ int CallerIdPort::PRO_NrComm4ComInCallerIDSaveSetting(int ComPortNo_In, int Ts4P
 
 bool CallerIdPort::writeSettings(int Ts4PortOrLan)
 {
+    // A new installation has no Other folder yet.
+    QDir().mkpath(m_otherFolder);
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         QTextStream out(&file);
@@ -133,6 +135,23 @@ int CallerIdPort::PRO_NrComm4ComInCallerIDLoadSetting()
     }
     // A port that does not open is a failure, not an open port.
     return openPort(QStringLiteral("PRO_NrComm4ComInCallerIDLoadSetting"), false) ? PortOpen : OpenFailed;
+}
+
+QString CallerIdPort::portName() const
+{
+    return SerialPortList::portNameFor(m_settings.ComPortNo, m_devices());
+}
+
+bool CallerIdPort::write(const QByteArray &bytes, QString &error)
+{
+    if (!m_port.isOpen()) {
+        error = QStringLiteral("The caller-identification port is not open");
+        return false;
+    }
+    if (m_port.write(bytes) == bytes.size() && m_port.flush())
+        return true;
+    error = m_port.errorString();
+    return false;
 }
 
 void CallerIdPort::nrComm4ModemCallerIDAfterReceive(const QByteArray &Buffer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/services/SerialDevice.h"
+#include "platform/devices/SerialDevice.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,10 +56,18 @@ public:
 
     void setErrorReporter(ErrorReporter reporter) { m_report = std::move(reporter); }
     void setDeviceSource(DeviceSource source) { m_devices = std::move(source); }
+    const DeviceSource &deviceSource() const { return m_devices; }
 
     const LineSettings &settings() const { return m_settings; }
     void setSettings(const LineSettings &settings) { m_settings = settings; }
     bool isOpen() const { return m_port.isOpen(); }
+    void close() { m_port.close(); }
+    // The name of the port the settings number, among the listed devices;
+    // empty when none has it.
+    QString portName() const;
+    // Sends the bytes on the open port; false, with the port's error, when
+    // they could not go.
+    bool write(const QByteArray &bytes, QString &error);
 
     int PRO_NrComm4ComInCallerIDSaveSetting(int ComPortNo_In, int Ts4PortOrLan);
     int PRO_NrComm4ComInCallerIDLoadSetting();

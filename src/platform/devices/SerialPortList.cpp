@@ -1,10 +1,6 @@
-#include "frame/services/SerialPortList.h"
-
-#include "shared/TextNumberProcedures.h"
-#include "platform/money/AmountOutOfRange.h"
+#include "platform/devices/SerialPortList.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <limits>
 
@@ -21,21 +17,28 @@ SerialDeviceList SerialPortList::systemPorts()
     return ports;
 }
 
+// The number the digits of the name make together; -1 when they make none
+// or one no port number could hold.
+static qint64 digitsOf(const QString &portName)
+{
+    QString digits;
+    for (const QChar c : portName)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok && number < std::numeric_limits<int>::max() ? number : -1;
+}
+
 int SerialPortList::portNumber(const QString &portName)
 {
-    // A device name whose digits no port number could hold names no port.
-    qint64 number = 0;
-    try {
-        number = TextNumberProcedures::PRO_GetNumbricFromString(portName);
-    } catch (const AmountOutOfRange &) {
-        return 0;
-    }
-    if (number < 0 || number >= std::numeric_limits<int>::max())
+    const qint64 number = digitsOf(portName);
+    if (number < 0)
         return 0;
     const int digits = int(number);
     if (portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
         return digits;
-    return portName.contains(QRegularExpression(QStringLiteral("\\d"))) ? digits + 1 : 0;
+    return digits + 1;
 }
 
 QString SerialPortList::portNameFor(int number, const SerialDeviceList &ports)

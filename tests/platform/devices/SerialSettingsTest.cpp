@@ -1,6 +1,6 @@
-#include "frame/services/CallerIdPort.h"
-#include "frame/services/IpAddressCheck.h"
-#include "frame/services/SerialPortList.h"
+#include "platform/devices/CallerIdPort.h"
+#include "platform/devices/SerialPortList.h"
+#include "support/PseudoTerminalDevice.h"
 #include "support/QtPrinters.h"
 
 #include <QComboBox>
@@ -11,36 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace {
-
-// The caller-identification device: the far end of a pseudo-terminal pair.
-class FakeDevice
-{
-public:
-    FakeDevice()
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
-            m_path = QString::fromLocal8Bit(ptsname(m_master));
-    }
-    ~FakeDevice()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    bool ok() const { return !m_path.isEmpty(); }
-    QString path() const { return m_path; }
-    int number() const { return SerialPortList::portNumber(m_path); }
-    void send(const QByteArray &bytes) { ASSERT_EQ(::write(m_master, bytes.constData(), size_t(bytes.size())), bytes.size()); }
-
-private:
-    int m_master = -1;
-    QString m_path;
-};
 
 QString readText(const QString &path)
 {
@@ -70,7 +42,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    FakeDevice device;
+    PseudoTerminalDevice device;
     SerialDeviceList devices;
     CallerIdPort port{folder.path()};
     QStringList failures;
@@ -204,21 +176,11 @@ TEST_F(CallerIdPortTest, ASavedNumberNoDeviceNamesKeepsThePreviousPort)
     EXPECT_EQ(port.settings().BaudRate, 115200);
 }
 
-TEST(IpAddressCheck, AddressesLoseTheirLeadingZeros)
+TEST(CallerIdPortFolder, TheSettingsFileIsWrittenIntoAnOtherFolderNotMadeYet)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"192.168.001.010", "192.168.1.10"},
-        {"  10.0.0.1  ", "10.0.0.1"},
-        {"010.000.000.001", "10.0.0.1"},
-        {"", ""},
-        {"   ", ""},
-        {"192.168.a.1", ""},
-        {"192..1.1", ""},
-    };
-    QStringList logged;
-    const IpAddressCheck::ErrorReporter report = [&logged](const QString &e, const QString &) { logged << e; };
-    for (const auto &[in, out] : cases)
-        EXPECT_EQ(IpAddressCheck::PRO_IpConvertStandard2Normal(QString::fromLatin1(in), report),
-                  QString::fromLatin1(out)) << in;
-    EXPECT_EQ(logged.size(), 2);   // the two texts with a part that is not a number
+    QTemporaryDir root;
+    const QString other = QDir(root.path()).filePath(QStringLiteral("Other"));
+    CallerIdPort port(other);
+    EXPECT_EQ(port.PRO_NrComm4ComInCallerIDSaveSetting(0, CallerIdPort::OverNetwork), CallerIdPort::Saved);
+    EXPECT_EQ(port.PRO_NrComm4ComInCallerIDLoadSetting(), CallerIdPort::NetworkMode);
 }

@@ -1,4 +1,4 @@
-#include "FakeSoapServer.h"
+#include "support/FakeSoapServer.h"
 
 #include <QTcpSocket>
 
