@@ -308,6 +308,22 @@ TEST_P(InvoiceHeaderTest, TheDescriptionOfTheDefaultCounterpartyIsLookedUpInTheP
     EXPECT_EQ(named<QLabel>("Label_016")->text(), u"رضایی"_s);
 }
 
+// A contact card closed without a save leaves the description as typed.
+TEST_P(InvoiceHeaderTest, AClubCardClosedWithoutASaveKeepsTheDescription)
+{
+    settings.ShowPhoneAdd = 11;
+    services->phoneBook = true;
+    openPlain();
+    QLineEdit *desc = named<QLineEdit>("Ed_DescAcc");
+    desc->setText(u"تحویل در انبار شماره دو"_s);
+    ContactCard card;
+    ModalDriver close([](QDialog *d) { d->reject(); });
+    named<QPushButton>("Bit_PhoneAdd")->click();
+    EXPECT_TRUE(close.shown());
+    EXPECT_EQ(card.handed(), u"تحویل در انبار شماره دو"_s);
+    EXPECT_EQ(desc->text(), u"تحویل در انبار شماره دو"_s);
+}
+
 TEST_P(InvoiceHeaderTest, WithoutThePhoneBookTheClubStaysDisabled)
 {
     settings.ShowPhoneAdd = 11;

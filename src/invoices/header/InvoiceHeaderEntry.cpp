@@ -819,9 +819,13 @@ void InvoiceHeaderEntry::Bit_PhoneAddClick()
     pro.IdPhone_ExpPhoneAdd = 0;
     m_desc->setText(m_desc->text().trimmed());
     const QString text = InvoiceHeaderRules::clubText(m_desc->text(), m_name->text());
-    m_desc->setText(pro.PRO_PhoneBookAddOrEdit(u"Form_PhoneBookAdd"_s, 0, 0, m_form.DetailsThisWorkStuff.Id_InputDoc, text));
+    const QString answer =
+        pro.PRO_PhoneBookAddOrEdit(u"Form_PhoneBookAdd"_s, 0, 0, m_form.DetailsThisWorkStuff.Id_InputDoc, text);
+    // A card closed without saving a contact answers nothing; the
+    // description keeps what the user typed.
     if (pro.IdPhone_ExpPhoneAdd <= 0)
         return;
+    m_desc->setText(answer);
     PhoneBookEntries book(m_s.ctx);
     book.PRO_GetDetailsOfPhoneBook(pro.IdPhone_ExpPhoneAdd, 0, 0);
     const QString before = m_id->text();
