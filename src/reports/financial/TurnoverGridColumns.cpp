@@ -1,5 +1,7 @@
 #include "reports/financial/TurnoverGridColumns.h"
 
+#include "platform/widgets/ReadOnlyColumn.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -9,14 +11,7 @@ using Footer = GridColumn::Footer;
 GridColumn column(const QString &field, const QString &title, int width, const QString &format = QString(),
                   Footer footer = Footer::None)
 {
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.DisplayFormat = format;
-    c.FooterKind = footer;
-    c.ReadOnly = true;
-    return c;
+    return readOnlyColumn(field, title, width, format, footer);
 }
 
 QList<GridColumn> voucherColumns()
