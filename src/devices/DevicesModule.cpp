@@ -52,7 +52,8 @@ DevicesModule::DevicesModule(HubBundle &hub) : m_terminals(providerSetup(hub))
                             [&hub] { return new TForm_PhoneBook(hub.env, phoneBookServices(hub)); });
     // The contact card is made once after login; every opener finds it by
     // its name through PRO_PhoneBookAddOrEdit.
-    hub.view.registerSharedForm(TForm_PhoneBookAdd::className(), [&hub] { return new TForm_PhoneBookAdd(hub.env); });
+    hub.view.registerSharedForm(TForm_PhoneBookAdd::className(),
+                                [&hub] { return new TForm_PhoneBookAdd(hub.env, hub.mainForm); });
 }
 
 CardTerminalProviders::Setup DevicesModule::providerSetup(HubBundle &hub)

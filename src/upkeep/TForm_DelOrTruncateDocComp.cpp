@@ -64,7 +64,8 @@ void TForm_DelOrTruncateDocComp::showEvent(QShowEvent *event)
                       + app.Date4_StartThisYears + u" تا تاریخ "_s + app.Date4_EndThisYears);
     m_periods->clear();
     try {
-        for (const FiscalPeriod &p : FiscalPeriodList(m_links.periods()).all())
+        const FiscalPeriodList periods(m_links.periods());
+        for (const FiscalPeriod &p : periods.all())
             m_periods->addItem(u"%1 : %2 - %3"_s.arg(p.number).arg(p.start, p.end), p.id);
     } catch (const std::exception &e) {
         m_links.report(e, false, u"AV_YearsTb"_s);

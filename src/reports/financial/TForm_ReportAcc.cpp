@@ -156,11 +156,11 @@ QWidget *TForm_ReportAcc::buildAccountBox(QWidget *parent)
     RzCheck_IDDoc = namedBox("RzCheck_IDDoc", u"شناسه"_s, box);
     Ed_IDDoc01 = namedEdit("Ed_IDDoc01", box);
     Ed_IDDoc02 = namedEdit("Ed_IDDoc02", box);
-    m_ids = new ReportRangeBox(RzCheck_IDDoc, Ed_IDDoc01, Ed_IDDoc02);
+    m_ids = std::make_unique<ReportRangeBox>(RzCheck_IDDoc, Ed_IDDoc01, Ed_IDDoc02);
     RzCheck_NumDoc = namedBox("RzCheck_NumDoc", u"شماره"_s, box);
     Ed_NumDoc01 = namedEdit("Ed_NumDoc01", box);
     Ed_NumDoc02 = namedEdit("Ed_NumDoc02", box);
-    m_numbers = new ReportRangeBox(RzCheck_NumDoc, Ed_NumDoc01, Ed_NumDoc02);
+    m_numbers = std::make_unique<ReportRangeBox>(RzCheck_NumDoc, Ed_NumDoc01, Ed_NumDoc02);
     grid->addWidget(RzCheck_IDDoc, 1, 0);
     grid->addWidget(Ed_IDDoc01, 1, 1);
     grid->addWidget(new QLabel(u"تا"_s, box), 1, 2);

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 class DBGridEh;
 class QCheckBox;
 class QLabel;
@@ -124,8 +126,8 @@ private:
     QSet<qint64> m_removedStamps;
 
     ReportDateBoxes *m_dates = nullptr;
-    ReportRangeBox *m_ids = nullptr;
-    ReportRangeBox *m_numbers = nullptr;
+    std::unique_ptr<ReportRangeBox> m_ids;
+    std::unique_ptr<ReportRangeBox> m_numbers;
     QWidget *Panel_App = nullptr;
     QCheckBox *RzCheck_Date = nullptr;
     QLineEdit *MaskEdit_01 = nullptr;
