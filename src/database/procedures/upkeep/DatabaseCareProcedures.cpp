@@ -1,20 +1,19 @@
 #include "database/procedures/upkeep/DatabaseCareProcedures.h"
 
-#include "database/procedures/documents/RowSourceCondition.h"
 #include "database/procedures/goods/StockRecomputation.h"
-#include "database/procedures/invoices/InvoiceVoucherProcedures.h"
+#include "database/procedures/invoices/StockValuePostings.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
 #include "database/vocabulary/UpkeepGuard.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 
+#include <QMap>
+
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int kDetailMode = 11;   // Employer.Ts4UseTafsili of the detail-account mode
 
 void checkGuard(const ProcedureContext &c, int expected)
 {
@@ -41,27 +40,26 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
 }
 
 // The goods documents of the period whose voucher posts the value their
-// goods moved at in stock. One whose settings posted no rows into its
-// voucher keeps none.
-QList<qint64> stockValuedDocuments(Database &db, qint64 years)
+// goods moved at in stock, by kind.
+QMap<int, QList<qint64>> stockValuedDocuments(Database &db, qint64 years)
 {
     const DataSet docs = db.query(u"SELECT m.id, m.ID_Input FROM MainWorkOnStuff m WHERE m.YearsID = :years "
-                                  "AND m.ID_Doc > 0 AND EXISTS (SELECT 1 FROM RowDoc WHERE Id_Main = m.ID_Doc AND "_s
-                                      + RowSourceCondition::ofHeader(u"id"_s).replace(u":id"_s, u"m.id"_s)
-                                      + u") ORDER BY m.id"_s,
+                                  "AND m.ID_Doc > 0 ORDER BY m.id"_s,
                                   {{u"years"_s, years}});
-    QList<qint64> out;
+    QMap<int, QList<qint64>> out;
     for (const QVariantList &d : docs.allRows())
         if (InvoiceVoucherRows::postsStockValue(d.value(1).toInt()))
-            out << d.value(0).toLongLong();
+            out[d.value(1).toInt()] << d.value(0).toLongLong();
     return out;
 }
 
 // Walks the whole period's stock again from its documents at moving average
 // (the only cost method the program keeps, whatever @ID4Type_AVG says), so
 // that a back-dated receipt reaches the issues after it; then every voucher
-// that posts a stock value is written again at the value its goods now
-// moved at, all in the call's one transaction. Answers 666 when done.
+// that posts a stock value takes the value its goods now moved at, on the
+// accounts and with the texts its save wrote (a document whose settings
+// posted no rows keeps none), all in the call's one transaction. Answers
+// 666 when done.
 DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
 {
     checkGuard(c, UpkeepGuard::kRepostAtAverage);
@@ -70,10 +68,10 @@ DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
     if (years <= 0)
         throw DbError(u"دوره مالی پیدا نشد"_s);
     StockRecomputation(db, int(years)).everything(QString());
-    const bool plainUnits =
-        db.scalar(u"SELECT COALESCE(MAX(Ts4UseTafsili), 10) FROM Employer"_s).toInt() != kDetailMode;
-    for (qint64 id : stockValuedDocuments(db, years))
-        InvoiceVoucherProcedures::rebuild(db, id, plainUnits);
+    StockValuePostings postings(db);
+    const QMap<int, QList<qint64>> documents = stockValuedDocuments(db, years);
+    for (auto it = documents.cbegin(); it != documents.cend(); ++it)
+        postings.repost(it.key(), it.value());
     return DataSet::expr1(UpkeepGuard::kRepostDone);
 }
 
