@@ -4,6 +4,7 @@
 #include "database/DatabaseProcedures.h"
 #include "database/vocabulary/AccountCodes.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
+#include "database/vocabulary/EmployerColumns.h"
 #include "database/vocabulary/StoreAccountRoles.h"
 #include "platform/data/Database.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -56,6 +57,7 @@ BooksCompany::BooksCompany(Database &db, Mode mode) : m_db(db), m_mode(mode)
 {
     CompanySchema::upgrade(m_db);
     setUpProcedures();
+    storeProfile();
     m_db.exec(u"INSERT INTO YearsTb (YearsID, StartD, FinishD) VALUES (:y, '1403/01/01', '1403/12/30')"_s,
               {{u"y"_s, kYears}});
     makeChart();
@@ -100,6 +102,22 @@ void BooksCompany::setUpProcedures()
     m_ctx->prompts.reportError = [this](const std::exception *e, bool, const QString &, const QString &where) {
         m_errors << where + u'|' + (e ? QString::fromUtf8(e->what()) : QString());
     };
+}
+
+// The company's profile row, as company creation writes it: the mode of
+// its accounts is read from there by whatever runs outside a form (the
+// re-posting, the year's closing).
+void BooksCompany::storeProfile()
+{
+    ProcParams p;
+    p.add(u"@Id_In"_s, 0);
+    for (const EmployerColumns::Column &column : EmployerColumns::all())
+        p.add(EmployerColumns::parameterOf(column), column.width == 0 ? QVariant(0) : QVariant(QString()));
+    p.set(u"@Name_In"_s, u"شرکت دفاتر"_s);
+    p.set(u"@Ts4NewCodeAcc_In"_s, kYes);
+    p.set(u"@Ts4UseTafsili_In"_s, m_app.Employer2_Ts4UseTafsili);
+    p.add(u"@IDWork"_s, 0);
+    m_connection->call(u"AA_CreateEdit_Employer"_s, p);
 }
 
 void BooksCompany::setUpServices()

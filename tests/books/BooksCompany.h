@@ -97,6 +97,7 @@ public:
 
 private:
     void setUpProcedures();
+    void storeProfile();
     void setUpServices();
     void makeChart();
     void makeStores();

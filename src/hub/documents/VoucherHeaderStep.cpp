@@ -39,7 +39,7 @@ VoucherHeaderStep::Stored VoucherHeaderStep::storedVoucherOf(qint64 documentId, 
     return {};
 }
 
-bool VoucherHeaderStep::mergedVoucher(qint64 voucherId) const
+DataSet VoucherHeaderStep::voucherHeader(qint64 voucherId) const
 {
     ProcParams p{{QStringLiteral("@IDDoc01"), voucherId}, {QStringLiteral("@IDDoc02"), voucherId}};
     for (const char *none : {"@DecesiveNum_Doc01", "@DecesiveNum_Doc02", "@DayNum01", "@DayNum02", "@DocType_In",
@@ -48,8 +48,7 @@ bool VoucherHeaderStep::mergedVoucher(qint64 voucherId) const
     p.add(QStringLiteral("@DocDate01"), QString(""));
     p.add(QStringLiteral("@DocDate02"), QString(""));
     p.add(QStringLiteral("@YearsID_In"), m_ctx.app.YearsID);
-    const DataSet header = m_ctx.caller.call(QStringLiteral("AV_ViewMainDoc"), p);
-    return !header.IsEmpty() && header.value(QStringLiteral("GroupNum")).toInt() != 0;
+    return m_ctx.caller.call(QStringLiteral("AV_ViewMainDoc"), p);
 }
 
 qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, MemoryTable *MemTableEh_4Work,
@@ -57,7 +56,14 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
                                                        const QString &ExplanTxt_4MainDoc, int DocType_Doc)
 {
     DocumentServices services(m_ctx);
-    const Stored stored = Ts_NewDoc ? Stored{} : storedVoucherOf(IDMain_InThisTable_4Work, ID_Input, MaskDate);
+    Stored stored = Ts_NewDoc ? Stored{} : storedVoucherOf(IDMain_InThisTable_4Work, ID_Input, MaskDate);
+    // A document whose voucher is gone (deleted in the voucher form, or a
+    // merged voucher emptied and removed while a voucherless document still
+    // named it) gets its voucher as a new document would: updating a header
+    // that no longer exists would fail the save.
+    const DataSet storedHeader = stored.voucherId > 0 ? voucherHeader(stored.voucherId) : DataSet();
+    if (stored.voucherId > 0 && storedHeader.IsEmpty())
+        stored = {0, MaskDate, true};
     const SaveTrace trace(m_ctx.trace);
     trace.line(QStringLiteral("GetData=> IDMnDoc_4Work: ") + QString::number(stored.voucherId));
     trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
@@ -69,7 +75,8 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
         // A voucher shared with other documents, or made by a merge, keeps
         // its header on a save that leaves it on its day: its source kind,
         // type, status and text are not the saving document's to rewrite.
-        if (MaskDate == stored.date && (!alone || mergedVoucher(stored.voucherId)))
+        const bool merged = storedHeader.value(QStringLiteral("GroupNum")).toInt() != 0;
+        if (MaskDate == stored.date && (!alone || merged))
             return stored.voucherId;
         if (MaskDate == stored.date || alone)
             work = 2;

@@ -3,13 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
+class DataSet;
 class MemoryTable;
 struct DocumentEngineContext;
 
 // The header of a document's automatic voucher (PRO_SaveMainDoc_OtherSaveDoc):
 // a new document gets a new voucher; an edited one updates the voucher it
 // has, unless its date moved and the voucher is shared with other documents
-// of the kind, in which case it gets a voucher of its own. Where the voucher
+// of the kind, in which case it gets a voucher of its own; one whose voucher
+// is gone (deleted, or emptied and removed) gets a new one. Where the voucher
 // id is kept depends on the kind (its row of the kinds table): the cheque,
 // invoice and store, or production header.
 class VoucherHeaderStep
@@ -30,8 +32,8 @@ private:
         bool countsAsNew = false;
     };
     Stored storedVoucherOf(qint64 documentId, int kind, const QString &formDate);
-    // Whether a merge of a day's vouchers made the voucher.
-    bool mergedVoucher(qint64 voucherId) const;
+    // The voucher's header row; empty when no such voucher exists.
+    DataSet voucherHeader(qint64 voucherId) const;
 
     DocumentEngineContext &m_ctx;
 };

@@ -212,6 +212,37 @@ TEST_P(VoucherHeaderStepTest, ASaveOnItsDayLeavesASharedVoucherHeaderAsItStands)
     }
 }
 
+// A purchase saved with its voucher switched off keeps an empty voucher
+// header; a merge of its day points it at the day's voucher, which is then
+// deleted. The purchase saved again, now posting, gets a voucher of its
+// own on its date instead of failing on a header that is gone.
+TEST_P(VoucherHeaderStepTest, ADocumentWhoseVoucherIsGoneGetsANewOne)
+{
+    const qint64 own =
+        VoucherHeaderStep(*ctx).PRO_SaveMainDoc_OtherSaveDoc(kDay, nullptr, true, 0, 7, QString(), 0);
+    ASSERT_GT(own, 0);
+    const Posted purchase{7, db().insert(u"INSERT INTO MainWorkOnStuff (ID_Input, ID_Doc, DocDate, YearsID) "
+                                         "VALUES (7, :v, :d, :y)"_s,
+                                         {{u"v"_s, own}, {u"d"_s, kDay}, {u"y"_s, kYears}}, u"id"_s),
+                          0};
+    const Posted sale = post(6);
+    mergeTheDay();
+    ASSERT_EQ(voucherOf(purchase), voucherOf(sale));
+    const qint64 merged = voucherOf(sale);
+    ASSERT_EQ(env().connection()
+                  .call(u"AA_Del1Doc"_s, {{u"@ID_MainDoc"_s, merged}, {u"@Force2Del"_s, 0}, {u"@Del_WhatPart"_s, 1},
+                                          {u"@IDWork"_s, 0}})
+                  .Expr1(),
+              1);
+    for (const QString &day : {kDay, kLaterDay}) {
+        SCOPED_TRACE(day.toStdString());
+        const qint64 voucher =
+            VoucherHeaderStep(*ctx).PRO_SaveMainDoc_OtherSaveDoc(day, nullptr, false, purchase.id, 7, QString(), 0);
+        ASSERT_GT(voucher, 0);
+        EXPECT_EQ(dateOf(voucher), day);
+    }
+}
+
 VARDA_ON_BOTH_ENGINES(VoucherHeaderStepTest);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "invoices/TForm_SaleStuff.h"
 #include "invoices/TForm_SaleStuffNew.h"
 #include "invoices/save/InvoiceSaveRules.h"
+#include "database/vocabulary/UpkeepGuard.h"
 #include "platform/data/MemoryTable.h"
 #include "shared/SolarDateProcedures.h"
 
@@ -523,6 +524,48 @@ TEST_P(InvoiceSaveFormTest, AStoreDocumentPostsTheRunningAverageOfItsDate)
                                       {{u"i"_s, issue}});
     EXPECT_EQ(issued.allRows().first().at(0).toLongLong(), 720);
     EXPECT_EQ(issued.allRows().first().at(1).toLongLong(), 720);
+}
+
+// Re-posting the period at moving average writes each stock-valued
+// voucher at the value its goods moved at, on the accounts and with the
+// texts its save gave it: over books that are right it changes no row.
+TEST_P(InvoiceSaveFormTest, RepostingAtAverageLeavesRightVouchersAsTheFormWroteThem)
+{
+    const auto enter = [this](const QString &date, double quantity, double fee) {
+        named<QLineEdit>("MaskDate")->setText(date);
+        counterparty();
+        fillRow(quantity, fee);
+        form->PRO_FeeFinalWork(true);
+        save();
+        ASSERT_TRUE(inBrowse()) << messages.join(u'\n').toStdString();
+    };
+    newInvoice(InvoiceKinds::kBuy);
+    enter(u"1403/02/01"_s, 10, 100);
+    newInvoice(602701);
+    enter(u"1403/03/01"_s, 2, 0);
+    newInvoice(601702);
+    enter(u"1403/03/05"_s, 5, 0);
+    const auto rows = [this] {
+        const DataSet ds = db().query(u"SELECT id, Id_Main, Id_Acc, IDTafsili, RialBed, RialBes, InpUnit_Code, "
+                                      "Id_InpUnit, RowDesc FROM RowDoc ORDER BY id"_s);
+        QStringList out;
+        for (const QVariantList &r : ds.allRows()) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << v.toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const QStringList before = rows();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(env().connection()
+                  .call(u"GG_ReBuildWorkStuffAndDoc_AVGFee"_s, {{u"@ID4Type_AVG"_s, 1},
+                                                               {u"@YearsID_In"_s, kYears},
+                                                               {u"@IDWork"_s, UpkeepGuard::kRepostAtAverage}})
+                  .Expr1(),
+              UpkeepGuard::kRepostDone);
+    EXPECT_EQ(rows().join(u'\n').toStdString(), before.join(u'\n').toStdString());
 }
 
 TEST_P(InvoiceSaveFormTest, DueDateAndStatus)

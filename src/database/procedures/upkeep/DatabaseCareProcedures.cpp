@@ -54,10 +54,11 @@ QMap<int, QList<qint64>> stockValuedDocuments(Database &db, qint64 years)
 
 // Walks the whole period's stock again from its documents at moving average
 // (the only cost method the program keeps, whatever @ID4Type_AVG says), so
-// that a back-dated receipt reaches the issues after it; then the rows of
-// every voucher that carry a stock value are brought to the value their
-// goods now moved at, the rest of each voucher as it stands, all in the
-// call's one transaction. Answers 666 when done.
+// that a back-dated receipt reaches the issues after it; then every voucher
+// that posts a stock value takes the value its goods now moved at, on the
+// accounts and with the texts its save wrote (a document whose settings
+// posted no rows keeps none), all in the call's one transaction. Answers
+// 666 when done.
 DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
 {
     checkGuard(c, UpkeepGuard::kRepostAtAverage);
