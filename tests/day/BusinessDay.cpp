@@ -59,6 +59,7 @@ void BusinessDay::run()
     lookAtTheCardTerminals();
     bindTheBankToATerminal();
     findNoUnbalancedVoucher();
+    readTheTrialBalance();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

@@ -97,6 +97,8 @@ private:
     void findTheTaxWorkForm();
     // The list of vouchers out of balance is empty, and so say the books.
     void findNoUnbalancedVoucher();
+    // The trial balance of the first level, its closing columns equal.
+    void readTheTrialBalance();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

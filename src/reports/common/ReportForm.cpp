@@ -95,7 +95,7 @@ QWidget *ReportForm::buildHiddenPanel()
     };
     Ed_IDObject = edit("Ed_IDObject");
     edit("Ed_WorkType");
-    edit("Ed_IDInput_4Form");
+    Ed_IDInput_4Form = edit("Ed_IDInput_4Form");
     edit("Ed_FormNUpMenu");
     MaskEdit1 = edit("MaskEdit1");
     MaskEdit2 = edit("MaskEdit2");
@@ -108,6 +108,13 @@ qint64 ReportForm::objectPassed() const
     bool ok = false;
     const qint64 id = Ed_IDObject->text().trimmed().toLongLong(&ok);
     return ok ? id : 0;
+}
+
+int ReportForm::formCodePassed(int fallback) const
+{
+    bool ok = false;
+    const int code = Ed_IDInput_4Form->text().trimmed().toInt(&ok);
+    return ok ? code : fallback;
 }
 
 QString ReportForm::passedStart() const
@@ -162,7 +169,7 @@ void ReportForm::closeReport()
     m_table.Close();
 }
 
-bool ReportForm::openReport(const QString &procedure, const ProcParams &params)
+bool ReportForm::openReport(const QString &procedure, const ProcParams &params, bool errorBox)
 {
     if (!m_services.env)
         return false;
@@ -171,7 +178,7 @@ bool ReportForm::openReport(const QString &procedure, const ProcParams &params)
         m_table.load(m_withBalance ? withColumns(std::move(rows), {m_balance.amount, m_balance.side}) : rows);
     } catch (const std::exception &e) {
         m_table.Close();
-        reportError(e, true, u"Reading the report failed"_s);
+        reportError(e, errorBox, u"Reading the report failed"_s);
         return false;
     }
     applyBalance();

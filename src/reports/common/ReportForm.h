@@ -71,6 +71,11 @@ protected:
     qint64 objectPassed() const;
     QString passedStart() const;
     QString passedEnd() const;
+    // The form code the opener wrote (Ed_IDInput_4Form), or the fallback
+    // when that edit holds no number.
+    int formCodePassed(int fallback) const;
+    // The key the form's size is kept under, where the form code chooses it.
+    void setFormNUpMenu(int key) { m_design.formNUpMenu = key; }
 
     // A grid over the report table, read-only, with a tick column first,
     // two footer rows, a filter row and a search panel. Its balance and
@@ -84,9 +89,9 @@ protected:
     // Closes the table (failures logged without a box), empties the footers
     // the form fills and the selections.
     void closeReport();
-    // Opens the table from the procedure; a failure shows the error box and
-    // leaves it closed. Answers whether it is open.
-    bool openReport(const QString &procedure, const ProcParams &params);
+    // Opens the table from the procedure; a failure shows the error box (or
+    // is only logged) and leaves it closed. Answers whether it is open.
+    bool openReport(const QString &procedure, const ProcParams &params, bool errorBox = true);
     // The user's right of that column of the rights table.
     bool mayReport(const QString &rightsColumn, int right) const;
 
@@ -129,6 +134,7 @@ private:
     QLineEdit *Ed_IDObject = nullptr;
     QLineEdit *MaskEdit1 = nullptr;
     QLineEdit *MaskEdit2 = nullptr;
+    QLineEdit *Ed_IDInput_4Form = nullptr;
     QList<DBGridEh *> m_grids;
     QHash<DBGridEh *, ReportFooters> m_footers;
     RunningBalance::Fields m_balance;

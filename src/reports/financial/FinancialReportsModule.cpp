@@ -9,6 +9,7 @@
 #include "hub/printing/PrintHub.h"
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
+#include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "shared/TAppDetail.h"
@@ -22,8 +23,11 @@ constexpr int kPreview = 11;
 
 } // namespace
 
-FinancialReportsModule::FinancialReportsModule(HubBundle &hub) : m_turnover(turnoverServices(hub))
+FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub))
 {
+    hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
+                            [this] { return new TForm_BasicBalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicReportAcc::className(),
                             [this] { return new TForm_BasicReportAcc(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith::className(),
@@ -32,15 +36,40 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub) : m_turnover(turn
 
 FinancialReportsModule::~FinancialReportsModule() = default;
 
+ReportFormServices FinancialReportsModule::reportServices(HubBundle &hub)
+{
+    ReportFormServices s;
+    s.env = &hub.env;
+    s.rights = &hub.rights;
+    s.accounts = &hub.accounts;
+    Router *router = &hub.router;
+    s.route = [router](const FormRequest &request) { router->show(request); };
+    return s;
+}
+
+TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub) const
+{
+    TrialBalanceServices s;
+    s.report = reportServices(hub);
+    AccountHub *accounts = &hub.accounts;
+    s.editAccount = [accounts](bool create, quint32 id) {
+        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
+    };
+    TForm_1View *view = &hub.view;
+    s.print = [view](const MemoryTable &rows, const QString &start, const QString &end, const QString &title, int type,
+                     bool design) {
+        view->printing().balanceReports().PRO_PrintBalanceAcc(ReportTable::fromMemoryTable(rows), start, end, title,
+                                                              true, qint16(type), design);
+    };
+    return s;
+}
+
 TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
 {
     TurnoverServices s;
-    s.report.env = &hub.env;
-    s.report.rights = &hub.rights;
-    s.report.accounts = &hub.accounts;
-    Router *router = &hub.router;
-    s.report.route = [router](const FormRequest &request) { router->show(request); };
+    s.report = reportServices(hub);
     TForm_1View *view = &hub.view;
+    AccountHub *accounts = &hub.accounts;
     s.settings = [view] {
         view->PRO_GetDayDate4Report(kVoucherReports);
         const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
@@ -52,7 +81,6 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
     s.editDocument = [dispatch](int kind, quint32 source, quint32 voucher, quint32 row) {
         dispatch->editDocument(kind, source, voucher, row);
     };
-    AccountHub *accounts = &hub.accounts;
     s.editAccount = [accounts](bool create, quint32 id) {
         accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
     };

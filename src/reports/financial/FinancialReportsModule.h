@@ -1,11 +1,12 @@
 #pragma once
 
+#include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
 
 struct HubBundle;
 
 // Where the financial reports are wired: the account turnover and its twin
-// with goods lines, registered with the router from the hub's bundle when
+// with goods lines and the trial balance by level, registered with the router from the hub's bundle when
 // the program starts, opening through the report opener, editing through
 // the document engine, printing through the hub's account-report prints.
 class FinancialReportsModule
@@ -15,7 +16,10 @@ public:
     ~FinancialReportsModule();
 
 private:
+    static ReportFormServices reportServices(HubBundle &hub);
     TurnoverServices turnoverServices(HubBundle &hub) const;
+    TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
 
     TurnoverServices m_turnover;
+    TrialBalanceServices m_trial;
 };

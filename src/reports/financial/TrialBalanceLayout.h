@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The trial balance's column layouts, the title of its printout and
+// export, and the template its print takes.
+class TrialBalanceLayout
+{
+public:
+    // Positions of the layout list.
+    enum Columns { Two = 0, Four = 1, Six = 2, Eight = 3 };
+
+    // The amount fields shown in a layout; the closing pair always.
+    static QStringList shownFields(int layout);
+    static QStringList amountFields();
+
+    struct TitleParts
+    {
+        bool balanceStatus = false;
+        bool all = true;
+        QString levelText;         // the listed level
+        QString chosenLevelText;   // the level the accounts were chosen from
+        QString chosenNames;       // the names of the chosen accounts
+    };
+    static QString titleOf(const TitleParts &parts);
+
+    // 1 two, 2 four, 3 six columns; eight columns 5 when the period starts
+    // on the first day of the fiscal period, else 4.
+    static int printTypeOf(int layout, bool fromPeriodStart);
+    // The layout value the procedure takes (1 two … 4 eight columns).
+    static int columnViewOf(int layout) { return layout + 1; }
+};
