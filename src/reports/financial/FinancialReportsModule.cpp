@@ -26,6 +26,7 @@ constexpr int kPreview = 11;
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub))
 {
+    hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
                             [this] { return new TForm_BasicBalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicReportAcc::className(),

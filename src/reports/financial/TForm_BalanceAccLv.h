@@ -26,6 +26,7 @@ class TForm_BalanceAccLv : public ReportForm
 {
     Q_OBJECT
 public:
+    static QString className() { return QStringLiteral("TForm_BalanceAccLv"); }
     static constexpr int kTrialBalance = 4110100;
     static constexpr int kBalanceStatus = 4021000;
     static constexpr int kLayoutTopic = 4110000;
