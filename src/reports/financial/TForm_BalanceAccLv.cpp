@@ -157,11 +157,11 @@ QWidget *TForm_BalanceAccLv::buildRanges(QWidget *parent)
     RzCheck_IDDoc = namedBox("RzCheck_IDDoc", u"شناسه"_s, box);
     Ed_IDDoc01 = namedEdit("Ed_IDDoc01", box);
     Ed_IDDoc02 = namedEdit("Ed_IDDoc02", box);
-    m_ids = new ReportRangeBox(RzCheck_IDDoc, Ed_IDDoc01, Ed_IDDoc02);
+    m_ids = std::make_unique<ReportRangeBox>(RzCheck_IDDoc, Ed_IDDoc01, Ed_IDDoc02);
     RzCheck_NumDoc = namedBox("RzCheck_NumDoc", u"شماره"_s, box);
     Ed_NumDoc01 = namedEdit("Ed_NumDoc01", box);
     Ed_NumDoc02 = namedEdit("Ed_NumDoc02", box);
-    m_numbers = new ReportRangeBox(RzCheck_NumDoc, Ed_NumDoc01, Ed_NumDoc02);
+    m_numbers = std::make_unique<ReportRangeBox>(RzCheck_NumDoc, Ed_NumDoc01, Ed_NumDoc02);
     const QList<QList<QWidget *>> lines{{RzCheck_Date, MaskEdit01, MaskEdit02},
                                         {RzCheck_IDDoc, Ed_IDDoc01, Ed_IDDoc02},
                                         {RzCheck_NumDoc, Ed_NumDoc01, Ed_NumDoc02}};

@@ -4,6 +4,8 @@
 #include "reports/common/ReportLevelRules.h"
 #include "reports/financial/TrialBalanceServices.h"
 
+#include <memory>
+
 class DBGridEh;
 class QCheckBox;
 class QComboBox;
@@ -81,8 +83,8 @@ private:
     int FormNUpMenu = kTrialBalance;
 
     ReportDateBoxes *m_dates = nullptr;
-    ReportRangeBox *m_ids = nullptr;
-    ReportRangeBox *m_numbers = nullptr;
+    std::unique_ptr<ReportRangeBox> m_ids;
+    std::unique_ptr<ReportRangeBox> m_numbers;
     QWidget *Panel_Work = nullptr;
     QWidget *Panel1 = nullptr;
     QCheckBox *RzCheck_Date = nullptr;

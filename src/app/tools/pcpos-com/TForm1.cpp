@@ -265,8 +265,9 @@ void TForm1::resultView()
 {
     if (!PosResult)
         return;
-    for (size_t i = 0; i < m_result.size(); ++i)
-        m_result[i]->setText((PosResult.get()->*kResultEdits[i].field)());
+    auto edit = m_result.begin();
+    for (const auto &shown : kResultEdits)
+        (*edit++)->setText((PosResult.get()->*shown.field)());
 }
 
 void TForm1::cardView()
