@@ -9,6 +9,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
 #include "reports/financial/TrialBalanceLayout.h"
@@ -80,19 +81,8 @@ ReportFooters trialFooters()
     return f;
 }
 
-QLineEdit *namedEdit(const char *name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QCheckBox *namedBox(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
+using ReportControls::namedBox;
+using ReportControls::namedEdit;
 
 QComboBox *namedList(const char *name, QWidget *parent)
 {

@@ -9,6 +9,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
 #include "reports/financial/TurnoverGridColumns.h"
@@ -63,19 +64,8 @@ GridRowLook stampedRow(const MemoryTable &table, int pos, const QString &)
     return look;
 }
 
-QLineEdit *namedEdit(const char *name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QCheckBox *namedBox(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
+using ReportControls::namedBox;
+using ReportControls::namedEdit;
 
 bool isPlainId(const QString &text, qint64 &id)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QString>
+
+// The named controls of a report's filter panel; tests find them by name.
+namespace ReportControls {
+
+inline QLineEdit *namedEdit(const char *name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+inline QCheckBox *namedBox(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+} // namespace ReportControls
