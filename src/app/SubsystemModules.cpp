@@ -17,6 +17,7 @@
 #include "printing/PrintingModule.h"
 #include "tax/TaxModule.h"
 #include "reports/financial/FinancialReportsModule.h"
+#include "reports/goods/GoodsReportsModule.h"
 #include "treasury/TreasuryModule.h"
 #include "upkeep/UpkeepModule.h"
 
@@ -60,12 +61,15 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     m_tax = std::make_unique<TaxModule>(hub);
     registering(u"financial reports"_s);
     m_financialReports = std::make_unique<FinancialReportsModule>(hub);
+    registering(u"goods reports"_s);
+    m_goodsReports = std::make_unique<GoodsReportsModule>(hub);
     registering(QString());
 }
 
 // The modules go in the reverse order of their making, the hub's services last.
 SubsystemModules::~SubsystemModules()
 {
+    m_goodsReports.reset();
     m_financialReports.reset();
     m_tax.reset();
     m_cardTerminals.reset();

@@ -8,6 +8,7 @@ class CardTerminalLink;
 class DevicesModule;
 class TaxModule;
 class FinancialReportsModule;
+class GoodsReportsModule;
 class DocumentDispatch;
 class FormRegistry;
 class FrameModule;
@@ -69,5 +70,6 @@ private:
     std::unique_ptr<DevicesModule> m_devices;
     std::unique_ptr<TaxModule> m_tax;
     std::unique_ptr<FinancialReportsModule> m_financialReports;
+    std::unique_ptr<GoodsReportsModule> m_goodsReports;
     std::unique_ptr<CardTerminalLink> m_cardTerminals;
 };

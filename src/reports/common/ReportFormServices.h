@@ -7,6 +7,7 @@
 #include <memory>
 
 class AccountHub;
+struct HubBundle;
 class HubEnvironment;
 class RightsSource;
 struct DocumentEngineContext;
@@ -27,4 +28,8 @@ struct ReportFormServices
     std::function<std::unique_ptr<DocumentEngineContext>()> context;
     // Tests put their own save dialog in place of the export's.
     GridExporter::FileChooser exportChooser;
+
+    // The services over the hub's bundle of the run: its environment,
+    // rights and account side, opening other forms through its router.
+    static ReportFormServices fromHub(HubBundle &hub);
 };

@@ -37,21 +37,10 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
 
 FinancialReportsModule::~FinancialReportsModule() = default;
 
-ReportFormServices FinancialReportsModule::reportServices(HubBundle &hub)
-{
-    ReportFormServices s;
-    s.env = &hub.env;
-    s.rights = &hub.rights;
-    s.accounts = &hub.accounts;
-    Router *router = &hub.router;
-    s.route = [router](const FormRequest &request) { router->show(request); };
-    return s;
-}
-
 TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub) const
 {
     TrialBalanceServices s;
-    s.report = reportServices(hub);
+    s.report = ReportFormServices::fromHub(hub);
     AccountHub *accounts = &hub.accounts;
     s.editAccount = [accounts](bool create, quint32 id) {
         accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
@@ -68,7 +57,7 @@ TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub
 TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
 {
     TurnoverServices s;
-    s.report = reportServices(hub);
+    s.report = ReportFormServices::fromHub(hub);
     TForm_1View *view = &hub.view;
     AccountHub *accounts = &hub.accounts;
     s.settings = [view] {

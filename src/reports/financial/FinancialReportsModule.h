@@ -16,7 +16,6 @@ public:
     ~FinancialReportsModule();
 
 private:
-    static ReportFormServices reportServices(HubBundle &hub);
     TurnoverServices turnoverServices(HubBundle &hub) const;
     TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reports/common/ReportFormServices.h"
+
+struct HubBundle;
+
+// Where the goods and invoice reports are wired: registered with the router
+// from the hub's bundle when the program starts, each over the report base.
+class GoodsReportsModule
+{
+public:
+    explicit GoodsReportsModule(HubBundle &hub);
+    ~GoodsReportsModule();
+
+private:
+    ReportFormServices m_report;
+};
