@@ -188,11 +188,14 @@ protected:
         return {};
     }
 
-    // A delete takes the stored document whatever view of it the seat has;
-    // the other seat's open edit of it is refused at its save.
+    // A delete takes the stored document unless the seat has it open at an
+    // older state than the stored one: then it is refused in the user's
+    // words and the seat is shown the stored document again. The other
+    // seat's open edit of a deleted document is refused at its save.
     QString remove(Seat &seat, qint64 id)
     {
         Expected &doc = expected[id];
+        const bool stale = !doc.deleted && seat.open.contains(id) && seat.open.value(id) != doc.changes;
         QStringList goods;
         for (const Line &l : std::as_const(doc.lines))
             goods << QString::number(l.goods);
@@ -200,6 +203,14 @@ protected:
         const bool removed = DocumentDispatchers(*seat.ctx, DocumentDispatchOpeners{})
                                  .PRO_Del_ComboAllDoc_WithCase(doc.kind, quint32(id), false, 1, false,
                                                                goods.join(u','));
+        if (stale) {
+            if (removed)
+                return seat.name + u": a document changed since its form showed it was deleted"_s;
+            if (!seat.messages.contains(DocumentVersions::changedBeforeDeleteText()))
+                return seat.name + u": a refused delete did not say why: "_s + seat.messages.join(u" / "_s);
+            seat.open[id] = doc.changes;
+            return {};
+        }
         if (removed == doc.deleted)
             return seat.name + (doc.deleted ? u": a deleted document was deleted again"_s
                                             : u": a delete was refused: "_s + seat.messages.join(u" / "_s));

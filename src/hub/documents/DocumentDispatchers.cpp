@@ -4,6 +4,7 @@
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/DocumentRecords.h"
 #include "hub/documents/DocumentServices.h"
+#include "hub/documents/DocumentVersions.h"
 #include "hub/documents/FinalVoucherRule.h"
 #include "hub/documents/ProductionHeaders.h"
 #include "hub/users/RightsColumn.h"
@@ -357,28 +358,66 @@ bool DocumentDispatchers::PRO_Del_ComboAllDoc_WithCase(int ID_CaseDoc, quint32 I
                 return false;
         voucherId = c.voucherId;
     }
+    const QString table = versionedTableOf(kind);
+    try {
+        const bool deleted = deleteOfKind(kind, ID_In4Del, voucherId, Force4Del, Del_WhatPart, IDStuff_Exp4Del);
+        if (deleted && m_ctx.versions && !table.isEmpty())
+            m_ctx.versions->forget(m_ctx, table, ID_In4Del);
+        return deleted;
+    } catch (const DocumentVersions::Changed &) {
+        m_ctx.versions->refuse(m_ctx, table, ID_In4Del, DocumentVersions::changedBeforeDeleteText());
+        return false;
+    } catch (const std::exception &e) {
+        report(e, true, u"PRO_Del_ComboAllDoc_WithCase"_s);
+        return false;
+    }
+}
+
+bool DocumentDispatchers::deleteOfKind(int kind, quint32 id, qint64 voucherId, bool force, quint16 part,
+                                       const QString &goods)
+{
     if (isGoodsKind(kind) || kind == 607706)
-        return deleteGoodsDocument(kind, ID_In4Del, voucherId, Force4Del, Del_WhatPart, IDStuff_Exp4Del);
+        return deleteGoodsDocument(kind, id, voucherId, force, part, goods);
     if (kind == kVoucherKind)
-        return deleteVoucher(ID_In4Del, Force4Del, Del_WhatPart);
+        return deleteVoucher(id, force, part);
     if (kind == 67001 || kind == 67021)
-        return deleteBillOfMaterial(kind, ID_In4Del);
+        return deleteBillOfMaterial(kind, id);
     if (kind == 67002 || kind == 67006 || kind == 67022)
-        return deleteProduction(kind, ID_In4Del, voucherId, Force4Del, Del_WhatPart, IDStuff_Exp4Del);
+        return deleteProduction(kind, id, voucherId, force, part, goods);
     return false;
+}
+
+QString DocumentDispatchers::versionedTableOf(int kind)
+{
+    return kind == kVoucherKind ? u"MainDoc"_s : DocumentVersions::headerTableOf(kind);
+}
+
+// A delete from a form showing an old copy of the document would take away
+// the edit another workstation saved since, unseen: while a form of this
+// workstation has the document open, its edit number is claimed inside the
+// delete's transaction as a save claims it (DocumentVersions::Changed when
+// it moved on). A delete from a list goes as the document stands.
+void DocumentDispatchers::claimForDelete(int kind, quint32 id)
+{
+    const QString table = versionedTableOf(kind);
+    if (m_ctx.versions && m_ctx.versions->isEditing(m_ctx, table, id))
+        m_ctx.versions->claim(m_ctx, table, id);
 }
 
 // True only when a voucher was deleted; a failure is logged without a box.
 bool DocumentDispatchers::deleteVoucher(qint64 voucherId, bool force, quint16 part)
 {
+    SavepointScope step(m_ctx.db);
+    claimForDelete(kVoucherKind, quint32(voucherId));
     try {
-        return m_ctx.caller
-                   .call(u"AA_Del1Doc"_s, {{u"@ID_MainDoc"_s, voucherId},
-                                           {u"@Force2Del"_s, force ? kForced : 0},
-                                           {u"@Del_WhatPart"_s, int(part)},
-                                           {u"@IDWork"_s, kVoucherDeleteWork}})
-                   .Expr1()
-               > 0;
+        const bool deleted = m_ctx.caller
+                                 .call(u"AA_Del1Doc"_s, {{u"@ID_MainDoc"_s, voucherId},
+                                                         {u"@Force2Del"_s, force ? kForced : 0},
+                                                         {u"@Del_WhatPart"_s, int(part)},
+                                                         {u"@IDWork"_s, kVoucherDeleteWork}})
+                                 .Expr1()
+                             > 0;
+        return deleted && step.keep();
     } catch (const std::exception &e) {
         report(e, false, u"AA_Del1Doc"_s);
         return false;
@@ -471,6 +510,7 @@ bool DocumentDispatchers::deleteGoodsDocument(int kind, quint32 id, qint64 vouch
     if (madeBySettlement(id))
         return false;
     SavepointScope step(m_ctx.db);
+    claimForDelete(kind, id);
     if (!deleteVoucherPart(kind, id, voucherId))
         return false;
     try {
@@ -545,6 +585,7 @@ bool DocumentDispatchers::deleteProduction(int kind, quint32 id, qint64 voucherI
     Q_UNUSED(force)
     Q_UNUSED(part)
     SavepointScope step(m_ctx.db);
+    claimForDelete(kind, id);
     if (!deleteVoucherPart(kind, id, voucherId))
         return false;
     try {

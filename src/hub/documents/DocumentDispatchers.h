@@ -61,6 +61,9 @@ private:
     void openForEdit(int kind, quint32 source, quint32 voucher, quint32 row);
     Confirmation confirmationOf(int kind, quint32 id);
     bool deleteVoucher(qint64 voucherId, bool force, quint16 part);
+    bool deleteOfKind(int kind, quint32 id, qint64 voucherId, bool force, quint16 part, const QString &goods);
+    static QString versionedTableOf(int kind);
+    void claimForDelete(int kind, quint32 id);
     bool sharesVoucher(qint64 voucherId, int kind, quint32 id);
     // True when a row of the voucher is a document's posting (it names its
     // document): the voucher form may not delete it under the document.

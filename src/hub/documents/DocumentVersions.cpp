@@ -44,6 +44,12 @@ QString DocumentVersions::changedText()
            + u"تغییرات شما ذخیره نشد؛ سند ذخیره شده دوباره نشان داده می شود"_s;
 }
 
+QString DocumentVersions::changedBeforeDeleteText()
+{
+    return u"این سند در همین حال در ایستگاه کاری دیگری تغییر کرده و ذخیره شده است"_s + u"\r\r"_s
+           + u"سند پاک نشد؛ سند ذخیره شده دوباره نشان داده می شود"_s;
+}
+
 QString DocumentVersions::keyOf(DocumentEngineContext &ctx, const QString &table, qint64 id)
 {
     return ctx.db.settings().describe() + u'|' + table + u'|' + QString::number(id);
@@ -55,17 +61,32 @@ qint64 DocumentVersions::storedVersion(DocumentEngineContext &ctx, const QString
 }
 
 void DocumentVersions::noteEditing(DocumentEngineContext &ctx, const QString &table, qint64 id,
-                                   std::function<void()> reload)
+                                   std::function<void()> reload, QObject *form)
 {
     if (table.isEmpty() || id <= 0)
         return;
-    m_editing.insert(keyOf(ctx, table, id), Editing{storedVersion(ctx, table, id), std::move(reload)});
+    m_editing.insert(keyOf(ctx, table, id),
+                     Editing{storedVersion(ctx, table, id), std::move(reload), form != nullptr, form});
+}
+
+QHash<QString, DocumentVersions::Editing>::iterator DocumentVersions::liveEditing(const QString &key)
+{
+    const auto editing = m_editing.find(key);
+    if (editing == m_editing.end() || !editing->withForm || editing->form)
+        return editing;
+    m_editing.erase(editing);
+    return m_editing.end();
+}
+
+bool DocumentVersions::isEditing(DocumentEngineContext &ctx, const QString &table, qint64 id)
+{
+    return !table.isEmpty() && liveEditing(keyOf(ctx, table, id)) != m_editing.end();
 }
 
 qint64 DocumentVersions::claim(DocumentEngineContext &ctx, const QString &table, qint64 id)
 {
-    const auto editing = m_editing.constFind(keyOf(ctx, table, id));
-    const qint64 expected = editing == m_editing.cend() ? -1 : editing->version;
+    const auto editing = liveEditing(keyOf(ctx, table, id));
+    const qint64 expected = editing == m_editing.end() ? -1 : editing->version;
     const qint64 taken = ctx.caller
                              .call(u"AU_DocumentEditVersion"_s,
                                    {{u"@Table_In"_s, table}, {u"@Id_In"_s, id}, {u"@Version_In"_s, expected}})
@@ -82,11 +103,11 @@ void DocumentVersions::saved(DocumentEngineContext &ctx, const QString &table, q
         editing->version = version;
 }
 
-void DocumentVersions::refuse(DocumentEngineContext &ctx, const QString &table, qint64 id)
+void DocumentVersions::refuse(DocumentEngineContext &ctx, const QString &table, qint64 id, const QString &text)
 {
     if (ctx.prompts.message)
-        ctx.prompts.message(changedText(), u"خطا"_s, u"بازگشت"_s, mtError);
-    const auto editing = m_editing.find(keyOf(ctx, table, id));
+        ctx.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
+    const auto editing = liveEditing(keyOf(ctx, table, id));
     if (editing == m_editing.end())
         return;
     try {
@@ -97,4 +118,9 @@ void DocumentVersions::refuse(DocumentEngineContext &ctx, const QString &table, 
     }
     if (editing->reload)
         editing->reload();
+}
+
+void DocumentVersions::forget(DocumentEngineContext &ctx, const QString &table, qint64 id)
+{
+    m_editing.remove(keyOf(ctx, table, id));
 }

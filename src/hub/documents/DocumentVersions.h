@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -35,11 +37,17 @@ public:
     static QString tableOf(const QString &mainTable, int kind);
     // What the user is told when another workstation saved the document first.
     static QString changedText();
+    // What he is told when he deletes a document another workstation saved
+    // since his form showed it.
+    static QString changedBeforeDeleteText();
 
     // As a form begins to edit the stored document (before it loads it
     // again): notes its edit number now. reload shows the stored document in
-    // the form once more.
-    void noteEditing(DocumentEngineContext &ctx, const QString &table, qint64 id, std::function<void()> reload);
+    // the form once more. An edit noted with its form ends when the form goes.
+    void noteEditing(DocumentEngineContext &ctx, const QString &table, qint64 id, std::function<void()> reload,
+                     QObject *form = nullptr);
+    // Whether a form of this workstation still has the document open to edit.
+    bool isEditing(DocumentEngineContext &ctx, const QString &table, qint64 id);
     // Inside the save's transaction: takes the document's next edit number
     // when it still has the noted one, else throws Changed. Answers the
     // number taken, for saved() once the save has committed.
@@ -47,16 +55,23 @@ public:
     // The save that claimed the number has committed: a further save of the
     // same edit starts from it.
     void saved(DocumentEngineContext &ctx, const QString &table, qint64 id, qint64 version);
-    // After a refused save: the user is told, and the form shows the stored
-    // document again, whose number the edit now starts from.
-    void refuse(DocumentEngineContext &ctx, const QString &table, qint64 id);
+    // After a refused save: the user is told (text, by default
+    // changedText()), and the form shows the stored document again, whose
+    // number the edit now starts from.
+    void refuse(DocumentEngineContext &ctx, const QString &table, qint64 id, const QString &text = changedText());
+    // The document is gone: its edit is no longer noted.
+    void forget(DocumentEngineContext &ctx, const QString &table, qint64 id);
 
 private:
     struct Editing
     {
         qint64 version = -1;
         std::function<void()> reload;
+        bool withForm = false;
+        QPointer<QObject> form;
     };
+    // The noted edit of the key, or end() when none is (its form is gone).
+    QHash<QString, Editing>::iterator liveEditing(const QString &key);
     static QString keyOf(DocumentEngineContext &ctx, const QString &table, qint64 id);
     static qint64 storedVersion(DocumentEngineContext &ctx, const QString &table, qint64 id);
 

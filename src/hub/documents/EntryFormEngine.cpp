@@ -277,7 +277,7 @@ void EntryFormEngine::noteEditing(const EntryFormControls &c, const EntryDocumen
     };
     try {
         m_ctx.versions->noteEditing(m_ctx, DocumentVersions::tableOf(state.TableName, state.ID_Input),
-                                    state.IDDoc_4Work, reloadLater);
+                                    state.IDDoc_4Work, reloadLater, c.Bit_Config);
     } catch (const std::exception &e) {
         if (m_ctx.prompts.reportError)
             m_ctx.prompts.reportError(&e, false, QString(), QStringLiteral("noteEditing"));

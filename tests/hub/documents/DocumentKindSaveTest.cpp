@@ -1,6 +1,7 @@
 #include "hub/documents/DocumentEngineTest.h"
 #include "hub/documents/InvoiceRows.h"
 
+#include "hub/documents/DocumentDispatchers.h"
 #include "hub/documents/DocumentVersions.h"
 #include "hub/documents/FinalSave.h"
 #include "platform/data/ProcedureContext.h"
@@ -285,6 +286,59 @@ TEST_P(DocumentKindSaveTest, AnEditSavedMeanwhileOnAnotherWorkstationRefusesThis
     EXPECT_TRUE(editOnB());
     EXPECT_EQ(count(QStringLiteral("RowWorkOnStuff"), QStringLiteral("Id_Stuff = 13")), 1);
     EXPECT_EQ(customerPosted(), 300000 + 5000 + 7000);
+}
+
+// B deletes the sale his form showed before A saved an edit of it: nothing
+// is deleted, B is told why and shown the stored sale; shown again, it
+// deletes. An edit noted with a form ends with the form: once the form is
+// gone, its old view refuses nothing.
+TEST_P(DocumentKindSaveTest, ADeleteOverADocumentSavedMeanwhileOnAnotherWorkstationIsRefused)
+{
+    DocumentVersions versionsA;
+    ctx->versions = &versionsA;
+    FinalSaveRequest *a = nullptr;
+    ASSERT_TRUE(saveInvoice(6, &a));
+    const qint64 sale = a->IdMain_4Work;
+
+    Workstation b(db().settings(), app);
+    DocumentVersions versionsB;
+    b.ctx->rights = &rights;
+    b.ctx->versions = &versionsB;
+    QStringList messagesB;
+    b.ctx->prompts.message = [&messagesB](const QString &text, const QString &, const QString &, int) {
+        messagesB << text;
+        return int(mrOk);
+    };
+    const QString table = DocumentVersions::headerTableOf(6);
+    auto closedForm = std::make_unique<QObject>();
+    versionsB.noteEditing(*b.ctx, table, sale, {}, closedForm.get());
+    closedForm.reset();
+    int reloadsB = 0;
+    QObject form;
+    a->Ts_NewDoc = false;
+    invoice->addLine(12, 1, 5000);
+    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(*a));
+    EXPECT_FALSE(versionsB.isEditing(*b.ctx, table, sale));
+
+    versionsB.noteEditing(*b.ctx, table, sale, [&reloadsB] { ++reloadsB; }, &form);
+    invoice->addLine(13, 1, 7000);
+    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(*a));
+
+    const auto deleteOnB = [&]() {
+        return DocumentDispatchers(*b.ctx, DocumentDispatchOpeners{})
+            .PRO_Del_ComboAllDoc_WithCase(6, quint32(sale), false, 1, false, QStringLiteral("11,12,13"));
+    };
+    EXPECT_FALSE(deleteOnB());
+    ASSERT_EQ(messagesB.size(), 1);
+    EXPECT_EQ(messagesB.first(), DocumentVersions::changedBeforeDeleteText());
+    EXPECT_EQ(reloadsB, 1);
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff"), QStringLiteral("id = %1").arg(sale)), 1);
+    EXPECT_EQ(count(QStringLiteral("RowWorkOnStuff"), QStringLiteral("Id_Stuff = 13")), 1);
+
+    EXPECT_TRUE(deleteOnB());
+    EXPECT_EQ(count(QStringLiteral("MainWorkOnStuff"), QStringLiteral("id = %1").arg(sale)), 0);
+    EXPECT_EQ(count(QStringLiteral("RowWorkOnStuff"), QStringLiteral("1 = 1")), 0);
+    EXPECT_FALSE(versionsB.isEditing(*b.ctx, table, sale));
 }
 
 // A save the server gives up to end a deadlock with another workstation's
