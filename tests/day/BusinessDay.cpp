@@ -72,6 +72,7 @@ void BusinessDay::run()
     copyTheDaysRowsToTheBranch();
     keepThePersonnel();
     useTheMessagingForms();
+    readTheCustomerClub();
     printTheDaysLists();
     closeProgram();
     findEverythingAfterRestart();

@@ -109,6 +109,7 @@ private:
     // The messaging forms: caller display, ring log, blocked numbers, phone
     // book and the customer club (DayMessaging.cpp).
     void useTheMessagingForms();
+    void readTheCustomerClub();
     void watchTheCallerDisplay();
     void readTheRingLog();
     void blockANumber();

@@ -215,6 +215,10 @@ void ReportForm::fillClosingFooters(qint64 closing)
 void ReportForm::fillSelectionFooters(DBGridEh *grid)
 {
     const ReportFooters &f = m_footers.value(grid);
+    // A report without debit and credit columns has only the grid's own
+    // count and sums of the selected rows.
+    if (f.debitField.isEmpty() || f.creditField.isEmpty())
+        return;
     DataGridModel *model = grid->dataModel();
     const QList<int> recNos = grid->selectedRecNos();
     if (recNos.isEmpty() || !m_table.Active()) {

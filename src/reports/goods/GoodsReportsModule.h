@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportFormServices.h"
+#include "reports/goods/ClubReportServices.h"
 
 struct HubBundle;
 
@@ -13,5 +14,8 @@ public:
     ~GoodsReportsModule();
 
 private:
+    static ClubReportServices clubServices(HubBundle &hub);
+
     ReportFormServices m_report;
+    ClubReportServices m_club;
 };

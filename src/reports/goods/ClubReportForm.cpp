@@ -1,0 +1,235 @@
+#include "reports/goods/ClubReportForm.h"
+
+#include "hub/HubEnvironment.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/NumberKeyFilter.h"
+#include "reports/common/ReportControls.h"
+#include "reports/goods/ClubReportRules.h"
+#include "shared/TAppDetail.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QSize kDesigned(1000, 620);
+const QSize kLeast(760, 400);
+
+// An amount box shows its figure with separators, and digits only while
+// the user types in it.
+class AmountBoxFocus : public QObject
+{
+public:
+    explicit AmountBoxFocus(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::FocusIn)
+            box->setText(box->text().remove(u','));
+        else if (event->type() == QEvent::FocusOut)
+            box->setText(ClubReportRules::shown(ClubReportRules::boundOf(box->text())));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+ClubReportForm::ClubReportForm(ClubReportServices services, int formCode, const QString &sheet, QWidget *parent)
+    : ReportForm(services.report, Design{formCode, kLayoutTopic, kDesigned, kLeast}, parent),
+      m_club(std::move(services)), m_sheet(sheet)
+{
+}
+
+void ClubReportForm::build(const QList<GridColumn> &columns, const char *rangeCaption,
+                           const std::function<void()> &ownBoxes)
+{
+    using ReportControls::namedEdit;
+    Panel_Button = new QWidget(this);
+    Panel_Button->setObjectName(u"Panel_Button"_s);
+    Panel_Button->setFixedHeight(105);
+    auto *rows = new QVBoxLayout(Panel_Button);
+    auto *filters = new QHBoxLayout;
+    m_filters = filters;
+    MaskEdit01 = namedEdit("MaskEdit01", Panel_Button);
+    MaskEdit02 = namedEdit("MaskEdit02", Panel_Button);
+    for (QLineEdit *date : {MaskEdit01, MaskEdit02})
+        date->setInputMask(u"9999/99/99;_"_s);
+    filters->addWidget(new QLabel(u"از تاريخ"_s, Panel_Button));
+    filters->addWidget(MaskEdit01);
+    filters->addWidget(new QLabel(u"تا"_s, Panel_Button));
+    filters->addWidget(MaskEdit02);
+    if (ownBoxes)
+        ownBoxes();
+    RzCheck_Fee = ReportControls::namedBox("RzCheck_Fee", QString::fromUtf8(rangeCaption), Panel_Button);
+    Ed_Fee01 = amountBox("Ed_Fee01");
+    Ed_Fee02 = amountBox("Ed_Fee02");
+    filters->addWidget(RzCheck_Fee);
+    filters->addWidget(Ed_Fee01);
+    filters->addWidget(new QLabel(u"تا"_s, Panel_Button));
+    filters->addWidget(Ed_Fee02);
+    filters->addStretch(1);
+    rows->addLayout(filters);
+    m_buttons = new QHBoxLayout;
+    rows->addLayout(m_buttons);
+    addButton("Bit_F5", u"نمايش F5"_s, [this] { showReport(); });
+    addButton("Bit_Range", u"بازه گزارش"_s, [this] { applyAmountRange(); });
+    addButton("Bit_Search", u"جستجوي ستوني F4"_s, [this] { searchColumn(); });
+    addButton("Bit_PrintGrid", u"چاپF11"_s, [this] { printGrid(); });
+    addButton("Bit_Close", u"بستن Esc"_s, [this] { close(); });
+    reportLayout()->addWidget(Panel_Button);
+
+    ReportFooters footers;
+    footers.labelField.clear();
+    footers.debitField.clear();
+    footers.creditField.clear();
+    footers.sideField.clear();
+    footers.amountField.clear();
+    DBGridEh_View = addReportGrid("DBGridEh_View", columns, footers);
+    reportLayout()->addWidget(DBGridEh_View, 1);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(u"PopupMenu1"_s);
+    const auto item = [this](const char *name, const QString &caption, std::function<void()> run) {
+        QAction *action = m_popup->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, std::move(run));
+    };
+    item("N_Search", u"جستجو F4"_s, [this] { searchColumn(); });
+    item("N_ExportEhGrid2Excel", u"خروجی جدول به اکسل"_s, [this] { exportGrid(); });
+    DBGridEh_View->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEh_View, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_popup->popup(DBGridEh_View->viewport()->mapToGlobal(at)); });
+
+    addKey(Qt::Key_F5, Qt::NoModifier, [this] { showReport(); });
+    addKey(Qt::Key_F4, Qt::NoModifier, [this] { searchColumn(); });
+    addKey(Qt::Key_F11, Qt::NoModifier, [this] { printGrid(); });
+    addKey(Qt::Key_Escape, Qt::NoModifier, [this] { close(); });
+}
+
+void ClubReportForm::addFilter(QWidget *box)
+{
+    box->setParent(Panel_Button);
+    m_filters->addWidget(box);
+}
+
+QPushButton *ClubReportForm::addButton(const char *name, const QString &caption, std::function<void()> run)
+{
+    auto *button = new QPushButton(caption, Panel_Button);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, std::move(run));
+    // The close button stays the last of the row.
+    const int close = m_buttons->count() - 1;
+    if (close >= 0 && qobject_cast<QPushButton *>(m_buttons->itemAt(close)->widget())
+        && m_buttons->itemAt(close)->widget()->objectName() == u"Bit_Close"_s)
+        m_buttons->insertWidget(close, button);
+    else
+        m_buttons->addWidget(button);
+    return button;
+}
+
+QLineEdit *ClubReportForm::amountBox(const char *name)
+{
+    QLineEdit *box = ReportControls::namedEdit(name, Panel_Button);
+    NumberKeyFilter::install(box, false, true);
+    new AmountBoxFocus(box);
+    return box;
+}
+
+QString ClubReportForm::today() const
+{
+    return env() ? env()->details().Tarikh_Main : QString();
+}
+
+void ClubReportForm::prepare()
+{
+    MaskEdit01->setText(ClubReportRules::firstOfMonth(today()));
+    MaskEdit02->setText(today());
+    resetRange();
+    RzCheck_Fee->setChecked(false);
+}
+
+void ClubReportForm::finish()
+{
+    closeReport();
+}
+
+void ClubReportForm::resetRange()
+{
+    Ed_Fee01->setText(u"1"_s);
+    Ed_Fee02->setText(u"0"_s);
+}
+
+ProcParams ClubReportForm::rangeParams() const
+{
+    const int years = env() ? int(env()->details().YearsID) : 0;
+    return {{u"@IDInput_In"_s, kSaleInvoice},
+            {u"@Date01_In"_s, MaskEdit01->text()},
+            {u"@Date02_In"_s, MaskEdit02->text()},
+            {u"@YearsID_In"_s, years}};
+}
+
+bool ClubReportForm::hasRows() const
+{
+    return reportTable().Active() && reportTable().RecordCount() > 0;
+}
+
+void ClubReportForm::showReport()
+{
+    if (TS4_CanView != 11)
+        return;
+    runReport();
+}
+
+void ClubReportForm::applyAmountRange()
+{
+    if (TS4_CanView != 11 || !hasRows())
+        return;
+    const qint64 lower = ClubReportRules::boundOf(Ed_Fee01->text());
+    const qint64 upper = ClubReportRules::boundOf(Ed_Fee02->text());
+    if (ClubReportRules::inForce(lower, upper))
+        RzCheck_Fee->setChecked(true);
+    MemoryTable &table = reportTable();
+    table.clearFilter();
+    if (ClubReportRules::inForce(lower, upper)) {
+        const int total = table.fieldIndex(u"SumFeePure4ThisPhonNum"_s);
+        table.setFilter([total, lower, upper](const MemoryTable &t, int record) {
+            return ClubReportRules::keeps(t.recordWhole(record, total), lower, upper);
+        });
+    }
+    Ed_Fee01->setText(ClubReportRules::shown(lower));
+    Ed_Fee02->setText(ClubReportRules::shown(upper));
+}
+
+void ClubReportForm::searchColumn()
+{
+    if (hasRows() && DBGridEh_View->searchPanel())
+        DBGridEh_View->searchPanel()->setFocus();
+}
+
+void ClubReportForm::printGrid()
+{
+    if (!hasRows() || !m_club.printGrid)
+        return;
+    if (m_club.confirm && !m_club.confirm(u"گزارش چاپ شود"_s))
+        return;
+    m_club.printGrid(DBGridEh_View,
+                     ClubReportRules::gridTitle(windowTitle(), MaskEdit01->text(), MaskEdit02->text(), today()));
+}
+
+void ClubReportForm::exportGrid()
+{
+    ReportForm::exportGrid(DBGridEh_View, m_sheet, QString(),
+                           ClubReportRules::exportDetails(MaskEdit01->text(), MaskEdit02->text()));
+}
