@@ -40,7 +40,7 @@ TEST(CustomerClubNumbers, TheFirstMobileOfElevenDigitsInAnyScript)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CustomerClub::mobileIn(c.text), c.mobile) << c.text.toStdString();
-    EXPECT_EQ(CustomerClub::spoken(u"09121234567"_s), u"0912 123 4567"_s);
+    EXPECT_EQ(CustomerClub::spoken(u"09121234567"_s), u"0912-123-4567"_s);
 }
 
 TEST(ClubReportRules, BoxesRangeAndRows)
@@ -168,7 +168,7 @@ TEST_P(CustomerClubTest, TheNumbersOfTheRangesSaleInvoicesSummed)
     const DataSet summary = CustomerClub(db()).summary(range(100000));
     ASSERT_EQ(summary.allRows().size(), 2);
     EXPECT_EQ(columnOf(summary, 0), (QStringList{u"09351112233"_s, u"09121234567"_s}));
-    EXPECT_EQ(columnOf(summary, 1), (QStringList{u"0935 111 2233"_s, u"0912 123 4567"_s}));
+    EXPECT_EQ(columnOf(summary, 1), (QStringList{u"0935-111-2233"_s, u"0912-123-4567"_s}));
     EXPECT_EQ(columnOf(summary, 2), (QStringList{u"1"_s, u"2"_s}));
     EXPECT_EQ(columnOf(summary, 3), (QStringList{u"33.33"_s, u"66.67"_s}));
     EXPECT_EQ(columnOf(summary, 4), (QStringList{u"1000000"_s, u"350000"_s}));

@@ -69,7 +69,8 @@ QString CustomerClub::spoken(const QString &mobile)
 {
     if (mobile.size() != kMobileDigits)
         return mobile;
-    return mobile.left(4) + u' ' + mobile.mid(4, 3) + u' ' + mobile.mid(7);
+    // Hyphens keep the groups in their order in a right-to-left line.
+    return mobile.left(4) + u'-' + mobile.mid(4, 3) + u'-' + mobile.mid(7);
 }
 
 QList<CustomerClub::Invoice> CustomerClub::read(const Request &r)

@@ -50,7 +50,7 @@ public:
     // Persian and Arabic-Indic digits read as digits, not part of a longer
     // run of digits; empty when there is none.
     static QString mobileIn(const QString &text);
-    // The number in groups as it is read out: "0912 345 6789".
+    // The number in groups as it is read out: "0912-345-6789".
     static QString spoken(const QString &mobile);
 
     static void registerProcedures(ProcedureRegistry &registry);
