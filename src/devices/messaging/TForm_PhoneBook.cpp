@@ -12,6 +12,7 @@
 #include "platform/files/GridExportError.h"
 #include "platform/files/GridExporter.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TAppDetail.h"
@@ -84,6 +85,7 @@ void TForm_PhoneBook::buildUi()
         {"Bit_New", u"جدیدInsert"_s, &TForm_PhoneBook::Bit_NewClick},
         {"Bit_Edit", u"ویرایش F2"_s, &TForm_PhoneBook::Bit_EditClick},
         {"Bit_Del", u"پاک"_s, &TForm_PhoneBook::Bit_DelClick},
+        {"Bit_Search", u"جستجو F4"_s, &TForm_PhoneBook::Bit_SearchClick},
         {"Bit_Print", u"چاپ F11"_s, &TForm_PhoneBook::Bit_PrintClick},
         {"Bit_Design", u"طراحی چاپ"_s, &TForm_PhoneBook::Bit_DesignClick},
     };
@@ -246,6 +248,13 @@ void TForm_PhoneBook::Bit_DelClick()
     PRO_ViewList();
 }
 
+// The shared column search in the selected column.
+void TForm_PhoneBook::Bit_SearchClick()
+{
+    if (MemTable_Main->Active() && MemTable_Main->RecordCount() > 0)
+        GridColumnSearch::run(DBGrid_Main, this);
+}
+
 void TForm_PhoneBook::Bit_PrintClick()
 {
     if (MemTable_Main->Active() && !MemTable_Main->IsEmpty() && m_services.print)
@@ -313,6 +322,9 @@ void TForm_PhoneBook::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Delete:
     case Qt::Key_F8:
         Bit_DelClick();
+        return;
+    case Qt::Key_F4:
+        Bit_SearchClick();
         return;
     case Qt::Key_F11:
         Bit_PrintClick();

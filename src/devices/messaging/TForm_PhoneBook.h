@@ -36,6 +36,7 @@ public:
     void Bit_NewClick();
     void Bit_EditClick();
     void Bit_DelClick();
+    void Bit_SearchClick();
     void Bit_PrintClick();
     void Bit_DesignClick();
     void N_ExportExcelClick();

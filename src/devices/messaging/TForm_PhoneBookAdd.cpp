@@ -117,6 +117,10 @@ void TForm_PhoneBookAdd::buildUi()
     for (const char *name : {"Ed_IdPhone4_Work", "Ed_Inp_IdAcc4Work", "Ed_ID4_InputUnitCode", "Ed_NameOrPhone4_Import",
                              "Ed_NameOrPhone4_Export"})
         hiddenEdit(name);
+    // Enter and the arrows move from edit to edit as in every form.
+    for (QLineEdit *e : std::as_const(m_edits))
+        if (!e->isHidden())
+            m_env.pro().PRO_FollowEditConventions(e, false);
     for (const char *name : kNumberEdits)
         edit(name)->installEventFilter(this);
     for (const char *name : kDigitEdits)

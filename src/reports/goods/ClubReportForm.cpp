@@ -2,10 +2,12 @@
 
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/NumberKeyFilter.h"
 #include "reports/common/ReportControls.h"
 #include "reports/goods/ClubReportRules.h"
 #include "shared/TAppDetail.h"
+#include "shared/TForm_Pro.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,25 +25,6 @@ namespace {
 
 const QSize kDesigned(1000, 620);
 const QSize kLeast(760, 400);
-
-// An amount box shows its figure with separators, and digits only while
-// the user types in it.
-class AmountBoxFocus : public QObject
-{
-public:
-    explicit AmountBoxFocus(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = static_cast<QLineEdit *>(watched);
-        if (event->type() == QEvent::FocusIn)
-            box->setText(box->text().remove(u','));
-        else if (event->type() == QEvent::FocusOut)
-            box->setText(ClubReportRules::shown(ClubReportRules::boundOf(box->text())));
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -63,8 +46,10 @@ void ClubReportForm::build(const QList<GridColumn> &columns, const char *rangeCa
     m_filters = filters;
     MaskEdit01 = namedEdit("MaskEdit01", Panel_Button);
     MaskEdit02 = namedEdit("MaskEdit02", Panel_Button);
-    for (QLineEdit *date : {MaskEdit01, MaskEdit02})
+    for (QLineEdit *date : {MaskEdit01, MaskEdit02}) {
         date->setInputMask(u"9999/99/99;_"_s);
+        followConventions(date, false);
+    }
     filters->addWidget(new QLabel(u"از تاريخ"_s, Panel_Button));
     filters->addWidget(MaskEdit01);
     filters->addWidget(new QLabel(u"تا"_s, Panel_Button));
@@ -143,8 +128,16 @@ QLineEdit *ClubReportForm::amountBox(const char *name)
 {
     QLineEdit *box = ReportControls::namedEdit(name, Panel_Button);
     NumberKeyFilter::install(box, false, true);
-    new AmountBoxFocus(box);
+    followConventions(box, true);
     return box;
+}
+
+// Enter and the arrows move between the boxes; an amount box drops its
+// separators while it has the focus.
+void ClubReportForm::followConventions(QLineEdit *box, bool amount)
+{
+    if (env())
+        env()->pro().PRO_FollowEditConventions(box, amount);
 }
 
 QString ClubReportForm::today() const
@@ -214,8 +207,8 @@ void ClubReportForm::applyAmountRange()
 
 void ClubReportForm::searchColumn()
 {
-    if (hasRows() && DBGridEh_View->searchPanel())
-        DBGridEh_View->searchPanel()->setFocus();
+    if (hasRows())
+        GridColumnSearch::run(DBGridEh_View, this, u"PhoneNumber"_s);
 }
 
 void ClubReportForm::printGrid()

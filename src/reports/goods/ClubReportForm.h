@@ -54,6 +54,7 @@ protected:
     QCheckBox *RzCheck_Fee = nullptr;
 
 private:
+    void followConventions(QLineEdit *box, bool amount);
     void showReport();
     void searchColumn();
     void printGrid();

@@ -94,6 +94,11 @@ TEST_P(PhoneBookCardTest, AContactFromASaleInvoiceSavesAndAnswersItsNameAndMobil
         EXPECT_EQ(checked(), QList<int>{6});
         EXPECT_EQ(edit("Ed_Mobile01")->text(), u"9121234567"_s);
         EXPECT_EQ(card->focusWidget(), edit("Ed_LName"));
+        // Enter and the arrows move between the edits as in every form.
+        QTest::keyClick(edit("Ed_LName"), Qt::Key_Return);
+        EXPECT_NE(card->focusWidget(), edit("Ed_LName"));
+        QTest::keyClick(card->focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(card->focusWidget(), edit("Ed_LName"));
         edit("Ed_LName")->setText(u"رض"_s);
         save();
         EXPECT_EQ(note(), PhoneBookCardRules::kShortLastName);

@@ -9,6 +9,7 @@
 #include "platform/files/GridExporter.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/XlsxReadBack.h"
 
@@ -94,6 +95,12 @@ TEST_P(PhoneBookListTest, TheListShowsEveryContactAndOpensTheCardOnTheCurrentOne
     EXPECT_EQ(cards, (QList<int>{second, 0}));
     QTest::keyClick(form.get(), Qt::Key_F11);
     EXPECT_EQ(prints, QStringList{u"2 0"_s});
+    {
+        // F4 searches the listed contacts in the current column.
+        ModalDriver driver([](QDialog *box) { box->reject(); });
+        QTest::keyClick(form.get(), Qt::Key_F4);
+        EXPECT_TRUE(driver.shown());
+    }
 }
 
 TEST_P(PhoneBookListTest, DeletingAsksAndRemovesTheCurrentContact)

@@ -168,6 +168,10 @@ TEST_P(PhoneCallerIDFormTest, FramesAreHandledByTheirRules)
         if (c.newRings)
             EXPECT_EQ(memo()->textColor() == QColor(Qt::red), c.red);
     }
+    // The last caller is what the invoice header's "از تلفن" puts in.
+    deviceSends("l2c09121234567");
+    EXPECT_EQ(env().pro().CallerID_PhoneNum, u"9121234567"_s);
+    EXPECT_EQ(env().pro().CallerID_IDAcc, 0);
 }
 
 TEST_P(PhoneCallerIDFormTest, AFrameSplitOverTwoNotificationsIsNotJoined)
