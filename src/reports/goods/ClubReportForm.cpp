@@ -34,6 +34,20 @@ ClubReportForm::ClubReportForm(ClubReportServices services, int formCode, const 
 {
 }
 
+GridColumn ClubReportForm::column(const QString &field, const QString &title, int width, GridColumn::Footer footer,
+                                  bool amount)
+{
+    GridColumn c;
+    c.FieldName = field;
+    c.Title = title;
+    c.Width = width;
+    c.ReadOnly = true;
+    c.FooterKind = footer;
+    if (amount)
+        c.DisplayFormat = u"###,"_s;
+    return c;
+}
+
 void ClubReportForm::build(const QList<GridColumn> &columns, const char *rangeCaption,
                            const std::function<void()> &ownBoxes)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/GridColumn.h"
 #include "reports/common/ReportForm.h"
 #include "reports/goods/ClubReportServices.h"
 
@@ -20,6 +21,10 @@ class ClubReportForm : public ReportForm
 public:
     static constexpr int kSaleInvoice = 6;
     static constexpr int kLayoutTopic = 4120000;
+
+    // A read-only column of the report's grid; amounts in "###,".
+    static GridColumn column(const QString &field, const QString &title, int width,
+                             GridColumn::Footer footer = GridColumn::Footer::None, bool amount = false);
 
 protected:
     ClubReportForm(ClubReportServices services, int formCode, const QString &sheet, QWidget *parent);

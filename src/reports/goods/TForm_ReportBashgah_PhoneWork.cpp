@@ -1,7 +1,6 @@
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 
 #include "platform/widgets/DBGridEh.h"
-#include "platform/widgets/GridColumn.h"
 #include "reports/goods/ClubReportRules.h"
 
 #include <QCheckBox>
@@ -10,30 +9,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-GridColumn column(const QString &field, const QString &title, int width,
-                  GridColumn::Footer footer = GridColumn::Footer::None, bool amount = false)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.FooterKind = footer;
-    if (amount)
-        c.DisplayFormat = u"###,"_s;
-    return c;
-}
-
 QList<GridColumn> invoiceColumns()
 {
     using F = GridColumn::Footer;
-    return {column(u"PhoneNumber"_s, u"شماره همراه"_s, 110, F::Count),
-            column(u"PhoneNumber02"_s, u"شماره همراه"_s, 120),
-            column(u"Id_WokInput"_s, u"فاکتور|شماره"_s, 80, F::Count),
-            column(u"DocDate"_s, u"فاکتور|تاریخ"_s, 90),
-            column(u"AccDesc"_s, u"فاکتور|شرح"_s, 220),
-            column(u"FeePure_WorkStuff"_s, u"فاکتور|جمع مبلغ"_s, 130, F::Sum, true),
-            column(u"ID_Doc"_s, u"فاکتور|سند"_s, 70)};
+    using Form = ClubReportForm;
+    return {Form::column(u"PhoneNumber"_s, u"شماره همراه"_s, 110, F::Count),
+            Form::column(u"PhoneNumber02"_s, u"شماره همراه"_s, 120),
+            Form::column(u"Id_WokInput"_s, u"فاکتور|شماره"_s, 80, F::Count),
+            Form::column(u"DocDate"_s, u"فاکتور|تاریخ"_s, 90),
+            Form::column(u"AccDesc"_s, u"فاکتور|شرح"_s, 220),
+            Form::column(u"FeePure_WorkStuff"_s, u"فاکتور|جمع مبلغ"_s, 130, F::Sum, true),
+            Form::column(u"ID_Doc"_s, u"فاکتور|سند"_s, 70)};
 }
 
 } // namespace

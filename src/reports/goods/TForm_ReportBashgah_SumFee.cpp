@@ -1,6 +1,5 @@
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
 
-#include "platform/widgets/GridColumn.h"
 #include "reports/goods/ClubReportRules.h"
 
 #include <QCheckBox>
@@ -12,30 +11,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-GridColumn column(const QString &field, const QString &title, int width,
-                  GridColumn::Footer footer = GridColumn::Footer::None, bool amount = false)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.FooterKind = footer;
-    if (amount)
-        c.DisplayFormat = u"###,"_s;
-    return c;
-}
-
 QList<GridColumn> summaryColumns()
 {
     using F = GridColumn::Footer;
-    return {column(u"PhoneNumber"_s, u"شماره همراه"_s, 110, F::Count),
-            column(u"PhoneNumber02"_s, u"شماره همراه"_s, 120),
-            column(u"FactoreCount"_s, u"فاکتور|تعداد"_s, 80, F::Sum),
-            column(u"FactoreCount_Cent"_s, u"فاکتور|درصد از همه"_s, 90),
-            column(u"SumFeePure4ThisPhonNum"_s, u"فاکتور|جمع مبلغ"_s, 140, F::Sum, true),
-            column(u"SumFeePure_Cent"_s, u"فاکتور|درصد از همه"_s, 90),
-            column(u"ScoreFee"_s, u"امتیاز براساس پایه"_s, 110)};
+    using Form = ClubReportForm;
+    return {Form::column(u"PhoneNumber"_s, u"شماره همراه"_s, 110, F::Count),
+            Form::column(u"PhoneNumber02"_s, u"شماره همراه"_s, 120),
+            Form::column(u"FactoreCount"_s, u"فاکتور|تعداد"_s, 80, F::Sum),
+            Form::column(u"FactoreCount_Cent"_s, u"فاکتور|درصد از همه"_s, 90),
+            Form::column(u"SumFeePure4ThisPhonNum"_s, u"فاکتور|جمع مبلغ"_s, 140, F::Sum, true),
+            Form::column(u"SumFeePure_Cent"_s, u"فاکتور|درصد از همه"_s, 90),
+            Form::column(u"ScoreFee"_s, u"امتیاز براساس پایه"_s, 110)};
 }
 
 } // namespace
