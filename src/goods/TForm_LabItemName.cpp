@@ -11,6 +11,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 
 #include <QHBoxLayout>
@@ -49,27 +50,13 @@ void TForm_LabItemName::buildUi()
     layout->addWidget(m_grid, 1);
 
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_LabItemName::*run)();
-    } buttons[] = {
-        {"Bit_New", u"جديد F4"_s, &TForm_LabItemName::Bit_NewClick},
-        {"Bit_Del", u"پاک کردن F8"_s, &TForm_LabItemName::Bit_DelClick},
-        {"Bit_Save", u"ذخيره F5"_s, &TForm_LabItemName::Bit_SaveClick},
-        {"Bit_Print", u"چاپ F11"_s, &TForm_LabItemName::Bit_PrintClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Exit"_s);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {
+        {"Bit_New", u"جديد F4"_s, [this] { Bit_NewClick(); }},
+        {"Bit_Del", u"پاک کردن F8"_s, [this] { Bit_DelClick(); }},
+        {"Bit_Save", u"ذخيره F5"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
+        {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }},
+    });
     commands->addStretch(1);
     layout->addLayout(commands);
     setFixedSize(420, 520);

@@ -13,6 +13,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/widgets/NumberKeyCellDelegate.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 
@@ -93,28 +94,12 @@ void TForm_UnitName4Stuff::buildUi()
     auto *commands = new QHBoxLayout;
     m_status = new QLabel(kNoStatus, this);
     m_status->setObjectName(u"Lab_Status"_s);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_UnitName4Stuff::*run)();
-    } buttons[] = {
-        {"Bit_Save", u"ذخیره F5"_s, &TForm_UnitName4Stuff::Bit_SaveClick},
-        {"Bit_Del", u"پاک F8"_s, &TForm_UnitName4Stuff::Bit_DelClick},
-        {"Bit_Print1", u"چاپ F11"_s, &TForm_UnitName4Stuff::Bit_Print1Click},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Exit"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {
+        {"Bit_Save", u"ذخیره F5"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_Del", u"پاک F8"_s, [this] { Bit_DelClick(); }},
+        {"Bit_Print1", u"چاپ F11"_s, [this] { Bit_Print1Click(); }},
+        {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }},
+    });
     commands->addStretch(1);
     commands->addWidget(m_status);
     layout->addLayout(commands);

@@ -15,6 +15,7 @@
 #include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
@@ -75,33 +76,17 @@ void TForm_PhoneBook::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_PhoneBook::*run)();
-    } buttons[] = {
-        {"Bit_View", u"نمايش F5"_s, &TForm_PhoneBook::PRO_ViewList},
-        {"Bit_New", u"جدیدInsert"_s, &TForm_PhoneBook::Bit_NewClick},
-        {"Bit_Edit", u"ویرایش F2"_s, &TForm_PhoneBook::Bit_EditClick},
-        {"Bit_Del", u"پاک"_s, &TForm_PhoneBook::Bit_DelClick},
-        {"Bit_Search", u"جستجو F4"_s, &TForm_PhoneBook::Bit_SearchClick},
-        {"Bit_Print", u"چاپ F11"_s, &TForm_PhoneBook::Bit_PrintClick},
-        {"Bit_Design", u"طراحی چاپ"_s, &TForm_PhoneBook::Bit_DesignClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
+    CommandRow::add(commands, this, {
+        {"Bit_View", u"نمايش F5"_s, [this] { PRO_ViewList(); }},
+        {"Bit_New", u"جدیدInsert"_s, [this] { Bit_NewClick(); }},
+        {"Bit_Edit", u"ویرایش F2"_s, [this] { Bit_EditClick(); }},
+        {"Bit_Del", u"پاک"_s, [this] { Bit_DelClick(); }},
+        {"Bit_Search", u"جستجو F4"_s, [this] { Bit_SearchClick(); }},
+        {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
+        {"Bit_Design", u"طراحی چاپ"_s, [this] { Bit_DesignClick(); }},
+    });
     findChild<QPushButton *>(u"Bit_Del"_s)->hide();
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {"Bit_Close", u"بستن Esc"_s, [this] { close(); }});
     commands->addStretch(1);
     layout->addLayout(commands);
 

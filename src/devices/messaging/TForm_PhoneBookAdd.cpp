@@ -10,6 +10,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/KeyboardLayout.h"
 #include "platform/widgets/NumberKeyFilter.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -128,27 +129,11 @@ void TForm_PhoneBookAdd::buildUi()
     for (const char *name : kLatinEdits)
         KeyboardLayout::latinWhileFocused(edit(name));
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_PhoneBookAdd::*run)();
-    } buttons[] = {
-        {"Bit_Save", u"ذخیره F5"_s, &TForm_PhoneBookAdd::Bit_SaveClick},
-        {"Bit_FromCaller", u"از تلفن"_s, &TForm_PhoneBookAdd::Bit_FromCallerClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *cancel = new QPushButton(u"انصراف Esc"_s, this);
-    cancel->setObjectName(u"Bit_Cancel"_s);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    commands->addWidget(cancel);
+    CommandRow::add(commands, this, {
+        {"Bit_Save", u"ذخیره F5"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_FromCaller", u"از تلفن"_s, [this] { Bit_FromCallerClick(); }},
+        {"Bit_Cancel", u"انصراف Esc"_s, [this] { reject(); }},
+    });
     layout->addLayout(commands);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/GridRowDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -78,27 +79,11 @@ void TForm_PhoneCallerIDViewer::buildUi()
         new GridRowDelegate(GridRowDelegate::rowsWhere(u"PhoneBlock"_s, 2, Qt::red, Qt::white), DBGrid_Calls));
     layout->addWidget(DBGrid_Calls, 1);
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_PhoneCallerIDViewer::*run)();
-    } buttons[] = {
-        {"Bit_View", u"نمايش F5"_s, &TForm_PhoneCallerIDViewer::PRO_ViewList},
-        {"Bit_Print", u"چاپ F11"_s, &TForm_PhoneCallerIDViewer::Bit_PrintClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن"_s, this);
-    close->setObjectName(u"Bit_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {
+        {"Bit_View", u"نمايش F5"_s, [this] { PRO_ViewList(); }},
+        {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
+        {"Bit_Close", u"بستن"_s, [this] { close(); }},
+    });
     commands->addStretch(1);
     layout->addLayout(commands);
     resize(640, 480);

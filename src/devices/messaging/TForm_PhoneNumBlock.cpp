@@ -10,6 +10,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/NumberKeyCellDelegate.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TForm_Pro.h"
 
 #include <QHBoxLayout>
@@ -55,28 +56,12 @@ void TForm_PhoneNumBlock::buildUi()
     layout->addWidget(Label_Status);
     layout->addWidget(DBGrid_Block, 1);
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_PhoneNumBlock::*run)();
-    } buttons[] = {
-        {"Bit_View", u"نمايش F5"_s, &TForm_PhoneNumBlock::PRO_ViewList},
-        {"Bit_Del", u"پاک F8"_s, &TForm_PhoneNumBlock::Bit_DelClick},
-        {"Bit_Save", u"ذخیره"_s, &TForm_PhoneNumBlock::Bit_SaveClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن"_s, this);
-    close->setObjectName(u"Bit_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {
+        {"Bit_View", u"نمايش F5"_s, [this] { PRO_ViewList(); }},
+        {"Bit_Del", u"پاک F8"_s, [this] { Bit_DelClick(); }},
+        {"Bit_Save", u"ذخیره"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_Close", u"بستن"_s, [this] { close(); }},
+    });
     layout->addLayout(commands);
     resize(300, 420);
 }

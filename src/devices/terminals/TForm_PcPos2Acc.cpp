@@ -14,6 +14,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/NumberKeyCellDelegate.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 
@@ -94,27 +95,11 @@ void TForm_PcPos2Acc::buildUi()
     RzCombo_PosType->hide();
 
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (TForm_PcPos2Acc::*run)();
-    } buttons[] = {
-        {"Bit_Save", u"ذخیره F5"_s, &TForm_PcPos2Acc::Bit_SaveClick},
-        {"Bit_Test", u"بررسی F6"_s, &TForm_PcPos2Acc::Bit_TestClick},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    CommandRow::add(commands, this, {
+        {"Bit_Save", u"ذخیره F5"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_Test", u"بررسی F6"_s, [this] { Bit_TestClick(); }},
+        {"Bit_Close", u"بستن Esc"_s, [this] { close(); }},
+    });
     commands->addStretch(1);
     layout->addLayout(commands);
 

@@ -18,6 +18,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 #include "shared/TForm_Pro.h"
@@ -259,26 +260,12 @@ QWidget *TForm_StuffKardex::buildButtons()
 {
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-    } buttons[] = {{"Bit_Show", u"نمایش گزارش F5"_s, [this] { Bit_ShowClick(); }},
-                   {"Bit_Edit", u"ویرایش F2"_s, [this] { Bit_EditClick(); }},
-                   {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(false); }},
-                   {"Bit_DesignPrint", u"طراحی چاپ"_s, [this] { Bit_PrintClick(true); }},
-                   {"Bit_F10", u"چاپ عملیات F10"_s, [this] { printRowDocument(false); }},
-                   {"Bit_Close", u"بستن Esc"_s, [this] { close(); }}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        row->addWidget(button);
-        if (QString::fromLatin1(b.name) == u"Bit_F10"_s)
-            Bit_F10 = button;
-    }
+    CommandRow::add(row, panel, {{"Bit_Show", u"نمایش گزارش F5"_s, [this] { Bit_ShowClick(); }},
+                                 {"Bit_Edit", u"ویرایش F2"_s, [this] { Bit_EditClick(); }},
+                                 {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(false); }},
+                                 {"Bit_DesignPrint", u"طراحی چاپ"_s, [this] { Bit_PrintClick(true); }}});
+    Bit_F10 = CommandRow::add(row, panel, {"Bit_F10", u"چاپ عملیات F10"_s, [this] { printRowDocument(false); }});
+    CommandRow::add(row, panel, {"Bit_Close", u"بستن Esc"_s, [this] { close(); }});
     row->addStretch(1);
     return panel;
 }

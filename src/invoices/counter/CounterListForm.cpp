@@ -11,6 +11,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 
 #include <QApplication>
@@ -51,30 +52,14 @@ void CounterListForm::buildUi()
     layout->addWidget(m_grid, 1);
 
     auto *commands = new QHBoxLayout;
-    const struct
-    {
-        const char *name;
-        QString caption;
-        void (CounterListForm::*run)();
-        bool shown;
-    } buttons[] = {
-        {"Bit_New", u"جديد F4"_s, &CounterListForm::Bit_NewClick, m_spec.hasNew},
-        {"Bit_Del", m_spec.deleteCaption, &CounterListForm::Bit_DelClick, true},
-        {"Bit_Save", u"ذخيره F5"_s, &CounterListForm::Bit_SaveClick, true},
-        {"Bit_Print", u"چاپ F11"_s, &CounterListForm::Bit_PrintClick, true},
-    };
-    for (const auto &b : buttons) {
-        if (!b.shown)
-            continue;
-        auto *button = new QPushButton(b.caption, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Exit"_s);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    commands->addWidget(close);
+    if (m_spec.hasNew)
+        CommandRow::add(commands, this, {"Bit_New", u"جديد F4"_s, [this] { Bit_NewClick(); }});
+    CommandRow::add(commands, this, {
+        {"Bit_Del", m_spec.deleteCaption, [this] { Bit_DelClick(); }},
+        {"Bit_Save", u"ذخيره F5"_s, [this] { Bit_SaveClick(); }},
+        {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
+        {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }},
+    });
     commands->addStretch(1);
     layout->addLayout(commands);
     setFixedSize(560, 520);

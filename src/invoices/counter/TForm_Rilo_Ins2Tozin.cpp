@@ -11,6 +11,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "platform/widgets/CommandRow.h"
 #include "shared/TAppDetail.h"
 #include "shared/TDetails4Sql.h"
 
@@ -112,22 +113,11 @@ void TForm_Rilo_Ins2Tozin::buildUi()
     m_buttons = new QWidget(this);
     m_buttons->setObjectName(u"Panel_Buttons"_s);
     auto *commands = new QHBoxLayout(m_buttons);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-    } buttons[] = {
+    CommandRow::add(commands, m_buttons, {
         {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }},
         {"Bit_Load", u"بارگذاری در ترازو F4"_s, [this] { Bit_LoadClick(); }},
         {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(); }},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, m_buttons);
-        button->setObjectName(QString::fromLatin1(b.name));
-        connect(button, &QPushButton::clicked, this, b.run);
-        commands->addWidget(button);
-    }
+    });
     commands->addStretch(1);
     layout->addWidget(m_buttons);
     buildMenu();

@@ -9,6 +9,7 @@
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/CommandRow.h"
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
@@ -232,24 +233,10 @@ QWidget *TForm_BalanceAccLv::buildButtons()
 {
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-    } buttons[] = {{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }},
-                   {"Bit_F11", u"چاپ F11"_s, [this] { print(false); }},
-                   {"Bit_Return", u"سطح بالاتر Esc"_s, [this] { levelUp(); }},
-                   {"Bit_Close", u"بستن Ctrl+Esc"_s, [this] { close(); }}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        row->addWidget(button);
-        if (QLatin1String(b.name) == QLatin1String("Bit_Return"))
-            Bit_Return = button;
-    }
+    CommandRow::add(row, panel, {{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }},
+                                 {"Bit_F11", u"چاپ F11"_s, [this] { print(false); }}});
+    Bit_Return = CommandRow::add(row, panel, {"Bit_Return", u"سطح بالاتر Esc"_s, [this] { levelUp(); }});
+    CommandRow::add(row, panel, {"Bit_Close", u"بستن Ctrl+Esc"_s, [this] { close(); }});
     row->addStretch(1);
     return panel;
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "platform/widgets/CommandRow.h"
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
@@ -220,24 +221,12 @@ QWidget *TForm_ReportAcc::buildButtons()
 {
     auto *panel = new QWidget(this);
     auto *row = new QHBoxLayout(panel);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-    } buttons[] = {{"Bit_F5", u"نمايش اسناد F5"_s, [this] { Bit_F5Click(); }},
+    CommandRow::add(row, panel, {{"Bit_F5", u"نمايش اسناد F5"_s, [this] { Bit_F5Click(); }},
                    {"Bit_F6", m_variant.detailsCaption, [this] { Bit_F6Click(); }},
                    {"Bit_Edit", m_variant.editCaption, [this] { Bit_EditClick(); }},
                    {"Bit_Print", u"چاپ F11"_s, [this] { Bit_PrintClick(false); }},
                    {"Bit_DesignPrint", u"طراحی چاپ"_s, [this] { Bit_PrintClick(true); }},
-                   {"Bit_Exit", m_variant.exitCaption, [this] { close(); }}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        row->addWidget(button);
-    }
+                   {"Bit_Exit", m_variant.exitCaption, [this] { close(); }}});
     row->addStretch(1);
     return panel;
 }

@@ -1,6 +1,7 @@
 #include "reports/goods/ClubReportForm.h"
 
 #include "hub/HubEnvironment.h"
+#include "platform/widgets/CommandRow.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/NumberKeyFilter.h"
@@ -124,17 +125,13 @@ void ClubReportForm::addFilter(QWidget *box)
 
 QPushButton *ClubReportForm::addButton(const char *name, const QString &caption, std::function<void()> run)
 {
-    auto *button = new QPushButton(caption, Panel_Button);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton *button = CommandRow::add(m_buttons, Panel_Button, {name, caption, std::move(run)});
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, std::move(run));
     // The close button stays the last of the row.
-    const int close = m_buttons->count() - 1;
-    if (close >= 0 && qobject_cast<QPushButton *>(m_buttons->itemAt(close)->widget())
-        && m_buttons->itemAt(close)->widget()->objectName() == u"Bit_Close"_s)
-        m_buttons->insertWidget(close, button);
-    else
-        m_buttons->addWidget(button);
+    if (QWidget *close = Panel_Button->findChild<QPushButton *>(u"Bit_Close"_s); close && close != button) {
+        m_buttons->removeWidget(close);
+        m_buttons->addWidget(close);
+    }
     return button;
 }
 
