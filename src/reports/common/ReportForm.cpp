@@ -141,6 +141,7 @@ DBGridEh *ReportForm::addReportGrid(const char *name, const QList<GridColumn> &c
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grids << grid;
     m_footers.insert(grid, footers);
+    grid->installEventFilter(this);
     connect(grid->dataModel(), &DataGridModel::sortChanged, this, [this] { applyBalance(); });
     connect(grid->dataModel(), &DataGridModel::ticksChanged, this, [this, grid] { fillSelectionFooters(grid); });
     return grid;
@@ -311,6 +312,36 @@ void ReportForm::reportError(const std::exception &error, bool showBox, const QS
 void ReportForm::addKey(int key, Qt::KeyboardModifiers modifiers, std::function<void()> run)
 {
     m_keys.append({key, modifiers, std::move(run)});
+}
+
+bool ReportForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *grid = qobject_cast<DBGridEh *>(watched);
+        if (grid && m_grids.contains(grid) && selectionKey(grid, static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ReportForm::selectionKey(DBGridEh *grid, const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && key->key() == Qt::Key_A) {
+        grid->selectAllRows();
+        return true;
+    }
+    if (mods == Qt::ControlModifier && key->key() == Qt::Key_D) {
+        grid->clearSelectedRows();
+        return true;
+    }
+    const int row = grid->currentIndex().row();
+    if (mods == Qt::NoModifier && key->key() == Qt::Key_Space && row >= 0) {
+        DataGridModel *model = grid->dataModel();
+        model->setTicked(row, !model->isTicked(row));
+        return true;
+    }
+    return false;
 }
 
 void ReportForm::keyPressEvent(QKeyEvent *event)

@@ -110,6 +110,10 @@ protected:
     // Errors of the calls the form makes itself.
     void reportError(const std::exception &error, bool showBox, const QString &english) const;
 
+    // The selection keys every report grid shares: Ctrl+A ticks every
+    // row, Ctrl+D none, Space the current row on or off. A form's own
+    // filter passes the grid's keys it does not take on to this one.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -125,6 +129,7 @@ private:
     void fillSelectionFooters(DBGridEh *grid);
     void clearFooters(DBGridEh *grid);
     void applyResizeRule();
+    static bool selectionKey(DBGridEh *grid, const QKeyEvent *key);
 
     ReportFormServices m_services;
     Design m_design;

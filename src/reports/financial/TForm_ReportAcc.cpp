@@ -689,12 +689,6 @@ bool TForm_ReportAcc::gridKey(DBGridEh *grid, const QKeyEvent *key)
     case Qt::Key_Space:
         toggleSeenStamp();
         return true;
-    case Qt::Key_A:
-        grid->selectAllRows();
-        return true;
-    case Qt::Key_D:
-        grid->clearSelectedRows();
-        return true;
     default:
         return false;
     }
@@ -712,7 +706,7 @@ bool TForm_ReportAcc::eventFilter(QObject *watched, QEvent *event)
     if (watched == Ed_Shakh || watched == Ed_Name)
         return lookupKey(watched, key);
     if (auto *grid = qobject_cast<DBGridEh *>(watched); grid && grids().contains(grid))
-        return gridKey(grid, key);
+        return gridKey(grid, key) || ReportForm::eventFilter(watched, event);
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     return moveKey(watched, key);

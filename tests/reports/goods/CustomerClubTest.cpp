@@ -230,8 +230,17 @@ TEST_P(CustomerClubTest, TheInvoiceListOpensAndPrintsItsInvoices)
     auto form = open<TForm_ReportBashgah_PhoneWork>();
     QTest::keyClick(form.get(), Qt::Key_F5);
     ASSERT_EQ(form->reportTable().RecordCount(), 3);
-    DataGridModel *m = namedChild<DBGridEh>(*form, "DBGridEh_View")->dataModel();
-    m->setTicked(0, true);
+    auto *grid = namedChild<DBGridEh>(*form, "DBGridEh_View");
+    DataGridModel *m = grid->dataModel();
+    // The selection keys of every report: Ctrl+A all, Ctrl+D none, Space
+    // the current row.
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m->tickedCount(), 3);
+    QTest::keyClick(grid, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(m->tickedCount(), 0);
+    grid->setCurrentIndex(m->index(0, 2));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(m->isTicked(0));
     m->setTicked(2, true);
     EXPECT_EQ(m->tickedFooterText(m->columnOf(u"Id_WokInput"_s)), u"2"_s);
     EXPECT_EQ(m->tickedFooterText(m->columnOf(u"FeePure_WorkStuff"_s)), u"1,150,000"_s);
