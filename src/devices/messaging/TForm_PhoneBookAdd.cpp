@@ -2,6 +2,7 @@
 
 #include "devices/messaging/PhoneBookCardRules.h"
 #include "hub/HubEnvironment.h"
+#include "hub/router/WindowStyle.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/PhoneBookEntries.h"
@@ -49,6 +50,10 @@ TForm_PhoneBookAdd::TForm_PhoneBookAdd(HubEnvironment &env, QWidget *parent) : Q
     setWindowTitle(u"مخاطب تازه"_s);
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
+    // Shown as every form the router shows: the program's font, centred on
+    // the desktop, in front of the window that opened it.
+    adjustSize();
+    WindowStyle::applyCommonLook(this);
 }
 
 QLineEdit *TForm_PhoneBookAdd::addEdit(const char *name, const QString &label, int row, int column)

@@ -34,7 +34,6 @@ TForm_ReportBashgah_PhoneWork::TForm_ReportBashgah_PhoneWork(ClubReportServices 
     RzCheck_Fee->setEnabled(false);
     addButton("Bit_Edit", u"ويرايش F2"_s, [this] { editInvoice(); });
     addButton("Bit_PrintWorkStuff", u"چاپ فاکتور F11"_s, [this] { printInvoice(); });
-    connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { editInvoice(); });
 }
 
 void TForm_ReportBashgah_PhoneWork::runReport()

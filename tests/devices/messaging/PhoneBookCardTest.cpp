@@ -91,6 +91,8 @@ TEST_P(PhoneBookCardTest, AContactFromASaleInvoiceSavesAndAnswersItsNameAndMobil
 {
     const QString answer = open(0, 6, u"9121234567"_s, [this] {
         EXPECT_EQ(card->windowTitle(), u"مخاطب تازه"_s);
+        EXPECT_EQ(card->font().family(), u"Samim"_s);
+        EXPECT_TRUE(card->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(checked(), QList<int>{6});
         EXPECT_EQ(edit("Ed_Mobile01")->text(), u"9121234567"_s);
         EXPECT_EQ(card->focusWidget(), edit("Ed_LName"));
