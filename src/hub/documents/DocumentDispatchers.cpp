@@ -638,20 +638,30 @@ int DocumentDispatchers::PRO_Del4AllCheckCashBank(int ID_InputDoc, int ID_4Del, 
         return 0;
     if (!mayPassFinalRule(ID_4Del, kind, true))
         return 0;
-    const auto remove = [this, ID_4Del](int header, int force) {
+    TMainAndRow_ChekLv01 line;
+    // The line goes with its document's edit number claimed, as a document's
+    // delete claims it (claimForDelete).
+    const auto remove = [this, ID_4Del, kind, &line](int header, int force) {
+        const QString table = versionedTableOf(kind);
         try {
-            return int(m_ctx.caller
-                           .call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, ID_4Del},
-                                                        {u"@ID_MainChek"_s, header},
-                                                        {u"@Force2Del"_s, force},
-                                                        {u"@Del_WhatPart"_s, 0}})
-                           .Expr1());
+            SavepointScope step(m_ctx.db);
+            claimForDelete(kind, quint32(line.Id_Main));
+            const int answer = int(m_ctx.caller
+                                       .call(u"AD_Del1ChekLv01"_s, {{u"@ID_RowChekLv01"_s, ID_4Del},
+                                                                    {u"@ID_MainChek"_s, header},
+                                                                    {u"@Force2Del"_s, force},
+                                                                    {u"@Del_WhatPart"_s, 0}})
+                                       .Expr1());
+            step.keep();
+            return answer;
+        } catch (const DocumentVersions::Changed &) {
+            m_ctx.versions->refuse(m_ctx, table, line.Id_Main, DocumentVersions::changedBeforeDeleteText());
+            return 0;
         } catch (const std::exception &e) {
             report(e, true, u"AD_Del1ChekLv01"_s);
             return 0;
         }
     };
-    TMainAndRow_ChekLv01 line;
     if (kind == 2 || kind == 3) {
         if (!readLine(ID_4Del, line))
             return 0;

@@ -1,6 +1,8 @@
 #include "hub/documents/CashReceiptRows.h"
 #include "hub/documents/DocumentEngineTest.h"
 
+#include "hub/documents/DocumentDispatchers.h"
+#include "hub/documents/DocumentVersions.h"
 #include "hub/documents/FinalSave.h"
 
 namespace {
@@ -230,6 +232,40 @@ TEST_P(FinalSaveTest, TwinOfDetailModeTracesWithoutSuffixes)
     // The twin reads the cheque header back for the number it shows.
     EXPECT_EQ(r.shown.Edt_IDWokInput.value_or(QString()), QString::number(r.IdMain_4Work));
     EXPECT_EQ(trace.errorCaptions.last(), QStringLiteral("404"));
+}
+
+// A line of a cash sheet is not deleted from a form that shows the sheet
+// as it was before it was saved again; shown again, it is.
+TEST_P(FinalSaveTest, ALineOfASheetSavedSinceItsFormShowedItIsNotDeleted)
+{
+    DocumentVersions versions;
+    ctx->versions = &versions;
+    const qint64 header = saveNewReceipt();
+    const qint64 line =
+        db().scalar(QStringLiteral("SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :h"), {{QStringLiteral("h"), header}})
+            .toLongLong();
+    int reloads = 0;
+    QObject form;
+    versions.noteEditing(*ctx, QStringLiteral("MainChek"), header, [&reloads] { ++reloads; }, &form);
+    // Another workstation saves the sheet meanwhile.
+    DocumentVersions elsewhere;
+    ctx->versions = &elsewhere;
+    rows->load(header);
+    rows->addLine(kOther, 1000);
+    ASSERT_TRUE(FinalSave(*ctx).PRO_SaveFinalLV_OtherSaveDoc(rows->request(header, voucherOf(header))));
+    ctx->versions = &versions;
+
+    const auto deleteLine = [&] {
+        return DocumentDispatchers(*ctx, DocumentDispatchOpeners{}).PRO_Del4AllCheckCashBank(1101, int(line), int(header), 0);
+    };
+    messages.clear();
+    EXPECT_EQ(deleteLine(), 0);
+    EXPECT_EQ(reloads, 1);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().endsWith(DocumentVersions::changedBeforeDeleteText()));
+    EXPECT_EQ(count(QStringLiteral("RowChekLv01"), QStringLiteral("ID = %1").arg(line)), 1);
+    EXPECT_GT(deleteLine(), 0);
+    EXPECT_EQ(count(QStringLiteral("RowChekLv01"), QStringLiteral("ID = %1").arg(line)), 0);
 }
 
 VARDA_ON_BOTH_ENGINES(FinalSaveTest);
