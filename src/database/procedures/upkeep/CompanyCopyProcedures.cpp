@@ -1,5 +1,6 @@
 #include "CompanyCopyProcedures.h"
 
+#include "database/procedures/upkeep/InvoicesCopy.h"
 #include "database/procedures/upkeep/TargetCompanyProcedures.h"
 #include "database/procedures/upkeep/VoucherRowsCopy.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -13,4 +14,8 @@ void registerCompanyCopyProcedures(ProcedureRegistry &registry)
                  {u"@DB4First"_s, u"@IDMn4First"_s, u"@IDRowDoc4Insert"_s, u"@DayNum4Last"_s, u"@DocDate4Last"_s,
                   u"@IDCreateUser4Last"_s, u"@YearsID4Last"_s},
                  VoucherRowsCopy::run);
+    registry.add(u"AU_WorkStuffBetweenComp"_s,
+                 {u"@DB4First"_s, u"@IDMain4Insert"_s, u"@IDDoc4Insert"_s, u"@IDInput4Last"_s, u"@DayNum4Last"_s,
+                  u"@DocDate4Last"_s, u"@IDCreateUser4Last"_s, u"@YearsID4Last"_s},
+                 InvoicesCopy::run);
 }
