@@ -1,5 +1,6 @@
 #include "CompanyCopyProcedures.h"
 
+#include "database/procedures/upkeep/InvoiceStepProcedures.h"
 #include "database/procedures/upkeep/InvoicesCopy.h"
 #include "database/procedures/upkeep/TargetCompanyProcedures.h"
 #include "database/procedures/upkeep/VoucherRowsCopy.h"
@@ -10,6 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 void registerCompanyCopyProcedures(ProcedureRegistry &registry)
 {
     registerTargetCompanyProcedures(registry);
+    registerInvoiceStepProcedures(registry);
     registry.add(u"AU_DocBetweenComp"_s,
                  {u"@DB4First"_s, u"@IDMn4First"_s, u"@IDRowDoc4Insert"_s, u"@DayNum4Last"_s, u"@DocDate4Last"_s,
                   u"@IDCreateUser4Last"_s, u"@YearsID4Last"_s},
