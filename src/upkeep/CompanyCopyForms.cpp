@@ -11,6 +11,7 @@
 #include "hub/router/Router.h"
 #include "hub/users/RightsSource.h"
 #include "shared/TAppDetail.h"
+#include "upkeep/TForm_AccStuffBetweenComp.h"
 #include "upkeep/TForm_DocBetweenComp.h"
 #include "upkeep/TForm_WorkStuffBetweenComp.h"
 
@@ -118,6 +119,9 @@ void CompanyCopyForms::registerWith(HubBundle &hub)
     HubBundle *bundle = &hub;
     hub.router.registerForm(TForm_DocBetweenComp::className(),
                             [bundle, main] { return new TForm_DocBetweenComp(voucherRowServices(*bundle), main); });
+    hub.router.registerForm(TForm_AccStuffBetweenComp::className(), [bundle, main] {
+        return new TForm_AccStuffBetweenComp({&bundle->env, copyServices(*bundle)}, main);
+    });
     hub.router.registerForm(TForm_WorkStuffBetweenComp::className(), [bundle, main] {
         return new TForm_WorkStuffBetweenComp(invoiceServices(*bundle), main);
     });
