@@ -28,7 +28,7 @@ bool CompanyCopyRun::ready(const Copy &copy)
         p.message(kNoRowText, u"خطا"_s, u"بازگشت"_s, mtWarning);
         return false;
     }
-    return p.question(u"سند ها جابجا شود"_s, u"جابجایی"_s, u"خیر"_s, u"بله"_s, mtWarning, 2) == mrOk;
+    return p.question(copy.question, copy.questionCaption, u"خیر"_s, u"بله"_s, mtWarning, 2) == mrOk;
 }
 
 bool CompanyCopyRun::run(const Copy &copy)
@@ -36,7 +36,7 @@ bool CompanyCopyRun::run(const Copy &copy)
     if (!m_target.TS4CanDoWorking || !ready(copy))
         return false;
     const QString database = m_target.testedName();
-    if (!m_s.cleanUp(database)) {
+    if (copy.cleansUp && !m_s.cleanUp(database)) {
         m_target.prompts.message(copy.firstFailure, u"خطا"_s, u"بستن"_s, mtError);
         return false;
     }
@@ -50,10 +50,10 @@ bool CompanyCopyRun::run(const Copy &copy)
     try {
         m_s.target->call(copy.procedure, params);
     } catch (const DbError &e) {
-        failed(e, e.userText());
+        failed(copy, e, e.userText());
         return false;
     } catch (const std::exception &e) {
-        failed(e, QString());
+        failed(copy, e, QString());
         return false;
     }
     m_target.prompts.message(kDoneText, u"انجام کار"_s, u"بستن"_s, mtInformation);
@@ -63,9 +63,10 @@ bool CompanyCopyRun::run(const Copy &copy)
 
 // The copy took itself back whole; the clean-up still runs, as after every
 // failed copy, for what an earlier one may have left.
-void CompanyCopyRun::failed(const std::exception &e, const QString &stepText)
+void CompanyCopyRun::failed(const Copy &copy, const std::exception &e, const QString &stepText)
 {
-    m_s.cleanUp(m_target.testedName());
+    if (copy.cleansUp)
+        m_s.cleanUp(m_target.testedName());
     if (!stepText.isEmpty())
         m_target.prompts.message(stepText, u"خطا"_s, u"بستن"_s, mtError);
     m_target.TS4CanDoWorking = true;

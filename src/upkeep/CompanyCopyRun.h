@@ -22,6 +22,11 @@ public:
         QString procedure;
         ProcParams params;      // the copy's own; the run adds the target's values
         QString date;           // the copy date, "yyyy/mm/dd"
+        // The question before the copy, and its caption.
+        QString question = QStringLiteral("سند ها جابجا شود");
+        QString questionCaption = QStringLiteral("جابجایی");
+        // A copy that marks nothing while it runs needs no clean-up.
+        bool cleansUp = true;
     };
 
     struct Services
@@ -44,7 +49,7 @@ public:
 
 private:
     bool ready(const Copy &copy);
-    void failed(const std::exception &e, const QString &stepText);
+    void failed(const Copy &copy, const std::exception &e, const QString &stepText);
 
     CompanyCopyTarget &m_target;
     Services m_s;

@@ -70,6 +70,7 @@ void BusinessDay::run()
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();
     copyTheDaysRowsToTheBranch();
+    copyADaysSaleToTheBranch();
     keepThePersonnel();
     useTheMessagingForms();
     readTheCustomerClub();

@@ -103,6 +103,7 @@ private:
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();
     void copyTheDaysRowsToTheBranch();
+    void copyADaysSaleToTheBranch();
     // The first employee, the year's salary items, rates and months, the
     // attendance device and a work group.
     void keepThePersonnel();

@@ -72,11 +72,63 @@ qint64 CopyCompanies::row(qint64 voucher, qint64 account, qint64 bed, qint64 bes
         .AsLargeInt();
 }
 
+DataSet CopyCompanies::call(Database &db, const QString &procedure, const ProcParams &params)
+{
+    return m_registry.call(db, procedure, params);
+}
+
+qint64 CopyCompanies::invoice(Database &db, int kind, qint64 voucher, qint64 account, const QString &date)
+{
+    const int years = &db == m_target.get() ? m_targetPeriod : m_sourcePeriod;
+    return call(db, u"AA_CreateEdit_MainWork_OnStuff"_s,
+                           {{u"@ID_In"_s, 0},          {u"@IDInput_In"_s, kind},     {u"@DocDate_In"_s, date},
+                            {u"@IDDoc_In"_s, voucher}, {u"@IdAcc_In"_s, account},    {u"@Tax02_In"_s, 9.0},
+                            {u"@Discount01_In"_s, 100}, {u"@Explanation_In"_s, u"فاکتور"_s},
+                            {u"@YearsID_In"_s, years}, {u"@Id_WorkUser"_s, 1},       {u"@Id_Work"_s, 1}})
+                          .FieldByName(u"Expr1"_s)
+        .AsLargeInt();
+}
+
+qint64 CopyCompanies::invoiceRow(Database &db, qint64 invoice, qint64 goods, double quantity, qint64 fee, qint64 tax,
+                                 double taxPercent)
+{
+    return call(db, u"AA_CreateEdit_RowWork_OnStuff"_s,
+                {{u"@IdMain_In"_s, invoice},  {u"@IDStore_In"_s, 1},        {u"@IdStuff_In"_s, goods},
+                 {u"@StuffDesc_In"_s, u"کالا"_s}, {u"@ValueUnit01_In"_s, quantity}, {u"@Fee_In"_s, fee},
+                 {u"@Tax01_In"_s, tax},       {u"@Tax02_In"_s, taxPercent}, {u"@Serial_In"_s, u"S1"_s},
+                 {u"@Id_Work"_s, 1}})
+        .FieldByName(u"Expr1"_s)
+        .AsLargeInt();
+}
+
+qint64 CopyCompanies::chequeHeader(int kind, qint64 voucher, qint64 account)
+{
+    return call(*m_source, u"AA_CreateEdit_MainChek"_s,
+                           {{u"@id"_s, 0},          {u"@ID_Doc"_s, voucher},  {u"@DocDate"_s, u"1403/02/01"_s},
+                            {u"@PaperNum"_s, u"12"_s}, {u"@Id_Acc"_s, account}, {u"@AccDesc"_s, u"دریافت"_s},
+                            {u"@CommericalType"_s, 1}, {u"@Id_WorkUser"_s, 1}, {u"@ID_Input"_s, kind},
+                            {u"@YearsID_In"_s, m_sourcePeriod}, {u"@IdUser"_s, 1}, {u"@Id_Work"_s, 1}})
+                          .FieldByName(u"Expr1"_s)
+        .AsLargeInt();
+}
+
+qint64 CopyCompanies::chequeRow(qint64 header, qint64 fee, qint64 invoice, const QString &number)
+{
+    return call(*m_source, u"AC_ConfigChekLv01_Insert"_s,
+                {{u"@Id_Main"_s, header},      {u"@WorkDate"_s, u"1403/03/01"_s}, {u"@Id_Acc"_s, 31},
+                 {u"@ChekNumber"_s, number},   {u"@Fee"_s, fee},                  {u"@CommericalType"_s, 1},
+                 {u"@Id_Status"_s, 1},         {u"@Id_AccLast"_s, 32},            {u"@DateLastWork"_s, u"1403/02/01"_s},
+                 {u"@InpUnit_Code"_s, 6},      {u"@Id_InpUnit"_s, invoice},       {u"@YearsID_In"_s, m_sourcePeriod}})
+        .FieldByName(u"Expr1"_s)
+        .AsLargeInt();
+}
+
 QString CopyCompanies::contents(Database &db)
 {
     QStringList lines;
     for (const QString &table : {u"MainDoc"_s, u"RowDoc"_s, u"MainWorkOnStuff"_s, u"RowWorkOnStuff"_s,
-                                 u"MainChek"_s, u"RowChekLv01"_s, u"DocNumber"_s}) {
+                                 u"MainChek"_s, u"RowChekLv01"_s, u"Detail01WorkStuff"_s,
+                                 u"DetailStuff4Variable"_s, u"StuffKardex"_s, u"DocNumber"_s}) {
         const DataSet rows = db.query(u"SELECT * FROM "_s + table + u" ORDER BY 1"_s);
         for (const QVariantList &r : rows.allRows()) {
             QStringList cells;

@@ -2,6 +2,7 @@
 
 #include "frame/company/CompanyTestServer.h"
 #include "platform/data/CompanyConnection.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "shared/ServicePrompts.h"
@@ -37,9 +38,20 @@ public:
     qint64 row(qint64 voucher, qint64 account, qint64 bed, qint64 bes, const QString &desc, int kind = 0,
                qint64 sourceId = 0);
 
+    // An invoice of the kind through the header writer, on the voucher
+    // given (0 none), in the company given; its goods rows and cheque
+    // documents likewise. Each answers the new id.
+    qint64 invoice(Database &db, int kind, qint64 voucher, qint64 account, const QString &date);
+    qint64 invoiceRow(Database &db, qint64 invoice, qint64 goods, double quantity, qint64 fee, qint64 tax = 0,
+                      double taxPercent = 0);
+    qint64 chequeHeader(int kind, qint64 voucher, qint64 account);
+    qint64 chequeRow(qint64 header, qint64 fee, qint64 invoice, const QString &number);
+
     // Every row of the copied tables, one line a row, to compare before and
     // after a copy.
     QString contents(Database &db);
+
+    DataSet call(Database &db, const QString &procedure, const ProcParams &params);
 
     ServicePrompts prompts();
     int answer = 1;   // mrOk: yes to every question

@@ -9,6 +9,14 @@ QString SqlDialect::identityColumn(const QString &name) const
     return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
 }
 
+QString SqlDialect::identityPastHighest(const QString &table, const QString &column) const
+{
+    if (!isPostgres())
+        return {};
+    return QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), COALESCE(MAX(%2), 0) + 1, false) FROM %1")
+        .arg(table.toLower(), column.toLower());
+}
+
 QString SqlDialect::upsert(const QString &table, const QStringList &columns,
                            const QStringList &keyColumns) const
 {

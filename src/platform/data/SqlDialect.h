@@ -38,6 +38,11 @@ public:
     // double quotes doubled: for the few statements that cannot bind a
     // name, such as CREATE DATABASE and DROP DATABASE.
     QString quoteIdentifier(const QString &name) const;
+    // After rows were written with explicit ids: the statement that moves
+    // the table's identity past its highest id, so that the next insert
+    // takes a fresh one. Empty on SQLite, whose AUTOINCREMENT follows
+    // explicit ids by itself.
+    QString identityPastHighest(const QString &table, const QString &column) const;
 
     // What the engine's error codes say about a failed statement. A native
     // code is the driver's (SQLSTATE for PostgreSQL, the extended result

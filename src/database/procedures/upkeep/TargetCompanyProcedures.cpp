@@ -17,9 +17,12 @@ DataSet employerNames(ProcedureContext &c)
 // Every period when the date is empty, else those whose range holds it.
 DataSet periodsHolding(ProcedureContext &c)
 {
+    const QString date = c.text(u"@DocDate_In"_s).trimmed();
+    if (date.isEmpty())
+        return c.db().query(u"SELECT id, YearsID, StartD, FinishD FROM YearsTb ORDER BY id"_s);
     return c.db().query(u"SELECT id, YearsID, StartD, FinishD FROM YearsTb "
-                        "WHERE :date = '' OR (StartD <= :date AND FinishD >= :date) ORDER BY id"_s,
-                        {{u"date"_s, c.text(u"@DocDate_In"_s).trimmed()}});
+                        "WHERE StartD <= :date AND FinishD >= :date ORDER BY id"_s,
+                        {{u"date"_s, date}});
 }
 
 DataSet firstUser(ProcedureContext &c)
