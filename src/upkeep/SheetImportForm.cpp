@@ -375,6 +375,15 @@ void SheetImportForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void SheetImportForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // The grid's keys: Ctrl+A marks every row, Ctrl+D unmarks them, Insert adds nothing.
 bool SheetImportForm::eventFilter(QObject *watched, QEvent *event)
 {

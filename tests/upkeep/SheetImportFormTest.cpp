@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -116,8 +117,20 @@ TEST_F(SheetImportFormTest, ReadRefusesWithoutFileOrSheet)
     chosen = dir.filePath(u"missing.xlsx"_s);
     EXPECT_FALSE(form->SpeedButton_4FileExcelClick());
     EXPECT_FALSE(form->Bit_ExcelReadClick());
-    EXPECT_EQ(co.messages, (QStringList{u"فایل اکسل را مشخص نمایید"_s, u"فایل اکسل را مشخص نمایید"_s,
-                                        u"نام صفحه (SheetName) در فایل اکسل را مشخص نمایید"_s}));
+    // A damaged workbook, its zip cut short: no sheet to read, no crash.
+    ASSERT_TRUE(SheetWorkbook::write(dir.filePath(u"good.xlsx"_s), {kPeople}));
+    QFile good(dir.filePath(u"good.xlsx"_s));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QFile cut(dir.filePath(u"cut.xlsx"_s));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.read(good.size() / 2));
+    cut.close();
+    chosen = cut.fileName();
+    EXPECT_FALSE(form->SpeedButton_4FileExcelClick());
+    EXPECT_FALSE(form->Bit_ExcelReadClick());
+    const QString noSheet = u"نام صفحه (SheetName) در فایل اکسل را مشخص نمایید"_s;
+    EXPECT_EQ(co.messages,
+              (QStringList{u"فایل اکسل را مشخص نمایید"_s, u"فایل اکسل را مشخص نمایید"_s, noSheet, noSheet}));
 }
 
 // Choosing a column ticks its box; unticking a box clears that column only.
@@ -132,6 +145,11 @@ TEST_F(SheetImportFormTest, UntickingABoxClearsItsColumnOnly)
     namedChild<QCheckBox>(*form, "RzCheckBox_Code")->setChecked(false);
     EXPECT_EQ(combo("RzCombo_Code")->currentIndex(), 0);
     EXPECT_EQ(combo("RzCombo_Name")->currentIndex(), 1);
+    // Closing with Esc lets the sheet go: nothing is left to transfer.
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Bit_Inp4ExcelStoreStuffClick(), -1);
+    EXPECT_TRUE(co.messages.isEmpty());
 }
 
 // The marked rows in grid order after two yes answers; the count reported.
