@@ -1,6 +1,7 @@
 #include "database/procedures/reports/ReportsProcedures.h"
 
 #include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/InvoicePayments.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -88,6 +89,11 @@ DataSet trialBalance(ProcedureContext &c)
     return TrialBalance(c.db()).run(TrialBalance::Request::fromContext(c));
 }
 
+DataSet invoicePayments(ProcedureContext &c)
+{
+    return InvoicePayments(c.db()).run(c);
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -115,4 +121,9 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4_Work"_s},
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
+    registry.add(u"AV_ReportPayment4WorkStuff"_s,
+                 {u"@IdMain"_s, u"@IdAcc_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkDate01"_s, u"@WorkDate02"_s,
+                  u"@IDSaller"_s, u"@Ts4Print_In"_s, u"@IdStatus_In"_s, u"@IDInput_In"_s, u"@IdCreateUser_In"_s,
+                  u"@YearsID_In"_s},
+                 invoicePayments);
 }
