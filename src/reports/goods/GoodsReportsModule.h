@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportFormServices.h"
+#include "reports/goods/InvoicePaymentsServices.h"
 
 struct HubBundle;
 
@@ -13,5 +14,8 @@ public:
     ~GoodsReportsModule();
 
 private:
+    InvoicePaymentsServices paymentServices(HubBundle &hub) const;
+
     ReportFormServices m_report;
+    InvoicePaymentsServices m_payments;
 };
