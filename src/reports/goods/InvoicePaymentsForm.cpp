@@ -493,6 +493,13 @@ void InvoicePaymentsForm::lookup(bool marketer, int key, const QString &keyText)
                                           custom, keyText);
 }
 
+// The shared date test, with its messages; without the environment every
+// date holds.
+bool InvoicePaymentsForm::dateHolds(const QString &date) const
+{
+    return !env() || env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+}
+
 // Backspace, Delete, F3, the digit and letter keys and any typed character
 // open the picker, whatever the modifiers.
 bool InvoicePaymentsForm::lookupKey(QObject *watched, const QKeyEvent *key)
@@ -526,11 +533,13 @@ bool InvoicePaymentsForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == MaskDate01 && (isEnter(key->key()) || key->key() == Qt::Key_Down)) {
-        MaskDate02->setFocus();
+        if (dateHolds(MaskDate01->text()))
+            MaskDate02->setFocus();
         return true;
     }
     if (watched == MaskDate02 && (isEnter(key->key()) || key->key() == Qt::Key_Up)) {
-        Radio_AllAcc->setFocus();
+        if (dateHolds(MaskDate02->text()))
+            Radio_AllAcc->setFocus();
         return true;
     }
     if (watched == m_grid && (key->modifiers() & Qt::ControlModifier)) {

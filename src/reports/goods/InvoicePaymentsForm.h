@@ -89,6 +89,7 @@ private:
     bool chosenId(QRadioButton *all, QLineEdit *id, const QString &missing, qint64 &value) const;
     void lookup(bool marketer, int key, const QString &keyText);
     bool lookupKey(QObject *watched, const QKeyEvent *key);
+    bool dateHolds(const QString &date) const;
     bool hasRows() const;
     qint64 whole(const QString &field) const;
     QString chosenUserName() const;
