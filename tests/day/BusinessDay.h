@@ -99,6 +99,9 @@ private:
     void findNoUnbalancedVoucher();
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
+    // The invoice payments list of the sales: what was paid in cash and
+    // what the instalment plan still owes.
+    void readHowTheSalesWerePaid();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -19,6 +19,9 @@ struct IdListBinding
     QString placeholders;   // ":id0, :id1, ..."
     QVariantMap values;
 
-    static IdListBinding of(const QString &list, Reading reading = Reading::Lenient);
+    // The values are named prefix0, prefix1 …: a query binding several
+    // lists gives each its own prefix.
+    static IdListBinding of(const QString &list, Reading reading = Reading::Lenient,
+                            const QString &prefix = QStringLiteral("id"));
     bool isEmpty() const { return values.isEmpty(); }
 };

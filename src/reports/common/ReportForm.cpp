@@ -175,7 +175,7 @@ bool ReportForm::openReport(const QString &procedure, const ProcParams &params, 
     if (!m_services.env)
         return false;
     try {
-        DataSet rows = m_services.env->connection().call(procedure, params);
+        DataSet rows = completedRows(m_services.env->connection().call(procedure, params));
         m_table.load(m_withBalance ? withColumns(std::move(rows), {m_balance.amount, m_balance.side}) : rows);
     } catch (const std::exception &e) {
         m_table.Close();

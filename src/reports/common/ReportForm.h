@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcParams.h"
 #include "reports/common/ReportFooters.h"
@@ -63,6 +64,10 @@ protected:
     virtual void prepare() = 0;
     // On closing, before the size and layouts are saved.
     virtual void finish() {}
+    // The rows as the report shows them, from the rows the procedure
+    // answered: where a report works out fields of its own on each row as
+    // it is read. Every open of the table goes through it.
+    virtual DataSet completedRows(DataSet rows) const { return rows; }
 
     QVBoxLayout *reportLayout() const { return m_layout; }
     HubEnvironment *env() const { return m_services.env; }

@@ -2,6 +2,7 @@
 
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
+#include "reports/goods/InvoicePaymentsServices.h"
 
 struct HubBundle;
 
@@ -15,7 +16,9 @@ public:
 
 private:
     static ClubReportServices clubServices(HubBundle &hub);
+    InvoicePaymentsServices paymentServices(HubBundle &hub) const;
 
     ReportFormServices m_report;
     ClubReportServices m_club;
+    InvoicePaymentsServices m_payments;
 };

@@ -5,6 +5,7 @@
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/invoices/InvoicePayable.h"
+#include "database/vocabulary/InvoiceListTexts.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -172,24 +173,6 @@ DataSet avViewMainRowDocDecisive(ProcedureContext &c)
     return out;
 }
 
-QString invoiceKindName(int kind)
-{
-    static const QHash<int, QString> names{{6, u"فروش"_s},
-                                           {7, u"خرید"_s},
-                                           {15, u"برگشت فروش"_s},
-                                           {16, u"برگشت خرید"_s},
-                                           {62, u"پیش فاکتور فروش"_s},
-                                           {72, u"پیش فاکتور خرید"_s},
-                                           {63, u"سفارش فروش"_s},
-                                           {73, u"سفارش خرید"_s}};
-    return names.value(kind);
-}
-
-QString settlementText(int status)
-{
-    return status == 2 ? u"شده"_s : status == 1 ? u"نشده"_s : QString();
-}
-
 void narrowBy(QString &sql, QVariantMap &params, const QString &condition, const QString &name, qint64 value)
 {
     if (value == 0)
@@ -304,12 +287,12 @@ DataSet avReportMainWorkStuff4Print(ProcedureContext &c)
         const StoredInvoiceFigures f = figures.value(id);
         const qint64 balance = balances.valuesOf(r.at(9).toLongLong()).value(0).toLongLong();
         const int status = r.at(24).toInt();
-        out.appendRow({id, r.at(1), invoiceKindName(r.at(1).toInt()), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6),
+        out.appendRow({id, r.at(1), InvoiceListTexts::kindName(r.at(1).toInt()), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6),
                        r.at(7), r.at(8), r.at(9), r.at(10),
                        r.at(11).isNull() ? f.payable : r.at(11).toLongLong(), r.at(12),
                        users.value(r.at(13).toLongLong()), printedAt(r.at(14).toString(), r.at(15).toString()),
                        r.at(16), r.at(17), r.at(18), r.at(19), r.at(20), r.at(21), r.at(22), r.at(23),
-                       users.value(r.at(23).toLongLong()), status, settlementText(status), r.at(25), r.at(26),
+                       users.value(r.at(23).toLongLong()), status, InvoiceListTexts::settlementText(status), r.at(25), r.at(26),
                        balance < 0 ? -balance : balance,
                        balance > 0 ? u"بدهکار"_s : balance < 0 ? u"بستانکار"_s : u"بی حساب"_s, r.at(27), r.at(28),
                        r.at(29), r.at(30), r.at(31), r.at(32), r.at(33), r.at(34), r.at(35), r.at(36), f.gross,

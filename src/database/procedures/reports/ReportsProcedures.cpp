@@ -2,6 +2,8 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/CustomerClub.h"
+#include "database/procedures/reports/InvoicePayments.h"
+#include "database/procedures/reports/InvoiceRowTurnover.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -89,6 +91,16 @@ DataSet trialBalance(ProcedureContext &c)
     return TrialBalance(c.db()).run(TrialBalance::Request::fromContext(c));
 }
 
+DataSet invoicePayments(ProcedureContext &c)
+{
+    return InvoicePayments(c.db()).run(c);
+}
+
+DataSet invoiceRowTurnover(ProcedureContext &c)
+{
+    return InvoiceRowTurnover(c.db()).run(c);
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -117,4 +129,14 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     CustomerClub::registerProcedures(registry);
+    registry.add(u"AV_ReportPayment4WorkStuff"_s,
+                 {u"@IdMain"_s, u"@IdAcc_In"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkDate01"_s, u"@WorkDate02"_s,
+                  u"@IDSaller"_s, u"@Ts4Print_In"_s, u"@IdStatus_In"_s, u"@IDInput_In"_s, u"@IdCreateUser_In"_s,
+                  u"@YearsID_In"_s},
+                 invoicePayments);
+    registry.add(u"AV_ReportWorkStuff4Grouping"_s,
+                 {u"@IdMain"_s, u"@Id_Acc"_s, u"@Id_Stuff"_s, u"@DocDate01"_s, u"@DocDate02"_s, u"@WorkDate01"_s,
+                  u"@WorkDate02"_s, u"@WorkNum"_s, u"@DocNum"_s, u"@PaperNum"_s, u"@RowDesc"_s, u"@RowFee"_s,
+                  u"@IDSaller"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
+                 invoiceRowTurnover);
 }
