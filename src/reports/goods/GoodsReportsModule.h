@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportFormServices.h"
+#include "reports/goods/InvoiceListServices.h"
 
 struct HubBundle;
 
@@ -12,6 +13,10 @@ public:
     explicit GoodsReportsModule(HubBundle &hub);
     ~GoodsReportsModule();
 
+    // The invoice list's services over the hub's bundle.
+    static InvoiceListServices invoiceListServices(HubBundle &hub);
+
 private:
     ReportFormServices m_report;
+    InvoiceListServices m_invoiceList;
 };

@@ -1,6 +1,7 @@
 #include "database/procedures/reports/ReportsProcedures.h"
 
 #include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/InvoiceList.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -115,4 +116,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4_Work"_s},
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
+    registerInvoiceListProcedures(registry);
 }
