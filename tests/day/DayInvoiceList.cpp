@@ -1,0 +1,47 @@
+#include "BusinessDay.h"
+#include "DayBooks.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+
+#include <QCheckBox>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCompanyId = u"0001"_s;
+
+} // namespace
+
+// The storekeeper lists the day's sale invoices from the menu: one row a
+// sale, their payable amounts summed; then opens the tax list, where the
+// sale box is the only kind shown.
+void BusinessDay::listTheDaysInvoices()
+{
+    m_user.beginStep(u"the invoice list"_s);
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 sales = books.number(u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6"_s);
+    m_user.menu(mainForm(), u"N_Up_4060200"_s);
+    QWidget *list = numberedWindow(u"Form_ReportMainWorkStuff"_s);
+    auto *sale = m_user.child<QCheckBox>(list, u"Check_TSale"_s);
+    m_user.act([sale] { sale->setChecked(true); });
+    m_user.clickButton(list, u"Bit_F5"_s);
+    auto *grid = m_user.child<DBGridEh>(list, u"DBGrid_Work"_s);
+    m_user.waitUntil([grid, sales] { return grid->model()->rowCount() == sales; }, u"one row a sale"_s);
+    const QString payable = m_user.look([grid] { return grid->dataModel()->footerText(u"FeePure"_s); });
+    if (sales <= 0 || payable.isEmpty() || payable == u"0"_s)
+        m_user.fail(u"the invoice list sums %1 sales to %2"_s.arg(sales).arg(payable));
+    closeWindow(list, u"Bit_Exit"_s);
+
+    m_user.menu(mainForm(), u"N_Up_1200100"_s);
+    QWidget *taxList = numberedWindow(u"Form_ReportMainWorkStuff"_s);
+    auto *taxSale = m_user.child<QCheckBox>(taxList, u"Check_TSale"_s);
+    const bool onlySale = m_user.look([taxList, taxSale] {
+        const auto *buy = taxList->findChild<QCheckBox *>(u"Check_TBuy"_s);
+        return taxSale->isChecked() && buy && !buy->isVisible();
+    });
+    if (!onlySale)
+        m_user.fail(u"the tax list offers more than the sale invoices"_s);
+    closeWindow(taxList, u"Bit_Exit"_s);
+    m_user.endStep();
+}
