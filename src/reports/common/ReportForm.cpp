@@ -2,6 +2,10 @@
 
 #include "database/vocabulary/TurnoverBalance.h"
 #include "hub/HubEnvironment.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryHeaderControls.h"
+#include "hub/documents/HeaderAccountLookup.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/settings/FormSettings.h"
 #include "hub/users/RightsSource.h"
@@ -300,6 +304,28 @@ void ReportForm::reportError(const std::exception &error, bool showBox, const QS
 {
     if (m_services.env)
         m_services.env->reportError(&error, showBox, english, objectName());
+}
+
+// ------------------------------------------------------------------ pickers
+
+void ReportForm::showAccountPicker(const HeaderLookupTarget &target, quint16 subAccounts, int key,
+                                   const QString &keyText, quint16 listProcedure, bool multiple, int periodSelector)
+{
+    if (!m_services.accounts || !m_services.env)
+        return;
+    std::unique_ptr<DocumentEngineContext> ctx =
+        m_services.context ? m_services.context() : HubDocumentContext::make(*m_services.env);
+    if (!ctx)
+        return;
+    ctx->accounts = m_services.accounts;
+    if (!ctx->rights)
+        ctx->rights = m_services.rights;
+    HeaderAccountLookup::CustomList custom;
+    custom.ID4SP_4InCustome = listProcedure;
+    custom.IDInputIn_4Custome = target.kindCode;
+    custom.YearsIDIn_4Custome = periodSelector;
+    custom.TS4MultiSelected_In = multiple ? HeaderAccountLookup::kMultipleChoice : 0;
+    HeaderAccountLookup(*ctx).PRO_ShowAcc(this, target, subAccounts, key, custom, keyText);
 }
 
 // ------------------------------------------------------------------ keys

@@ -17,6 +17,7 @@ class HubEnvironment;
 class QLineEdit;
 class QVBoxLayout;
 struct GridColumn;
+struct HeaderLookupTarget;
 
 // The window every report of the financial and goods reports builds on. A
 // report configures it: its menu code and layout topic, its grids (columns
@@ -96,6 +97,12 @@ protected:
     bool openReport(const QString &procedure, const ProcParams &params, bool errorBox = true);
     // The user's right of that column of the rights table.
     bool mayReport(const QString &rightsColumn, int right) const;
+
+    // The hub's account picker for the target's edits (PRO_ShowAcc over the
+    // engine context of the services), its search begun with the typed key;
+    // multiple lets the user pick several accounts into the id edit.
+    void showAccountPicker(const HeaderLookupTarget &target, quint16 subAccounts, int key, const QString &keyText,
+                           quint16 listProcedure, bool multiple, int periodSelector = 0);
 
     // Keys of the form, with the modifiers they need.
     void addKey(int key, Qt::KeyboardModifiers modifiers, std::function<void()> run);

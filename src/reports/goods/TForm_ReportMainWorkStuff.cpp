@@ -1,9 +1,7 @@
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HeaderAccountLookup.h"
-#include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/EntryHeaderControls.h"
 #include "hub/lookups/TaxListEntry.h"
 #include "platform/dates/SolarCalendar.h"
 #include "platform/money/AmountOutOfRange.h"
@@ -807,16 +805,6 @@ void TForm_ReportMainWorkStuff::applyInvoiceType()
 
 void TForm_ReportMainWorkStuff::choose(bool marketer, int key, const QString &keyText)
 {
-    AccountHub *accounts = services().accounts;
-    if (!accounts || !env())
-        return;
-    std::unique_ptr<DocumentEngineContext> ctx =
-        services().context ? services().context() : HubDocumentContext::make(*env());
-    if (!ctx)
-        return;
-    ctx->accounts = accounts;
-    if (!ctx->rights)
-        ctx->rights = services().rights;
     (marketer ? Radio_SelSaller : Radio_SelAcc)->setChecked(true);
     HeaderLookupTarget t;
     t.Ed_IdAcc = marketer ? Ed_SallerID : Ed_IdAcc;
@@ -827,12 +815,7 @@ void TForm_ReportMainWorkStuff::choose(bool marketer, int key, const QString &ke
     t.PriorObj = MaskDate01;
     t.NextObj = marketer ? Ed_Saller : Ed_Name;
     t.kindCode = marketer ? InvoiceListRules::marketerKindOf(int(FactorType)) : int(FactorType);
-    HeaderAccountLookup::CustomList custom;
-    custom.ID4SP_4InCustome = kCustomProcedure;
-    custom.IDInputIn_4Custome = t.kindCode;
-    custom.YearsIDIn_4Custome = 1;
-    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
-    HeaderAccountLookup(*ctx).PRO_ShowAcc(this, t, marketer ? kPostingAccounts : kAnyAccounts, key, custom, keyText);
+    showAccountPicker(t, marketer ? kPostingAccounts : kAnyAccounts, key, keyText, kCustomProcedure, true, 1);
 }
 
 bool TForm_ReportMainWorkStuff::dateKey(QLineEdit *edit, int key)

@@ -3,6 +3,7 @@
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/InvoiceList.h"
 #include "database/procedures/reports/SeenStamps.h"
+#include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -117,4 +118,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     registerInvoiceListProcedures(registry);
+    registerTaxSeasonProcedures(registry);
 }
