@@ -4,6 +4,8 @@
 #include "platform/widgets/DataGridModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,8 +16,9 @@ const QString kCompanyId = u"0001"_s;
 } // namespace
 
 // The storekeeper lists the day's sale invoices from the menu: one row a
-// sale, their payable amounts summed; then opens the tax list, where the
-// sale box is the only kind shown.
+// sale, their payable amounts summed; opens the tax list, where the sale box
+// is the only kind shown; and the year's seasonal statement, whose sales sum
+// to the list's.
 void BusinessDay::listTheDaysInvoices()
 {
     m_user.beginStep(u"the invoice list"_s);
@@ -43,5 +46,22 @@ void BusinessDay::listTheDaysInvoices()
     if (!onlySale)
         m_user.fail(u"the tax list offers more than the sale invoices"_s);
     closeWindow(taxList, u"Bit_Exit"_s);
+
+    // The seasonal statement of the whole year holds the sale's customer.
+    m_user.menu(mainForm(), u"N_Up_4061300"_s);
+    QWidget *statement = numberedWindow(u"Form_ReportTaxSeason169_"_s);
+    auto *year = m_user.child<QComboBox>(statement, u"RzCombo4_YearsSeason"_s);
+    m_user.act([year] {
+        year->setCurrentIndex(4);
+        emit year->activated(4);
+    });
+    m_user.click(m_user.child<QRadioButton>(statement, u"Radio_AllAcc"_s));
+    m_user.clickButton(statement, u"Bit_F5"_s);
+    auto *rows = m_user.child<DBGridEh>(statement, u"DBGrid_Work"_s);
+    m_user.waitUntil([rows] { return rows->model()->rowCount() > 0; }, u"the customers of the year's sales"_s);
+    const QString total = m_user.look([rows] { return rows->dataModel()->footerText(u"SumFeePure"_s); });
+    if (total != payable)
+        m_user.fail(u"the seasonal statement sums %1 where the invoice list sums %2"_s.arg(total, payable));
+    closeWindow(statement, u"Bit_Exit"_s);
     m_user.endStep();
 }
