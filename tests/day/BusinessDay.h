@@ -99,8 +99,8 @@ private:
     void findNoUnbalancedVoucher();
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
-    // The day's sales in the invoice list, the tax list and the seasonal
-    // statement (DayInvoiceList.cpp).
+    // The day's sales in the invoice list, the tax list, the seasonal
+    // statement and the electronic ledger (DayInvoiceList.cpp).
     void listTheDaysInvoices();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();

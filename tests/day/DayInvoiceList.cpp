@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,8 +18,8 @@ const QString kCompanyId = u"0001"_s;
 
 // The storekeeper lists the day's sale invoices from the menu: one row a
 // sale, their payable amounts summed; opens the tax list, where the sale box
-// is the only kind shown; and the year's seasonal statement, whose sales sum
-// to the list's.
+// is the only kind shown; the year's seasonal statement, whose sales sum to
+// the list's; and this season's electronic ledger.
 void BusinessDay::listTheDaysInvoices()
 {
     m_user.beginStep(u"the invoice list"_s);
@@ -63,5 +64,21 @@ void BusinessDay::listTheDaysInvoices()
     if (total != payable)
         m_user.fail(u"the seasonal statement sums %1 where the invoice list sums %2"_s.arg(total, payable));
     closeWindow(statement, u"Bit_Exit"_s);
+
+    // The electronic ledger of this season lists the season's voucher rows.
+    m_user.menu(mainForm(), u"N_Up_1200200"_s);
+    QWidget *ledger = m_user.window(u"Form_ReportDafaterTaxExcel"_s);
+    auto *from = m_user.child<QLineEdit>(ledger, u"MaskDate01"_s);
+    auto *to = m_user.child<QLineEdit>(ledger, u"MaskDate02"_s);
+    const auto [first, second] = m_user.look([from, to] { return std::pair{from->text(), to->text()}; });
+    const qint64 voucherRows = books.number(
+        u"SELECT COUNT(*) FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE m.Ts4StatusDoc = 11 AND m.DocDate >= '%1' "
+        "AND m.DocDate <= '%2'"_s
+            .arg(first, second));
+    m_user.clickButton(ledger, u"Bit_View"_s);
+    auto *ledgerRows = m_user.child<DBGridEh>(ledger, u"DBGrid_Main"_s);
+    m_user.waitUntil([ledgerRows, voucherRows] { return ledgerRows->model()->rowCount() == voucherRows; },
+                     u"the season's voucher rows in the ledger"_s);
+    closeWindow(ledger, u"Bit_Exit"_s);
     m_user.endStep();
 }
