@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -304,6 +305,23 @@ void ReportForm::reportError(const std::exception &error, bool showBox, const QS
 {
     if (m_services.env)
         m_services.env->reportError(&error, showBox, english, objectName());
+}
+
+// ------------------------------------------------------------------ buttons
+
+QWidget *ReportForm::buttonPanel(const QList<Button> &buttons)
+{
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(b.caption, panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.run);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return panel;
 }
 
 // ------------------------------------------------------------------ pickers

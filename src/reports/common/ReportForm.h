@@ -104,6 +104,16 @@ protected:
     void showAccountPicker(const HeaderLookupTarget &target, quint16 subAccounts, int key, const QString &keyText,
                            quint16 listProcedure, bool multiple, int periodSelector = 0);
 
+    // A row of the form's command buttons, each named, left to right in the
+    // reading order, with the rest of the row empty.
+    struct Button
+    {
+        const char *name;
+        QString caption;
+        std::function<void()> run;
+    };
+    QWidget *buttonPanel(const QList<Button> &buttons);
+
     // Keys of the form, with the modifiers they need.
     void addKey(int key, Qt::KeyboardModifiers modifiers, std::function<void()> run);
 

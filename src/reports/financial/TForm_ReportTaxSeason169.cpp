@@ -7,6 +7,7 @@
 #include "platform/money/Money.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "reports/common/ReportColumns.h"
 #include "reports/common/ReportControls.h"
 #include "reports/financial/TaxSeasonRules.h"
 #include "shared/TAppDetail.h"
@@ -47,44 +48,23 @@ const QStringList &amountFields()
     return fields;
 }
 
-GridColumn column(const QString &field, const QString &title, int width, GridColumn::Footer footer = {})
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.FooterKind = footer;
-    if (footer == GridColumn::Footer::Sum)
-        c.DisplayFormat = u"###,"_s;
-    return c;
-}
+using ReportColumns::of;
 
 QList<GridColumn> seasonColumns()
 {
     using F = GridColumn::Footer;
-    QList<GridColumn> out{column(u"NameAcc"_s, u"حساب|نام"_s, 180, F::Count),
-                          column(u"MelliCode"_s, u"حساب|شناسه ملی"_s, 100),
-                          column(u"EconomyID"_s, u"حساب|شناسه اقتصادی"_s, 100),
-                          column(u"CityName"_s, u"نشانی|شهر"_s, 80),
-                          column(u"Address01"_s, u"نشانی|خیابان"_s, 160),
-                          column(u"PostCode"_s, u"نشانی|شماره پستی"_s, 90),
-                          column(u"Tel01"_s, u"تلفن"_s, 90)};
+    QList<GridColumn> out{of(u"NameAcc"_s, u"حساب|نام"_s, 180, F::Count),
+                          of(u"MelliCode"_s, u"حساب|شناسه ملی"_s, 100),
+                          of(u"EconomyID"_s, u"حساب|شناسه اقتصادی"_s, 100),
+                          of(u"CityName"_s, u"نشانی|شهر"_s, 80),
+                          of(u"Address01"_s, u"نشانی|خیابان"_s, 160),
+                          of(u"PostCode"_s, u"نشانی|شماره پستی"_s, 90),
+                          of(u"Tel01"_s, u"تلفن"_s, 90)};
     const QStringList titles{u"بهای  اولیه"_s, u"مبلغ تخفیف"_s, u"مالیات و عوارض"_s,
                              u"اضافات"_s,       u"کسورات"_s,     u"بهای کل (نهایی)"_s};
     for (qsizetype i = 0; i < titles.size(); ++i)
-        out << column(amountFields()[i], titles[i], 110, F::Sum);
+        out << of(amountFields()[i], titles[i], 110, F::Sum);
     return out;
-}
-
-ReportFooters noBaseFooters()
-{
-    ReportFooters f;
-    f.labelField.clear();
-    f.selectionCaption.clear();
-    f.sideField.clear();
-    f.amountField.clear();
-    return f;
 }
 
 using ReportControls::namedEdit;
@@ -119,7 +99,7 @@ void TForm_ReportTaxSeason169::buildUi()
     row->addWidget(buildKinds(panel));
     row->addWidget(buildFilters(panel), 1);
     reportLayout()->addWidget(panel);
-    DBGrid_Work = addReportGrid("DBGrid_Work", seasonColumns(), noBaseFooters());
+    DBGrid_Work = addReportGrid("DBGrid_Work", seasonColumns(), ReportFooters::none());
     reportLayout()->addWidget(DBGrid_Work, 1);
     reportLayout()->addWidget(buildButtons());
     buildMenu();
@@ -226,25 +206,9 @@ QWidget *TForm_ReportTaxSeason169::buildFilters(QWidget *parent)
 
 QWidget *TForm_ReportTaxSeason169::buildButtons()
 {
-    auto *panel = new QWidget(this);
-    auto *row = new QHBoxLayout(panel);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-    } buttons[] = {{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }},
-                   {"Bit_F11", u"چاپF11"_s, [this] { print(); }},
-                   {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-    return panel;
+    return buttonPanel({{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }},
+                        {"Bit_F11", u"چاپF11"_s, [this] { print(); }},
+                        {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }}});
 }
 
 void TForm_ReportTaxSeason169::buildMenu()

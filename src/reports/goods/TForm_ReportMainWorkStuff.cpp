@@ -8,6 +8,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "reports/common/ReportColumns.h"
 #include "reports/common/ReportControls.h"
 #include "reports/goods/InvoiceListRules.h"
 #include "shared/TAppDetail.h"
@@ -49,18 +50,7 @@ const QSize kLeast(980, 600);
 const QSize kDesigned(1300, 680);
 const QString kSaleRights = u"StrSaleStuff"_s;
 
-GridColumn column(const QString &field, const QString &title, int width, GridColumn::Footer footer = {})
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    c.FooterKind = footer;
-    if (footer == GridColumn::Footer::Sum)
-        c.DisplayFormat = u"###,"_s;
-    return c;
-}
+using ReportColumns::of;
 
 const QString kPayableTitle = u"قابل پرداخت       (خالص فاکتور)"_s;
 const QString kTaxPayableTitle = u"قابل پرداخت       (سامانه مودیان)"_s;
@@ -68,44 +58,33 @@ const QString kTaxPayableTitle = u"قابل پرداخت       (سامانه م�
 QList<GridColumn> listColumns()
 {
     using F = GridColumn::Footer;
-    return {column(u"WorkName"_s, u"فاکتور|نوع"_s, 70),
-            column(u"DecisiveNum"_s, u"فاکتور|شماره"_s, 60),
-            column(u"Id_WokInput"_s, u"فاکتور|شناسه"_s, 60, F::Count),
-            column(u"PaperNum"_s, u"فاکتور|حواله"_s, 60),
-            column(u"DocDate"_s, u"فاکتور|تاريخ"_s, 80),
-            column(u"WorkDate"_s, u"فاکتور|سررسید"_s, 80),
-            column(u"ID_Doc"_s, u"فاکتور|ش.سند"_s, 60),
-            column(u"NameAcc"_s, u"طرف حساب"_s, 180),
-            column(u"FeePure"_s, kPayableTitle, 110, F::Sum),
-            column(u"SumFeeTrueRow"_s, u"جمع اولیه"_s, 100, F::Sum),
-            column(u"SumFeeDisCount"_s, u"جمع تخفیف"_s, 90, F::Sum),
-            column(u"SumFeeTax"_s, u"جمع مالیات"_s, 90, F::Sum),
-            column(u"AllFeePluss"_s, u"جمع اضافات"_s, 90, F::Sum),
-            column(u"AllFeeMinus"_s, u"جمع کسورات"_s, 90, F::Sum),
-            column(u"FeeSallerCent"_s, u"مبلغ بازاریاب"_s, 90, F::Sum),
-            column(u"CarNumber"_s, u"پ.خودرو"_s, 70),
-            column(u"transferee"_s, u"تحويل گيرنده"_s, 90),
-            column(u"Mn_Explanation"_s, u"توضيح"_s, 150),
-            column(u"NameSaller"_s, u"بازاریاب"_s, 110),
-            column(u"NameDriverCar"_s, u"راننده"_s, 100),
-            column(u"NameDistribution"_s, u"پخش کننده"_s, 100),
-            column(u"StrTaxReferenceStatus"_s, u"سامانه مودیان|وضعیت"_s, 90),
-            column(u"TaxReferenceNumber"_s, u"سامانه مودیان|شناسه پیگیری"_s, 120),
-            column(u"TaxId"_s, u"سامانه مودیان|شماره منحصر به فرد"_s, 160),
-            column(u"TaxShortResult"_s, u"سامانه مودیان|شماره خطا"_s, 90),
-            column(u"SolarCreate"_s, u"تاریخ عملیات|ثبت"_s, 120),
-            column(u"SolarEdit"_s, u"تاریخ عملیات|ویرایش"_s, 120)};
-}
-
-// The footers the base fills itself are not this list's: it totals its own.
-ReportFooters noBaseFooters()
-{
-    ReportFooters f;
-    f.labelField.clear();
-    f.selectionCaption.clear();
-    f.sideField.clear();
-    f.amountField.clear();
-    return f;
+    return {of(u"WorkName"_s, u"فاکتور|نوع"_s, 70),
+            of(u"DecisiveNum"_s, u"فاکتور|شماره"_s, 60),
+            of(u"Id_WokInput"_s, u"فاکتور|شناسه"_s, 60, F::Count),
+            of(u"PaperNum"_s, u"فاکتور|حواله"_s, 60),
+            of(u"DocDate"_s, u"فاکتور|تاريخ"_s, 80),
+            of(u"WorkDate"_s, u"فاکتور|سررسید"_s, 80),
+            of(u"ID_Doc"_s, u"فاکتور|ش.سند"_s, 60),
+            of(u"NameAcc"_s, u"طرف حساب"_s, 180),
+            of(u"FeePure"_s, kPayableTitle, 110, F::Sum),
+            of(u"SumFeeTrueRow"_s, u"جمع اولیه"_s, 100, F::Sum),
+            of(u"SumFeeDisCount"_s, u"جمع تخفیف"_s, 90, F::Sum),
+            of(u"SumFeeTax"_s, u"جمع مالیات"_s, 90, F::Sum),
+            of(u"AllFeePluss"_s, u"جمع اضافات"_s, 90, F::Sum),
+            of(u"AllFeeMinus"_s, u"جمع کسورات"_s, 90, F::Sum),
+            of(u"FeeSallerCent"_s, u"مبلغ بازاریاب"_s, 90, F::Sum),
+            of(u"CarNumber"_s, u"پ.خودرو"_s, 70),
+            of(u"transferee"_s, u"تحويل گيرنده"_s, 90),
+            of(u"Mn_Explanation"_s, u"توضيح"_s, 150),
+            of(u"NameSaller"_s, u"بازاریاب"_s, 110),
+            of(u"NameDriverCar"_s, u"راننده"_s, 100),
+            of(u"NameDistribution"_s, u"پخش کننده"_s, 100),
+            of(u"StrTaxReferenceStatus"_s, u"سامانه مودیان|وضعیت"_s, 90),
+            of(u"TaxReferenceNumber"_s, u"سامانه مودیان|شناسه پیگیری"_s, 120),
+            of(u"TaxId"_s, u"سامانه مودیان|شماره منحصر به فرد"_s, 160),
+            of(u"TaxShortResult"_s, u"سامانه مودیان|شماره خطا"_s, 90),
+            of(u"SolarCreate"_s, u"تاریخ عملیات|ثبت"_s, 120),
+            of(u"SolarEdit"_s, u"تاریخ عملیات|ویرایش"_s, 120)};
 }
 
 GridRowLook taxLook(const MemoryTable &table, int pos, const QString &field)
@@ -191,7 +170,7 @@ void TForm_ReportMainWorkStuff::buildUi()
     row->addWidget(buildTaxChoices(Panel_Work));
     reportLayout()->addWidget(Panel_Work);
     reportLayout()->addWidget(buildCarriers());
-    DBGrid_Work = addReportGrid("DBGrid_Work", listColumns(), noBaseFooters());
+    DBGrid_Work = addReportGrid("DBGrid_Work", listColumns(), ReportFooters::none());
     reportLayout()->addWidget(DBGrid_Work, 1);
     buildMemos();
     reportLayout()->addWidget(buildButtons());
@@ -348,44 +327,23 @@ void TForm_ReportMainWorkStuff::buildMemos()
 
 QWidget *TForm_ReportMainWorkStuff::buildButtons()
 {
-    auto *panel = new QWidget(this);
-    auto *row = new QHBoxLayout(panel);
-    const struct
-    {
-        const char *name;
-        QString caption;
-        std::function<void()> run;
-        bool tax;
-    } buttons[] = {{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }, false},
-                   {"Bit_F2", u"ويرايش فاکتور F2"_s, [this] { editInvoice(); }, false},
-                   {"Bit_F11", u"چاپF11"_s, [this] { printList(); }, false},
-                   {"Bit_TPTax", u"ارسال به مودیان"_s, [this] { N_Send4TaxMovadionClick(); }, true},
-                   {"Bit_TPTaxGetResult", u"دریافت پاسخ ارسال"_s, [this] { N_GetResultREFERENCE4TaxMovadionClick(); },
-                    true},
-                   {"Bit_TPTaxShowResult", u"نمایش پاسخ ارسال"_s, [this] { N_ShowResultREFERENCE4TaxMovadionClick(); },
-                    true},
-                   {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }, false}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(b.caption, panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, b.run);
-        row->addWidget(button);
-        if (b.tax) {
-            m_taxButtons << button;
-            button->hide();
-        }
-    }
-    // Reached by keys and menu items only.
-    for (const char *hidden : {"Bit_F10", "Bit_F4"}) {
-        auto *button = new QPushButton(panel);
-        button->setObjectName(QString::fromLatin1(hidden));
+    QWidget *panel = buttonPanel(
+        {{"Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); }},
+         {"Bit_F2", u"ويرايش فاکتور F2"_s, [this] { editInvoice(); }},
+         {"Bit_F11", u"چاپF11"_s, [this] { printList(); }},
+         {"Bit_TPTax", u"ارسال به مودیان"_s, [this] { N_Send4TaxMovadionClick(); }},
+         {"Bit_TPTaxGetResult", u"دریافت پاسخ ارسال"_s, [this] { N_GetResultREFERENCE4TaxMovadionClick(); }},
+         {"Bit_TPTaxShowResult", u"نمایش پاسخ ارسال"_s, [this] { N_ShowResultREFERENCE4TaxMovadionClick(); }},
+         {"Bit_Exit", u"بستن Esc"_s, [this] { close(); }},
+         // Reached by keys and menu items only.
+         {"Bit_F10", QString(), [this] { printInvoice(); }},
+         {"Bit_F4", QString(), [this] { searchColumn(); }}});
+    for (const char *name : {"Bit_TPTax", "Bit_TPTaxGetResult", "Bit_TPTaxShowResult", "Bit_F10", "Bit_F4"}) {
+        auto *button = panel->findChild<QPushButton *>(QString::fromLatin1(name));
         button->hide();
-        connect(button, &QPushButton::clicked, this,
-                QLatin1String(hidden) == QLatin1String("Bit_F10") ? std::function<void()>([this] { printInvoice(); })
-                                                                   : std::function<void()>([this] { searchColumn(); }));
+        if (QLatin1String(name).startsWith(QLatin1String("Bit_TP")))
+            m_taxButtons << button;
     }
-    row->addStretch(1);
     return panel;
 }
 
@@ -736,7 +694,12 @@ QString TForm_ReportMainWorkStuff::exportList()
 TaxListSession *TForm_ReportMainWorkStuff::taxSession()
 {
     if (!m_tax && taxMode() && m_list.tax && m_list.tax->ready())
-        m_tax = m_list.tax->open(this, [this] { Bit_F5Click(); });
+        // The actions refresh the list over the end date they moved forward.
+        m_tax = m_list.tax->open(this, [this] {
+            if (m_tax)
+                MaskDate02->setText(m_tax->endDate());
+            Bit_F5Click();
+        });
     if (m_tax)
         m_tax->setEndDate(MaskDate02->text());
     return m_tax.get();

@@ -2,6 +2,7 @@
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "database/vouchers/VoucherToolsFixture.h"
 #include "platform/data/DbError.h"
+#include "support/SavedInvoice.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,22 +57,7 @@ protected:
     qint64 invoice(int kind, const QString &date, qint64 party, double quantity, double fee, double tax = 0,
                    qint64 marketer = 0)
     {
-        const qint64 id = call(u"AA_CreateEdit_MainWork_OnStuff"_s, {{u"@ID_In"_s, 0},
-                                                                    {u"@IDInput_In"_s, kind},
-                                                                    {u"@DocDate_In"_s, date},
-                                                                    {u"@IdAcc_In"_s, party},
-                                                                    {u"@IDSaller_In"_s, marketer},
-                                                                    {u"@YearsID_In"_s, years},
-                                                                    {u"@Id_Work"_s, 1}})
-                              .Expr1();
-        call(u"AA_CreateEdit_RowWork_OnStuff"_s, {{u"@IdMain_In"_s, id},
-                                                  {u"@IDStore_In"_s, 1},
-                                                  {u"@IdStuff_In"_s, 1},
-                                                  {u"@ValueUnit01_In"_s, quantity},
-                                                  {u"@Fee_In"_s, fee},
-                                                  {u"@Tax02_In"_s, tax},
-                                                  {u"@Id_Work"_s, 1}});
-        return id;
+        return SavedInvoice{kind, date, party, quantity, fee, tax, marketer}.save(*connection, years);
     }
 
     struct Ask

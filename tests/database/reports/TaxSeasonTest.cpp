@@ -1,5 +1,6 @@
 #include "database/vocabulary/AccountCodes.h"
 #include "database/vouchers/VoucherToolsFixture.h"
+#include "support/SavedInvoice.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,20 +47,7 @@ protected:
     void invoice(int kind, const QString &date, qint64 party, qint64 goods, double quantity, double fee,
                  double tax = 0)
     {
-        const qint64 id = call(u"AA_CreateEdit_MainWork_OnStuff"_s, {{u"@ID_In"_s, 0},
-                                                                     {u"@IDInput_In"_s, kind},
-                                                                     {u"@DocDate_In"_s, date},
-                                                                     {u"@IdAcc_In"_s, party},
-                                                                     {u"@YearsID_In"_s, years},
-                                                                     {u"@Id_Work"_s, 1}})
-                              .Expr1();
-        call(u"AA_CreateEdit_RowWork_OnStuff"_s, {{u"@IdMain_In"_s, id},
-                                                  {u"@IDStore_In"_s, 1},
-                                                  {u"@IdStuff_In"_s, goods},
-                                                  {u"@ValueUnit01_In"_s, quantity},
-                                                  {u"@Fee_In"_s, fee},
-                                                  {u"@Tax02_In"_s, tax},
-                                                  {u"@Id_Work"_s, 1}});
+        SavedInvoice{kind, date, party, quantity, fee, tax, 0, goods}.save(*connection, years);
     }
 
     DataSet season(qint64 goods = 0, qint64 group = 0, int kind = 6)

@@ -4,6 +4,7 @@
 
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "support/SavedInvoice.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -26,17 +27,8 @@ protected:
             return;
         for (const auto &[date, party, fee] : {std::tuple{u"1403/02/01"_s, ali, 1000.0},
                                                std::tuple{u"1403/05/01"_s, ali, 4000.0},
-                                               std::tuple{u"1403/03/01"_s, reza, 2500.0}}) {
-            ProcedureCaller &c = env().connection();
-            const qint64 id = c.call(u"AA_CreateEdit_MainWork_OnStuff"_s, {{u"@IDInput_In"_s, 6},
-                                                                           {u"@DocDate_In"_s, date},
-                                                                           {u"@IdAcc_In"_s, party},
-                                                                           {u"@YearsID_In"_s, 1},
-                                                                           {u"@Id_Work"_s, 1}})
-                                  .Expr1();
-            c.call(u"AA_CreateEdit_RowWork_OnStuff"_s,
-                   {{u"@IdMain_In"_s, id}, {u"@IdStuff_In"_s, 1}, {u"@ValueUnit01_In"_s, 1}, {u"@Fee_In"_s, fee}});
-        }
+                                               std::tuple{u"1403/03/01"_s, reza, 2500.0}})
+            SavedInvoice{6, date, party, 1, fee}.save(env().connection(), 1);
     }
 
     std::unique_ptr<TForm_BasicReportTaxSeason169> open(qint64 account = 0, int work = 0)

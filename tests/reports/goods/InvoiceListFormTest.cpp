@@ -11,6 +11,7 @@
 #include "shared/TAppDetail.h"
 #include "support/ModalDriver.h"
 #include "support/NamedChild.h"
+#include "support/SavedInvoice.h"
 #include "support/XlsxReadBack.h"
 
 #include <QCheckBox>
@@ -119,22 +120,7 @@ protected:
 
     qint64 invoice(int kind, const QString &date, qint64 party, double quantity, double fee, double taxPercent = 0)
     {
-        ProcedureCaller &c = env().connection();
-        const qint64 id = c.call(u"AA_CreateEdit_MainWork_OnStuff"_s, {{u"@ID_In"_s, 0},
-                                                                       {u"@IDInput_In"_s, kind},
-                                                                       {u"@DocDate_In"_s, date},
-                                                                       {u"@IdAcc_In"_s, party},
-                                                                       {u"@YearsID_In"_s, years},
-                                                                       {u"@Id_Work"_s, 1}})
-                              .Expr1();
-        c.call(u"AA_CreateEdit_RowWork_OnStuff"_s, {{u"@IdMain_In"_s, id},
-                                                    {u"@IDStore_In"_s, 1},
-                                                    {u"@IdStuff_In"_s, 1},
-                                                    {u"@ValueUnit01_In"_s, quantity},
-                                                    {u"@Fee_In"_s, fee},
-                                                    {u"@Tax02_In"_s, taxPercent},
-                                                    {u"@Id_Work"_s, 1}});
-        return id;
+        return SavedInvoice{kind, date, party, quantity, fee, taxPercent}.save(env().connection(), years);
     }
 
     std::unique_ptr<TForm_ReportMainWorkStuff> open(const QString &mode = QString())
