@@ -39,9 +39,9 @@ DataSet invoiceList(ProcedureContext &c, bool detailAccounts)
 
 QStringList parameters(const QString &accounts, const QString &marketers)
 {
-    return {u"@IdMain"_s,     u"@DocDate01"_s,    u"@DocDate02"_s, u"@WorkDate01"_s,
-            u"@WorkDate02"_s, u"@Ts4Print_In"_s,  u"@IdStatus_In"_s, u"@IDInput_Str"_s,
-            u"@YearsID_In"_s, accounts,           marketers};
+    return {u"@IdMain"_s,     accounts,          u"@DocDate01"_s,   u"@DocDate02"_s,
+            u"@WorkDate01"_s, u"@WorkDate02"_s,  marketers,         u"@Ts4Print_In"_s,
+            u"@IdStatus_In"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s};
 }
 
 } // namespace
