@@ -4,6 +4,7 @@
 #include "hub/central/CentralServerLink.h"
 #include "hub/documents/EventProcedureEdit.h"
 #include "hub/documents/ReportDayOffsets.h"
+#include "hub/lookups/TaxListEntry.h"
 #include "hub/lookups/TaxLookupDoors.h"
 #include "hub/printing/PrintDevices.h"
 #include "hub/printing/TSettingWorkDoc.h"
@@ -103,6 +104,8 @@ public:
     CentralServerLink &centralLink() { return m_central; }
     // The tax system's lookups, set by the tax subsystem.
     TaxLookupDoors taxLookups;
+    // The invoice list's tax actions, set by the tax subsystem.
+    TaxListEntry taxList;
     bool PRO_TS4Connect2Movadian(bool TS4Connected) { return m_central.PRO_TS4Connect2Movadian(TS4Connected); }
     QString PRO_AVDBDetails_LastUpDate() { return m_central.PRO_AVDBDetails_LastUpDate(); }
     QString PRO_UpDate2DBDetailsInternetServer(const QString &LastUpDate)

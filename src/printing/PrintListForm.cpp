@@ -168,21 +168,30 @@ QString PrintListForm::exportSheet(const QString &sheet, const QString &line1, c
 {
     if (!hasRows() || !m_s.env)
         return {};
-    const TAppDetail &app = m_s.env->details();
-    GridExporter exporter({m_s.env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export},
-                          this);
-    if (m_exportChooser)
-        exporter.setFileChooser(m_exportChooser);
-    QList<GridColumn> columns;
-    for (const GridColumn &c : m_grid->dataModel()->columns())
-        if (!c.Checkbox)
-            columns << c;
     try {
-        return exporter.exportFormattedXlsx(*m_grid->dataModel(), columns, sheet, line1, line2, true);
+        return exporter().exportFormattedXlsx(*m_grid->dataModel(), exportColumns(), sheet, line1, line2, true);
     } catch (const GridExportError &e) {
         m_s.env->reportError(&e, true, u"Exporting the print list failed"_s, objectName());
     }
     return {};
+}
+
+GridExporter PrintListForm::exporter()
+{
+    const TAppDetail &app = m_s.env->details();
+    GridExporter out({m_s.env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main, app.Folder4Export}, this);
+    if (m_exportChooser)
+        out.setFileChooser(m_exportChooser);
+    return out;
+}
+
+QList<GridColumn> PrintListForm::exportColumns() const
+{
+    QList<GridColumn> columns;
+    for (const GridColumn &c : m_grid->dataModel()->columns())
+        if (!c.Checkbox)
+            columns << c;
+    return columns;
 }
 
 void PrintListForm::printVoucherReport()

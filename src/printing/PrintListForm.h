@@ -70,6 +70,11 @@ protected:
     void printReport(const QString &title, const ReportQuestion &question);
     // The grid's columns without the tick column, written to a sheet.
     QString exportSheet(const QString &sheet, const QString &line1, const QString &line2);
+    // The exporter of the list's files, over the run-time state, with the
+    // save dialog tests put in place.
+    GridExporter exporter();
+    // The grid's columns without the tick column.
+    QList<GridColumn> exportColumns() const;
     void columnSearch();
     // The voucher lists' report title and question.
     void printVoucherReport();

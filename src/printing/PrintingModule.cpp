@@ -22,6 +22,7 @@
 #include "printing/TForm_PrintDecisiveDoc.h"
 #include "printing/TForm_PrintSetting.h"
 #include "printing/TForm_Print_AvBarCodeStuff.h"
+#include "printing/TForm_ReportDafaterTaxExcel.h"
 #include "printing/TForm_ReportPrintAllDoc.h"
 #include "printing/TForm_ReportPrintAllDocNew.h"
 #include "printing/TForm_ReportPrintGroupWorkStuff.h"
@@ -51,6 +52,7 @@ PrintingModule::PrintingModule(HubBundle &hub, StockServices &stock)
     const PrintListServices lists = listServices(hub);
     router.registerForm(u"TForm_ReportPrintAllDoc"_s, [lists] { return new TForm_ReportPrintAllDoc(lists); });
     router.registerForm(u"TForm_ReportPrintAllDocNew"_s, [lists] { return new TForm_ReportPrintAllDocNew(lists); });
+    router.registerForm(u"TForm_ReportDafaterTaxExcel"_s, [lists] { return new TForm_ReportDafaterTaxExcel(lists); });
     router.registerForm(u"TForm_PrintDecisiveDoc"_s, [lists] { return new TForm_PrintDecisiveDoc(lists); });
     router.registerForm(u"TForm_ReportPrintGroupWorkStuff"_s,
                         [lists] { return new TForm_ReportPrintGroupWorkStuff(lists); });

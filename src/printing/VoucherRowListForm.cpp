@@ -39,6 +39,12 @@ VoucherRowListForm::VoucherRowListForm(PrintListServices services, const QList<G
     buildUi(columns);
 }
 
+void VoucherRowListForm::setSettingsKeys(quint32 formNUpMenu, int layoutOption)
+{
+    m_formKey = formNUpMenu;
+    m_layoutOption = layoutOption;
+}
+
 // ------------------------------------------------------------------ build
 
 void VoucherRowListForm::buildUi(const QList<GridColumn> &columns)
@@ -99,14 +105,14 @@ void VoucherRowListForm::setUp()
         return;
     presetDates(m_s.voucherDays);
     Bit_ViewClick();
-    FormSettings(*m_s.env, kFormNUpMenu, kLayoutOption).restore(this, grid());
+    FormSettings(*m_s.env, m_formKey, m_layoutOption).restore(this, grid());
     CanShow_Report = kReady;
 }
 
 void VoucherRowListForm::closeEvent(QCloseEvent *event)
 {
     if (m_s.env)
-        FormSettings(*m_s.env, kFormNUpMenu, kLayoutOption).save(this, grid());
+        FormSettings(*m_s.env, m_formKey, m_layoutOption).save(this, grid());
     m_rows.Close();
     QWidget::closeEvent(event);
 }

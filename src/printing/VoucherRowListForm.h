@@ -32,6 +32,9 @@ public:
 
 protected:
     VoucherRowListForm(PrintListServices services, const QList<GridColumn> &columns, QWidget *parent);
+    // The keys the form's size and grid layout are kept under, where a twin
+    // keeps its own.
+    void setSettingsKeys(quint32 formNUpMenu, int layoutOption);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -42,5 +45,8 @@ private:
     QWidget *buildCommands();
     void addMenus();
     void setUp();
+
+    quint32 m_formKey = kFormNUpMenu;
+    int m_layoutOption = kLayoutOption;
 
 };

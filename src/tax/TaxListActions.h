@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tax/TaxListDoors.h"
-#include "tax/TaxListRow.h"
+#include "hub/lookups/TaxListRow.h"
 #include "tax/TaxRowSender.h"
 
 #include <QList>

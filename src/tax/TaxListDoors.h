@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tax/TaxListRow.h"
+#include "hub/lookups/TaxListRow.h"
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "hub/TForm_1View.h"
 #include "shared/TForm_Pro.h"
 #include "tax/TForm_TaxMovadin.h"
+#include "tax/TaxListWindowSession.h"
 #include "tax/TaxLookups.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,6 +26,7 @@ TaxModule::TaxModule(HubBundle &hub)
         return form;
     });
     installLookups(view, hub.env);
+    installList(view);
 }
 
 TaxModule::~TaxModule() = default;
@@ -32,6 +34,22 @@ TaxModule::~TaxModule() = default;
 TForm_TaxMovadin *TaxModule::workForm() const
 {
     return m_workForm;
+}
+
+// The invoice list's tax actions, one session a list window; without a work
+// form (before the first login) the list gets none and keeps its tax
+// buttons off.
+void TaxModule::installList(TForm_1View &view)
+{
+    view.taxList.open = [this, &view](QWidget *list, std::function<void()> refresh) -> std::unique_ptr<TaxListSession> {
+        if (!m_workForm)
+            return nullptr;
+        return std::make_unique<TaxListWindowSession>(*m_workForm, view, list, std::move(refresh));
+    };
+    view.taxList.clearToken = [this] {
+        if (m_workForm)
+            m_workForm->client().clearToken();
+    };
 }
 
 void TaxModule::installLookups(TForm_1View &view, HubEnvironment &env)

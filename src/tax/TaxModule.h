@@ -9,7 +9,8 @@ struct HubBundle;
 
 // Where the tax subsystem is wired: its work form, made once after each
 // login as one of the hub's shared forms and kept for the run, and the
-// hub's doors of the two lookups other subsystems' forms call.
+// hub's doors of the two lookups other subsystems' forms call and of the
+// invoice list's tax actions.
 class TaxModule
 {
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     void installLookups(TForm_1View &view, HubEnvironment &env);
+    void installList(TForm_1View &view);
 
     QPointer<TForm_TaxMovadin> m_workForm;
 };

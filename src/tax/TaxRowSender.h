@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tax/TaxListDoors.h"
-#include "tax/TaxListRow.h"
+#include "hub/lookups/TaxListRow.h"
 
 #include <QString>
 #include <QStringList>

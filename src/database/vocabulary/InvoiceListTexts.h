@@ -7,7 +7,8 @@
 namespace InvoiceListTexts {
 
 // "فروش", "خرید", "برگشت فروش" … for the invoice, pre-invoice and order
-// kinds; empty for any other kind.
+// kinds and the tax list's cancelling invoices (666); empty for any other
+// kind.
 QString kindName(int kind);
 
 // "شده" for a settled invoice (2), "نشده" for an open one (1), else empty.

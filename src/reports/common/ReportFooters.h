@@ -15,4 +15,15 @@ struct ReportFooters
     QString creditField = QStringLiteral("RialBes");
     QString sideField = QStringLiteral("RemainStr");
     QString amountField = QStringLiteral("RemainFee");
+
+    // For a report that totals its rows and its selection itself.
+    static ReportFooters none()
+    {
+        ReportFooters f;
+        f.labelField.clear();
+        f.selectionCaption.clear();
+        f.sideField.clear();
+        f.amountField.clear();
+        return f;
+    }
 };

@@ -2,6 +2,10 @@
 
 #include "database/vocabulary/TurnoverBalance.h"
 #include "hub/HubEnvironment.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/EntryHeaderControls.h"
+#include "hub/documents/HeaderAccountLookup.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/lookups/HubLookups.h"
 #include "hub/settings/FormSettings.h"
 #include "hub/users/RightsSource.h"
@@ -21,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -305,6 +310,45 @@ void ReportForm::reportError(const std::exception &error, bool showBox, const QS
 {
     if (m_services.env)
         m_services.env->reportError(&error, showBox, english, objectName());
+}
+
+// ------------------------------------------------------------------ buttons
+
+QWidget *ReportForm::buttonPanel(const QList<Button> &buttons)
+{
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(b.caption, panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.run);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return panel;
+}
+
+// ------------------------------------------------------------------ pickers
+
+void ReportForm::showAccountPicker(const HeaderLookupTarget &target, quint16 subAccounts, int key,
+                                   const QString &keyText, quint16 listProcedure, bool multiple, int periodSelector)
+{
+    if (!m_services.accounts || !m_services.env)
+        return;
+    std::unique_ptr<DocumentEngineContext> ctx =
+        m_services.context ? m_services.context() : HubDocumentContext::make(*m_services.env);
+    if (!ctx)
+        return;
+    ctx->accounts = m_services.accounts;
+    if (!ctx->rights)
+        ctx->rights = m_services.rights;
+    HeaderAccountLookup::CustomList custom;
+    custom.ID4SP_4InCustome = listProcedure;
+    custom.IDInputIn_4Custome = target.kindCode;
+    custom.YearsIDIn_4Custome = periodSelector;
+    custom.TS4MultiSelected_In = multiple ? HeaderAccountLookup::kMultipleChoice : 0;
+    HeaderAccountLookup(*ctx).PRO_ShowAcc(this, target, subAccounts, key, custom, keyText);
 }
 
 // ------------------------------------------------------------------ keys

@@ -18,6 +18,7 @@ class HubEnvironment;
 class QLineEdit;
 class QVBoxLayout;
 struct GridColumn;
+struct HeaderLookupTarget;
 
 // The window every report of the financial and goods reports builds on. A
 // report configures it: its menu code and layout topic, its grids (columns
@@ -81,6 +82,8 @@ protected:
     int formCodePassed(int fallback) const;
     // The key the form's size is kept under, where the form code chooses it.
     void setFormNUpMenu(int key) { m_design.formNUpMenu = key; }
+    // The grid layout file's topic, where the form code chooses it.
+    void setLayoutTopic(int topic) { m_design.layoutTopic = topic; }
 
     // A grid over the report table, read-only, with a tick column first,
     // two footer rows, a filter row and a search panel. Its balance and
@@ -99,6 +102,22 @@ protected:
     bool openReport(const QString &procedure, const ProcParams &params, bool errorBox = true);
     // The user's right of that column of the rights table.
     bool mayReport(const QString &rightsColumn, int right) const;
+
+    // The hub's account picker for the target's edits (PRO_ShowAcc over the
+    // engine context of the services), its search begun with the typed key;
+    // multiple lets the user pick several accounts into the id edit.
+    void showAccountPicker(const HeaderLookupTarget &target, quint16 subAccounts, int key, const QString &keyText,
+                           quint16 listProcedure, bool multiple, int periodSelector = 0);
+
+    // A row of the form's command buttons, each named, left to right in the
+    // reading order, with the rest of the row empty.
+    struct Button
+    {
+        const char *name;
+        QString caption;
+        std::function<void()> run;
+    };
+    QWidget *buttonPanel(const QList<Button> &buttons);
 
     // Keys of the form, with the modifiers they need.
     void addKey(int key, Qt::KeyboardModifiers modifiers, std::function<void()> run);

@@ -12,6 +12,15 @@
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
+#include "reports/financial/TForm_BasicReportTaxSeason169.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "hub/pickers/PickerShowRecords.h"
+#include "hub/records/HubRecords.h"
+#include "platform/widgets/GridPrinter.h"
+#include "platform/widgets/MsgDlgTypes.h"
+#include "shared/TForm_Pro.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,8 +33,12 @@ constexpr int kPreview = 11;
 } // namespace
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
-    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub))
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub))
 {
+    hub.router.registerForm(TForm_ReportTaxSeason169::className(),
+                            [this] { return new TForm_ReportTaxSeason169(m_season); });
+    hub.router.registerForm(TForm_BasicReportTaxSeason169::className(),
+                            [this] { return new TForm_BasicReportTaxSeason169(m_season); });
     hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
                             [this] { return new TForm_BasicBalanceAccLv(m_trial); });
@@ -51,6 +64,48 @@ TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub
         view->printing().balanceReports().PRO_PrintBalanceAcc(ReportTable::fromMemoryTable(rows), start, end, title,
                                                               true, qint16(type), design);
     };
+    return s;
+}
+
+TaxSeasonServices FinancialReportsModule::taxSeasonServices(HubBundle &hub) const
+{
+    TaxSeasonServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    HubEnvironment *env = &hub.env;
+    s.userAccountOf = [env](int unit) {
+        TaxSeasonServices::Pick pick;
+        std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        if (!ctx)
+            return pick;
+        qint32 code = 0;
+        pick.id = AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(quint32(unit), pick.name, code);
+        return pick;
+    };
+    AccountHub *accounts = &hub.accounts;
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    s.pickGoods = [accounts, pickers, records](const QString &keyText) {
+        StuffPickerShow request;
+        request.VisableRow_4View = 1;
+        request.keyText = keyText;
+        pickers->PRO_Views_Stuff(request);
+        TaxSeasonServices::Pick pick;
+        if (accounts->SelectNewRow_From_ViewForms && records->goods.Main1Stuff.IDStuff > 0)
+            pick = {records->goods.Main1Stuff.IDStuff, records->goods.Main1Stuff.Nm4Stuff};
+        return pick;
+    };
+    s.accountName = [accounts](qint64 id) {
+        AccountRecord &record = accounts->record();
+        return record.loadAccount(id) ? record.Main1Acc.Nm4Acc : QString();
+    };
+    s.editAccount = [accounts](quint32 id) { accounts->services().PRO_CreateEditAcc_From_WorkAcc(false, id); };
+    s.ask = [](const QString &text, const QString &caption) {
+        return TForm_Pro::PRO_FarsiMsg_OkNo(text, caption, u"خیر"_s, u"بله"_s, mtConfirmation, 1) == mrOk;
+    };
+    s.tell = [](const QString &text, const QString &caption, const QString &button) {
+        TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, mtError);
+    };
+    s.printGrid = [](DBGridEh *grid, const QString &title) { return GridPrinter::printOrPreview(grid, title, false); };
     return s;
 }
 

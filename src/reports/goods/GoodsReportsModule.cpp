@@ -5,6 +5,9 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/documents/DocumentDispatch.h"
+#include "hub/pickers/HubPickers.h"
+#include "hub/printing/PrintHub.h"
+#include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "hub/users/TableKUsers.h"
 #include "platform/widgets/GridPrinter.h"
@@ -12,6 +15,7 @@
 #include "reports/goods/ClubReportRules.h"
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
+#include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "shared/TAppDetail.h"
@@ -24,11 +28,13 @@ namespace {
 constexpr int kPreview = 11;
 constexpr int kNoRemain = 10;
 constexpr int kNoPreview = 10;
+constexpr int kSale = 6;
 
 } // namespace
 
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub)
-    : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub))
+    : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
+      m_invoiceList(invoiceListServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -38,6 +44,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub)
                             [this] { return new TForm_ReportPayment4WorkStuff(m_payments); });
     hub.router.registerForm(TForm_ReportPaymentUser4WorkStuff::className(),
                             [this] { return new TForm_ReportPaymentUser4WorkStuff(m_payments); });
+    hub.router.registerForm(TForm_ReportMainWorkStuff::className(),
+                            [this] { return new TForm_ReportMainWorkStuff(m_invoiceList); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -81,5 +89,52 @@ InvoicePaymentsServices GoodsReportsModule::paymentServices(HubBundle &hub) cons
     };
     AccountHub *accounts = &hub.accounts;
     s.editAccount = [accounts](quint32 id) { accounts->services().PRO_CreateEditAcc_From_WorkAcc(false, id); };
+    return s;
+}
+
+InvoiceListServices GoodsReportsModule::invoiceListServices(HubBundle &hub)
+{
+    InvoiceListServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    TForm_1View *view = &hub.view;
+    HubEnvironment *env = &hub.env;
+    s.settings = [view] {
+        view->PRO_GetDayDate4Report(kSale);
+        const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
+        return InvoiceListSettings{days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff};
+    };
+    s.showDatePayment = [view, env](int kind) {
+        view->PRO_GetSettingWorkStuff(kind, int(env->details().UserID));
+        return int(view->SettingWorkStuff.ShowDatePayment);
+    };
+    DocumentDispatch *dispatch = &hub.dispatch;
+    s.editDocument = [dispatch](int kind, quint32 idMain) { dispatch->editDocument(kind, idMain, 0, 0); };
+    s.printInvoice = [view](quint32 idMain, int kind) {
+        view->PRO_PrintOneWorkStuff(int(idMain), kind, kNoRemain, kPreview, 1, false, true, QString());
+    };
+    HubRecords *records = &hub.records;
+    s.printStorePaper = [view, records](quint32 idMain) {
+        view->printing()
+            .goodsDocuments(records->goods.Setting4_Stuff)
+            .PRO_PrintStorePaper4WorkStuff(int(idMain), QString(), QString(), 0, false);
+    };
+    AccountHub *accounts = &hub.accounts;
+    s.editDetailAccount = [accounts](quint32 id) {
+        return accounts->analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(false, id, QString());
+    };
+    s.editAccount = [accounts](quint32 id) { accounts->services().PRO_CreateEditAcc_From_WorkAcc(false, id); };
+    HubPickers *pickers = &hub.pickers;
+    s.averageSelected = [pickers](DBGridEh *grid) {
+        pickers->dueDates.PRO_RaisSelected(
+            1, grid, {u"FeePure"_s, QString(), u"DocDate"_s, u"ID_Input"_s, u"IdMain"_s, QString(), QString()});
+    };
+    s.ask = [](const QString &text, const QString &caption) {
+        return TForm_Pro::PRO_FarsiMsg_OkNo(text, caption, u"خیر"_s, u"بله"_s, mtConfirmation, 1) == mrOk;
+    };
+    s.tell = [](const QString &text, const QString &caption, const QString &button) {
+        TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, mtError);
+    };
+    s.printGrid = [](DBGridEh *grid, const QString &title) { return GridPrinter::printOrPreview(grid, title, false); };
+    s.tax = &view->taxList;
     return s;
 }

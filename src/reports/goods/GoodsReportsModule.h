@@ -3,6 +3,7 @@
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
+#include "reports/goods/InvoiceListServices.h"
 
 struct HubBundle;
 
@@ -14,6 +15,9 @@ public:
     explicit GoodsReportsModule(HubBundle &hub);
     ~GoodsReportsModule();
 
+    // The invoice list's services over the hub's bundle.
+    static InvoiceListServices invoiceListServices(HubBundle &hub);
+
 private:
     static ClubReportServices clubServices(HubBundle &hub);
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
@@ -21,4 +25,5 @@ private:
     ReportFormServices m_report;
     ClubReportServices m_club;
     InvoicePaymentsServices m_payments;
+    InvoiceListServices m_invoiceList;
 };

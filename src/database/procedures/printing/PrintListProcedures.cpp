@@ -2,15 +2,13 @@
 
 #include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
-#include "database/procedures/KeyedLookup.h"
 #include "database/procedures/NonNullText.h"
-#include "database/procedures/invoices/InvoicePayable.h"
-#include "database/vocabulary/InvoiceListTexts.h"
+#include "database/procedures/PrintLog.h"
+#include "database/procedures/invoices/InvoiceHeaderList.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
 #include "platform/data/TransactionScope.h"
-#include "platform/money/Money.h"
 
 #include <QHash>
 #include <array>
@@ -21,21 +19,6 @@ namespace {
 
 constexpr int kLevels = 5;
 constexpr int kPrintDescLength = 500;
-
-// The names of the company's users by id, read once for a list.
-QHash<qint64, QString> userNames(Database &db)
-{
-    QHash<qint64, QString> names;
-    const DataSet users = db.query(u"SELECT ID, UserName FROM TableK"_s);
-    for (const QVariantList &row : users.allRows())
-        names.insert(row.at(0).toLongLong(), row.at(1).toString());
-    return names;
-}
-
-QString printedAt(const QString &date, const QString &time)
-{
-    return (date + u' ' + time).trimmed();
-}
 
 // The code and name of an account's ancestors, one pair per level of the
 // chart (1 the group account, 5 the deepest detail level), the account
@@ -119,7 +102,7 @@ DataSet avViewMainRowDocAll(ProcedureContext &c)
 {
     Database &db = c.db();
     ChartLevels chart(db);
-    const QHash<qint64, QString> users = userNames(db);
+    const QHash<qint64, QString> users = PrintLog::userNames(db);
     QVector<QVariantList> lines;
     qint64 voucher = -1;
     qint64 rowNum = 0;
@@ -144,7 +127,7 @@ DataSet avViewMainRowDocAll(ProcedureContext &c)
             line += chart.of(account);
             line << r.integer(7) << r.value(8) << users.value(r.integer(9)) << r.value(10)
                  << users.value(r.integer(11)) << r.integer(12) << users.value(r.integer(13))
-                 << printedAt(r.value(14).toString(), r.value(15).toString()) << r.integer(16) << r.integer(17)
+                 << PrintLog::printedAt(r.value(14).toString(), r.value(15).toString()) << r.integer(16) << r.integer(17)
                  << r.integer(18) << account;
             lines.append(std::move(line));
         });
@@ -173,132 +156,26 @@ DataSet avViewMainRowDocDecisive(ProcedureContext &c)
     return out;
 }
 
-void narrowBy(QString &sql, QVariantMap &params, const QString &condition, const QString &name, qint64 value)
-{
-    if (value == 0)
-        return;
-    sql += u" AND "_s + condition;
-    params.insert(name, value);
-}
-
-// Every discount of an invoice, its rows' and its page's: what takes the
-// rows' gross amount, with the tax, additions and deductions, to the payable
-// amount. Each row's total is worked out from its unrounded net amount, so
-// its whole discount can differ by a rial from its discounts rounded one by
-// one; this one keeps gross - discount + tax - deductions + additions equal
-// to the payable amount.
-qint64 discountOf(const StoredInvoiceFigures &f)
-{
-    qint64 out = Money::require(Money::add(f.gross, f.tax));
-    out = Money::require(Money::add(out, f.pluss));
-    out = Money::require(Money::subtract(out, f.minus));
-    return Money::require(Money::subtract(out, f.payable));
-}
-
-// The invoices of the listed kinds: in the number range when either number
-// is not 0, else in the date range; narrowed by counterparty, seller, print
-// counter and settlement state when those are not 0. Sorted by date and
-// number. The payable amount is the stored one, worked out again with the
-// invoice arithmetic where it is not stored; the counterparty's balance is
-// its balance in the period's live vouchers.
+// The invoices of the listed kinds, by number or date, narrowed by
+// counterparty, seller, print counter and settlement state when those are
+// not 0 (InvoiceHeaderList).
 DataSet avReportMainWorkStuff4Print(ProcedureContext &c)
 {
-    Database &db = c.db();
-    QString sql =
-        u"SELECT w.id, w.ID_Input, w.DecisiveNum, w.Id_WokInput, w.PaperNum, w.DocDate, w.WorkDate, w.WorkDate02, "
-          "w.ID_Doc, w.Id_Acc, COALESCE(a.nameacc, ''), w.FeePayable, w.Ts4Print, w.IDUser4Print, w.Date4Print, "
-          "w.Time4Print, w.Explanation, w.IDSaller, COALESCE(s.nameacc, ''), "
-          "CASE WHEN w.DriverCarName <> '' THEN w.DriverCarName ELSE COALESCE(v.nameacc, '') END, "
-          "COALESCE(d.nameacc, ''), w.CreateDate, w.EditDate, w.Id_CreateUser, w.Id_Status, w.CarNumber, "
-          "w.Transferee, w.IdReference, w.OrderUse, w.IDTafsili, w.AccDesc, w.Id_Acc02, w.AccDesc02, "
-          "w.ID4Distribution, w.ID4DriverCar, w.IdCostCentral, w.IdProjectCentral "
-          "FROM MainWorkOnStuff w "
-          "LEFT JOIN MainAcc a ON a.id = w.Id_Acc AND w.Id_Acc > 0 "
-          "LEFT JOIN MainAcc s ON s.id = w.IDSaller AND w.IDSaller > 0 "
-          "LEFT JOIN MainAcc v ON v.id = w.ID4DriverCar AND w.ID4DriverCar > 0 "
-          "LEFT JOIN MainAcc d ON d.id = w.ID4Distribution AND w.ID4Distribution > 0 "
-          "WHERE w.YearsID = :years"_s;
-    QVariantMap params{{u"years"_s, c.int64(u"@YearsID_In"_s)}};
-    const qint64 first = c.int64(u"@IdWorkInput_01"_s);
-    const qint64 last = c.int64(u"@IdWorkInput_02"_s);
-    if (first != 0 || last != 0) {
-        sql += u" AND w.Id_WokInput >= :n1 AND w.Id_WokInput <= :n2"_s;
-        params.insert(u"n1"_s, first);
-        params.insert(u"n2"_s, last);
-    } else {
-        const QVariantMap range = rangeOf(c);
-        for (const auto &[name, op] : {std::pair{u"d1"_s, u" >= "_s}, std::pair{u"d2"_s, u" <= "_s}})
-            if (!range.value(name).toString().isEmpty()) {
-                sql += u" AND w.DocDate"_s + op + u":"_s + name;
-                params.insert(name, range.value(name));
-            }
-    }
-    for (const auto &[name, param, op] : {std::tuple{u"w1"_s, u"@WorkDate01"_s, u" >= "_s},
-                                          std::tuple{u"w2"_s, u"@WorkDate02"_s, u" <= "_s}}) {
-        const QString date = nonNullText(c.text(param)).trimmed();
-        if (!date.isEmpty()) {
-            sql += u" AND w.WorkDate"_s + op + u":"_s + name;
-            params.insert(name, date);
-        }
-    }
-    narrowBy(sql, params, u"w.Id_Acc = :acc"_s, u"acc"_s, c.int64(u"@IdAcc_In"_s));
-    narrowBy(sql, params, u"w.id = :main"_s, u"main"_s, c.int64(u"@IdMain"_s));
-    narrowBy(sql, params, u"w.IDSaller = :saller"_s, u"saller"_s, c.int64(u"@IDSaller"_s));
-    narrowBy(sql, params, u"w.Ts4Print = :printed"_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
-    narrowBy(sql, params, u"w.Id_Status = :status"_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
-    const IdListBinding kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
-    if (!kinds.isEmpty()) {
-        sql += u" AND w.ID_Input IN ("_s + kinds.placeholders + u")"_s;
-        params.insert(kinds.values);
-    }
-    sql += u" ORDER BY w.DocDate, w.Id_WokInput, w.id"_s;
-    const DataSet read = DirectQuery::read(db, sql, params);
-
-    QList<qint64> listed;
-    QSet<qint64> accounts;
-    for (const QVariantList &row : read.allRows()) {
-        listed << row.at(0).toLongLong();
-        if (row.at(9).toLongLong() > 0)
-            accounts.insert(row.at(9).toLongLong());
-    }
-    const QHash<qint64, StoredInvoiceFigures> figures = InvoicePayable::figuresOf(db, listed);
-    const KeyedLookup balances(
-        db,
-        u"SELECT k.id, CAST(COALESCE((SELECT SUM(r.RialBed - r.RialBes) FROM RowDoc r JOIN MainDoc m "
-          "ON m.id = r.Id_Main WHERE r.Id_Acc = k.id AND m.YearsID = :years AND m.Ts4StatusDoc = 11), 0) AS BIGINT) "
-          "FROM k"_s,
-        {{u"years"_s, c.int64(u"@YearsID_In"_s)}}, accounts);
-    const QHash<qint64, QString> users = userNames(db);
-
-    DataSet out({u"IdMain"_s,         u"ID_Input"_s,         u"WorkName"_s,        u"DecisiveNum"_s,
-                 u"Id_WokInput"_s,    u"PaperNum"_s,         u"DocDate"_s,         u"WorkDate"_s,
-                 u"WorkDate02"_s,     u"ID_Doc"_s,           u"Id_Acc"_s,          u"NameAcc"_s,
-                 u"FeePure"_s,        u"Ts4Print"_s,         u"UName4Print"_s,     u"DateTime4Print"_s,
-                 u"Mn_Explanation"_s, u"IDSaller"_s,         u"NameSaller"_s,      u"NameDriverCar"_s,
-                 u"NameDistribution"_s, u"SolarCreate"_s,    u"SolarEdit"_s,       u"Id_CreateUser"_s,
-                 u"UNameCreateUser"_s, u"Id_status"_s,       u"StatusStr"_s,       u"CarNumber"_s,
-                 u"transferee"_s,     u"RemainFee_Acc"_s,    u"RemainStr_Acc"_s,   u"IdReference"_s,
-                 u"OrderUse"_s,       u"IDTafsili"_s,        u"AccDesc"_s,         u"Id_Acc02"_s,
-                 u"AccDesc02"_s,      u"ID4Distribution"_s,  u"ID4DriverCar"_s,    u"IdCostCentral"_s,
-                 u"IdProjectCentral"_s, u"SumFeeTrueRow"_s, u"SumFeeDisCount"_s, u"SumFeeTax"_s,
-                 u"AllFeeMinus"_s, u"AllFeePluss"_s});
-    for (const QVariantList &r : read.allRows()) {
-        const qint64 id = r.at(0).toLongLong();
-        const StoredInvoiceFigures f = figures.value(id);
-        const qint64 balance = balances.valuesOf(r.at(9).toLongLong()).value(0).toLongLong();
-        const int status = r.at(24).toInt();
-        out.appendRow({id, r.at(1), InvoiceListTexts::kindName(r.at(1).toInt()), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6),
-                       r.at(7), r.at(8), r.at(9), r.at(10),
-                       r.at(11).isNull() ? f.payable : r.at(11).toLongLong(), r.at(12),
-                       users.value(r.at(13).toLongLong()), printedAt(r.at(14).toString(), r.at(15).toString()),
-                       r.at(16), r.at(17), r.at(18), r.at(19), r.at(20), r.at(21), r.at(22), r.at(23),
-                       users.value(r.at(23).toLongLong()), status, InvoiceListTexts::settlementText(status), r.at(25), r.at(26),
-                       balance < 0 ? -balance : balance,
-                       balance > 0 ? u"بدهکار"_s : balance < 0 ? u"بستانکار"_s : u"بی حساب"_s, r.at(27), r.at(28),
-                       r.at(29), r.at(30), r.at(31), r.at(32), r.at(33), r.at(34), r.at(35), r.at(36), f.gross,
-                       discountOf(f), f.tax, f.minus, f.pluss});
-    }
-    return out;
+    InvoiceHeaderList::Filter f;
+    f.years = c.int64(u"@YearsID_In"_s);
+    f.idMain = c.int64(u"@IdMain"_s);
+    f.firstNumber = c.int64(u"@IdWorkInput_01"_s);
+    f.lastNumber = c.int64(u"@IdWorkInput_02"_s);
+    f.from = nonNullText(c.text(u"@DocDate01"_s));
+    f.to = nonNullText(c.text(u"@DocDate02"_s));
+    f.workFrom = nonNullText(c.text(u"@WorkDate01"_s));
+    f.workTo = nonNullText(c.text(u"@WorkDate02"_s));
+    f.kinds = IdListBinding::of(c.text(u"@IDInput_Str"_s));
+    f.counterparties = IdListBinding::of(QString::number(c.int64(u"@IdAcc_In"_s)));
+    f.marketers = IdListBinding::of(QString::number(c.int64(u"@IDSaller"_s)));
+    f.printed = c.int64(u"@Ts4Print_In"_s);
+    f.status = c.int64(u"@IdStatus_In"_s);
+    return InvoiceHeaderList::read(c.db(), f);
 }
 
 // The kind's closing text; an id above 0 reads that row only.

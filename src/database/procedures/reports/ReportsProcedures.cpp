@@ -4,7 +4,9 @@
 #include "database/procedures/reports/CustomerClub.h"
 #include "database/procedures/reports/InvoicePayments.h"
 #include "database/procedures/reports/InvoiceRowTurnover.h"
+#include "database/procedures/reports/InvoiceList.h"
 #include "database/procedures/reports/SeenStamps.h"
+#include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -139,4 +141,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@WorkDate02"_s, u"@WorkNum"_s, u"@DocNum"_s, u"@PaperNum"_s, u"@RowDesc"_s, u"@RowFee"_s,
                   u"@IDSaller"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
                  invoiceRowTurnover);
+    registerInvoiceListProcedures(registry);
+    registerTaxSeasonProcedures(registry);
 }
