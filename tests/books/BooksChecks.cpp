@@ -2,6 +2,7 @@
 
 #include "BooksBook.h"
 #include "BooksCompany.h"
+#include "BooksRowFigures.h"
 #include "BooksStockReference.h"
 
 #include "platform/data/Database.h"
@@ -256,16 +257,19 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
         qint64 quantity = 0;
         qint64 value = 0;
         int n = 0;
-        // A purchase comes in at its row's gross amount, quantity times fee,
-        // as its voucher's value row takes it (the discounts post on their
-        // own accounts), in whole rials.
-        QHash<qint64, long double> purchaseValue;
+        // A purchase comes in at what its voucher's goods value row holds of
+        // it: the row's total with its discount put back and its tax taken
+        // off (the discounts and the tax post on their own accounts).
+        QHash<qint64, qint64> purchaseValue;
         const DataSet purchases = db.query(
-            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03 FROM RowWorkOnStuff r "
+            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.Tax02 FROM RowWorkOnStuff r "
             "JOIN MainWorkOnStuff m ON m.id = r.Id_Main WHERE m.ID_Input = 7 AND r.Id_Stuff = :g"_s,
             {{u"g"_s, goods}});
         for (const QVariantList &p : purchases.allRows())
-            purchaseValue.insert(p.at(0).toLongLong(), (long double)p.at(1).toDouble() * p.at(2).toDouble());
+            purchaseValue.insert(p.at(0).toLongLong(),
+                                 BooksRowFigures::of(p.at(2).toDouble(), p.at(1).toDouble(), p.at(3).toDouble(),
+                                                     p.at(4).toDouble(), p.at(5).toDouble())
+                                     .goodsValue());
         for (const QVariantList &r : rows.allRows()) {
             ++n;
             const qint64 in = r.at(0).toLongLong();
@@ -273,12 +277,13 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
             const int kind = r.at(6).toInt();
             const QString row = u"goods %1 kardex row %2 (invoice %3)"_s.arg(goods).arg(n).arg(r.at(7).toLongLong());
             if (in > 0 && kind == 7 && purchaseValue.contains(r.at(8).toLongLong())
-                && std::fabs(double(purchaseValue.value(r.at(8).toLongLong()) - r.at(2).toLongLong())) >= 1.0)
-                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its gross amount is %5"_s.arg(goods)
+                && purchaseValue.value(r.at(8).toLongLong()) != r.at(2).toLongLong())
+                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its voucher's goods value holds %5"_s
+                           .arg(goods)
                            .arg(n)
                            .arg(r.at(8).toLongLong())
                            .arg(r.at(2).toLongLong())
-                           .arg(double(purchaseValue.value(r.at(8).toLongLong())), 0, 'f', 2);
+                           .arg(purchaseValue.value(r.at(8).toLongLong()));
             if (in > 0) {
                 const qint64 comesIn = kind == 15 ? atAverage(value, quantity, in) : r.at(2).toLongLong();
                 if (comesIn != r.at(2).toLongLong())
@@ -310,9 +315,10 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
 // voucher; a stock count, which posts its shortage and surplus on the sale
 // and purchase accounts; a sale a settlement of pre-invoices made, whose
 // settlement posts no cost; productions and separations, as the stores keep
-// no production accounts; and the rials a purchase or its return posts
-// beyond its rows' amounts, where the invoice arithmetic truncates a row's
-// net amount with its tax and its discount each on its own.
+// no production accounts; and the rials a purchase return posts beyond its
+// rows' amounts, where the invoice arithmetic truncates a row's net amount
+// with its tax and its discount each on its own. A purchase brings its rows
+// into stock at what its voucher posts for them, to the rial.
 void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
 {
     constexpr qint64 kRowRials = 3;
@@ -332,7 +338,7 @@ void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
         const qint64 moved = reference.changeOf(d->header);
         const qint64 rows = db.scalar(u"SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main = :h"_s,
                                       {{u"h"_s, d->header}}).toLongLong();
-        const bool truncated = (d->kind == 7 || d->kind == 16) && std::llabs(posted - moved) <= kRowRials * rows;
+        const bool truncated = d->kind == 16 && std::llabs(posted - moved) <= kRowRials * rows;
         const bool elsewhere = !d->postsVoucher || d->kind == 601701 || (d->kind == 6 && d->area == u"settlements"_s);
         if (posted == moved)
             continue;

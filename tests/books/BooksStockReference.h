@@ -17,8 +17,11 @@ class Database;
 // its kind's rule from the row's own quantity and fee. Quantities are
 // ten-thousandths of the first unit, values whole rials.
 //
-// - Purchases and plain store receipts come in at quantity × fee; sales
-//   returns and posting store receipts at the running average.
+// - A purchase row comes in at what its voucher's goods value holds of it:
+//   its total with its discount put back and its tax taken off, each
+//   truncated as the invoice arithmetic truncates it. Plain store receipts
+//   come in at quantity × fee; sales returns and posting store receipts at
+//   the running average.
 // - Sales and store issues go out at the average; purchase returns at
 //   quantity × fee.
 // - A count brings a surplus in and takes a shortage out at quantity × fee
@@ -30,7 +33,7 @@ class Database;
 //   goods out at the average and brings the parts in at their shares of it.
 // - quantity × fee is worked exactly and rounded once: half to the even
 //   rial for a count, production and separation, toward zero for a
-//   purchase and its return, as their vouchers round; half away from zero
+//   purchase return, as its voucher rounds; half away from zero
 //   for the others. A value at the average is the
 //   remaining value × quantity ÷ remaining quantity, rounded half away from
 //   zero; at zero or negative stock it is 0.
