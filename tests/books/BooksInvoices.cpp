@@ -280,11 +280,13 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
              f.lineAmounts.at(i));
     post(company.accountOfUnit(kRoundingUnit), 0, partyDebit, f.rounding);
     // A sale moves the value its rows left stock at to the cost of sales; a
-    // return brings the value it came back at into stock.
+    // return brings the value it came back at into stock. The stock side is
+    // the store's goods-made account, else its account of goods in making,
+    // else its purchase account: the walk's stores keep a goods-made one.
     if (e.kind == kSale || e.kind == kSaleReturn) {
         const bool sale = e.kind == kSale;
         d.stockPostings << BooksStockPosting{company.costOfSalesAccount(), 0, sale}
-                        << BooksStockPosting{company.stockAccount(), 0, !sale};
+                        << BooksStockPosting{company.madeAccount(), 0, !sale};
     }
     // The marketer's share is a cost of the sale or the purchase, owed to
     // the marketer; a return takes it back.

@@ -312,7 +312,9 @@ void BooksStockReference::walk(QList<Movement> &movements)
         m_storeQuantity[{m.goods, m.store}] += in ? m.quantity : -m.quantity;
         ++m_movements[m.goods];
         if (m.source != 1)
-            m_producedChange += in ? m.value : -m.value;
+            m_producedChange[m.header] += in ? m.value : -m.value;
+        if (m.kind == kProduction && m.source == 2)
+            m_madeValue[m.header] += m.value;
         if (m.source == 1) {
             m_documentValue[m.header] += m.value;
             m_documentChange[m.header] += in ? m.value : -m.value;

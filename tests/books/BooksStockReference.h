@@ -76,8 +76,12 @@ public:
     // What the goods rows of one goods document changed the stock's value
     // by: receipts in, issues out.
     qint64 changeOf(qint64 header) const { return m_documentChange.value(header); }
-    // What productions and separations changed the stock's value by.
-    qint64 producedChange() const { return m_producedChange; }
+    // What one production or separation (a header of MainMadeStuff)
+    // changed the stock's value by: its made goods or parts in, its
+    // components or separated goods out.
+    qint64 producedChangeOf(qint64 header) const { return m_producedChange.value(header); }
+    // What a production's made rows came in at.
+    qint64 madeValueOf(qint64 header) const { return m_madeValue.value(header); }
     // The stock a goods document's row left its goods item with; absent
     // for a row the pass does not hold.
     std::optional<Position> after(qint64 header, qint64 row) const
@@ -96,6 +100,7 @@ private:
     QHash<qint64, int> m_movements;
     QHash<qint64, qint64> m_documentValue;
     QHash<qint64, qint64> m_documentChange;
-    qint64 m_producedChange = 0;
+    QHash<qint64, qint64> m_producedChange;
+    QHash<qint64, qint64> m_madeValue;
     QHash<QPair<qint64, qint64>, Position> m_after;
 };
