@@ -2,6 +2,7 @@
 
 #include "BooksBook.h"
 #include "BooksCompany.h"
+#include "BooksRowFigures.h"
 #include "BooksStockReference.h"
 
 #include "platform/data/Database.h"
@@ -45,6 +46,13 @@ QString postingsText(const QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> &p
         out << u"%1/%2: %3 Dr %4 Cr"_s.arg(it.key().first).arg(it.key().second).arg(it.value().first).arg(
             it.value().second);
     return out.join(u"; "_s);
+}
+
+// The value a document's stock-valued rows post: what a goods document's
+// rows moved at, or what a production's made rows came in at.
+qint64 stockValueOf(const BooksStockReference &reference, const BooksDocument &d)
+{
+    return d.headerTable == u"MainMadeStuff"_s ? reference.madeValueOf(d.header) : reference.valueOf(d.header);
 }
 
 } // namespace
@@ -130,7 +138,7 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
                 || db.scalar(u"SELECT COUNT(*) FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toLongLong() == 0)
                 out << u"%1 points to no voucher (%2)"_s.arg(name).arg(voucher);
         }
-        const auto expected = BooksBook::summed(BooksBook::postingsAt(d, reference.valueOf(d.header)));
+        const auto expected = BooksBook::summed(BooksBook::postingsAt(d, stockValueOf(reference, d)));
         const auto actual = BooksBook::summed(posted);
         if (expected != actual)
             out << u"%1 posts [%2], its kind posts [%3] (%4)"_s.arg(name, postingsText(actual), postingsText(expected),
@@ -256,16 +264,19 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
         qint64 quantity = 0;
         qint64 value = 0;
         int n = 0;
-        // A purchase comes in at its row's gross amount, quantity times fee,
-        // as its voucher's value row takes it (the discounts post on their
-        // own accounts), in whole rials.
-        QHash<qint64, long double> purchaseValue;
+        // A purchase comes in at what its voucher's goods value row holds of
+        // it: the row's total with its discount put back and its tax taken
+        // off (the discounts and the tax post on their own accounts).
+        QHash<qint64, qint64> purchaseValue;
         const DataSet purchases = db.query(
-            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.DisCount03 FROM RowWorkOnStuff r "
+            u"SELECT r.id, r.ValueUnit01, r.Fee, r.Discount01, r.Discount02, r.Tax02 FROM RowWorkOnStuff r "
             "JOIN MainWorkOnStuff m ON m.id = r.Id_Main WHERE m.ID_Input = 7 AND r.Id_Stuff = :g"_s,
             {{u"g"_s, goods}});
         for (const QVariantList &p : purchases.allRows())
-            purchaseValue.insert(p.at(0).toLongLong(), (long double)p.at(1).toDouble() * p.at(2).toDouble());
+            purchaseValue.insert(p.at(0).toLongLong(),
+                                 BooksRowFigures::of(p.at(2).toDouble(), p.at(1).toDouble(), p.at(3).toDouble(),
+                                                     p.at(4).toDouble(), p.at(5).toDouble())
+                                     .goodsValue());
         for (const QVariantList &r : rows.allRows()) {
             ++n;
             const qint64 in = r.at(0).toLongLong();
@@ -273,12 +284,13 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
             const int kind = r.at(6).toInt();
             const QString row = u"goods %1 kardex row %2 (invoice %3)"_s.arg(goods).arg(n).arg(r.at(7).toLongLong());
             if (in > 0 && kind == 7 && purchaseValue.contains(r.at(8).toLongLong())
-                && std::fabs(double(purchaseValue.value(r.at(8).toLongLong()) - r.at(2).toLongLong())) >= 1.0)
-                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its gross amount is %5"_s.arg(goods)
+                && purchaseValue.value(r.at(8).toLongLong()) != r.at(2).toLongLong())
+                out << u"goods %1 kardex row %2 takes purchase row %3 in at %4, its voucher's goods value holds %5"_s
+                           .arg(goods)
                            .arg(n)
                            .arg(r.at(8).toLongLong())
                            .arg(r.at(2).toLongLong())
-                           .arg(double(purchaseValue.value(r.at(8).toLongLong())), 0, 'f', 2);
+                           .arg(purchaseValue.value(r.at(8).toLongLong()));
             if (in > 0) {
                 const qint64 comesIn = kind == 15 ? atAverage(value, quantity, in) : r.at(2).toLongLong();
                 if (comesIn != r.at(2).toLongLong())
@@ -303,53 +315,61 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
     }
 }
 
-// The stores keep their stock on one account, and a document that moves
-// stock posts there the value the walk's own moving average moves it at, so
-// the account holds what the stock is worth. Apart from that stand only
-// what the Parts post elsewhere or not at all: a document saved without its
-// voucher; a stock count, which posts its shortage and surplus on the sale
-// and purchase accounts; a sale a settlement of pre-invoices made, whose
-// settlement posts no cost; productions and separations, as the stores keep
-// no production accounts; and the rials a purchase or its return posts
+// The stores keep their stock on one account and the goods they made on
+// another, and a document that moves stock posts there the value the walk's
+// own moving average moves it at, so the two accounts hold what the stock is
+// worth. Apart from that stand only what the Parts post elsewhere or not at
+// all: a document saved without its voucher; a stock count, which posts its
+// shortage and surplus on the sale and purchase accounts; a sale a
+// settlement of pre-invoices made, whose settlement posts no cost; a
+// separation, which posts no voucher; and the rials a purchase return posts
 // beyond its rows' amounts, where the invoice arithmetic truncates a row's
-// net amount with its tax and its discount each on its own.
+// net amount with its tax and its discount each on its own. A purchase
+// brings its rows into stock at what its voucher posts for them, and a
+// production moves its components' value into the goods it made, to the
+// rial.
 void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
 {
     constexpr qint64 kRowRials = 3;
     Database &db = m_company.db();
     const BooksStockReference reference(db, m_book, BooksCompany::kYears);
+    const QList<qint64> stockAccounts{m_company.stockAccount(), m_company.madeAccount()};
     qint64 worth = 0;
     for (qint64 goods : m_company.goods())
         worth += reference.of(goods).value;
-    qint64 apart = -reference.producedChange();
+    qint64 apart = 0;
     for (const BooksDocument *d : m_book.live()) {
-        if (d->chequeHeader || d->ownVoucher || d->headerTable != u"MainWorkOnStuff"_s)
+        if (d->chequeHeader || d->ownVoucher)
+            continue;
+        const bool produced = d->headerTable == u"MainMadeStuff"_s;
+        if (!produced && d->headerTable != u"MainWorkOnStuff"_s)
             continue;
         qint64 posted = 0;
-        for (const BooksPosting &p : BooksBook::postingsAt(*d, reference.valueOf(d->header)))
-            if (p.account == m_company.stockAccount())
+        for (const BooksPosting &p : BooksBook::postingsAt(*d, stockValueOf(reference, *d)))
+            if (stockAccounts.contains(p.account))
                 posted += p.debit - p.credit;
-        const qint64 moved = reference.changeOf(d->header);
+        const qint64 moved = produced ? reference.producedChangeOf(d->header) : reference.changeOf(d->header);
         const qint64 rows = db.scalar(u"SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main = :h"_s,
                                       {{u"h"_s, d->header}}).toLongLong();
-        const bool truncated = (d->kind == 7 || d->kind == 16) && std::llabs(posted - moved) <= kRowRials * rows;
-        const bool elsewhere = !d->postsVoucher || d->kind == 601701 || (d->kind == 6 && d->area == u"settlements"_s);
+        const bool truncated = !produced && d->kind == 16 && std::llabs(posted - moved) <= kRowRials * rows;
+        const bool elsewhere = !d->postsVoucher || (!produced && d->kind == 601701)
+                               || (d->kind == 6 && d->area == u"settlements"_s);
         if (posted == moved)
             continue;
         if (truncated || elsewhere)
             apart += posted - moved;
         else
-            out << u"%1 %2 (kind %3) moves stock worth %4 and posts %5 on the stock account"_s.arg(d->area)
+            out << u"%1 %2 (kind %3) moves stock worth %4 and posts %5 on the stock accounts"_s.arg(d->area)
                        .arg(d->header)
                        .arg(d->kind)
                        .arg(moved)
                        .arg(posted);
     }
-    const qint64 balance = db.scalar(u"SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc = :a"_s,
-                                     {{u"a"_s, m_company.stockAccount()}})
+    const qint64 balance = db.scalar(u"SELECT COALESCE(SUM(RialBed - RialBes), 0) FROM RowDoc WHERE Id_Acc IN (:a, :m)"_s,
+                                     {{u"a"_s, m_company.stockAccount()}, {u"m"_s, m_company.madeAccount()}})
                                .toLongLong();
     if (balance != worth + apart)
-        out << u"the stock account holds %1, the stock is worth %2 and %3 of it is posted elsewhere"_s.arg(balance)
+        out << u"the stock accounts hold %1, the stock is worth %2 and %3 of it is posted elsewhere"_s.arg(balance)
                    .arg(worth)
                    .arg(-apart);
 }

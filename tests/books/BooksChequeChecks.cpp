@@ -158,12 +158,14 @@ void BooksChecks::chequesFollowTheirStates(QStringList &out)
 
 // A voucher whose documents are all deleted goes with them: none is left
 // without rows and without a document that names it. (A document whose
-// kind posts no voucher may keep an empty header of its own.)
+// kind posts no voucher, or that posts nothing — a production of goods
+// consumed at nothing — may keep an empty header of its own.)
 void BooksChecks::noVoucherLeftEmpty(QStringList &out)
 {
     const DataSet ds = m_company.db().query(
         u"SELECT id, InpUnit_Code FROM MainDoc WHERE NOT EXISTS (SELECT 1 FROM RowDoc WHERE RowDoc.Id_Main = MainDoc.id) "
         "AND NOT EXISTS (SELECT 1 FROM MainWorkOnStuff w WHERE w.ID_Doc = MainDoc.id) "
+        "AND NOT EXISTS (SELECT 1 FROM MainMadeStuff p WHERE p.ID_Doc = MainDoc.id) "
         "AND NOT EXISTS (SELECT 1 FROM MainChek c WHERE c.ID_Doc = MainDoc.id) ORDER BY id"_s);
     for (const QVariantList &r : ds.allRows())
         out << u"voucher %1 (kind %2) is left without rows"_s.arg(r.at(0).toLongLong()).arg(r.at(1).toInt());

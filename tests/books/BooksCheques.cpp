@@ -329,9 +329,10 @@ bool BooksCheques::enter(BooksCompany &company, BooksBook &book, BooksLog &log, 
             m_payees.insert(c.line, t.payee);
         }
     }
-    // The cheques still at their start take the document's type.
+    // The cheques still at their start take the document's type; one that
+    // operations moved and brought back keeps its own, and its holder.
     for (BooksCheque &c : book.cheques())
-        if (c.document == header && !c.deleted && c.status == ChequeCodes::WithCashBox) {
+        if (c.document == header && !c.deleted && c.status == ChequeCodes::WithCashBox && !c.moved) {
             c.type = e.type;
             const RoleAccount notes = roleAccount(company, ChequeCodes::notesRole(kindOf(e.received), e.type));
             c.holder = notes.acc;

@@ -256,6 +256,7 @@ void BooksCompany::makeChart()
     m_banks << ledgerAccount(u"بانک ملت"_s, 6202, kNo) << ledgerAccount(u"بانک ملی"_s, 6203, kNo);
     m_stockAccount = ledgerAccount(u"موجودی کالا"_s, 6301, kNo);
     m_costOfSalesAccount = ledgerAccount(u"بهای تمام شده کالای فروش رفته"_s, 6302, kNo);
+    m_madeAccount = ledgerAccount(u"کالای ساخته شده"_s, 6303, kNo);
     m_lineAccounts << ledgerAccount(u"هزینه حمل"_s, 6001, kNo) << ledgerAccount(u"کسورات متفرقه"_s, 6002, kNo);
     for (int i = 0; i < 2; ++i)
         m_marketers << party(u"بازاریاب %1"_s.arg(i + 1), 5000 + i, kSaleGroup);
@@ -289,14 +290,16 @@ void BooksCompany::makeStores()
     }
 }
 
-// The store editor's save of the role set: the stock and cost-of-sales
-// roles bound, the other eleven left to the user's automatic accounts.
+// The store editor's save of the role set: the stock, goods-made and
+// cost-of-sales roles bound, the other ten left to the user's automatic
+// accounts.
 void BooksCompany::bindStoreAccounts(int key)
 {
     constexpr qint64 kStoreIdBase = 2000000000;
     constexpr int kRoleSetWrite = 405020;
     QList<qint64> roles(StoreAccountRoles::kCount, 0);
     roles[StoreAccountRoles::InpLv01_Buy - 1] = m_stockAccount;
+    roles[StoreAccountRoles::InpLv03_TrueCreated - 1] = m_madeAccount;
     roles[StoreAccountRoles::Final_Sale - 1] = m_costOfSalesAccount;
     // The parameters in their order: the id, the switch, roles 1 to 4, the
     // apply-to-all switch, roles 5 to 13, the thirteen detail accounts (the

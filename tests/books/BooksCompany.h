@@ -88,6 +88,9 @@ public:
     // in) and cost-of-sales account (the fourth), the same for both.
     qint64 stockAccount() const { return m_stockAccount; }
     qint64 costOfSalesAccount() const { return m_costOfSalesAccount; }
+    // The stores' account of goods made (their third role), which a
+    // production debits with what it made as it credits the stock account.
+    qint64 madeAccount() const { return m_madeAccount; }
     const QList<int> &storeKeys() const { return m_storeKeys; }
     qint64 goodsIndex(qint64 goods) const { return m_goodsIndex.value(goods); }
 
@@ -142,6 +145,7 @@ private:
     qint64 m_cashBox = 0;
     qint64 m_stockAccount = 0;
     qint64 m_costOfSalesAccount = 0;
+    qint64 m_madeAccount = 0;
     QList<qint64> m_banks;
     bool m_scaleFlag = false;
     bool m_paymentAccountsBound = false;

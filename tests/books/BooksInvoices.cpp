@@ -5,6 +5,7 @@
 #include "BooksDraw.h"
 #include "BooksInvoiceForm.h"
 #include "BooksLog.h"
+#include "BooksRowFigures.h"
 
 #include "hub/documents/DocumentDispatchers.h"
 #include "invoices/TForm_SaleStuff.h"
@@ -59,10 +60,7 @@ int baseOf(int kind)
     }
 }
 
-// The whole rials of a figure. The figures are exact to far less than a
-// millionth of a rial, so that a binary fraction a hair below a whole amount
-// (736 less 6.5% is 688.16, times 37.5 is 25806) is that whole amount.
-qint64 truncated(long double v) { return qint64(std::trunc(std::roundl(v * 1.0e6L) / 1.0e6L)); }
+qint64 truncated(long double v) { return BooksRowFigures::truncated(v); }
 
 // The figures of an invoice worked out row by row and at its foot, toward
 // zero, in the order the invoice arithmetic takes them.
@@ -87,13 +85,12 @@ Figures figuresOf(const BooksInvoices::Entry &e)
     for (const BooksInvoices::Row &r : e.rows) {
         const long double p = r.fee;
         const long double q = r.quantity;
-        const long double n = ((p - r.discountPerUnit) - p * r.discountPercent / 100.0L) * q;
-        const qint64 rowTax = truncated(n * (r.taxPercent / 100.0L));
-        f.discount += truncated(p * r.discountPercent / 100.0L * q + r.discountPerUnit * q);
-        f.tax += rowTax;
+        const BooksRowFigures row = BooksRowFigures::of(p, q, r.discountPerUnit, r.discountPercent, r.taxPercent);
+        f.discount += row.discount;
+        f.tax += row.tax;
         f.marketerShare += truncated(p * q * r.marketerPercent / 100.0L);
-        grid += truncated(n + rowTax);
-        netGrid += truncated(n);
+        grid += row.total;
+        netGrid += truncated(row.net);
     }
     qint64 page = grid;
     const qint64 byPercent = e.discountPercent > 0 ? truncated(page * (long double)e.discountPercent / 100.0L) : 0;
@@ -283,11 +280,13 @@ void BooksInvoices::expect(BooksCompany &company, const Entry &e, BooksDocument 
              f.lineAmounts.at(i));
     post(company.accountOfUnit(kRoundingUnit), 0, partyDebit, f.rounding);
     // A sale moves the value its rows left stock at to the cost of sales; a
-    // return brings the value it came back at into stock.
+    // return brings the value it came back at into stock. The stock side is
+    // the store's goods-made account, else its account of goods in making,
+    // else its purchase account: the walk's stores keep a goods-made one.
     if (e.kind == kSale || e.kind == kSaleReturn) {
         const bool sale = e.kind == kSale;
         d.stockPostings << BooksStockPosting{company.costOfSalesAccount(), 0, sale}
-                        << BooksStockPosting{company.stockAccount(), 0, !sale};
+                        << BooksStockPosting{company.madeAccount(), 0, !sale};
     }
     // The marketer's share is a cost of the sale or the purchase, owed to
     // the marketer; a return takes it back.

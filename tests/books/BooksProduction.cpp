@@ -130,7 +130,7 @@ bool BooksProduction::enter(BooksCompany &company, BooksBook &book, BooksLog &lo
                   + u" "_s + company.errors().join(u" / "_s);
         return false;
     }
-    record(book, log, h.idMain, date + u" "_s + text.join(u"; "_s));
+    record(company, book, log, h.idMain, date + u" "_s + text.join(u"; "_s));
     for (auto &entry : m_entries)
         if (entry.first == h.idMain) {
             entry.second = made;
@@ -140,7 +140,10 @@ bool BooksProduction::enter(BooksCompany &company, BooksBook &book, BooksLog &lo
     return true;
 }
 
-void BooksProduction::record(BooksBook &book, BooksLog &log, qint64 header, const QString &summary)
+// A production posts what its made rows came in at: the goods-made
+// account debited, the stock account credited.
+void BooksProduction::record(BooksCompany &company, BooksBook &book, BooksLog &log, qint64 header,
+                             const QString &summary)
 {
     BooksDocument *d = nullptr;
     for (BooksDocument *live : book.live(name()))
@@ -153,7 +156,8 @@ void BooksProduction::record(BooksBook &book, BooksLog &log, qint64 header, cons
         fresh.header = header;
         fresh.headerTable = u"MainMadeStuff"_s;
         fresh.sourceCodes << kProduction;
-        fresh.postsVoucher = false;
+        fresh.stockPostings << BooksStockPosting{company.madeAccount(), 0, true}
+                            << BooksStockPosting{company.stockAccount(), 0, false};
         d = &book.add(fresh);
     }
     d->summary = summary;
@@ -213,7 +217,7 @@ bool BooksProduction::enterReceipt(BooksCompany &company, BooksBook &book, Books
                   + company.takeMessages().join(u" / "_s) + u" "_s + company.errors().join(u" / "_s);
         return false;
     }
-    record(book, log, h.idMain,
+    record(company, book, log, h.idMain,
            date + u" g%1 × %2 of "_s.arg(r.made).arg(r.quantity) + text.join(u"; "_s) + u" (no bill)"_s);
     m_receipts.insert(h.idMain, r);
     return true;

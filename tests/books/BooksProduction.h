@@ -13,8 +13,9 @@ class BooksBook;
 // the services the production forms use, edited, saved again and deleted:
 // each made row brings its goods in at its cost (the bill's as of the date,
 // or the consumed goods' total over the quantity made), and the components
-// leave at the cost they were derived or typed at. The stores keep no
-// production accounts, so no voucher is posted.
+// leave at the cost they were derived or typed at. The stores keep a
+// goods-made account: each production posts what it made there against
+// the stock account.
 class BooksProduction : public BooksArea
 {
 public:
@@ -44,7 +45,7 @@ private:
     };
     bool enterReceipt(BooksCompany &company, BooksBook &book, BooksLog &log, const QString &date, const Receipt &r,
                       qint64 editing, QString &failure);
-    void record(BooksBook &book, BooksLog &log, qint64 header, const QString &summary);
+    void record(BooksCompany &company, BooksBook &book, BooksLog &log, qint64 header, const QString &summary);
     bool saveReceiptAgain(BooksCompany &company, qint64 header, QString &failure);
     QString goodsOf(qint64 header) const;
     static QString fingerprint(const BooksBook &book, qint64 header);

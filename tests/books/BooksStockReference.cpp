@@ -1,6 +1,7 @@
 #include "BooksStockReference.h"
 
 #include "BooksBook.h"
+#include "BooksRowFigures.h"
 
 #include "platform/data/Database.h"
 
@@ -71,7 +72,9 @@ Rule ruleOf(int kind, int source, qint64 quantity, double sellerCent)
         return source == 2 ? Rule::OutAtAverage : Rule::InAtValue;
     if (kind == kSaleReturn || kind == kPostingReceipt)
         return Rule::InAtAverage;
-    if (kind == kPurchase || (kind >= 601720 && kind <= 601729) || kind == 601702)
+    if (kind == kPurchase)
+        return Rule::InAtValue;
+    if ((kind >= 601720 && kind <= 601729) || kind == 601702)
         return Rule::InAtFee;
     if (kind == kPurchaseReturn)
         return Rule::OutAtFee;
@@ -139,6 +142,7 @@ struct BooksStockReference::Movement
     qint64 quantity = 0;     // positive
     qint64 fee = 0;          // ten-thousandths of a rial
     qint64 pairedRow = 0;    // a transfer's destination: its source row; a part: its made row
+    qint64 posted = 0;       // a purchase row: what its voucher's goods value holds of it
     qint64 value = 0;        // set by the walk
 
     bool before(const Movement &o) const
@@ -242,8 +246,9 @@ void BooksStockReference::read(Database &db, const BooksBook &book, int years, Q
             out << m;
         };
         if (!production) {
-            const DataSet rows = db.query(u"SELECT Id_Stuff, IDStore, ValueUnit01, Fee, SellerCent, id FROM "
-                                          "RowWorkOnStuff WHERE Id_Main = :h AND Id_Stuff > 0 ORDER BY id"_s,
+            const DataSet rows = db.query(u"SELECT Id_Stuff, IDStore, ValueUnit01, Fee, SellerCent, id, Discount01, "
+                                          "Discount02, Tax02 FROM RowWorkOnStuff WHERE Id_Main = :h AND Id_Stuff > 0 "
+                                          "ORDER BY id"_s,
                                           {{u"h"_s, d.header}});
             qint64 lastSource = 0;
             for (const QVariantList &r : rows.allRows()) {
@@ -251,6 +256,10 @@ void BooksStockReference::read(Database &db, const BooksBook &book, int years, Q
                 const qint64 id = r.at(5).toLongLong();
                 const bool destination = kind == kTransfer && sellerCent == kDestination;
                 add(r, 1, id, id, sellerCent, destination ? lastSource : 0);
+                if (kind == kPurchase)
+                    out.last().posted = BooksRowFigures::of(r.at(3).toDouble(), r.at(2).toDouble(), r.at(6).toDouble(),
+                                                            r.at(7).toDouble(), r.at(8).toDouble())
+                                            .goodsValue();
                 if (!destination)
                     lastSource = id;
             }
@@ -293,6 +302,8 @@ void BooksStockReference::walk(QList<Movement> &movements)
         case Rule::InAtValue:
             if (m.kind == kTransfer)
                 m.value = leftAt.value(m.pairedRow);
+            else if (m.kind == kPurchase)
+                m.value = m.posted;
             break;   // a separation's part got its share from its made row
         }
         const bool in = isIn(m.rule);
@@ -301,7 +312,9 @@ void BooksStockReference::walk(QList<Movement> &movements)
         m_storeQuantity[{m.goods, m.store}] += in ? m.quantity : -m.quantity;
         ++m_movements[m.goods];
         if (m.source != 1)
-            m_producedChange += in ? m.value : -m.value;
+            m_producedChange[m.header] += in ? m.value : -m.value;
+        if (m.kind == kProduction && m.source == 2)
+            m_madeValue[m.header] += m.value;
         if (m.source == 1) {
             m_documentValue[m.header] += m.value;
             m_documentChange[m.header] += in ? m.value : -m.value;

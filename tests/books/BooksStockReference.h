@@ -17,8 +17,11 @@ class Database;
 // its kind's rule from the row's own quantity and fee. Quantities are
 // ten-thousandths of the first unit, values whole rials.
 //
-// - Purchases and plain store receipts come in at quantity × fee; sales
-//   returns and posting store receipts at the running average.
+// - A purchase row comes in at what its voucher's goods value holds of it:
+//   its total with its discount put back and its tax taken off, each
+//   truncated as the invoice arithmetic truncates it. Plain store receipts
+//   come in at quantity × fee; sales returns and posting store receipts at
+//   the running average.
 // - Sales and store issues go out at the average; purchase returns at
 //   quantity × fee.
 // - A count brings a surplus in and takes a shortage out at quantity × fee
@@ -30,7 +33,7 @@ class Database;
 //   goods out at the average and brings the parts in at their shares of it.
 // - quantity × fee is worked exactly and rounded once: half to the even
 //   rial for a count, production and separation, toward zero for a
-//   purchase and its return, as their vouchers round; half away from zero
+//   purchase return, as its voucher rounds; half away from zero
 //   for the others. A value at the average is the
 //   remaining value × quantity ÷ remaining quantity, rounded half away from
 //   zero; at zero or negative stock it is 0.
@@ -73,8 +76,12 @@ public:
     // What the goods rows of one goods document changed the stock's value
     // by: receipts in, issues out.
     qint64 changeOf(qint64 header) const { return m_documentChange.value(header); }
-    // What productions and separations changed the stock's value by.
-    qint64 producedChange() const { return m_producedChange; }
+    // What one production or separation (a header of MainMadeStuff)
+    // changed the stock's value by: its made goods or parts in, its
+    // components or separated goods out.
+    qint64 producedChangeOf(qint64 header) const { return m_producedChange.value(header); }
+    // What a production's made rows came in at.
+    qint64 madeValueOf(qint64 header) const { return m_madeValue.value(header); }
     // The stock a goods document's row left its goods item with; absent
     // for a row the pass does not hold.
     std::optional<Position> after(qint64 header, qint64 row) const
@@ -93,6 +100,7 @@ private:
     QHash<qint64, int> m_movements;
     QHash<qint64, qint64> m_documentValue;
     QHash<qint64, qint64> m_documentChange;
-    qint64 m_producedChange = 0;
+    QHash<qint64, qint64> m_producedChange;
+    QHash<qint64, qint64> m_madeValue;
     QHash<QPair<qint64, qint64>, Position> m_after;
 };

@@ -312,11 +312,14 @@ void BooksStores::expect(BooksCompany &company, BooksBook &, const Entry &e, Boo
     if (formKind(e.kind)) {
         // The value the rows move at, at the running average of the
         // document's date without its own earlier movement, between the
-        // counterparty and the stores' stock account.
+        // counterparty and the store's stock account: a receipt its
+        // goods-made account (the first the store keeps of made, in making
+        // and bought), an issue its purchase account (the first of bought,
+        // in making and made).
         const BooksCompany::Party party = partyOf(company, e);
         const bool receipt = e.kind == kReceipt;
         d.stockPostings << BooksStockPosting{party.account, party.detail, !receipt}
-                        << BooksStockPosting{company.stockAccount(), 0, receipt};
+                        << BooksStockPosting{receipt ? company.madeAccount() : company.stockAccount(), 0, receipt};
         return;
     }
     qint64 shortage = 0;

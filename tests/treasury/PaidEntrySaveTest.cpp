@@ -97,6 +97,27 @@ protected:
         return out;
     }
 
+    // Three cheques saved under the header and the first of them passed;
+    // answers that cheque's line, 0 when the save or the pass failed.
+    qint64 savedWithTheFirstPassed(PaidEntryHeader &h)
+    {
+        newDocument();
+        fillThree();
+        if (save(h) != Outcome::Saved)
+            return 0;
+        const qint64 first = db().scalar(u"SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m"_s,
+                                         {{u"m"_s, h.headerId}})
+                                 .toLongLong();
+        return operate(24, {first}, bank, u"بانک ملت"_s) > 0 ? first : 0;
+    }
+
+    // What an account holds on the credit side.
+    qint64 balance(qint64 acc)
+    {
+        return db().scalar(u"SELECT COALESCE(SUM(RialBes - RialBed), 0) FROM RowDoc WHERE Id_Acc = :a"_s, {{u"a"_s, acc}})
+            .toLongLong();
+    }
+
     qint64 cost = 0;
     MemoryTable rows;
 };
@@ -233,22 +254,40 @@ TEST_P(PaidEntrySaveTest, AStoredDocumentSavesAgainOrRefusesAnUnfinishedRow)
 // keeps its type: its pair stays on the notes account its pass debited.
 TEST_P(PaidEntrySaveTest, APassedChequeKeepsItsTypesNotesAccountWhenTheTypeChanges)
 {
-    newDocument();
-    fillThree();
     PaidEntryHeader h = header(ChequeVoucherOption::Full, 1);
-    ASSERT_EQ(save(h), Outcome::Saved);
-    const qint64 passed = db().scalar(u"SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}})
-                              .toLongLong();
-    ASSERT_GT(operate(24, {passed}, bank, u"بانک ملت"_s), 0) << lastFailure.toStdString();
+    ASSERT_GT(savedWithTheFirstPassed(h), 0);
     load(h.headerId);
     h.commercialType = 2;
     ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
-    const auto balance = [this](qint64 acc) {
-        return db().scalar(u"SELECT COALESCE(SUM(RialBes - RialBed), 0) FROM RowDoc WHERE Id_Acc = :a"_s, {{u"a"_s, acc}})
-            .toLongLong();
-    };
     EXPECT_EQ(balance(paidNotes[1]), 0);
     EXPECT_EQ(balance(paidNotes[2]), 800);
+}
+
+// A cheque passed and its pass undone stands at the cash box again, on the
+// notes account of its own type, where the undoing put it. The document
+// saved under another type — and then again unchanged — leaves it there:
+// the new type reaches the cheques no operation has moved.
+TEST_P(PaidEntrySaveTest, AChequeBroughtBackByAnOperationKeepsItsTypeAndHolder)
+{
+    PaidEntryHeader h = header(ChequeVoucherOption::Full, 1);
+    const qint64 moved = savedWithTheFirstPassed(h);
+    ASSERT_GT(moved, 0);
+    ASSERT_GT(operate(20, {moved}, bank, u"بانک ملت"_s), 0) << lastFailure.toStdString();
+    ASSERT_EQ(cheque(moved).status, 1);
+    ASSERT_EQ(cheque(moved).holder, paidNotes[1]);
+    const QString movedOn = cheque(moved).date;
+    for (const char *when : {"under type 3", "again unchanged"}) {
+        SCOPED_TRACE(when);
+        load(h.headerId);
+        h.commercialType = 3;
+        ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(cheque(moved).holder, paidNotes[1]);
+        EXPECT_EQ(cheque(moved).date, movedOn);
+        EXPECT_EQ(count(u"RowChekLv01"_s, u"ID = %1 AND CommericalType = 1"_s.arg(moved)), 1);
+        // 700 stays on the notes of its type, 800 moves to the guarantees
+        EXPECT_EQ(balance(paidNotes[1]), 700);
+        EXPECT_EQ(balance(paidNotes[3]), 800);
+    }
 }
 
 // A leaf another document took between the offer and the save fails the

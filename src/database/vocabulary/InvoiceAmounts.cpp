@@ -87,6 +87,11 @@ RowFigures figuresOf(Row &row)
     return f;
 }
 
+qint64 goodsValueOf(const RowFigures &f)
+{
+    return minus(plus(f.total, f.discount), f.tax);
+}
+
 Page pageOf(qint64 rowsTotal, double discountPercent, qint64 discountAmount, double taxPercent)
 {
     Page page;

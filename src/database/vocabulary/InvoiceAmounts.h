@@ -43,6 +43,14 @@ bool computes(const Row &row);
 // The figures of a row that computes.
 RowFigures figuresOf(Row &row);
 
+// The row's part of the invoice's goods value: its total with its discount
+// put back and its tax taken off. The goods value row of an invoice's
+// voucher carries what balances the payable, the discounts, the tax and the
+// lines, which is the sum of these over the rows, each as its truncated
+// figures make it; a purchase row comes into stock at this value, so that
+// the stock account and the kardex agree to the rial.
+qint64 goodsValueOf(const RowFigures &f);
+
 // The invoice amount before additions and deductions, from the rows'
 // totals: a discount percent above 99 counts as none, a discount amount
 // above what the percent leaves is dropped, the tax percent is taken on

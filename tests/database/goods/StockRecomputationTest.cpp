@@ -72,6 +72,38 @@ TEST_P(StockRecomputationTest, DocumentsOfEachKindFollowTheHandWorkedTable)
     EXPECT_EQ(ledger->now(kTea), qMakePair(1.0, 2050.0));
 }
 
+// A purchase row comes into stock at what its voucher's goods value row
+// holds of it: its total with its discount put back and its tax taken off,
+// each truncated by the invoice arithmetic, not at price × quantity. 3 ×
+// 1,001 less 7.5 % is 2,777.775 (discount 225), its 9 % tax 249: the row
+// total 3,026 makes 3,002, a rial below 3,003; without discount or tax the
+// row comes in at 3,003.
+TEST_P(StockRecomputationTest, APurchaseRowComesInAtWhatItsVoucherPostsForIt)
+{
+    struct Case
+    {
+        double discountPercent;
+        double taxPercent;
+        qint64 inValue;
+    };
+    for (const Case &c : {Case{7.5, 9, 3002}, Case{0, 0, 3003}, Case{0, 9, 3003}}) {
+        SCOPED_TRACE(c.inValue);
+        db().exec(QStringLiteral("DELETE FROM RowWorkOnStuff"));
+        db().exec(QStringLiteral("DELETE FROM MainWorkOnStuff"));
+        const qint64 id = ledger->document(7, QStringLiteral("1403/01/05"), {{kTea, 3, 1001}});
+        db().exec(QStringLiteral("UPDATE RowWorkOnStuff SET Discount02 = :d, Tax02 = :t WHERE Id_Main = :m"),
+                  {{QStringLiteral("d"), c.discountPercent}, {QStringLiteral("t"), c.taxPercent},
+                   {QStringLiteral("m"), id}});
+        ledger->repostAll();
+        const DataSet row = db().query(QStringLiteral("SELECT InpRowFee, RemainRowFee FROM StuffKardex WHERE IdMain = :m"),
+                                       {{QStringLiteral("m"), id}});
+        ASSERT_EQ(row.RecordCount(), 1);
+        EXPECT_EQ(row.value(QStringLiteral("InpRowFee")).toLongLong(), c.inValue);
+        EXPECT_EQ(row.value(QStringLiteral("RemainRowFee")).toLongLong(), c.inValue);
+        expectSameAsAFullRepost("after the purchase");
+    }
+}
+
 // A count brings a surplus in and takes a shortage out, both at the row's
 // fee (a shortage dearer than the average lowers the average of what
 // remains); a transfer takes its source row out and brings its destination

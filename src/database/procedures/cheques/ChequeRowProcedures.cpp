@@ -104,6 +104,23 @@ bool rowExists(Database &db, qint64 id)
     return db.scalar(u"SELECT COUNT(*) FROM RowChekLv01 WHERE ID = :id"_s, {{u"id"_s, id}}).toLongLong() > 0;
 }
 
+// The columns an operation owns once it has moved a cheque: its commercial
+// type, its holder and the date it was moved last. A cheque an operation
+// brought back to the cash box (a pass or an endorsement undone) still
+// stands where that operation put it, on the notes account of its own type,
+// so an entry saved again, under another type or unchanged, leaves them;
+// the entry's type reaches only the cheques no operation has moved.
+QString holderColumn(const QString &column, const QString &value)
+{
+    return u"%1 = CASE WHEN RowChekLv01.LastOpMain > 0 THEN RowChekLv01.%1 ELSE %2 END"_s.arg(column, value);
+}
+
+bool ownedByOperations(const QString &column)
+{
+    return column == u"CommericalType"_s || column == u"Id_AccLast"_s || column == u"ID_AccLastTafsili"_s
+           || column == u"DateLastWork"_s;
+}
+
 // A cheque that has left status 1 belongs to its operations: the entry
 // rewrites only cheques still at the cash box and leaves the others as they
 // stand. A row another workstation removed meanwhile stops the save. The
@@ -117,11 +134,13 @@ DataSet updateRow(ProcedureContext &c)
     const qint64 changed = c.db().exec(
         u"UPDATE RowChekLv01 SET Id_Main = :main, WorkDate = :work, Id_Acc = :acc, IDTafsili = :tafsili, "
           "AccDesc = :desc, ChekNumber = :number, ChekAccNumber = :accNumber, SayyadNum = :sayyad, Fee = :fee, "
-          "Explanation = :explan, CommericalType = :type, Id_AccLast = :last, "
-          "ID_AccLastTafsili = CASE WHEN :keepTafsili = 1 THEN ID_AccLastTafsili ELSE :lastTafsili END, "
-          "DateLastWork = :lastDate, "
+          "Explanation = :explan, %1, %2, %3, %4, "
           "IdCostCentral = :cost, IdProjectCentral = :project, InpUnit_Code = :unit, Id_InpUnit = :idUnit, "
-          "YearsID = :years WHERE ID = :id AND Id_Status = :first"_s,
+          "YearsID = :years WHERE ID = :id AND Id_Status = :first"_s
+            .arg(holderColumn(u"CommericalType"_s, u":type"_s), holderColumn(u"Id_AccLast"_s, u":last"_s),
+                 holderColumn(u"ID_AccLastTafsili"_s,
+                              u"CASE WHEN :keepTafsili = 1 THEN RowChekLv01.ID_AccLastTafsili ELSE :lastTafsili END"_s),
+                 holderColumn(u"DateLastWork"_s, u":lastDate"_s)),
         v);
     if (changed == 0 && !rowExists(c.db(), id))
         throw DbError(u"The cheque row was removed by another user"_s);
@@ -163,10 +182,12 @@ DataSet updateRows(ProcedureContext &c)
         const bool text = column == u"WorkDate"_s || column == u"AccDesc"_s || column.startsWith(u"Chek"_s)
                           || column == u"SayyadNum"_s || column == u"Explanation"_s || column == u"DateLastWork"_s;
         typed << column + (text ? u" TEXT"_s : u" BIGINT"_s);
-        sets << (column == u"ID_AccLastTafsili"_s
-                     ? u"ID_AccLastTafsili = CASE WHEN e.keepTafsili = 1 THEN RowChekLv01.ID_AccLastTafsili "
-                       "ELSE e.ID_AccLastTafsili END"_s
-                     : u"%1 = e.%1"_s.arg(column));
+        const QString value = column == u"ID_AccLastTafsili"_s
+                                  ? u"CASE WHEN e.keepTafsili = 1 THEN RowChekLv01.ID_AccLastTafsili "
+                                    "ELSE e.ID_AccLastTafsili END"_s
+                                  : u"e."_s + column;
+        sets << (ownedByOperations(column) ? holderColumn(column, value)
+                                           : u"%1 = %2"_s.arg(column, value));
     }
     ScratchTable edits(c.db(), u"RowChekLv01Edits"_s, typed);
     QList<QVariantList> rows;

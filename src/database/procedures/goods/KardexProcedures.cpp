@@ -171,7 +171,7 @@ Row rowOf(const PreparedStatement &k, int typeFee, TextPool &texts)
     Rule shown = rule;
     if (typeFee > 1 && (kind == 7 || kind == 16) && k.integer(RSource) == 1) {
         const qint64 amount = costAmount(k, typeFee);
-        if (rule == Rule::ReceiptAtOwnFee) {
+        if (rule == Rule::ReceiptAtOwnFee || rule == Rule::ReceiptAtGivenValue) {
             shown = Rule::ReceiptAtGivenValue;
             inValue = amount;
         } else if (rule == Rule::IssueAtOwnFee && outQty > 0) {

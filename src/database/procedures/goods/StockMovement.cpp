@@ -29,7 +29,12 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
     // the margin it was sold at into stock.
     if (kind == 15 || kind == kPostingStoreReceipt)
         return Cost::ReceiptAtAverage;
-    if (kind == 7 || kind == 601702 || between(kind, 601720, 601729))
+    // A purchase comes in at the value its voucher posts on the stock
+    // account: its row's part of the goods value, which the invoice
+    // arithmetic truncates figure by figure.
+    if (kind == 7)
+        return Cost::ReceiptAtGivenValue;
+    if (kind == 601702 || between(kind, 601720, 601729))
         return Cost::ReceiptAtOwnFee;
     if (kind == 16)
         return Cost::IssueAtOwnFee;

@@ -57,9 +57,11 @@ struct StockMovement
     // Walking order: the walk key's, then the own row's.
     bool walksBefore(const StockMovement &o) const;
 
-    // A movement from one row of a document, by the rules of the kinds:
-    // purchases (7) and store receipts (601702, 601720-601729) come in at
-    // their fee, except the posting store receipt (601722), which comes in
+    // A movement from one row of a document, by the rules of the kinds: a
+    // purchase (7) comes in at the value its voucher posts for the row
+    // (givenValue: its part of the invoice's goods value, see
+    // InvoiceAmounts::goodsValueOf); store receipts (601702, 601720-601729)
+    // come in at their fee, except the posting store receipt (601722), which comes in
     // at the average its voucher posts; sales returns (15) come back at the
     // average their cost-of-goods pair posts; sales (6) and
     // store issues (602701, 602720-602729) go out at the average; purchase

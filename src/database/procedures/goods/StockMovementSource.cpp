@@ -3,6 +3,8 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/SnapshotReaders.h"
 #include "database/procedures/goods/SeparationShares.h"
+#include "database/procedures/invoices/StoredInvoiceFigures.h"
+#include "database/vocabulary/InvoiceAmounts.h"
 #include "database/vocabulary/ProductionCodes.h"
 
 #include "platform/data/Database.h"
@@ -17,7 +19,21 @@ namespace {
 
 // Columns of every part of the union, in this order.
 enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quantity01, Quantity02, Fee, SellerCent,
-              PairRow, PairValue, OwnRow, ColumnCount };
+              PairRow, PairValue, OwnRow, DiscountPerUnit, DiscountPercent, DiscountOfRow, TaxPerUnit, TaxPercent,
+              TollPercent, ColumnCount };
+
+constexpr int kPurchase = 7;
+
+// A purchase row comes into stock at its part of the goods value its
+// voucher posts on the stock account, worked out by the invoice arithmetic
+// from the row as stored; every other row at a given value comes in at the
+// value paired with it.
+qint64 givenValueOf(int kind, qint64 pairValue, const QVariantList &invoiceRow)
+{
+    if (kind != kPurchase)
+        return pairValue;
+    return InvoiceAmounts::goodsValueOf(StoredInvoiceFigures::rowOf(invoiceRow, 0));
+}
 
 // Goods items one read asks for.
 constexpr int kGoodsPerRead = 200;
@@ -55,14 +71,15 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
                                      const QString &componentFilter, const QString &years, bool withKardex) const
 {
     return u"SELECT r.Id_Stuff, h.DocDate, h.id, 1, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, r.ValueUnit02, "
-           "r.Fee, r.SellerCent, %6, r.id FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
+           "r.Fee, r.SellerCent, %6, r.id, r.Discount01, r.Discount02, r.DisCount03, r.Tax01, r.Tax02, r.Toll02 "
+           "FROM RowWorkOnStuff r JOIN MainWorkOnStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND %1 AND %2 "
            "UNION ALL SELECT r.Id_Stuff, h.DocDate, h.id, 2, r.id, h.ID_Input, r.IDStore, r.ValueUnit01, 0, r.Fee, 0, "
-           "0, 0, r.id FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
+           "0, 0, r.id, 0, 0, 0, 0, 0, 0 FROM RowMadeStuff r JOIN MainMadeStuff h ON h.id = r.Id_Main "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND r.Id_Stuff <> %7 AND %3 "
            "UNION ALL SELECT s.Id_Stuff, h.DocDate, h.id, 3, s.Id_RowMadeStuff, h.ID_Input, 0, s.ValueUnit01, 0, "
            "s.Fee, 0, CASE WHEN h.ID_Input = 67022 THEN s.Id_RowMadeStuff ELSE 0 END, "
-           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END, s.id FROM RowSubMadeStuff s "
+           "CASE WHEN h.ID_Input = 67022 THEN s.id ELSE 0 END, s.id, 0, 0, 0, 0, 0, 0 FROM RowSubMadeStuff s "
            "JOIN MainMadeStuff h ON h.id = s.ID_MainMadeStuff "
            "WHERE h.YearsID = %5 AND h.ID_Input IN (67002, 67022) AND s.Id_Stuff <> %7 AND %4"_s
         .arg(QString::fromUtf8(kStockKinds), goodsFilter, productionFilter, componentFilter, years,
@@ -71,12 +88,19 @@ QString StockMovementSource::unionOf(const QString &goodsFilter, const QString &
 
 StockMovement StockMovementSource::movementOf(const QVariantList &row)
 {
+    const int kind = row.at(Kind).toInt();
+    const qint64 given =
+        givenValueOf(kind, row.at(PairValue).toLongLong(),
+                     kind == kPurchase ? QVariantList{row.at(Goods), row.at(Quantity01), row.at(Fee),
+                                                      row.at(DiscountPerUnit), row.at(DiscountPercent),
+                                                      row.at(DiscountOfRow), row.at(TaxPerUnit), row.at(TaxPercent),
+                                                      row.at(TollPercent), row.at(SellerCent)}
+                                       : QVariantList{});
     return StockMovement::fromRow(row.at(Goods).toLongLong(), row.at(DocDate).toString(), row.at(IdMain).toLongLong(),
                                   StockMovement::Source(row.at(SourceKind).toInt()), row.at(WorkRowid).toLongLong(),
-                                  row.at(Kind).toInt(), row.at(Store).toInt(), row.at(Quantity01).toDouble(),
+                                  kind, row.at(Store).toInt(), row.at(Quantity01).toDouble(),
                                   row.at(Quantity02).toDouble(), row.at(Fee), row.at(SellerCent).toDouble(),
-                                  row.at(OwnRow).toLongLong(), row.at(PairRow).toLongLong(),
-                                  row.at(PairValue).toLongLong());
+                                  row.at(OwnRow).toLongLong(), row.at(PairRow).toLongLong(), given);
 }
 
 // Reads the statement's rows into each goods item's list. A period has a
@@ -93,11 +117,19 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
         auto known = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
         if (known == dates.cend())
             known = dates.insert(date.toByteArray(), QString::fromUtf8(date));
+        const int kind = int(read.integer(Kind));
+        const qint64 given =
+            givenValueOf(kind, read.integer(PairValue),
+                         kind == kPurchase
+                             ? QVariantList{item, read.real(Quantity01), read.value(Fee), read.integer(DiscountPerUnit),
+                                            read.real(DiscountPercent), read.integer(DiscountOfRow),
+                                            read.integer(TaxPerUnit), read.real(TaxPercent), read.real(TollPercent),
+                                            read.real(SellerCent)}
+                             : QVariantList{});
         const StockMovement m = StockMovement::fromRow(
             item, *known, read.integer(IdMain), StockMovement::Source(read.integer(SourceKind)),
-            read.integer(WorkRowid), int(read.integer(Kind)), int(read.integer(Store)), read.real(Quantity01),
-            read.real(Quantity02), read.value(Fee), read.real(SellerCent), read.integer(OwnRow),
-            read.integer(PairRow), read.integer(PairValue));
+            read.integer(WorkRowid), kind, int(read.integer(Store)), read.real(Quantity01), read.real(Quantity02),
+            read.value(Fee), read.real(SellerCent), read.integer(OwnRow), read.integer(PairRow), given);
         // Taken again after each new item: adding one may move the others.
         if (!movements || item != movementsOf) {
             movements = &out[item];
