@@ -99,6 +99,9 @@ private:
     void findNoUnbalancedVoucher();
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
+    // The statements and balances (DayStatements.cpp).
+    void readTheStatements();
+    void readTheDetailAccountTurnover();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

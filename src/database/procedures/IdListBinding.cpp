@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-IdListBinding IdListBinding::of(const QString &list, Reading reading)
+IdListBinding IdListBinding::of(const QString &list, Reading reading, const QString &prefix)
 {
     IdListBinding out;
     QStringList marks;
@@ -18,7 +18,7 @@ IdListBinding IdListBinding::of(const QString &list, Reading reading)
             throw DbError(u"فهرست شناسه ها نادرست است: %1"_s.arg(text.left(20).toString()));
         if (!ok || id <= 0)
             continue;
-        const QString name = u"id%1"_s.arg(marks.size());
+        const QString name = prefix + QString::number(marks.size());
         marks << u":"_s + name;
         out.values.insert(name, id);
     }

@@ -16,9 +16,12 @@ struct IdListBinding
 {
     enum class Reading { Lenient, Strict };
 
-    QString placeholders;   // ":id0, :id1, ..."
+    QString placeholders;   // ":id0, :id1, ..." (the prefix, then the position)
     QVariantMap values;
 
-    static IdListBinding of(const QString &list, Reading reading = Reading::Lenient);
+    // prefix names the placeholders (":id0" …), so that two lists can bind
+    // in one statement.
+    static IdListBinding of(const QString &list, Reading reading = Reading::Lenient,
+                            const QString &prefix = QStringLiteral("id"));
     bool isEmpty() const { return values.isEmpty(); }
 };

@@ -12,6 +12,8 @@
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
+#include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
+#include "hub/records/HubRecords.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +22,16 @@ namespace {
 
 constexpr int kVoucherReports = 1;
 constexpr int kPreview = 11;
+constexpr int kShownMainUnit = 11;
+// PRO_Views_MainTafsili for a report: not in a document, the custom list 10.
+constexpr quint16 kNotForDocument = 12;
+constexpr quint16 kReportList = 10;
+const QPoint kPickerPlace(100, 200);
+
+DetailAccountChoice choiceOf(const TMain1Tafsili &account, const QString &code)
+{
+    return {qint64(account.IdAcc), account.Nm4Acc, code, QString::number(account.ShakhesAcc)};
+}
 
 } // namespace
 
@@ -33,6 +45,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicReportAcc(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith::className(),
                             [this] { return new TForm_BasicReportAccWith(m_turnover); });
+    hub.router.registerForm(TForm_BasicReportAccWith_Tafsili::className(),
+                            [this] { return new TForm_BasicReportAccWith_Tafsili(m_turnover); });
 }
 
 FinancialReportsModule::~FinancialReportsModule() = default;
@@ -65,7 +79,22 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
         const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
         const TSettingWorkDoc &doc = view->SettingWorkDoc;
         return TurnoverSettings{days.StartDay4Report_Doc, days.EndDay4Report_Doc, doc.PrintReport01,
-                                doc.PrintReport02, doc.PrintReport03};
+                                doc.PrintReport02, doc.PrintReport03,
+                                view->SettingWorkStuff.ShowUnit02 == kShownMainUnit};
+    };
+    HubPickers *pickers = &hub.pickers;
+    DetailAccountRecords *details = &hub.records.detailAccounts;
+    s.pickDetailAccount = [pickers, details, accounts](bool allRows, const QString &keyText) {
+        pickers->PRO_Views_MainTafsili(kPickerPlace.x(), kPickerPlace.y(), QString(), 0, 0, 0, allRows ? 0 : 1, 0,
+                                       kNotForDocument, 0, kReportList, QString(), 0, keyText);
+        DetailAccountChoice chosen;
+        if (accounts->SelectNewRow_From_ViewForms && details->Main1Tafsili.IdAcc > 0)
+            chosen = choiceOf(details->Main1Tafsili, QString::number(details->Main1Tafsili.CodeAcc));
+        return chosen;
+    };
+    s.readDetailAccount = [details](qint64 id) {
+        details->PRO_Get_1Tafsili_Of_MainTafsili(int(id));
+        return choiceOf(details->Main1Tafsili, QString::number(details->Main1Tafsili.CodeAcc));
     };
     DocumentDispatch *dispatch = &hub.dispatch;
     s.editDocument = [dispatch](int kind, quint32 source, quint32 voucher, quint32 row) {
@@ -85,7 +114,6 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
         else
             prints.PRO_PrintReportDoc4Acc(ReportTable::fromMemoryTable(rows), name, range, file, design);
     };
-    HubPickers *pickers = &hub.pickers;
     s.averageSelected = [pickers](DBGridEh *grid) {
         pickers->dueDates.PRO_RaisSelected(
             1, grid, {u"RialBed"_s, u"RialBes"_s, u"DocDate"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, QString(), QString()});

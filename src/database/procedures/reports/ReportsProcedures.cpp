@@ -1,6 +1,7 @@
 #include "database/procedures/reports/ReportsProcedures.h"
 
 #include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -99,6 +100,7 @@ void registerReportsProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
+    registry.add(u"AV_ReportDoc4Tafsili"_s, DetailAccountTurnover::parameters(), DetailAccountTurnover::run);
     registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);
     registry.add(u"AU_UserViewRowDoc"_s,
                  {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
