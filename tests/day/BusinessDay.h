@@ -102,6 +102,7 @@ private:
     // The statements and balances (DayStatements.cpp).
     void readTheStatements();
     void readTheDetailAccountTurnover();
+    void readTheFinalProfitAndLoss();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

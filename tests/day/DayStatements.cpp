@@ -5,6 +5,7 @@
 #include "platform/widgets/DisplayFormat.h"
 
 #include <QLineEdit>
+#include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +19,7 @@ const QString kCompanyId = u"0001"_s;
 void BusinessDay::readTheStatements()
 {
     readTheDetailAccountTurnover();
+    readTheFinalProfitAndLoss();
 }
 
 // The accountant opens the detail-account turnover and, with no detail
@@ -26,20 +28,46 @@ void BusinessDay::readTheStatements()
 void BusinessDay::readTheDetailAccountTurnover()
 {
     m_user.beginStep(u"the detail-account turnover of a ledger account"_s);
+    const QString account = u"صندوق فروشگاه"_s;
     m_user.menu(mainForm(), u"N_Up_4021100"_s);
     QWidget *report = numberedWindow(u"Form_ReportAccWithWorkStuff4Tafsili_"_s);
     m_user.click(m_user.child<QLineEdit>(report, u"Ed_MoinName"_s));
     m_user.press(Qt::Key_Return);
-    pickAccount(u"صندوق فروشگاه"_s);
+    pickAccount(account);
     auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Report"_s);
     m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the rows of the cash box"_s);
-    DayBooks books(m_folder, kCompanyId);
-    const qint64 balance = books.number(
-        u"SELECT COALESCE(SUM(r.RialBed - r.RialBes), 0) FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main "
-        "JOIN MainAcc a ON a.id = r.Id_Acc WHERE m.Ts4StatusDoc = 11 AND a.nameacc = 'صندوق فروشگاه'"_s);
+    const qint64 balance = DayBooks(m_folder, kCompanyId).balanceOf(account);
     const QString closing = m_user.look([grid] { return grid->dataModel()->footerText(u"RemainFee"_s); });
     if (closing != DisplayFormat::groupThousands(balance < 0 ? -balance : balance))
         m_user.fail(u"the detail-account turnover closes at %1, the books hold %2"_s.arg(closing).arg(balance));
     closeWindow(report, u"Bit_Exit"_s);
+    m_user.endStep();
+}
+
+// The accountant shows the period's profit and loss: its result line is the
+// net of the day's income and expense accounts up to the form's end date.
+void BusinessDay::readTheFinalProfitAndLoss()
+{
+    m_user.beginStep(u"the final profit and loss"_s);
+    m_user.menu(mainForm(), u"N_Up_4080400"_s);
+    QWidget *report = numberedWindow(u"Form_ProfitLossFinalDecisive"_s);
+    auto *grid = m_user.child<DBGridEh>(report, u"DBGridEh_View"_s);
+    m_user.act([grid] { grid->setFocus(); });
+    m_user.press(Qt::Key_F5);
+    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the lines of the profit and loss"_s);
+    const QString end = m_user.look([report] { return report->findChild<QLineEdit *>(u"MaskEdit02"_s)->text(); });
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 net = books.number(
+        u"SELECT COALESCE(SUM(r.RialBes - r.RialBed), 0) FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main "
+        "JOIN MainAcc a ON a.id = r.Id_Acc WHERE m.Ts4StatusDoc = 11 AND a.Ts4StatusType = 12 "
+        "AND m.Ts4Closed = 0 AND m.DocDate <= :end"_s,
+        {{u"end"_s, end}});
+    const QString result = m_user.look([grid] {
+        const DataGridModel *model = grid->dataModel();
+        return model->displayText(model->rowCount() - 1, model->columnOf(u"FeeAllPeriod"_s));
+    });
+    if (result != DisplayFormat::groupThousands(net))
+        m_user.fail(u"the profit and loss closes at %1, the books hold %2"_s.arg(result).arg(net));
+    closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();
 }

@@ -13,6 +13,7 @@
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
+#include "reports/financial/TForm_ProfitLossFinalDecisive.h"
 #include "hub/records/HubRecords.h"
 #include "shared/TAppDetail.h"
 
@@ -36,7 +37,7 @@ DetailAccountChoice choiceOf(const TMain1Tafsili &account, const QString &code)
 } // namespace
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
-    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub))
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_statement(statementServices(hub))
 {
     hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
@@ -47,6 +48,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicReportAccWith(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith_Tafsili::className(),
                             [this] { return new TForm_BasicReportAccWith_Tafsili(m_turnover); });
+    hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
+                            [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
 }
 
 FinancialReportsModule::~FinancialReportsModule() = default;
@@ -64,6 +67,21 @@ TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub
                      bool design) {
         view->printing().balanceReports().PRO_PrintBalanceAcc(ReportTable::fromMemoryTable(rows), start, end, title,
                                                               true, qint16(type), design);
+    };
+    return s;
+}
+
+StatementServices FinancialReportsModule::statementServices(HubBundle &hub) const
+{
+    StatementServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    AccountHub *accounts = &hub.accounts;
+    s.editAccount = [accounts](bool create, quint32 id) {
+        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
+    };
+    BalanceReportPrints *prints = &hub.view.printing().balanceReports();
+    s.printFinalProfitLoss = [prints](const MemoryTable &rows, const QString &details, bool design) {
+        prints->PRO_PrintProfitLossFinal(ReportTable::fromMemoryTable(rows), details, design);
     };
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/DetailAccountTurnover.h"
+#include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -117,4 +118,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4_Work"_s},
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
+    registry.add(u"AV_ProfitLossFinalDecisive"_s, FinalProfitLoss::parameters(),
+                 [](ProcedureContext &c) { return FinalProfitLoss::run(c); });
 }
