@@ -62,11 +62,11 @@ void BusinessDay::readTheFinalProfitAndLoss()
         "JOIN MainAcc a ON a.id = r.Id_Acc WHERE m.Ts4StatusDoc = 11 AND a.Ts4StatusType = 12 "
         "AND m.Ts4Closed = 0 AND m.DocDate <= :end"_s,
         {{u"end"_s, end}});
-    const QString result = m_user.look([grid] {
+    const qint64 result = m_user.look([grid] {
         const DataGridModel *model = grid->dataModel();
-        return model->displayText(model->rowCount() - 1, model->columnOf(u"FeeAllPeriod"_s));
+        return model->value(model->rowCount() - 1, model->columnOf(u"FeeAllPeriod"_s)).toLongLong();
     });
-    if (result != DisplayFormat::groupThousands(net))
+    if (result != net)
         m_user.fail(u"the profit and loss closes at %1, the books hold %2"_s.arg(result).arg(net));
     closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();

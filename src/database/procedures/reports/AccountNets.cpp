@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLiveVoucher = 11;
 constexpr int kDeepestLevel = 16;
+constexpr int kOpeningVoucher = 11;
 
 QList<AccountNets::Account> chartOf(Database &db)
 {
@@ -25,7 +26,11 @@ QHash<qint64, qint64> ownNets(Database &db, const AccountNets::Scope &s)
 {
     QString where = u"m.Ts4StatusDoc = :live AND m.YearsID = :years"_s;
     QVariantMap params{{u"live"_s, kLiveVoucher}, {u"years"_s, s.years}};
-    if (!s.from.isEmpty()) {
+    if (s.atStart) {
+        where += u" AND (m.DocType = :opening OR m.DocDate < :from)"_s;
+        params.insert(u"opening"_s, kOpeningVoucher);
+        params.insert(u"from"_s, s.from);
+    } else if (!s.from.isEmpty()) {
         where += u" AND m.DocDate >= :from"_s;
         params.insert(u"from"_s, s.from);
     }

@@ -25,6 +25,10 @@ public:
         VoucherRanges ranges;
         int years = 0;
         bool withoutClosing = false;
+        // The start of a period instead of its dates: the rows of the
+        // opening voucher (DocType 11) and those dated before the start
+        // (before nothing when it is empty).
+        bool atStart = false;
     };
 
     struct Account

@@ -1,6 +1,7 @@
 #include "database/procedures/reports/ReportsProcedures.h"
 
 #include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/BalanceSheet.h"
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/SeenStamps.h"
@@ -120,4 +121,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     registry.add(u"AV_ProfitLossFinalDecisive"_s, FinalProfitLoss::parameters(),
                  [](ProcedureContext &c) { return FinalProfitLoss::run(c); });
+    registry.add(u"AV_BalanceAccLvFinal"_s, BalanceSheet::sideParameters(),
+                 [](ProcedureContext &c) { return BalanceSheet::side(c); });
+    registry.add(u"AV_BalanceAccLvFinalAllGroup"_s, BalanceSheet::pairedParameters(),
+                 [](ProcedureContext &c) { return BalanceSheet::paired(c); });
 }
