@@ -9,6 +9,7 @@
 #include "hub/printing/PrintHub.h"
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
+#include "reports/financial/TForm_BasicBalanceAccFinal.h"
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
@@ -48,6 +49,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicReportAccWith(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith_Tafsili::className(),
                             [this] { return new TForm_BasicReportAccWith_Tafsili(m_turnover); });
+    hub.router.registerForm(TForm_BasicBalanceAccFinal::className(),
+                            [this] { return new TForm_BasicBalanceAccFinal(m_statement); });
     hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
                             [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
 }
@@ -82,6 +85,9 @@ StatementServices FinancialReportsModule::statementServices(HubBundle &hub) cons
     BalanceReportPrints *prints = &hub.view.printing().balanceReports();
     s.printFinalProfitLoss = [prints](const MemoryTable &rows, const QString &details, bool design) {
         prints->PRO_PrintProfitLossFinal(ReportTable::fromMemoryTable(rows), details, design);
+    };
+    s.printBalanceSheet = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
+        prints->PRO_PrintBalanceAccFinal(ReportTable::fromMemoryTable(rows), endDate, design);
     };
     return s;
 }

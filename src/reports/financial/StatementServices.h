@@ -19,4 +19,6 @@ struct StatementServices
     std::function<void(bool create, quint32 account)> editAccount;
     // PRO_PrintProfitLossFinal: the statement with its details text.
     std::function<void(const MemoryTable &rows, const QString &details, bool design)> printFinalProfitLoss;
+    // PRO_PrintBalanceAccFinal: the paired balance sheet up to the end date.
+    std::function<void(const MemoryTable &rows, const QString &endDate, bool design)> printBalanceSheet;
 };

@@ -1,48 +1,25 @@
 #include "reports/financial/TForm_ProfitLossFinalDecisive.h"
 
-#include "TurnoverFormFixture.h"
+#include "StatementFormFixture.h"
 
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
-#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The turnover fixture's company: its sales account (601, a profit-and-loss
-// account of no group) holds 1,000,000 + 50,000 + 70,000 of credits.
-class FinalProfitLossFormTest : public TurnoverFormFixture
+// The statements' company: its sales account holds 1,000,000 + 50,000 +
+// 70,000 of credits.
+class FinalProfitLossFormTest : public StatementFormFixture
 {
 protected:
-    StatementServices statementServices()
-    {
-        StatementServices s;
-        s.report = services().report;
-        s.printFinalProfitLoss = [this](const MemoryTable &rows, const QString &details, bool design) {
-            prints << Print{false, rows.RecordCount(), details, QString(), QString(), design};
-        };
-        return s;
-    }
-
-    std::unique_ptr<TForm_ProfitLossFinalDecisive> open()
-    {
-        auto form = std::make_unique<TForm_ProfitLossFinalDecisive>(statementServices());
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->show();
-        return form;
-    }
+    std::unique_ptr<TForm_ProfitLossFinalDecisive> open() { return openStatement<TForm_ProfitLossFinalDecisive>(); }
 
     static DBGridEh *grid(QWidget &form) { return namedChild<DBGridEh>(form, "DBGridEh_View"); }
     static QString text(QWidget &form, const char *name) { return namedChild<QLineEdit>(form, name)->text(); }
@@ -56,7 +33,6 @@ protected:
                 return;
     }
 
-    QList<Print> prints;
 };
 
 TEST_P(FinalProfitLossFormTest, ShowingRunsNoQueryF5DoesAndTheLinesAreStyled)
@@ -94,9 +70,9 @@ TEST_P(FinalProfitLossFormTest, TheDetailsTextFollowsTheTickedRanges)
     form->reportTable().Last();
     EXPECT_EQ(form->reportTable().value(u"FeeAllPeriod"_s).toLongLong(), 0);
     form->print(true);
-    ASSERT_EQ(prints.size(), 1);
-    EXPECT_EQ(prints.first().name, u" شماره: 1 تا 9"_s);
-    EXPECT_TRUE(prints.first().design);
+    ASSERT_EQ(statementPrints.size(), 1);
+    EXPECT_EQ(statementPrints.first().name, u" شماره: 1 تا 9"_s);
+    EXPECT_TRUE(statementPrints.first().design);
 }
 
 // Heading, total and result lines open nothing; an account line opens its
@@ -121,7 +97,7 @@ TEST_P(FinalProfitLossFormTest, PrintAndExportNeedRows)
 {
     auto form = open();
     form->print(false);
-    EXPECT_TRUE(prints.isEmpty());
+    EXPECT_TRUE(statementPrints.isEmpty());
     EXPECT_TRUE(form->exportGrid().isEmpty());
 }
 
@@ -131,25 +107,13 @@ TEST_P(FinalProfitLossFormTest, ExportReadsBackWithOpenpyxl)
 {
     auto form = open();
     form->Bit_F5Click();
-    const QString path = options.filePath(u"turnover.xlsx"_s);
+    const QString path = exportPath();
     ModalDriver written([](QDialog *box) { box->reject(); });
     ASSERT_EQ(form->exportGrid(), path);
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s, u"import json,sys,openpyxl\nwb=openpyxl.load_workbook(sys.argv[1])\n"
-                           "ws=wb.worksheets[0]\nprint(json.dumps({'sheets':wb.sheetnames,"
-                           "'rows':[[c.value for c in r if c.value is not None] for r in ws.iter_rows()]},"
-                           "ensure_ascii=False))"_s,
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    EXPECT_EQ(book.value(u"sheets"_s).toArray().first().toString(), u"ProfitLossFinalDecisive_"_s);
-    QStringList texts;
-    QList<double> numbers;
-    for (const QJsonValue &row : book.value(u"rows"_s).toArray())
-        for (const QJsonValue &cell : row.toArray())
-            cell.isString() ? void(texts << cell.toString()) : void(numbers << cell.toDouble());
+    const Workbook book = readWorkbook(path);
+    EXPECT_EQ(book.sheet, u"ProfitLossFinalDecisive_"_s);
+    const QStringList &texts = book.texts;
+    const QList<double> &numbers = book.numbers;
     EXPECT_TRUE(texts.contains(u"تاریخ : 1403/01/01  تا  1403/06/01"_s)) << texts.join(u" / "_s).toStdString();
     EXPECT_TRUE(texts.contains(u"سود (زیان) خالص دوره"_s));
     EXPECT_TRUE(numbers.contains(1120000));
