@@ -103,6 +103,7 @@ private:
     void readTheStatements();
     void readTheDetailAccountTurnover();
     void readTheFinalProfitAndLoss();
+    void readTheBalanceSheet();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

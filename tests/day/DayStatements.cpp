@@ -1,5 +1,6 @@
 #include "BusinessDay.h"
 #include "DayBooks.h"
+#include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
@@ -20,6 +21,7 @@ void BusinessDay::readTheStatements()
 {
     readTheDetailAccountTurnover();
     readTheFinalProfitAndLoss();
+    readTheBalanceSheet();
 }
 
 // The accountant opens the detail-account turnover and, with no detail
@@ -59,7 +61,7 @@ void BusinessDay::readTheFinalProfitAndLoss()
     DayBooks books(m_folder, kCompanyId);
     const qint64 net = books.number(
         u"SELECT COALESCE(SUM(r.RialBes - r.RialBed), 0) FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main "
-        "JOIN MainAcc a ON a.id = r.Id_Acc WHERE m.Ts4StatusDoc = 11 AND a.Ts4StatusType = 12 "
+        "JOIN MainAcc a ON a.id = r.Id_Acc WHERE m.Ts4StatusDoc = 11 AND a.KeyNumGroup IN (6, 7, 8) "
         "AND m.Ts4Closed = 0 AND m.DocDate <= :end"_s,
         {{u"end"_s, end}});
     const qint64 result = m_user.look([grid] {
@@ -68,6 +70,39 @@ void BusinessDay::readTheFinalProfitAndLoss()
     });
     if (result != net)
         m_user.fail(u"the profit and loss closes at %1, the books hold %2"_s.arg(result).arg(net));
+    closeWindow(report, u"Bit_Close"_s);
+    m_user.endStep();
+}
+
+// The accountant shows the balance sheet: both sides have rows, and the
+// assets equal the liabilities and equity with the period's result.
+void BusinessDay::readTheBalanceSheet()
+{
+    m_user.beginStep(u"the balance sheet"_s);
+    m_user.menu(mainForm(), u"N_Up_4110200"_s);
+    QWidget *report = numberedWindow(u"Form_BalanceAccFinal_"_s);
+    auto *assets = m_user.child<DBGridEh>(report, u"DBGridEh_Tree01"_s);
+    auto *others = m_user.child<DBGridEh>(report, u"DBGridEh_Tree0203"_s);
+    m_user.act([assets] { assets->setFocus(); });
+    m_user.press(Qt::Key_F5);
+    m_user.waitUntil([others] { return others->model()->rowCount() > 0; }, u"the lines of the balance sheet"_s);
+    // The level-1 rows of a side at the end of the period.
+    const auto side = [this](DBGridEh *grid) {
+        return m_user.look([grid] {
+            const MemoryTable *rows = grid->dataModel()->table();
+            const int level = rows->fieldIndex(u"Lv_Acc"_s);
+            const int now = rows->fieldIndex(u"RemainFee_Now"_s);
+            qint64 sum = 0;
+            for (int pos = 0; pos < rows->RecordCount(); ++pos)
+                if (rows->valueAt(pos, level).toInt() == 1)
+                    sum += rows->valueAt(pos, now).toLongLong();
+            return sum;
+        });
+    };
+    const qint64 left = side(assets);
+    const qint64 right = side(others);
+    if (left == 0 || left != right)
+        m_user.fail(u"the balance sheet sets assets of %1 against %2"_s.arg(left).arg(right));
     closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();
 }

@@ -104,6 +104,8 @@ const RawRow kRows[] = {
      "Id_Tafsili text500, Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
     {"4071300", "TForm_111Con", "DataSP_AV_KardexStore", "AV_KardexStore",
      "Id_Store int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, YearsID_In int, IDWorkUn_In int", true},
+    {"4080300", "TForm_111Con", "DataSP_AV_ProfitLossFinal", "AV_ProfitLossFinal",
+     "StartDate text16, EndDate text16, YearsID_In int", true},
     {"4080400", "TForm_111Con", "DataSP_AV_ProfitLossFinalDecisive", "AV_ProfitLossFinalDecisive",
      "StartDate text16, EndDate text16, YearsID_In int, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, StartLastMonth text16, EndLastMonth text16, TS4_OpenedDoc word", true},
     {"4110100", "TForm_1Con", "DataSP_AV_BalanceAccLvNew", "AV_BalanceAccLvNew",

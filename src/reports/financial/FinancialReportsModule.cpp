@@ -14,6 +14,7 @@
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
+#include "reports/financial/TForm_ProfitLoss.h"
 #include "reports/financial/TForm_ProfitLossFinalDecisive.h"
 #include "hub/records/HubRecords.h"
 #include "shared/TAppDetail.h"
@@ -51,6 +52,7 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicReportAccWith_Tafsili(m_turnover); });
     hub.router.registerForm(TForm_BasicBalanceAccFinal::className(),
                             [this] { return new TForm_BasicBalanceAccFinal(m_statement); });
+    hub.router.registerForm(TForm_ProfitLoss::className(), [this] { return new TForm_ProfitLoss(m_statement); });
     hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
                             [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
 }
@@ -88,6 +90,9 @@ StatementServices FinancialReportsModule::statementServices(HubBundle &hub) cons
     };
     s.printBalanceSheet = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
         prints->PRO_PrintBalanceAccFinal(ReportTable::fromMemoryTable(rows), endDate, design);
+    };
+    s.printProfitLoss = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
+        prints->PRO_PrintProfitLoss(ReportTable::fromMemoryTable(rows), endDate, design);
     };
     return s;
 }

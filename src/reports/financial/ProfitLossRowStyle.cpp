@@ -33,3 +33,18 @@ GridRowLook ProfitLossRowStyle::of(qint64 rowColorId)
     look.selectedBackground = look.background.isValid() ? look.background.darker(130) : QColor();
     return look;
 }
+
+GridRowLook ProfitLossRowStyle::ofOperation(qint64 workDo)
+{
+    GridRowLook look;
+    if (workDo == 8)
+        look.background = QColor(0x80, 0x80, 0);   // olive
+    else if (workDo == 9)
+        look.background = QColor(0, 0x80, 0x80);   // teal
+    else
+        return look;
+    look.text = Qt::white;
+    look.selectedText = look.text;
+    look.selectedBackground = look.background.darker(130);
+    return look;
+}

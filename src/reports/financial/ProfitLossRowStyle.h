@@ -12,5 +12,8 @@ namespace ProfitLossRowStyle {
 
 inline QString family() { return QStringLiteral("B Yekan"); }
 GridRowLook of(qint64 rowColorId);
+// A line of the profit and loss by operation by its kind (WorkDo): 8 white
+// on olive, 9 white on teal, any other the grid's own look.
+GridRowLook ofOperation(qint64 workDo);
 
 } // namespace ProfitLossRowStyle

@@ -21,4 +21,6 @@ struct StatementServices
     std::function<void(const MemoryTable &rows, const QString &details, bool design)> printFinalProfitLoss;
     // PRO_PrintBalanceAccFinal: the paired balance sheet up to the end date.
     std::function<void(const MemoryTable &rows, const QString &endDate, bool design)> printBalanceSheet;
+    // PRO_PrintProfitLoss: the statement by operation up to the end date.
+    std::function<void(const MemoryTable &rows, const QString &endDate, bool design)> printProfitLoss;
 };

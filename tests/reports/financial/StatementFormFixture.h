@@ -34,9 +34,11 @@ protected:
         s.printFinalProfitLoss = [this](const MemoryTable &rows, const QString &details, bool design) {
             statementPrints << Print{false, rows.RecordCount(), details, QString(), QString(), design};
         };
-        s.printBalanceSheet = [this](const MemoryTable &rows, const QString &end, bool design) {
+        const auto printUpTo = [this](const MemoryTable &rows, const QString &end, bool design) {
             statementPrints << Print{false, rows.RecordCount(), end, QString(), QString(), design};
         };
+        s.printBalanceSheet = printUpTo;
+        s.printProfitLoss = printUpTo;
         return s;
     }
 

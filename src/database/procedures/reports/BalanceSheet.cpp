@@ -3,6 +3,7 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/reports/AccountNets.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
+#include "database/procedures/reports/StatementGroups.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
 #include "platform/money/Money.h"
@@ -15,43 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kBalanceSheet = 11;
-constexpr int kAssets = 1;
-constexpr int kNoClass = 0;
 constexpr int kGroupLevel = 0;
-
-// The class of the groups a company starts with, by KeyNum.
-int startingClassOf(int keyNum)
-{
-    switch (keyNum) {
-    case 1:
-    case 2: return 1;
-    case 3:
-    case 4: return 2;
-    case 5: return 3;
-    default: return kNoClass;
-    }
-}
-
-constexpr int kStartingGroups = 9;
-
-struct Group
-{
-    int keyNum = 0;
-    QString name;
-    int classNumber = kNoClass;
-};
-
-QList<Group> groupsOf(Database &db)
-{
-    QList<Group> groups;
-    for (const QVariantList &r : db.query(u"SELECT KeyNum, name, codenov FROM GrohAcc ORDER BY KeyNum"_s).allRows()) {
-        const int keyNum = r.at(0).toInt();
-        const int classNumber = keyNum <= kStartingGroups ? startingClassOf(keyNum) : r.at(2).toString().trimmed().toInt();
-        groups.append({keyNum, r.at(1).toString(), classNumber});
-    }
-    return groups;
-}
 
 QSet<int> classesOf(const QString &list)
 {
@@ -106,9 +71,9 @@ private:
     int m_sign;
 };
 
-bool counts(const Balances &b, const AccountNets::Account &a)
+bool hasRows(const Balances &b, const AccountNets::Account &a)
 {
-    return a.statusType == kBalanceSheet && (b.now.hasRows(a.id) || b.old.hasRows(a.id));
+    return b.now.hasRows(a.id) || b.old.hasRows(a.id);
 }
 
 // The accounts of a group from level 1 down to the deepest level asked
@@ -125,15 +90,15 @@ void addBranch(Side &side, const QMultiMap<qint64, const AccountNets::Account *>
     }
 }
 
-DataSet sideOf(const BalanceSheet::Request &r, const Balances &b, const QList<Group> &groups)
+DataSet sideOf(const BalanceSheet::Request &r, const Balances &b, const StatementGroups &groups)
 {
     const QSet<int> classes = classesOf(r.classes);
-    const bool assets = classes.contains(kAssets);
+    const bool assets = classes.contains(StatementGroups::Assets);
     Side side(b, assets);
     QHash<int, QList<const AccountNets::Account *>> ledgers;
     QMultiMap<qint64, const AccountNets::Account *> below;
     for (const AccountNets::Account &a : b.now.chart()) {
-        if (!counts(b, a))
+        if (!hasRows(b, a) || !classes.contains(groups.kindOf(a)))
             continue;
         if (a.up == 0)
             ledgers[a.group] << &a;
@@ -141,8 +106,8 @@ DataSet sideOf(const BalanceSheet::Request &r, const Balances &b, const QList<Gr
             below.insert(a.up, &a);
     }
     const int deepest = qMax(1, r.level);
-    for (const Group &g : groups) {
-        if (!classes.contains(g.classNumber) || !ledgers.contains(g.keyNum))
+    for (const StatementGroups::Group &g : groups.groups()) {
+        if (!ledgers.contains(g.keyNum))
             continue;
         qint64 now = 0, old = 0;
         for (const AccountNets::Account *a : ledgers.value(g.keyNum)) {
@@ -157,8 +122,8 @@ DataSet sideOf(const BalanceSheet::Request &r, const Balances &b, const QList<Gr
         }
     }
     if (!assets && !classes.isEmpty())
-        side.add(BalanceSheet::kResultRow, 1, u"سود (زیان) دوره"_s, FinalProfitLoss::resultOf(b.now),
-                 FinalProfitLoss::resultOf(b.old));
+        side.add(BalanceSheet::kResultRow, 1, u"سود (زیان) دوره"_s, FinalProfitLoss::resultOf(b.now, groups),
+                 FinalProfitLoss::resultOf(b.old, groups));
     DataSet out({u"IdAcc"_s, u"Lv_Acc"_s, u"nameacc"_s, u"RemainFee_Now"_s, u"RemainFee_Old"_s});
     for (const QVariantList &row : std::as_const(side.rows))
         out.appendRow(row);
@@ -205,13 +170,13 @@ DataSet BalanceSheet::paired(ProcedureContext &c)
 DataSet BalanceSheet::side(const Request &request)
 {
     const Balances b(m_db, request.from, request.to, request.years);
-    return sideOf(request, b, groupsOf(m_db));
+    return sideOf(request, b, StatementGroups(m_db));
 }
 
 DataSet BalanceSheet::paired(const QString &from, const QString &to, int years)
 {
     const Balances b(m_db, from, to, years);
-    const QList<Group> groups = groupsOf(m_db);
+    const StatementGroups groups(m_db);
     const DataSet assets = sideOf({1, u"1"_s, from, to, years}, b, groups);
     const DataSet others = sideOf({1, u"2, 3"_s, from, to, years}, b, groups);
     DataSet out({u"nameacc_01"_s, u"Col4FreeNote01"_s, u"RemainFee_Now_01"_s, u"RemainFee_Old_01"_s, u"Spacer01"_s,

@@ -12,12 +12,8 @@ class ProcedureContext;
 // AV_BalanceAccLvFinalAllGroup (both sides paired line by line).
 //
 // @Codenov_Str lists the classes of a side: 1 the assets, 2 the
-// liabilities, 3 the equity ("1" and "2, 3" from the form). The nine groups
-// a company starts with are classed by their KeyNum: 1 and 2 (current and
-// non-current assets) class 1, 3 and 4 (current and non-current
-// liabilities) class 2, 5 (equity) class 3, the profit-and-loss and
-// memorandum groups 6 to 9 no class; a group added later is of the class
-// its codenov names. Only balance-sheet accounts (Ts4StatusType 11) count.
+// liabilities, 3 the equity ("1" and "2, 3" from the form), each account
+// classed by StatementGroups.
 //
 // Rows of a side, group by group in KeyNum order: the group (Lv_Acc 0,
 // IdAcc 0, its name, the sums of its accounts), then its accounts from

@@ -1,5 +1,6 @@
 #include "database/procedures/reports/FinalProfitLoss.h"
 
+#include "database/procedures/reports/StatementGroups.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
 #include "platform/money/Money.h"
@@ -10,24 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kProfitAndLoss = 12;
 constexpr int kWithoutClosing = 2;
 constexpr qint64 kGroupTotalRow = -1;
 constexpr int kNoGroup = 0;
 
-bool isStatementAccount(const AccountNets &nets, const AccountNets::Account &a)
+bool isStatementAccount(const AccountNets &nets, const StatementGroups &groups, const AccountNets::Account &a)
 {
-    return a.up == 0 && a.statusType == kProfitAndLoss && nets.hasRows(a.id);
-}
-
-// The groups by KeyNum with their names; accounts of a group not listed
-// fall under kNoGroup.
-QMap<int, QString> groupsOf(Database &db)
-{
-    QMap<int, QString> groups;
-    for (const QVariantList &r : db.query(u"SELECT KeyNum, name FROM GrohAcc"_s).allRows())
-        groups.insert(r.at(0).toInt(), r.at(1).toString());
-    return groups;
+    return a.up == 0 && groups.kindOf(a) == StatementGroups::ProfitAndLoss && nets.hasRows(a.id);
 }
 
 class Statement
@@ -81,25 +71,25 @@ DataSet FinalProfitLoss::run(ProcedureContext &c)
 DataSet FinalProfitLoss::run(const AccountNets::Scope &scope)
 {
     const AccountNets nets(m_db, scope);
-    const QMap<int, QString> groups = groupsOf(m_db);
+    const StatementGroups groups(m_db);
     QMap<int, QList<const AccountNets::Account *>> byGroup;
     for (const AccountNets::Account &a : nets.chart())
-        if (isStatementAccount(nets, a))
-            byGroup[groups.contains(a.group) ? a.group : kNoGroup] << &a;
+        if (isStatementAccount(nets, groups, a))
+            byGroup[groups.isKnown(a.group) ? a.group : kNoGroup] << &a;
     Statement statement;
-    for (auto it = byGroup.cbegin(); it != byGroup.cend(); ++it)
-        if (it.key() != kNoGroup)
-            statement.group(groups.value(it.key()), it.value(), nets);
+    for (const StatementGroups::Group &g : groups.groups())
+        if (byGroup.contains(g.keyNum))
+            statement.group(g.name, byGroup.value(g.keyNum), nets);
     if (byGroup.contains(kNoGroup))
         statement.group(u"سایر حساب های سود و زیان"_s, byGroup.value(kNoGroup), nets);
     return statement.take();
 }
 
-qint64 FinalProfitLoss::resultOf(const AccountNets &nets)
+qint64 FinalProfitLoss::resultOf(const AccountNets &nets, const StatementGroups &groups)
 {
     qint64 result = 0;
     for (const AccountNets::Account &a : nets.chart())
-        if (isStatementAccount(nets, a))
+        if (isStatementAccount(nets, groups, a))
             result = Money::require(Money::subtract(result, nets.netOf(a.id)));
     return result;
 }

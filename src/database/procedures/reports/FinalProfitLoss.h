@@ -7,9 +7,11 @@
 
 class Database;
 class ProcedureContext;
+class StatementGroups;
 
 // AV_ProfitLossFinalDecisive: the income statement of the period from the
-// profit-and-loss accounts (Ts4StatusType 12), one line a row:
+// profit-and-loss accounts (as StatementGroups places them), one line a
+// row:
 //
 //   for each account group (GrohAcc, by KeyNum) with a counted row in one of
 //   its profit-and-loss accounts:
@@ -49,7 +51,7 @@ public:
     DataSet run(const AccountNets::Scope &scope);
     // The period's result alone: the net credit less debit of every
     // profit-and-loss account.
-    static qint64 resultOf(const AccountNets &nets);
+    static qint64 resultOf(const AccountNets &nets, const StatementGroups &groups);
 
 private:
     Database &m_db;

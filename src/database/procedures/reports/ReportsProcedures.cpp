@@ -4,6 +4,7 @@
 #include "database/procedures/reports/BalanceSheet.h"
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
+#include "database/procedures/reports/OperationProfitLoss.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -121,6 +122,10 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     registry.add(u"AV_ProfitLossFinalDecisive"_s, FinalProfitLoss::parameters(),
                  [](ProcedureContext &c) { return FinalProfitLoss::run(c); });
+    registry.add(u"AV_ProfitLossFinal"_s, OperationProfitLoss::parameters(),
+                 [](ProcedureContext &c) { return OperationProfitLoss::run(c); });
+    registry.add(u"AV_ProfitLossAccounts"_s, {u"@UnitID_In"_s},
+                 [](ProcedureContext &c) { return OperationProfitLoss::accounts(c); });
     registry.add(u"AV_BalanceAccLvFinal"_s, BalanceSheet::sideParameters(),
                  [](ProcedureContext &c) { return BalanceSheet::side(c); });
     registry.add(u"AV_BalanceAccLvFinalAllGroup"_s, BalanceSheet::pairedParameters(),
