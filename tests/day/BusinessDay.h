@@ -104,6 +104,7 @@ private:
     void readTheDetailAccountTurnover();
     void readTheFinalProfitAndLoss();
     void readTheBalanceSheet();
+    void readTheProfitAndLossByOperation();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -1,11 +1,13 @@
 #include "BusinessDay.h"
 #include "DayBooks.h"
+#include "DayUser.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,6 +15,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kCompanyId = u"0001"_s;
+
+// The report's grid, after F5 in it filled it.
+DBGridEh *showRows(DayUser &user, QWidget *report, const QString &gridName, const QString &what)
+{
+    auto *grid = user.child<DBGridEh>(report, gridName);
+    user.act([grid] { grid->setFocus(); });
+    user.press(Qt::Key_F5);
+    user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, what);
+    return grid;
+}
 
 } // namespace
 
@@ -22,6 +34,7 @@ void BusinessDay::readTheStatements()
     readTheDetailAccountTurnover();
     readTheFinalProfitAndLoss();
     readTheBalanceSheet();
+    readTheProfitAndLossByOperation();
 }
 
 // The accountant opens the detail-account turnover and, with no detail
@@ -53,10 +66,7 @@ void BusinessDay::readTheFinalProfitAndLoss()
     m_user.beginStep(u"the final profit and loss"_s);
     m_user.menu(mainForm(), u"N_Up_4080400"_s);
     QWidget *report = numberedWindow(u"Form_ProfitLossFinalDecisive"_s);
-    auto *grid = m_user.child<DBGridEh>(report, u"DBGridEh_View"_s);
-    m_user.act([grid] { grid->setFocus(); });
-    m_user.press(Qt::Key_F5);
-    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the lines of the profit and loss"_s);
+    DBGridEh *grid = showRows(m_user, report, u"DBGridEh_View"_s, u"the lines of the profit and loss"_s);
     const QString end = m_user.look([report] { return report->findChild<QLineEdit *>(u"MaskEdit02"_s)->text(); });
     DayBooks books(m_folder, kCompanyId);
     const qint64 net = books.number(
@@ -81,11 +91,8 @@ void BusinessDay::readTheBalanceSheet()
     m_user.beginStep(u"the balance sheet"_s);
     m_user.menu(mainForm(), u"N_Up_4110200"_s);
     QWidget *report = numberedWindow(u"Form_BalanceAccFinal_"_s);
-    auto *assets = m_user.child<DBGridEh>(report, u"DBGridEh_Tree01"_s);
+    DBGridEh *assets = showRows(m_user, report, u"DBGridEh_Tree01"_s, u"the assets of the balance sheet"_s);
     auto *others = m_user.child<DBGridEh>(report, u"DBGridEh_Tree0203"_s);
-    m_user.act([assets] { assets->setFocus(); });
-    m_user.press(Qt::Key_F5);
-    m_user.waitUntil([others] { return others->model()->rowCount() > 0; }, u"the lines of the balance sheet"_s);
     // The level-1 rows of a side at the end of the period.
     const auto side = [this](DBGridEh *grid) {
         return m_user.look([grid] {
@@ -103,6 +110,25 @@ void BusinessDay::readTheBalanceSheet()
     const qint64 right = side(others);
     if (left == 0 || left != right)
         m_user.fail(u"the balance sheet sets assets of %1 against %2"_s.arg(left).arg(right));
+    closeWindow(report, u"Bit_Close"_s);
+    m_user.endStep();
+}
+
+// The accountant shows the profit and loss by operation and opens the list
+// of the accounts behind the sales.
+void BusinessDay::readTheProfitAndLossByOperation()
+{
+    m_user.beginStep(u"the profit and loss by operation"_s);
+    m_user.menu(mainForm(), u"N_Up_4080300"_s);
+    QWidget *report = numberedWindow(u"Form_ProfitLoss"_s);
+    DBGridEh *grid = showRows(m_user, report, u"DBGridEh_4Work"_s, u"the operations of the profit and loss"_s);
+    m_user.clickRow(grid, u"فروش"_s);
+    m_user.act([grid] {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->currentIndex()).center());
+    });
+    // The day's stores post through the user's own accounts, so the list
+    // may be empty; it comes up all the same, over the statement.
+    m_user.child<DBGridEh>(report, u"DBGridEh_Acc"_s);
     closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();
 }

@@ -31,6 +31,12 @@ constexpr quint16 kNotForDocument = 12;
 constexpr quint16 kReportList = 10;
 const QPoint kPickerPlace(100, 200);
 
+// PRO_CreateEditAcc_From_WorkAcc, the one account editor of every report.
+std::function<void(bool create, quint32 account)> accountEditor(AccountHub *accounts)
+{
+    return [accounts](bool create, quint32 id) { accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id); };
+}
+
 DetailAccountChoice choiceOf(const TMain1Tafsili &account, const QString &code)
 {
     return {qint64(account.IdAcc), account.Nm4Acc, code, QString::number(account.ShakhesAcc)};
@@ -64,9 +70,7 @@ TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub
     TrialBalanceServices s;
     s.report = ReportFormServices::fromHub(hub);
     AccountHub *accounts = &hub.accounts;
-    s.editAccount = [accounts](bool create, quint32 id) {
-        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
-    };
+    s.editAccount = accountEditor(accounts);
     TForm_1View *view = &hub.view;
     s.print = [view](const MemoryTable &rows, const QString &start, const QString &end, const QString &title, int type,
                      bool design) {
@@ -81,9 +85,7 @@ StatementServices FinancialReportsModule::statementServices(HubBundle &hub) cons
     StatementServices s;
     s.report = ReportFormServices::fromHub(hub);
     AccountHub *accounts = &hub.accounts;
-    s.editAccount = [accounts](bool create, quint32 id) {
-        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
-    };
+    s.editAccount = accountEditor(accounts);
     BalanceReportPrints *prints = &hub.view.printing().balanceReports();
     s.printFinalProfitLoss = [prints](const MemoryTable &rows, const QString &details, bool design) {
         prints->PRO_PrintProfitLossFinal(ReportTable::fromMemoryTable(rows), details, design);
@@ -129,9 +131,7 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
     s.editDocument = [dispatch](int kind, quint32 source, quint32 voucher, quint32 row) {
         dispatch->editDocument(kind, source, voucher, row);
     };
-    s.editAccount = [accounts](bool create, quint32 id) {
-        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
-    };
+    s.editAccount = accountEditor(accounts);
     s.showVoucher = [view](int decisive, quint32 voucher) {
         view->PRO_PrintOneDoc(decisive, int(voucher), kPreview, false, 1, false);
     };
