@@ -105,6 +105,12 @@ private:
     // The day's sales in the invoice list, the tax list, the seasonal
     // statement and the electronic ledger (DayInvoiceList.cpp).
     void listTheDaysInvoices();
+    // The statements and balances (DayStatements.cpp).
+    void readTheStatements();
+    void readTheDetailAccountTurnover();
+    void readTheFinalProfitAndLoss();
+    void readTheBalanceSheet();
+    void readTheProfitAndLossByOperation();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

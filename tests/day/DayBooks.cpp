@@ -24,10 +24,22 @@ DayBooks::~DayBooks()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QVariant DayBooks::value(const QString &sql)
+QVariant DayBooks::value(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery query(QSqlDatabase::database(m_name));
-    if (!query.exec(sql))
+    if (!query.prepare(sql))
+        throw DayFailure(QStringLiteral("the books cannot be read (%1): %2").arg(sql, query.lastError().text()));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.bindValue(u':' + it.key(), it.value());
+    if (!query.exec())
         throw DayFailure(QStringLiteral("the books cannot be read (%1): %2").arg(sql, query.lastError().text()));
     return query.next() ? query.value(0) : QVariant();
+}
+
+qint64 DayBooks::balanceOf(const QString &accountName)
+{
+    return number(QStringLiteral("SELECT COALESCE(SUM(r.RialBed - r.RialBes), 0) FROM RowDoc r "
+                                 "JOIN MainDoc m ON m.id = r.Id_Main JOIN MainAcc a ON a.id = r.Id_Acc "
+                                 "WHERE m.Ts4StatusDoc = 11 AND a.nameacc = :name"),
+                  {{QStringLiteral("name"), accountName}});
 }

@@ -16,7 +16,7 @@ struct IdListBinding
 {
     enum class Reading { Lenient, Strict };
 
-    QString placeholders;   // ":id0, :id1, ..."
+    QString placeholders;   // ":id0, :id1, ..." (the prefix, then the position)
     QVariantMap values;
 
     // The values are named prefix0, prefix1 …: a query binding several

@@ -28,6 +28,8 @@ QStringList FontInstaller::install(const QString &programFolder)
         return problems;
     }
     QFont::insertSubstitution(requestedFamily(), family);
+    for (const QString &other : otherFamilies())
+        QFont::insertSubstitution(other, family);
     return problems;
 }
 

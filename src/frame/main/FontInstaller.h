@@ -10,6 +10,9 @@ class FontInstaller
 {
 public:
     static QString requestedFamily() { return QStringLiteral("Samim"); }
+    // The other families some forms ask for by name ("B Yekan" in the
+    // statements' grids), mapped onto the same font.
+    static QStringList otherFamilies() { return {QStringLiteral("B Yekan")}; }
 
     // Registers every .ttf of programFolder/Fonts and maps the requested
     // family onto the first family found. Answers the problems met, for the

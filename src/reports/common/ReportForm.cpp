@@ -134,17 +134,42 @@ QString ReportForm::passedEnd() const
 
 // ------------------------------------------------------------------ grids
 
-DBGridEh *ReportForm::addReportGrid(const char *name, const QList<GridColumn> &columns, const ReportFooters &footers)
+DBGridEh *ReportForm::gridOver(MemoryTable &table, const char *name, const QList<GridColumn> &columns)
 {
     auto *grid = new DBGridEh(this);
     grid->setObjectName(QString::fromLatin1(name));
-    grid->setTable(&m_table);
+    grid->setTable(&table);
     grid->setGridColumns(QList<GridColumn>{tickColumn()} + columns);
     grid->setFooterVisible(true);
     grid->setFilterRowVisible(true);
     grid->setSearchPanelVisible(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grids << grid;
+    return grid;
+}
+
+DBGridEh *ReportForm::addGridOver(MemoryTable &table, const char *name, const QList<GridColumn> &columns)
+{
+    return gridOver(table, name, columns);
+}
+
+bool ReportForm::openTable(MemoryTable &table, const QString &procedure, const ProcParams &params, bool errorBox)
+{
+    if (!m_services.env)
+        return false;
+    try {
+        table.load(m_services.env->connection().call(procedure, params));
+    } catch (const std::exception &e) {
+        table.Close();
+        reportError(e, errorBox, u"Reading the report failed"_s);
+        return false;
+    }
+    return table.Active();
+}
+
+DBGridEh *ReportForm::addReportGrid(const char *name, const QList<GridColumn> &columns, const ReportFooters &footers)
+{
+    DBGridEh *grid = gridOver(m_table, name, columns);
     m_footers.insert(grid, footers);
     grid->installEventFilter(this);
     connect(grid->dataModel(), &DataGridModel::sortChanged, this, [this] { applyBalance(); });
@@ -286,7 +311,8 @@ QString ReportForm::defaultEnd(qint16 endDays, int kind) const
 
 QString ReportForm::exportGrid(DBGridEh *grid, const QString &sheet, const QString &heading, const QString &details)
 {
-    if (!m_table.Active() || m_table.IsEmpty() || !m_services.env)
+    const MemoryTable *rows = grid->table();   // the report table or another the form holds
+    if (!rows || !rows->Active() || rows->IsEmpty() || !m_services.env)
         return {};
     const TAppDetail &app = m_services.env->details();
     const GridExportContext context{m_services.env->sqlDetails().IDUnit_Co, app.NameComany, app.Tarikh_Main,

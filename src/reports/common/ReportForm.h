@@ -90,6 +90,14 @@ protected:
     // selection footers are filled as the footers say.
     DBGridEh *addReportGrid(const char *name, const QList<GridColumn> &columns, const ReportFooters &footers = {});
     const QList<DBGridEh *> &grids() const { return m_grids; }
+    // A grid like those above over another table the form holds (a second
+    // result set): its layout is kept with the others, its footers and
+    // selection are the form's own to fill, and closeReport leaves its
+    // table alone.
+    DBGridEh *addGridOver(MemoryTable &table, const char *name, const QList<GridColumn> &columns);
+    // Opens such a table from a procedure as openReport does (the error box,
+    // or only logged); answers whether it is open.
+    bool openTable(MemoryTable &table, const QString &procedure, const ProcParams &params, bool errorBox = true);
     // The running balance written into every row (credit minus debit in the
     // order shown); without it the table is shown as read.
     void setRunningBalance(const RunningBalance::Fields &fields);
@@ -148,6 +156,7 @@ protected:
 
 private:
     QWidget *buildHiddenPanel();
+    DBGridEh *gridOver(MemoryTable &table, const char *name, const QList<GridColumn> &columns);
     void applyBalance();
     void fillClosingFooters(qint64 closing);
     void fillSelectionFooters(DBGridEh *grid);

@@ -9,6 +9,7 @@
 #include "hub/printing/PrintHub.h"
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
+#include "reports/financial/TForm_BasicBalanceAccFinal.h"
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
@@ -21,6 +22,9 @@
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TForm_Pro.h"
+#include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
+#include "reports/financial/TForm_ProfitLoss.h"
+#include "reports/financial/TForm_ProfitLossFinalDecisive.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,11 +33,28 @@ namespace {
 
 constexpr int kVoucherReports = 1;
 constexpr int kPreview = 11;
+constexpr int kShownMainUnit = 11;
+// PRO_Views_MainTafsili for a report: not in a document, the custom list 10.
+constexpr quint16 kNotForDocument = 12;
+constexpr quint16 kReportList = 10;
+const QPoint kPickerPlace(100, 200);
+
+// PRO_CreateEditAcc_From_WorkAcc, the one account editor of every report.
+std::function<void(bool create, quint32 account)> accountEditor(AccountHub *accounts)
+{
+    return [accounts](bool create, quint32 id) { accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id); };
+}
+
+DetailAccountChoice choiceOf(const TMain1Tafsili &account, const QString &code)
+{
+    return {qint64(account.IdAcc), account.Nm4Acc, code, QString::number(account.ShakhesAcc)};
+}
 
 } // namespace
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
-    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub))
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub)),
+      m_statement(statementServices(hub))
 {
     hub.router.registerForm(TForm_ReportTaxSeason169::className(),
                             [this] { return new TForm_ReportTaxSeason169(m_season); });
@@ -46,6 +67,13 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicReportAcc(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith::className(),
                             [this] { return new TForm_BasicReportAccWith(m_turnover); });
+    hub.router.registerForm(TForm_BasicReportAccWith_Tafsili::className(),
+                            [this] { return new TForm_BasicReportAccWith_Tafsili(m_turnover); });
+    hub.router.registerForm(TForm_BasicBalanceAccFinal::className(),
+                            [this] { return new TForm_BasicBalanceAccFinal(m_statement); });
+    hub.router.registerForm(TForm_ProfitLoss::className(), [this] { return new TForm_ProfitLoss(m_statement); });
+    hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
+                            [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
 }
 
 FinancialReportsModule::~FinancialReportsModule() = default;
@@ -55,9 +83,7 @@ TrialBalanceServices FinancialReportsModule::trialBalanceServices(HubBundle &hub
     TrialBalanceServices s;
     s.report = ReportFormServices::fromHub(hub);
     AccountHub *accounts = &hub.accounts;
-    s.editAccount = [accounts](bool create, quint32 id) {
-        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
-    };
+    s.editAccount = accountEditor(accounts);
     TForm_1View *view = &hub.view;
     s.print = [view](const MemoryTable &rows, const QString &start, const QString &end, const QString &title, int type,
                      bool design) {
@@ -109,6 +135,25 @@ TaxSeasonServices FinancialReportsModule::taxSeasonServices(HubBundle &hub) cons
     return s;
 }
 
+StatementServices FinancialReportsModule::statementServices(HubBundle &hub) const
+{
+    StatementServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    AccountHub *accounts = &hub.accounts;
+    s.editAccount = accountEditor(accounts);
+    BalanceReportPrints *prints = &hub.view.printing().balanceReports();
+    s.printFinalProfitLoss = [prints](const MemoryTable &rows, const QString &details, bool design) {
+        prints->PRO_PrintProfitLossFinal(ReportTable::fromMemoryTable(rows), details, design);
+    };
+    s.printBalanceSheet = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
+        prints->PRO_PrintBalanceAccFinal(ReportTable::fromMemoryTable(rows), endDate, design);
+    };
+    s.printProfitLoss = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
+        prints->PRO_PrintProfitLoss(ReportTable::fromMemoryTable(rows), endDate, design);
+    };
+    return s;
+}
+
 TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
 {
     TurnoverServices s;
@@ -120,15 +165,28 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
         const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
         const TSettingWorkDoc &doc = view->SettingWorkDoc;
         return TurnoverSettings{days.StartDay4Report_Doc, days.EndDay4Report_Doc, doc.PrintReport01,
-                                doc.PrintReport02, doc.PrintReport03};
+                                doc.PrintReport02, doc.PrintReport03,
+                                view->SettingWorkStuff.ShowUnit02 == kShownMainUnit};
+    };
+    HubPickers *pickers = &hub.pickers;
+    DetailAccountRecords *details = &hub.records.detailAccounts;
+    s.pickDetailAccount = [pickers, details, accounts](bool allRows, const QString &keyText) {
+        pickers->PRO_Views_MainTafsili(kPickerPlace.x(), kPickerPlace.y(), QString(), 0, 0, 0, allRows ? 0 : 1, 0,
+                                       kNotForDocument, 0, kReportList, QString(), 0, keyText);
+        DetailAccountChoice chosen;
+        if (accounts->SelectNewRow_From_ViewForms && details->Main1Tafsili.IdAcc > 0)
+            chosen = choiceOf(details->Main1Tafsili, QString::number(details->Main1Tafsili.CodeAcc));
+        return chosen;
+    };
+    s.readDetailAccount = [details](qint64 id) {
+        details->PRO_Get_1Tafsili_Of_MainTafsili(int(id));
+        return choiceOf(details->Main1Tafsili, QString::number(details->Main1Tafsili.CodeAcc));
     };
     DocumentDispatch *dispatch = &hub.dispatch;
     s.editDocument = [dispatch](int kind, quint32 source, quint32 voucher, quint32 row) {
         dispatch->editDocument(kind, source, voucher, row);
     };
-    s.editAccount = [accounts](bool create, quint32 id) {
-        accounts->services().PRO_CreateEditAcc_From_WorkAcc(create, id);
-    };
+    s.editAccount = accountEditor(accounts);
     s.showVoucher = [view](int decisive, quint32 voucher) {
         view->PRO_PrintOneDoc(decisive, int(voucher), kPreview, false, 1, false);
     };
@@ -140,7 +198,6 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
         else
             prints.PRO_PrintReportDoc4Acc(ReportTable::fromMemoryTable(rows), name, range, file, design);
     };
-    HubPickers *pickers = &hub.pickers;
     s.averageSelected = [pickers](DBGridEh *grid) {
         pickers->dueDates.PRO_RaisSelected(
             1, grid, {u"RialBed"_s, u"RialBes"_s, u"DocDate"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, QString(), QString()});

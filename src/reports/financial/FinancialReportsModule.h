@@ -1,14 +1,17 @@
 #pragma once
 
 #include "reports/financial/TaxSeasonServices.h"
+#include "reports/financial/StatementServices.h"
 #include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
 
 struct HubBundle;
 
 // Where the financial reports are wired: the account turnover and its twin
-// with goods lines, the trial balance by level and the seasonal
-// transactions statement, registered with the router from the hub's bundle when
+// with goods lines, the detail-account turnover, the trial balance by
+// level, the statements (final profit and loss, balance sheet, profit and
+// loss by operation) and the seasonal transactions statement, registered
+// with the router from the hub's bundle when
 // the program starts, opening through the report opener, editing through
 // the document engine, printing through the hub's account-report prints.
 class FinancialReportsModule
@@ -21,8 +24,10 @@ private:
     TurnoverServices turnoverServices(HubBundle &hub) const;
     TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
     TaxSeasonServices taxSeasonServices(HubBundle &hub) const;
+    StatementServices statementServices(HubBundle &hub) const;
 
     TurnoverServices m_turnover;
     TrialBalanceServices m_trial;
     TaxSeasonServices m_season;
+    StatementServices m_statement;
 };

@@ -99,7 +99,7 @@ TForm_ReportAcc::~TForm_ReportAcc() = default;
 void TForm_ReportAcc::buildUi()
 {
     reportLayout()->addWidget(buildFilters());
-    DBGrid_Report = addReportGrid("DBGrid_Report", TurnoverGridColumns::plain());
+    DBGrid_Report = addReportGrid("DBGrid_Report", TurnoverGridColumns::plain(m_variant.finalNumberColumn));
     reportLayout()->addWidget(DBGrid_Report, 1);
     buildMenus();
     addGridMenu(DBGrid_Report);
@@ -125,6 +125,7 @@ QWidget *TForm_ReportAcc::buildAccountBox(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *grid = new QGridLayout(box);
+    m_accountGrid = grid;
     RzCheck_Date = namedBox("RzCheck_Date", u"تاریخ"_s, box);
     MaskEdit_01 = namedEdit("MaskEdit_01", box);
     MaskEdit_02 = namedEdit("MaskEdit_02", box);
@@ -290,6 +291,11 @@ void TForm_ReportAcc::prepare()
         takeOverPassedAccount(passed);
     completeDates();
     Bit_F5Click();
+    focusAccount();
+}
+
+void TForm_ReportAcc::focusAccount()
+{
     Ed_Shakh->setFocus();
 }
 
@@ -316,11 +322,16 @@ void TForm_ReportAcc::resetFilters()
     if (env())
         m_dates->setPeriod(env()->details().Date4_StartThisYears, env()->details().Date4_EndThisYears);
     RzCheck_Date->setChecked(true);
+    clearAccount();
+    closeReport();
+}
+
+void TForm_ReportAcc::clearAccount()
+{
     const QSignalBlocker quiet(Ed_IDAcc);
     for (QLineEdit *edit : {Ed_Free, Ed_IDAcc, Ed_Shakh, Ed_Name})
         edit->clear();
     Label_ViewAccFee->setText(u"0"_s);
-    closeReport();
 }
 
 void TForm_ReportAcc::takeOverPassedAccount(qint64 id)
@@ -332,6 +343,12 @@ void TForm_ReportAcc::takeOverPassedAccount(qint64 id)
     MaskEdit_01->setText(passedStart());
     MaskEdit_02->setText(passedEnd());
     completeDates();
+    readPassedAccount(id);
+    TS4_CanView = 11;
+}
+
+void TForm_ReportAcc::readPassedAccount(qint64 id)
+{
     if (AccountHub *accounts = services().accounts) {
         AccountRecord &record = accounts->record();
         record.PRO_Get_1AccAndDetails_Of_MainAcc(int(id), 0, 0, 0, 0, 2, 0);
@@ -339,7 +356,6 @@ void TForm_ReportAcc::takeOverPassedAccount(qint64 id)
         Ed_Name->setText(record.Main1Acc.Nm4Acc);
         Label_ViewAccFee->setText(record.PRO_GetStr_StatusBedBesAcc(quint32(id), u"1300/01/01"_s, u"1500/01/01"_s, 1, 0));
     }
-    TS4_CanView = 11;
 }
 
 void TForm_ReportAcc::completeDates()
@@ -371,7 +387,17 @@ void TForm_ReportAcc::chooseView(bool details)
 
 bool TForm_ReportAcc::runAllowed() const
 {
-    return TS4_CanView == 11 && mayReport(u"StrWorkAcc"_s, kReportRight) && !Ed_IDAcc->text().trimmed().isEmpty();
+    return TS4_CanView == 11 && mayReport(u"StrWorkAcc"_s, kReportRight) && accountChosen();
+}
+
+bool TForm_ReportAcc::accountChosen() const
+{
+    return !Ed_IDAcc->text().trimmed().isEmpty();
+}
+
+ProcParams TForm_ReportAcc::queryParameters(const TurnoverParameters &p) const
+{
+    return p.params();
 }
 
 void TForm_ReportAcc::run(bool details)
@@ -398,7 +424,7 @@ void TForm_ReportAcc::run(bool details)
     p.user = int(env()->details().UserID);
     Ts4_WhatBitBtn = p.kind;
     m_removedStamps.clear();
-    if (!openReport(m_variant.procedure, p.params()))
+    if (!openReport(m_variant.procedure, queryParameters(p)))
         return;
     reportTable().Last();
     if (Rownumber_4Edit > 0)
@@ -459,7 +485,7 @@ void TForm_ReportAcc::toggleSeenStamp()
 // user stays as it was.
 void TForm_ReportAcc::storeSeenStamps()
 {
-    if (Ts4_WhatBitBtn != kPlainRows || !hasRows() || !env())
+    if (!keepsSeenStamps() || Ts4_WhatBitBtn != kPlainRows || !hasRows() || !env())
         return;
     qint64 account = 0;
     if (!isPlainId(Ed_IDAcc->text(), account)) {
@@ -620,6 +646,11 @@ QString TForm_ReportAcc::N_ExportEhGrid2ExcelClick()
 
 void TForm_ReportAcc::lookup(int key, const QString &keyText)
 {
+    lookupAccount({Ed_IDAcc, Ed_Shakh, Ed_Name, Ed_Free}, key, keyText);
+}
+
+void TForm_ReportAcc::lookupAccount(const LookupBoxes &boxes, int key, const QString &keyText)
+{
     Rownumber_4Edit = 0;
     AccountHub *accounts = services().accounts;
     if (!accounts || !env())
@@ -632,13 +663,13 @@ void TForm_ReportAcc::lookup(int key, const QString &keyText)
     if (!ctx->rights)
         ctx->rights = services().rights;
     HeaderLookupTarget t;
-    t.Ed_IdAcc = Ed_IDAcc;
-    t.Ed_Shak = Ed_Shakh;
-    t.Ed_Name = Ed_Name;
-    t.Edt_DescAcc = Ed_Free;
+    t.Ed_IdAcc = boxes.id;
+    t.Ed_Shak = boxes.index;
+    t.Ed_Name = boxes.name;
+    t.Edt_DescAcc = boxes.description;
     t.Label_ViewAccFee = Label_ViewAccFee;
     t.PriorObj = MaskEdit_01;
-    t.NextObj = Ed_Name;
+    t.NextObj = boxes.name;
     t.Lab_Tel = Label_Tel;
     t.Lab_Address = Label_Address;
     HeaderAccountLookup::CustomList custom;
@@ -649,17 +680,23 @@ void TForm_ReportAcc::lookup(int key, const QString &keyText)
 
 bool TForm_ReportAcc::lookupKey(QObject *watched, const QKeyEvent *key)
 {
+    if (!opensLookup(key, watched == Ed_Shakh && Ed_Shakh->text().trimmed().isEmpty()))
+        return false;
+    lookup(key->key(), key->text().trimmed());
+    return true;
+}
+
+// Typing, Backspace, or Enter where the box's rule lets Enter open it; never
+// with a modifier held.
+bool TForm_ReportAcc::opensLookup(const QKeyEvent *key, bool enterOpens)
+{
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     const int k = key->key();
-    const bool enterOnEmpty = (k == Qt::Key_Return || k == Qt::Key_Enter) && watched == Ed_Shakh
-                              && Ed_Shakh->text().trimmed().isEmpty();
+    const bool enter = (k == Qt::Key_Return || k == Qt::Key_Enter) && enterOpens;
     const bool typing = k == Qt::Key_Backspace || (k >= Qt::Key_Slash && k <= Qt::Key_Z)
                         || (!key->text().trimmed().isEmpty() && key->text().at(0).isPrint());
-    if (!enterOnEmpty && !typing)
-        return false;
-    lookup(k, key->text().trimmed());
-    return true;
+    return enter || typing;
 }
 
 // Enter and Down move to the next control, Up to the one before.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportForm.h"
+#include "platform/data/ProcParams.h"
 #include "reports/financial/TurnoverServices.h"
 
 #include <QSet>
@@ -9,6 +10,9 @@
 
 class DBGridEh;
 class QCheckBox;
+class QGridLayout;
+class QKeyEvent;
+struct TurnoverParameters;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -71,6 +75,7 @@ protected:
         QString editCaption = QStringLiteral("ويرايش سند F2");
         QString exitCaption = QStringLiteral("بستن");
         bool digitsOnlyIndex = true;
+        bool finalNumberColumn = true;   // DecisiveNum first in the grids
     };
     TForm_ReportAcc(TurnoverServices services, const Variant &variant, QWidget *parent);
 
@@ -87,6 +92,34 @@ protected:
     virtual int templateSlot() const { return 1; }
     virtual QString sheetName() const;
     QString indexText() const;
+    const Variant &variantShown() const { return m_variant; }
+
+    // What the detail-account turnover changes of the account side: whether
+    // the query may run, its parameters, the account the opener passed, the
+    // lookup behind the account boxes, what the boxes hold when reset, where
+    // the focus goes and whether seen stamps are stored.
+    virtual bool accountChosen() const;
+    virtual ProcParams queryParameters(const TurnoverParameters &p) const;
+    virtual void readPassedAccount(qint64 id);
+    virtual void lookup(int key, const QString &keyText);
+    virtual void clearAccount();
+    virtual void focusAccount();
+    virtual bool keepsSeenStamps() const { return true; }
+    // The account lookup (PRO_ShowAcc) into the boxes given; a group pick
+    // is allowed.
+    struct LookupBoxes
+    {
+        QLineEdit *id = nullptr;
+        QLineEdit *index = nullptr;
+        QLineEdit *name = nullptr;
+        QLineEdit *description = nullptr;
+    };
+    void lookupAccount(const LookupBoxes &boxes, int key, const QString &keyText);
+    bool lookupKey(QObject *watched, const QKeyEvent *key);
+    static bool opensLookup(const QKeyEvent *key, bool enterOpens);
+    QGridLayout *accountGrid() const { return m_accountGrid; }
+    int lookupRow() const { return Rownumber_4Edit; }
+    void forgetLookupRow() { Rownumber_4Edit = 0; }
     // Both grids of the twin take the menu.
     void addGridMenu(DBGridEh *grid);
     void useTemplateIfPresent(const QString &name);
@@ -94,6 +127,14 @@ protected:
 
     DBGridEh *DBGrid_Report = nullptr;
     QLineEdit *Ed_PrintReport = nullptr;
+    QLineEdit *MaskEdit_01 = nullptr;
+    QLineEdit *Ed_IDAcc = nullptr;
+    QLineEdit *Ed_Free = nullptr;
+    QLineEdit *Ed_Shakh = nullptr;
+    QLineEdit *Ed_Name = nullptr;
+    QLabel *Label_Tel = nullptr;
+    QLabel *Label_ViewAccFee = nullptr;
+    QCheckBox *RzCheck_NoVisableAcc = nullptr;
 
 private:
     void buildUi();
@@ -108,8 +149,6 @@ private:
     void completeDates();
     void run(bool details);
     bool runAllowed() const;
-    void lookup(int key, const QString &keyText);
-    bool lookupKey(QObject *watched, const QKeyEvent *key);
     bool moveKey(QObject *watched, const QKeyEvent *key);
     bool gridKey(DBGridEh *grid, const QKeyEvent *key);
     void storeSeenStamps();
@@ -130,7 +169,6 @@ private:
     std::unique_ptr<ReportRangeBox> m_numbers;
     QWidget *Panel_App = nullptr;
     QCheckBox *RzCheck_Date = nullptr;
-    QLineEdit *MaskEdit_01 = nullptr;
     QLineEdit *MaskEdit_02 = nullptr;
     QCheckBox *RzCheck_IDDoc = nullptr;
     QLineEdit *Ed_IDDoc01 = nullptr;
@@ -140,15 +178,9 @@ private:
     QLineEdit *Ed_NumDoc02 = nullptr;
     QCheckBox *RzCheck_RemainDate = nullptr;
     QCheckBox *RzCheck_AllYears = nullptr;
-    QCheckBox *RzCheck_NoVisableAcc = nullptr;
     QCheckBox *RzCheck_TS4_AccIsUper = nullptr;
-    QLineEdit *Ed_IDAcc = nullptr;
-    QLineEdit *Ed_Free = nullptr;
-    QLineEdit *Ed_Shakh = nullptr;
-    QLineEdit *Ed_Name = nullptr;
-    QLabel *Label_Tel = nullptr;
     QLabel *Label_Address = nullptr;
-    QLabel *Label_ViewAccFee = nullptr;
+    QGridLayout *m_accountGrid = nullptr;
     QPushButton *Speed_PrintReport01 = nullptr;
     QMenu *PopupMenu_RepAcc = nullptr;
 };

@@ -32,10 +32,17 @@ TForm_ReportAcc::Variant TForm_ReportAccWithWorkStuff::variant()
 }
 
 TForm_ReportAccWithWorkStuff::TForm_ReportAccWithWorkStuff(TurnoverServices services, QWidget *parent)
-    : TForm_ReportAcc(std::move(services), variant(), parent)
+    : TForm_ReportAccWithWorkStuff(std::move(services), variant(), parent)
+{
+}
+
+TForm_ReportAccWithWorkStuff::TForm_ReportAccWithWorkStuff(TurnoverServices services, const Variant &variant,
+                                                           QWidget *parent)
+    : TForm_ReportAcc(std::move(services), variant, parent)
 {
     setObjectName(u"Form_ReportAccWithWorkStuff"_s);
-    DBGrid_ReportAcc4WithWorkStuff = addReportGrid("DBGrid_ReportAcc4WithWorkStuff", TurnoverGridColumns::withGoods());
+    DBGrid_ReportAcc4WithWorkStuff = addReportGrid("DBGrid_ReportAcc4WithWorkStuff",
+                                                   TurnoverGridColumns::withGoods(variant.finalNumberColumn));
     reportLayout()->insertWidget(reportLayout()->indexOf(DBGrid_Report) + 1, DBGrid_ReportAcc4WithWorkStuff, 1);
     addGridMenu(DBGrid_ReportAcc4WithWorkStuff);
     DBGrid_ReportAcc4WithWorkStuff->hide();

@@ -21,13 +21,17 @@ public:
     DBGridEh *shownGrid() const override;
 
 protected:
+    TForm_ReportAccWithWorkStuff(TurnoverServices services, const Variant &variant, QWidget *parent);
+    static Variant variant();
+    // The goods-line grid.
+    DBGridEh *goodsGrid() const { return DBGrid_ReportAcc4WithWorkStuff; }
+
     void chooseView(bool details) override;
     bool printsGoods() const override { return m_goodsView; }
     int templateSlot() const override;
     QString sheetName() const override;
 
 private:
-    static Variant variant();
     bool mainQuantityShown() const;
 
     DBGridEh *DBGrid_ReportAcc4WithWorkStuff = nullptr;

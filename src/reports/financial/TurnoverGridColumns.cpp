@@ -14,10 +14,14 @@ GridColumn column(const QString &field, const QString &title, int width, const Q
     return readOnlyColumn(field, title, width, format, footer);
 }
 
-QList<GridColumn> voucherColumns()
+QList<GridColumn> voucherColumns(bool finalNumber)
 {
-    return {column(u"DecisiveNum"_s, u"سند|شماره"_s, 55), column(u"Id_MnDoc"_s, u"سند|شناسه"_s, 55, {}, Footer::Count),
-            column(u"DocDate"_s, u"سند|تاریخ"_s, 75), column(u"RowDesc"_s, u"سند|شرح"_s, 300)};
+    const QList<GridColumn> rest{column(u"DocDate"_s, u"سند|تاریخ"_s, 75), column(u"RowDesc"_s, u"سند|شرح"_s, 300)};
+    if (!finalNumber)
+        return QList<GridColumn>{column(u"Id_MnDoc"_s, u"سند|شماره"_s, 55, {}, Footer::Count)} + rest;
+    return QList<GridColumn>{column(u"DecisiveNum"_s, u"سند|شماره"_s, 55),
+                             column(u"Id_MnDoc"_s, u"سند|شناسه"_s, 55, {}, Footer::Count)}
+           + rest;
 }
 
 QList<GridColumn> balanceColumns()
@@ -32,12 +36,12 @@ QList<GridColumn> balanceColumns()
 
 } // namespace
 
-QList<GridColumn> TurnoverGridColumns::plain()
+QList<GridColumn> TurnoverGridColumns::plain(bool finalNumber)
 {
-    return voucherColumns() + balanceColumns();
+    return voucherColumns(finalNumber) + balanceColumns();
 }
 
-QList<GridColumn> TurnoverGridColumns::withGoods()
+QList<GridColumn> TurnoverGridColumns::withGoods(bool finalNumber)
 {
     const QList<GridColumn> goods{
         column(u"WorkStuff2ValueUnit02"_s, u"فاکتور|واحد کل|مقدار"_s, 60, {}, Footer::Sum),
@@ -45,5 +49,5 @@ QList<GridColumn> TurnoverGridColumns::withGoods()
         column(u"WorkStuff2ValueUnit01"_s, u"فاکتور|واحد جز|مقدار"_s, 60, {}, Footer::Sum),
         column(u"WorkStuff2NameUnit01"_s, u"فاکتور|واحد جز|نام"_s, 60),
         column(u"WorkStuff2FeeUnit"_s, u"فاکتور|واحد جز|بها"_s, 90, u"###,"_s)};
-    return voucherColumns() + goods + balanceColumns();
+    return voucherColumns(finalNumber) + goods + balanceColumns();
 }

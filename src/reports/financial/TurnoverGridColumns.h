@@ -7,9 +7,10 @@
 // The columns of the account turnover's grids, bound by field name.
 namespace TurnoverGridColumns {
 
-// DBGrid_Report: the voucher rows.
-QList<GridColumn> plain();
+// DBGrid_Report: the voucher rows. Without the final number the voucher id
+// is the voucher's number ("سند|شماره").
+QList<GridColumn> plain(bool finalNumber = true);
 // DBGrid_ReportAcc4WithWorkStuff: the voucher rows with goods lines.
-QList<GridColumn> withGoods();
+QList<GridColumn> withGoods(bool finalNumber = true);
 
 } // namespace TurnoverGridColumns

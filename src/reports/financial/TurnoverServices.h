@@ -19,6 +19,17 @@ struct TurnoverSettings
     QString PrintReport01;
     QString PrintReport02;
     QString PrintReport03;
+    // SettingWorkStuff.ShowUnit02 = 11: the invoices show the main unit.
+    bool showMainUnit = true;
+};
+
+// A floating detail account as its picker or its record gives it.
+struct DetailAccountChoice
+{
+    qint64 id = 0;          // 0: none chosen
+    QString name;
+    QString code;           // the account's code, as the picker shows it
+    QString index;          // its index number (shakhes)
 };
 
 // What the account-turnover family reaches outside itself, besides the
@@ -43,6 +54,11 @@ struct TurnoverServices
     // The template file chosen in the open dialog (its full path), empty
     // when none was; unset, the dialog itself.
     std::function<QString(QWidget *parent, const QString &folder)> chooseTemplate;
+    // PRO_Views_MainTafsili over every detail account (active ones only
+    // unless allRows), the key typed starting its search; the one chosen.
+    std::function<DetailAccountChoice(bool allRows, const QString &keyText)> pickDetailAccount;
+    // PRO_Get_1Tafsili_Of_MainTafsili.
+    std::function<DetailAccountChoice(qint64 id)> readDetailAccount;
     // The main form's clock text (Label_Time).
     std::function<QString()> clockText;
 };

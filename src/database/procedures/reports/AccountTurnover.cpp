@@ -130,10 +130,33 @@ struct Scope
     QVariantMap params;
 };
 
-Scope scopeOf(const AccountTurnover::Request &r, const IdListBinding &ids)
+// The accounts' branches when accounts are asked for, the floating detail
+// accounts when those are: either list may be empty, not both.
+struct Choice
 {
-    Scope s{AccountBranch::withClauseOf(ids.placeholders),
-            u"r.Id_Acc IN (SELECT id FROM branch) AND m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), ids.values};
+    IdListBinding accounts;
+    IdListBinding details;
+
+    static Choice of(const AccountTurnover::Request &r)
+    {
+        return {IdListBinding::of(r.accounts, IdListBinding::Reading::Strict),
+                IdListBinding::of(r.detailAccounts, IdListBinding::Reading::Strict, u"tafsili"_s)};
+    }
+    bool isEmpty() const { return accounts.isEmpty() && details.isEmpty(); }
+};
+
+Scope scopeOf(const AccountTurnover::Request &r, const Choice &choice)
+{
+    Scope s{QString(), u"m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), {}};
+    if (!choice.accounts.isEmpty()) {
+        s.with = AccountBranch::withClauseOf(choice.accounts.placeholders);
+        s.where += u" AND r.Id_Acc IN (SELECT id FROM branch)"_s;
+        s.params.insert(choice.accounts.values);
+    }
+    if (!choice.details.isEmpty()) {
+        s.where += u" AND r.IDTafsili IN ("_s + choice.details.placeholders + u")"_s;
+        s.params.insert(choice.details.values);
+    }
     if (!r.allPeriods) {
         s.where += u" AND m.YearsID = :years"_s;
         s.params.insert(u"years"_s, r.years);
@@ -326,7 +349,7 @@ AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureCo
 DataSet AccountTurnover::run(const Request &request)
 {
     BalancedRows out;
-    const IdListBinding ids = IdListBinding::of(request.accounts, IdListBinding::Reading::Strict);
+    const Choice ids = Choice::of(request);
     if (ids.isEmpty())
         return out.take();
 

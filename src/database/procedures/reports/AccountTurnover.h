@@ -13,7 +13,10 @@ class ProcedureContext;
 // AV_ReportDoc4Acc are this one query under two names.
 //
 // @Id_Acc holds one account id or a group pick's list ("12, 15, "), read
-// strictly: other text fails the call. Each account counts with its whole
+// strictly: other text fails the call. The detail-account turnover
+// (AV_ReportDoc4Tafsili) adds @Id_Tafsili, read the same way: the rows of
+// those floating detail accounts, on the accounts asked for or, with
+// @Id_Acc empty, on any account. With both empty there is no row. Each account counts with its whole
 // branch of sub-accounts. Only live vouchers (status 11) count; @AllYears 10
 // reads every fiscal period, any other value the period @YearsID_In. Empty
 // dates and ranges of 0 restrict nothing.
@@ -46,6 +49,10 @@ public:
     struct Request
     {
         QString accounts;
+        // The floating detail accounts the rows are narrowed to (the same
+        // list forms as the accounts); with no account, the rows of those
+        // detail accounts on every account.
+        QString detailAccounts;
         QString from, to;
         VoucherRanges ranges;
         int kind = 18;

@@ -5,6 +5,10 @@
 #include "database/procedures/reports/InvoicePayments.h"
 #include "database/procedures/reports/InvoiceRowTurnover.h"
 #include "database/procedures/reports/InvoiceList.h"
+#include "database/procedures/reports/BalanceSheet.h"
+#include "database/procedures/reports/DetailAccountTurnover.h"
+#include "database/procedures/reports/FinalProfitLoss.h"
+#include "database/procedures/reports/OperationProfitLoss.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/TrialBalance.h"
@@ -114,6 +118,7 @@ void registerReportsProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
+    registry.add(u"AV_ReportDoc4Tafsili"_s, DetailAccountTurnover::parameters(), DetailAccountTurnover::run);
     registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);
     registry.add(u"AU_UserViewRowDoc"_s,
                  {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
@@ -143,4 +148,14 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  invoiceRowTurnover);
     registerInvoiceListProcedures(registry);
     registerTaxSeasonProcedures(registry);
+    registry.add(u"AV_ProfitLossFinalDecisive"_s, FinalProfitLoss::parameters(),
+                 [](ProcedureContext &c) { return FinalProfitLoss::run(c); });
+    registry.add(u"AV_ProfitLossFinal"_s, OperationProfitLoss::parameters(),
+                 [](ProcedureContext &c) { return OperationProfitLoss::run(c); });
+    registry.add(u"AV_ProfitLossAccounts"_s, {u"@UnitID_In"_s},
+                 [](ProcedureContext &c) { return OperationProfitLoss::accounts(c); });
+    registry.add(u"AV_BalanceAccLvFinal"_s, BalanceSheet::sideParameters(),
+                 [](ProcedureContext &c) { return BalanceSheet::side(c); });
+    registry.add(u"AV_BalanceAccLvFinalAllGroup"_s, BalanceSheet::pairedParameters(),
+                 [](ProcedureContext &c) { return BalanceSheet::paired(c); });
 }
