@@ -100,6 +100,8 @@ const RawRow kRows[] = {
      "Id_Stuff int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, ID4_TypeFee word, YearsID_In int, IDWorkUn_In int", true},
     {"4020300", "TForm_11Con", "DataSP_AV_ReportDoc4Acc2AllYears", "AV_ReportDoc4Acc2AllYears",
      "Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
+    {"4030100", "TForm_11Con", "DataSP_AV_ReportDoc4WorkCentral", "AV_ReportDoc4WorkCentral",
+     "ID_WorkCentral text500, IdGroup_In int, Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
     {"4071300", "TForm_111Con", "DataSP_AV_KardexStore", "AV_KardexStore",
      "Id_Store int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, YearsID_In int, IDWorkUn_In int", true},
     {"4110100", "TForm_1Con", "DataSP_AV_BalanceAccLvNew", "AV_BalanceAccLvNew",

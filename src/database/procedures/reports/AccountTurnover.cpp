@@ -3,7 +3,9 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/accounts/AccountBranch.h"
+#include "database/procedures/accounts/AnalysisTree.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
+#include "database/vocabulary/AnalysisTreeCodes.h"
 #include "database/vocabulary/TurnoverBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
@@ -20,6 +22,11 @@ constexpr int kAllPeriods = 10;
 constexpr int kWithRemain = 1;
 constexpr int kAccountInDescription = 2;
 constexpr int kLiveVoucher = 11;
+using AnalysisTreeCodes::kCostCentres;
+using AnalysisTreeCodes::kProjects;
+constexpr int kCentreRowsWithGoods = 19;
+
+using Subject = AccountTurnover::Subject;
 
 // A result column: the SQL that reads it from the voucher row "r", its
 // header "m" and account "a", or none when the rows are completed here; and
@@ -130,10 +137,22 @@ struct Scope
     QVariantMap params;
 };
 
-Scope scopeOf(const AccountTurnover::Request &r, const IdListBinding &ids)
+// The branch of the subject's ids and the row column that names them.
+Scope subjectScope(Database &db, Subject subject, const IdListBinding &ids)
 {
-    Scope s{AccountBranch::withClauseOf(ids.placeholders),
-            u"r.Id_Acc IN (SELECT id FROM branch) AND m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), ids.values};
+    if (subject == Subject::Accounts)
+        return {AccountBranch::withClauseOf(ids.placeholders), u"r.Id_Acc IN (SELECT id FROM branch)"_s, ids.values};
+    const bool costs = subject == Subject::CostCentres;
+    const AnalysisTree tree = AnalysisTree::workCentral(db, costs ? kCostCentres : kProjects);
+    return {tree.branchClauseOf(ids.placeholders),
+            (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s) + u" IN (SELECT id FROM branch)"_s,
+            tree.withGroup(ids.values)};
+}
+
+Scope scopeOf(Database &db, const AccountTurnover::Request &r, const IdListBinding &ids)
+{
+    Scope s = subjectScope(db, r.subject, ids);
+    s.where += u" AND m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher);
     if (!r.allPeriods) {
         s.where += u" AND m.YearsID = :years"_s;
         s.params.insert(u"years"_s, r.years);
@@ -156,11 +175,20 @@ void listedRange(Scope &s, const AccountTurnover::Request &r)
     r.ranges.narrow(s.where, s.params);
 }
 
+QString subjectNameSql(Subject subject)
+{
+    switch (subject) {
+    case Subject::CostCentres: return u"COALESCE(cc.nameacc, '')"_s;
+    case Subject::Projects: return u"COALESCE(pc.nameacc, '')"_s;
+    default: return u"a.nameacc"_s;
+    }
+}
+
 QString descriptionSql(const SqlDialect &d, const AccountTurnover::Request &r)
 {
     QStringList parts;
     if (r.accountInDescription)
-        parts << u"a.nameacc"_s << u"' - '"_s;
+        parts << subjectNameSql(r.subject) << u"' - '"_s;
     parts << u"r.RowDesc"_s;
     if (r.kind == AccountTurnover::kRowsWithDetails)
         parts << u"CASE WHEN t.ID IS NULL THEN '' ELSE ' / ' || t.nameacc END"_s;
@@ -323,6 +351,15 @@ AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureCo
     return r;
 }
 
+AccountTurnover::Request AccountTurnover::Request::ofCentres(const ProcedureContext &c)
+{
+    Request r = fromContext(c);
+    r.subject = c.integer(u"@IdGroup_In"_s) == kProjects ? Subject::Projects : Subject::CostCentres;
+    r.accounts = c.text(u"@ID_WorkCentral"_s);
+    r.kind = r.kind == kCentreRowsWithGoods ? kRowsWithGoods : kRows;
+    return r;
+}
+
 DataSet AccountTurnover::run(const Request &request)
 {
     BalancedRows out;
@@ -331,7 +368,7 @@ DataSet AccountTurnover::run(const Request &request)
         return out.take();
 
     if (request.broughtForward && !request.from.isEmpty()) {
-        Scope before = scopeOf(request, ids);
+        Scope before = scopeOf(m_db, request, ids);
         narrow(before, u"m.DocDate < :from"_s, u"from"_s, request.from);
         const qint64 net = m_db.scalar(before.with + u"SELECT CAST(COALESCE(SUM(r.RialBes - r.RialBed), 0) AS BIGINT) "
                                                      "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
@@ -347,7 +384,7 @@ DataSet AccountTurnover::run(const Request &request)
         }
     }
 
-    Scope listed = scopeOf(request, ids);
+    Scope listed = scopeOf(m_db, request, ids);
     listedRange(listed, request);
     listed.params.insert(u"viewer"_s, request.viewer);
     const DataSet read = m_db.query(rowsSql(m_db.dialect(), request, listed), listed.params);

@@ -25,6 +25,11 @@ DataSet turnover(ProcedureContext &c)
     return AccountTurnover(c.db()).run(AccountTurnover::Request::fromContext(c));
 }
 
+DataSet centreTurnover(ProcedureContext &c)
+{
+    return AccountTurnover(c.db()).run(AccountTurnover::Request::ofCentres(c));
+}
+
 DataSet stamps(ProcedureContext &c)
 {
     if (c.integer(u"@IDWork"_s) != kReadStamps)
@@ -99,6 +104,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
 {
     registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
+    registry.add(u"AV_ReportDoc4WorkCentral"_s,
+                 QStringList{u"@ID_WorkCentral"_s, u"@IdGroup_In"_s} + turnoverParameters(), centreTurnover);
     registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);
     registry.add(u"AU_UserViewRowDoc"_s,
                  {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
