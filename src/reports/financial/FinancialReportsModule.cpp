@@ -7,10 +7,12 @@
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/printing/PrintHub.h"
+#include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
+#include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "shared/TAppDetail.h"
 
@@ -24,8 +26,10 @@ constexpr int kPreview = 11;
 } // namespace
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
-    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub))
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub))
 {
+    hub.router.registerForm(TForm_BasicRepDoc4CostProject::className(),
+                            [this] { return new TForm_BasicRepDoc4CostProject(m_centres); });
     hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
                             [this] { return new TForm_BasicBalanceAccLv(m_trial); });
@@ -89,6 +93,36 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
     s.averageSelected = [pickers](DBGridEh *grid) {
         pickers->dueDates.PRO_RaisSelected(
             1, grid, {u"RialBed"_s, u"RialBes"_s, u"DocDate"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, QString(), QString()});
+    };
+    return s;
+}
+
+// The turnover's services, printing through the centre prints, with the
+// hub's centre lookup and record.
+CentreTurnoverServices FinancialReportsModule::centreTurnoverServices(HubBundle &hub) const
+{
+    CentreTurnoverServices s;
+    s.turnover = turnoverServices(hub);
+    TForm_1View *view = &hub.view;
+    s.turnover.print = [view](bool withGoods, const MemoryTable &rows, const QString &name, const QString &range,
+                              const QString &file, bool design) {
+        AccountReportPrints &prints = view->printing().accountReports();
+        if (withGoods)
+            prints.PRO_PrintRepDoc4CostProjectWithWorkStuff(ReportTable::fromMemoryTable(rows), name, range, file,
+                                                            design);
+        else
+            prints.PRO_PrintRepDoc4CostProject(ReportTable::fromMemoryTable(rows), name, range, file, design);
+    };
+    HubPickers *pickers = &hub.pickers;
+    s.lookup = [pickers](const LookupEdits &edits, const HubPickers::WorkCentralLookup &lookup) {
+        pickers->PRO_ShowMainWorkCentral(edits, lookup);
+    };
+    HubRecords *records = &hub.records;
+    s.centre = [records](qint64 id) {
+        DetailAccountRecords &r = records->detailAccounts;
+        r.PRO_Get_1MainWorkCentral(int(id));
+        const TMain1WorkCentral &w = r.Main1WorkCentral;
+        return CentreOfTurnover{w.Id > 0, int(w.IdGroup), qint64(w.shakhes), qint64(w.CodeAcc), w.NameAcc};
     };
     return s;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "reports/financial/CentreTurnoverServices.h"
 #include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
 
 struct HubBundle;
 
 // Where the financial reports are wired: the account turnover and its twin
-// with goods lines and the trial balance by level, registered with the router from the hub's bundle when
+// with goods lines, the cost-centre and project turnover and the trial
+// balance by level, registered with the router from the hub's bundle when
 // the program starts, opening through the report opener, editing through
 // the document engine, printing through the hub's account-report prints.
 class FinancialReportsModule
@@ -18,7 +20,9 @@ public:
 private:
     TurnoverServices turnoverServices(HubBundle &hub) const;
     TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
+    CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
 
     TurnoverServices m_turnover;
     TrialBalanceServices m_trial;
+    CentreTurnoverServices m_centres;
 };

@@ -4,12 +4,16 @@
 
 #include <QList>
 
-// The columns of the account turnover's grids, bound by field name.
+// The columns of the account and centre turnovers' grids, bound by field name.
 namespace TurnoverGridColumns {
 
 // DBGrid_Report: the voucher rows.
 QList<GridColumn> plain();
 // DBGrid_ReportAcc4WithWorkStuff: the voucher rows with goods lines.
 QList<GridColumn> withGoods();
+// The centre turnover's grids: the same rows numbered by voucher id,
+// without the centre columns.
+QList<GridColumn> centrePlain();
+QList<GridColumn> centreWithGoods();
 
 } // namespace TurnoverGridColumns

@@ -118,6 +118,8 @@ TEST_P(CentreTurnoverTest, ACentreListsTheLiveRowsOfItsBranchOverEveryAccount)
     EXPECT_EQ(column(rows, u"Remain4Fee"_s), (QStringList{u"300000"_s, u"500000"_s, u"550000"_s}));
     EXPECT_EQ(column(rows, u"Remain4Str"_s), (QStringList{u"بد"_s, u"بد"_s, u"بد"_s}));
     EXPECT_EQ(column(rows, u"NameCostCentral"_s), (QStringList{u"خط یک"_s, u"تولید"_s, u"تولید"_s}));
+    EXPECT_EQ(column(rows, u"Name4MainWorkCentral"_s), column(rows, u"NameCostCentral"_s));
+    EXPECT_EQ(column(rows, u"Id4MainWorkCentral"_s), (QStringList{of(lineOne), of(production), of(production)}));
     EXPECT_EQ(column(turnover({of(lineOne)}), u"IDRow_Doc"_s), QStringList{of(r1)});
     EXPECT_EQ(column(turnover({of(office)}), u"RialBes"_s), QStringList{u"50000"_s});
 }
@@ -125,7 +127,7 @@ TEST_P(CentreTurnoverTest, ACentreListsTheLiveRowsOfItsBranchOverEveryAccount)
 TEST_P(CentreTurnoverTest, TheGroupChoosesTheRowColumnAndIdsOfTheOtherGroupCountForNothing)
 {
     EXPECT_EQ(column(turnover({of(bridge), kProjects}), u"IDRow_Doc"_s), QStringList{of(r1)});
-    EXPECT_EQ(column(turnover({of(bridge), kProjects}), u"NameProjectCentral"_s), QStringList{u"پل"_s});
+    EXPECT_EQ(column(turnover({of(bridge), kProjects}), u"Name4MainWorkCentral"_s), QStringList{u"پل"_s});
     EXPECT_EQ(turnover({of(bridge), kCostCentres}).RecordCount(), 0);
     EXPECT_EQ(turnover({of(production), kProjects}).RecordCount(), 0);
 }

@@ -82,6 +82,8 @@ const QList<Column> &columns()
         {"WorkStuff2NameUnit02", nullptr, none},
         {"WorkStuff2FeeUnit", nullptr, real},
         {"WorkStuff2FinalFeeRow", nullptr, zero},
+        {"Id4MainWorkCentral", nullptr, zero},
+        {"Name4MainWorkCentral", nullptr, none},
         {"IdCostCentral", "r.IdCostCentral", zero},
         {"IdProjectCentral", "r.IdProjectCentral", zero},
         {"NameCostCentral", "COALESCE(cc.nameacc, '')", none},
@@ -204,6 +206,12 @@ QString rowsSql(const SqlDialect &d, const AccountTurnover::Request &r, const Sc
     for (const Column &c : columns())
         select << (c.sql ? QString::fromLatin1(c.sql) : u"NULL"_s) + u" AS "_s + QString::fromLatin1(c.name);
     select[at("RowDesc")] = descriptionSql(d, r) + u" AS RowDesc"_s;
+    if (r.subject != Subject::Accounts) {
+        const bool costs = r.subject == Subject::CostCentres;
+        select[at("Id4MainWorkCentral")] = (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s)
+                                           + u" AS Id4MainWorkCentral"_s;
+        select[at("Name4MainWorkCentral")] = subjectNameSql(r.subject) + u" AS Name4MainWorkCentral"_s;
+    }
     select[at("SolarCreate")] = d.concat({u"m.SolarDateCreate"_s, u"' '"_s, u"m.SolarTimeCreate"_s}) + u" AS SolarCreate"_s;
     select[at("SolarEdit")] = d.concat({u"m.SolarDateEdit"_s, u"' '"_s, u"m.SolarTimeEdit"_s}) + u" AS SolarEdit"_s;
     select << (r.kind == AccountTurnover::kRowsWithGoods

@@ -47,7 +47,8 @@ class ProcedureContext;
 // @TS4_AccIsUper 2 puts the row's centre name in front of its description
 // ("name - description"), so the rows of several centres picked together
 // tell their centres apart; the brought-forward row and @AllYears are as
-// above.
+// above. Id4MainWorkCentral and Name4MainWorkCentral name the row's centre
+// of the group (0 and empty in an account turnover).
 // Remain4Fee and Remain4Str hold the running balance in the order returned
 // (credit minus debit, TurnoverBalance); UserViewDate and the
 // *RowViewSel columns the seen stamp of @IDUser4View_In on the row.
