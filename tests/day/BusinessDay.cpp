@@ -60,6 +60,7 @@ void BusinessDay::run()
     bindTheBankToATerminal();
     findNoUnbalancedVoucher();
     readTheTrialBalance();
+    readTheCentreTurnover();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

@@ -99,6 +99,8 @@ private:
     void findNoUnbalancedVoucher();
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
+    // The turnover of cost centres and projects from its menu item (DayLedgers.cpp).
+    void readTheCentreTurnover();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

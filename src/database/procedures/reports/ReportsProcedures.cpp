@@ -93,6 +93,11 @@ DataSet trialBalance(ProcedureContext &c)
     return TrialBalance(c.db()).run(TrialBalance::Request::fromContext(c));
 }
 
+DataSet centreBalance(ProcedureContext &c)
+{
+    return TrialBalance(c.db()).run(TrialBalance::Request::ofCentres(c));
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -121,5 +126,10 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s, u"@YearsID_In"_s,
                   u"@Ts4_Work"_s},
                  trialBalance);
+    registry.add(u"AV_BalanceCostProjectLvNew"_s,
+                 {u"@IdGroup_In"_s, u"@LvAcc_In"_s, u"@IDAcc_In"_s, u"@IDUp_In"_s, u"@StartDate"_s, u"@EndDate"_s,
+                  u"@StartIDDoc"_s, u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s,
+                  u"@YearsID_In"_s, u"@Ts4_Work"_s},
+                 centreBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
 }

@@ -1,0 +1,41 @@
+#include "BusinessDay.h"
+#include "DayBooks.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCompanyId = u"0001"_s;
+
+} // namespace
+
+// The accountant opens the turnover of cost centres and projects from the
+// menu: it starts on cost centres with no centre chosen, its dates end on
+// the day's last voucher, and turning to projects and back drops nothing
+// it has not got.
+void BusinessDay::readTheCentreTurnover()
+{
+    m_user.beginStep(u"the turnover of cost centres and projects"_s);
+    m_user.menu(mainForm(), u"N_Up_4030100"_s);
+    QWidget *report = numberedWindow(u"Form_RepDoc4CostProject"_s);
+    auto *costs = m_user.child<QRadioButton>(report, u"Radio_CostCentral"_s);
+    if (!m_user.look([costs] { return costs->isChecked(); }))
+        m_user.fail(u"the centre turnover does not start on cost centres"_s);
+    DayBooks books(m_folder, kCompanyId);
+    const QString last =
+        books.value(u"SELECT MAX(DocDate) FROM MainDoc WHERE Ts4StatusDoc = 11"_s).toString().trimmed();
+    auto *end = m_user.child<QLineEdit>(report, u"MaskEdit_02"_s);
+    const QString shown = m_user.look([end] { return end->text().trimmed(); });
+    if (shown != last)
+        m_user.fail(u"the centre turnover ends on %1, the day's last voucher is of %2"_s.arg(shown, last));
+    m_user.click(m_user.child<QRadioButton>(report, u"Radio_ProjectCentral"_s));
+    m_user.click(costs);
+    auto *name = m_user.child<QLineEdit>(report, u"Ed_Name"_s);
+    if (!m_user.look([name, costs] { return costs->isChecked() && name->text().isEmpty(); }))
+        m_user.fail(u"the centre turnover keeps a centre after the kind was changed"_s);
+    closeWindow(report, u"Bit_Exit"_s);
+    m_user.endStep();
+}
