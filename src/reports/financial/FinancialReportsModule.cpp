@@ -11,6 +11,7 @@
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
+#include "reports/financial/TForm_BasicBalanceCostProjectFinal.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
@@ -26,8 +27,11 @@ constexpr int kPreview = 11;
 } // namespace
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
-    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub))
+    : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub)),
+      m_centreBalances(centreBalanceServices(hub))
 {
+    hub.router.registerForm(TForm_BasicBalanceCostProjectFinal::className(),
+                            [this] { return new TForm_BasicBalanceCostProjectFinal(m_centreBalances); });
     hub.router.registerForm(TForm_BasicRepDoc4CostProject::className(),
                             [this] { return new TForm_BasicRepDoc4CostProject(m_centres); });
     hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
@@ -113,16 +117,42 @@ CentreTurnoverServices FinancialReportsModule::centreTurnoverServices(HubBundle 
         else
             prints.PRO_PrintRepDoc4CostProject(ReportTable::fromMemoryTable(rows), name, range, file, design);
     };
+    s.lookup = centreLookup(hub);
+    s.centre = centreReader(hub);
+    return s;
+}
+
+CentreBalanceServices FinancialReportsModule::centreBalanceServices(HubBundle &hub) const
+{
+    CentreBalanceServices s;
+    s.trial = trialBalanceServices(hub);
+    s.lookup = centreLookup(hub);
+    s.centre = centreReader(hub);
+    TForm_1View *view = &hub.view;
+    s.print = [view](const MemoryTable &rows, const QString &start, const QString &end, const QString &levelText,
+                     int type, bool design, const QString &title) {
+        view->printing().balanceReports().PRO_PrintBalanceCostProject(ReportTable::fromMemoryTable(rows), start, end,
+                                                                      levelText, true, qint16(type), design, title);
+    };
+    return s;
+}
+
+ReportCentreLookup FinancialReportsModule::centreLookup(HubBundle &hub)
+{
     HubPickers *pickers = &hub.pickers;
-    s.lookup = [pickers](const LookupEdits &edits, const HubPickers::WorkCentralLookup &lookup) {
+    return [pickers](const LookupEdits &edits, const HubPickers::WorkCentralLookup &lookup) {
         pickers->PRO_ShowMainWorkCentral(edits, lookup);
     };
+}
+
+ReportCentreReader FinancialReportsModule::centreReader(HubBundle &hub)
+{
     HubRecords *records = &hub.records;
-    s.centre = [records](qint64 id) {
+    return [records](qint64 id) {
         DetailAccountRecords &r = records->detailAccounts;
         r.PRO_Get_1MainWorkCentral(int(id));
         const TMain1WorkCentral &w = r.Main1WorkCentral;
-        return CentreOfTurnover{w.Id > 0, int(w.IdGroup), qint64(w.shakhes), qint64(w.CodeAcc), w.NameAcc};
+        return ReportCentre{w.Id > 0,          int(w.IdGroup),  qint64(w.shakhes), qint64(w.CodeAcc),
+                            w.NameAcc,         qint64(w.Id_Up), int(w.Lv_Acc),     int(w.SubAcc)};
     };
-    return s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/financial/CentreBalanceServices.h"
 #include "reports/financial/CentreTurnoverServices.h"
 #include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
@@ -21,8 +22,12 @@ private:
     TurnoverServices turnoverServices(HubBundle &hub) const;
     TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
     CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
+    CentreBalanceServices centreBalanceServices(HubBundle &hub) const;
+    static ReportCentreReader centreReader(HubBundle &hub);
+    static ReportCentreLookup centreLookup(HubBundle &hub);
 
     TurnoverServices m_turnover;
     TrialBalanceServices m_trial;
     CentreTurnoverServices m_centres;
+    CentreBalanceServices m_centreBalances;
 };

@@ -43,30 +43,11 @@ constexpr int kNameWidthAlone = 650;
 const QSize kLeast(1015, 400);
 const QSize kDesigned(1340, 700);
 
-GridColumn column(const QString &field, const QString &title, int width, bool amount)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    if (amount) {
-        c.DisplayFormat = u"###,"_s;
-        c.FooterKind = GridColumn::Footer::Sum;
-    }
-    return c;
-}
-
 QList<GridColumn> trialColumns()
 {
-    GridColumn code = column(u"CodeAcc"_s, u"حساب|کد"_s, 80, false);
-    code.FooterKind = GridColumn::Footer::Count;
-    QList<GridColumn> out{code, column(u"NameAcc"_s, u"حساب|نام"_s, 260, false)};
-    const QStringList groups{u"افتتاحيه"_s, u"پیش از دوره"_s, u"گردش طی دوره"_s, u"مانده"_s};
-    const QStringList fields = TrialBalanceLayout::amountFields();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        out << column(fields[i], groups[i / 2] + (i % 2 ? u"|بستانکار"_s : u"|بدهکار"_s), 115, true);
-    return out;
+    return TrialBalanceLayout::columnsOf(u"حساب"_s,
+                                         {u"افتتاحيه"_s, u"پیش از دوره"_s, u"گردش طی دوره"_s, u"مانده"_s},
+                                         TrialBalanceLayout::amountFields());
 }
 
 ReportFooters trialFooters()
@@ -296,7 +277,7 @@ void TForm_BalanceAccLv::buildMenu()
 void TForm_BalanceAccLv::prepare()
 {
     Panel1->hide();
-    IDInput_4Form = formCodePassed(kTrialBalance);
+    IDInput_4Form = formCodePassed(m_variant.formNUpMenu);
     FormNUpMenu = IDInput_4Form;
     setFormNUpMenu(FormNUpMenu);
     fillLevels();
@@ -613,7 +594,7 @@ void TForm_BalanceAccLv::print(bool design)
 QString TForm_BalanceAccLv::exportGrid()
 {
     return ReportForm::exportGrid(DBGridEh_View, u"BalanceAcc_LV"_s + QString::number(RzCombo_LvAcc->currentIndex() + 1),
-                                  title(), u"از تاریخ : "_s + MaskEdit01->text() + u"  تا  "_s + MaskEdit02->text());
+                                  exportHeading(), u"از تاریخ : "_s + MaskEdit01->text() + u"  تا  "_s + MaskEdit02->text());
 }
 
 // ------------------------------------------------------------------ lookup and keys

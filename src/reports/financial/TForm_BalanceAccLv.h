@@ -54,6 +54,8 @@ public:
     // The file written; empty when nothing was.
     QString exportGrid();
     virtual QString title() const;
+    // The first line of the export.
+    virtual QString exportHeading() const { return title(); }
 
 protected:
     // What a twin over another tree changes, read while the window is built.

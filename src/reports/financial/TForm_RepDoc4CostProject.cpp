@@ -269,7 +269,7 @@ void TForm_RepDoc4CostProject::takeOverPassedCentre(qint64 id)
     MaskEdit_01->setText(passedStart());
     MaskEdit_02->setText(passedEnd());
     completeDates();
-    const CentreOfTurnover centre = m_services.centre ? m_services.centre(id) : CentreOfTurnover{};
+    const ReportCentre centre = m_services.centre ? m_services.centre(id) : ReportCentre{};
     if (centre.found)
         chooseGroup(centre.group);
     {

@@ -1,5 +1,6 @@
 #include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 
+#include "CentreRecords.h"
 #include "TurnoverFormFixture.h"
 
 #include "database/accounts/AnalysisTreeBuilder.h"
@@ -58,16 +59,7 @@ protected:
             if (!pick.isEmpty())
                 static_cast<QLineEdit *>(edits.Ed_Id)->setText(pick);
         };
-        s.centre = [this](qint64 id) {
-            const DataSet row = db().query(u"SELECT IdGroup, shakhes, CodeAcc, nameacc FROM MainWorkCentral "
-                                            "WHERE ID = :id"_s,
-                                           {{u"id"_s, id}});
-            if (row.allRows().isEmpty())
-                return CentreOfTurnover{};
-            const QVariantList &v = row.allRows().first();
-            return CentreOfTurnover{true, v.at(0).toInt(), v.at(1).toLongLong(), v.at(2).toLongLong(),
-                                    v.at(3).toString()};
-        };
+        s.centre = [this](qint64 id) { return centreOf(db(), id); };
         return s;
     }
 
