@@ -61,6 +61,7 @@ void BusinessDay::run()
     findNoUnbalancedVoucher();
     readTheTrialBalance();
     readTheCentreTurnover();
+    readTheCentreBalances();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

@@ -101,6 +101,7 @@ private:
     void readTheTrialBalance();
     // The turnover of cost centres and projects from its menu item (DayLedgers.cpp).
     void readTheCentreTurnover();
+    void readTheCentreBalances();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

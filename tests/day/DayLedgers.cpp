@@ -1,5 +1,7 @@
 #include "BusinessDay.h"
 #include "DayBooks.h"
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,5 +39,25 @@ void BusinessDay::readTheCentreTurnover()
     if (!m_user.look([name, costs] { return costs->isChecked() && name->text().isEmpty(); }))
         m_user.fail(u"the centre turnover keeps a centre after the kind was changed"_s);
     closeWindow(report, u"Bit_Exit"_s);
+    m_user.endStep();
+}
+
+// The accountant opens the balances of cost centres from the menu and
+// shows them: the day's documents name no centre, so the first level
+// lists no centre with an amount.
+void BusinessDay::readTheCentreBalances()
+{
+    m_user.beginStep(u"the balances of cost centres and projects"_s);
+    m_user.menu(mainForm(), u"N_Up_4030400"_s);
+    QWidget *report = numberedWindow(u"Form_BalanceCostProjectFinal_"_s);
+    auto *costs = m_user.child<QRadioButton>(report, u"Radio_CostCentral"_s);
+    auto *grid = m_user.child<DBGridEh>(report, u"DBGridEh_View"_s);
+    m_user.act([grid] { grid->setFocus(); });
+    m_user.press(Qt::Key_F5);
+    m_user.waitIdle();
+    const QString closing = m_user.look([grid] { return grid->dataModel()->footerText(u"RemainAllBed"_s); });
+    if (!m_user.look([costs] { return costs->isChecked(); }) || (!closing.isEmpty() && closing != u"0"_s))
+        m_user.fail(u"the centre balances show %1 where the day's documents name no centre"_s.arg(closing));
+    closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();
 }

@@ -1,9 +1,9 @@
 #include "database/procedures/reports/AccountTurnover.h"
 
 #include "database/procedures/IdListBinding.h"
-#include "database/procedures/KeyedLookup.h"
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/procedures/accounts/AnalysisTree.h"
+#include "database/procedures/accounts/LedgerAccounts.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
 #include "database/vocabulary/AnalysisTreeCodes.h"
 #include "database/vocabulary/TurnoverBalance.h"
@@ -285,40 +285,6 @@ QVariantList lineRow(const QVariantList &voucherRow, const GoodsLine &line)
     return row;
 }
 
-// The name of each account's top account (the general-ledger account at the
-// head of its branch), walked up level by level.
-QHash<qint64, QString> ledgerNamesOf(Database &db, const QSet<qint64> &accounts)
-{
-    struct Node
-    {
-        qint64 up = 0;
-        QString name;
-    };
-    QHash<qint64, Node> known;
-    QSet<qint64> wanted = accounts;
-    while (!wanted.isEmpty()) {
-        const KeyedLookup read(db, u"SELECT k.id, a.ID_Up, a.nameacc FROM k JOIN MainAcc a ON a.id = k.id"_s, {},
-                               wanted);
-        QSet<qint64> next;
-        for (const qint64 id : std::as_const(wanted)) {
-            const QVariantList &v = read.valuesOf(id);
-            const Node node{v.value(0).toLongLong(), v.value(1).toString()};
-            known.insert(id, node);
-            if (node.up > 0 && !known.contains(node.up))
-                next.insert(node.up);
-        }
-        wanted = next;
-    }
-    QHash<qint64, QString> names;
-    for (const qint64 id : accounts) {
-        qint64 top = id;
-        for (int guard = 0; known.value(top).up > 0 && guard < 16; ++guard)
-            top = known.value(top).up;
-        names.insert(id, known.value(top).name);
-    }
-    return names;
-}
-
 // The answer, row by row, each with the balance after it in the order
 // returned.
 class BalancedRows
@@ -404,11 +370,11 @@ DataSet AccountTurnover::run(const Request &request)
             documents.insert(v.at(isGoods + 1).toLongLong());
     }
     const QHash<qint64, QList<GoodsLine>> lines = goodsLinesOf(m_db, documents);
-    const QHash<qint64, QString> ledgers = ledgerNamesOf(m_db, accounts);
+    const QHash<qint64, LedgerAccounts::Ledger> ledgers = LedgerAccounts::of(m_db, accounts);
 
     for (const QVariantList &v : read.allRows()) {
         QVariantList row = v.mid(0, isGoods);
-        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong());
+        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong()).name;
         for (const char *f : {"WorkStuff2ValueUnit01", "WorkStuff2ValueUnit02", "WorkStuff2NameUnit01",
                               "WorkStuff2NameUnit02", "WorkStuff2FeeUnit", "WorkStuff2FinalFeeRow"})
             row[at(f)] = columns().at(at(f)).blank;

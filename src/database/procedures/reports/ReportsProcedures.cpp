@@ -1,6 +1,7 @@
 #include "database/procedures/reports/ReportsProcedures.h"
 
 #include "database/procedures/reports/AccountTurnover.h"
+#include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -98,6 +99,11 @@ DataSet centreBalance(ProcedureContext &c)
     return TrialBalance(c.db()).run(TrialBalance::Request::ofCentres(c));
 }
 
+DataSet ledgerBook(ProcedureContext &c)
+{
+    return LedgerBook(c.db()).run(LedgerBook::Request::fromContext(c));
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -132,4 +138,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@YearsID_In"_s, u"@Ts4_Work"_s},
                  centreBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
+    registry.add(u"AV_ReportTotalAccKol"_s, LedgerBook::parameterNames(), ledgerBook);
 }
