@@ -30,6 +30,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub)),
       m_centreBalances(centreBalanceServices(hub))
 {
+    hub.router.registerForm(TForm_BalanceCostProjectLv::className(),
+                            [this] { return new TForm_BalanceCostProjectLv(m_centreBalances); });
     hub.router.registerForm(TForm_BasicBalanceCostProjectFinal::className(),
                             [this] { return new TForm_BasicBalanceCostProjectFinal(m_centreBalances); });
     hub.router.registerForm(TForm_BasicRepDoc4CostProject::className(),

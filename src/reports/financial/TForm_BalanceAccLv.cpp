@@ -2,13 +2,11 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HeaderAccountLookup.h"
-#include "hub/documents/HubDocumentContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "reports/common/ReportAccountLookup.h"
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
@@ -37,7 +35,6 @@ constexpr int kLevels = 5;
 constexpr int kPostingAccount = 1;
 constexpr int kGroupAccount = 2;
 constexpr int kSubAccountsAny = 2;
-constexpr int kNoCustomProcedure = 12;
 constexpr int kNameWidth = 520;
 constexpr int kNameWidthAlone = 650;
 const QSize kLeast(1015, 400);
@@ -601,16 +598,8 @@ QString TForm_BalanceAccLv::exportGrid()
 
 void TForm_BalanceAccLv::chooseAccounts(int key, const QString &keyText)
 {
-    AccountHub *accounts = services().accounts;
-    if (!accounts || !env())
+    if (!services().accounts || !env())
         return;
-    std::unique_ptr<DocumentEngineContext> ctx =
-        services().context ? services().context() : HubDocumentContext::make(*env());
-    if (!ctx)
-        return;
-    ctx->accounts = accounts;
-    if (!ctx->rights)
-        ctx->rights = services().rights;
     Radio_SelectAcc->setChecked(true);
     HeaderLookupTarget t;
     t.Ed_IdAcc = Ed_IdAccSelect;
@@ -618,10 +607,7 @@ void TForm_BalanceAccLv::chooseAccounts(int key, const QString &keyText)
     t.Edt_DescAcc = Ed_Free;
     t.PriorObj = MaskEdit02;
     t.NextObj = Ed_NameSelectAcc;
-    HeaderAccountLookup::CustomList custom;
-    custom.ID4SP_4InCustome = kNoCustomProcedure;
-    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
-    HeaderAccountLookup(*ctx).PRO_ShowAcc(this, t, kSubAccountsAny, key, custom, keyText);
+    ReportAccountLookup::show(services(), this, t, kSubAccountsAny, key, keyText);
 }
 
 bool TForm_BalanceAccLv::eventFilter(QObject *watched, QEvent *event)

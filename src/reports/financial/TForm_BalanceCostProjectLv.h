@@ -16,6 +16,7 @@ class TForm_BalanceCostProjectLv : public TForm_BalanceAccLv
 {
     Q_OBJECT
 public:
+    static QString className() { return QStringLiteral("TForm_BalanceCostProjectLv"); }
     static constexpr int kCentreStatus = 4030300;
     static constexpr int kCentreBalance = 4030400;
     static constexpr int kCentreTurnover = 4030100;
