@@ -15,6 +15,7 @@
 #include "reports/financial/TForm_BasicReportAcc.h"
 #include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
+#include "reports/financial/TForm_BasicReportTotalAccKol.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,8 +29,11 @@ constexpr int kPreview = 11;
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub)),
-      m_centreBalances(centreBalanceServices(hub))
+      m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub))
 {
+    hub.router.registerForm(u"TForm_ReportTotalAccKol"_s, [this] { return new TForm_ReportTotalAccKol(m_ledgerBook); });
+    hub.router.registerForm(TForm_BasicReportTotalAccKol::className(),
+                            [this] { return new TForm_BasicReportTotalAccKol(m_ledgerBook); });
     hub.router.registerForm(TForm_BalanceCostProjectLv::className(),
                             [this] { return new TForm_BalanceCostProjectLv(m_centreBalances); });
     hub.router.registerForm(TForm_BasicBalanceCostProjectFinal::className(),
@@ -157,4 +161,23 @@ ReportCentreReader FinancialReportsModule::centreReader(HubBundle &hub)
         return ReportCentre{w.Id > 0,          int(w.IdGroup),  qint64(w.shakhes), qint64(w.CodeAcc),
                             w.NameAcc,         qint64(w.Id_Up), int(w.Lv_Acc),     int(w.SubAcc)};
     };
+}
+
+// The book's prints: the whole book, and one ledger account into a PDF
+// file of the export folder.
+LedgerBookServices FinancialReportsModule::ledgerBookServices(HubBundle &hub)
+{
+    LedgerBookServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    TForm_1View *view = &hub.view;
+    s.printBook = [view](const MemoryTable &rows, const QString &range, bool design) {
+        view->printing().accountReports().PRO_PrintReportTotalAccKol_4_All(ReportTable::fromMemoryTable(rows), range,
+                                                                           design);
+    };
+    s.exportLedger = [view](const MemoryTable &rows, const QString &range, const QString &code,
+                            const QString &folder) {
+        view->printing().accountReports().PRO_PrintReportTotalAccKol_1_Acc(ReportTable::fromMemoryTable(rows), range,
+                                                                           false, code, true, folder);
+    };
+    return s;
 }

@@ -2,6 +2,7 @@
 
 #include "reports/financial/CentreBalanceServices.h"
 #include "reports/financial/CentreTurnoverServices.h"
+#include "reports/financial/LedgerBookServices.h"
 #include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
 
@@ -23,6 +24,7 @@ private:
     TrialBalanceServices trialBalanceServices(HubBundle &hub) const;
     CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
     CentreBalanceServices centreBalanceServices(HubBundle &hub) const;
+    static LedgerBookServices ledgerBookServices(HubBundle &hub);
     static ReportCentreReader centreReader(HubBundle &hub);
     static ReportCentreLookup centreLookup(HubBundle &hub);
 
@@ -30,4 +32,5 @@ private:
     TrialBalanceServices m_trial;
     CentreTurnoverServices m_centres;
     CentreBalanceServices m_centreBalances;
+    LedgerBookServices m_ledgerBook;
 };
