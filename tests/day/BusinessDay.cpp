@@ -62,6 +62,7 @@ void BusinessDay::run()
     readTheTrialBalance();
     readTheCentreTurnover();
     readTheCentreBalances();
+    readTheLedgerBook();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

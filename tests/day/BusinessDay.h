@@ -102,6 +102,7 @@ private:
     // The turnover of cost centres and projects from its menu item (DayLedgers.cpp).
     void readTheCentreTurnover();
     void readTheCentreBalances();
+    void readTheLedgerBook();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

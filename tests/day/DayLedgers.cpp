@@ -2,6 +2,7 @@
 #include "DayBooks.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "platform/widgets/DisplayFormat.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,5 +60,26 @@ void BusinessDay::readTheCentreBalances()
     if (!m_user.look([costs] { return costs->isChecked(); }) || (!closing.isEmpty() && closing != u"0"_s))
         m_user.fail(u"the centre balances show %1 where the day's documents name no centre"_s.arg(closing));
     closeWindow(report, u"Bit_Close"_s);
+    m_user.endStep();
+}
+
+// The accountant shows the general-ledger book of all ledger accounts from
+// the menu: its debit total is the debit of the day's live vouchers.
+void BusinessDay::readTheLedgerBook()
+{
+    m_user.beginStep(u"the general-ledger book"_s);
+    m_user.menu(mainForm(), u"N_Up_4010400"_s);
+    QWidget *report = numberedWindow(u"Form_BasicReportTotalAccKol_"_s);
+    auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Report"_s);
+    m_user.clickButton(report, u"Bit_F5"_s);
+    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the rows of the general-ledger book"_s);
+    DayBooks books(m_folder, kCompanyId);
+    const qint64 debit = books.number(
+        u"SELECT COALESCE(SUM(r.RialBed), 0) FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main "
+        "WHERE m.Ts4StatusDoc = 11"_s);
+    const QString shown = m_user.look([grid] { return grid->dataModel()->footerText(u"SumBed"_s); });
+    if (shown != DisplayFormat::groupThousands(debit))
+        m_user.fail(u"the general-ledger book sums %1 debit, the books hold %2"_s.arg(shown).arg(debit));
+    closeWindow(report, u"Bit_Exit"_s);
     m_user.endStep();
 }

@@ -98,6 +98,8 @@ const RawRow kRows[] = {
      "IDMain_In int, IDMainWorkStuff_In int", true},
     {"6070", "TForm_1Con", "DataSP_AV_KardexStuff", "AV_KardexStuff",
      "Id_Stuff int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, ID4_TypeFee word, YearsID_In int, IDWorkUn_In int", true},
+    {"4010100", "TForm_11Con", "DataSP_AV_PrintDoc4Day_RowDocTotal", "AV_PrintDoc4Day_RowDocTotal",
+     "DecisiveNum01 int, DecisiveNum02 int, IDMain01 int, IDMain02 int, DocDate01 text16, DocDate02 text16, IDAcc_In text100, DescRow_In text100, DailyOrMonthly int, YearsID_In int", false},
     {"4010400", "TForm_11Con", "DataSP_AV_ReportTotalAccKol", "AV_ReportTotalAccKol",
      "DecisiveNum01 int, DecisiveNum02 int, IDMain01 int, IDMain02 int, DocDate01 text16, DocDate02 text16, IDAcc_In text100, DescRow_In text100, DailyOrMonthly int, YearsID_In int", false},
     {"4020300", "TForm_11Con", "DataSP_AV_ReportDoc4Acc2AllYears", "AV_ReportDoc4Acc2AllYears",

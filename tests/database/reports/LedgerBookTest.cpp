@@ -152,6 +152,34 @@ TEST_P(LedgerBookTest, AMalformedAccountListFailsTheCall)
     EXPECT_THROW(book(bad), DbError);
 }
 
+// The journal nets each ledger account per day on one side, the rows of a
+// day together; monthly, per month.
+TEST_P(LedgerBookTest, TheJournalGroupsByDayOrMonthWithOneNetLinePerLedgerAccount)
+{
+    const auto journal = [this](int mode) {
+        return call(u"AV_PrintDoc4Day_RowDocTotal"_s, {{u"@DecisiveNum01"_s, 0},
+                                                        {u"@DecisiveNum02"_s, 0},
+                                                        {u"@IDMain01"_s, 0},
+                                                        {u"@IDMain02"_s, 0},
+                                                        {u"@DocDate01"_s, u"1403/02/01"_s},
+                                                        {u"@DocDate02"_s, u"1403/03/30"_s},
+                                                        {u"@IDAcc_In"_s, QString()},
+                                                        {u"@DescRow_In"_s, u"روزنامه"_s},
+                                                        {u"@DailyOrMonthly"_s, mode},
+                                                        {u"@YearsID_In"_s, years}});
+    };
+    const DataSet daily = journal(11);
+    EXPECT_EQ(column(daily, u"DecisiveNum"_s), (QStringList{u"14030210"_s, u"14030210"_s, u"14030225"_s,
+                                                            u"14030225"_s, u"14030305"_s, u"14030305"_s}));
+    EXPECT_EQ(lines(daily), (QStringList{u"1 1403/02/10 500000 0"_s, u"6 1403/02/10 0 500000"_s,
+                                         u"1 1403/02/25 0 50000"_s, u"6 1403/02/25 50000 0"_s,
+                                         u"1 1403/03/05 10000 0"_s, u"6 1403/03/05 0 10000"_s}));
+    const DataSet monthly = journal(12);
+    EXPECT_EQ(column(monthly, u"DecisiveNum"_s), (QStringList{u"140302"_s, u"140302"_s, u"140303"_s, u"140303"_s}));
+    EXPECT_EQ(lines(monthly), (QStringList{u"1 1403/02/25 450000 0"_s, u"6 1403/02/25 0 450000"_s,
+                                           u"1 1403/03/05 10000 0"_s, u"6 1403/03/05 0 10000"_s}));
+}
+
 VARDA_ON_BOTH_ENGINES(LedgerBookTest);
 
 } // namespace

@@ -58,7 +58,24 @@ struct Line
     qint64 bes = 0;
 };
 
-using LineKey = std::tuple<qint64, qint64, QString, int>;   // code, ledger, date key, place
+// The book: code, ledger, date key, place; the journal: group, place,
+// code, ledger.
+using LineKey = std::tuple<qint64, qint64, QString, int>;
+
+// The journal group of a date key ("1403/02/10" or "1403/02"): its digits.
+qint64 groupOf(const QString &dateKey)
+{
+    QString digits = dateKey;
+    digits.remove(u'/');
+    return digits.toLongLong();
+}
+
+LineKey keyOf(bool journal, const LedgerAccounts::Ledger &ledger, const QString &dateKey, int kind)
+{
+    if (journal)
+        return {groupOf(dateKey), placeOf(kind), QString::number(ledger.code).rightJustified(20, u'0'), int(ledger.id)};
+    return {ledger.code, ledger.id, dateKey, placeOf(kind)};
+}
 
 } // namespace
 
@@ -129,7 +146,7 @@ DataSet LedgerBook::run(const Request &request)
     for (const QVariantList &v : rows.allRows()) {
         const LedgerAccounts::Ledger ledger = ledgers.value(v.at(0).toLongLong());
         const int kind = v.at(2).toInt();
-        const LineKey key{ledger.code, ledger.id, v.at(1).toString(), placeOf(kind)};
+        const LineKey key = keyOf(request.journal, ledger, v.at(1).toString(), kind);
         Line &line = lines[key];
         const bool fresh = line.ledger == 0;
         line.code = ledger.code;
@@ -143,9 +160,17 @@ DataSet LedgerBook::run(const Request &request)
     }
     int number = 0;
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        const Line &l = it.value();
+        Line l = it.value();
+        if (request.journal) {
+            const qint64 net = Money::require(Money::subtract(l.bed, l.bes));
+            if (net == 0)
+                continue;
+            l.bed = net > 0 ? net : 0;
+            l.bes = net < 0 ? Money::require(Money::subtract(0, net)) : 0;
+            l.decisive = int(std::get<0>(it.key()));
+        }
         const QString desc = l.kind == kOrdinary ? request.description : kindName(l.kind);
-        out.appendRow({request.monthly ? l.date : std::get<2>(it.key()), l.decisive, kindName(l.kind), l.kind, l.code,
+        out.appendRow({request.monthly || request.journal ? l.date : std::get<2>(it.key()), l.decisive, kindName(l.kind), l.kind, l.code,
                        l.name, l.ledger, l.bed, l.bes, ++number, desc});
     }
     return out;

@@ -34,6 +34,14 @@ class ProcedureContext;
 // that has vouchers of the line; DecisiveNum the smallest final number of
 // the line's vouchers. The rows come by CodeKol, then by date, the opening
 // line of a date first and the closing lines last; id numbers them from 1.
+//
+// AV_PrintDoc4Day_RowDocTotal, the aggregated journal, takes the same
+// parameters and gives the same columns, grouped by journal group: the day
+// (DecisiveNum its date as yyyymmdd, 14030210) or, in the monthly mode, the
+// month (yyyymm, 140302). Within a group each ledger account has one line
+// per kind, on one side: its net debit in SumBed or its net credit in
+// SumBes; a line that nets to 0 is left out. The rows of one group come
+// together, in group order, then by kind and CodeKol.
 class LedgerBook
 {
 public:
@@ -47,6 +55,7 @@ public:
         VoucherRanges ranges;
         QString description;
         bool monthly = false;
+        bool journal = false;
         int years = 0;
 
         static Request fromContext(const ProcedureContext &c);

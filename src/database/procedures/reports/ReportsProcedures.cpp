@@ -104,6 +104,13 @@ DataSet ledgerBook(ProcedureContext &c)
     return LedgerBook(c.db()).run(LedgerBook::Request::fromContext(c));
 }
 
+DataSet aggregatedJournal(ProcedureContext &c)
+{
+    LedgerBook::Request r = LedgerBook::Request::fromContext(c);
+    r.journal = true;
+    return LedgerBook(c.db()).run(r);
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -139,4 +146,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  centreBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     registry.add(u"AV_ReportTotalAccKol"_s, LedgerBook::parameterNames(), ledgerBook);
+    registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
 }
