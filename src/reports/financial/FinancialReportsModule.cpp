@@ -16,6 +16,7 @@
 #include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "reports/financial/TForm_BasicReportTotalAccKol.h"
+#include "reports/financial/TForm_Doc4DaySum.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,8 +30,10 @@ constexpr int kPreview = 11;
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_centres(centreTurnoverServices(hub)),
-      m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub))
+      m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub)),
+      m_journal(journalServices(hub))
 {
+    hub.router.registerForm(TForm_Doc4DaySum::className(), [this] { return new TForm_Doc4DaySum(m_journal); });
     hub.router.registerForm(u"TForm_ReportTotalAccKol"_s, [this] { return new TForm_ReportTotalAccKol(m_ledgerBook); });
     hub.router.registerForm(TForm_BasicReportTotalAccKol::className(),
                             [this] { return new TForm_BasicReportTotalAccKol(m_ledgerBook); });
@@ -178,6 +181,23 @@ LedgerBookServices FinancialReportsModule::ledgerBookServices(HubBundle &hub)
                             const QString &folder) {
         view->printing().accountReports().PRO_PrintReportTotalAccKol_1_Acc(ReportTable::fromMemoryTable(rows), range,
                                                                            false, code, true, folder);
+    };
+    return s;
+}
+
+// The journal's prints: the whole journal, and one group into a PDF file
+// of the export folder, the group as the month code.
+LedgerBookServices FinancialReportsModule::journalServices(HubBundle &hub)
+{
+    LedgerBookServices s = ledgerBookServices(hub);
+    TForm_1View *view = &hub.view;
+    s.printBook = [view](const MemoryTable &rows, const QString &range, bool design) {
+        view->printing().accountReports().PRO_PrintDoc4Day4Sum(ReportTable::fromMemoryTable(rows), range, design);
+    };
+    s.exportLedger = [view](const MemoryTable &rows, const QString &range, const QString &group,
+                            const QString &folder) {
+        view->printing().accountReports().PRO_PrintDoc4Day4Sum_1Month(ReportTable::fromMemoryTable(rows), range,
+                                                                      false, group.toInt(), true, folder);
     };
     return s;
 }

@@ -25,6 +25,7 @@ private:
     CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
     CentreBalanceServices centreBalanceServices(HubBundle &hub) const;
     static LedgerBookServices ledgerBookServices(HubBundle &hub);
+    static LedgerBookServices journalServices(HubBundle &hub);
     static ReportCentreReader centreReader(HubBundle &hub);
     static ReportCentreLookup centreLookup(HubBundle &hub);
 
@@ -33,4 +34,5 @@ private:
     CentreTurnoverServices m_centres;
     CentreBalanceServices m_centreBalances;
     LedgerBookServices m_ledgerBook;
+    LedgerBookServices m_journal;
 };

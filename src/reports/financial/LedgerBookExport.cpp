@@ -15,14 +15,14 @@ QString folderOf(const Place &place)
     if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
         folder += u'/';
     return folder + u"DB"_s + place.company + u" -Financial Period "_s + QString::number(place.period)
-           + u" -TotalAcc -"_s + (place.monthly ? u"Monthly"_s : u"Daily"_s) + u'/';
+           + u" -"_s + place.book + u" -"_s + place.mode + u'/';
 }
 
-QList<qint64> codesOf(const MemoryTable &rows)
+QList<qint64> codesOf(const MemoryTable &rows, const QString &name)
 {
     QList<qint64> codes;
     QSet<qint64> seen;
-    const int field = rows.fieldIndex(u"CodeKol"_s);
+    const int field = rows.fieldIndex(name);
     if (field < 0)
         return codes;
     for (int pos = 0; pos < rows.RecordCount(); ++pos) {

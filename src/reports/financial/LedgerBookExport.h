@@ -6,9 +6,9 @@
 
 class MemoryTable;
 
-// The PDF export of the general-ledger book: its folder and the ledger
-// codes it writes a file for, every one of the result, in the order the
-// rows show them.
+// The PDF export of the general-ledger book and of the aggregated journal:
+// its folder and the groups it writes a file for (ledger codes or journal
+// groups), every one of the result, in the order the rows show them.
 namespace LedgerBookExport {
 
 struct Place
@@ -16,10 +16,11 @@ struct Place
     QString exportFolder;    // Folder4Export
     QString company;         // IDUnit_Co
     int period = 0;          // YearsShowingID
-    bool monthly = false;
+    QString book;            // "TotalAcc", "Doc4DaySum"
+    QString mode;            // "Daily" or "Monthly", "RowDay" or "SumMonth"
 };
 
 QString folderOf(const Place &place);
-QList<qint64> codesOf(const MemoryTable &rows);
+QList<qint64> codesOf(const MemoryTable &rows, const QString &field);
 
 } // namespace LedgerBookExport

@@ -88,15 +88,22 @@ GridRowLook lineLook(const MemoryTable &table, int pos, const QString &)
 } // namespace
 
 TForm_ReportTotalAccKol::TForm_ReportTotalAccKol(LedgerBookServices services, QWidget *parent)
-    : ReportForm(services.report, Design{kFormNUpMenu, kFormNUpMenu, kSize, kLeast}, parent),
-      m_book(std::move(services))
+    : TForm_ReportTotalAccKol(std::move(services), Variant{}, parent)
 {
-    setObjectName(u"Form_ReportTotalAccKol"_s);
-    setWindowTitle(u"دفتر کل برای تاریخ"_s);
+}
+
+TForm_ReportTotalAccKol::TForm_ReportTotalAccKol(LedgerBookServices services, const Variant &variant, QWidget *parent)
+    : ReportForm(services.report, Design{variant.formNUpMenu, variant.formNUpMenu, kSize, kLeast}, parent),
+      m_book(std::move(services)), m_variant(variant)
+{
+    setObjectName(m_variant.objectName);
+    setWindowTitle(m_variant.caption);
+    if (m_variant.columns.isEmpty())
+        m_variant.columns = bookColumns();
     RunningBalance::Fields balance;
     balance.debit = u"SumBed"_s;
     balance.credit = u"SumBes"_s;
-    balance.restartKey = u"CodeKol"_s;
+    balance.restartKey = m_variant.groupField;
     setRunningBalance(balance);
     buildUi();
 }
@@ -108,8 +115,13 @@ TForm_ReportTotalAccKol::~TForm_ReportTotalAccKol() = default;
 void TForm_ReportTotalAccKol::buildUi()
 {
     reportLayout()->addWidget(buildFilters());
-    DBGrid_Report = addReportGrid("DBGrid_Report", bookColumns(), bookFooters());
+    DBGrid_Report = addReportGrid("DBGrid_Report", m_variant.columns, bookFooters());
     DBGrid_Report->setItemDelegate(new GridRowDelegate(&lineLook, DBGrid_Report));
+    if (!m_variant.searchAndSort) {
+        DBGrid_Report->setFilterRowVisible(false);
+        DBGrid_Report->setSearchPanelVisible(false);
+        DBGrid_Report->setSortingEnabled(false);
+    }
     reportLayout()->addWidget(DBGrid_Report, 1);
     reportLayout()->addWidget(buildButtons());
     buildMenu();
@@ -242,7 +254,7 @@ void TForm_ReportTotalAccKol::prepare()
     }
     m_numbers->reset();
     chooseAll();
-    Ed_Desc4Row->setText(u"به شرح دفتر روزنامه"_s);
+    Ed_Desc4Row->setText(m_variant.description);
     Bit_F5Click();
     MaskEdit_01->setFocus();
 }
@@ -250,6 +262,21 @@ void TForm_ReportTotalAccKol::prepare()
 bool TForm_ReportTotalAccKol::monthly() const
 {
     return Radio_Monthly->isChecked();
+}
+
+QString TForm_ReportTotalAccKol::modeName() const
+{
+    return monthly() ? m_variant.monthlyName : m_variant.dailyName;
+}
+
+QList<GridColumn> TForm_ReportTotalAccKol::journalColumns()
+{
+    QList<GridColumn> columns = bookColumns();
+    columns.move(3, 1);   // the description after the date
+    for (GridColumn &c : columns)
+        if (c.FieldName == u"RemainStr"_s || c.FieldName == u"RemainFee"_s)
+            c.Visible = false;
+    return columns;
 }
 
 ProcParams TForm_ReportTotalAccKol::params() const
@@ -271,7 +298,7 @@ void TForm_ReportTotalAccKol::Bit_F5Click()
     closeReport();
     if (TS4_CanView != 11 || !env() || !mayReport(u"StrWorkAcc"_s, kReportRight))
         return;
-    openReport(u"AV_ReportTotalAccKol"_s, params());
+    openReport(m_variant.procedure, params());
 }
 
 bool TForm_ReportTotalAccKol::hasRows() const
@@ -334,7 +361,7 @@ QList<qint64> TForm_ReportTotalAccKol::Bit_PDFExportClick()
     if (table.IsEmpty())
         return written;
     const LedgerBookExport::Place place{env()->details().Folder4Export, env()->sqlDetails().IDUnit_Co,
-                                        int(env()->details().YearsShowingID), monthly()};
+                                        int(env()->details().YearsShowingID), m_variant.book, modeName()};
     QString folder = LedgerBookExport::folderOf(place);
     if (!QDir().mkpath(folder)) {
         env()->reportError(nullptr, false, u"The folder of the ledger files cannot be made: "_s + folder, objectName());
@@ -342,8 +369,8 @@ QList<qint64> TForm_ReportTotalAccKol::Bit_PDFExportClick()
     }
     TS4_WorkOnPrint = true;
     Bit_PDFExport->setEnabled(false);
-    const int codeField = table.fieldIndex(u"CodeKol"_s);
-    for (const qint64 code : LedgerBookExport::codesOf(table)) {
+    const int codeField = table.fieldIndex(m_variant.groupField);
+    for (const qint64 code : LedgerBookExport::codesOf(table, m_variant.groupField)) {
         table.setFilter([codeField, code](const MemoryTable &t, int record) {
             return t.recordWhole(record, codeField) == code;
         });
@@ -366,7 +393,7 @@ QString TForm_ReportTotalAccKol::N_ExportEhGrid2ExcelClick()
 {
     const QString heading =
         Radio_AllAcc->isChecked() ? u"همه حساب ها"_s : u"کل ها: "_s + Ed_NameSelectAcc->text();
-    return exportGrid(DBGrid_Report, u"ReportTotalAcc_"_s + (monthly() ? u"Monthly"_s : u"Daily"_s), heading,
+    return exportGrid(DBGrid_Report, m_variant.sheetPrefix + modeName(), heading,
                       m_dates->rangeText(u"از تاریخ : "_s, u"  تا  "_s));
 }
 
@@ -382,8 +409,10 @@ void TForm_ReportTotalAccKol::openTurnover()
     request.ID_Form4Show = kTurnover;
     request.FormCaption = u"گزارش حساب"_s;
     request.IDObject_4Work = int(account);
-    request.StartDate_4Work = env()->details().Date4_StartThisYears;
-    request.EndDate_4Work = reportTable().value(u"DocDate"_s).toString();
+    const QString date = reportTable().value(u"DocDate"_s).toString();
+    request.StartDate_4Work =
+        m_variant.turnoverFromMonthStart ? date.left(8) + u"01"_s : env()->details().Date4_StartThisYears;
+    request.EndDate_4Work = date;
     request.ID4_WorkType = 0;
     services().route(request);
 }

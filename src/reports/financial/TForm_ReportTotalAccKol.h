@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/GridColumn.h"
 #include "reports/common/ReportForm.h"
 #include "reports/financial/LedgerBookServices.h"
 
@@ -28,6 +29,25 @@ public:
     static constexpr int kTurnover = 255;
 
     explicit TForm_ReportTotalAccKol(LedgerBookServices services, QWidget *parent = nullptr);
+
+    // What the aggregated journal changes.
+    struct Variant
+    {
+        QString objectName = QStringLiteral("Form_ReportTotalAccKol");
+        QString caption = QStringLiteral("دفتر کل برای تاریخ");
+        int formNUpMenu = kFormNUpMenu;
+        QString procedure = QStringLiteral("AV_ReportTotalAccKol");
+        QString groupField = QStringLiteral("CodeKol");   // where the balance starts again; one file each
+        QList<GridColumn> columns;                         // empty: the book's
+        bool searchAndSort = true;
+        QString description = QStringLiteral("به شرح دفتر روزنامه");
+        QString book = QStringLiteral("TotalAcc");         // in the folder's name; the sheet's prefix below
+        QString sheetPrefix = QStringLiteral("ReportTotalAcc_");
+        QString dailyName = QStringLiteral("Daily");
+        QString monthlyName = QStringLiteral("Monthly");
+        bool turnoverFromMonthStart = false;
+    };
+    TForm_ReportTotalAccKol(LedgerBookServices services, const Variant &variant, QWidget *parent);
     ~TForm_ReportTotalAccKol() override;
 
     // Commands, as the buttons, keys and menus run them.
@@ -40,6 +60,9 @@ public:
     QString N_ExportEhGrid2ExcelClick();
 
     bool monthly() const;
+    // The journal's grid: the description after the date, the balance
+    // columns hidden.
+    static QList<GridColumn> journalColumns();
     bool exporting() const { return TS4_WorkOnPrint; }
 
 protected:
@@ -55,9 +78,11 @@ private:
     void chooseAccounts(int key, const QString &keyText);
     ProcParams params() const;
     QString rangeText() const;
+    QString modeName() const;
     bool hasRows() const;
 
     LedgerBookServices m_book;
+    Variant m_variant;
     bool TS4_WorkOnPrint = false;
 
     ReportDateBoxes *m_dates = nullptr;

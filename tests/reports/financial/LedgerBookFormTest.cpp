@@ -1,4 +1,5 @@
 #include "reports/financial/TForm_BasicReportTotalAccKol.h"
+#include "reports/financial/TForm_Doc4DaySum.h"
 
 #include "TurnoverFormFixture.h"
 
@@ -22,7 +23,8 @@ namespace {
 class LedgerBookFormTest : public TurnoverFormFixture
 {
 protected:
-    std::unique_ptr<TForm_BasicReportTotalAccKol> open()
+    template <class Form = TForm_BasicReportTotalAccKol>
+    std::unique_ptr<Form> open()
     {
         env().details().Folder4Export = options.path() + u"/export/"_s;
         env().details().YearsShowingID = 1403;
@@ -42,7 +44,7 @@ protected:
                 nested << form->Bit_PDFExportClick();
         };
         s.showFolder = [this](const QString &folder) { shownFolders << folder; };
-        auto made = std::make_unique<TForm_BasicReportTotalAccKol>(s);
+        auto made = std::make_unique<Form>(s);
         made->setAttribute(Qt::WA_DeleteOnClose, false);
         made->show();
         form = made.get();
@@ -172,6 +174,32 @@ TEST_P(LedgerBookFormTest, WithoutTheReportRightNothingRuns)
     shown->Bit_F5Click();
     EXPECT_FALSE(shown->reportTable().Active());
     EXPECT_TRUE(shown->Bit_PDFExportClick().isEmpty());
+}
+
+// The journal over three days: each day's lines together, the balance
+// starting again with each day, one file for each day named by its group.
+TEST_P(LedgerBookFormTest, TheJournalRestartsTheBalanceAndWritesAFilePerGroup)
+{
+    auto shown = open<TForm_Doc4DaySum>();
+    EXPECT_EQ(namedChild<QLineEdit>(*shown, "Ed_Desc4Row")->text(), u"روزنامه"_s);
+    namedChild<QLineEdit>(*shown, "MaskEdit_01")->setText(u"1403/02/01"_s);
+    namedChild<QLineEdit>(*shown, "MaskEdit_02")->setText(u"1403/04/01"_s);
+    shown->Bit_F5Click();
+    EXPECT_EQ(column(u"DecisiveNum"_s), (QStringList{u"14030201"_s, u"14030201"_s, u"14030301"_s, u"14030301"_s,
+                                                    u"14030401"_s, u"14030401"_s}));
+    EXPECT_EQ(column(u"RemainFee"_s),
+              (QStringList{u"400000"_s, u"0"_s, u"600000"_s, u"0"_s, u"50000"_s, u"0"_s}));
+    DBGridEh *grid = namedChild<DBGridEh>(*shown, "DBGrid_Report");
+    EXPECT_TRUE(grid->isColumnHidden(grid->columnOf(u"RemainFee"_s)));
+    EXPECT_EQ(shown->Bit_PDFExportClick(), (QList<qint64>{14030201, 14030301, 14030401}));
+    EXPECT_EQ(fileRows, (QList<int>{2, 2, 2}));
+    EXPECT_EQ(exportFolder, options.path() + u"/export/DB0001 -Financial Period 1403 -Doc4DaySum -RowDay/"_s);
+
+    shown->reportTable().setRecNo(3);
+    shown->openTurnover();
+    ASSERT_EQ(routed.size(), 1);
+    EXPECT_EQ(routed[0].StartDate_4Work, u"1403/03/01"_s);
+    EXPECT_EQ(routed[0].EndDate_4Work, u"1403/03/01"_s);
 }
 
 VARDA_ON_BOTH_ENGINES(LedgerBookFormTest);
