@@ -103,6 +103,7 @@ private:
     void readTheCentreTurnover();
     void readTheCentreBalances();
     void readTheLedgerBook();
+    void readTheJournal();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

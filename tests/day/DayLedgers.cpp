@@ -83,3 +83,24 @@ void BusinessDay::readTheLedgerBook()
     closeWindow(report, u"Bit_Exit"_s);
     m_user.endStep();
 }
+
+// The accountant shows the aggregated journal from the menu: each day of it
+// balances, so its debit total equals its credit total.
+void BusinessDay::readTheJournal()
+{
+    m_user.beginStep(u"the aggregated journal"_s);
+    m_user.menu(mainForm(), u"N_Up_4010100"_s);
+    QWidget *report = numberedWindow(u"Form_Doc4DaySum"_s);
+    auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Report"_s);
+    m_user.clickButton(report, u"Bit_F5"_s);
+    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the rows of the aggregated journal"_s);
+    const auto footer = [this, grid](const QString &field) {
+        return m_user.look([grid, field] { return grid->dataModel()->footerText(field); });
+    };
+    const QString debit = footer(u"SumBed"_s);
+    const QString credit = footer(u"SumBes"_s);
+    if (debit.isEmpty() || debit == u"0"_s || debit != credit)
+        m_user.fail(u"the aggregated journal sums %1 debit against %2 credit"_s.arg(debit, credit));
+    closeWindow(report, u"Bit_Exit"_s);
+    m_user.endStep();
+}
