@@ -52,6 +52,13 @@ TForm_BalanceCostProjectLv::TForm_BalanceCostProjectLv(CentreBalanceServices ser
     : TForm_BalanceAccLv(services.trial, variant(), parent), m_centres(std::move(services))
 {
     buildGroupBox();
+    // A level the user picks drops the choice and the result; the walk sets
+    // the levels itself and keeps its choice.
+    for (QComboBox *level : {RzCombo_LvAcc, RzCombo4_LvAcc4SelectAcc})
+        connect(level, &QComboBox::activated, this, [this] {
+            clearChoice();
+            closeReport();
+        });
     // The items this report keeps out of sight: the centre editor and the
     // seasonal report have no action here.
     for (QAction *a : PopupM_TreeAcc->actions()) {

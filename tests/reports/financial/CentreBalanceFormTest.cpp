@@ -165,6 +165,21 @@ TEST_P(CentreBalanceFormTest, TheDrillCasesWalkTheTreeAndReachTheTurnover)
     EXPECT_EQ(names(*form), (QStringList{u"تولید"_s, u"اداری"_s}));
 }
 
+TEST_P(CentreBalanceFormTest, ALevelTheUserPicksDropsTheChoiceAndTheResult)
+{
+    auto form = open();
+    form->Bit_F5Click();
+    goToRow(*form, u"تولید"_s);
+    form->descend();
+    ASSERT_FALSE(namedChild<QLineEdit>(*form, "Ed_IdAccSelect")->text().isEmpty());
+    auto *level = namedChild<QComboBox>(*form, "RzCombo_LvAcc");
+    level->setCurrentIndex(2);
+    emit level->activated(2);
+    EXPECT_TRUE(namedChild<QLineEdit>(*form, "Ed_IdAccSelect")->text().isEmpty());
+    EXPECT_TRUE(namedChild<QLineEdit>(*form, "Ed_NameUpAcc")->text().isEmpty());
+    EXPECT_FALSE(form->reportTable().Active());
+}
+
 TEST_P(CentreBalanceFormTest, TwoFirstLevelCentresSelectedListTheirThirdLevel)
 {
     auto form = open();
