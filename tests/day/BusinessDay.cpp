@@ -63,6 +63,10 @@ void BusinessDay::run()
     readHowTheSalesWerePaid();
     listTheDaysInvoices();
     readTheStatements();
+    readTheCentreTurnover();
+    readTheCentreBalances();
+    readTheLedgerBook();
+    readTheJournal();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

@@ -111,6 +111,11 @@ private:
     void readTheFinalProfitAndLoss();
     void readTheBalanceSheet();
     void readTheProfitAndLossByOperation();
+    // The turnover of cost centres and projects from its menu item (DayLedgers.cpp).
+    void readTheCentreTurnover();
+    void readTheCentreBalances();
+    void readTheLedgerBook();
+    void readTheJournal();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -82,7 +82,8 @@ protected:
     int formCodePassed(int fallback) const;
     // The key the form's size is kept under, where the form code chooses it.
     void setFormNUpMenu(int key) { m_design.formNUpMenu = key; }
-    // The grid layout file's topic, where the form code chooses it.
+    // The topic its grid layouts are kept under, where the form code
+    // chooses it (read when the form is shown and closed).
     void setLayoutTopic(int topic) { m_design.layoutTopic = topic; }
 
     // A grid over the report table, read-only, with a tick column first,

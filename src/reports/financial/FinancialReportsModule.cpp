@@ -7,11 +7,14 @@
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/printing/PrintHub.h"
+#include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "platform/report/ReportTable.h"
 #include "reports/financial/TForm_BasicBalanceAccFinal.h"
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
+#include "reports/financial/TForm_BasicBalanceCostProjectFinal.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
+#include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "reports/financial/TForm_BasicReportTaxSeason169.h"
 #include "hub/documents/AccAutoLookup.h"
@@ -25,6 +28,8 @@
 #include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
 #include "reports/financial/TForm_ProfitLoss.h"
 #include "reports/financial/TForm_ProfitLossFinalDecisive.h"
+#include "reports/financial/TForm_BasicReportTotalAccKol.h"
+#include "reports/financial/TForm_Doc4DaySum.h"
 #include "shared/TAppDetail.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,12 +59,24 @@ DetailAccountChoice choiceOf(const TMain1Tafsili &account, const QString &code)
 
 FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub)),
-      m_statement(statementServices(hub))
+      m_statement(statementServices(hub)), m_centres(centreTurnoverServices(hub)),
+      m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub)),
+      m_journal(journalServices(hub))
 {
     hub.router.registerForm(TForm_ReportTaxSeason169::className(),
                             [this] { return new TForm_ReportTaxSeason169(m_season); });
     hub.router.registerForm(TForm_BasicReportTaxSeason169::className(),
                             [this] { return new TForm_BasicReportTaxSeason169(m_season); });
+    hub.router.registerForm(TForm_Doc4DaySum::className(), [this] { return new TForm_Doc4DaySum(m_journal); });
+    hub.router.registerForm(u"TForm_ReportTotalAccKol"_s, [this] { return new TForm_ReportTotalAccKol(m_ledgerBook); });
+    hub.router.registerForm(TForm_BasicReportTotalAccKol::className(),
+                            [this] { return new TForm_BasicReportTotalAccKol(m_ledgerBook); });
+    hub.router.registerForm(TForm_BalanceCostProjectLv::className(),
+                            [this] { return new TForm_BalanceCostProjectLv(m_centreBalances); });
+    hub.router.registerForm(TForm_BasicBalanceCostProjectFinal::className(),
+                            [this] { return new TForm_BasicBalanceCostProjectFinal(m_centreBalances); });
+    hub.router.registerForm(TForm_BasicRepDoc4CostProject::className(),
+                            [this] { return new TForm_BasicRepDoc4CostProject(m_centres); });
     hub.router.registerForm(TForm_BalanceAccLv::className(), [this] { return new TForm_BalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicBalanceAccLv::className(),
                             [this] { return new TForm_BasicBalanceAccLv(m_trial); });
@@ -201,6 +218,98 @@ TurnoverServices FinancialReportsModule::turnoverServices(HubBundle &hub) const
     s.averageSelected = [pickers](DBGridEh *grid) {
         pickers->dueDates.PRO_RaisSelected(
             1, grid, {u"RialBed"_s, u"RialBes"_s, u"DocDate"_s, u"InpUnit_Code"_s, u"Id_InpUnit"_s, QString(), QString()});
+    };
+    return s;
+}
+
+// The turnover's services, printing through the centre prints, with the
+// hub's centre lookup and record.
+CentreTurnoverServices FinancialReportsModule::centreTurnoverServices(HubBundle &hub) const
+{
+    CentreTurnoverServices s;
+    s.turnover = turnoverServices(hub);
+    TForm_1View *view = &hub.view;
+    s.turnover.print = [view](bool withGoods, const MemoryTable &rows, const QString &name, const QString &range,
+                              const QString &file, bool design) {
+        AccountReportPrints &prints = view->printing().accountReports();
+        if (withGoods)
+            prints.PRO_PrintRepDoc4CostProjectWithWorkStuff(ReportTable::fromMemoryTable(rows), name, range, file,
+                                                            design);
+        else
+            prints.PRO_PrintRepDoc4CostProject(ReportTable::fromMemoryTable(rows), name, range, file, design);
+    };
+    s.lookup = centreLookup(hub);
+    s.centre = centreReader(hub);
+    return s;
+}
+
+CentreBalanceServices FinancialReportsModule::centreBalanceServices(HubBundle &hub) const
+{
+    CentreBalanceServices s;
+    s.trial = trialBalanceServices(hub);
+    s.lookup = centreLookup(hub);
+    s.centre = centreReader(hub);
+    TForm_1View *view = &hub.view;
+    s.print = [view](const MemoryTable &rows, const QString &start, const QString &end, const QString &levelText,
+                     int type, bool design, const QString &title) {
+        view->printing().balanceReports().PRO_PrintBalanceCostProject(ReportTable::fromMemoryTable(rows), start, end,
+                                                                      levelText, true, qint16(type), design, title);
+    };
+    return s;
+}
+
+ReportCentreLookup FinancialReportsModule::centreLookup(HubBundle &hub)
+{
+    HubPickers *pickers = &hub.pickers;
+    return [pickers](const LookupEdits &edits, const HubPickers::WorkCentralLookup &lookup) {
+        pickers->PRO_ShowMainWorkCentral(edits, lookup);
+    };
+}
+
+ReportCentreReader FinancialReportsModule::centreReader(HubBundle &hub)
+{
+    HubRecords *records = &hub.records;
+    return [records](qint64 id) {
+        DetailAccountRecords &r = records->detailAccounts;
+        r.PRO_Get_1MainWorkCentral(int(id));
+        const TMain1WorkCentral &w = r.Main1WorkCentral;
+        return ReportCentre{w.Id > 0,          int(w.IdGroup),  qint64(w.shakhes), qint64(w.CodeAcc),
+                            w.NameAcc,         qint64(w.Id_Up), int(w.Lv_Acc),     int(w.SubAcc)};
+    };
+}
+
+// The book's prints: the whole book, and one ledger account into a PDF
+// file of the export folder.
+LedgerBookServices FinancialReportsModule::ledgerBookServices(HubBundle &hub)
+{
+    LedgerBookServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    TForm_1View *view = &hub.view;
+    s.printBook = [view](const MemoryTable &rows, const QString &range, bool design) {
+        view->printing().accountReports().PRO_PrintReportTotalAccKol_4_All(ReportTable::fromMemoryTable(rows), range,
+                                                                           design);
+    };
+    s.exportLedger = [view](const MemoryTable &rows, const QString &range, const QString &code,
+                            const QString &folder) {
+        view->printing().accountReports().PRO_PrintReportTotalAccKol_1_Acc(ReportTable::fromMemoryTable(rows), range,
+                                                                           false, code, true, folder);
+    };
+    return s;
+}
+
+// The journal's prints: the whole journal, and one group into a PDF file
+// of the export folder, the group as the month code.
+LedgerBookServices FinancialReportsModule::journalServices(HubBundle &hub)
+{
+    LedgerBookServices s = ledgerBookServices(hub);
+    TForm_1View *view = &hub.view;
+    s.printBook = [view](const MemoryTable &rows, const QString &range, bool design) {
+        view->printing().accountReports().PRO_PrintDoc4Day4Sum(ReportTable::fromMemoryTable(rows), range, design);
+    };
+    s.exportLedger = [view](const MemoryTable &rows, const QString &range, const QString &group,
+                            const QString &folder) {
+        view->printing().accountReports().PRO_PrintDoc4Day4Sum_1Month(ReportTable::fromMemoryTable(rows), range,
+                                                                      false, group.toInt(), true, folder);
     };
     return s;
 }

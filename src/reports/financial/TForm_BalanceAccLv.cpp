@@ -2,14 +2,12 @@
 
 #include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HeaderAccountLookup.h"
-#include "hub/documents/HubDocumentContext.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/CommandRow.h"
+#include "reports/common/ReportAccountLookup.h"
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
@@ -38,36 +36,16 @@ constexpr int kLevels = 5;
 constexpr int kPostingAccount = 1;
 constexpr int kGroupAccount = 2;
 constexpr int kSubAccountsAny = 2;
-constexpr int kNoCustomProcedure = 12;
 constexpr int kNameWidth = 520;
 constexpr int kNameWidthAlone = 650;
 const QSize kLeast(1015, 400);
 const QSize kDesigned(1340, 700);
 
-GridColumn column(const QString &field, const QString &title, int width, bool amount)
-{
-    GridColumn c;
-    c.FieldName = field;
-    c.Title = title;
-    c.Width = width;
-    c.ReadOnly = true;
-    if (amount) {
-        c.DisplayFormat = u"###,"_s;
-        c.FooterKind = GridColumn::Footer::Sum;
-    }
-    return c;
-}
-
 QList<GridColumn> trialColumns()
 {
-    GridColumn code = column(u"CodeAcc"_s, u"حساب|کد"_s, 80, false);
-    code.FooterKind = GridColumn::Footer::Count;
-    QList<GridColumn> out{code, column(u"NameAcc"_s, u"حساب|نام"_s, 260, false)};
-    const QStringList groups{u"افتتاحيه"_s, u"پیش از دوره"_s, u"گردش طی دوره"_s, u"مانده"_s};
-    const QStringList fields = TrialBalanceLayout::amountFields();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        out << column(fields[i], groups[i / 2] + (i % 2 ? u"|بستانکار"_s : u"|بدهکار"_s), 115, true);
-    return out;
+    return TrialBalanceLayout::columnsOf(u"حساب"_s,
+                                         {u"افتتاحيه"_s, u"پیش از دوره"_s, u"گردش طی دوره"_s, u"مانده"_s},
+                                         TrialBalanceLayout::amountFields());
 }
 
 ReportFooters trialFooters()
@@ -100,11 +78,22 @@ bool positive(const MemoryTable &table, int record, const QString &field)
 } // namespace
 
 TForm_BalanceAccLv::TForm_BalanceAccLv(TrialBalanceServices services, QWidget *parent)
-    : ReportForm(services.report, Design{kTrialBalance, kLayoutTopic, kDesigned, kLeast}, parent),
-      m_trial(std::move(services))
+    : TForm_BalanceAccLv(std::move(services), Variant{}, parent)
 {
-    setObjectName(u"Form_BalanceAccLv"_s);
-    setWindowTitle(u"تراز حساب ها"_s);
+}
+
+TForm_BalanceAccLv::TForm_BalanceAccLv(TrialBalanceServices services, const Variant &variant, QWidget *parent)
+    : ReportForm(services.report, Design{variant.formNUpMenu, variant.layoutTopic, kDesigned, kLeast}, parent),
+      m_trial(std::move(services)), m_variant(variant)
+{
+    setObjectName(m_variant.objectName);
+    setWindowTitle(m_variant.caption);
+    if (m_variant.columns.isEmpty())
+        m_variant.columns = trialColumns();
+    if (m_variant.columnChoices.isEmpty())
+        m_variant.columnChoices = {u"دو ستونی"_s, u"چهار ستونی"_s, u"شش ستونی"_s, u"هشت ستونی"_s};
+    if (m_variant.levelNames.isEmpty())
+        m_variant.levelNames = {u"سطح کل"_s, u"سطح معین"_s, u"سطح ریزمعین"_s, u"سطح تفصیلی"_s, u"سطح ریزتفصیلی"_s};
     buildUi();
 }
 
@@ -121,7 +110,7 @@ void TForm_BalanceAccLv::buildUi()
     row->addWidget(buildLevels(Panel_Work), 1);
     reportLayout()->addWidget(Panel_Work);
     reportLayout()->addWidget(buildCarriers());
-    DBGridEh_View = addReportGrid("DBGridEh_View", trialColumns(), trialFooters());
+    DBGridEh_View = addReportGrid("DBGridEh_View", m_variant.columns, trialFooters());
     reportLayout()->addWidget(DBGridEh_View, 1);
     reportLayout()->addWidget(buildButtons());
     buildMenu();
@@ -176,7 +165,7 @@ QWidget *TForm_BalanceAccLv::buildLevels(QWidget *parent)
     auto *groupRow = new QHBoxLayout(group);
     Radio_AllAcc = new QRadioButton(u"همه"_s, group);
     Radio_AllAcc->setObjectName(u"Radio_AllAcc"_s);
-    Radio_SelectAcc = new QRadioButton(u"حساب های سطح"_s, group);
+    Radio_SelectAcc = new QRadioButton(m_variant.chosenCaption, group);
     Radio_SelectAcc->setObjectName(u"Radio_SelectAcc"_s);
     RzCombo4_LvAcc4SelectAcc = namedList("RzCombo4_LvAcc4SelectAcc", group);
     Ed_NameSelectAcc = namedEdit("Ed_NameSelectAcc", group);
@@ -185,23 +174,20 @@ QWidget *TForm_BalanceAccLv::buildLevels(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{Radio_AllAcc, Radio_SelectAcc, RzCombo4_LvAcc4SelectAcc,
                                                         Ed_NameSelectAcc})
         groupRow->addWidget(w);
-    connect(Radio_AllAcc, &QRadioButton::clicked, this, [this] {
-        for (QLineEdit *e : {Ed_IdAccSelect, Ed_NameSelectAcc, Ed_IdAccUp, Ed_NameUpAcc})
-            e->clear();
-    });
+    connect(Radio_AllAcc, &QRadioButton::clicked, this, [this] { clearChoice(); });
     connect(Radio_SelectAcc, &QRadioButton::clicked, this, [this] {
         Ed_IdAccUp->clear();
         Ed_NameUpAcc->clear();
     });
     RzCombo_ColShow = namedList("RzCombo_ColShow", box);
-    RzCombo_ColShow->addItems({u"دو ستونی"_s, u"چهار ستونی"_s, u"شش ستونی"_s, u"هشت ستونی"_s});
+    RzCombo_ColShow->addItems(m_variant.columnChoices);
     RzCombo_ColShow->setCurrentIndex(TrialBalanceLayout::Four);
     connect(RzCombo_ColShow, &QComboBox::currentIndexChanged, this, [this] {
         Bit_F5Click();
         applyColumns();
     });
-    RzCheck_WorkedAcc = namedBox("RzCheck_WorkedAcc", u"فقط حساب های گردش دار"_s, box);
-    RzCheck_RemainAcc = namedBox("RzCheck_RemainAcc", u"فقط حساب های مانده دار"_s, box);
+    RzCheck_WorkedAcc = namedBox("RzCheck_WorkedAcc", m_variant.workedCaption, box);
+    RzCheck_RemainAcc = namedBox("RzCheck_RemainAcc", m_variant.remainCaption, box);
     for (QCheckBox *b : {RzCheck_WorkedAcc, RzCheck_RemainAcc})
         connect(b, &QCheckBox::clicked, this, [this] { applyLocalFilter(); });
     grid->addWidget(Label_LvAcc, 0, 0);
@@ -252,12 +238,12 @@ void TForm_BalanceAccLv::buildMenu()
     };
     item(PopupM_TreeAcc, u"N_ShowAll"_s, u"نمایش همه F5"_s, [this] { Bit_F5Click(); });
     item(PopupM_TreeAcc, u"N_Search"_s, u"جستجو F4"_s, [this] { searchColumn(); });
-    item(PopupM_TreeAcc, u"N_SubAcc"_s, u"تراز زیرحساب های این ردیف  = 2کلیک"_s, [this] { descend(); });
+    item(PopupM_TreeAcc, u"N_SubAcc"_s, m_variant.descendCaption, [this] { descend(); });
     QMenu *levels = PopupM_TreeAcc->addMenu(u"تراز ردیف های انتخاب شده در سطح"_s);
     levels->setObjectName(u"N_SelectedAtLevel"_s);
-    const QStringList names{u"سطح کل"_s, u"سطح معین"_s, u"سطح ریزمعین"_s, u"سطح تفصیلی"_s, u"سطح ریزتفصیلی"_s};
-    for (int level = 1; level <= kLevels; ++level)
-        item(levels, u"N_SelectedAtLevel%1"_s.arg(level), names[level - 1], [this, level] { selectedRowsAtLevel(level); });
+    for (int level = 1; level <= qMin(kLevels, int(m_variant.levelNames.size())); ++level)
+        item(levels, u"N_SelectedAtLevel%1"_s.arg(level), m_variant.levelNames[level - 1],
+             [this, level] { selectedRowsAtLevel(level); });
     item(PopupM_TreeAcc, u"N_Print"_s, u"چاپ F11"_s, [this] { print(false); });
     item(PopupM_TreeAcc, u"N_DesignPrint"_s, u"طراحی چاپ"_s, [this] { print(true); });
     item(PopupM_TreeAcc, u"N_EditAcc"_s, u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); });
@@ -275,7 +261,7 @@ void TForm_BalanceAccLv::buildMenu()
 void TForm_BalanceAccLv::prepare()
 {
     Panel1->hide();
-    IDInput_4Form = formCodePassed(kTrialBalance);
+    IDInput_4Form = formCodePassed(m_variant.formNUpMenu);
     FormNUpMenu = IDInput_4Form;
     setFormNUpMenu(FormNUpMenu);
     fillLevels();
@@ -349,7 +335,7 @@ void TForm_BalanceAccLv::Bit_F5Click()
     bindGrid();
     if (TS4_CanView != 11 || !env())
         return;
-    if (openReport(u"AV_BalanceAccLvNew"_s, params(), false))
+    if (openReport(procedure(), params(), false))
         applyLocalFilter();
 }
 
@@ -388,7 +374,7 @@ void TForm_BalanceAccLv::applyLocalFilter()
     if (RzCheck_RemainAcc->isChecked())
         fields = {u"RemainAllBed"_s, u"RemainAllBes"_s};
     else if (RzCheck_WorkedAcc->isChecked())
-        fields = {u"PeriodBed"_s, u"PeriodBes"_s, u"OpenedDocBed"_s, u"OpenedDocBes"_s};
+        fields = turnoverFields();
     if (fields.isEmpty())
         return;
     table.setFilter([fields](const MemoryTable &t, int record) {
@@ -397,10 +383,20 @@ void TForm_BalanceAccLv::applyLocalFilter()
     });
 }
 
+QStringList TForm_BalanceAccLv::amountFields() const
+{
+    return TrialBalanceLayout::amountFields();
+}
+
+QStringList TForm_BalanceAccLv::turnoverFields() const
+{
+    return {u"PeriodBed"_s, u"PeriodBes"_s, u"OpenedDocBed"_s, u"OpenedDocBes"_s};
+}
+
 void TForm_BalanceAccLv::applyColumns()
 {
     const QStringList shown = TrialBalanceLayout::shownFields(RzCombo_ColShow->currentIndex());
-    for (const QString &field : TrialBalanceLayout::amountFields()) {
+    for (const QString &field : amountFields()) {
         const int c = DBGridEh_View->columnOf(field);
         if (c >= 0)
             DBGridEh_View->setColumnHidden(c, !shown.contains(field));
@@ -427,8 +423,7 @@ void TForm_BalanceAccLv::goTo(const ReportLevelRules::Target &target)
         RzCombo_LvAcc->setCurrentIndex(0);
         RzCombo4_LvAcc4SelectAcc->setCurrentIndex(0);
         Radio_AllAcc->setChecked(true);
-        for (QLineEdit *e : {Ed_IdAccSelect, Ed_NameSelectAcc, Ed_IdAccUp, Ed_NameUpAcc})
-            e->clear();
+        clearChoice();
         return;
     }
     Radio_SelectAcc->setChecked(true);
@@ -442,19 +437,34 @@ void TForm_BalanceAccLv::goTo(const ReportLevelRules::Target &target)
     Ed_NameUpAcc->setText(names);
 }
 
-void TForm_BalanceAccLv::descend()
+void TForm_BalanceAccLv::clearChoice()
 {
-    const qint64 id = rowWhole(u"IdAcc"_s);
+    for (QLineEdit *e : {Ed_IdAccSelect, Ed_NameSelectAcc, Ed_IdAccUp, Ed_NameUpAcc})
+        e->clear();
+}
+
+TForm_BalanceAccLv::Node TForm_BalanceAccLv::nodeOf(qint64 id) const
+{
     AccountHub *accounts = services().accounts;
-    if (id <= 0 || !accounts)
-        return;
+    if (!accounts)
+        return {};
     AccountRecord &record = accounts->record();
     record.loadAccount(id);
     const TMain1Acc &acc = record.Main1Acc;
-    if (acc.SubAcc == kGroupAccount) {
-        goTo(ReportLevelRules::descendInto(id, acc.Lv4Acc, acc.Nm4Acc));
+    return {true, acc.SubAcc == kGroupAccount, acc.SubAcc == kPostingAccount, acc.Lv4Acc, qint64(acc.Id_Up),
+            acc.Nm4Acc};
+}
+
+void TForm_BalanceAccLv::descend()
+{
+    const qint64 id = rowWhole(u"IdAcc"_s);
+    if (id <= 0)
+        return;
+    const Node node = nodeOf(id);
+    if (node.hasChildren) {
+        goTo(ReportLevelRules::descendInto(id, node.level, node.name));
         Bit_F5Click();
-    } else if (acc.SubAcc == kPostingAccount) {
+    } else if (node.final) {
         openTurnover();
     }
 }
@@ -465,15 +475,13 @@ void TForm_BalanceAccLv::levelUp()
         return;
     DBGridEh_View->setFocus();
     const qint64 parent = rowWhole(u"ID_Up"_s);
-    AccountHub *accounts = services().accounts;
-    if (parent == 0 || !accounts)
+    if (parent == 0)
         return;
-    AccountRecord &record = accounts->record();
-    record.loadAccount(parent);
-    const qint64 grandparent = record.Main1Acc.Id_Up;
-    if (grandparent != 0)
-        record.loadAccount(grandparent);
-    goTo(ReportLevelRules::climbTo(grandparent, record.Main1Acc.Lv4Acc, record.Main1Acc.Nm4Acc));
+    const Node up = nodeOf(parent);
+    if (!up.found)
+        return;
+    const Node grand = up.up != 0 ? nodeOf(up.up) : Node{};
+    goTo(ReportLevelRules::climbTo(up.up, grand.level, grand.name));
     Bit_F5Click();
     if (reportTable().Active())
         reportTable().Locate(u"IdAcc"_s, parent);
@@ -570,23 +578,15 @@ void TForm_BalanceAccLv::print(bool design)
 QString TForm_BalanceAccLv::exportGrid()
 {
     return ReportForm::exportGrid(DBGridEh_View, u"BalanceAcc_LV"_s + QString::number(RzCombo_LvAcc->currentIndex() + 1),
-                                  title(), u"از تاریخ : "_s + MaskEdit01->text() + u"  تا  "_s + MaskEdit02->text());
+                                  exportHeading(), u"از تاریخ : "_s + MaskEdit01->text() + u"  تا  "_s + MaskEdit02->text());
 }
 
 // ------------------------------------------------------------------ lookup and keys
 
 void TForm_BalanceAccLv::chooseAccounts(int key, const QString &keyText)
 {
-    AccountHub *accounts = services().accounts;
-    if (!accounts || !env())
+    if (!services().accounts || !env())
         return;
-    std::unique_ptr<DocumentEngineContext> ctx =
-        services().context ? services().context() : HubDocumentContext::make(*env());
-    if (!ctx)
-        return;
-    ctx->accounts = accounts;
-    if (!ctx->rights)
-        ctx->rights = services().rights;
     Radio_SelectAcc->setChecked(true);
     HeaderLookupTarget t;
     t.Ed_IdAcc = Ed_IdAccSelect;
@@ -594,10 +594,7 @@ void TForm_BalanceAccLv::chooseAccounts(int key, const QString &keyText)
     t.Edt_DescAcc = Ed_Free;
     t.PriorObj = MaskEdit02;
     t.NextObj = Ed_NameSelectAcc;
-    HeaderAccountLookup::CustomList custom;
-    custom.ID4SP_4InCustome = kNoCustomProcedure;
-    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
-    HeaderAccountLookup(*ctx).PRO_ShowAcc(this, t, kSubAccountsAny, key, custom, keyText);
+    ReportAccountLookup::show(services(), this, t, kSubAccountsAny, key, keyText);
 }
 
 bool TForm_BalanceAccLv::eventFilter(QObject *watched, QEvent *event)

@@ -13,6 +13,7 @@
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
+#include "reports/financial/SeenRowLook.h"
 #include "reports/financial/TurnoverGridColumns.h"
 #include "reports/financial/TurnoverParameters.h"
 #include "shared/TAppDetail.h"
@@ -43,27 +44,7 @@ constexpr int kSubAccounts = 2;
 constexpr int kNoCustomProcedure = 12;
 constexpr int kStampOn = 1;
 constexpr int kStampOff = 0;
-constexpr int kStampedLength = 5;
 const QSize kLeast(1005, 400);
-
-bool isStamped(const QString &date)
-{
-    return date.trimmed().size() > kStampedLength;
-}
-
-// A row with this user's seen stamp: maroon on green.
-GridRowLook stampedRow(const MemoryTable &table, int pos, const QString &)
-{
-    GridRowLook look;
-    const int field = table.fieldIndex(u"UserViewDate"_s);
-    if (field >= 0 && isStamped(table.valueAt(pos, field).toString())) {
-        look.text = QColor(0x80, 0, 0);
-        look.background = QColor(0, 0x80, 0);
-        look.selectedText = look.text;
-        look.selectedBackground = look.background.darker(130);
-    }
-    return look;
-}
 
 using ReportControls::namedBox;
 using ReportControls::namedEdit;
@@ -272,7 +253,7 @@ void TForm_ReportAcc::buildMenus()
 
 void TForm_ReportAcc::addGridMenu(DBGridEh *grid)
 {
-    grid->setItemDelegate(new GridRowDelegate(&stampedRow, grid));
+    grid->setItemDelegate(new GridRowDelegate(&SeenRowLook::of, grid));
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint &at) { PopupMenu_RepAcc->popup(grid->viewport()->mapToGlobal(at)); });
@@ -462,7 +443,7 @@ void TForm_ReportAcc::toggleSeenStamp()
     if (row < 0)
         return;
     const bool selected = model->isTicked(row);
-    const bool stamped = isStamped(table.value(u"UserViewDate"_s).toString());
+    const bool stamped = SeenRowLook::isStamped(table.value(u"UserViewDate"_s).toString());
     const qint64 voucherRow = whole(u"IDRow_Doc"_s);
     table.Edit();
     if (selected || stamped) {

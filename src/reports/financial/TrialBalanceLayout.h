@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/widgets/GridColumn.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +25,15 @@ public:
         QString levelText;         // the listed level
         QString chosenLevelText;   // the level the accounts were chosen from
         QString chosenNames;       // the names of the chosen accounts
+        QString allSuffix = QStringLiteral(" -همه حساب ها");
+        QString chosenLead = QStringLiteral(" از حساب(ها) ");
     };
     static QString titleOf(const TitleParts &parts);
+
+    // The grid: the code (counted) and the name under the head title, then
+    // each amount field, two by two under its group's title ("|بدهکار",
+    // "|بستانکار"), summed.
+    static QList<GridColumn> columnsOf(const QString &head, const QStringList &groups, const QStringList &fields);
 
     // 1 two, 2 four, 3 six columns; eight columns 5 when the period starts
     // on the first day of the fiscal period, else 4.

@@ -24,14 +24,28 @@ QList<GridColumn> voucherColumns(bool finalNumber)
            + rest;
 }
 
-QList<GridColumn> balanceColumns()
+QList<GridColumn> amountColumns()
 {
     return {column(u"RialBed"_s, u"سند|مبلغ|بدهکار"_s, 110, u"###,"_s, Footer::Sum),
             column(u"RialBes"_s, u"سند|مبلغ|بستانکار"_s, 110, u"###,"_s, Footer::Sum),
             column(u"RemainStr"_s, u"وضعیت حساب|تشخيص"_s, 40),
-            column(u"RemainFee"_s, u"وضعیت حساب|مانده"_s, 110, u"###,"_s),
-            column(u"NameCostCentral"_s, u"مرکز هزینه"_s, 110),
-            column(u"NameProjectCentral"_s, u"پروژه"_s, 110)};
+            column(u"RemainFee"_s, u"وضعیت حساب|مانده"_s, 110, u"###,"_s)};
+}
+
+QList<GridColumn> balanceColumns()
+{
+    return amountColumns()
+           + QList<GridColumn>{column(u"NameCostCentral"_s, u"مرکز هزینه"_s, 110),
+                               column(u"NameProjectCentral"_s, u"پروژه"_s, 110)};
+}
+
+QList<GridColumn> goodsColumns()
+{
+    return {column(u"WorkStuff2ValueUnit02"_s, u"فاکتور|واحد کل|مقدار"_s, 60, {}, Footer::Sum),
+            column(u"WorkStuff2NameUnit02"_s, u"فاکتور|واحد کل|نام"_s, 60),
+            column(u"WorkStuff2ValueUnit01"_s, u"فاکتور|واحد جز|مقدار"_s, 60, {}, Footer::Sum),
+            column(u"WorkStuff2NameUnit01"_s, u"فاکتور|واحد جز|نام"_s, 60),
+            column(u"WorkStuff2FeeUnit"_s, u"فاکتور|واحد جز|بها"_s, 90, u"###,"_s)};
 }
 
 } // namespace
@@ -43,11 +57,15 @@ QList<GridColumn> TurnoverGridColumns::plain(bool finalNumber)
 
 QList<GridColumn> TurnoverGridColumns::withGoods(bool finalNumber)
 {
-    const QList<GridColumn> goods{
-        column(u"WorkStuff2ValueUnit02"_s, u"فاکتور|واحد کل|مقدار"_s, 60, {}, Footer::Sum),
-        column(u"WorkStuff2NameUnit02"_s, u"فاکتور|واحد کل|نام"_s, 60),
-        column(u"WorkStuff2ValueUnit01"_s, u"فاکتور|واحد جز|مقدار"_s, 60, {}, Footer::Sum),
-        column(u"WorkStuff2NameUnit01"_s, u"فاکتور|واحد جز|نام"_s, 60),
-        column(u"WorkStuff2FeeUnit"_s, u"فاکتور|واحد جز|بها"_s, 90, u"###,"_s)};
-    return voucherColumns(finalNumber) + goods + balanceColumns();
+    return voucherColumns(finalNumber) + goodsColumns() + balanceColumns();
+}
+
+QList<GridColumn> TurnoverGridColumns::centrePlain()
+{
+    return voucherColumns(false) + amountColumns();
+}
+
+QList<GridColumn> TurnoverGridColumns::centreWithGoods()
+{
+    return voucherColumns(false) + goodsColumns() + amountColumns();
 }

@@ -27,3 +27,14 @@ ProcParams TurnoverParameters::params() const
             {u"@YearsID_In"_s, years},
             {u"@IDUser4View_In"_s, user}};
 }
+
+ProcParams TurnoverParameters::centreParams(const QString &centres, int group) const
+{
+    TurnoverParameters p = *this;
+    p.accounts.clear();
+    ProcParams all{{u"@ID_WorkCentral"_s, centres}, {u"@IdGroup_In"_s, group}};
+    const ProcParams rest = p.params();
+    for (const auto &[name, value] : rest.items())
+        all.add(name, value);
+    return all;
+}

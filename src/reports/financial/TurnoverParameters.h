@@ -23,4 +23,7 @@ struct TurnoverParameters
     int user = 0;
 
     ProcParams params() const;
+    // The fifteen of AV_ReportDoc4WorkCentral: the centres of the group
+    // (7 cost centres, 6 projects) in place of the accounts, which go empty.
+    ProcParams centreParams(const QString &centres, int group) const;
 };

@@ -71,6 +71,14 @@ QList<qint64> AnalysisTree::branch(qint64 root, bool withRoot) const
     return ids;
 }
 
+QString AnalysisTree::branchClauseOf(const QString &rootPlaceholders) const
+{
+    return u"WITH RECURSIVE branch(id, depth) AS (SELECT t.ID, 0 AS depth FROM %1 t WHERE t.ID IN (%2)%3 UNION ALL "
+           "SELECT m.ID, b.depth + 1 FROM %1 m JOIN branch b ON m.ID_Up = b.id WHERE b.depth < %4) "_s
+        .arg(m_table, rootPlaceholders, groupCondition(u"t"_s))
+        .arg(kDepthGuard);
+}
+
 int AnalysisTree::depth(qint64 root) const
 {
     const DataSet rows = m_db.query(

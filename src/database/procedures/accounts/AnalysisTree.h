@@ -36,6 +36,12 @@ public:
     Item read(qint64 id) const;
     // The item and (withRoot) every item below it.
     QList<qint64> branch(qint64 root, bool withRoot) const;
+    // SQL of the recursive set "branch(id, depth)": the items named by the
+    // bound placeholders of an id list (":id0, :id1") that belong to the
+    // tree, and every item below them; put it in front of a SELECT and bind
+    // the parameters through withGroup.
+    QString branchClauseOf(const QString &rootPlaceholders) const;
+    QVariantMap withGroup(QVariantMap params) const;
     // Levels below the item: 0 for an item without children.
     int depth(qint64 root) const;
     // True when another item of the tree has the code; 0 is "no code" and
@@ -58,7 +64,6 @@ public:
 private:
     AnalysisTree(Database &db, QString table, int group) : m_db(db), m_table(std::move(table)), m_group(group) {}
     QString groupCondition(const QString &alias) const;
-    QVariantMap withGroup(QVariantMap params) const;
 
     Database &m_db;
     QString m_table;

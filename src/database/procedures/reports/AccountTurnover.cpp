@@ -1,9 +1,11 @@
 #include "database/procedures/reports/AccountTurnover.h"
 
 #include "database/procedures/IdListBinding.h"
-#include "database/procedures/KeyedLookup.h"
 #include "database/procedures/accounts/AccountBranch.h"
+#include "database/procedures/accounts/AnalysisTree.h"
+#include "database/procedures/accounts/LedgerAccounts.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
+#include "database/vocabulary/AnalysisTreeCodes.h"
 #include "database/vocabulary/TurnoverBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
@@ -20,6 +22,11 @@ constexpr int kAllPeriods = 10;
 constexpr int kWithRemain = 1;
 constexpr int kAccountInDescription = 2;
 constexpr int kLiveVoucher = 11;
+using AnalysisTreeCodes::kCostCentres;
+using AnalysisTreeCodes::kProjects;
+constexpr int kCentreRowsWithGoods = 19;
+
+using Subject = AccountTurnover::Subject;
 
 // A result column: the SQL that reads it from the voucher row "r", its
 // header "m" and account "a", or none when the rows are completed here; and
@@ -75,6 +82,8 @@ const QList<Column> &columns()
         {"WorkStuff2NameUnit02", nullptr, none},
         {"WorkStuff2FeeUnit", nullptr, real},
         {"WorkStuff2FinalFeeRow", nullptr, zero},
+        {"Id4MainWorkCentral", nullptr, zero},
+        {"Name4MainWorkCentral", nullptr, none},
         {"IdCostCentral", "r.IdCostCentral", zero},
         {"IdProjectCentral", "r.IdProjectCentral", zero},
         {"NameCostCentral", "COALESCE(cc.nameacc, '')", none},
@@ -130,8 +139,9 @@ struct Scope
     QVariantMap params;
 };
 
-// The accounts' branches when accounts are asked for, the floating detail
-// accounts when those are: either list may be empty, not both.
+// The subject's branches when subjects (accounts, or cost centres or
+// projects) are asked for, the floating detail accounts when those are:
+// either list may be empty, not both.
 struct Choice
 {
     IdListBinding accounts;
@@ -145,13 +155,26 @@ struct Choice
     bool isEmpty() const { return accounts.isEmpty() && details.isEmpty(); }
 };
 
-Scope scopeOf(const AccountTurnover::Request &r, const Choice &choice)
+// The branch of the subject's ids and the row column that names them.
+Scope subjectScope(Database &db, Subject subject, const IdListBinding &ids)
+{
+    if (subject == Subject::Accounts)
+        return {AccountBranch::withClauseOf(ids.placeholders), u"r.Id_Acc IN (SELECT id FROM branch)"_s, ids.values};
+    const bool costs = subject == Subject::CostCentres;
+    const AnalysisTree tree = AnalysisTree::workCentral(db, costs ? kCostCentres : kProjects);
+    return {tree.branchClauseOf(ids.placeholders),
+            (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s) + u" IN (SELECT id FROM branch)"_s,
+            tree.withGroup(ids.values)};
+}
+
+Scope scopeOf(Database &db, const AccountTurnover::Request &r, const Choice &choice)
 {
     Scope s{QString(), u"m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), {}};
     if (!choice.accounts.isEmpty()) {
-        s.with = AccountBranch::withClauseOf(choice.accounts.placeholders);
-        s.where += u" AND r.Id_Acc IN (SELECT id FROM branch)"_s;
-        s.params.insert(choice.accounts.values);
+        const Scope subject = subjectScope(db, r.subject, choice.accounts);
+        s.with = subject.with;
+        s.where += u" AND "_s + subject.where;
+        s.params.insert(subject.params);
     }
     if (!choice.details.isEmpty()) {
         s.where += u" AND r.IDTafsili IN ("_s + choice.details.placeholders + u")"_s;
@@ -179,11 +202,20 @@ void listedRange(Scope &s, const AccountTurnover::Request &r)
     r.ranges.narrow(s.where, s.params);
 }
 
+QString subjectNameSql(Subject subject)
+{
+    switch (subject) {
+    case Subject::CostCentres: return u"COALESCE(cc.nameacc, '')"_s;
+    case Subject::Projects: return u"COALESCE(pc.nameacc, '')"_s;
+    default: return u"a.nameacc"_s;
+    }
+}
+
 QString descriptionSql(const SqlDialect &d, const AccountTurnover::Request &r)
 {
     QStringList parts;
     if (r.accountInDescription)
-        parts << u"a.nameacc"_s << u"' - '"_s;
+        parts << subjectNameSql(r.subject) << u"' - '"_s;
     parts << u"r.RowDesc"_s;
     if (r.kind == AccountTurnover::kRowsWithDetails)
         parts << u"CASE WHEN t.ID IS NULL THEN '' ELSE ' / ' || t.nameacc END"_s;
@@ -199,6 +231,12 @@ QString rowsSql(const SqlDialect &d, const AccountTurnover::Request &r, const Sc
     for (const Column &c : columns())
         select << (c.sql ? QString::fromLatin1(c.sql) : u"NULL"_s) + u" AS "_s + QString::fromLatin1(c.name);
     select[at("RowDesc")] = descriptionSql(d, r) + u" AS RowDesc"_s;
+    if (r.subject != Subject::Accounts) {
+        const bool costs = r.subject == Subject::CostCentres;
+        select[at("Id4MainWorkCentral")] = (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s)
+                                           + u" AS Id4MainWorkCentral"_s;
+        select[at("Name4MainWorkCentral")] = subjectNameSql(r.subject) + u" AS Name4MainWorkCentral"_s;
+    }
     select[at("SolarCreate")] = d.concat({u"m.SolarDateCreate"_s, u"' '"_s, u"m.SolarTimeCreate"_s}) + u" AS SolarCreate"_s;
     select[at("SolarEdit")] = d.concat({u"m.SolarDateEdit"_s, u"' '"_s, u"m.SolarTimeEdit"_s}) + u" AS SolarEdit"_s;
     select << (r.kind == AccountTurnover::kRowsWithGoods
@@ -272,40 +310,6 @@ QVariantList lineRow(const QVariantList &voucherRow, const GoodsLine &line)
     return row;
 }
 
-// The name of each account's top account (the general-ledger account at the
-// head of its branch), walked up level by level.
-QHash<qint64, QString> ledgerNamesOf(Database &db, const QSet<qint64> &accounts)
-{
-    struct Node
-    {
-        qint64 up = 0;
-        QString name;
-    };
-    QHash<qint64, Node> known;
-    QSet<qint64> wanted = accounts;
-    while (!wanted.isEmpty()) {
-        const KeyedLookup read(db, u"SELECT k.id, a.ID_Up, a.nameacc FROM k JOIN MainAcc a ON a.id = k.id"_s, {},
-                               wanted);
-        QSet<qint64> next;
-        for (const qint64 id : std::as_const(wanted)) {
-            const QVariantList &v = read.valuesOf(id);
-            const Node node{v.value(0).toLongLong(), v.value(1).toString()};
-            known.insert(id, node);
-            if (node.up > 0 && !known.contains(node.up))
-                next.insert(node.up);
-        }
-        wanted = next;
-    }
-    QHash<qint64, QString> names;
-    for (const qint64 id : accounts) {
-        qint64 top = id;
-        for (int guard = 0; known.value(top).up > 0 && guard < 16; ++guard)
-            top = known.value(top).up;
-        names.insert(id, known.value(top).name);
-    }
-    return names;
-}
-
 // The answer, row by row, each with the balance after it in the order
 // returned.
 class BalancedRows
@@ -346,6 +350,15 @@ AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureCo
     return r;
 }
 
+AccountTurnover::Request AccountTurnover::Request::ofCentres(const ProcedureContext &c)
+{
+    Request r = fromContext(c);
+    r.subject = c.integer(u"@IdGroup_In"_s) == kProjects ? Subject::Projects : Subject::CostCentres;
+    r.accounts = c.text(u"@ID_WorkCentral"_s);
+    r.kind = r.kind == kCentreRowsWithGoods ? kRowsWithGoods : kRows;
+    return r;
+}
+
 DataSet AccountTurnover::run(const Request &request)
 {
     BalancedRows out;
@@ -354,7 +367,7 @@ DataSet AccountTurnover::run(const Request &request)
         return out.take();
 
     if (request.broughtForward && !request.from.isEmpty()) {
-        Scope before = scopeOf(request, ids);
+        Scope before = scopeOf(m_db, request, ids);
         narrow(before, u"m.DocDate < :from"_s, u"from"_s, request.from);
         const qint64 net = m_db.scalar(before.with + u"SELECT CAST(COALESCE(SUM(r.RialBes - r.RialBed), 0) AS BIGINT) "
                                                      "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
@@ -370,7 +383,7 @@ DataSet AccountTurnover::run(const Request &request)
         }
     }
 
-    Scope listed = scopeOf(request, ids);
+    Scope listed = scopeOf(m_db, request, ids);
     listedRange(listed, request);
     listed.params.insert(u"viewer"_s, request.viewer);
     const DataSet read = m_db.query(rowsSql(m_db.dialect(), request, listed), listed.params);
@@ -382,11 +395,11 @@ DataSet AccountTurnover::run(const Request &request)
             documents.insert(v.at(isGoods + 1).toLongLong());
     }
     const QHash<qint64, QList<GoodsLine>> lines = goodsLinesOf(m_db, documents);
-    const QHash<qint64, QString> ledgers = ledgerNamesOf(m_db, accounts);
+    const QHash<qint64, LedgerAccounts::Ledger> ledgers = LedgerAccounts::of(m_db, accounts);
 
     for (const QVariantList &v : read.allRows()) {
         QVariantList row = v.mid(0, isGoods);
-        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong());
+        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong()).name;
         for (const char *f : {"WorkStuff2ValueUnit01", "WorkStuff2ValueUnit02", "WorkStuff2NameUnit01",
                               "WorkStuff2NameUnit02", "WorkStuff2FeeUnit", "WorkStuff2FinalFeeRow"})
             row[at(f)] = columns().at(at(f)).blank;

@@ -40,15 +40,31 @@ class ProcedureContext;
 // date, over the same accounts and periods but regardless of the id and
 // number ranges, on its side (RialBed when debit, RialBes when credit); no
 // row when that net is 0.
+//
+// AV_ReportDoc4WorkCentral is the same query over cost centres or projects:
+// @ID_WorkCentral holds the centres (one id or a pick's list, read strictly)
+// of the group @IdGroup_In (7 cost centres, 6 projects), each with its whole
+// branch of sub-centres; the rows counted are the voucher rows of any
+// account that name one of them. @Id_Acc is not read. @Id_TypeReport 18
+// lists the rows as 18 above, 19 the rows with goods lines as 20 above;
+// @TS4_AccIsUper 2 puts the row's centre name in front of its description
+// ("name - description"), so the rows of several centres picked together
+// tell their centres apart; the brought-forward row and @AllYears are as
+// above. Id4MainWorkCentral and Name4MainWorkCentral name the row's centre
+// of the group (0 and empty in an account turnover).
 // Remain4Fee and Remain4Str hold the running balance in the order returned
 // (credit minus debit, TurnoverBalance); UserViewDate and the
 // *RowViewSel columns the seen stamp of @IDUser4View_In on the row.
 class AccountTurnover
 {
 public:
+    // Whose rows are listed: an account's, a cost centre's or a project's.
+    enum class Subject { Accounts, CostCentres, Projects };
+
     struct Request
     {
-        QString accounts;
+        Subject subject = Subject::Accounts;
+        QString accounts;   // the ids of the subject, one or a pick's list
         // The floating detail accounts the rows are narrowed to (the same
         // list forms as the accounts); with no account, the rows of those
         // detail accounts on every account.
@@ -63,6 +79,8 @@ public:
         qint64 viewer = 0;
 
         static Request fromContext(const ProcedureContext &c);
+        // The parameters of AV_ReportDoc4WorkCentral.
+        static Request ofCentres(const ProcedureContext &c);
     };
 
     static constexpr int kRows = 18;

@@ -9,6 +9,7 @@
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/OperationProfitLoss.h"
+#include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/TrialBalance.h"
@@ -32,6 +33,11 @@ constexpr int kTemplateNameLength = 500;
 DataSet turnover(ProcedureContext &c)
 {
     return AccountTurnover(c.db()).run(AccountTurnover::Request::fromContext(c));
+}
+
+DataSet centreTurnover(ProcedureContext &c)
+{
+    return AccountTurnover(c.db()).run(AccountTurnover::Request::ofCentres(c));
 }
 
 DataSet stamps(ProcedureContext &c)
@@ -105,6 +111,21 @@ DataSet invoicePayments(ProcedureContext &c)
 DataSet invoiceRowTurnover(ProcedureContext &c)
 {
     return InvoiceRowTurnover(c.db()).run(c);
+DataSet centreBalance(ProcedureContext &c)
+{
+    return TrialBalance(c.db()).run(TrialBalance::Request::ofCentres(c));
+}
+
+DataSet ledgerBook(ProcedureContext &c)
+{
+    return LedgerBook(c.db()).run(LedgerBook::Request::fromContext(c));
+}
+
+DataSet aggregatedJournal(ProcedureContext &c)
+{
+    LedgerBook::Request r = LedgerBook::Request::fromContext(c);
+    r.journal = true;
+    return LedgerBook(c.db()).run(r);
 }
 
 DataSet accountLevels(ProcedureContext &c)
@@ -119,6 +140,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Tafsili"_s, DetailAccountTurnover::parameters(), DetailAccountTurnover::run);
+    registry.add(u"AV_ReportDoc4WorkCentral"_s,
+                 QStringList{u"@ID_WorkCentral"_s, u"@IdGroup_In"_s} + turnoverParameters(), centreTurnover);
     registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);
     registry.add(u"AU_UserViewRowDoc"_s,
                  {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDRowDoc_In"_s, u"@Date4Sel_In"_s, u"@Time4Sel_In"_s,
@@ -134,6 +157,11 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s, u"@YearsID_In"_s,
                   u"@Ts4_Work"_s},
                  trialBalance);
+    registry.add(u"AV_BalanceCostProjectLvNew"_s,
+                 {u"@IdGroup_In"_s, u"@LvAcc_In"_s, u"@IDAcc_In"_s, u"@IDUp_In"_s, u"@StartDate"_s, u"@EndDate"_s,
+                  u"@StartIDDoc"_s, u"@EndIDDoc"_s, u"@StartNumDoc"_s, u"@EndNumDoc"_s, u"@TS4_ColView"_s,
+                  u"@YearsID_In"_s, u"@Ts4_Work"_s},
+                 centreBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
     CustomerClub::registerProcedures(registry);
     registry.add(u"AV_ReportPayment4WorkStuff"_s,
@@ -158,4 +186,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  [](ProcedureContext &c) { return BalanceSheet::side(c); });
     registry.add(u"AV_BalanceAccLvFinalAllGroup"_s, BalanceSheet::pairedParameters(),
                  [](ProcedureContext &c) { return BalanceSheet::paired(c); });
+    registry.add(u"AV_ReportTotalAccKol"_s, LedgerBook::parameterNames(), ledgerBook);
+    registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
 }

@@ -1,6 +1,7 @@
 #include "database/procedures/reports/TrialBalance.h"
 
 #include "database/procedures/IdListBinding.h"
+#include "database/vocabulary/AnalysisTreeCodes.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureContext.h"
@@ -53,10 +54,16 @@ struct Account
     QString name;
 };
 
-QList<Account> chartOf(Database &db)
+// The chart, or the tree of one group of centres.
+QList<Account> chartOf(Database &db, int centreGroup)
 {
     QList<Account> chart;
-    const DataSet rows = db.query(u"SELECT id, ID_Up, Lv_Acc, CodeAcc, nameacc FROM MainAcc ORDER BY CodeAcc, id"_s);
+    const DataSet rows =
+        centreGroup > 0
+            ? db.query(u"SELECT ID, ID_Up, Lv_Acc, CodeAcc, nameacc FROM MainWorkCentral WHERE IdGroup = :g "
+                        "ORDER BY CodeAcc, ID"_s,
+                       {{u"g"_s, centreGroup}})
+            : db.query(u"SELECT id, ID_Up, Lv_Acc, CodeAcc, nameacc FROM MainAcc ORDER BY CodeAcc, id"_s);
     for (const QVariantList &r : rows.allRows())
         chart.append({r.at(0).toLongLong(), r.at(1).toLongLong(), r.at(2).toInt(), r.at(3).toLongLong(),
                       r.at(4).toString()});
@@ -91,8 +98,9 @@ QList<const Account *> listed(const QList<Account> &chart, const QHash<qint64, c
     const QSet<qint64> parents = accounts.isEmpty() ? idsOf(r.parents) : QSet<qint64>();
     QList<const Account *> out;
     for (const Account &a : chart) {
-        const bool wanted = !accounts.isEmpty() ? accounts.contains(a.id)
-                            : !parents.isEmpty() ? a.level == r.level && isBelow(a, byId, parents)
+        const bool wanted = !accounts.isEmpty()  ? accounts.contains(a.id)
+                            : !parents.isEmpty() ? (r.level == 0 ? parents.contains(a.up)
+                                                                 : a.level == r.level && isBelow(a, byId, parents))
                                                  : r.level > 0 && a.level == r.level;
         if (wanted)
             out << &a;
@@ -113,8 +121,13 @@ QHash<qint64, Turnover> ownTurnovers(Database &db, const TrialBalance::Request &
         params.insert(u"to"_s, r.to);
     }
     r.ranges.narrow(where, params);
+    const QString owner = r.centreGroup == AnalysisTreeCodes::kProjects      ? u"r.IdProjectCentral"_s
+                          : r.centreGroup == AnalysisTreeCodes::kCostCentres ? u"r.IdCostCentral"_s
+                                                                             : u"r.Id_Acc"_s;
+    if (r.centreGroup > 0)
+        where += u" AND "_s + owner + u" > 0"_s;
     const DataSet rows = db.query(
-        u"SELECT r.Id_Acc, CASE WHEN m.DocType = :opening THEN 0 WHEN m.DocDate < :from THEN 1 ELSE 2 END AS part, "
+        u"SELECT "_s + owner + u", CASE WHEN m.DocType = :opening THEN 0 WHEN m.DocDate < :from THEN 1 ELSE 2 END AS part, "
           "CAST(COALESCE(SUM(r.RialBed), 0) AS BIGINT), CAST(COALESCE(SUM(r.RialBes), 0) AS BIGINT) "
           "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
             + where + u" GROUP BY 1, 2"_s,
@@ -160,12 +173,25 @@ TrialBalance::Request TrialBalance::Request::fromContext(const ProcedureContext 
     return r;
 }
 
+TrialBalance::Request TrialBalance::Request::ofCentres(const ProcedureContext &c)
+{
+    Request r = fromContext(c);
+    r.centreGroup = c.integer(u"@IdGroup_In"_s) == AnalysisTreeCodes::kProjects ? AnalysisTreeCodes::kProjects
+                                                                               : AnalysisTreeCodes::kCostCentres;
+    return r;
+}
+
 DataSet TrialBalance::run(const Request &request)
 {
-    DataSet out({u"IdAcc"_s, u"ID_Up"_s, u"Lv_Acc"_s, u"CodeAcc"_s, u"NameAcc"_s, u"OpenedDocBed"_s,
-                 u"OpenedDocBes"_s, u"BefPeriodBed"_s, u"BefPeriodBes"_s, u"PeriodBed"_s, u"PeriodBes"_s,
-                 u"RemainAllBed"_s, u"RemainAllBes"_s});
-    const QList<Account> chart = chartOf(m_db);
+    DataSet out(request.centreGroup > 0
+                    ? QStringList{u"IdAcc"_s, u"ID_Up"_s, u"Lv_Acc"_s, u"CodeAcc"_s, u"NameAcc"_s,
+                                  u"OpenedDoc_Bed"_s, u"OpenedDoc_Bes"_s, u"RemainThisTime4Bed"_s,
+                                  u"RemainThisTime4Bes"_s, u"PeriodBed"_s, u"PeriodBes"_s, u"RemainAllBed"_s,
+                                  u"RemainAllBes"_s}
+                    : QStringList{u"IdAcc"_s, u"ID_Up"_s, u"Lv_Acc"_s, u"CodeAcc"_s, u"NameAcc"_s,
+                                  u"OpenedDocBed"_s, u"OpenedDocBes"_s, u"BefPeriodBed"_s, u"BefPeriodBes"_s,
+                                  u"PeriodBed"_s, u"PeriodBes"_s, u"RemainAllBed"_s, u"RemainAllBes"_s});
+    const QList<Account> chart = chartOf(m_db, request.centreGroup);
     QHash<qint64, const Account *> byId;
     for (const Account &a : chart)
         byId.insert(a.id, &a);

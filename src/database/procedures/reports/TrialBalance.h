@@ -15,7 +15,8 @@ class ProcedureContext;
 // Which accounts are listed, in code order:
 //   @IDAcc_In not empty   exactly those accounts, each at its own level;
 //   else @IDUp_In not empty  the accounts of level @LvAcc_In below those
-//                         accounts, however deep;
+//                         accounts, however deep (with @LvAcc_In 0 the
+//                         accounts right below them);
 //   else @LvAcc_In above 0  every account of that level;
 //   else                  none (the balance-status mode before a pick).
 // Both lists are read strictly ("12, 15, "): other text fails the call.
@@ -29,6 +30,12 @@ class ProcedureContext;
 // three on its side (debit when the debits are more), the other side 0.
 // @TS4_ColView and @Ts4_Work change nothing here: every column is always
 // worked out and the form hides what its layout does not show.
+//
+// AV_BalanceCostProjectLvNew is the same over the tree of cost centres
+// (@IdGroup_In 7) or projects (6) in place of the chart: a centre counts
+// the voucher rows of any account that name a centre of its branch, and
+// the columns are named OpenedDoc_Bed, OpenedDoc_Bes, RemainThisTime4Bed,
+// RemainThisTime4Bes, PeriodBed, PeriodBes, RemainAllBed, RemainAllBes.
 class TrialBalance
 {
 public:
@@ -40,8 +47,10 @@ public:
         QString from, to;
         VoucherRanges ranges;
         int years = 0;
+        int centreGroup = 0;   // 0: the chart; 7 cost centres, 6 projects
 
         static Request fromContext(const ProcedureContext &c);
+        static Request ofCentres(const ProcedureContext &c);
     };
 
     explicit TrialBalance(Database &db) : m_db(db) {}

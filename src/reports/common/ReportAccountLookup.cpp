@@ -1,0 +1,34 @@
+#include "reports/common/ReportAccountLookup.h"
+
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HeaderAccountLookup.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "reports/common/ReportFormServices.h"
+
+namespace {
+
+constexpr int kNoCustomProcedure = 12;
+
+} // namespace
+
+namespace ReportAccountLookup {
+
+void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
+          int key, const QString &keyText)
+{
+    if (!services.accounts || !services.env)
+        return;
+    std::unique_ptr<DocumentEngineContext> ctx =
+        services.context ? services.context() : HubDocumentContext::make(*services.env);
+    if (!ctx)
+        return;
+    ctx->accounts = services.accounts;
+    if (!ctx->rights)
+        ctx->rights = services.rights;
+    HeaderAccountLookup::CustomList custom;
+    custom.ID4SP_4InCustome = kNoCustomProcedure;
+    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
+    HeaderAccountLookup(*ctx).PRO_ShowAcc(form, target, subAccounts, key, custom, keyText);
+}
+
+} // namespace ReportAccountLookup
