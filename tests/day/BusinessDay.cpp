@@ -66,6 +66,7 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    readTheStockOnHand();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();

@@ -99,6 +99,7 @@ private:
     void findNoUnbalancedVoucher();
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
+    void readTheStockOnHand();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

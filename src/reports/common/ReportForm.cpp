@@ -175,6 +175,8 @@ bool ReportForm::openReport(const QString &procedure, const ProcParams &params, 
         return false;
     try {
         DataSet rows = m_services.env->connection().call(procedure, params);
+        if (m_rowFigures)
+            rows = m_rowFigures(std::move(rows));
         m_table.load(m_withBalance ? withColumns(std::move(rows), {m_balance.amount, m_balance.side}) : rows);
     } catch (const std::exception &e) {
         m_table.Close();

@@ -13,6 +13,7 @@
 #include <functional>
 
 class DBGridEh;
+class DataSet;
 class HubEnvironment;
 class QLineEdit;
 class QVBoxLayout;
@@ -85,6 +86,15 @@ protected:
     // The running balance written into every row (credit minus debit in the
     // order shown); without it the table is shown as read.
     void setRunningBalance(const RunningBalance::Fields &fields);
+    // Values a report works out for every row when it is loaded (its
+    // calculated fields): the procedure's rows go through it before the
+    // table holds them.
+    using RowFigures = std::function<DataSet(DataSet rows)>;
+    void setRowFigures(RowFigures figures) { m_rowFigures = std::move(figures); }
+    // The date edits the opener writes (MaskEdit1, MaskEdit2), for a report
+    // that shows them in its own panel.
+    QLineEdit *startEdit() const { return MaskEdit1; }
+    QLineEdit *endEdit() const { return MaskEdit2; }
 
     // Closes the table (failures logged without a box), empties the footers
     // the form fills and the selections.
@@ -138,6 +148,7 @@ private:
     QList<DBGridEh *> m_grids;
     QHash<DBGridEh *, ReportFooters> m_footers;
     RunningBalance::Fields m_balance;
+    RowFigures m_rowFigures;
     bool m_withBalance = false;
     bool m_balancing = false;
     bool m_setUp = false;

@@ -2,6 +2,7 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/SeenStamps.h"
+#include "database/procedures/reports/StockOnHand.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -88,6 +89,11 @@ DataSet trialBalance(ProcedureContext &c)
     return TrialBalance(c.db()).run(TrialBalance::Request::fromContext(c));
 }
 
+DataSet stockOnHand(ProcedureContext &c)
+{
+    return StockOnHand(c.db()).run(StockOnHand::Request::fromContext(c));
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -115,4 +121,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4_Work"_s},
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
+    registry.add(u"AV_RemainStuffInStore"_s,
+                 {u"@SubStuff"_s, u"@LvStuff"_s, u"@IdUpStuff"_s, u"@StartDate"_s, u"@EndDate"_s, u"@ID4_TypeFee"_s,
+                  u"@VisableRow_In"_s, u"@YearsID_In"_s},
+                 stockOnHand);
 }
