@@ -102,6 +102,8 @@ const RawRow kRows[] = {
      "Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
     {"4071300", "TForm_111Con", "DataSP_AV_KardexStore", "AV_KardexStore",
      "Id_Store int, DocDate01 text16, DocDate02 text16, WorkNum int, ShowFromFirst word, YearsID_In int, IDWorkUn_In int", true},
+    {"4071400", "TForm_11Con", "DataSP_AV_RepSumAnyValuedFeeInWorkStore", "AV_RepSumAnyValuedFeeInWorkStore",
+     "SubStuff word, LvStuff word, IdUpStuff int, StartDate text16, EndDate text16, ID4_TypeFee word, VisableRow_In word, YearsID_In int", true},
     {"4110100", "TForm_1Con", "DataSP_AV_BalanceAccLvNew", "AV_BalanceAccLvNew",
      "LvAcc_In word, IDAcc_In text500, IDUp_In text500, StartDate text16, EndDate text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, TS4_ColView word, YearsID_In int, Ts4_Work int", true},
     {"6171", "TForm_1Con", "DataSP_AV_RemainStuffInStore", "AV_RemainStuffInStore",

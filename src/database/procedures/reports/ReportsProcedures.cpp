@@ -3,6 +3,7 @@
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/StockOnHand.h"
+#include "database/procedures/reports/StoreSummary.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -94,6 +95,17 @@ DataSet stockOnHand(ProcedureContext &c)
     return StockOnHand(c.db()).run(StockOnHand::Request::fromContext(c));
 }
 
+DataSet storeSummary(ProcedureContext &c)
+{
+    return StoreSummary(c.db()).run(StoreSummary::Request::fromContext(c));
+}
+
+QStringList stockParameters()
+{
+    return {u"@SubStuff"_s,     u"@LvStuff"_s,       u"@IdUpStuff"_s,     u"@StartDate"_s,
+            u"@EndDate"_s,      u"@ID4_TypeFee"_s,   u"@VisableRow_In"_s, u"@YearsID_In"_s};
+}
+
 DataSet accountLevels(ProcedureContext &c)
 {
     return TrialBalance(c.db()).levels();
@@ -121,8 +133,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@Ts4_Work"_s},
                  trialBalance);
     registry.add(u"AV_LvAcc"_s, {}, accountLevels);
-    registry.add(u"AV_RemainStuffInStore"_s,
-                 {u"@SubStuff"_s, u"@LvStuff"_s, u"@IdUpStuff"_s, u"@StartDate"_s, u"@EndDate"_s, u"@ID4_TypeFee"_s,
-                  u"@VisableRow_In"_s, u"@YearsID_In"_s},
-                 stockOnHand);
+    registry.add(u"AV_RemainStuffInStore"_s, stockParameters(), stockOnHand);
+    registry.add(u"AV_RepSumAnyValuedFeeInWorkStore"_s, stockParameters(), storeSummary);
 }

@@ -2,14 +2,9 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/GoodsStandingQuery.h"
-#include "database/procedures/goods/GoodsStoreScope.h"
-#include "database/procedures/goods/KardexCostBasis.h"
-#include "database/procedures/goods/KardexWalkOrder.h"
-#include "database/procedures/goods/StuffKardexTable.h"
-#include "database/vocabulary/GoodsTreeCodes.h"
-#include "database/vocabulary/MovingAverageCost.h"
+#include "database/procedures/goods/KardexValueWalk.h"
+#include "database/procedures/reports/StoreGoodsScope.h"
 #include "platform/data/Database.h"
-#include "platform/data/PreparedStatement.h"
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
@@ -18,36 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Rule = MovingAverageCost::Rule;
-
 constexpr int kInvoicePrice = 1;
-constexpr int kActive = 1;
 
-// The goods the request names: FROM and WHERE over MainStuff s.
-struct Scope
-{
-    QString from;
-    QString where;
-    QVariantMap values;
-};
-
-Scope scopeOf(const StockOnHand::Request &r)
-{
-    const bool store = r.level == 0;
-    Scope s;
-    s.from = u"MainStuff s "_s + (store ? QString() : GoodsStandingQuery::ancestorJoins());
-    s.where = u"s.SubStuff = 1 AND s.id < :storeBase AND (:active = 0 OR s.VisableRow = :active) AND "_s
-              + (store ? GoodsStoreScope::condition(u"s"_s) : GoodsStandingQuery::underGroup());
-    s.values = {{u"years"_s, r.years}, {u"storeBase"_s, GoodsTreeCodes::kStoreBase},
-                {u"active"_s, r.activeOnly ? kActive : 0}};
-    if (store)
-        GoodsStoreScope::bind(s.values, r.up);
-    else
-        s.values.insert(u"up"_s, r.up);
-    return s;
-}
-
-QString goodsQuery(const Scope &scope, bool store)
+QString goodsQuery(const StoreGoodsScope &scope)
 {
     return u"SELECT s.id AS ID, s.id AS IdNew, s.ID_Up AS IDUp_New, s.shakhes, s.ID_Up, s.code, s.Lv_Stuff, "
            "s.name, s.SubStuff, s.VisableRow, s.ID_StuffService, "
@@ -72,54 +40,8 @@ QString goodsQuery(const Scope &scope, bool store)
            "LEFT JOIN Fee4Stuff f1 ON f1.Id_Stuff = s.id AND f1.LvFee = 1 "
            "LEFT JOIN Fee4Stuff f2 ON f2.Id_Stuff = s.id AND f2.LvFee = 2 "
            "LEFT JOIN Store st ON st.KeyNum = %1 "
-           "WHERE %4 ORDER BY s.code, s.id"_s.arg(store ? u":scopeKey"_s : u"s.CodeAnbar4Stuff01"_s,
+           "WHERE %4 ORDER BY s.code, s.id"_s.arg(scope.isStore() ? u":scopeKey"_s : u"s.CodeAnbar4Stuff01"_s,
                                                    GoodsStandingQuery::standingColumns(), scope.from, scope.where);
-}
-
-// The quantity a kardex row moves by its rule, as the kardex's running
-// values take it: a receipt at a given value brings in its net quantity.
-qint64 quantityOf(Rule rule, const PreparedStatement &row)
-{
-    using namespace KardexCostBasis;
-    if (rule == Rule::ReceiptAtGivenValue)
-        return row.integer(RInQty) - row.integer(ROutQty);
-    return MovingAverageCost::isReceipt(rule) ? row.integer(RInQty) : row.integer(ROutQty);
-}
-
-// The average cost of each goods item at the end date under price basis
-// typeFee, walked from its opening stock over its kardex rows.
-QHash<qint64, double> averagesUnder(Database &db, const Scope &scope, const QList<qint64> &goods,
-                                    const QString &end, int typeFee, int years)
-{
-    StuffKardexTable::Starts starts;
-    for (qint64 id : goods)
-        starts.insert(id, StuffKardexTable::Start(QString()));
-    const QHash<qint64, StuffKardexTable::Standing> openings = StuffKardexTable(db, years).before(starts);
-    const QString sql = KardexCostBasis::selectText(u"StuffKardex k"_s,
-                                                    u"k.Id_Stuff IN (SELECT s.id FROM "_s + scope.from
-                                                        + u"WHERE "_s + scope.where + u")"_s,
-                                                    typeFee)
-                        + u" ORDER BY k.Id_Stuff, "_s + QString::fromUtf8(KardexWalkOrder::kForward);
-    QVariantMap params = scope.values;
-    params.insert(u"d1"_s, u""_s);
-    params.insert(u"d2"_s, end);
-    QVariantList values;
-    PreparedStatement read(db, PreparedStatement::positional(sql, params, values));
-    read.run(values);
-    QHash<qint64, MovingAverageCost> walks;
-    while (read.next()) {
-        const qint64 id = read.integer(KardexCostBasis::RGoods);
-        auto walk = walks.find(id);
-        if (walk == walks.end())
-            walk = walks.insert(id, MovingAverageCost(openings.value(id).position));
-        const KardexCostBasis::Costed cost = KardexCostBasis::costed(read, typeFee);
-        walk->apply(cost.rule, quantityOf(cost.rule, read), cost.ownFee, cost.inValue,
-                    MovingAverageCost::valueRounding(int(read.integer(KardexCostBasis::RKind))));
-    }
-    QHash<qint64, double> out;
-    for (auto it = walks.cbegin(); it != walks.cend(); ++it)
-        out.insert(it.key(), it.value().average());
-    return out;
 }
 
 } // namespace
@@ -156,30 +78,31 @@ DataSet StockOnHand::run(const Request &r)
     DataSet out(columns());
     if (r.up <= 0)
         return out;
-    const bool store = r.level == 0;
-    const Scope scope = scopeOf(r);
+    const StoreGoodsScope scope = StoreGoodsScope::of(r.level, r.up, r.activeOnly);
     QVariantMap values = scope.values;
+    values.insert(u"years"_s, r.years);
     values.insert(u"date"_s, r.end);
     values.insert(u"idMain"_s, 0);
-    DataSet goods = m_db.query(goodsQuery(scope, store), values);
-    QHash<qint64, double> averages;
+    DataSet goods = m_db.query(goodsQuery(scope), values);
+    QHash<qint64, KardexValueWalk::Figures> walked;
     if (r.typeFee != kInvoicePrice) {
         QList<qint64> ids;
         for (goods.First(); !goods.Eof(); goods.Next())
             ids << goods.value(u"ID"_s).toLongLong();
-        averages = averagesUnder(m_db, scope, ids, r.end, r.typeFee, r.years);
+        walked = KardexValueWalk(m_db, r.years, scope.idsSql(), scope.values).run(ids, QString(), r.end, r.typeFee);
     }
     for (goods.First(); !goods.Eof(); goods.Next()) {
         const GoodsStandingQuery::Standing at = GoodsStandingQuery::standingOf(
             goods.value(u"KRemainQty"_s), goods.value(u"KRemainQty02"_s), goods.value(u"KAvgFee"_s),
             goods.value(u"FirstStoreUnit01"_s).toDouble(), goods.value(u"FirstStoreUnit02"_s).toDouble(),
             goods.value(u"FirstFeeUnit01"_s).toLongLong());
-        const qint64 id = goods.value(u"ID"_s).toLongLong();
+        const auto it = walked.constFind(goods.value(u"ID"_s).toLongLong());
+        const double average = it == walked.cend() ? at.averageFee : it->average;
         QVariantList row;
         row.reserve(columns().size());
         for (const QString &name : columns()) {
             if (name == u"AvgFee_Float")
-                row << (r.typeFee == kInvoicePrice ? at.averageFee : averages.value(id, at.averageFee));
+                row << average;
             else if (name == u"ValuesUnit01_InDate")
                 row << at.unit01;
             else if (name == u"ValuesUnit02_InDate")
