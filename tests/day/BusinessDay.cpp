@@ -67,6 +67,7 @@ void BusinessDay::run()
     countTheCentralStore();
     makeMixedNuts();
     readTheStockOnHand();
+    readTheCostOfGoodsSold();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();

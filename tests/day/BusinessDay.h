@@ -100,6 +100,7 @@ private:
     // The trial balance of the first level, its closing columns equal.
     void readTheTrialBalance();
     void readTheStockOnHand();
+    void readTheCostOfGoodsSold();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

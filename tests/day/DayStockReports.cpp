@@ -42,3 +42,33 @@ void BusinessDay::readTheStockOnHand()
     closeWindow(report, u"Bit_Close"_s);
     m_user.endStep();
 }
+
+// The accountant shows the cost of goods sold of the central store from
+// the menu: what was available for sale less the closing stock is the cost
+// of what went out.
+void BusinessDay::readTheCostOfGoodsSold()
+{
+    m_user.beginStep(u"the cost of goods sold of the central store"_s);
+    m_user.menu(mainForm(), u"N_Up_4080600"_s);
+    QWidget *report = numberedWindow(u"Form_RepFinalFeeStuff4Sale"_s);
+    m_user.click(m_user.child(report, u"Ed_Store"_s));
+    pickInPicker(kStore);
+    auto *grid = m_user.child<DBGridEh>(report, u"DBGridEh_Work"_s);
+    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the goods of the central store"_s);
+    const auto sum = [this, grid](const QString &field) {
+        return m_user.look([grid, field] {
+            const DataGridModel *model = grid->dataModel();
+            const int column = model->columnOf(field);
+            qint64 total = 0;
+            for (int r = 0; r < model->rowCount(); ++r)
+                total += model->value(r, column).toLongLong();
+            return total;
+        });
+    };
+    const qint64 available = sum(u"SumAllFeeInp"_s), closing = sum(u"SumFeeRemain"_s);
+    const qint64 sold = sum(u"FinalFeeStuff4Sale"_s);
+    if (available <= 0 || sold != available - closing)
+        m_user.fail(u"the cost of goods sold is %1 of %2 available and %3 in stock"_s.arg(sold).arg(available).arg(closing));
+    closeWindow(report, u"Bit_Close"_s);
+    m_user.endStep();
+}

@@ -2,6 +2,8 @@
 
 #include "hub/HubBundle.h"
 #include "hub/TForm_1View.h"
+#include "hub/accounts/AccountHub.h"
+#include "hub/accounts/AccountPrompts.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/PrintHub.h"
@@ -10,7 +12,10 @@
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
 #include "platform/report/ReportTable.h"
+#include "platform/widgets/GridPrinter.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "reports/goods/TForm_BasicReportRemainStorStuff.h"
+#include "reports/goods/TForm_RepFinalFeeStuff4Sale.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +35,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ReportRemainStorStuff(m_stock); });
     hub.router.registerForm(TForm_BasicReportRemainStorStuff::className(),
                             [this] { return new TForm_BasicReportRemainStorStuff(m_stock); });
+    hub.router.registerForm(TForm_RepFinalFeeStuff4Sale::className(),
+                            [this] { return new TForm_RepFinalFeeStuff4Sale(m_stock); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -71,6 +78,16 @@ StockReportServices GoodsReportsModule::stockReportServices(HubBundle &hub, Stoc
     s.recomputeStock = [goods] { goods->PRO_UpDateRemainStuff(0, u"1300/01/01"_s, u"1500/01/01"_s, 0, 0, 1); };
     s.priceBasis = [records] { return int(records->goods.Setting4_Stuff.ID_TypeFee); };
     s.quantityDecimals = [view] { return int(view->SettingWorkStuff.RealNumber); };
+    AccountPrompts *prompts = &hub.accounts.prompts();
+    s.ask = [prompts](QWidget *, const QString &text, const QString &first, const QString &second) {
+        return prompts->ask(text, u"چاپ"_s, first, second, mtConfirmation, true);
+    };
+    s.tell = [prompts](QWidget *, const QString &text, const QString &caption) {
+        prompts->tell(text, caption, u"بازگشت"_s, mtError);
+    };
+    s.printGrid = [](DBGridEh *grid, const QString &title, bool preview) {
+        return GridPrinter::printOrPreview(grid, title, preview);
+    };
     s.print = [view](const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
         view->printing().stockReports().PRO_PrintRemainStoreStuff(ReportTable::fromMemoryTable(rows), t.start, t.end,
                                                                    t.place, t.basis, t.sign, true, design);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class DBGridEh;
 class MemoryTable;
 class QWidget;
 
@@ -48,6 +49,13 @@ struct StockReportServices
     // The decimals of quantities in the user's invoice settings
     // (TSettingWorkStuff.RealNumber).
     std::function<int()> quantityDecimals;
+    // A question in a box over the form (PRO_FarsiMsg_OkNo): true for the
+    // first button; and a message (PRO_FarsiMsg_Ok).
+    std::function<bool(QWidget *form, const QString &text, const QString &first, const QString &second)> ask;
+    std::function<void(QWidget *form, const QString &text, const QString &caption)> tell;
+    // The grid printed under a title: true the preview, false the printer
+    // the print dialog chooses; false when the printer failed.
+    std::function<bool(DBGridEh *grid, const QString &title, bool preview)> printGrid;
     // PRO_PrintRemainStoreStuff, with the preview.
     std::function<void(const MemoryTable &rows, const PrintTexts &texts, bool design)> print;
 };

@@ -7,6 +7,7 @@
 #include "platform/widgets/GridRowDelegate.h"
 #include "reports/common/ReportControls.h"
 #include "reports/goods/StockValueFigures.h"
+#include "reports/goods/StoreGroupChoice.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -32,7 +33,6 @@ using Sign = StockRowRules::Sign;
 
 const QSize kLeast(825, 500);
 const QSize kDesigned(1200, 700);
-constexpr int kStoreLevel = 0;
 constexpr int kQuantityColumn = 9;
 
 GridColumn column(const QString &field, const QString &title, int width, bool sum = false, bool amount = false)
@@ -108,13 +108,6 @@ GridRowLook stockLook(const MemoryTable &table, int pos, const QString &field)
     return look;
 }
 
-QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
 {
     auto *radio = new QRadioButton(caption, parent);
@@ -122,23 +115,10 @@ QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *pare
     return radio;
 }
 
-// The keys that open a picker from its box: Backspace, Enter, Delete,
-// digits and letters, the numeric pad and F3.
-bool opensPicker(const QKeyEvent *key)
-{
-    const int k = key->key();
-    if (k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Delete || k == Qt::Key_F3)
-        return true;
-    if (key->modifiers() & Qt::KeypadModifier)
-        return true;
-    return !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
-}
-
 } // namespace
 
 TForm_ReportRemainStorStuff::TForm_ReportRemainStorStuff(StockReportServices services, QWidget *parent)
-    : ReportForm(services.report, Design{kFormNUpMenu, kFormNUpMenu, kDesigned, kLeast}, parent),
-      m_stock(std::move(services))
+    : GoodsReportForm(std::move(services), Design{kFormNUpMenu, kFormNUpMenu, kDesigned, kLeast}, u"ID"_s, parent)
 {
     setObjectName(u"Form_ReportRemainStorStuff"_s);
     setWindowTitle(u"گزارش موجودی کالا"_s);
@@ -163,6 +143,7 @@ void TForm_ReportRemainStorStuff::buildUi()
     reportLayout()->addWidget(buildCarriers());
     DBGridEh_Work = addReportGrid("DBGridEh_Work", stockColumns(u"###,"_s), stockFooters());
     DBGridEh_Work->setItemDelegate(new GridRowDelegate(stockLook, DBGridEh_Work));
+    setGoodsGrid(DBGridEh_Work);
     DBGridEh_Work->installEventFilter(this);
     reportLayout()->addWidget(DBGridEh_Work, 1);
     buildMenu();
@@ -188,21 +169,9 @@ QWidget *TForm_ReportRemainStorStuff::buildChoice(QWidget *parent)
         date->installEventFilter(this);
     }
     startEdit()->setReadOnly(true);
-    auto *group = new QGroupBox(u"  انبار یا سرگروه    "_s, box);
-    auto *lines = new QGridLayout(group);
-    Radio_Store = namedRadio("Radio_Store", u"انبار کالا"_s, group);
-    Radio_Stuff = namedRadio("Radio_Stuff", u"سرگروه کالا"_s, group);
-    Ed_Store = ReportControls::namedEdit("Ed_Store", group);
-    Ed_UpStuff = ReportControls::namedEdit("Ed_UpStuff", group);
-    for (QLineEdit *e : {Ed_Store, Ed_UpStuff}) {
-        e->setReadOnly(true);
-        e->installEventFilter(this);
-    }
-    lines->addWidget(Radio_Store, 0, 0);
-    lines->addWidget(Ed_Store, 0, 1);
-    lines->addWidget(Radio_Stuff, 1, 0);
-    lines->addWidget(Ed_UpStuff, 1, 1);
-    grid->addWidget(group, 1, 0, 1, 4);
+    m_choice = new StoreGroupChoice(stock(), [this] { return RzCheck_NoVisableStuff->isChecked() ? 0 : 1; }, box);
+    connect(m_choice, &StoreGroupChoice::changed, this, [this] { Bit_ShowClick(); });
+    grid->addWidget(m_choice->box(), 1, 0, 1, 4);
     RzCheck_NoVisableStuff = ReportControls::namedBox("RzCheck_NoVisableStuff", u"کالاهای غیرفعال"_s, box);
     grid->addWidget(RzCheck_NoVisableStuff, 2, 0, 1, 4);
     return box;
@@ -251,11 +220,11 @@ QWidget *TForm_ReportRemainStorStuff::buildButtons(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
-    Bit_Show = namedButton("Bit_Show", u"نمایش F5"_s, box);
-    Bit_UpDateRemain = namedButton("Bit_UpDateRemain", u"بروزرسانی F6"_s, box);
-    Bit_Print = namedButton("Bit_Print", u"چاپ F11"_s, box);
-    Bit_DesignPrint = namedButton("Bit_DesignPrint", u"طراحی برگه"_s, box);
-    Bit_Close = namedButton("Bit_Close", u"بستن Esc"_s, box);
+    Bit_Show = ReportControls::namedButton("Bit_Show", u"نمایش F5"_s, box);
+    Bit_UpDateRemain = ReportControls::namedButton("Bit_UpDateRemain", u"بروزرسانی F6"_s, box);
+    Bit_Print = ReportControls::namedButton("Bit_Print", u"چاپ F11"_s, box);
+    Bit_DesignPrint = ReportControls::namedButton("Bit_DesignPrint", u"طراحی برگه"_s, box);
+    Bit_Close = ReportControls::namedButton("Bit_Close", u"بستن Esc"_s, box);
     for (QPushButton *b : {Bit_Show, Bit_UpDateRemain, Bit_Print, Bit_DesignPrint, Bit_Close})
         column->addWidget(b);
     connect(Bit_Show, &QPushButton::clicked, this, [this] { Bit_ShowClick(); });
@@ -272,15 +241,10 @@ QWidget *TForm_ReportRemainStorStuff::buildCarriers()
     auto *panel = new QWidget(this);
     panel->setObjectName(u"Panel_Carriers"_s);
     auto *row = new QHBoxLayout(panel);
-    Ed_StoreID = ReportControls::namedEdit("Ed_StoreID", panel);
-    Ed_StuffID = ReportControls::namedEdit("Ed_StuffID", panel);
-    Ed_StuffLv = ReportControls::namedEdit("Ed_StuffLv", panel);
-    Bit_F4 = namedButton("Bit_F4", u"جستجو F4"_s, panel);
-    Bit_Kardex = namedButton("Bit_Kardex", u"کاردکس 2Click"_s, panel);
-    for (QWidget *w : std::initializer_list<QWidget *>{Ed_StoreID, Ed_StuffID, Ed_StuffLv, Bit_F4, Bit_Kardex})
+    Bit_F4 = ReportControls::namedButton("Bit_F4", u"جستجو F4"_s, panel);
+    Bit_Kardex = ReportControls::namedButton("Bit_Kardex", u"کاردکس 2Click"_s, panel);
+    for (QWidget *w : m_choice->carriers() + QList<QWidget *>{Bit_F4, Bit_Kardex})
         row->addWidget(w);
-    connect(Ed_StoreID, &QLineEdit::textChanged, this, [this] { Bit_ShowClick(); });
-    connect(Ed_StuffID, &QLineEdit::textChanged, this, [this] { Bit_ShowClick(); });
     connect(Bit_F4, &QPushButton::clicked, this, [this] { searchColumn(); });
     connect(Bit_Kardex, &QPushButton::clicked, this, [this] { openKardex(); });
     panel->hide();
@@ -319,13 +283,9 @@ void TForm_ReportRemainStorStuff::prepare()
         startEdit()->setText(app.Date4_StartThisYears);
         endEdit()->setText(defaultEnd(0, 0));
     }
-    Radio_Store->setChecked(true);
+    m_choice->reset();
     m_signs->button(int(Sign::All))->setChecked(true);
-    for (QLineEdit *e : {Ed_Store, Ed_StoreID, Ed_UpStuff, Ed_StuffID, Ed_StuffLv}) {
-        const QSignalBlocker quiet(e);
-        e->clear();
-    }
-    const int basis = m_stock.priceBasis ? m_stock.priceBasis() : 1;
+    const int basis = stock().priceBasis ? stock().priceBasis() : 1;
     m_bases->button(basis >= 1 && basis <= 5 ? basis : 1)->setChecked(true);
     Bit_ShowClick();
     endEdit()->setFocus();
@@ -333,7 +293,7 @@ void TForm_ReportRemainStorStuff::prepare()
 
 void TForm_ReportRemainStorStuff::applyQuantityFormat()
 {
-    const int decimals = m_stock.quantityDecimals ? m_stock.quantityDecimals() : 0;
+    const int decimals = stock().quantityDecimals ? stock().quantityDecimals() : 0;
     QList<GridColumn> columns = DBGridEh_Work->gridColumns();
     const QString format = decimals != 0 ? u"#,##0.00"_s : u"###,"_s;
     for (GridColumn &c : columns)
@@ -363,17 +323,9 @@ void TForm_ReportRemainStorStuff::Bit_ShowClick()
 {
     closeReport();
     if (TS4_CanView == 11) {
-        int level = kStoreLevel;
-        qint64 id = 0;
-        if (Radio_Store->isChecked()) {
-            Ed_UpStuff->clear();
-            if (!Ed_StoreID->text().trimmed().isEmpty())
-                id = Ed_StoreID->text().trimmed().toLongLong();
-        } else if (!Ed_StuffID->text().trimmed().isEmpty()) {
-            Ed_Store->clear();
-            level = Ed_StuffLv->text().trimmed().toInt();
-            id = Ed_StuffID->text().trimmed().toLongLong();
-        }
+        const StoreGroupChoice::Chosen chosen = m_choice->take();
+        const int level = chosen.level;
+        const qint64 id = chosen.id;
         if (id > 0 && openReport(u"AV_RemainStuffInStore"_s, params(level, id)))
             PRO_FilterReport();
     }
@@ -405,52 +357,13 @@ void TForm_ReportRemainStorStuff::PRO_FilterReport()
     });
 }
 
-// ------------------------------------------------------------------ row actions
-
-qint64 TForm_ReportRemainStorStuff::currentGoods() const
-{
-    const MemoryTable &table = reportTable();
-    if (!table.Active() || table.IsEmpty() || table.RecNo() <= 0)
-        return 0;
-    return MemoryTable::wholeNumberOf(table.value(u"ID"_s));
-}
-
-void TForm_ReportRemainStorStuff::openKardex()
-{
-    const qint64 id = currentGoods();
-    if (id <= 0 || !services().route)
-        return;
-    FormRequest request;
-    request.SenderObj = this;
-    request.ID_Form4Show = kKardex;
-    request.FormCaption = u"کاردکس کالا"_s;
-    request.IDObject_4Work = int(id);
-    request.StartDate_4Work = startEdit()->text();
-    request.EndDate_4Work = endEdit()->text();
-    request.ID4_WorkType = 0;
-    services().route(request);
-}
-
-void TForm_ReportRemainStorStuff::editGoods()
-{
-    const qint64 id = currentGoods();
-    if (id > 0 && m_stock.editGoods)
-        m_stock.editGoods(quint32(id));
-}
-
-void TForm_ReportRemainStorStuff::searchColumn()
-{
-    if (reportTable().Active() && !reportTable().IsEmpty() && DBGridEh_Work->searchPanel())
-        DBGridEh_Work->searchPanel()->setFocus();
-}
-
 // The report is not run again: F5 shows the new stock.
 void TForm_ReportRemainStorStuff::recomputeStock()
 {
-    if (!m_stock.recomputeStock)
+    if (!stock().recomputeStock)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_stock.recomputeStock();
+    stock().recomputeStock();
     QApplication::restoreOverrideCursor();
 }
 
@@ -461,7 +374,8 @@ StockReportServices::PrintTexts TForm_ReportRemainStorStuff::printTexts() const
     StockReportServices::PrintTexts t;
     t.start = startEdit()->text();
     t.end = endEdit()->text();
-    t.place = !Ed_Store->text().isEmpty() ? u"انبار:  "_s + Ed_Store->text() : u"سرگروه:  "_s + Ed_UpStuff->text();
+    t.place = !m_choice->storeName().isEmpty() ? u"انبار:  "_s + m_choice->storeName()
+                                               : u"سرگروه:  "_s + m_choice->groupName();
     if (sign() != Sign::All)
         t.sign = u"کالا با مانده:  "_s + StockRowRules::captionOf(sign());
     t.basis = m_bases->checkedButton() ? m_bases->checkedButton()->text() : QString();
@@ -470,9 +384,9 @@ StockReportServices::PrintTexts TForm_ReportRemainStorStuff::printTexts() const
 
 void TForm_ReportRemainStorStuff::print(bool design)
 {
-    if (!reportTable().Active() || reportTable().IsEmpty() || !m_stock.print)
+    if (!reportTable().Active() || reportTable().IsEmpty() || !stock().print)
         return;
-    m_stock.print(reportTable(), printTexts(), design);
+    stock().print(reportTable(), printTexts(), design);
 }
 
 QString TForm_ReportRemainStorStuff::sheetName() const
@@ -482,60 +396,13 @@ QString TForm_ReportRemainStorStuff::sheetName() const
 
 QString TForm_ReportRemainStorStuff::exportGrid()
 {
-    const QString place = Radio_Store->isChecked() ? u" -انبار: "_s + Ed_Store->text() : u" -گروه: "_s + Ed_UpStuff->text();
+    const QString place = m_choice->storeChecked() ? u" -انبار: "_s + m_choice->storeName()
+                                                   : u" -گروه: "_s + m_choice->groupName();
     return ReportForm::exportGrid(DBGridEh_Work, sheetName(), place,
                                   u"از تاریخ : "_s + startEdit()->text() + u"  تا  "_s + endEdit()->text());
 }
 
-// ------------------------------------------------------------------ pickers, dates and keys
-
-void TForm_ReportRemainStorStuff::pickStore(const QString &keyText)
-{
-    Radio_Store->setChecked(true);
-    if (!m_stock.pickStore)
-        return;
-    const QPoint at = Ed_Store->mapToGlobal(QPoint(0, Ed_Store->height()));
-    if (const std::optional<StockReportServices::Picked> picked = m_stock.pickStore(at, keyText)) {
-        Ed_Store->setText(picked->name);
-        Ed_StoreID->setText(QString::number(picked->id));
-    }
-}
-
-void TForm_ReportRemainStorStuff::pickGroup(const QString &keyText)
-{
-    Radio_Stuff->setChecked(true);
-    if (!m_stock.pickGroup)
-        return;
-    const int activity = RzCheck_NoVisableStuff->isChecked() ? 0 : 1;
-    if (const std::optional<StockReportServices::Picked> picked = m_stock.pickGroup(activity, keyText)) {
-        {
-            const QSignalBlocker quiet(Ed_StuffID);
-            Ed_StuffLv->setText(QString::number(picked->level));
-        }
-        Ed_UpStuff->setText(picked->name);
-        Ed_StuffID->setText(QString::number(picked->id));
-    }
-}
-
-bool TForm_ReportRemainStorStuff::pickerKey(QObject *watched, QEvent *event,
-                                            const std::function<void(const QString &)> &pick)
-{
-    Q_UNUSED(watched)
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        pick(u"0"_s);
-        return true;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !opensPicker(key))
-            return false;
-        pick(key->text().trimmed());
-        return true;
-    }
-    default:
-        return false;
-    }
-}
+// ------------------------------------------------------------------ dates and keys
 
 // Enter in a date box checks its date; a valid start moves on to the end,
 // a valid end shows the report.
@@ -552,15 +419,6 @@ bool TForm_ReportRemainStorStuff::dateEntered(QLineEdit *edit)
 
 bool TForm_ReportRemainStorStuff::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Ed_Store || watched == Ed_UpStuff) {
-        if (event->type() == QEvent::FocusIn)
-            (watched == Ed_Store ? Radio_Store : Radio_Stuff)->setChecked(true);
-        const auto pick = [this, watched](const QString &text) {
-            watched == Ed_Store ? pickStore(text) : pickGroup(text);
-        };
-        if (pickerKey(watched, event, pick))
-            return true;
-    }
     if ((watched == startEdit() || watched == endEdit()) && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "reports/common/ReportForm.h"
-#include "reports/goods/StockReportServices.h"
+#include "reports/goods/GoodsReportForm.h"
 #include "reports/goods/StockRowRules.h"
 
 class DBGridEh;
+class StoreGroupChoice;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class QRadioButton;
 // outside the limits stand out; the rows are filtered by the sign of the
 // stock without a query; the kardex and the goods editor open from a row;
 // F6 recomputes the stock of every goods item; print and export.
-class TForm_ReportRemainStorStuff : public ReportForm
+class TForm_ReportRemainStorStuff : public GoodsReportForm
 {
     Q_OBJECT
 public:
@@ -36,9 +36,6 @@ public:
     void Bit_ShowClick();
     void PRO_FilterReport();
     void recomputeStock();
-    void openKardex();
-    void editGoods();
-    void searchColumn();
     void print(bool design);
     // The file written; empty when nothing was.
     QString exportGrid();
@@ -62,23 +59,12 @@ private:
     QWidget *buildCarriers();
     void buildMenu();
     void applyQuantityFormat();
-    void pickStore(const QString &keyText);
-    void pickGroup(const QString &keyText);
-    bool pickerKey(QObject *watched, QEvent *event, const std::function<void(const QString &)> &pick);
     bool dateEntered(QLineEdit *edit);
     ProcParams params(int level, qint64 id) const;
-    qint64 currentGoods() const;
 
-    StockReportServices m_stock;
 
     QWidget *Panel_Work = nullptr;
-    QRadioButton *Radio_Store = nullptr;
-    QRadioButton *Radio_Stuff = nullptr;
-    QLineEdit *Ed_Store = nullptr;
-    QLineEdit *Ed_UpStuff = nullptr;
-    QLineEdit *Ed_StoreID = nullptr;
-    QLineEdit *Ed_StuffID = nullptr;
-    QLineEdit *Ed_StuffLv = nullptr;
+    StoreGroupChoice *m_choice = nullptr;
     QButtonGroup *m_signs = nullptr;
     QButtonGroup *m_bases = nullptr;
     QCheckBox *RzCheck_NoVisableStuff = nullptr;

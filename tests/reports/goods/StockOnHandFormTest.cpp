@@ -1,12 +1,10 @@
 #include "reports/goods/TForm_BasicReportRemainStorStuff.h"
 
-#include "hub/HubDatabaseTest.h"
+#include "StockReportFormFixture.h"
 
-#include "database/goods/StockLedger.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
-#include "shared/TAppDetail.h"
 #include "support/ModalDriver.h"
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
@@ -16,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,57 +22,33 @@ namespace {
 
 // Store 3 holds tea (bought 10 at 1000, 12 sold: -2 at the end), rice
 // (bought 4 at 250) and a service; group "نوشیدنی" holds tea alone.
-class StockOnHandFormTest : public HubDatabaseTest
+class StockOnHandFormTest : public StockReportFormFixture
 {
 protected:
     void SetUp() override
     {
-        HubDatabaseTest::SetUp();
+        StockReportFormFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        TAppDetail &app = env().details();
-        app.UserID = 3;
-        app.YearsID = 1;
-        app.Date4_StartThisYears = u"1403/01/01"_s;
-        app.Date4_EndThisYears = u"1403/12/30"_s;
-        app.Tarikh_Main = u"1403/06/01"_s;
-        app.AppOptionFolder = options.path() + u"/"_s;
-        app.DataBaseName = u"DBVarda1"_s;
-        db().exec(u"INSERT INTO Store (KeyNum, name) VALUES (3, 'انبار مرکزی')"_s);
         drinks = goods(u"نوشیدنی"_s, 100, 0, 2);
-        tea = goods(u"چای"_s, 101, drinks, 1);
-        rice = goods(u"برنج"_s, 102, 0, 1);
-        haul = goods(u"حمل"_s, 103, 0, 1);
+        tea = goods(u"چای"_s, 101, drinks);
+        rice = goods(u"برنج"_s, 102);
+        haul = goods(u"حمل"_s, 103);
         db().exec(u"UPDATE MainStuff SET ID_StuffService = 2 WHERE id = :h"_s, {{u"h"_s, haul}});
         db().exec(u"INSERT INTO DetailStuff (Id_Stuff, MinStoreUnit01, MaxStoreUnit01) VALUES (:r, 5, 10)"_s,
                   {{u"r"_s, rice}});
-        ledger = std::make_unique<StockLedger>(db(), env().connection());
         ledger->document(7, u"1403/01/05"_s, {{tea, 10, 1000}, {rice, 4, 250}});
         ledger->document(6, u"1403/02/01"_s, {{tea, 12, 2000}});
         ledger->repostAll();
     }
 
-    qint64 goods(const QString &name, int code, qint64 up, int sub)
-    {
-        return db().insert(u"INSERT INTO MainStuff (code, shakhes, name, ID_Up, CodeAnbar4Stuff01, SubStuff) "
-                           "VALUES (:c, :c, :n, :u, 3, :sub)"_s,
-                           {{u"c"_s, code}, {u"n"_s, name}, {u"u"_s, up}, {u"sub"_s, sub}}, u"id"_s);
-    }
-
     StockReportServices services()
     {
-        StockReportServices s;
-        s.report.env = &env();
-        s.report.route = [this](const FormRequest &r) { routed << r; };
-        s.report.exportChooser = [this](const QString &, const QString &, const QString &) {
-            return options.filePath(u"stock.xlsx"_s);
-        };
-        s.pickStore = [this](const QPoint &, const QString &) { return store; };
+        StockReportServices s = baseServices(u"stock.xlsx"_s);
         s.pickGroup = [this](int activity, const QString &) {
             activities << activity;
             return group;
         };
-        s.editGoods = [this](quint32 id) { edited << qint64(id); };
         s.recomputeStock = [this] { ledger->repostAll(); };
         s.priceBasis = [] { return 2; };
         s.print = [this](const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
@@ -118,12 +91,7 @@ protected:
         bool design;
     };
 
-    QTemporaryDir options;
-    std::unique_ptr<StockLedger> ledger;
-    std::optional<StockReportServices::Picked> store = StockReportServices::Picked{3, u"انبار مرکزی"_s, 0};
     std::optional<StockReportServices::Picked> group;
-    QList<FormRequest> routed;
-    QList<qint64> edited;
     QList<int> activities;
     QList<Print> prints;
     qint64 drinks = 0, tea = 0, rice = 0, haul = 0;

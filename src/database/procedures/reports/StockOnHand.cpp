@@ -1,6 +1,5 @@
 #include "database/procedures/reports/StockOnHand.h"
 
-#include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/GoodsStandingQuery.h"
 #include "database/procedures/goods/KardexValueWalk.h"
 #include "database/procedures/reports/StoreGoodsScope.h"
@@ -45,18 +44,6 @@ QString goodsQuery(const StoreGoodsScope &scope)
 }
 
 } // namespace
-
-StockOnHand::Request StockOnHand::Request::fromContext(const ProcedureContext &c)
-{
-    Request r;
-    r.level = c.integer(u"@LvStuff"_s);
-    r.up = c.int64(u"@IdUpStuff"_s);
-    r.end = nonNullText(c.text(u"@EndDate"_s).trimmed());
-    r.typeFee = qBound(1, c.integer(u"@ID4_TypeFee"_s), 5);
-    r.activeOnly = c.integer(u"@VisableRow_In"_s) != 0;
-    r.years = c.integer(u"@YearsID_In"_s);
-    return r;
-}
 
 const QStringList &StockOnHand::columns()
 {

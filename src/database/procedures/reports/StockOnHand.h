@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/procedures/reports/StockReportRequest.h"
 #include "platform/data/DataSet.h"
 
 #include <QString>
@@ -28,17 +29,7 @@ class ProcedureContext;
 class StockOnHand
 {
 public:
-    struct Request
-    {
-        int level = 0;
-        qint64 up = 0;
-        QString end;
-        int typeFee = 1;
-        bool activeOnly = true;
-        int years = 0;
-
-        static Request fromContext(const ProcedureContext &c);
-    };
+    using Request = StockReportRequest;
 
     explicit StockOnHand(Database &db) : m_db(db) {}
 

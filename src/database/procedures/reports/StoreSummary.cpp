@@ -1,6 +1,5 @@
 #include "database/procedures/reports/StoreSummary.h"
 
-#include "database/procedures/NonNullText.h"
 #include "database/procedures/goods/KardexValueWalk.h"
 #include "database/procedures/reports/StoreGoodsScope.h"
 #include "platform/data/Database.h"
@@ -16,19 +15,6 @@ double units(qint64 tenThousandths)
 }
 
 } // namespace
-
-StoreSummary::Request StoreSummary::Request::fromContext(const ProcedureContext &c)
-{
-    Request r;
-    r.level = c.integer(u"@LvStuff"_s);
-    r.up = c.int64(u"@IdUpStuff"_s);
-    r.start = nonNullText(c.text(u"@StartDate"_s).trimmed());
-    r.end = nonNullText(c.text(u"@EndDate"_s).trimmed());
-    r.typeFee = qBound(1, c.integer(u"@ID4_TypeFee"_s), 5);
-    r.activeOnly = c.integer(u"@VisableRow_In"_s) != 0;
-    r.years = c.integer(u"@YearsID_In"_s);
-    return r;
-}
 
 const QStringList &StoreSummary::columns()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/procedures/reports/StockReportRequest.h"
 #include "platform/data/DataSet.h"
 
 #include <QString>
@@ -33,17 +34,7 @@ class ProcedureContext;
 class StoreSummary
 {
 public:
-    struct Request
-    {
-        int level = 0;
-        qint64 up = 0;
-        QString start, end;
-        int typeFee = 1;
-        bool activeOnly = true;
-        int years = 0;
-
-        static Request fromContext(const ProcedureContext &c);
-    };
+    using Request = StockReportRequest;
 
     explicit StoreSummary(Database &db) : m_db(db) {}
 
