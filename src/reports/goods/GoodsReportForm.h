@@ -4,9 +4,11 @@
 #include "reports/goods/StockReportServices.h"
 
 class DBGridEh;
+class QGridLayout;
 
 // A goods report: a report whose rows are goods items, each opening its
-// goods kardex and its goods editor, with the column search of its grid.
+// goods kardex and its goods editor, with the column search of its grid
+// (F4) and Esc to close.
 class GoodsReportForm : public ReportForm
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ protected:
     GoodsReportForm(StockReportServices services, const Design &design, const QString &idField, QWidget *parent);
 
     const StockReportServices &stock() const { return m_stock; }
+    // The date edits the opener writes, laid out on the first line of the
+    // filter grid after their label and watched by the form (Enter).
+    void addDateEdits(QGridLayout *grid, const QString &startLabel);
     void setGoodsGrid(DBGridEh *grid) { m_grid = grid; }
 
 private:

@@ -11,9 +11,9 @@
 #include "hub/records/HubRecords.h"
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
-#include "platform/report/ReportTable.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "reports/goods/StockPrintRows.h"
 #include "reports/goods/TForm_BasicReportRemainStorStuff.h"
 #include "reports/goods/TForm_RepFinalFeeStuff4Sale.h"
 
@@ -89,7 +89,7 @@ StockReportServices GoodsReportsModule::stockReportServices(HubBundle &hub, Stoc
         return GridPrinter::printOrPreview(grid, title, preview);
     };
     s.print = [view](const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
-        view->printing().stockReports().PRO_PrintRemainStoreStuff(ReportTable::fromMemoryTable(rows), t.start, t.end,
+        view->printing().stockReports().PRO_PrintRemainStoreStuff(StockPrintRows::of(rows), t.start, t.end,
                                                                    t.place, t.basis, t.sign, true, design);
     };
     return s;

@@ -82,23 +82,13 @@ void StoreSummaryForm::buildUi(const QList<GridColumn> &columns)
     connect(Bit_F4, &QPushButton::clicked, this, [this] { searchColumn(); });
     addKey(Qt::Key_F5, Qt::NoModifier, [this] { Bit_ShowClick(); });
     addKey(Qt::Key_F11, Qt::NoModifier, [this] { print(); });
-    addKey(Qt::Key_F4, Qt::NoModifier, [this] { searchColumn(); });
-    addKey(Qt::Key_Escape, Qt::NoModifier, [this] { close(); });
 }
 
 QWidget *StoreSummaryForm::buildFilters(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(u"از تاریخ"_s, box), 0, 0);
-    grid->addWidget(startEdit(), 0, 1);
-    grid->addWidget(new QLabel(u"تا"_s, box), 0, 2);
-    grid->addWidget(endEdit(), 0, 3);
-    for (QLineEdit *date : {startEdit(), endEdit()}) {
-        date->setInputMask(u"9999/99/99;_"_s);
-        date->setLayoutDirection(Qt::LeftToRight);
-        date->installEventFilter(this);
-    }
+    addDateEdits(grid, u"از تاریخ"_s);
     RzCheck_NoVisableStuff = ReportControls::namedBox("RzCheck_NoVisableStuff", u"نمایش کالاهای غیرفعال"_s, box);
     RzCheck_NoWorkedtStuff =
         ReportControls::namedBox("RzCheck_NoWorkedtStuff", u"فقط کالاهای دارای مقدار در عملیات"_s, box);

@@ -151,23 +151,13 @@ void TForm_ReportRemainStorStuff::buildUi()
     addKey(Qt::Key_F5, Qt::NoModifier, [this] { Bit_ShowClick(); });
     addKey(Qt::Key_F6, Qt::NoModifier, [this] { recomputeStock(); });
     addKey(Qt::Key_F11, Qt::NoModifier, [this] { print(false); });
-    addKey(Qt::Key_F4, Qt::NoModifier, [this] { searchColumn(); });
-    addKey(Qt::Key_Escape, Qt::NoModifier, [this] { close(); });
 }
 
 QWidget *TForm_ReportRemainStorStuff::buildChoice(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(u"تاریخ"_s, box), 0, 0);
-    grid->addWidget(startEdit(), 0, 1);
-    grid->addWidget(new QLabel(u"تا"_s, box), 0, 2);
-    grid->addWidget(endEdit(), 0, 3);
-    for (QLineEdit *date : {startEdit(), endEdit()}) {
-        date->setInputMask(u"9999/99/99;_"_s);
-        date->setLayoutDirection(Qt::LeftToRight);
-        date->installEventFilter(this);
-    }
+    addDateEdits(grid, u"تاریخ"_s);
     startEdit()->setReadOnly(true);
     m_choice = new StoreGroupChoice(stock(), [this] { return RzCheck_NoVisableStuff->isChecked() ? 0 : 1; }, box);
     connect(m_choice, &StoreGroupChoice::changed, this, [this] { Bit_ShowClick(); });

@@ -51,11 +51,9 @@ protected:
     }
     static ReportTable stockRows()
     {
-        // The stock report's own columns, and those the stock-taking sheet reads.
-        return ReportTable({u"shakhes"_s, u"name"_s, u"NmUnit01"_s, u"ValuesUnit01_InDate"_s, u"AvgFee_Float"_s,
-                            u"AllFeeRow"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NameUnit02"_s,
-                            u"RemainUnit02"_s},
-                           {{1101, u"Tea"_s, u"kg"_s, 7, 1500, 10500, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2}});
+        return ReportTable({u"shakhes"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NameUnit02"_s,
+                            u"RemainUnit02"_s, u"AvgFee"_s, u"RemainRowFee"_s},
+                           {{1101, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2, 1500, 10500}});
     }
     void resetOutput()
     {

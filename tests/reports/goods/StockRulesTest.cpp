@@ -1,7 +1,10 @@
+#include "reports/goods/StockPrintRows.h"
 #include "reports/goods/StockRowRules.h"
 #include "reports/goods/StockValueFigures.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/report/ReportTable.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,22 @@ TEST(StockRowRulesTest, GoodsOutsideTheirLimitsStandOutServicesNever)
         SCOPED_TRACE(c.field.toStdString() + " " + std::to_string(c.row.stock01));
         EXPECT_EQ(StockRowRules::marked(c.field, c.row), c.marked);
     }
+}
+
+// The print template reads the stock rows under its own column names.
+TEST(StockPrintRowsTest, TheTemplatesNamesReadTheReportsColumns)
+{
+    DataSet rows({u"shakhes"_s, u"name"_s, u"NmUnit01"_s, u"ValuesUnit01_InDate"_s, u"AvgFee_Float"_s, u"AllFeeRow"_s});
+    rows.appendRow({1101, u"چای"_s, u"کیلو"_s, 7.5, 1500.25, 11252.0});
+    MemoryTable table;
+    table.load(rows);
+    const ReportTable printed = StockPrintRows::of(table);
+    const QList<std::pair<const char *, QVariant>> expected{
+        {"shakhes", 1101},       {"NameStuff", u"چای"_s}, {"NameUnit01", u"کیلو"_s},
+        {"RemainUnit01", 7.5}, {"AvgFee", 1500.25},     {"RemainRowFee", 11252.0}};
+    ASSERT_EQ(printed.rowCount(), 1);
+    for (const auto &[column, value] : expected)
+        EXPECT_EQ(printed.value(0, printed.columnIndex(QString::fromLatin1(column))), value) << column;
 }
 
 } // namespace
