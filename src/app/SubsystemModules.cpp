@@ -62,7 +62,7 @@ SubsystemModules::SubsystemModules(Router &router, FormRegistry &forms, TForm_1V
     registering(u"financial reports"_s);
     m_financialReports = std::make_unique<FinancialReportsModule>(hub);
     registering(u"goods reports"_s);
-    m_goodsReports = std::make_unique<GoodsReportsModule>(hub);
+    m_goodsReports = std::make_unique<GoodsReportsModule>(hub, m_goods->stock());
     registering(QString());
 }
 

@@ -73,6 +73,8 @@ void BusinessDay::run()
     moveGoodsToTheShop();
     countTheCentralStore();
     makeMixedNuts();
+    readTheStockOnHand();
+    readTheCostOfGoodsSold();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();

@@ -116,6 +116,8 @@ private:
     void readTheCentreBalances();
     void readTheLedgerBook();
     void readTheJournal();
+    void readTheStockOnHand();
+    void readTheCostOfGoodsSold();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -14,6 +14,7 @@
 #include <functional>
 
 class DBGridEh;
+class DataSet;
 class HubEnvironment;
 class QLineEdit;
 class QVBoxLayout;
@@ -102,6 +103,10 @@ protected:
     // The running balance written into every row (credit minus debit in the
     // order shown); without it the table is shown as read.
     void setRunningBalance(const RunningBalance::Fields &fields);
+    // The date edits the opener writes (MaskEdit1, MaskEdit2), for a report
+    // that shows them in its own panel.
+    QLineEdit *startEdit() const { return MaskEdit1; }
+    QLineEdit *endEdit() const { return MaskEdit2; }
 
     // Closes the table (failures logged without a box), empties the footers
     // the form fills and the selections.

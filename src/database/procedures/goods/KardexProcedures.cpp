@@ -1,6 +1,7 @@
 #include "database/procedures/goods/KardexProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/procedures/goods/KardexCostBasis.h"
 #include "database/procedures/goods/KardexWalkOrder.h"
 #include "database/procedures/goods/StuffKardexTable.h"
 #include "database/vocabulary/KardexCall.h"
@@ -43,14 +44,8 @@ enum Shown {
     SGivenValue, SColumnCount
 };
 
-enum Read {
-    RGoods, RDate, RMain, RSource, RRow, RKind, RStore, RRule, RInQty, ROutQty, RQty02, ROwnFee, RInValue,
-    ROutValue, RNumber, RDecisive, RDoc, RPaper, RAcc, RAccName, RStoreName, RGoodsName, RShakhes, RCode,
-    RService, RRowAmount, RDiscount, RTax, RAdditions, RDocumentAmount
-};
+using namespace KardexCostBasis;
 
-// The store of a row: written on it (shared goods), else its goods' store.
-const char *const kRowStore = "CASE WHEN k.IDStore > 0 THEN k.IDStore ELSE g.CodeAnbar4Stuff01 END";
 // The same choice as two conditions that each keep to an index: the rows
 // that name store :key, and the rows of its own goods that name none.
 const char *const kRowsNamingStore = "k.IDStore = :key AND k.IDStore > 0";
@@ -66,42 +61,6 @@ const char *const kKardexOfStoreGoods =
     "(SELECT k.* FROM MainStuff o CROSS JOIN LATERAL (SELECT * FROM StuffKardex k WHERE k.YearsID = :years "
     "AND k.Id_Stuff = o.id AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND k.IDStore <= 0 OFFSET 0) k "
     "WHERE o.CodeAnbar4Stuff01 = :key OFFSET 0) k";
-
-// The kardex rows (of kardex, a table or subquery named k) the filter keeps
-// with their documents and names, in no given order. A purchase or its
-// return also brings what its cost type needs: from type 2 its row's
-// amount, discount and tax, from type 4 its document's additions and amount
-// (summed per row, so only asked for when wanted).
-QString selectText(const QString &kardex, const QString &where, int typeFee)
-{
-    const QString store = QString::fromUtf8(kRowStore);
-    const QString rowAmounts = typeFee >= 2
-        ? u"CASE WHEN k.ID_Input IN (7, 16) THEN r.Fee * r.ValueUnit01 ELSE 0 END, "
-          "CASE WHEN k.ID_Input IN (7, 16) THEN r.Discount01 ELSE 0 END, "
-          "CASE WHEN k.ID_Input IN (7, 16) THEN r.Tax01 ELSE 0 END, "_s
-        : u"0, 0, 0, "_s;
-    const QString documentAmounts = typeFee >= 4
-        ? u"CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(d.PlusFee - d.MinusFee), 0) "
-          "FROM Detail01WorkStuff d WHERE d.Id_Main = k.IdMain) ELSE 0 END, "
-          "CASE WHEN k.ID_Input IN (7, 16) THEN (SELECT COALESCE(SUM(x.Fee * x.ValueUnit01), 0) "
-          "FROM RowWorkOnStuff x WHERE x.Id_Main = k.IdMain) ELSE 0 END "_s
-        : u"0, 0 "_s;
-    return u"SELECT k.Id_Stuff, k.DocDate, k.IdMain, k.SourceKind, k.WorkRowid, k.ID_Input, %1, k.CostRule, "
-           "k.InpQty, k.OutQty, k.Qty02, k.OwnFee, k.InpRowFee, k.OutRowFee, "
-           "COALESCE(w.Id_WokInput, m.Id_WorkInput, 0), COALESCE(w.DecisiveNum, 0), "
-           "COALESCE(w.ID_Doc, m.ID_Doc, 0), COALESCE(w.PaperNum, ''), COALESCE(w.Id_Acc, m.Id_Acc, 0), "
-           "COALESCE(a.nameacc, ''), COALESCE(s.name, ''), COALESCE(g.name, ''), COALESCE(g.shakhes, 0), "
-           "COALESCE(g.code, 0), COALESCE(g.ID_StuffService, 1), %3%4"
-           "FROM %5 "
-           "LEFT JOIN MainStuff g ON g.id = k.Id_Stuff "
-           "LEFT JOIN MainWorkOnStuff w ON k.SourceKind = 1 AND w.id = k.IdMain "
-           "LEFT JOIN RowWorkOnStuff r ON k.SourceKind = 1 AND r.id = k.WorkRowid "
-           "LEFT JOIN MainMadeStuff m ON k.SourceKind <> 1 AND m.id = k.IdMain "
-           "LEFT JOIN MainAcc a ON a.id = COALESCE(w.Id_Acc, m.Id_Acc) "
-           "LEFT JOIN Store s ON s.KeyNum = %1 "
-           "WHERE k.YearsID = :years AND k.DocDate >= :d1 AND k.DocDate <= :d2 AND %2"_s.arg(
-               store, where, rowAmounts, documentAmounts, kardex);
-}
 
 QString workName(int kind)
 {
@@ -129,24 +88,6 @@ double perUnit(qint64 value, qint64 quantity)
     return std::round(double(value) * MovingAverageCost::kQuantityScale * 10000 / double(quantity)) / 10000;
 }
 
-// The amount of a purchase or purchase-return row that makes its cost under
-// the cost type: 1 the invoice price; 2 less the row's discount; 3 less the
-// discount, plus the tax; 4 less the discount, plus the row's share of the
-// invoice's additions and deductions; 5 all of them.
-qint64 costAmount(const PreparedStatement &row, int typeFee)
-{
-    const double amount = row.real(RRowAmount);
-    double out = amount;
-    if (typeFee >= 2)
-        out -= row.real(RDiscount);
-    if (typeFee == 3 || typeFee == 5)
-        out += row.real(RTax);
-    const double documentAmount = row.real(RDocumentAmount);
-    if ((typeFee == 4 || typeFee == 5) && documentAmount != 0)
-        out += row.real(RAdditions) * amount / documentAmount;
-    return Rounding::toRials(out, Rounding::Rule::HalfEven);
-}
-
 struct Row
 {
     QVariantList values = QVariantList(SColumnCount);
@@ -166,20 +107,10 @@ Row rowOf(const PreparedStatement &k, int typeFee, TextPool &texts)
     const int kind = int(k.integer(RKind));
     const qint64 inQty = k.integer(RInQty), outQty = k.integer(ROutQty);
     const qint64 qty02 = k.integer(RQty02);
-    qint64 inValue = k.integer(RInValue);
-    qint64 ownFee = k.integer(ROwnFee);
-    Rule shown = rule;
-    if (typeFee > 1 && (kind == 7 || kind == 16) && k.integer(RSource) == 1) {
-        const qint64 amount = costAmount(k, typeFee);
-        if (rule == Rule::ReceiptAtOwnFee || rule == Rule::ReceiptAtGivenValue) {
-            shown = Rule::ReceiptAtGivenValue;
-            inValue = amount;
-        } else if (rule == Rule::IssueAtOwnFee && outQty > 0) {
-            ownFee = Rounding::toRials(double(amount) * MovingAverageCost::kQuantityScale
-                                           * MovingAverageCost::kFeeScale / double(outQty),
-                                       Rounding::Rule::HalfEven);
-        }
-    }
+    const Costed cost = costed(k, typeFee);
+    const qint64 inValue = cost.inValue;
+    const qint64 ownFee = cost.ownFee;
+    const Rule shown = cost.rule;
     const bool receipt = MovingAverageCost::isReceipt(rule);
     const auto integer = [&](Shown column, Read read) { out.set(column, k.integer(read)); };
     const auto text = [&](Shown column, Read read) { out.set(column, texts.text(k.utf8(read))); };

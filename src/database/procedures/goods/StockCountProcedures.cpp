@@ -1,7 +1,8 @@
 #include "database/procedures/goods/StockCountProcedures.h"
 
 #include "database/procedures/NonNullText.h"
-#include "database/procedures/goods/KardexWalkOrder.h"
+#include "database/procedures/goods/GoodsStandingQuery.h"
+#include "database/procedures/goods/GoodsStoreScope.h"
 #include "database/vocabulary/GoodsTreeCodes.h"
 #include "database/vocabulary/MovingAverageCost.h"
 #include "platform/data/BulkInsert.h"
@@ -22,37 +23,9 @@ namespace {
 // The price kind the count asks for: the goods' average cost at the date.
 constexpr int kAverageCostPrice = 5;
 
-// The deepest goods group a goods item may sit under (GoodsTreeCodes).
-constexpr int kAncestors = GoodsTreeCodes::kDeepestLevel;
-
-// The last kardex row of the goods item in the walk up to the count: for a
-// new count every movement on or before the date, for a stored one every
-// movement walked before it. The kardex index serves it from its end.
-// date and idMain are SQL: parameters, or the columns of a listed count's
-// header.
-QString lastKardex(const QString &column, const QString &date, const QString &idMain)
-{
-    return u"(SELECT k.%1 FROM StuffKardex k WHERE k.YearsID = :years AND k.Id_Stuff = s.id "
-           "AND (k.DocDate < %2 OR (k.DocDate = %2 AND (%3 = 0 OR k.IdMain < %3))) "
-           "ORDER BY %4 LIMIT 1)"_s.arg(column, date, idMain, QString::fromUtf8(KardexWalkOrder::kLatestFirst));
-}
-
-// The goods of a group at any depth below it.
-QString underGroup()
-{
-    QStringList parts{u"s.ID_Up = :up"_s};
-    for (int i = 1; i < kAncestors; ++i)
-        parts << u"p%1.ID_Up = :up"_s.arg(i);
-    return u"(%1)"_s.arg(parts.join(u" OR "_s));
-}
-
-QString ancestorJoins()
-{
-    QString joins = u"LEFT JOIN MainStuff p1 ON p1.id = s.ID_Up "_s;
-    for (int i = 2; i < kAncestors; ++i)
-        joins += u"LEFT JOIN MainStuff p%1 ON p%1.id = p%2.ID_Up "_s.arg(i).arg(i - 1);
-    return joins;
-}
+using GoodsStandingQuery::ancestorJoins;
+using GoodsStandingQuery::standingColumns;
+using GoodsStandingQuery::underGroup;
 
 const QString kGoodsColumns =
     u"s.id AS Id_Stuff, s.shakhes AS Shakhes, s.CodeAnbar4Stuff01 AS StoreCode, "
@@ -66,13 +39,6 @@ const QString kGoodsJoins = u"LEFT JOIN DetailStuff d ON d.Id_Stuff = s.id "
                             "LEFT JOIN StuffUnit n1 ON n1.id = d.id_stuffunit_01 "
                             "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
                             "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "_s;
-
-QString standingColumns(const QString &date = u":date"_s, const QString &idMain = u":idMain"_s)
-{
-    return lastKardex(u"RemainQty"_s, date, idMain) + u" AS KRemainQty, "_s
-           + lastKardex(u"RemainQty02"_s, date, idMain) + u" AS KRemainQty02, "_s
-           + lastKardex(u"AvgFee"_s, date, idMain) + u" AS KAvgFee"_s;
-}
 
 const QStringList kFields{
     u"id"_s,          u"Id_Main"_s,      u"IDStore"_s,           u"Id_Stuff"_s,          u"Shakhes"_s,
@@ -101,7 +67,9 @@ private:
 };
 
 // What the goods item held before the count: the kardex's last standing, or
-// its opening stock when nothing moved it yet.
+// its opening stock when nothing moved it yet. The count's unit price is
+// never below 0: a row priced below zero is valued at nothing, so a stock
+// left at a negative average value is counted at 0.
 struct Standing
 {
     double unit01 = 0;
@@ -109,22 +77,13 @@ struct Standing
     qint64 averageFee = 0;
 };
 
-// The count's unit price is never below 0: a row priced below zero is valued
-// at nothing, so a stock left at a negative average value is counted at 0.
 Standing standingOf(Columns &c, const QVariantList &row)
 {
-    Standing s;
-    if (!c.at(row, u"KRemainQty"_s).isNull()) {
-        s.unit01 = MovingAverageCost::quantityText(c.at(row, u"KRemainQty"_s).toLongLong());
-        s.unit02 = MovingAverageCost::quantityText(c.at(row, u"KRemainQty02"_s).toLongLong());
-        s.averageFee = Rounding::toRials(c.at(row, u"KAvgFee"_s).toDouble(), Rounding::Rule::HalfEven);
-    } else {
-        s.unit01 = c.at(row, u"FirstStoreUnit01"_s).toDouble();
-        s.unit02 = c.at(row, u"FirstStoreUnit02"_s).toDouble();
-        s.averageFee = s.unit01 > 0 ? c.at(row, u"FirstFeeUnit01"_s).toLongLong() : 0;
-    }
-    s.averageFee = std::max<qint64>(s.averageFee, 0);
-    return s;
+    const GoodsStandingQuery::Standing at = GoodsStandingQuery::standingOf(
+        c.at(row, u"KRemainQty"_s), c.at(row, u"KRemainQty02"_s), c.at(row, u"KAvgFee"_s),
+        c.at(row, u"FirstStoreUnit01"_s).toDouble(), c.at(row, u"FirstStoreUnit02"_s).toDouble(),
+        c.at(row, u"FirstFeeUnit01"_s).toLongLong());
+    return {at.unit01, at.unit02, std::max<qint64>(Rounding::toRials(at.averageFee, Rounding::Rule::HalfEven), 0)};
 }
 
 // A new count: every goods item of the store (@LvStuff 0, @IdUpStuff its
@@ -136,17 +95,19 @@ DataSet newCountRows(ProcedureContext &c)
     if (up <= 0)
         return DataSet(kFields);
     const bool store = c.integer(u"@LvStuff"_s) == 0;
-    const QString scope = store ? u"(s.CodeAnbar4Stuff01 = :up OR s.IDStore LIKE :storeList)"_s : underGroup();
+    const QString scope = store ? GoodsStoreScope::condition(u"s"_s) : underGroup();
     const QString sql = u"SELECT "_s + kGoodsColumns + u"s.name AS StuffDesc, "_s + standingColumns()
                         + u" FROM MainStuff s "_s + kGoodsJoins + (store ? QString() : ancestorJoins())
                         + u"WHERE s.SubStuff = 1 AND s.id < :storeBase AND "_s + scope + u" ORDER BY s.shakhes, s.id"_s;
-    const DataSet goods = c.db().query(
-        sql, {{u"years"_s, c.integer(u"@YearsID_In"_s)},
-              {u"date"_s, nonNullText(c.text(u"@EndDate"_s).trimmed())},
-              {u"idMain"_s, 0},
-              {u"up"_s, up},
-              {u"storeList"_s, u"%,"_s + QString::number(up) + u",%"_s},
-              {u"storeBase"_s, GoodsTreeCodes::kStoreBase}});
+    QVariantMap values{{u"years"_s, c.integer(u"@YearsID_In"_s)},
+                       {u"date"_s, nonNullText(c.text(u"@EndDate"_s).trimmed())},
+                       {u"idMain"_s, 0},
+                       {u"storeBase"_s, GoodsTreeCodes::kStoreBase}};
+    if (store)
+        GoodsStoreScope::bind(values, up);
+    else
+        values.insert(u"up"_s, up);
+    const DataSet goods = c.db().query(sql, values);
     const bool averagePrice = c.integer(u"@ID4_TypeFee"_s) == kAverageCostPrice;
     DataSet out(kFields);
     Columns col(goods);

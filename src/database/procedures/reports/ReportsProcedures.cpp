@@ -12,6 +12,8 @@
 #include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
+#include "database/procedures/reports/StockOnHand.h"
+#include "database/procedures/reports/StoreSummary.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -126,6 +128,20 @@ DataSet aggregatedJournal(ProcedureContext &c)
     LedgerBook::Request r = LedgerBook::Request::fromContext(c);
     r.journal = true;
     return LedgerBook(c.db()).run(r);
+DataSet stockOnHand(ProcedureContext &c)
+{
+    return StockOnHand(c.db()).run(StockOnHand::Request::fromContext(c));
+}
+
+DataSet storeSummary(ProcedureContext &c)
+{
+    return StoreSummary(c.db()).run(StoreSummary::Request::fromContext(c));
+}
+
+QStringList stockParameters()
+{
+    return {u"@SubStuff"_s,     u"@LvStuff"_s,       u"@IdUpStuff"_s,     u"@StartDate"_s,
+            u"@EndDate"_s,      u"@ID4_TypeFee"_s,   u"@VisableRow_In"_s, u"@YearsID_In"_s};
 }
 
 DataSet accountLevels(ProcedureContext &c)
@@ -188,4 +204,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  [](ProcedureContext &c) { return BalanceSheet::paired(c); });
     registry.add(u"AV_ReportTotalAccKol"_s, LedgerBook::parameterNames(), ledgerBook);
     registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
+    registry.add(u"AV_RemainStuffInStore"_s, stockParameters(), stockOnHand);
+    registry.add(u"AV_RepSumAnyValuedFeeInWorkStore"_s, stockParameters(), storeSummary);
 }
