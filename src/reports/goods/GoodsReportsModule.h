@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportFormServices.h"
+#include "reports/goods/UserInvoicePrintServices.h"
 
 struct HubBundle;
 
@@ -13,5 +14,8 @@ public:
     ~GoodsReportsModule();
 
 private:
+    static UserInvoicePrintServices userInvoicePrintServices(HubBundle &hub);
+
     ReportFormServices m_report;
+    UserInvoicePrintServices m_userInvoicePrint;
 };
