@@ -73,6 +73,7 @@ void BusinessDay::run()
     keepThePersonnel();
     useTheMessagingForms();
     printTheDaysLists();
+    workThroughTheInvoices();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

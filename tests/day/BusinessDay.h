@@ -137,6 +137,9 @@ private:
     // The print lists, the closing text of sale invoices and the label list,
     // each from its menu item.
     void printTheDaysLists();
+    // The work lists over the day's invoices, each from its menu item
+    // (DayInvoiceWork.cpp).
+    void workThroughTheInvoices();
     QWidget *numberedWindow(const QString &prefix);
     void clickCell(DBGridEh *grid, int row, const QString &field);
     qint64 balanceOf(const QString &account);
