@@ -8,6 +8,7 @@
 #include "hub/router/Router.h"
 #include "hub/users/TableKUsers.h"
 #include "platform/widgets/GridReportOutput.h"
+#include "reports/goods/TForm_AcMainWorkStuff_4Details.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "shared/TAppDetail.h"
 
@@ -18,21 +19,37 @@ namespace {
 
 constexpr qint16 kNoBalance = 10;
 constexpr qint16 kPrintAtOnce = 10;
+constexpr qint16 kActive = 1;
+// The custom picker's procedure of the automatic-account roles.
+constexpr qint32 kCustomRoleList = 12;
+
+// The account the hub's picker was closed on, if one was chosen.
+std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const AccountHub::PickRequest &request)
+{
+    accounts.SelectNewRow_From_ViewForms = false;
+    accounts.PRO_Views_Acc(request);
+    if (!accounts.SelectNewRow_From_ViewForms)
+        return std::nullopt;
+    const TMain1Acc &acc = accounts.record().Main1Acc;
+    return InvoiceWorkServices::Picked{qint64(acc.IdAcc), acc.Nm4Acc};
+}
 
 } // namespace
 
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub)
-    : m_report(ReportFormServices::fromHub(hub)), m_userInvoicePrint(userInvoicePrintServices(hub))
+    : m_report(ReportFormServices::fromHub(hub)), m_invoiceWork(invoiceWorkServices(hub))
 {
     hub.router.registerForm(TForm_ReportPrintGroupUserWorkStuff::className(),
-                            [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_userInvoicePrint); });
+                            [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_invoiceWork); });
+    hub.router.registerForm(TForm_AcMainWorkStuff_4Details::className(),
+                            [this] { return new TForm_AcMainWorkStuff_4Details(m_invoiceWork); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
 
-UserInvoicePrintServices GoodsReportsModule::userInvoicePrintServices(HubBundle &hub)
+InvoiceWorkServices GoodsReportsModule::invoiceWorkServices(HubBundle &hub)
 {
-    UserInvoicePrintServices s;
+    InvoiceWorkServices s;
     s.report = ReportFormServices::fromHub(hub);
     TForm_1View *view = &hub.view;
     HubEnvironment *env = &hub.env;
@@ -51,19 +68,24 @@ UserInvoicePrintServices GoodsReportsModule::userInvoicePrintServices(HubBundle 
         accounts->services().PRO_CreateEditAcc_From_WorkAcc(false, quint32(account));
     };
     s.pickAccount = [accounts](QWidget *form, int kind, int subLevel,
-                               const QString &keyText) -> std::optional<UserInvoicePrintServices::Picked> {
+                               const QString &keyText) -> std::optional<InvoiceWorkServices::Picked> {
         AccountHub::PickRequest request;
         request.left = form ? form->x() + 10 : 10;
         request.top = form ? form->y() + 50 : 50;
         request.subAcc = quint16(subLevel);
         request.documentKind = kind;
         request.keyText = keyText;
-        accounts->SelectNewRow_From_ViewForms = false;
-        accounts->PRO_Views_Acc(request);
-        if (!accounts->SelectNewRow_From_ViewForms)
-            return std::nullopt;
-        const TMain1Acc &acc = accounts->record().Main1Acc;
-        return UserInvoicePrintServices::Picked{qint64(acc.IdAcc), acc.Nm4Acc};
+        return picked(*accounts, request);
+    };
+    s.pickOfRole = [accounts, env](QWidget *form, int role) -> std::optional<InvoiceWorkServices::Picked> {
+        AccountHub::PickRequest request;
+        request.left = form ? form->x() + 100 : 100;
+        request.top = form ? form->y() + 50 : 50;
+        request.visible = kActive;
+        request.role = role;
+        request.source = kCustomRoleList;
+        request.user = int(env->details().UserID);
+        return picked(*accounts, request);
     };
     s.printGrid = &GridReportOutput::print;
     s.fillUsers = [env](QComboBox *combo) { TableKUsers(*env).PRO_TableK_2RzCombo(combo, true); };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportFormServices.h"
-#include "reports/goods/UserInvoicePrintServices.h"
+#include "reports/goods/InvoiceWorkServices.h"
 
 struct HubBundle;
 
@@ -14,8 +14,8 @@ public:
     ~GoodsReportsModule();
 
 private:
-    static UserInvoicePrintServices userInvoicePrintServices(HubBundle &hub);
+    static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
 
     ReportFormServices m_report;
-    UserInvoicePrintServices m_userInvoicePrint;
+    InvoiceWorkServices m_invoiceWork;
 };

@@ -98,7 +98,7 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-TForm_ReportPrintGroupUserWorkStuff::TForm_ReportPrintGroupUserWorkStuff(UserInvoicePrintServices services,
+TForm_ReportPrintGroupUserWorkStuff::TForm_ReportPrintGroupUserWorkStuff(InvoiceWorkServices services,
                                                                          QWidget *parent)
     : ReportForm(services.report, {kFormNUpMenu, kLayoutTopic, QSize(1000, 640), QSize()}, parent),
       m_s(std::move(services))

@@ -2,7 +2,7 @@
 
 #include "platform/data/GroupPrintRun.h"
 #include "reports/common/ReportForm.h"
-#include "reports/goods/UserInvoicePrintServices.h"
+#include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/UserInvoicePrintTexts.h"
 
 class QComboBox;
@@ -26,7 +26,7 @@ public:
     static constexpr int kAccountReport = 255;
     static QString className() { return QStringLiteral("TForm_ReportPrintGroupUserWorkStuff"); }
 
-    explicit TForm_ReportPrintGroupUserWorkStuff(UserInvoicePrintServices services, QWidget *parent = nullptr);
+    explicit TForm_ReportPrintGroupUserWorkStuff(InvoiceWorkServices services, QWidget *parent = nullptr);
 
     qint16 FactorType = 0;
 
@@ -84,7 +84,7 @@ private:
     bool partyEvent(QObject *watched, QEvent *event);
     bool editKey(QObject *watched, QEvent *event);
 
-    UserInvoicePrintServices m_s;
+    InvoiceWorkServices m_s;
     GroupPrintRun m_run;
     QWidget *Panel_Work = nullptr;
     QWidget *Panel_App = nullptr;

@@ -40,9 +40,9 @@ protected:
                            {{u"k"_s, kind}, {u"n"_s, number}, {u"d"_s, date}, {u"u"_s, user}}, u"id"_s);
     }
 
-    UserInvoicePrintServices services()
+    InvoiceWorkServices services()
     {
-        UserInvoicePrintServices s;
+        InvoiceWorkServices s;
         s.report = reportServices();
         s.invoiceDays = [] { return std::pair<qint16, qint16>{-1, 0}; };
         s.loadInvoiceSettings = [this](int kind) { printed << u"settings %1"_s.arg(kind); };

@@ -12,11 +12,11 @@ class DBGridEh;
 class QComboBox;
 class QWidget;
 
-// What the per-user invoice print list reaches beyond the report base: the
-// hub's invoice print and its settings, the document and account edits,
-// the account picker, the grid print and the users' combo. A hook left
-// empty does nothing.
-struct UserInvoicePrintServices
+// What the invoice work lists reach beyond the report base: the hub's
+// invoice print and its settings, the document and account edits, the
+// account pickers, the grid print and the users' combo. A hook left empty
+// does nothing.
+struct InvoiceWorkServices
 {
     ReportFormServices report;
 
@@ -41,6 +41,9 @@ struct UserInvoicePrintServices
     // The hub's account picker with the document kind and sub-account
     // level; keyText starts its search.
     std::function<std::optional<Picked>(QWidget *form, int kind, int subLevel, const QString &keyText)> pickAccount;
+    // The custom account picker of an automatic-account role (618 drivers,
+    // 619 distributors) for a grid cell.
+    std::function<std::optional<Picked>(QWidget *form, int role)> pickOfRole;
     // The grid printed under its title; false when the printer failed.
     std::function<bool(DBGridEh *grid, const QString &title, bool toPrinter, QWidget *parent)> printGrid;
     // "همه" (0) and every user.
