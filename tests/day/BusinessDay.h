@@ -140,6 +140,8 @@ private:
     // The work lists over the day's invoices, each from its menu item
     // (DayInvoiceWork.cpp).
     void workThroughTheInvoices();
+    void printTheInvoicesOfEachUser(DayBooks &books);
+    void completeTheDeliveryDetails(DayBooks &books);
     QWidget *numberedWindow(const QString &prefix);
     void clickCell(DBGridEh *grid, int row, const QString &field);
     qint64 balanceOf(const QString &account);

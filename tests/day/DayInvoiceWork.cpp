@@ -28,10 +28,17 @@ QString textOf(DayUser &user, QWidget *window, const QString &edit)
 
 // The work lists over the day's invoices, each from its menu item: the sale
 // invoices of the range listed for printing, all users' and then only the
-// invoices the clerk entered.
+// invoices the clerk entered; the delivery details of a sale completed and
+// saved.
 void BusinessDay::workThroughTheInvoices()
 {
     DayBooks books(m_folder, kCompanyId);
+    printTheInvoicesOfEachUser(books);
+    completeTheDeliveryDetails(books);
+}
+
+void BusinessDay::printTheInvoicesOfEachUser(DayBooks &books)
+{
     m_user.beginStep(u"the invoices of each user to print"_s);
     m_user.menu(mainForm(), u"N_Up_4100300"_s);
     QWidget *list = numberedWindow(u"Form_ReportPrintGroupUserWorkStuff"_s);
@@ -53,5 +60,41 @@ void BusinessDay::workThroughTheInvoices()
     if (rowsOf(m_user, list, u"DBGrid_Work"_s) != clerks)
         m_user.fail(u"the per-user print list does not narrow to the clerk's %1 invoices"_s.arg(clerks));
     closeWindow(list, u"Bit_Exit"_s);
+    m_user.endStep();
+}
+
+// The car number typed into the first sale of the list reaches that invoice
+// once F6 is answered with "بله".
+void BusinessDay::completeTheDeliveryDetails(DayBooks &books)
+{
+    m_user.beginStep(u"the delivery details of the sales"_s);
+    m_user.menu(mainForm(), u"N_Up_1051300"_s);
+    QWidget *details = m_user.window(u"Form_AcMainWorkStuff_4Details"_s);
+    const qint64 sales = books.number(
+        u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6 AND DocDate >= '%1' AND DocDate <= '%2'"_s.arg(
+            textOf(m_user, details, u"MaskDate01"_s), textOf(m_user, details, u"MaskDate02"_s)));
+    if (sales < 1 || rowsOf(m_user, details, u"DBGrid_Work"_s) != sales)
+        m_user.fail(u"the invoice details do not list the %1 sales of yesterday and today"_s.arg(sales));
+    auto *grid = m_user.child<QAbstractItemView>(details, u"DBGrid_Work"_s);
+    const int carColumn = m_user.look([grid] {
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->model()->headerData(c, Qt::Horizontal).toString().contains(u"خودرو"_s))
+                return c;
+        return -1;
+    });
+    if (carColumn < 0)
+        m_user.fail(u"the invoice details show no car number column"_s);
+    m_user.act([grid, carColumn] {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, carColumn));
+    });
+    m_user.type(u"12345"_s);
+    m_user.press(Qt::Key_Return);
+    m_user.press(Qt::Key_F6);
+    m_user.answerMessage(u"بله"_s);
+    m_user.settle();
+    if (books.number(u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6 AND CarNumber = '12345'"_s) != 1)
+        m_user.fail(u"the car number typed into the invoice details was not saved"_s);
+    closeWindow(details, u"Bit_Exit"_s);
     m_user.endStep();
 }
