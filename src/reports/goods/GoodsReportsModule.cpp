@@ -9,6 +9,7 @@
 #include "hub/users/TableKUsers.h"
 #include "platform/widgets/GridReportOutput.h"
 #include "reports/goods/TForm_AcMainWorkStuff_4Details.h"
+#include "reports/goods/TForm_ExportStuff_FromStore_IDMn.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "shared/TAppDetail.h"
 
@@ -43,6 +44,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub)
                             [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_invoiceWork); });
     hub.router.registerForm(TForm_AcMainWorkStuff_4Details::className(),
                             [this] { return new TForm_AcMainWorkStuff_4Details(m_invoiceWork); });
+    hub.router.registerForm(TForm_ExportStuff_FromStore_IDMn::className(),
+                            [this] { return new TForm_ExportStuff_FromStore_IDMn(m_invoiceWork); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;

@@ -12,6 +12,7 @@
 #include "platform/widgets/MaskedCellDelegate.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/widgets/ReadOnlyColumn.h"
+#include "reports/goods/InvoiceDatePair.h"
 #include "reports/goods/PersonCellKeys.h"
 #include "shared/SolarDateProcedures.h"
 #include "shared/TAppDetail.h"
@@ -61,25 +62,10 @@ QList<GridColumn> detailColumns()
             editable(u"Explanation"_s, u"توضيح"_s, 180)};
 }
 
-QLineEdit *dateEdit(const char *name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setInputMask(kDateMask);
-    edit->setMaximumWidth(110);
-    return edit;
-}
-
-bool plainKey(const QKeyEvent *key)
-{
-    return !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
-
 } // namespace
 
 TForm_AcMainWorkStuff_4Details::TForm_AcMainWorkStuff_4Details(InvoiceWorkServices services, QWidget *parent)
-    : ReportForm(services.report, {kFormCode, kLayoutTopic, QSize(1100, 600), QSize()}, parent),
-      m_s(std::move(services))
+    : InvoiceWorkForm(std::move(services), {kFormCode, kLayoutTopic, QSize(1100, 600), QSize()}, parent)
 {
     setObjectName(u"Form_AcMainWorkStuff_4Details"_s);
     setWindowTitle(u"جزئیات فاکتور ها"_s);
@@ -94,7 +80,10 @@ TForm_AcMainWorkStuff_4Details::TForm_AcMainWorkStuff_4Details(InvoiceWorkServic
 
 void TForm_AcMainWorkStuff_4Details::buildUi()
 {
-    reportLayout()->addWidget(buildDates());
+    auto *dates = new InvoiceDatePair(this);
+    MaskDate01 = dates->first();
+    MaskDate02 = dates->second();
+    reportLayout()->addWidget(dates->panel());
     reportLayout()->addWidget(buildLegend());
     DBGrid_Work = addReportGrid("DBGrid_Work", detailColumns());
     DBGrid_Work->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -106,23 +95,10 @@ void TForm_AcMainWorkStuff_4Details::buildUi()
     DBGrid_Work->viewport()->installEventFilter(this);
     reportLayout()->addWidget(DBGrid_Work, 1);
     reportLayout()->addWidget(buildButtons());
-}
-
-QWidget *TForm_AcMainWorkStuff_4Details::buildDates()
-{
-    auto *panel = new QWidget(this);
-    panel->setObjectName(u"Panel_Work"_s);
-    auto *row = new QHBoxLayout(panel);
-    MaskDate01 = dateEdit("MaskDate01", panel);
-    MaskDate02 = dateEdit("MaskDate02", panel);
-    row->addWidget(new QLabel(u"از تاريخ"_s, panel));
-    row->addWidget(MaskDate01);
-    row->addWidget(new QLabel(u"تا"_s, panel));
-    row->addWidget(MaskDate02);
-    row->addStretch(1);
-    MaskDate01->installEventFilter(this);
-    MaskDate02->installEventFilter(this);
-    return panel;
+    dates->setAfterSecond(DBGrid_Work, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up});
+    dates->setDateCheck([this](const QString &date) {
+        return env() && env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
+    });
 }
 
 // The titles of the columns the user may edit, each shown while its column
@@ -151,45 +127,27 @@ QWidget *TForm_AcMainWorkStuff_4Details::buildButtons()
     auto *panel = new QWidget(this);
     panel->setObjectName(u"Panel_App"_s);
     auto *row = new QHBoxLayout(panel);
-    const auto button = [this, panel, row](const char *name, const QString &text, std::function<void()> run) {
-        auto *b = new QPushButton(text, panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, std::move(run));
-        row->addWidget(b);
-        return b;
-    };
-    button("Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); });
-    button("Bit_Save", u"ذخيره F6"_s, [this] { Bit_SaveClick(); });
-    button("Bit_F11", u"چاپF11"_s, [this] { printList(); });
-    button("Bit_F4", u"جستجوي ستوني F4"_s, [this] { columnSearch(); })->hide();
+    addButton(row, "Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); });
+    addButton(row, "Bit_Save", u"ذخيره F6"_s, [this] { Bit_SaveClick(); });
+    addButton(row, "Bit_F11", u"چاپF11"_s, [this] { printList(); });
+    addButton(row, "Bit_F4", u"جستجوي ستوني F4"_s, [this] { columnSearch(); })->hide();
     row->addStretch(1);
-    button("Bit_Exit", u"بستن Esc"_s, [this] { close(); });
+    addButton(row, "Bit_Exit", u"بستن Esc"_s, [this] { close(); });
     return panel;
 }
 
 void TForm_AcMainWorkStuff_4Details::addMenus()
 {
-    const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
-        auto *a = new QAction(text, DBGrid_Work);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-        DBGrid_Work->addAction(a);
-    };
-    const auto separator = [this] {
-        auto *a = new QAction(DBGrid_Work);
-        a->setSeparator(true);
-        DBGrid_Work->addAction(a);
-    };
-    item("N_PrintReport", u"چاپ گزارش F11"_s, [this] { printList(); });
-    separator();
-    item("N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { printThisInvoice(); });
-    separator();
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); });
-    item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { accountReport(); });
-    separator();
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportList(); });
-    item("N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
+    DBGridEh *g = DBGrid_Work;
+    addMenuItem(g, "N_PrintReport", u"چاپ گزارش F11"_s, [this] { printList(); });
+    addMenuSeparator(g);
+    addMenuItem(g, "N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { printThisInvoice(); });
+    addMenuSeparator(g);
+    addMenuItem(g, "N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); });
+    addMenuItem(g, "N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { accountReport(); });
+    addMenuSeparator(g);
+    addMenuItem(g, "N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportList(); });
+    addMenuItem(g, "N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
 }
 
 void TForm_AcMainWorkStuff_4Details::addKeys()
@@ -213,7 +171,7 @@ void TForm_AcMainWorkStuff_4Details::prepare()
 // The list is read once the form is ready, on its first showing.
 void TForm_AcMainWorkStuff_4Details::showEvent(QShowEvent *event)
 {
-    ReportForm::showEvent(event);
+    InvoiceWorkForm::showEvent(event);
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
@@ -246,9 +204,9 @@ void TForm_AcMainWorkStuff_4Details::Bit_F5Click()
 
 bool TForm_AcMainWorkStuff_4Details::Bit_SaveClick()
 {
-    if (!services().accounts || !env())
+    if (!prompts() || !env())
         return false;
-    if (!services().accounts->prompts().ask(u"تغییرات ذخیره شود"_s, u"پاک"_s, u"بله"_s, u"خیر"_s, mtWarning, false))
+    if (!prompts()->ask(u"تغییرات ذخیره شود"_s, u"پاک"_s, u"بله"_s, u"خیر"_s, mtWarning, false))
         return false;
     MemoryTable &rows = reportTable();
     if (!rows.Active() || rows.IsEmpty())
@@ -294,9 +252,9 @@ void TForm_AcMainWorkStuff_4Details::writeChange(ProcedureCaller &company, const
 void TForm_AcMainWorkStuff_4Details::pickPerson(int role)
 {
     MemoryTable &rows = reportTable();
-    if (!CurrentRow::present(rows) || !m_s.pickOfRole)
+    if (!CurrentRow::present(rows) || !work().pickOfRole)
         return;
-    const auto picked = m_s.pickOfRole(this, role);
+    const auto picked = work().pickOfRole(this, role);
     if (!picked)
         return;
     const bool driver = role == kDriverRole;
@@ -321,43 +279,27 @@ int TForm_AcMainWorkStuff_4Details::personRoleOf(const QModelIndex &index) const
 
 void TForm_AcMainWorkStuff_4Details::printList()
 {
-    if (!CurrentRow::present(reportTable()) || !m_s.printGrid || !services().accounts || !env())
-        return;
-    AccountPrompts &prompts = services().accounts->prompts();
-    if (!prompts.ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
-        return;
-    const QString title = windowTitle() + u"\r"_s + u" از تاریخ "_s + MaskDate01->text() + u" تا "_s
-                          + MaskDate02->text() + u"\r"_s + u"تاریخ گزارش: "_s + env()->details().Tarikh_Main;
-    if (!m_s.printGrid(DBGrid_Work, title, true, this))
-        prompts.tell(u"خطا در فراخوانی چاپگر\rدرست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+    const QString today = env() ? env()->details().Tarikh_Main : QString();
+    printGridAsked(DBGrid_Work,
+                   windowTitle() + u"\r"_s + u" از تاریخ "_s + MaskDate01->text() + u" تا "_s + MaskDate02->text()
+                       + u"\r"_s + u"تاریخ گزارش: "_s + today,
+                   false);
 }
 
 void TForm_AcMainWorkStuff_4Details::printThisInvoice()
 {
-    if (CurrentRow::present(reportTable()) && m_s.printInvoice)
-        m_s.printInvoice(int(CurrentRow::whole(reportTable(), u"Id"_s)),
-                         int(CurrentRow::whole(reportTable(), u"ID_Input"_s)), true);
+    printRowInvoice(reportTable(), u"Id"_s, int(CurrentRow::whole(reportTable(), u"ID_Input"_s)));
 }
 
 void TForm_AcMainWorkStuff_4Details::editAccount()
 {
-    const qint64 account = CurrentRow::whole(reportTable(), u"Id_Acc"_s);
-    if (account > 0 && m_s.editAccount)
-        m_s.editAccount(account);
+    editRowAccount(reportTable());
 }
 
 void TForm_AcMainWorkStuff_4Details::accountReport()
 {
-    const qint64 account = CurrentRow::whole(reportTable(), u"Id_Acc"_s);
-    if (account <= 0 || !services().route)
-        return;
-    FormRequest request;
-    request.ID_Form4Show = kAccountReport;
-    request.FormCaption = u"گزارش حساب"_s;
-    request.IDObject_4Work = int(account);
-    request.StartDate_4Work = MaskDate01->text();
-    request.EndDate_4Work = MaskDate02->text();
-    services().route(request);
+    openForm(kAccountReport, u"گزارش حساب"_s, CurrentRow::whole(reportTable(), u"Id_Acc"_s), MaskDate01->text(),
+             MaskDate02->text());
 }
 
 QString TForm_AcMainWorkStuff_4Details::exportList()
@@ -368,8 +310,7 @@ QString TForm_AcMainWorkStuff_4Details::exportList()
 
 void TForm_AcMainWorkStuff_4Details::columnSearch()
 {
-    if (CurrentRow::present(reportTable()))
-        GridColumnSearch::run(DBGrid_Work, this);
+    searchColumn(DBGrid_Work);
 }
 
 // ------------------------------------------------------------------ keys
@@ -378,9 +319,7 @@ bool TForm_AcMainWorkStuff_4Details::eventFilter(QObject *watched, QEvent *event
 {
     if ((watched == DBGrid_Work || watched == DBGrid_Work->viewport()) && gridEvent(event))
         return true;
-    if (dateKey(watched, event))
-        return true;
-    return ReportForm::eventFilter(watched, event);
+    return InvoiceWorkForm::eventFilter(watched, event);
 }
 
 // Insert adds no row; the driver and distributor cells open their pickers.
@@ -401,22 +340,5 @@ bool TForm_AcMainWorkStuff_4Details::gridEvent(QEvent *event)
     if (!PersonCellKeys::opensPicker(key->key(), key->text(), DBGrid_Work->currentIndex().data().toString()))
         return false;
     pickPerson(role);
-    return true;
-}
-
-// Enter or Down in the first date checks it and moves to the second; Enter
-// or Up in the second checks it and moves to the grid. Neither reads.
-bool TForm_AcMainWorkStuff_4Details::dateKey(QObject *watched, QEvent *event)
-{
-    if ((watched != MaskDate01 && watched != MaskDate02) || event->type() != QEvent::KeyPress || !env())
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool first = watched == MaskDate01;
-    if (!plainKey(key) || !(enter || key->key() == (first ? Qt::Key_Down : Qt::Key_Up)))
-        return false;
-    auto *edit = static_cast<QLineEdit *>(watched);
-    if (env()->pro().PRO_Ts_Tarikh(QString(), edit->text(), false, false, true, true, true))
-        (first ? static_cast<QWidget *>(MaskDate02) : DBGrid_Work)->setFocus();
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "reports/common/ReportForm.h"
-#include "reports/goods/InvoiceWorkServices.h"
+#include "reports/goods/InvoiceWorkForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +11,7 @@ class QLineEdit;
 // completed in the grid. The edits stay in the list until F6 saves them all
 // in one transaction; a refused invoice writes none of them and the edits
 // stay for another try. F5 reads the list again and drops unsaved edits.
-class TForm_AcMainWorkStuff_4Details : public ReportForm
+class TForm_AcMainWorkStuff_4Details : public InvoiceWorkForm
 {
     Q_OBJECT
 public:
@@ -45,7 +44,6 @@ protected:
 
 private:
     void buildUi();
-    QWidget *buildDates();
     QWidget *buildLegend();
     QWidget *buildButtons();
     void addMenus();
@@ -53,10 +51,8 @@ private:
     void showLegend();
     int personRoleOf(const QModelIndex &index) const;
     bool gridEvent(QEvent *event);
-    bool dateKey(QObject *watched, QEvent *event);
     void writeChange(class ProcedureCaller &company, const MemoryTable::Change &change) const;
 
-    InvoiceWorkServices m_s;
     bool m_shown = false;
     QLineEdit *MaskDate01 = nullptr;
     QLineEdit *MaskDate02 = nullptr;

@@ -86,11 +86,6 @@ QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
     return r;
 }
 
-bool plainKey(const QKeyEvent *key)
-{
-    return !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
-
 bool isEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -100,8 +95,7 @@ bool isEnter(const QKeyEvent *key)
 
 TForm_ReportPrintGroupUserWorkStuff::TForm_ReportPrintGroupUserWorkStuff(InvoiceWorkServices services,
                                                                          QWidget *parent)
-    : ReportForm(services.report, {kFormNUpMenu, kLayoutTopic, QSize(1000, 640), QSize()}, parent),
-      m_s(std::move(services))
+    : InvoiceWorkForm(std::move(services), {kFormNUpMenu, kLayoutTopic, QSize(1000, 640), QSize()}, parent)
 {
     setObjectName(u"Form_ReportPrintGroupUserWorkStuff"_s);
     setWindowTitle(u"چاپ فاکتورهای هرکاربر"_s);
@@ -219,44 +213,27 @@ QWidget *TForm_ReportPrintGroupUserWorkStuff::buildButtons()
     Panel_App->setObjectName(u"Panel_App"_s);
     Panel_App->setFixedHeight(50);
     auto *row = new QHBoxLayout(Panel_App);
-    const auto button = [this, row](const char *name, const QString &text, std::function<void()> run) {
-        auto *b = new QPushButton(text, Panel_App);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, std::move(run));
-        row->addWidget(b);
-    };
-    button("Bit_View", u"نمايش F5"_s, [this] { Bit_ViewClick(); });
-    button("Bit_PrintWork", u"چاپ فاکتورها F11"_s, [this] { printInvoices(); });
-    button("Bit_PrintReport", u"چاپ گزراش F10"_s, [this] { printList(); });
-    button("Bit_StopPrint", u"توقف چاپ"_s, [this] { stopPrint(); });
+    addButton(row, "Bit_View", u"نمايش F5"_s, [this] { Bit_ViewClick(); });
+    addButton(row, "Bit_PrintWork", u"چاپ فاکتورها F11"_s, [this] { printInvoices(); });
+    addButton(row, "Bit_PrintReport", u"چاپ گزراش F10"_s, [this] { printList(); });
+    addButton(row, "Bit_StopPrint", u"توقف چاپ"_s, [this] { stopPrint(); });
     row->addStretch(1);
-    button("Bit_Exit", u"بستن Esc"_s, [this] { close(); });
+    addButton(row, "Bit_Exit", u"بستن Esc"_s, [this] { close(); });
     return Panel_App;
 }
 
 void TForm_ReportPrintGroupUserWorkStuff::addMenus()
 {
-    const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
-        auto *a = new QAction(text, DBGrid_Work);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-        DBGrid_Work->addAction(a);
-    };
-    const auto separator = [this] {
-        auto *a = new QAction(DBGrid_Work);
-        a->setSeparator(true);
-        DBGrid_Work->addAction(a);
-    };
-    item("N_PrintReport", u"چاپ گزارش F11"_s, [this] { printList(); });
-    separator();
-    item("N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { printThisInvoice(); });
-    item("N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { editInvoice(); });
-    separator();
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); });
-    item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { accountReport(); });
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportList(); });
-    item("N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
+    DBGridEh *g = DBGrid_Work;
+    addMenuItem(g, "N_PrintReport", u"چاپ گزارش F11"_s, [this] { printList(); });
+    addMenuSeparator(g);
+    addMenuItem(g, "N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { printThisInvoice(); });
+    addMenuItem(g, "N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { editInvoice(); });
+    addMenuSeparator(g);
+    addMenuItem(g, "N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); });
+    addMenuItem(g, "N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { accountReport(); });
+    addMenuItem(g, "N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportList(); });
+    addMenuItem(g, "N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { columnSearch(); });
 }
 
 void TForm_ReportPrintGroupUserWorkStuff::addKeys()
@@ -275,7 +252,7 @@ void TForm_ReportPrintGroupUserWorkStuff::prepare()
 {
     m_run.reset();
     Radio_SDate->setChecked(true);
-    const auto [startDays, endDays] = m_s.invoiceDays ? m_s.invoiceDays() : std::pair<qint16, qint16>{-1, 0};
+    const auto [startDays, endDays] = work().invoiceDays ? work().invoiceDays() : std::pair<qint16, qint16>{-1, 0};
     MaskDate_01->setText(defaultStart(startDays, kAnyKind));
     MaskDate02->setText(defaultEnd(endDays, kAnyKind));
     Ed_FactorNum01->setText(u"0"_s);
@@ -286,8 +263,8 @@ void TForm_ReportPrintGroupUserWorkStuff::prepare()
     }
     Radio_SDate->setChecked(true);
     RzCombo_User->clear();
-    if (m_s.fillUsers)
-        m_s.fillUsers(RzCombo_User);
+    if (work().fillUsers)
+        work().fillUsers(RzCombo_User);
     if (RzCombo_User->count() == 0)
         RzCombo_User->addItem(u"همه"_s, 0);
     RzCombo_User->setCurrentIndex(0);
@@ -321,8 +298,8 @@ bool TForm_ReportPrintGroupUserWorkStuff::rangePasses()
                                && pro.PRO_Ts_Tarikh(QString(), MaskDate02->text(), false, false, true, true, true);
         verdict = InvoicePrintRange::ofDates(MaskDate_01->text(), MaskDate02->text(), datesPass);
     }
-    if (!verdict.message.isEmpty() && services().accounts)
-        services().accounts->prompts().tell(verdict.message, u"خطا"_s, u"بازگشت"_s, mtError);
+    if (!verdict.message.isEmpty() && prompts())
+        prompts()->tell(verdict.message, u"خطا"_s, u"بازگشت"_s, mtError);
     return verdict.passes;
 }
 
@@ -330,8 +307,8 @@ bool TForm_ReportPrintGroupUserWorkStuff::partyPasses(Party &party)
 {
     if (party.all->isChecked() || !party.id->text().trimmed().isEmpty())
         return true;
-    if (services().accounts)
-        services().accounts->prompts().tell(QString::fromUtf8(party.missing), u"خطا"_s, u"بازگشت"_s, mtError);
+    if (prompts())
+        prompts()->tell(QString::fromUtf8(party.missing), u"خطا"_s, u"بازگشت"_s, mtError);
     party.name->setFocus();
     return false;
 }
@@ -417,11 +394,11 @@ void TForm_ReportPrintGroupUserWorkStuff::setParty(Party &party, qint64 id, cons
 
 void TForm_ReportPrintGroupUserWorkStuff::pick(Party &party, const QString &keyText)
 {
-    if (!m_s.pickAccount)
+    if (!work().pickAccount)
         return;
     const bool saller = &party == &m_saller;
     const int kind = saller ? InvoicePrintKinds::sellerKindOf(FactorType) : FactorType;
-    const auto picked = m_s.pickAccount(this, kind, saller ? 0 : kCounterpartyLevel, keyText);
+    const auto picked = work().pickAccount(this, kind, saller ? 0 : kCounterpartyLevel, keyText);
     if (!picked)
         return;
     party.one->setChecked(true);
@@ -438,7 +415,7 @@ int TForm_ReportPrintGroupUserWorkStuff::printInvoices()
                                         return accounts
                                                && accounts->prompts().ask(text, caption, yes, no, mtConfirmation, true);
                                     },
-                                    m_s.loadInvoiceSettings, m_s.printInvoice, m_s.letEventsIn});
+                                    work().loadInvoiceSettings, work().printInvoice, work().letEventsIn});
     const bool ticked = !DBGrid_Work->selectedRecNos().isEmpty();
     if (ticked)
         DBGrid_Work->setUpdatesEnabled(false);
@@ -450,8 +427,7 @@ int TForm_ReportPrintGroupUserWorkStuff::printInvoices()
 
 void TForm_ReportPrintGroupUserWorkStuff::printThisInvoice()
 {
-    if (CurrentRow::present(reportTable()) && m_s.printInvoice)
-        m_s.printInvoice(int(CurrentRow::whole(reportTable(), u"IdMain"_s)), FactorType, true);
+    printRowInvoice(reportTable(), u"IdMain"_s, FactorType);
 }
 
 QString TForm_ReportPrintGroupUserWorkStuff::userName() const
@@ -466,16 +442,9 @@ UserInvoicePrintTexts::Range TForm_ReportPrintGroupUserWorkStuff::range() const
 
 void TForm_ReportPrintGroupUserWorkStuff::printList()
 {
-    if (!CurrentRow::present(reportTable()) || !m_s.printGrid || !services().accounts)
-        return;
-    AccountPrompts &prompts = services().accounts->prompts();
-    if (!prompts.ask(u"گزارش چاپ شود"_s, u"چاپ"_s, u"بله"_s, u"خیر"_s, mtConfirmation, true))
-        return;
     const QString counterparty = m_acc.all->isChecked() ? QString() : m_acc.name->text();
-    const QString title =
-        UserInvoicePrintTexts::title(windowTitle(), FactorType, range(), counterparty, userName());
-    if (!m_s.printGrid(DBGrid_Work, title, true, this))
-        prompts.tell(u"خطا در فراخوانی چاپگر\rدرست بودن چاپگر را بررسی نمایید"_s, u"خطا"_s, u"بازگشت"_s, mtError);
+    printGridAsked(DBGrid_Work, UserInvoicePrintTexts::title(windowTitle(), FactorType, range(), counterparty, userName()),
+                   false);
 }
 
 QString TForm_ReportPrintGroupUserWorkStuff::exportList()
@@ -486,36 +455,25 @@ QString TForm_ReportPrintGroupUserWorkStuff::exportList()
 
 void TForm_ReportPrintGroupUserWorkStuff::columnSearch()
 {
-    if (CurrentRow::present(reportTable()))
-        GridColumnSearch::run(DBGrid_Work, this);
+    searchColumn(DBGrid_Work);
 }
 
 void TForm_ReportPrintGroupUserWorkStuff::editInvoice()
 {
-    if (reportTable().Active() && CurrentRow::present(reportTable()) && m_s.editDocument)
-        m_s.editDocument(int(CurrentRow::whole(reportTable(), u"ID_Input"_s)),
+    if (reportTable().Active() && CurrentRow::present(reportTable()) && work().editDocument)
+        work().editDocument(int(CurrentRow::whole(reportTable(), u"ID_Input"_s)),
                          CurrentRow::whole(reportTable(), u"IdMain"_s));
 }
 
 void TForm_ReportPrintGroupUserWorkStuff::editAccount()
 {
-    const qint64 account = CurrentRow::whole(reportTable(), u"Id_Acc"_s);
-    if (account > 0 && m_s.editAccount)
-        m_s.editAccount(account);
+    editRowAccount(reportTable());
 }
 
 void TForm_ReportPrintGroupUserWorkStuff::accountReport()
 {
-    const qint64 account = CurrentRow::whole(reportTable(), u"Id_Acc"_s);
-    if (account <= 0 || !services().route)
-        return;
-    FormRequest request;
-    request.ID_Form4Show = kAccountReport;
-    request.FormCaption = u"گزارش حساب"_s;
-    request.IDObject_4Work = int(account);
-    request.StartDate_4Work = MaskDate_01->text();
-    request.EndDate_4Work = MaskDate02->text();
-    services().route(request);
+    openForm(kAccountReport, u"گزارش حساب"_s, CurrentRow::whole(reportTable(), u"Id_Acc"_s), MaskDate_01->text(),
+             MaskDate02->text());
 }
 
 // ------------------------------------------------------------------ keys
@@ -524,7 +482,7 @@ bool TForm_ReportPrintGroupUserWorkStuff::eventFilter(QObject *watched, QEvent *
 {
     if (gridKey(watched, event) || partyEvent(watched, event) || editKey(watched, event))
         return true;
-    return ReportForm::eventFilter(watched, event);
+    return InvoiceWorkForm::eventFilter(watched, event);
 }
 
 // F10 in the grid prints the focused invoice only, F4 searches its column.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/data/GroupPrintRun.h"
-#include "reports/common/ReportForm.h"
-#include "reports/goods/InvoiceWorkServices.h"
+#include "reports/goods/InvoiceWorkForm.h"
 #include "reports/goods/UserInvoicePrintTexts.h"
 
 class QComboBox;
@@ -17,7 +16,7 @@ class QRadioButton;
 // ticked rows, or the list from its first or its current row, with a stop
 // button between two invoices. F10 in the grid prints the focused invoice;
 // F10 elsewhere prints the list.
-class TForm_ReportPrintGroupUserWorkStuff : public ReportForm
+class TForm_ReportPrintGroupUserWorkStuff : public InvoiceWorkForm
 {
     Q_OBJECT
 public:
@@ -84,7 +83,6 @@ private:
     bool partyEvent(QObject *watched, QEvent *event);
     bool editKey(QObject *watched, QEvent *event);
 
-    InvoiceWorkServices m_s;
     GroupPrintRun m_run;
     QWidget *Panel_Work = nullptr;
     QWidget *Panel_App = nullptr;

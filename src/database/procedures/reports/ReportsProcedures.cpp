@@ -2,6 +2,7 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/InvoiceDetails.h"
+#include "database/procedures/reports/LoadingGoods.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
@@ -116,6 +117,11 @@ DataSet writeInvoiceDetails(ProcedureContext &c)
     return DataSet::expr1(1);
 }
 
+DataSet loadingGoods(ProcedureContext &c)
+{
+    return LoadingGoods(c.db()).of(c.text(u"@IdMain_In"_s));
+}
+
 } // namespace
 
 void registerReportsProcedures(ProcedureRegistry &registry)
@@ -144,4 +150,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  {u"@Id_In"_s, u"@EditVersion_In"_s, u"@WorkDate_In"_s, u"@CarNumber_In"_s, u"@transferee_In"_s,
                   u"@ID4DriverCar_In"_s, u"@NameDriverCar_In"_s, u"@ID4Distribution_In"_s, u"@Explanation_In"_s},
                  writeInvoiceDetails);
+    registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
 }
