@@ -142,6 +142,7 @@ private:
     void workThroughTheInvoices();
     void printTheInvoicesOfEachUser(DayBooks &books);
     void completeTheDeliveryDetails(DayBooks &books);
+    void gatherTheGoodsForLoading(DayBooks &books);
     QWidget *numberedWindow(const QString &prefix);
     void clickCell(DBGridEh *grid, int row, const QString &field);
     qint64 balanceOf(const QString &account);

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/widgets/DBGridEh.h"
+#include "platform/widgets/DataGridModel.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -35,6 +38,7 @@ void BusinessDay::workThroughTheInvoices()
     DayBooks books(m_folder, kCompanyId);
     printTheInvoicesOfEachUser(books);
     completeTheDeliveryDetails(books);
+    gatherTheGoodsForLoading(books);
 }
 
 void BusinessDay::printTheInvoicesOfEachUser(DayBooks &books)
@@ -96,5 +100,31 @@ void BusinessDay::completeTheDeliveryDetails(DayBooks &books)
     if (books.number(u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6 AND CarNumber = '12345'"_s) != 1)
         m_user.fail(u"the car number typed into the invoice details was not saved"_s);
     closeWindow(details, u"Bit_Exit"_s);
+    m_user.endStep();
+}
+
+// The first sale of the list ticked and F6: its goods are listed, one row
+// a goods item.
+void BusinessDay::gatherTheGoodsForLoading(DayBooks &books)
+{
+    m_user.beginStep(u"the goods ready for loading"_s);
+    m_user.menu(mainForm(), u"N_Up_4070800"_s);
+    QWidget *loading = m_user.window(u"Form_ExportStuff_FromStore_IDMn"_s);
+    const qint64 sales = books.number(
+        u"SELECT COUNT(*) FROM MainWorkOnStuff WHERE ID_Input = 6 AND DocDate >= '%1' AND DocDate <= '%2'"_s.arg(
+            textOf(m_user, loading, u"MaskDate01"_s), textOf(m_user, loading, u"MaskDate02"_s)));
+    if (sales < 1 || rowsOf(m_user, loading, u"DBGridEh_MainWork"_s) != sales)
+        m_user.fail(u"the loading list does not show the %1 sales of yesterday and today"_s.arg(sales));
+    auto *invoices = m_user.child<DBGridEh>(loading, u"DBGridEh_MainWork"_s);
+    m_user.act([invoices] { invoices->dataModel()->setTicked(0, true); });
+    const qint64 first = m_user.look([invoices] { return invoices->dataModel()->index(0, 2).data().toLongLong(); });
+    m_user.press(Qt::Key_F6);
+    const qint64 items = books.number(
+        u"SELECT COUNT(DISTINCT r.Id_Stuff) FROM RowWorkOnStuff r JOIN MainWorkOnStuff w ON w.id = r.Id_Main "
+        "WHERE w.ID_Input = 6 AND w.Id_WokInput = %1 AND w.DocDate >= '%2' AND r.Id_Stuff > 0"_s.arg(first).arg(
+            textOf(m_user, loading, u"MaskDate01"_s)));
+    if (items < 1 || rowsOf(m_user, loading, u"DBGrid_SelectedWork"_s) != items)
+        m_user.fail(u"the loading list does not sum the %1 goods of the ticked sale"_s.arg(items));
+    closeWindow(loading, u"Bit_Exit"_s);
     m_user.endStep();
 }
