@@ -21,7 +21,7 @@ constexpr int kDetailAccountMode = 11;
 const QSet<QString> kModules = {QStringLiteral("frame"), QStringLiteral("accounts"), QStringLiteral("goods"),
                                 QStringLiteral("invoices"), QStringLiteral("treasury"), QStringLiteral("upkeep"),
                                 QStringLiteral("personnel"), QStringLiteral("printing"), QStringLiteral("devices"),
-                                QStringLiteral("financial reports")};
+                                QStringLiteral("financial reports"), QStringLiteral("goods reports")};
 
 // The program over an open company, in the company mode of the parameter.
 class SubsystemModulesTest : public OpenProgramTest, public ::testing::WithParamInterface<int>
