@@ -3,7 +3,7 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/files/GridExporter.h"
 #include "platform/widgets/GridColumn.h"
-#include "printing/GroupPrintRun.h"
+#include "platform/data/GroupPrintRun.h"
 #include "printing/PrintListServices.h"
 
 #include <QWidget>

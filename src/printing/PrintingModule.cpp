@@ -17,7 +17,7 @@
 #include "hub/stock/StockServices.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
-#include "printing/GridReportOutput.h"
+#include "platform/widgets/GridReportOutput.h"
 #include "printing/TForm_LabelPrint.h"
 #include "printing/TForm_PrintDecisiveDoc.h"
 #include "printing/TForm_PrintSetting.h"

@@ -1,13 +1,15 @@
 #include "printing/TForm_ReportPrintGroupWorkStuff.h"
 
 #include "hub/HubEnvironment.h"
+#include "hub/printing/InvoiceGroupBatch.h"
+#include "hub/printing/InvoicePrintKinds.h"
+#include "hub/printing/InvoicePrintRange.h"
 #include "hub/settings/FormSettings.h"
 #include "hub/users/RightsSource.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "printing/InvoicePrintKinds.h"
 #include "printing/VoucherRowColumns.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
@@ -291,25 +293,14 @@ void TForm_ReportPrintGroupWorkStuff::pick(Party &party, bool seller, const QStr
 
 bool TForm_ReportPrintGroupWorkStuff::filtersPass()
 {
-    if (m_mode == Mode::Number) {
-        bool ok1 = false;
-        bool ok2 = false;
-        const qint64 first = Ed_FactorID01->text().trimmed().toLongLong(&ok1);
-        const qint64 last = Ed_FactorID02->text().trimmed().toLongLong(&ok2);
-        if (!ok1 || !ok2) {
-            tellError(u"شماره فاکتور را وارد نمایید"_s);
-            return false;
-        }
-        if (last < first)
-            return false;
-    } else {
-        if (!datesPass(MaskDate01->text(), MaskDate02->text()))
-            return false;
-        if (MaskDate01->text() > MaskDate02->text()) {
-            tellError(u"تاريخ فاکتور را وارد نمایید"_s);
-            return false;
-        }
-    }
+    const InvoicePrintRange::Verdict range =
+        m_mode == Mode::Number ? InvoicePrintRange::ofNumbers(Ed_FactorID01->text(), Ed_FactorID02->text())
+                               : InvoicePrintRange::ofDates(MaskDate01->text(), MaskDate02->text(),
+                                                            datesPass(MaskDate01->text(), MaskDate02->text()));
+    if (!range.message.isEmpty())
+        tellError(range.message);
+    if (!range.passes)
+        return false;
     for (const auto &[party, message] :
          {std::pair{&m_account, u"حساب را مشخص نمایید"_s}, std::pair{&m_seller, u"بازاریاب را مشخص نمایید"_s}})
         if (party->one->isChecked() && party->id <= 0) {
@@ -350,41 +341,13 @@ void TForm_ReportPrintGroupWorkStuff::Bit_ViewClick()
 
 // ------------------------------------------------------------------ prints
 
-void TForm_ReportPrintGroupWorkStuff::printRow()
-{
-    if (m_s.printInvoice)
-        m_s.printInvoice(int(currentWhole(u"IdMain"_s)), FactorType, false);
-}
-
 int TForm_ReportPrintGroupWorkStuff::groupPrint()
 {
-    if (m_run.running() || !m_rows.Active())
-        return 0;
-    const QList<int> ticked = grid()->dataModel()->tickedRecNos();
-    const auto loadSettings = [this] {
-        if (m_s.loadInvoiceSettings)
-            m_s.loadInvoiceSettings(FactorType);
-    };
-    if (!ticked.isEmpty()) {
-        loadSettings();
-        const QString text = u"تعداد  "_s + QString::number(ticked.size()) + u"  برگه فاکتور"_s + u"\r\r"_s
-                             + u"انتخاب شده "_s + u"\r\r"_s + u"چاپ شود"_s;
-        if (!ask(text, u"چاپ"_s, u"بله"_s, u"خیر"_s))
-            return 0;
-        return m_run.runRecords(m_rows, ticked, [this] { printRow(); }, [this] { letEventsIn(); });
-    }
-    if (m_rows.IsEmpty())
-        return 0;
-    const QString text = u"تعداد  "_s + QString::number(m_rows.RecordCount()) + u"  برگه فاکتور"_s + u"\r\r"_s
-                         + u"از تاریخ  "_s + MaskDate01->text() + u"  تا  "_s + MaskDate02->text() + u"\r\r"_s
-                         + u"چاپ شود"_s;
-    if (!ask(text, u"چاپ"_s, u"بله"_s, u"خیر"_s))
-        return 0;
-    loadSettings();
-    m_run.TS4_WorkOnPrint = true;
-    const bool fromFirst = askFromFirst();
-    m_run.TS4_WorkOnPrint = false;
-    return m_run.runList(m_rows, fromFirst, [this] { printRow(); }, [this] { letEventsIn(); });
+    InvoiceGroupBatch batch(m_run, {[this](const QString &text, const QString &caption, const QString &yes,
+                                           const QString &no) { return ask(text, caption, yes, no); },
+                                    m_s.loadInvoiceSettings, m_s.printInvoice, m_s.letEventsIn});
+    return batch.print(m_rows, grid()->dataModel()->tickedRecNos(), FactorType, MaskDate01->text(),
+                       MaskDate02->text());
 }
 
 void TForm_ReportPrintGroupWorkStuff::printThisInvoice()

@@ -63,7 +63,6 @@ private:
     bool filtersPass();
     void pick(Party &party, bool seller, const QString &keyText);
     void setParty(Party &party, qint64 id, const QString &name);
-    void printRow();
     QString kindTitle() const;
 
     Mode m_mode = Mode::Date;

@@ -84,6 +84,7 @@ void BusinessDay::run()
     useTheMessagingForms();
     readTheCustomerClub();
     printTheDaysLists();
+    workThroughTheInvoices();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

@@ -158,6 +158,12 @@ private:
     // The print lists, the closing text of sale invoices and the label list,
     // each from its menu item.
     void printTheDaysLists();
+    // The work lists over the day's invoices, each from its menu item
+    // (DayInvoiceWork.cpp).
+    void workThroughTheInvoices();
+    void printTheInvoicesOfEachUser(DayBooks &books);
+    void completeTheDeliveryDetails(DayBooks &books);
+    void gatherTheGoodsForLoading(DayBooks &books);
     QWidget *numberedWindow(const QString &prefix);
     void clickCell(DBGridEh *grid, int row, const QString &field);
     qint64 balanceOf(const QString &account);

@@ -11,4 +11,10 @@ class ReportIdList
 {
 public:
     static QString of(const QList<qint64> &ids, int maxLength);
+    // The same list with each id led by ", " (", 12, 15"), as the loading
+    // list of invoices sends it.
+    static QString led(const QList<qint64> &ids, int maxLength);
+
+private:
+    static QString join(const QList<qint64> &ids, int maxLength, bool led);
 };

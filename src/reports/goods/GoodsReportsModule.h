@@ -4,6 +4,7 @@
 #include "reports/goods/ClubReportServices.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
+#include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
 
 struct HubBundle;
@@ -26,10 +27,12 @@ private:
     static ClubReportServices clubServices(HubBundle &hub);
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
+    static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
     InvoicePaymentsServices m_payments;
     InvoiceListServices m_invoiceList;
     StockReportServices m_stock;
+    InvoiceWorkServices m_invoiceWork;
 };

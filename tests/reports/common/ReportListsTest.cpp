@@ -44,3 +44,11 @@ TEST(ReportIdList, EachIdFollowedByACommaAndNoIdCut)
 }
 
 } // namespace
+
+TEST(ReportIdList, LedListsPutTheCommaBeforeEachId)
+{
+    EXPECT_EQ(ReportIdList::led({12, 15}, 4000), u", 12, 15"_s);
+    EXPECT_EQ(ReportIdList::led({12, 0, 15}, 4000), u", 12, 15"_s);
+    EXPECT_EQ(ReportIdList::led({12, 345, 6789}, 10), u", 12, 345"_s);
+    EXPECT_EQ(ReportIdList::led({}, 4000), QString());
+}

@@ -10,6 +10,8 @@
 #include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/OperationProfitLoss.h"
 #include "database/procedures/reports/LedgerBook.h"
+#include "database/procedures/reports/InvoiceDetails.h"
+#include "database/procedures/reports/LoadingGoods.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/StockOnHand.h"
@@ -149,6 +151,33 @@ DataSet accountLevels(ProcedureContext &c)
     return TrialBalance(c.db()).levels();
 }
 
+DataSet invoiceDetails(ProcedureContext &c)
+{
+    return InvoiceDetails(c.db()).list({c.text(u"@DocDate01"_s).trimmed(), c.text(u"@DocDate02"_s).trimmed(),
+                                        c.integer(u"@IDInput_Int"_s), c.int64(u"@YearsID_In"_s)});
+}
+
+DataSet writeInvoiceDetails(ProcedureContext &c)
+{
+    InvoiceDetails::Details d;
+    d.id = c.int64(u"@Id_In"_s);
+    d.editVersion = c.given(u"@EditVersion_In"_s) ? c.int64(u"@EditVersion_In"_s) : -1;
+    d.workDate = c.text(u"@WorkDate_In"_s);
+    d.carNumber = c.text(u"@CarNumber_In"_s);
+    d.transferee = c.text(u"@transferee_In"_s);
+    d.driver = c.int64(u"@ID4DriverCar_In"_s);
+    d.driverName = c.text(u"@NameDriverCar_In"_s);
+    d.distribution = c.int64(u"@ID4Distribution_In"_s);
+    d.explanation = c.text(u"@Explanation_In"_s);
+    InvoiceDetails(c.db()).write(d);
+    return DataSet::expr1(1);
+}
+
+DataSet loadingGoods(ProcedureContext &c)
+{
+    return LoadingGoods(c.db()).of(c.text(u"@IdMain_In"_s));
+}
+
 } // namespace
 
 void registerReportsProcedures(ProcedureRegistry &registry)
@@ -206,4 +235,11 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
     registry.add(u"AV_RemainStuffInStore"_s, stockParameters(), stockOnHand);
     registry.add(u"AV_RepSumAnyValuedFeeInWorkStore"_s, stockParameters(), storeSummary);
+    registry.add(u"AvAc_MainWorkStuff_4Details"_s,
+                 {u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_Int"_s, u"@YearsID_In"_s}, invoiceDetails);
+    registry.add(u"AU_MainWorkStuff_4Details"_s,
+                 {u"@Id_In"_s, u"@EditVersion_In"_s, u"@WorkDate_In"_s, u"@CarNumber_In"_s, u"@transferee_In"_s,
+                  u"@ID4DriverCar_In"_s, u"@NameDriverCar_In"_s, u"@ID4Distribution_In"_s, u"@Explanation_In"_s},
+                 writeInvoiceDetails);
+    registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
 }

@@ -1,4 +1,4 @@
-#include "printing/InvoicePrintKinds.h"
+#include "hub/printing/InvoicePrintKinds.h"
 
 using namespace Qt::Literals::StringLiterals;
 

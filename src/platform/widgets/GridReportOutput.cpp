@@ -1,4 +1,4 @@
-#include "printing/GridReportOutput.h"
+#include "platform/widgets/GridReportOutput.h"
 
 #include "platform/widgets/GridPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "printing/GroupPrintRun.h"
+#include "platform/data/GroupPrintRun.h"
 
 #include "platform/data/MemoryTable.h"
 
