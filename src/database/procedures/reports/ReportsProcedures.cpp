@@ -115,6 +115,8 @@ DataSet invoicePayments(ProcedureContext &c)
 DataSet invoiceRowTurnover(ProcedureContext &c)
 {
     return InvoiceRowTurnover(c.db()).run(c);
+}
+
 DataSet centreBalance(ProcedureContext &c)
 {
     return TrialBalance(c.db()).run(TrialBalance::Request::ofCentres(c));
@@ -130,6 +132,8 @@ DataSet aggregatedJournal(ProcedureContext &c)
     LedgerBook::Request r = LedgerBook::Request::fromContext(c);
     r.journal = true;
     return LedgerBook(c.db()).run(r);
+}
+
 DataSet stockOnHand(ProcedureContext &c)
 {
     return StockOnHand(c.db()).run(StockOnHand::Request::fromContext(c));
