@@ -250,20 +250,20 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_4120100"))->isEnabled());   // customer club: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_4060100"))->isEnabled());   // invoice rows: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *club = main.menuItem(QStringLiteral("N_Up_4120100"));
+    QAction *rows = main.menuItem(QStringLiteral("N_Up_4060100"));
 
-    registerProbe(4120100);
-    ASSERT_TRUE(club->isEnabled());
-    club->trigger();
+    registerProbe(4060100);
+    ASSERT_TRUE(rows->isEnabled());
+    rows->trigger();
     ProbeForm *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
             shown = p;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("درصد خرید مشتریان"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("ریزگردش فاکتورها"));
     shown->close();
 }
 
