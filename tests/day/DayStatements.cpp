@@ -20,7 +20,13 @@ const QString kCompanyId = u"0001"_s;
 DBGridEh *showRows(DayUser &user, QWidget *report, const QString &gridName, const QString &what)
 {
     auto *grid = user.child<DBGridEh>(report, gridName);
-    user.act([grid] { grid->setFocus(); });
+    // F5 goes where the focus is: on a loaded machine the window manager
+    // may give the window the keyboard only a moment later.
+    user.act([grid] {
+        grid->activateWindow();
+        grid->setFocus();
+    });
+    user.waitUntil([grid] { return grid->hasFocus(); }, what + u": the keyboard on its grid"_s);
     user.press(Qt::Key_F5);
     user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, what);
     return grid;
