@@ -116,6 +116,10 @@ protected:
     bool openReport(const QString &procedure, const ProcParams &params, bool errorBox = true);
     // The user's right of that column of the rights table.
     bool mayReport(const QString &rightsColumn, int right) const;
+    // Whether the report table (or another table of the report) is open
+    // with at least one row.
+    bool hasRows() const { return hasRows(m_table); }
+    static bool hasRows(const MemoryTable &table) { return table.Active() && !table.IsEmpty(); }
 
     // The hub's account picker for the target's edits (PRO_ShowAcc over the
     // engine context of the services), its search begun with the typed key;

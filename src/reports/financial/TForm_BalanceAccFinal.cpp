@@ -55,11 +55,6 @@ GridRowLook levelRow(const MemoryTable &table, int pos, const QString &)
     return BalanceSheetRows::lookOf(GridRowDelegate::number(table, pos, u"Lv_Acc"_s));
 }
 
-bool hasRows(const MemoryTable &table)
-{
-    return table.Active() && !table.IsEmpty();
-}
-
 } // namespace
 
 TForm_BalanceAccFinal::TForm_BalanceAccFinal(StatementServices services, QWidget *parent)

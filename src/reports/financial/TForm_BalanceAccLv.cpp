@@ -403,11 +403,6 @@ void TForm_BalanceAccLv::applyColumns()
     }
 }
 
-bool TForm_BalanceAccLv::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 qint64 TForm_BalanceAccLv::rowWhole(const QString &field) const
 {
     if (!hasRows() || !reportTable().hasField(field))

@@ -43,11 +43,6 @@ GridRowLook operationLine(const MemoryTable &table, int pos, const QString &)
     return ProfitLossRowStyle::ofOperation(GridRowDelegate::number(table, pos, u"WorkDo"_s));
 }
 
-bool hasRows(const MemoryTable &table)
-{
-    return table.Active() && !table.IsEmpty();
-}
-
 } // namespace
 
 TForm_ProfitLoss::TForm_ProfitLoss(StatementServices services, QWidget *parent)

@@ -109,11 +109,6 @@ void TForm_ProfitLossFinalDecisive::Bit_F5Click()
                false);
 }
 
-bool TForm_ProfitLossFinalDecisive::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 void TForm_ProfitLossFinalDecisive::openTurnover()
 {
     if (!hasRows() || !services().route)

@@ -37,7 +37,6 @@ protected:
 
 private:
     void buildUi();
-    bool hasRows() const;
 
     StatementServices m_statement;
     QWidget *Panel_Work = nullptr;

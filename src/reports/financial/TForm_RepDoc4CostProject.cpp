@@ -352,11 +352,6 @@ void TForm_RepDoc4CostProject::run(bool withGoods)
         reportTable().setRecNo(Rownumber_4Edit);
 }
 
-bool TForm_RepDoc4CostProject::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 qint64 TForm_RepDoc4CostProject::whole(const QString &field) const
 {
     const MemoryTable &table = reportTable();

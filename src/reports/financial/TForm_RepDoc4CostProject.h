@@ -73,7 +73,6 @@ private:
     bool gridKey(DBGridEh *grid, const QKeyEvent *key);
     QString rangeText(const QString &lead) const;
     qint64 whole(const QString &field) const;
-    bool hasRows() const;
 
     CentreTurnoverServices m_services;
     TurnoverSettings m_settings;

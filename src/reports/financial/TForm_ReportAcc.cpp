@@ -412,11 +412,6 @@ void TForm_ReportAcc::run(bool details)
         reportTable().setRecNo(Rownumber_4Edit);
 }
 
-bool TForm_ReportAcc::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 qint64 TForm_ReportAcc::whole(const QString &field) const
 {
     const MemoryTable &table = reportTable();

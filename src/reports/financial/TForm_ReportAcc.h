@@ -154,7 +154,6 @@ private:
     void storeSeenStamps();
     QString rangeText() const;
     qint64 whole(const QString &field) const;
-    bool hasRows() const;
 
     TurnoverServices m_turnover;
     Variant m_variant;

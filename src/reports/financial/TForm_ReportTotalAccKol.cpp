@@ -301,11 +301,6 @@ void TForm_ReportTotalAccKol::Bit_F5Click()
     openReport(m_variant.procedure, params());
 }
 
-bool TForm_ReportTotalAccKol::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 // ------------------------------------------------------------------ accounts
 
 void TForm_ReportTotalAccKol::chooseAll()

@@ -79,7 +79,6 @@ private:
     ProcParams params() const;
     QString rangeText() const;
     QString modeName() const;
-    bool hasRows() const;
 
     LedgerBookServices m_book;
     Variant m_variant;

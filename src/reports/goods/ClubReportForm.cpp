@@ -184,11 +184,6 @@ ProcParams ClubReportForm::rangeParams() const
             {u"@YearsID_In"_s, years}};
 }
 
-bool ClubReportForm::hasRows() const
-{
-    return reportTable().Active() && reportTable().RecordCount() > 0;
-}
-
 void ClubReportForm::showReport()
 {
     if (TS4_CanView != 11)

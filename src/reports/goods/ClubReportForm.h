@@ -50,7 +50,6 @@ protected:
     // The amount range over the rows (step after every query and on
     // "بازه گزارش").
     void applyAmountRange();
-    bool hasRows() const;
     void resetRange();
 
     void prepare() override;

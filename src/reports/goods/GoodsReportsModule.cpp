@@ -48,8 +48,6 @@ constexpr int kAnyStock = 2;
 constexpr int kPickerLeft = 10;
 constexpr int kPickerTop = 50;
 
-constexpr qint16 kNoBalance = 10;
-constexpr qint16 kPrintAtOnce = 10;
 constexpr qint16 kActive = 1;
 // The custom picker's procedure of the automatic-account roles.
 constexpr qint32 kCustomRoleList = 12;
@@ -253,7 +251,7 @@ InvoiceWorkServices GoodsReportsModule::invoiceWorkServices(HubBundle &hub)
     };
     s.loadInvoiceSettings = [view, env](int kind) { view->PRO_GetSettingWorkStuff(kind, env->details().UserID); };
     s.printInvoice = [view](int idMain, int kind, bool reload) {
-        view->PRO_PrintOneWorkStuff(idMain, kind, kNoBalance, kPrintAtOnce, 1, false, reload, QString());
+        view->PRO_PrintOneWorkStuff(idMain, kind, kNoRemain, kNoPreview, 1, false, reload, QString());
     };
     DocumentDispatch *dispatch = &hub.dispatch;
     s.editDocument = [dispatch](int kind, qint64 id) { dispatch->editDocument(kind, quint32(id), 0, 0); };

@@ -361,11 +361,6 @@ void InvoicePaymentsForm::Bit_F5Click()
         model->setFooterTextOf(field, u"----"_s);
 }
 
-bool InvoicePaymentsForm::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 qint64 InvoicePaymentsForm::whole(const QString &field) const
 {
     if (!hasRows() || !reportTable().hasField(field))

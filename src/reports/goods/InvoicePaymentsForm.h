@@ -90,7 +90,6 @@ private:
     void lookup(bool marketer, int key, const QString &keyText);
     bool lookupKey(QObject *watched, const QKeyEvent *key);
     bool dateHolds(const QString &date) const;
-    bool hasRows() const;
     qint64 whole(const QString &field) const;
     QString chosenUserName() const;
 

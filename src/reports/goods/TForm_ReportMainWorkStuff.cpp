@@ -577,11 +577,6 @@ void TForm_ReportMainWorkStuff::fillSelectionTotals()
     }
 }
 
-bool TForm_ReportMainWorkStuff::hasRows() const
-{
-    return reportTable().Active() && !reportTable().IsEmpty();
-}
-
 int TForm_ReportMainWorkStuff::currentPos() const
 {
     return hasRows() ? reportTable().RecNo() - 1 : -1;

@@ -83,7 +83,6 @@ private:
     QList<TaxListRow> selectedTaxRows() const;
     TaxListSession *taxSession();
     void afterTaxAction();
-    bool hasRows() const;
     int currentPos() const;
     qint64 rowWhole(const QString &field) const;
 

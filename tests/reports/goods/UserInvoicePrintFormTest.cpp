@@ -161,8 +161,9 @@ TEST_P(UserInvoicePrintFormTest, BatchOfTickedRowsAndOfTheWholeList)
         for (int row : c.printedRows)
             expected << invoiceLine(row);
         EXPECT_EQ(printed, expected) << c.current;
-        if (!c.ticked.isEmpty())
+        if (!c.ticked.isEmpty()) {
             EXPECT_EQ(form->reportTable().RecNo(), c.current);
+        }
         EXPECT_FALSE(form->printRun().running());
     }
 }
