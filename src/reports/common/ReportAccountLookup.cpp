@@ -5,6 +5,8 @@
 #include "hub/documents/HubDocumentContext.h"
 #include "reports/common/ReportFormServices.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 constexpr int kNoCustomProcedure = 12;
@@ -12,6 +14,15 @@ constexpr int kNoCustomProcedure = 12;
 } // namespace
 
 namespace ReportAccountLookup {
+
+bool opensOn(const QKeyEvent &key)
+{
+    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int k = key.key();
+    return k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Delete
+           || (!key.text().isEmpty() && key.text().at(0).isPrint());
+}
 
 void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
           int key, const QString &keyText)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 struct ReportFormServices;
 
@@ -12,6 +13,10 @@ struct ReportFormServices;
 // edit), from the whole chart, in the engine context of the report's
 // services. Without the account side nothing opens.
 namespace ReportAccountLookup {
+
+// Whether a key pressed in a choice edit opens the lookup: Backspace,
+// Enter, Delete and the typing keys, with no Shift, Ctrl or Alt held.
+bool opensOn(const QKeyEvent &key);
 
 void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
           int key, const QString &keyText);

@@ -603,15 +603,12 @@ bool TForm_BalanceAccLv::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-                return false;
-            const int k = key->key();
-            const bool opens = k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter
-                               || k == Qt::Key_Delete || (!key->text().isEmpty() && key->text().at(0).isPrint());
-            if (opens) {
-                chooseAccounts(k, key->text().trimmed());
+            if (ReportAccountLookup::opensOn(*key)) {
+                chooseAccounts(key->key(), key->text().trimmed());
                 return true;
             }
+            if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+                return false;
         }
     }
     if (watched == DBGridEh_View && event->type() == QEvent::KeyPress) {
