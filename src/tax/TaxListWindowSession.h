@@ -4,20 +4,15 @@
 #include "tax/TaxListActions.h"
 #include "tax/TaxListDoors.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class HubEnvironment;
 class TForm_TaxMovadin;
 class TForm_1View;
 
 // The tax actions of one invoice-list window over the program's own
-// services: the tax procedures through the company's connection, the
-// cancelling invoice through the hub's goods-document writer, the boxes as
-// children of the list window, the trace of the main form and the error
-// reporter.
+// services (TaxListWindowDoors), tracing into the main form's list.
 class TaxListWindowSession : public TaxListSession
 {
 public:
@@ -31,10 +26,6 @@ public:
     void setEndDate(const QString &date) override { m_actions.listEndDate = date; }
 
 private:
-    void fillDoors(HubEnvironment &env);
-
-    TForm_1View &m_view;
-    QPointer<QWidget> m_list;
     TaxListDoors m_doors;
     TaxListActions m_actions;
 };

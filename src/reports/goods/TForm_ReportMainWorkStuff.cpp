@@ -392,22 +392,37 @@ void TForm_ReportMainWorkStuff::buildMenu()
 
 void TForm_ReportMainWorkStuff::prepare()
 {
+    traceStep(1);
     for (QPlainTextEdit *memo :
          {Memo4TaxMovadian, Memo4_ErrorMainWork, Memo4_ErrorRowWork, Memo4_ResultReference, Memo4_ShortResultReference})
         memo->hide();
     Panel1->hide();
+    traceStep(2);
     const QLineEdit *code = findChild<QLineEdit *>(u"Ed_FormNUpMenu"_s);
     FormNUpMenu = InvoiceListRules::modeOf(code ? code->text() : QString());
     setFormNUpMenu(FormNUpMenu);
+    traceStep(3);
     setLayoutTopic(taxMode() ? InvoiceListRules::kTaxMode : InvoiceListRules::kTurnoverMode);
+    traceStep(4);
     setDefaultDates();
+    traceStep(5);
     for (QCheckBox *box : std::as_const(m_kindBoxes))
         box->setChecked(false);
     Radio_AllAcc->setChecked(true);
     Radio_AllSaller->setChecked(true);
+    traceStep(6);
     Bit_F5Click();
+    traceStep(7);
     applyMode();
+    traceStep(8);
     MaskDate01->setFocus();
+    traceStep(9);
+}
+
+void TForm_ReportMainWorkStuff::traceStep(int step) const
+{
+    if (env())
+        env()->documentTrace().traceLine(u"RpMnWs: %1"_s.arg(step, 2, 10, QLatin1Char('0')));
 }
 
 void TForm_ReportMainWorkStuff::setDefaultDates()
@@ -471,11 +486,14 @@ void TForm_ReportMainWorkStuff::bindGrid()
 
 void TForm_ReportMainWorkStuff::Bit_F5Click()
 {
+    traceStep(11);
     Label9->setText(u"---"_s);
     FactorType = 0;
     bindGrid();
+    traceStep(12);
     if (TS4_CanView != 11 || !env())
         return;
+    traceStep(13);
     const bool chosen = partiesChosen();
     const InvoiceListRules::KindList kinds = InvoiceListRules::kindListOf(
         tickedKinds(), taxMode(), [this](int kind) {
@@ -487,9 +505,11 @@ void TForm_ReportMainWorkStuff::Bit_F5Click()
     FactorType = unsigned(kinds.factorType);
     if (FactorType == 0)
         return;
+    traceStep(14);
     showDueDate();
     if (kinds.text.size() <= 1 || !chosen)
         return;
+    traceStep(15);
     openReport(env()->details().Employer2_Ts4UseTafsili == kUseDetailAccounts ? u"AV_ReportMainWorkStuffNew"_s
                                                                               : u"AV_ReportMainWorkStuff"_s,
                params(kinds.text), false);

@@ -69,6 +69,8 @@ private:
     void buildMenu();
     void applyMode();
     void setDefaultDates();
+    // A step mark for the main form's trace list ("RpMnWs: 01" …).
+    void traceStep(int step) const;
     void bindGrid();
     bool partiesChosen();
     void showDueDate();

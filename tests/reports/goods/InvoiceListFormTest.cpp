@@ -199,7 +199,19 @@ protected:
 // kinds with their sums.
 TEST_P(InvoiceListFormTest, TheTurnoverListsTheTickedKindsWithTheirSums)
 {
+    QStringList traced;
+    QObject::connect(&env().documentTrace(), &DocumentTraceRelay::lineTraced,
+                     [&traced](const QString &line) { traced << line; });
+    const auto marks = [](std::initializer_list<int> steps) {
+        QStringList out;
+        for (int step : steps)
+            out << u"RpMnWs: %1"_s.arg(step, 2, 10, QLatin1Char('0'));
+        return out;
+    };
     auto form = open();
+    // Showing marks its nine steps; its reset of the list stops before the query.
+    EXPECT_EQ(traced, marks({1, 2, 3, 4, 5, 6, 11, 12, 7, 8, 9}));
+    traced.clear();
     EXPECT_EQ(form->formNUpMenu(), 4060200);
     EXPECT_FALSE(form->reportTable().Active());
     for (const char *box : {"Check_TBuy", "Check_TSale", "Check_TReBuy", "Check_TReSale", "Check_TPreSale",
@@ -214,6 +226,7 @@ TEST_P(InvoiceListFormTest, TheTurnoverListsTheTickedKindsWithTheirSums)
     tick(*form, {"Check_TSale", "Check_TBuy"});
     QTest::keyClick(form.get(), Qt::Key_F5);
     ASSERT_TRUE(form->reportTable().Active());
+    EXPECT_EQ(traced, marks({11, 12, 13, 14, 15}));
     EXPECT_EQ(form->factorType(), 6);
     EXPECT_EQ(column(*form, u"FeePure"_s), u"2180,300,500"_s);
     EXPECT_EQ(model(*form)->footerText(u"FeePure"_s), u"2,980"_s);
