@@ -68,6 +68,7 @@ private:
     // its rows and running cost as worked out by hand.
     void readTheKardex();
     void readTheCashTurnover();
+    void exportTheTurnover(QAbstractItemView *grid, qint64 capital);
     // The first installment of that sale brought by the customer, ticked in
     // the installment list and paid in the group payment.
     void payAnInstallmentInTheGroupPayment();

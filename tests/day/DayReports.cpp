@@ -3,8 +3,10 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/DisplayFormat.h"
+#include "support/XlsxReadBack.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,6 +57,22 @@ void BusinessDay::readTheCashTurnover()
                      u"the last turnover row stamped as seen"_s);
     if (books.number(u"SELECT COUNT(*) FROM UserViewRowDoc"_s) != 1)
         m_user.fail(u"the seen stamp of the turnover row is not kept"_s);
+    exportTheTurnover(grid, kCapital);
     closeWindow(report, u"Bit_Exit"_s);
     m_user.endStep();
+}
+
+// The turnover goes to a spreadsheet from the grid's context menu: the
+// workbook written where the user said holds the capital's debit.
+void BusinessDay::exportTheTurnover(QAbstractItemView *grid, qint64 capital)
+{
+    const QString path = m_folder + u"/CashTurnover.xlsx"_s;
+    m_user.contextMenu(grid, u"N_ExportEhGrid2Excel"_s);
+    m_user.chooseFile(path);
+    m_user.waitUntil([path] { return QFileInfo::exists(path); }, u"the exported turnover"_s);
+    if (!m_user.messageText().isEmpty())
+        m_user.answerMessage(u"بستن"_s);
+    const XlsxReadBack sheet = XlsxReadBack::of(path);
+    if (!sheet.error.isEmpty() || !sheet.numbers.contains(double(capital)))
+        m_user.fail(u"the exported turnover lacks the capital's debit (%1)"_s.arg(sheet.error));
 }

@@ -1,9 +1,7 @@
 #include "BusinessDay.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -24,16 +22,7 @@ void BusinessDay::backUpTheCompany()
     const QString folder = m_folder + u"/OwnBackUps/"_s;
     QDir().mkpath(folder);
     m_user.clickButton(form, u"BitBtn2"_s);
-    QWidget *dialog = nullptr;
-    m_user.waitUntil(
-        [&dialog] {
-            dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            return dialog != nullptr;
-        },
-        u"the save dialog"_s);
-    auto *name = m_user.child<QLineEdit>(dialog, u"fileNameEdit"_s);
-    m_user.typeInto(name, folder + u"EndOfDay"_s);
-    m_user.press(Qt::Key_Return);
+    m_user.chooseFile(folder + u"EndOfDay"_s);
     auto *status = m_user.child<QLabel>(form, u"Label11"_s);
     m_user.waitUntil([status] { return status->text() != u"-"_s; }, u"the backup's result"_s);
     const QString shown = m_user.look([status] { return status->text(); });

@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -373,6 +376,54 @@ void DayUser::menu(QWidget *mainForm, const QString &itemName)
     if (!problem.isEmpty())
         fail(problem);
     act([mainForm, itemName] { mainForm->findChild<QAction *>(itemName)->trigger(); });
+}
+
+void DayUser::contextMenu(QAbstractItemView *view, const QString &itemName)
+{
+    reachable(look([view] { return view->window(); }));
+    act([view] {
+        QWidget *area = view->viewport();
+        const QPoint at = area->rect().center();
+        QCoreApplication::postEvent(area, new QContextMenuEvent(QContextMenuEvent::Mouse, at, area->mapToGlobal(at)));
+    });
+    QMenu *shown = nullptr;
+    QAction *item = nullptr;
+    waitUntil(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *menu = qobject_cast<QMenu *>(w);
+                if (!menu || !menu->isVisible())
+                    continue;
+                for (QAction *a : menu->actions())
+                    if (a->objectName() == itemName) {
+                        shown = menu;
+                        item = a;
+                        return true;
+                    }
+            }
+            return false;
+        },
+        QStringLiteral("the context menu with «%1»").arg(itemName));
+    const QString problem = look([item] {
+        return !item->isVisible() ? QStringLiteral("hidden") : !item->isEnabled() ? QStringLiteral("greyed out")
+                                                                                  : QString();
+    });
+    if (!problem.isEmpty())
+        fail(QStringLiteral("the context menu item «%1» is %2").arg(itemName, problem));
+    act([shown, item] { QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, shown->actionGeometry(item).center()); });
+}
+
+void DayUser::chooseFile(const QString &path)
+{
+    QWidget *dialog = nullptr;
+    waitUntil(
+        [&dialog] {
+            dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        },
+        QStringLiteral("the file dialog"));
+    typeInto(child<QLineEdit>(dialog, QStringLiteral("fileNameEdit")), path);
+    press(Qt::Key_Return);
 }
 
 QString DayUser::messageText()

@@ -115,6 +115,12 @@ public:
     // Opens a main-menu item through its menu path, as a click on each level
     // would; an item that is hidden or greyed out fails the step.
     void menu(QWidget *mainForm, const QString &itemName);
+    // Opens the context menu of a view (a right click in its middle) and
+    // clicks its item of that name; a hidden or greyed-out item fails.
+    void contextMenu(QAbstractItemView *view, const QString &itemName);
+    // Waits for the file dialog in front and gives it the path: typed into
+    // its name field, then Enter.
+    void chooseFile(const QString &path);
 
     // The message box on the screen now, if any: its text.
     QString messageText();

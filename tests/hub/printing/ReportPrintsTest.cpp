@@ -1,5 +1,7 @@
 #include "hub/printing/PrintHubTest.h"
 
+#include "support/PdfText.h"
+
 #include "hub/printing/AccountReportPrints.h"
 #include "hub/printing/BalanceReportPrints.h"
 #include "hub/printing/ChequeOperationPrints.h"
@@ -308,6 +310,10 @@ TEST_P(ReportPrintsTest, TheOneMonthJournalAndTheAccountLedgerGoToTheirPdfFiles)
     EXPECT_EQ(output.pdfs, QStringList{month});
     EXPECT_TRUE(QFileInfo(month).size() > 0);
     EXPECT_EQ(output.previews, 0);
+    // The file reads back with the ledger's row as the template lays it out.
+    const QString text = PdfText::text(month);
+    for (const QString &part : {u"Cash"_s, u"1,500"_s, u"1403/07/02"_s})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
 
     // A folder of its own; a code with a separator stays inside it.
     const QString own = m_dir.filePath(u"Own/"_s);
