@@ -32,8 +32,11 @@ TForm_1GridAccCustom *AccountForms::customPicker()
 
 TForm_CreateEditAcc *AccountForms::editor()
 {
-    if (!m_editor)
+    if (!m_editor) {
         m_editor = new TForm_CreateEditAcc(m_hub);
+        if (m_taxCheck)
+            m_editor->setTaxCheck(m_taxCheck);
+    }
     return m_editor;
 }
 

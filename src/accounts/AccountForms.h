@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class AccountHub;
 class Router;
 class TForm_1GridAcc;
@@ -23,6 +25,8 @@ public:
     TForm_1GridAcc *picker();
     TForm_1GridAccCustom *customPicker();
     TForm_CreateEditAcc *editor();
+    // The tax system's lookup the account editor's economic page uses.
+    void setTaxCheck(std::function<QStringList(const QString &nationalId)> check) { m_taxCheck = std::move(check); }
 
 private:
     void installHubOpeners();
@@ -32,4 +36,5 @@ private:
     QPointer<TForm_1GridAcc> m_picker;
     QPointer<TForm_1GridAccCustom> m_customPicker;
     QPointer<TForm_CreateEditAcc> m_editor;
+    std::function<QStringList(const QString &)> m_taxCheck;
 };

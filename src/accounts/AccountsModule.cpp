@@ -13,7 +13,13 @@ AccountsModule::AccountsModule(HubBundle &hub)
 {
     Router &router = hub.router;
     TForm_1View &view = hub.view;
+    // The tax subsystem sets its lookup after this module: it is read when
+    // a check is used.
+    const auto taxCheck = [&view](const QString &code) {
+        return view.taxLookups.economicCode ? view.taxLookups.economicCode(code) : QStringList();
+    };
     m_accountForms = std::make_unique<AccountForms>(hub.accounts, &router);
+    m_accountForms->setTaxCheck(taxCheck);
     m_accountForms->registerForms(router);
     m_voucherForms = std::make_unique<VoucherForms>(view, hub.pro, hub.rights, hub.accounts, hub.pickers, hub.records,
                                                     &router);
@@ -21,11 +27,7 @@ AccountsModule::AccountsModule(HubBundle &hub)
     m_voucherForms->setFormRegistry(&hub.forms);
     m_voucherForms->registerForms(router);
     m_analysisForms = std::make_unique<AnalysisTreeForms>(hub.accounts, hub.records.detailAccounts, &hub.pickers);
-    // The tax subsystem sets its lookup after this module: it is read when
-    // the check is used.
-    m_analysisForms->setTaxCheck([&view](const QString &code) {
-        return view.taxLookups.economicCode ? view.taxLookups.economicCode(code) : QStringList();
-    });
+    m_analysisForms->setTaxCheck(taxCheck);
     m_analysisForms->registerForms(router);
     m_voucherTools = std::make_unique<VoucherToolForms>(hub.accounts, router, view, hub.dispatch);
     m_voucherTools->registerForms(router);

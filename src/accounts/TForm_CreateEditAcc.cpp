@@ -9,6 +9,7 @@
 #include "accounts/AccountLinkKeys.h"
 #include "accounts/AccountCodeScheme.h"
 #include "accounts/AccountPlaceLists.h"
+#include "accounts/EconomicCodeCheck.h"
 #include "platform/dates/SolarCalendar.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
@@ -107,6 +108,11 @@ TForm_CreateEditAcc::TForm_CreateEditAcc(AccountHub &hub, QWidget *parent)
 }
 
 TForm_CreateEditAcc::~TForm_CreateEditAcc() = default;
+
+void TForm_CreateEditAcc::setTaxCheck(std::function<QStringList(const QString &nationalId)> check)
+{
+    m_taxCheck->setLookup(std::move(check));
+}
 
 void TForm_CreateEditAcc::buildUi()
 {
@@ -278,6 +284,8 @@ QWidget *TForm_CreateEditAcc::buildEconomicPage()
     }
     Ed_Desc = edit("Ed_Desc", 100, false, page);
     form->addRow(QStringLiteral("توضیحات"), Ed_Desc);
+    m_taxCheck = new EconomicCodeCheck(Ed_MelliCode, page);
+    form->addRow(m_taxCheck);
     return page;
 }
 
@@ -416,6 +424,7 @@ void TForm_CreateEditAcc::reset()
     RzCombo_AccStatusType->setCurrentIndex(-1);
     RzCombo_State->setCurrentIndex(-1);
     RzCombo_City->clear();
+    m_taxCheck->clear();
     Ed_CreateDate->setText(today());
     Ed_EditDate->setText(today());
     GroupPhone.clear();

@@ -6,11 +6,13 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AccountEditorLinks;
 class AccountHub;
+class EconomicCodeCheck;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -56,6 +58,9 @@ public:
     // transaction; false (with a box) when nothing could be saved.
     bool PRO_InsertEditAcc_InDB();
     void save();
+    // The tax system's lookup of a national id: its answer lines. Unset,
+    // the check on the economic page stays off.
+    void setTaxCheck(std::function<QStringList(const QString &nationalId)> check);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -151,6 +156,7 @@ private:
     QComboBox *RzCombo_AccStatusType = nullptr;
     QLineEdit *Ed_CardBank[4] = {};
     QLineEdit *Ed_Desc = nullptr;
+    EconomicCodeCheck *m_taxCheck = nullptr;
     QLineEdit *Ed_ID4Seller = nullptr;
     QLineEdit *Ed_ID4Distribution = nullptr;
     QLineEdit *Ed_ID4DriverCar = nullptr;

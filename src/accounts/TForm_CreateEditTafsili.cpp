@@ -4,6 +4,7 @@
 #include "accounts/AccountLinkKeys.h"
 #include "accounts/AccountPlaceLists.h"
 #include "accounts/AnalysisCodeProposal.h"
+#include "accounts/EconomicCodeCheck.h"
 #include "accounts/EditorDialogKeys.h"
 #include "database/vocabulary/AccountCodes.h"
 #include "hub/HubEnvironment.h"
@@ -66,8 +67,7 @@ TForm_CreateEditTafsili::~TForm_CreateEditTafsili() = default;
 
 void TForm_CreateEditTafsili::setTaxCheck(TaxCheck check)
 {
-    m_taxCheck = std::move(check);
-    Bit_TaxCheck->setEnabled(bool(m_taxCheck));
+    m_taxCheck->setLookup(std::move(check));
 }
 
 QLineEdit *TForm_CreateEditTafsili::edit(const char *name, int maxLength, bool digits)
@@ -249,20 +249,8 @@ QWidget *TForm_CreateEditTafsili::buildIdentityPage()
     Ed_Desc = edit("Ed_Desc", 100);
     form->addRow(u"توضیحات :"_s, Ed_Desc);
     layout->addLayout(form);
-    // The tax system's lookup belongs to the tax subsystem; until it sets
-    // its door the button stays off.
-    Bit_TaxCheck = new QPushButton(u"بررسی با سامانه مودیان"_s, m_identityPage);
-    Bit_TaxCheck->setObjectName(u"Bit_TaxCheck"_s);
-    Bit_TaxCheck->setEnabled(false);
-    connect(Bit_TaxCheck, &QPushButton::clicked, this, [this] {
-        if (m_taxCheck)
-            Memo_Tax->setPlainText(m_taxCheck(Ed_MelliCode->text().trimmed()).join(u'\n'));
-    });
-    Memo_Tax = new QPlainTextEdit(m_identityPage);
-    Memo_Tax->setObjectName(u"Memo_Tax"_s);
-    Memo_Tax->setReadOnly(true);
-    layout->addWidget(Bit_TaxCheck);
-    layout->addWidget(Memo_Tax);
+    m_taxCheck = new EconomicCodeCheck(Ed_MelliCode, m_identityPage);
+    layout->addWidget(m_taxCheck);
     auto *links = new QGroupBox(u"    بازاریاب و پخش کننده کالاهای این حساب  "_s, m_identityPage);
     auto *linkForm = new QFormLayout(links);
     const char *const boxNames[] = {"RzCheck_Seller", "RzCheck_Distribution", "RzCheck_DriverCar"};
@@ -347,7 +335,7 @@ void TForm_CreateEditTafsili::clearAll()
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (e != Ed_ShowGroupAcc_In && e != Ed_ImpID4_NewOrEdit && e != Ed_New4Row)
             e->clear();
-    Memo_Tax->clear();
+    m_taxCheck->clear();
     RzCombo_State->setCurrentIndex(-1);
     RzCombo_City->setCurrentIndex(-1);
     RzCombo_StatusType->setCurrentIndex(-1);

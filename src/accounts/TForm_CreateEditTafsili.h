@@ -10,6 +10,7 @@
 class AccountEditorLinks;
 class AccountHub;
 class DetailAccountRecords;
+class EconomicCodeCheck;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -111,7 +112,6 @@ private:
     DetailAccountEditorFlow m_flow;
     std::unique_ptr<AccountEditorLinks> m_links;
     LinkPicker m_linkPicker;
-    TaxCheck m_taxCheck;
 
     QTabWidget *m_pages = nullptr;
     QLineEdit *Ed_Detail_UpAccLv02 = nullptr;
@@ -144,8 +144,7 @@ private:
     QComboBox *RzCombo_StatusType = nullptr;
     std::array<QLineEdit *, 4> m_cards{};
     QLineEdit *Ed_Desc = nullptr;
-    QPlainTextEdit *Memo_Tax = nullptr;
-    QPushButton *Bit_TaxCheck = nullptr;
+    EconomicCodeCheck *m_taxCheck = nullptr;
     std::array<QCheckBox *, 3> m_linkBoxes{};
     std::array<QLineEdit *, 3> m_linkNames{};
     std::array<QLineEdit *, 3> m_linkIds{};

@@ -194,6 +194,34 @@ TEST_P(AccountForms, AFailedBulkSaveKeepsTheEdits)
     EXPECT_EQ(form.rows().value(QStringLiteral("MelliCode")).toString(), QStringLiteral("0012345678"));
 }
 
+// The economic page asks the tax system for the national id typed there and
+// shows the answer's lines; nothing is copied into the form, and the next
+// account opens with the answer gone.
+TEST_P(AccountForms, TheEconomicPageChecksTheNationalIdWithTheTaxSystem)
+{
+    TForm_CreateEditAcc editor(*hub);
+    auto *check = namedChild<QPushButton>(editor, "Bit_TaxCheck");
+    EXPECT_FALSE(check->isEnabled());
+    QStringList asked;
+    editor.setTaxCheck([&asked](const QString &code) {
+        asked << code;
+        return QStringList{QStringLiteral("نام: بازرگانی آزمون"), QStringLiteral("وضعیت: فعال مجاز"), QString()};
+    });
+    editor.DetailsWork = {false, quint32(cashTehran), 0};
+    editor.prepare();
+    auto *nationalId = namedChild<QLineEdit>(editor, "Ed_MelliCode");
+    nationalId->setText(QStringLiteral(" 14000000001 "));
+    ASSERT_TRUE(check->isEnabled());
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("14000000001")});
+    auto *memo = namedChild<QPlainTextEdit>(editor, "Memo_Tax");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("نام: بازرگانی آزمون\nوضعیت: فعال مجاز"));
+    EXPECT_EQ(nationalId->text(), QStringLiteral(" 14000000001 "));
+    editor.DetailsWork = {false, quint32(cash), 0};
+    editor.prepare();
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
 VARDA_ON_BOTH_ENGINES(AccountForms);
 
 } // namespace
