@@ -173,6 +173,11 @@ QString XlsxReader::sheetName(int number) const
     return number >= 1 && number <= sheetCount() ? m_sheets.at(number - 1).name : QString();
 }
 
+QString XlsxReader::sheetPart(int number) const
+{
+    return number >= 1 && number <= sheetCount() ? m_sheets.at(number - 1).part : QString();
+}
+
 int XlsxReader::sheetNumber(const QString &name) const
 {
     for (int i = 0; i < sheetCount(); ++i) {

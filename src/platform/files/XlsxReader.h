@@ -35,6 +35,10 @@ public:
     QString sheetName(int number) const;
     // 1-based number of the sheet with this name (exact case); 0 when absent.
     int sheetNumber(const QString &name) const;
+    // The package part that holds sheet `number`; empty when there is none.
+    QString sheetPart(int number) const;
+    // The raw bytes of a part of the open workbook.
+    std::optional<QByteArray> part(const QString &partName) { return m_package.part(partName); }
 
     // All cells of sheet `number`; nothing (see errorString) when there is
     // no such sheet or its part is damaged.
