@@ -1,6 +1,7 @@
 #include "upkeep/TForm_ProgUpDate.h"
 
 #include "database/vocabulary/MenuCaptionScript.h"
+#include "platform/widgets/MsgDlgTypes.h"
 #include "shared/TForm_Pro.h"
 
 #include <QCloseEvent>
@@ -165,6 +166,7 @@ QFrame *TForm_ProgUpDate::toolsPanel()
     add("Bit_UpDate2DBDetailsInternetServer", QStringLiteral("UpDate DBDetails"),
         &TForm_ProgUpDate::Bit_UpDate2DBDetailsInternetServerClick, 3, 1);
     add("BitBtn4", QStringLiteral("Run Again"), &TForm_ProgUpDate::BitBtn4Click, 4, 0);
+    add("Bit_TaxMovadin", QStringLiteral("سامانه مودیان"), &TForm_ProgUpDate::Bit_TaxMovadinClick, 4, 1);
     m_captionTemplate = new QPlainTextEdit(MenuCaptionScript::defaultTemplate(), tools);
     m_captionTemplate->setObjectName(QStringLiteral("Memo_MenuCaption"));
     m_captionTemplate->setLayoutDirection(Qt::LeftToRight);
@@ -215,6 +217,19 @@ void TForm_ProgUpDate::Bit_DBVarda_SPClick()
 }
 
 // The script of the main menu's captions, into the export folder.
+void TForm_ProgUpDate::Bit_TaxMovadinClick()
+{
+    QWidget *form = m_services.taxWorkForm ? m_services.taxWorkForm() : nullptr;
+    if (!form) {
+        TForm_Pro::PRO_FarsiMsg_Ok(QStringLiteral("کاربر توانایی این کار را ندارد"), QStringLiteral("خطا"),
+                                   QStringLiteral("بازگشت"), mtError);
+        return;
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
 void TForm_ProgUpDate::Bit_MenuCaptionClick()
 {
     QList<MenuCaptionScript::Item> items;

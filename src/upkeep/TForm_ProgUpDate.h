@@ -44,6 +44,10 @@ public:
         // installation has none) and the central server's latest date.
         int scriptKey = -1;
         std::function<QString(const QString &date)> publishDate;
+        // The tax system's work form with its developer panel, for the
+        // administrator only; null for anyone else or without the tax
+        // subsystem.
+        std::function<QWidget *()> taxWorkForm;
     };
 
     TForm_ProgUpDate(TForm_Pro &pro, Services services, QWidget *mainForm, QWidget *parent = nullptr);
@@ -73,6 +77,7 @@ private:
     void Bit_MenuCaptionClick();
     void Bit_UpDate2DBDetailsInternetServerClick();
     void BitBtn4Click();
+    void Bit_TaxMovadinClick();
     QLabel *label(QWidget *parent, const QString &name, const QString &text = QString());
     DatabaseUpgradeRun::View upgradeView();
     OnlineUpdateRun::View onlineView();

@@ -53,6 +53,11 @@ QString readObjectScript(HubEnvironment &env, const QString &file)
 }
 
 // The maker's public key the updater's signature is checked with.
+bool isAdministrator(HubEnvironment &env, RightsSource &rights)
+{
+    return rights.PRO_GetStatusOneCol_OfTableK(env.details().UserID, QStringLiteral("StrAdminStatus"), 6) == 1;
+}
+
 QByteArray publicKey(HubEnvironment &env)
 {
     const QString file = installation(env).UpdaterPublicKey.trimmed();
@@ -106,9 +111,7 @@ OnlineUpdateRun::Doors online(HubBundle &hub, const UpkeepDoors &doors)
     d.download = doors.download;
     d.latestDate = [view] { return view->PRO_AVDBDetails_LastUpDate(); };
     d.start = [](const QString &file) { return QProcess::startDetached(file, {}); };
-    d.isAdministrator = [env, rights] {
-        return rights->PRO_GetStatusOneCol_OfTableK(env->details().UserID, QStringLiteral("StrAdminStatus"), 6) == 1;
-    };
+    d.isAdministrator = [env, rights] { return isAdministrator(*env, *rights); };
     d.publicKey = [env] { return publicKey(*env); };
     d.trace = [env](const QString &line) { env->documentTrace().traceLine(line); };
     d.wait = [](int ms) { TForm_Pro::PRO_Delay(quint32(ms)); };
@@ -128,6 +131,11 @@ TForm_ProgUpDate::Services of(HubBundle &hub, const UpkeepDoors &doors)
     s.scriptKey = settings.UpgradeScriptKey;
     TForm_1View *view = &hub.view;
     s.publishDate = [view](const QString &date) { return view->PRO_UpDate2DBDetailsInternetServer(date); };
+    HubEnvironment *env = &hub.env;
+    RightsSource *rights = &hub.rights;
+    s.taxWorkForm = [view, env, rights]() -> QWidget * {
+        return isAdministrator(*env, *rights) ? view->sharedForm(QStringLiteral("TForm_TaxMovadin")) : nullptr;
+    };
     return s;
 }
 

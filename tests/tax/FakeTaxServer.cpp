@@ -253,6 +253,13 @@ QByteArray FakeTaxServer::answerFor(Request &request)
             .arg(reference, verdictStatus)
             .toUtf8();
     }
+    if (request.path.endsWith(u"INQUIRY_BY_UID"_s)) {
+        const QString uid = text(root, u"packet.data[0].uid"_s);
+        checkSigned(request, TaxSigningTexts::inquiryByUid(token, memoryId, uid, stamp).toUtf8(), true);
+        return QStringLiteral(R"({"result":{"data":[{"uid":"%1","status":"%2"}]}})").arg(uid, verdictStatus).toUtf8();
+    }
+    if (request.path.endsWith(u"GET_SERVICE_STUFF_LIST"_s))
+        return R"({"result":{"data":{"items":[{"id":"2330000000017","description":"چای"}]}}})";
     if (request.path.endsWith(u"GET_FISCAL_INFORMATION"_s)) {
         checkSigned(request, TaxSigningTexts::fiscalInformation(token, memoryId, stamp).toUtf8(), true);
         return QStringLiteral(R"({"result":{"data":{"nameTrade":"شرکت آزمون","economicCode":"14000000000","fiscalStatus":"ACTIVE"}}})").toUtf8();

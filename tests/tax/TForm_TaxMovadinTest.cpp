@@ -3,10 +3,14 @@
 
 #include "shared/TForm_Pro.h"
 #include "tax/TForm_TaxMovadin.h"
+#include "tax/TaxRequestTemplates.h"
 
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -106,4 +110,89 @@ TEST_F(TaxWorkFormTest, TheListSendAlwaysInquiresAndWritesNoFile)
         EXPECT_FALSE(text.contains(u"PRIVATE KEY"_s)) << name;
         EXPECT_FALSE(text.contains(server.token)) << name;
     }
+}
+
+namespace {
+
+// Runs a python script with openpyxl over a workbook; what it prints.
+QString python(const QString &script, const QString &path)
+{
+    QProcess run;
+    run.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import json,sys,openpyxl\n"_s + script, path});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        ADD_FAILURE() << run.readAllStandardError().toStdString();
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// Three sheets, three invoices: each sheet's serial and date go with its
+// invoice, "tins" in the last column is still read, and each inquiry
+// answer lands in A1 of its own sheet, the other cells kept.
+TEST_F(TaxWorkFormTest, TheSpreadsheetSendSendsEverySheetAndWritesItsAnswer)
+{
+    form.findChild<QLineEdit *>(u"Edit_factordate01"_s)->clear();
+    form.findChild<QLineEdit *>(u"Edit_factorinno01"_s)->clear();
+    form.setImmediateInquiry(u"11"_s);
+    const QString path = exports.filePath(u"invoices.xlsx"_s);
+    python(u"wb=openpyxl.Workbook()\n"
+           "for n,name in enumerate(['one','two','three']):\n"
+           "  ws=wb.active if n==0 else wb.create_sheet(name)\n"
+           "  ws.title=name\n"
+           "  keys=['inno','date','inty','sstid','am','fee','tins']\n"
+           "  for c,k in enumerate(keys): ws.cell(1,c+1,k)\n"
+           "  ws.cell(2,1,'توضیح')\n"
+           "  for c,v in enumerate([50+n,'1402/05/0%d'%(n+1),1,'2330000000017',2,1000,'1400000000%d'%n]): ws.cell(3,c+1,v)\n"
+           "wb.save(sys.argv[1])\n"_s,
+           path);
+    EXPECT_EQ(form.sendWorkbook(path), QString());
+    EXPECT_EQ(server.count(u"normal-enqueue"_s), 3);
+    EXPECT_EQ(server.count(u"INQUIRY_BY_REFERENCE_NUMBER"_s), 3);
+    EXPECT_EQ(server.faults(), QStringList());
+    QByteArray last;
+    for (const FakeTaxServer::Request &request : server.requests)
+        if (!request.invoice.isEmpty())
+            last = request.invoice;
+    EXPECT_TRUE(last.contains("\"tins\":\"14000000002\"")) << last.toStdString();
+    EXPECT_TRUE(last.contains("\"inno\":\"0000000034\"")) << last.toStdString(); // 52 as the service writes it
+    const QString read = python(u"wb=openpyxl.load_workbook(sys.argv[1])\n"
+                                "print(json.dumps([[ws['A1'].value or '', ws['B3'].value] for ws in wb.worksheets],"
+                                "ensure_ascii=False))"_s,
+                                path);
+    const QJsonArray sheets = QJsonDocument::fromJson(read.toUtf8()).array();
+    ASSERT_EQ(sheets.size(), 3) << read.toStdString();
+    for (const QJsonValue &sheet : sheets) {
+        EXPECT_TRUE(sheet.toArray().at(0).toString().contains(u"SUCCESS"_s)) << read.toStdString();
+        EXPECT_TRUE(sheet.toArray().at(1).toString().startsWith(u"1402/05/0"_s));
+    }
+}
+
+// The panel's other exchanges: the economic code as typed to the production
+// address, the goods list, the fiscal memory with the settings tab's id,
+// and the inquiry by uid, each signed as the service checks it.
+TEST_F(TaxWorkFormTest, ThePanelsExchangesAnswerInTheResponseArea)
+{
+    form.client().productionBaseUrl = server.baseUrl();
+    auto *response = form.findChild<QPlainTextEdit *>(u"Mem_Respons"_s);
+    form.findChild<QPlainTextEdit *>(u"Memo4_GET_ECONOMIC_CODE"_s)
+        ->setPlainText(TaxRequestTemplates::economicCode().replace(u"@ECONOMICCODE#"_s, u"14000000001"_s));
+    form.Button1Click();
+    EXPECT_EQ(server.count(u"GET_ECONOMIC_CODE_INFORMATION"_s), 1);
+    EXPECT_TRUE(response->toPlainText().contains(u"بازرگانی آزمون"_s));
+    form.Button3Click();
+    EXPECT_EQ(server.count(u"GET_SERVICE_STUFF_LIST"_s), 1);
+    EXPECT_TRUE(response->toPlainText().contains(u"2330000000017"_s));
+    EXPECT_FALSE(response->toPlainText().contains(u"بازرگانی آزمون"_s));
+
+    form.client().TaxUniqueID.clear();
+    form.findChild<QLineEdit *>(u"Ed_TaxUniqueID"_s)->setText(u"A1B2C3"_s);
+    form.Button02Click();
+    EXPECT_EQ(server.count(u"GET_FISCAL_INFORMATION"_s), 1);
+    EXPECT_TRUE(response->toPlainText().contains(u"شرکت آزمون"_s));
+    form.findChild<QLineEdit *>(u"Edit_uid"_s)->setText(u"A1B2C30000000000000013"_s);
+    form.Button5Click();
+    EXPECT_EQ(server.count(u"INQUIRY_BY_UID"_s), 1);
+    EXPECT_TRUE(response->toPlainText().contains(u"A1B2C30000000000000013"_s));
+    EXPECT_FALSE(response->toPlainText().contains(u"شرکت آزمون"_s));
+    EXPECT_EQ(server.faults(), QStringList());
 }

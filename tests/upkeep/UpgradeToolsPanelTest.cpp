@@ -2,7 +2,11 @@
 
 #include "upkeep/TForm_ProgUpDate.h"
 
+#include "platform/widgets/TMsgDlgForm.h"
+#include "support/ModalDriver.h"
+
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -49,6 +53,7 @@ protected:
             published << date;
             return date.size() >= 10 ? date : QString();
         };
+        s.taxWorkForm = [this] { return taxWorkForm; };
         form = std::make_unique<TForm_ProgUpDate>(company.pro(), s, &main, &main);
         form->show();
     }
@@ -67,6 +72,7 @@ protected:
     std::unique_ptr<TForm_ProgUpDate> form;
     QStringList ran;
     QStringList published;
+    QWidget *taxWorkForm = nullptr;
 };
 
 TEST_F(UpgradeToolsPanelTest, TheToolsShowOnlyWithTheMaintenanceMarker)
@@ -126,3 +132,26 @@ TEST_F(UpgradeToolsPanelTest, RunAgainWithoutAnUpgradeRunsNothing)
 }
 
 } // namespace
+
+// The tax system's work form opens from the tools for the administrator;
+// anyone else is told they may not.
+TEST_F(UpgradeToolsPanelTest, TheTaxWorkFormOpensOnlyForTheAdministrator)
+{
+    open(true);
+    QString told;
+    ModalDriver refuse([&told](QDialog *box) {
+        if (auto *message = qobject_cast<TMsgDlgForm *>(box)) {
+            if (auto *text = message->findChild<QLabel *>(QStringLiteral("Txt")))
+                told = text->text();
+            box->reject();
+        }
+    });
+    click("Bit_TaxMovadin");
+    EXPECT_TRUE(refuse.shown());
+    EXPECT_EQ(told, QStringLiteral("کاربر توانایی این کار را ندارد"));
+    QWidget work;
+    work.setWindowFlag(Qt::Window);
+    taxWorkForm = &work;
+    click("Bit_TaxMovadin");
+    EXPECT_TRUE(work.isVisible());
+}
