@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -111,6 +113,26 @@ int at(const char *name)
             return i;
     Q_UNREACHABLE();
     return -1;
+}
+
+// The places of the columns the rows are completed in, found once.
+struct Places
+{
+    int rialBed = at("RialBed");
+    int rialBes = at("RialBes");
+    int remainFee = at("Remain4Fee");
+    int remainStr = at("Remain4Str");
+    int idAcc = at("Id_Acc");
+    int nameAccKol = at("NameAccKol");
+    // Filled only on the goods lines under a voucher row.
+    std::array<int, 6> goods{at("WorkStuff2ValueUnit01"), at("WorkStuff2ValueUnit02"), at("WorkStuff2NameUnit01"),
+                             at("WorkStuff2NameUnit02"), at("WorkStuff2FeeUnit"), at("WorkStuff2FinalFeeRow")};
+};
+
+const Places &places()
+{
+    static const Places p;
+    return p;
 }
 
 QStringList columnNames()
@@ -319,11 +341,11 @@ public:
 
     void add(QVariantList row)
     {
-        m_balance = TurnoverBalance::after(m_balance, row.at(at("RialBed")).toLongLong(),
-                                           row.at(at("RialBes")).toLongLong());
-        row[at("Remain4Fee")] = TurnoverBalance::amountOf(m_balance);
-        row[at("Remain4Str")] = TurnoverBalance::sideOf(m_balance);
-        m_rows.appendRow(row);
+        const Places &p = places();
+        m_balance = TurnoverBalance::after(m_balance, row.at(p.rialBed).toLongLong(), row.at(p.rialBes).toLongLong());
+        row[p.remainFee] = TurnoverBalance::amountOf(m_balance);
+        row[p.remainStr] = TurnoverBalance::sideOf(m_balance);
+        m_rows.appendRow(std::move(row));
     }
     DataSet take() { return std::move(m_rows); }
 
@@ -388,9 +410,10 @@ DataSet AccountTurnover::run(const Request &request)
     listed.params.insert(u"viewer"_s, request.viewer);
     const DataSet read = m_db.query(rowsSql(m_db.dialect(), request, listed), listed.params);
     const int isGoods = int(columns().size());
+    const Places &p = places();
     QSet<qint64> documents, accounts;
     for (const QVariantList &v : read.allRows()) {
-        accounts.insert(v.at(at("Id_Acc")).toLongLong());
+        accounts.insert(v.at(p.idAcc).toLongLong());
         if (v.at(isGoods).toInt() == 1)
             documents.insert(v.at(isGoods + 1).toLongLong());
     }
@@ -399,10 +422,9 @@ DataSet AccountTurnover::run(const Request &request)
 
     for (const QVariantList &v : read.allRows()) {
         QVariantList row = v.mid(0, isGoods);
-        row[at("NameAccKol")] = ledgers.value(row.at(at("Id_Acc")).toLongLong()).name;
-        for (const char *f : {"WorkStuff2ValueUnit01", "WorkStuff2ValueUnit02", "WorkStuff2NameUnit01",
-                              "WorkStuff2NameUnit02", "WorkStuff2FeeUnit", "WorkStuff2FinalFeeRow"})
-            row[at(f)] = columns().at(at(f)).blank;
+        row[p.nameAccKol] = ledgers.value(row.at(p.idAcc).toLongLong()).name;
+        for (const int f : p.goods)
+            row[f] = columns().at(f).blank;
         out.add(row);
         if (v.at(isGoods).toInt() == 1)
             for (const GoodsLine &line : lines.value(v.at(isGoods + 1).toLongLong()))
