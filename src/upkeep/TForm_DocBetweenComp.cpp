@@ -1,21 +1,16 @@
 #include "upkeep/TForm_DocBetweenComp.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
-#include "platform/widgets/MsgDlgTypes.h"
-#include "platform/widgets/TickedFooterSums.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 #include "upkeep/CompanyCopyFrame.h"
 #include "upkeep/VoucherListSteps.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,31 +57,14 @@ QList<GridColumn> columns()
             column(u"RialBes"_s, u"مبلغ|بستانکار"_s, 110, GridColumn::Footer::Sum, u"###,"_s)};
 }
 
-QLineEdit *dateEdit(const QString &name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setInputMask(u"9999/99/99;_"_s);
-    edit->setMaximumWidth(110);
-    return edit;
-}
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 TForm_DocBetweenComp::TForm_DocBetweenComp(Services services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_s(std::move(services)), m_target(m_s.env->pro())
+    : CompanyCopyListForm(*services.env, {kFormCode, kLayoutOption, kIdField, kSumFields}, parent),
+      m_s(std::move(services))
 {
     setObjectName(className());
     setWindowTitle(u"جابجایی سند ها"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    m_target.companyConnection = &m_s.env->connection();
     resize(1000, 640);
     buildUi();
 }
@@ -99,21 +76,12 @@ void TForm_DocBetweenComp::buildUi()
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(5, 5, 5, 5);
     box->addWidget(buildFilter());
-    m_frame = new CompanyCopyFrame(m_target, [this] { return referenceDate(); }, this);
-    box->addWidget(m_frame);
+    box->addWidget(buildFrame());
     auto *note = new QLabel(u"* همه ردیف سندهای انتخابی در یک سند به تاریخ مشخص شده در شرکت دوم ثبت میشود *"_s, this);
     note->setObjectName(u"Label_Note"_s);
     box->addWidget(note);
     box->addWidget(buildCommands());
-    DBGrid_Main = new DBGridEh(this);
-    DBGrid_Main->setObjectName(u"DBGrid_Main"_s);
-    DBGrid_Main->setTable(&m_rows);
-    DBGrid_Main->setFooterVisible(true);
-    DBGrid_Main->setGridColumns(columns());
-    DBGrid_Main->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(DBGrid_Main->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillTickedSums(); });
-    DBGrid_Main->installEventFilter(this);
-    box->addWidget(DBGrid_Main, 1);
+    box->addWidget(buildGrid(columns()), 1);
     addMenus();
 }
 
@@ -134,16 +102,13 @@ QWidget *TForm_DocBetweenComp::buildFilter()
     Ed_ID->setMaximumWidth(90);
     QPushButton *view = button(u"Bit_View"_s, u"نمايش F5"_s, panel);
     connect(view, &QPushButton::clicked, this, [this] { Bit_ViewClick(); });
-    RzCheckBox_DateWork = new QCheckBox(u"تاریخ جدید برای ثبت سند"_s, panel);
-    RzCheckBox_DateWork->setObjectName(u"RzCheckBox_DateWork"_s);
-    connect(RzCheckBox_DateWork, &QCheckBox::toggled, this, [this] { newDateTicked(); });
-    MaskEdit_DateWork = dateEdit(u"MaskEdit_DateWork"_s, panel);
+    buildNewDate(u"تاریخ جدید برای ثبت سند"_s, panel);
     for (QWidget *w : std::initializer_list<QWidget *>{RB_Date, Mask_Date01, RB_ID, Ed_ID, view})
         row->addWidget(w);
     row->addStretch(1);
     row->addWidget(RzCheckBox_DateWork);
     row->addWidget(MaskEdit_DateWork);
-    for (QLineEdit *edit : {Mask_Date01, Ed_ID, MaskEdit_DateWork})
+    for (QLineEdit *edit : {Mask_Date01, Ed_ID})
         edit->installEventFilter(this);
     return panel;
 }
@@ -171,55 +136,24 @@ QWidget *TForm_DocBetweenComp::buildCommands()
 
 void TForm_DocBetweenComp::addMenus()
 {
-    const QList<std::tuple<QString, QString, std::function<void()>>> items{
+    addGridActions({
         {u"N_EditDoc"_s, u"ویرایش سند F2"_s, [this] { editVoucher(); }},
         {u"N_PrintOneDoc"_s, u"چاپ ساده این سند"_s, [this] { printSimple(); }},
         {u"N_PrintOneDocMulti"_s, u"چاپ مرکب این سند"_s, [this] { printCompound(); }},
         {u"N_ReportAcc"_s, u"گزارش این حساب Ctrl+F5"_s, [this] { accountReport(); }},
         {u"N_SelectAll"_s, u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Main->selectAllRows(); }},
         {u"N_UnSelectAll"_s, u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Main->clearSelectedRows(); }},
-    };
-    for (const auto &[name, text, run] : items) {
-        auto *action = new QAction(text, DBGrid_Main);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-        DBGrid_Main->addAction(action);
-    }
+    });
 }
 
 // ------------------------------------------------------------------ show
 
-void TForm_DocBetweenComp::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        setUp();
-}
-
 void TForm_DocBetweenComp::setUp()
 {
-    const QString today = m_s.env->details().todayWithinPeriod();
     RB_Date->setChecked(true);
-    Mask_Date01->setText(today);
-    MaskEdit_DateWork->setText(today);
+    Mask_Date01->setText(m_s.env->details().todayWithinPeriod());
     Ed_ID->clear();
-    {
-        const QSignalBlocker quiet(RzCheckBox_DateWork);
-        RzCheckBox_DateWork->setChecked(false);
-    }
     m_rows.Close();
-    clearTickedSums();
-    m_frame->start();
-    FormSettings(*m_s.env, kFormCode, kLayoutOption).restore(this, DBGrid_Main);
-}
-
-void TForm_DocBetweenComp::closeEvent(QCloseEvent *event)
-{
-    clearTickedSums();
-    FormSettings(*m_s.env, kFormCode, kLayoutOption).save(this, DBGrid_Main);
-    m_rows.Close();
-    m_s.env->pro().Connection4_LocalWork.close();
-    QWidget::closeEvent(event);
 }
 
 // ------------------------------------------------------------------ list
@@ -262,28 +196,11 @@ void TForm_DocBetweenComp::Bit_ViewClick()
     }
 }
 
-void TForm_DocBetweenComp::clearTickedSums()
-{
-    DBGrid_Main->dataModel()->clearTickedFooterTexts();
-}
-
-void TForm_DocBetweenComp::fillTickedSums()
-{
-    DataGridModel *model = DBGrid_Main->dataModel();
-    QVector<int> positions;
-    for (int recNo : model->tickedRecNos())
-        positions << recNo - 1;
-    const TickedFooterSums::Texts texts = TickedFooterSums::of(m_rows, positions, kSumFields);
-    model->setTickedFooterTextOf(kIdField, texts.count);
-    for (qsizetype i = 0; i < kSumFields.size(); ++i)
-        model->setTickedFooterTextOf(kSumFields.at(i), texts.sums.at(i));
-}
-
 // ------------------------------------------------------------------ dates
 
-QString TForm_DocBetweenComp::referenceDate() const
+QString TForm_DocBetweenComp::listedDate() const
 {
-    return RzCheckBox_DateWork->isChecked() ? MaskEdit_DateWork->text() : Mask_Date01->text();
+    return Mask_Date01->text();
 }
 
 bool TForm_DocBetweenComp::eventFilter(QObject *watched, QEvent *event)
@@ -336,20 +253,13 @@ void TForm_DocBetweenComp::dateLeft(QLineEdit *edit)
         m_frame->untest();
 }
 
-void TForm_DocBetweenComp::newDateTicked()
-{
-    if (RzCheckBox_DateWork->isChecked() && MaskEdit_DateWork->text() != Mask_Date01->text())
-        m_frame->untest();
-}
-
 // ------------------------------------------------------------------ copy
 
 bool TForm_DocBetweenComp::Bit_WorkClick()
 {
     if (!m_rows.Active())
         return false;
-    QList<int> ticked = DBGrid_Main->dataModel()->tickedRecNos();
-    std::sort(ticked.begin(), ticked.end());
+    const QList<int> ticked = tickedInOrder();
     CompanyCopyRun::Copy copy;
     copy.selectedRows = int(ticked.size());
     copy.firstFailure = u"Er01_خطا در جابجایی سند ها -- 1 -- "_s;
@@ -359,33 +269,13 @@ bool TForm_DocBetweenComp::Bit_WorkClick()
         m_rows.setRecNo(recNo);
         rowIds += m_rows.FieldByName(u"RowID"_s).AsString() + u", "_s;
     }
-    if (!ticked.isEmpty()) {
+    if (!ticked.isEmpty())
         copy.params.set(u"@IDMn4First"_s, m_rows.FieldByName(kIdField).AsLargeInt());
-        copy.date = RzCheckBox_DateWork->isChecked() ? MaskEdit_DateWork->text()
-                                                      : m_rows.FieldByName(u"DocDate"_s).AsString();
-    }
     copy.params.set(u"@IDRowDoc4Insert"_s, rowIds + u"0 "_s);
-    CompanyCopyRun::Services s = m_s.copy;
-    s.target = &m_s.env->pro().Connection4_LocalWork;
-    return CompanyCopyRun(m_target, s).run(copy);
+    return runCopy(copy, m_s.copy);
 }
 
 // ------------------------------------------------------------------ commands
-
-bool TForm_DocBetweenComp::hasRows() const
-{
-    return m_rows.Active() && !m_rows.IsEmpty();
-}
-
-qint64 TForm_DocBetweenComp::currentWhole(const QString &field) const
-{
-    return hasRows() ? MemoryTable::wholeNumberOf(m_rows.value(field)) : 0;
-}
-
-void TForm_DocBetweenComp::tellError(const QString &text) const
-{
-    m_target.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
-}
 
 void TForm_DocBetweenComp::editVoucher()
 {
@@ -421,8 +311,7 @@ void TForm_DocBetweenComp::printCompound()
 // open its account's report. Answers whether the key was one of them.
 bool TForm_DocBetweenComp::gridKey(const QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods != Qt::ControlModifier)
+    if (modifiersOf(event) != Qt::ControlModifier)
         return false;
     switch (event->key()) {
     case Qt::Key_A: DBGrid_Main->selectAllRows(); return true;
@@ -438,8 +327,7 @@ void TForm_DocBetweenComp::keyPressEvent(QKeyEvent *event)
 {
     if (gridKey(event))
         return;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::NoModifier) {
+    if (modifiersOf(event) == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_F5: Bit_ViewClick(); return;
         case Qt::Key_F11: printSimple(); return;

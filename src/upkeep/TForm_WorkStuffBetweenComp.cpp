@@ -1,23 +1,18 @@
 #include "upkeep/TForm_WorkStuffBetweenComp.h"
 
 #include "hub/HubEnvironment.h"
-#include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcedureCaller.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridColumnSearch.h"
-#include "platform/widgets/MsgDlgTypes.h"
-#include "platform/widgets/TickedFooterSums.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 #include "upkeep/CompanyCopyFrame.h"
 #include "upkeep/InvoiceCopyKinds.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,22 +60,6 @@ QList<GridColumn> columns()
             column(u"FeePure"_s, u"قابل پرداخت"_s, 120, GridColumn::Footer::Sum, u"###,"_s)};
 }
 
-QLineEdit *dateEdit(const QString &name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setInputMask(u"9999/99/99;_"_s);
-    edit->setMaximumWidth(110);
-    return edit;
-}
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QRadioButton *radio(const QString &name, const QString &text, QWidget *parent)
 {
     auto *r = new QRadioButton(text, parent);
@@ -97,12 +75,11 @@ bool isEnter(const QKeyEvent *key)
 } // namespace
 
 TForm_WorkStuffBetweenComp::TForm_WorkStuffBetweenComp(Services services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_s(std::move(services)), m_target(m_s.env->pro())
+    : CompanyCopyListForm(*services.env, {kFormCode, kLayoutOption, kIdField, kSumFields}, parent),
+      m_s(std::move(services))
 {
     setObjectName(className());
     setWindowTitle(u"جابجایی فاکتور ها"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    m_target.companyConnection = &m_s.env->connection();
     m_marketer.marketer = true;
     resize(1100, 680);
     buildUi();
@@ -122,18 +99,9 @@ void TForm_WorkStuffBetweenComp::buildUi()
     row->addWidget(buildParty(m_account, u"  طرف یا گروه حساب    "_s, u"Ed_Name"_s, u"Ed_IdAcc"_s), 1);
     row->addWidget(buildParty(m_marketer, u"  بازاریاب    "_s, u"Ed_Saller"_s, u"Ed_SallerID"_s), 1);
     box->addWidget(filters);
-    m_frame = new CompanyCopyFrame(m_target, [this] { return referenceDate(); }, this);
-    box->addWidget(m_frame);
+    box->addWidget(buildFrame());
     box->addWidget(buildCommands());
-    DBGrid_Main = new DBGridEh(this);
-    DBGrid_Main->setObjectName(u"DBGrid_Main"_s);
-    DBGrid_Main->setTable(&m_rows);
-    DBGrid_Main->setFooterVisible(true);
-    DBGrid_Main->setGridColumns(columns());
-    DBGrid_Main->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(DBGrid_Main->dataModel(), &DataGridModel::ticksChanged, this, [this] { fillTickedSums(); });
-    DBGrid_Main->installEventFilter(this);
-    box->addWidget(DBGrid_Main, 1);
+    box->addWidget(buildGrid(columns()), 1);
     addMenus();
 }
 
@@ -206,11 +174,7 @@ QWidget *TForm_WorkStuffBetweenComp::buildCommands()
     connect(view, &QPushButton::clicked, this, [this] { Bit_ViewClick(); });
     QPushButton *work = button(u"Bit_Work"_s, u"انجام جابجایی "_s, panel);
     connect(work, &QPushButton::clicked, this, [this] { Bit_WorkClick(); });
-    RzCheckBox_DateWork = new QCheckBox(u"تاریخ جدید ثبت فاکتور"_s, panel);
-    RzCheckBox_DateWork->setObjectName(u"RzCheckBox_DateWork"_s);
-    connect(RzCheckBox_DateWork, &QCheckBox::toggled, this, [this] { newDateTicked(); });
-    MaskEdit_DateWork = dateEdit(u"MaskEdit_DateWork"_s, panel);
-    MaskEdit_DateWork->installEventFilter(this);
+    buildNewDate(u"تاریخ جدید ثبت فاکتور"_s, panel);
     QPushButton *exit = button(u"Bit_Exit"_s, u"بستن Esc"_s, panel);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     for (QWidget *w : std::initializer_list<QWidget *>{view, work, RzCheckBox_DateWork, MaskEdit_DateWork})
@@ -222,7 +186,7 @@ QWidget *TForm_WorkStuffBetweenComp::buildCommands()
 
 void TForm_WorkStuffBetweenComp::addMenus()
 {
-    const QList<std::tuple<QString, QString, std::function<void()>>> items{
+    addGridActions({
         {u"N_PrintWork"_s, u"چاپ فاکتور F10"_s, [this] { printInvoice(); }},
         {u"N_EditWork"_s, u"ویرایش فاکتور F2"_s, [this] { editInvoice(); }},
         {u"N_EditAcc"_s, u"ویرایش حساب Ctrl+F2"_s, [this] { editAccount(); }},
@@ -231,51 +195,20 @@ void TForm_WorkStuffBetweenComp::addMenus()
         {u"N_SrchF4"_s, u"جستجوی درون ستونی F4"_s, [this] { GridColumnSearch::run(DBGrid_Main, this, kIdField); }},
         {u"N_SelectAll"_s, u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Main->selectAllRows(); }},
         {u"N_UnSelectAll"_s, u"لغو همه انتخاب ها Ctrl+D"_s, [this] { DBGrid_Main->clearSelectedRows(); }},
-    };
-    for (const auto &[name, text, run] : items) {
-        auto *action = new QAction(text, DBGrid_Main);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-        DBGrid_Main->addAction(action);
-    }
+    });
 }
 
 // ------------------------------------------------------------------ show
 
-void TForm_WorkStuffBetweenComp::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        setUp();
-}
-
 void TForm_WorkStuffBetweenComp::setUp()
 {
-    const QString today = m_s.env->details().todayWithinPeriod();
     RB_Date->setChecked(true);
-    MaskDate_01->setText(today);
-    MaskEdit_DateWork->setText(today);
+    MaskDate_01->setText(m_s.env->details().todayWithinPeriod());
     Ed_FactorNum01->setText(u"0"_s);
-    {
-        const QSignalBlocker quiet(RzCheckBox_DateWork);
-        RzCheckBox_DateWork->setChecked(false);
-    }
     m_kindRadios.constFirst()->setChecked(true);
     chooseKind(InvoiceCopyKinds::all().constFirst().kind);
     Bit_ViewClick();
     m_kindRadios.constFirst()->setFocus();
-    clearTickedSums();
-    m_frame->start();
-    FormSettings(*m_s.env, kFormCode, kLayoutOption).restore(this, DBGrid_Main);
-}
-
-void TForm_WorkStuffBetweenComp::closeEvent(QCloseEvent *event)
-{
-    clearTickedSums();
-    FormSettings(*m_s.env, kFormCode, kLayoutOption).save(this, DBGrid_Main);
-    m_rows.Close();
-    m_s.env->pro().Connection4_LocalWork.close();
-    QWidget::closeEvent(event);
 }
 
 // ------------------------------------------------------------------ list
@@ -345,22 +278,6 @@ void TForm_WorkStuffBetweenComp::Bit_ViewClick()
     }
 }
 
-void TForm_WorkStuffBetweenComp::clearTickedSums()
-{
-    DBGrid_Main->dataModel()->clearTickedFooterTexts();
-}
-
-void TForm_WorkStuffBetweenComp::fillTickedSums()
-{
-    DataGridModel *model = DBGrid_Main->dataModel();
-    QVector<int> positions;
-    for (int recNo : model->tickedRecNos())
-        positions << recNo - 1;
-    const TickedFooterSums::Texts texts = TickedFooterSums::of(m_rows, positions, kSumFields);
-    model->setTickedFooterTextOf(kIdField, texts.count);
-    model->setTickedFooterTextOf(kSumFields.constFirst(), texts.sums.constFirst());
-}
-
 // ------------------------------------------------------------------ parties
 
 void TForm_WorkStuffBetweenComp::setParty(Party &party, qint64 id, const QString &name)
@@ -407,9 +324,9 @@ bool TForm_WorkStuffBetweenComp::partyEvent(Party &party, QObject *watched, QEve
 
 // ------------------------------------------------------------------ dates
 
-QString TForm_WorkStuffBetweenComp::referenceDate() const
+QString TForm_WorkStuffBetweenComp::listedDate() const
 {
-    return RzCheckBox_DateWork->isChecked() ? MaskEdit_DateWork->text() : MaskDate_01->text();
+    return MaskDate_01->text();
 }
 
 bool TForm_WorkStuffBetweenComp::eventFilter(QObject *watched, QEvent *event)
@@ -467,20 +384,13 @@ void TForm_WorkStuffBetweenComp::step(QLineEdit *edit, bool up)
         Bit_ViewClick();
 }
 
-void TForm_WorkStuffBetweenComp::newDateTicked()
-{
-    if (RzCheckBox_DateWork->isChecked() && MaskEdit_DateWork->text() != MaskDate_01->text())
-        m_frame->untest();
-}
-
 // ------------------------------------------------------------------ copy
 
 bool TForm_WorkStuffBetweenComp::Bit_WorkClick()
 {
     if (!m_rows.Active())
         return false;
-    QList<int> ticked = DBGrid_Main->dataModel()->tickedRecNos();
-    std::sort(ticked.begin(), ticked.end());
+    const QList<int> ticked = tickedInOrder();
     CompanyCopyRun::Copy copy;
     copy.selectedRows = int(ticked.size());
     copy.firstFailure = u"Err01_ خطا در جابجایی سند ها"_s;
@@ -492,33 +402,13 @@ bool TForm_WorkStuffBetweenComp::Bit_WorkClick()
         invoices += m_rows.FieldByName(u"IdMain"_s).AsString() + u", "_s;
         vouchers += m_rows.FieldByName(u"ID_Doc"_s).AsString() + u", "_s;
     }
-    if (!ticked.isEmpty())
-        copy.date = RzCheckBox_DateWork->isChecked() ? MaskEdit_DateWork->text()
-                                                      : m_rows.FieldByName(u"DocDate"_s).AsString();
     copy.params.set(u"@IDMain4Insert"_s, invoices + u"0 "_s);
     copy.params.set(u"@IDDoc4Insert"_s, vouchers + u"0 "_s);
     copy.params.set(u"@IDInput4Last"_s, FactorType);
-    CompanyCopyRun::Services s = m_s.copy;
-    s.target = &m_s.env->pro().Connection4_LocalWork;
-    return CompanyCopyRun(m_target, s).run(copy);
+    return runCopy(copy, m_s.copy);
 }
 
 // ------------------------------------------------------------------ commands
-
-bool TForm_WorkStuffBetweenComp::hasRows() const
-{
-    return m_rows.Active() && !m_rows.IsEmpty();
-}
-
-qint64 TForm_WorkStuffBetweenComp::currentWhole(const QString &field) const
-{
-    return hasRows() ? MemoryTable::wholeNumberOf(m_rows.value(field)) : 0;
-}
-
-void TForm_WorkStuffBetweenComp::tellError(const QString &text) const
-{
-    m_target.prompts.message(text, u"خطا"_s, u"بازگشت"_s, mtError);
-}
 
 void TForm_WorkStuffBetweenComp::printInvoice()
 {
@@ -577,8 +467,7 @@ QString TForm_WorkStuffBetweenComp::exportList()
 // open its account's report. Answers whether the key was one of them.
 bool TForm_WorkStuffBetweenComp::gridKey(const QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods != Qt::ControlModifier)
+    if (modifiersOf(event) != Qt::ControlModifier)
         return false;
     switch (event->key()) {
     case Qt::Key_A: DBGrid_Main->selectAllRows(); return true;
@@ -593,8 +482,7 @@ void TForm_WorkStuffBetweenComp::keyPressEvent(QKeyEvent *event)
 {
     if (gridKey(event))
         return;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::NoModifier) {
+    if (modifiersOf(event) == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_F5: Bit_ViewClick(); return;
         case Qt::Key_F10: printInvoice(); return;

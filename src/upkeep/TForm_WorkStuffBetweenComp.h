@@ -1,18 +1,12 @@
 #pragma once
 
-#include "platform/data/MemoryTable.h"
 #include "platform/files/GridExporter.h"
-#include "upkeep/CompanyCopyRun.h"
-#include "upkeep/CompanyCopyTarget.h"
+#include "upkeep/CompanyCopyListForm.h"
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 
-class CompanyCopyFrame;
-class DBGridEh;
 class HubEnvironment;
-class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -22,7 +16,7 @@ class QRadioButton;
 // of all accounts or one, of all marketers or one, are listed; the user
 // ticks invoices, tests the other company and copies. The copies take the
 // listed date, or the new date when its box is ticked.
-class TForm_WorkStuffBetweenComp : public QWidget
+class TForm_WorkStuffBetweenComp : public CompanyCopyListForm
 {
     Q_OBJECT
 public:
@@ -52,8 +46,6 @@ public:
 
     TForm_WorkStuffBetweenComp(Services services, QWidget *parent = nullptr);
 
-    CompanyCopyTarget &target() { return m_target; }
-    MemoryTable &rows() { return m_rows; }
     int FactorType = 0;
 
     void chooseKind(int kind);
@@ -62,8 +54,8 @@ public:
     QString exportList();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    QString listedDate() const override;
+    void setUp() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -83,29 +75,18 @@ private:
     QWidget *buildParty(Party &party, const QString &caption, const QString &nameEdit, const QString &idEdit);
     QWidget *buildCommands();
     void addMenus();
-    void setUp();
     bool filtersPass();
-    void fillTickedSums();
-    void clearTickedSums();
-    QString referenceDate() const;
     void step(QLineEdit *edit, bool up);
     bool partyEvent(Party &party, QObject *watched, QEvent *event);
     void pick(Party &party, const QString &keyText);
     void setParty(Party &party, qint64 id, const QString &name);
     bool gridKey(const QKeyEvent *event);
-    void newDateTicked();
-    qint64 currentWhole(const QString &field) const;
-    bool hasRows() const;
-    void tellError(const QString &text) const;
     void editInvoice();
     void editAccount();
     void accountReport();
     void printInvoice();
 
     Services m_s;
-    CompanyCopyTarget m_target;
-    MemoryTable m_rows;
-    QString DateInMasEdit;
     QList<QRadioButton *> m_kindRadios;
     QRadioButton *RB_Date = nullptr;
     QRadioButton *RB_Number = nullptr;
@@ -113,8 +94,4 @@ private:
     QLineEdit *Ed_FactorNum01 = nullptr;
     Party m_account;
     Party m_marketer;
-    QCheckBox *RzCheckBox_DateWork = nullptr;
-    QLineEdit *MaskEdit_DateWork = nullptr;
-    CompanyCopyFrame *m_frame = nullptr;
-    DBGridEh *DBGrid_Main = nullptr;
 };
