@@ -1,4 +1,4 @@
-#include "upkeep/CopyCompanies.h"
+#include "upkeep/CopyListFormFixture.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentServices.h"
@@ -24,56 +24,21 @@ namespace {
 
 const QString kDate = u"1403/02/10"_s;
 
-class TForm_DocBetweenCompTest : public ::testing::Test
+class TForm_DocBetweenCompTest : public CopyListFormFixture<TForm_DocBetweenComp>
 {
 protected:
     void SetUp() override
     {
-        co = std::make_unique<CopyCompanies>(u"sqlite"_s);
-        TAppDetail &app = co->pro().DetailsApp;
-        app.Date4_StartThisYears = u"1403/01/01"_s;
-        app.Date4_EndThisYears = u"1403/12/30"_s;
-        env = std::make_unique<HubEnvironment>(co->sourceConnection(), co->registry(), co->pro());
-        env->setErrorReporter([this](const std::exception *e, bool, const QString &english, const QString &) {
-            co->errors << english + (e ? u": "_s + QString::fromUtf8(e->what()) : QString());
-        });
-        TForm_DocBetweenComp::Services s;
-        s.env = env.get();
-        s.copy.cleanUp = [this](const QString &) {
-            co->pro().Connection4_LocalWork.call(u"AD_DeleteErrorAllRow4BetWeen"_s, {});
-            return true;
-        };
-        s.copy.dayNumber = [](const QString &date) { return DocumentServices::PRO_GetDay_4DayNumDoc(date, QString()); };
+        Services s = services();
         s.route = [this](int code, const QString &, qint64 id) { routed << QStringLiteral("%1/%2").arg(code).arg(id); };
-        form = std::make_unique<TForm_DocBetweenComp>(s);
-        form->target().prompts = co->prompts();
-        form->show();
+        open(s);
     }
 
-    template <class T>
-    T *child(const char *name) { return namedChild<T>(*form, name); }
-    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void showDate(const QString &date) { list("Mask_Date01", date); }
 
-    void chooseTarget()
-    {
-        auto *combo = child<QComboBox>("RzCombo_CompID");
-        combo->setCurrentIndex(combo->findText(co->targetId()));
-        click("BitBtn_TSDB");
-    }
-
-    void showDate(const QString &date)
-    {
-        child<QLineEdit>("Mask_Date01")->setText(date);
-        click("Bit_View");
-    }
-
-    DataGridModel *model() { return child<DBGridEh>("DBGrid_Main")->dataModel(); }
-
-    std::unique_ptr<CopyCompanies> co;
-    std::unique_ptr<HubEnvironment> env;
-    std::unique_ptr<TForm_DocBetweenComp> form;
     QStringList routed;
 };
+
 
 TEST_F(TForm_DocBetweenCompTest, TickedRowsOfTheListedDateGoIntoTheTestedCompany)
 {

@@ -1,4 +1,4 @@
-#include "upkeep/CopyCompanies.h"
+#include "upkeep/CopyListFormFixture.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/documents/DocumentServices.h"
@@ -25,63 +25,28 @@ namespace {
 
 const QString kDate = u"1403/02/10"_s;
 
-class TForm_WorkStuffBetweenCompTest : public ::testing::Test
+class TForm_WorkStuffBetweenCompTest : public CopyListFormFixture<TForm_WorkStuffBetweenComp>
 {
 protected:
     void SetUp() override
     {
-        co = std::make_unique<CopyCompanies>(u"sqlite"_s);
-        TAppDetail &app = co->pro().DetailsApp;
-        app.Date4_StartThisYears = u"1403/01/01"_s;
-        app.Date4_EndThisYears = u"1403/12/30"_s;
-        env = std::make_unique<HubEnvironment>(co->sourceConnection(), co->registry(), co->pro());
-        env->setErrorReporter([this](const std::exception *e, bool, const QString &english, const QString &) {
-            co->errors << english + (e ? u": "_s + QString::fromUtf8(e->what()) : QString());
-        });
-        TForm_WorkStuffBetweenComp::Services s;
-        s.env = env.get();
-        s.copy.cleanUp = [this](const QString &) {
-            co->pro().Connection4_LocalWork.call(u"AD_DeleteErrorAllRow4BetWeen"_s, {});
-            return true;
-        };
-        s.copy.dayNumber = [](const QString &date) { return DocumentServices::PRO_GetDay_4DayNumDoc(date, QString()); };
+        Services s = services();
         s.reportRight = [this](const QString &column) { return !refused.contains(column); };
         s.pickAccount = [this](QWidget *, int kind, const QString &key) {
             picks << u"%1/%2"_s.arg(kind).arg(key);
             return std::optional<TForm_WorkStuffBetweenComp::PickedAccount>({22, u"مشتری دوم"_s});
         };
         s.accountReport = [this](qint64 account, const QString &date) { routed << u"%1/%2"_s.arg(account).arg(date); };
-        form = std::make_unique<TForm_WorkStuffBetweenComp>(s);
-        form->target().prompts = co->prompts();
-        form->show();
+        open(s);
     }
 
-    template <class T>
-    T *child(const char *name) { return namedChild<T>(*form, name); }
-    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void showDate(const QString &date) { list("MaskDate_01", date); }
 
-    void chooseTarget()
-    {
-        auto *combo = child<QComboBox>("RzCombo_CompID");
-        combo->setCurrentIndex(combo->findText(co->targetId()));
-        click("BitBtn_TSDB");
-    }
-
-    void showDate(const QString &date)
-    {
-        child<QLineEdit>("MaskDate_01")->setText(date);
-        click("Bit_View");
-    }
-
-    DataGridModel *model() { return child<DBGridEh>("DBGrid_Main")->dataModel(); }
-
-    std::unique_ptr<CopyCompanies> co;
-    std::unique_ptr<HubEnvironment> env;
-    std::unique_ptr<TForm_WorkStuffBetweenComp> form;
     QStringList refused;
     QStringList picks;
     QStringList routed;
 };
+
 
 TEST_F(TForm_WorkStuffBetweenCompTest, TickedInvoicesOfTheListedDateGoIntoTheTestedCompany)
 {
