@@ -152,17 +152,41 @@ private:
         }
     }
 
+    bool digitAt(qsizetype at) const { return at < m_text.size() && m_text.at(at) >= u'0' && m_text.at(at) <= u'9'; }
+
+    qsizetype digitsFrom(qsizetype at) const
+    {
+        while (digitAt(at))
+            ++at;
+        return at;
+    }
+
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, read where it stands
+    // (a pattern matched at an offset would check the whole text each time).
     TaxJsonValue readNumber()
     {
-        static const QRegularExpression number(u"-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?"_s);
-        const QRegularExpressionMatch match =
-            number.match(m_text, m_pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
+        qsizetype end = m_pos;
+        if (end < m_text.size() && m_text.at(end) == u'-')
+            ++end;
+        if (end < m_text.size() && m_text.at(end) == u'0')
+            ++end;
+        else if (digitAt(end))
+            end = digitsFrom(end);
+        else
             fail("bad number");
+        if (end < m_text.size() && m_text.at(end) == u'.' && digitAt(end + 1))
+            end = digitsFrom(end + 1);
+        if (end < m_text.size() && (m_text.at(end) == u'e' || m_text.at(end) == u'E')) {
+            qsizetype exponent = end + 1;
+            if (exponent < m_text.size() && (m_text.at(exponent) == u'+' || m_text.at(exponent) == u'-'))
+                ++exponent;
+            if (digitAt(exponent))
+                end = digitsFrom(exponent);
+        }
         TaxJsonValue value;
         value.m_kind = Kind::Number;
-        value.m_text = match.captured();
-        m_pos += match.capturedLength();
+        value.m_text = m_text.mid(m_pos, end - m_pos);
+        m_pos = end;
         return value;
     }
 

@@ -9,22 +9,26 @@ int TaxKeyOrder::rank(QChar c)
     return 0;
 }
 
+TaxKeyOrder::SortKey TaxKeyOrder::sortKey(const QString &key)
+{
+    SortKey out;
+    out.reserve(size_t(key.size()));
+    for (const QChar c : key) {
+        const QChar folded = c.toCaseFolded();
+        out.push_back(char32_t(rank(folded)) << 16 | folded.unicode());
+    }
+    return out;
+}
+
+bool TaxKeyOrder::less(const SortKey &a, const QString &aText, const SortKey &b, const QString &bText)
+{
+    if (a != b)
+        return a < b;
+    // Keys that differ in case only keep a fixed order.
+    return aText < bText;
+}
+
 bool TaxKeyOrder::less(const QString &a, const QString &b)
 {
-    const qsizetype common = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const QChar x = a[i].toCaseFolded();
-        const QChar y = b[i].toCaseFolded();
-        if (x == y)
-            continue;
-        const int rx = rank(x);
-        const int ry = rank(y);
-        if (rx != ry)
-            return rx < ry;
-        return x.unicode() < y.unicode();
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    // Keys that differ in case only keep a fixed order.
-    return a < b;
+    return less(sortKey(a), a, sortKey(b), b);
 }

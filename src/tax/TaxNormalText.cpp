@@ -5,6 +5,7 @@
 #include "tax/TaxKeyOrder.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,12 +29,22 @@ void TaxNormalText::addMembers(QList<QPair<QString, QString>> &keys, const QStri
 
 QString TaxNormalText::joined(QList<QPair<QString, QString>> keys)
 {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return TaxKeyOrder::less(a.first, b.first); });
+    struct Sorted
+    {
+        TaxKeyOrder::SortKey order;
+        qsizetype at;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        sorted.push_back({TaxKeyOrder::sortKey(keys.at(i).first), i});
+    std::stable_sort(sorted.begin(), sorted.end(), [&keys](const Sorted &a, const Sorted &b) {
+        return TaxKeyOrder::less(a.order, keys.at(a.at).first, b.order, keys.at(b.at).first);
+    });
     QStringList tokens;
     tokens.reserve(keys.size());
-    for (const auto &key : keys)
-        tokens.append(key.second);
+    for (const Sorted &s : sorted)
+        tokens.append(keys.at(s.at).second);
     return tokens.join(u'#');
 }
 
