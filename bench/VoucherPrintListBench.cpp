@@ -10,7 +10,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
-#include "printing/TickedFooterSums.h"
+#include "platform/widgets/TickedFooterSums.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

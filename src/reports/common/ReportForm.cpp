@@ -377,6 +377,25 @@ void ReportForm::showAccountPicker(const HeaderLookupTarget &target, quint16 sub
     HeaderAccountLookup(*ctx).PRO_ShowAcc(this, target, subAccounts, key, custom, keyText);
 }
 
+qint64 ReportForm::rowWhole(const QString &field) const
+{
+    if (!hasRows() || !m_table.hasField(field))
+        return 0;
+    return MemoryTable::wholeNumberOf(m_table.value(field));
+}
+
+void ReportForm::selectAllRows()
+{
+    for (DBGridEh *grid : std::as_const(m_grids))
+        grid->selectAllRows();
+}
+
+void ReportForm::deselectAllRows()
+{
+    for (DBGridEh *grid : std::as_const(m_grids))
+        grid->clearSelectedRows();
+}
+
 // ------------------------------------------------------------------ keys
 
 void ReportForm::addKey(int key, Qt::KeyboardModifiers modifiers, std::function<void()> run)

@@ -57,6 +57,10 @@ public:
     MemoryTable &reportTable() { return m_table; }
     const MemoryTable &reportTable() const { return m_table; }
     const ReportFormServices &services() const { return m_services; }
+    // Ctrl+A and Ctrl+D of the menus: every row of every report grid ticked,
+    // or none.
+    void selectAllRows();
+    void deselectAllRows();
 
 protected:
     ReportForm(ReportFormServices services, const Design &design, QWidget *parent);
@@ -120,6 +124,9 @@ protected:
     // with at least one row.
     bool hasRows() const { return hasRows(m_table); }
     static bool hasRows(const MemoryTable &table) { return table.Active() && !table.IsEmpty(); }
+    // A whole number of the report table's current row; 0 without rows or
+    // without such a field.
+    qint64 rowWhole(const QString &field) const;
 
     // The hub's account picker for the target's edits (PRO_ShowAcc over the
     // engine context of the services), its search begun with the typed key;

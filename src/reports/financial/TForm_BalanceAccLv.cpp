@@ -403,13 +403,6 @@ void TForm_BalanceAccLv::applyColumns()
     }
 }
 
-qint64 TForm_BalanceAccLv::rowWhole(const QString &field) const
-{
-    if (!hasRows() || !reportTable().hasField(field))
-        return 0;
-    return MemoryTable::wholeNumberOf(reportTable().value(field));
-}
-
 // ------------------------------------------------------------------ walking the chart
 
 void TForm_BalanceAccLv::goTo(const ReportLevelRules::Target &target)

@@ -95,7 +95,6 @@ protected:
     virtual QStringList turnoverFields() const;
     // Empties the choice and the parent.
     void clearChoice();
-    qint64 rowWhole(const QString &field) const;
 
     void prepare() override;
     void finish() override;

@@ -352,20 +352,12 @@ void TForm_RepDoc4CostProject::run(bool withGoods)
         reportTable().setRecNo(Rownumber_4Edit);
 }
 
-qint64 TForm_RepDoc4CostProject::whole(const QString &field) const
-{
-    const MemoryTable &table = reportTable();
-    if (!hasRows() || !table.hasField(field))
-        return 0;
-    return MemoryTable::wholeNumberOf(table.value(field));
-}
-
 // ------------------------------------------------------------------ drill-downs
 
 void TForm_RepDoc4CostProject::showVoucher()
 {
     if (hasRows() && m_services.turnover.showVoucher)
-        m_services.turnover.showVoucher(int(whole(u"DecisiveNum"_s)), quint32(whole(u"id_MnDoc"_s)));
+        m_services.turnover.showVoucher(int(rowWhole(u"DecisiveNum"_s)), quint32(rowWhole(u"id_MnDoc"_s)));
 }
 
 void TForm_RepDoc4CostProject::Bit_EditClick()
@@ -374,26 +366,14 @@ void TForm_RepDoc4CostProject::Bit_EditClick()
         return;
     Rownumber_4Edit = reportTable().RecNo();
     if (m_services.turnover.editDocument)
-        m_services.turnover.editDocument(int(whole(u"InpUnit_Code"_s)), quint32(whole(u"Id_InpUnit"_s)),
-                                         quint32(whole(u"id_MnDoc"_s)), quint32(whole(u"IDRow_Doc"_s)));
+        m_services.turnover.editDocument(int(rowWhole(u"InpUnit_Code"_s)), quint32(rowWhole(u"Id_InpUnit"_s)),
+                                         quint32(rowWhole(u"id_MnDoc"_s)), quint32(rowWhole(u"IDRow_Doc"_s)));
 }
 
 void TForm_RepDoc4CostProject::averageSelected()
 {
     if (m_services.turnover.averageSelected)
         m_services.turnover.averageSelected(shownGrid());
-}
-
-void TForm_RepDoc4CostProject::selectAllRows()
-{
-    for (DBGridEh *grid : grids())
-        grid->selectAllRows();
-}
-
-void TForm_RepDoc4CostProject::deselectAllRows()
-{
-    for (DBGridEh *grid : grids())
-        grid->clearSelectedRows();
 }
 
 // ------------------------------------------------------------------ print and export

@@ -38,8 +38,6 @@ public:
     void Bit_PrintClick(bool design = false);
     void showVoucher();
     void averageSelected();
-    void selectAllRows();
-    void deselectAllRows();
     // The file written; empty when nothing was.
     QString N_ExportEhGrid2ExcelClick();
     // "هزینه" (7) or "پروژه" (6): the chosen centres and the result go.
@@ -72,7 +70,6 @@ private:
     bool lookupKey(const QKeyEvent *key);
     bool gridKey(DBGridEh *grid, const QKeyEvent *key);
     QString rangeText(const QString &lead) const;
-    qint64 whole(const QString &field) const;
 
     CentreTurnoverServices m_services;
     TurnoverSettings m_settings;

@@ -412,14 +412,6 @@ void TForm_ReportAcc::run(bool details)
         reportTable().setRecNo(Rownumber_4Edit);
 }
 
-qint64 TForm_ReportAcc::whole(const QString &field) const
-{
-    const MemoryTable &table = reportTable();
-    if (!hasRows() || !table.hasField(field))
-        return 0;
-    return MemoryTable::wholeNumberOf(table.value(field));
-}
-
 DBGridEh *TForm_ReportAcc::shownGrid() const
 {
     return DBGrid_Report;
@@ -439,7 +431,7 @@ void TForm_ReportAcc::toggleSeenStamp()
         return;
     const bool selected = model->isTicked(row);
     const bool stamped = SeenRowLook::isStamped(table.value(u"UserViewDate"_s).toString());
-    const qint64 voucherRow = whole(u"IDRow_Doc"_s);
+    const qint64 voucherRow = rowWhole(u"IDRow_Doc"_s);
     table.Edit();
     if (selected || stamped) {
         table.setValue(u"UserViewDate"_s, QString());
@@ -500,7 +492,7 @@ void TForm_ReportAcc::storeSeenStamps()
 void TForm_ReportAcc::showVoucher()
 {
     if (hasRows() && m_turnover.showVoucher)
-        m_turnover.showVoucher(int(whole(u"DecisiveNum"_s)), quint32(whole(u"id_MnDoc"_s)));
+        m_turnover.showVoucher(int(rowWhole(u"DecisiveNum"_s)), quint32(rowWhole(u"id_MnDoc"_s)));
 }
 
 void TForm_ReportAcc::Bit_EditClick()
@@ -509,13 +501,13 @@ void TForm_ReportAcc::Bit_EditClick()
         return;
     Rownumber_4Edit = reportTable().RecNo();
     if (m_turnover.editDocument)
-        m_turnover.editDocument(int(whole(u"InpUnit_Code"_s)), quint32(whole(u"Id_InpUnit"_s)),
-                                quint32(whole(u"id_MnDoc"_s)), quint32(whole(u"IDRow_Doc"_s)));
+        m_turnover.editDocument(int(rowWhole(u"InpUnit_Code"_s)), quint32(rowWhole(u"Id_InpUnit"_s)),
+                                quint32(rowWhole(u"id_MnDoc"_s)), quint32(rowWhole(u"IDRow_Doc"_s)));
 }
 
 void TForm_ReportAcc::centreTurnover(bool project)
 {
-    const qint64 id = whole(project ? u"IdProjectCentral"_s : u"IdCostCentral"_s);
+    const qint64 id = rowWhole(project ? u"IdProjectCentral"_s : u"IdCostCentral"_s);
     if (id < 1 || !services().route)
         return;
     FormRequest request;
@@ -528,7 +520,7 @@ void TForm_ReportAcc::centreTurnover(bool project)
 
 void TForm_ReportAcc::editRowAccount()
 {
-    const qint64 id = whole(u"Id_Acc"_s);
+    const qint64 id = rowWhole(u"Id_Acc"_s);
     if (id > 0 && m_turnover.editAccount)
         m_turnover.editAccount(false, quint32(id));
 }
@@ -549,18 +541,6 @@ void TForm_ReportAcc::averageSelected()
 {
     if (m_turnover.averageSelected)
         m_turnover.averageSelected(shownGrid());
-}
-
-void TForm_ReportAcc::selectAllRows()
-{
-    for (DBGridEh *grid : grids())
-        grid->selectAllRows();
-}
-
-void TForm_ReportAcc::deselectAllRows()
-{
-    for (DBGridEh *grid : grids())
-        grid->clearSelectedRows();
 }
 
 // ------------------------------------------------------------------ print and export

@@ -53,8 +53,6 @@ public:
     void toggleSeenStamp();
     void averageSelected();
     void chooseTemplate();
-    void selectAllRows();
-    void deselectAllRows();
     // The file written; empty when nothing was.
     QString N_ExportEhGrid2ExcelClick();
 
@@ -153,7 +151,6 @@ private:
     bool gridKey(DBGridEh *grid, const QKeyEvent *key);
     void storeSeenStamps();
     QString rangeText() const;
-    qint64 whole(const QString &field) const;
 
     TurnoverServices m_turnover;
     Variant m_variant;

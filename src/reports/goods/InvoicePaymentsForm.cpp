@@ -361,37 +361,30 @@ void InvoicePaymentsForm::Bit_F5Click()
         model->setFooterTextOf(field, u"----"_s);
 }
 
-qint64 InvoicePaymentsForm::whole(const QString &field) const
-{
-    if (!hasRows() || !reportTable().hasField(field))
-        return 0;
-    return MemoryTable::wholeNumberOf(reportTable().value(field));
-}
-
 // ------------------------------------------------------------------ row commands
 
 void InvoicePaymentsForm::Bit_F2Click()
 {
     if (reportTable().Active() && hasRows() && m_s.editInvoice)
-        m_s.editInvoice(int(whole(u"ID_Input"_s)), quint32(whole(u"IdMain"_s)));
+        m_s.editInvoice(int(rowWhole(u"ID_Input"_s)), quint32(rowWhole(u"IdMain"_s)));
 }
 
 void InvoicePaymentsForm::Bit_F10Click()
 {
     if (hasRows() && m_s.printInvoice)
-        m_s.printInvoice(quint32(whole(u"IdMain"_s)), int(whole(u"ID_Input"_s)));
+        m_s.printInvoice(quint32(rowWhole(u"IdMain"_s)), int(rowWhole(u"ID_Input"_s)));
 }
 
 void InvoicePaymentsForm::editRowAccount()
 {
-    const qint64 account = whole(u"Id_Acc"_s);
+    const qint64 account = rowWhole(u"Id_Acc"_s);
     if (account > 0 && m_s.editAccount)
         m_s.editAccount(quint32(account));
 }
 
 void InvoicePaymentsForm::rowAccountReport()
 {
-    const qint64 account = whole(u"Id_Acc"_s);
+    const qint64 account = rowWhole(u"Id_Acc"_s);
     if (account < 1 || !services().route)
         return;
     FormRequest request;
@@ -408,16 +401,6 @@ void InvoicePaymentsForm::columnSearch()
 {
     if (hasRows())
         GridColumnSearch::run(m_grid, this, InvoicePaymentColumns::countField());
-}
-
-void InvoicePaymentsForm::selectAllRows()
-{
-    m_grid->selectAllRows();
-}
-
-void InvoicePaymentsForm::deselectAllRows()
-{
-    m_grid->clearSelectedRows();
 }
 
 // ------------------------------------------------------------------ print and export

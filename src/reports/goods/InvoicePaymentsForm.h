@@ -37,8 +37,6 @@ public:
     void editRowAccount();
     void rowAccountReport();
     void columnSearch();
-    void selectAllRows();
-    void deselectAllRows();
     // The file written; empty when nothing was.
     QString N_ExportEhGrid2ExcelClick();
 
@@ -90,7 +88,6 @@ private:
     void lookup(bool marketer, int key, const QString &keyText);
     bool lookupKey(QObject *watched, const QKeyEvent *key);
     bool dateHolds(const QString &date) const;
-    qint64 whole(const QString &field) const;
     QString chosenUserName() const;
 
     InvoicePaymentsServices m_s;

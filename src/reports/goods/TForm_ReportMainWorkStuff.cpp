@@ -602,13 +602,6 @@ int TForm_ReportMainWorkStuff::currentPos() const
     return hasRows() ? reportTable().RecNo() - 1 : -1;
 }
 
-qint64 TForm_ReportMainWorkStuff::rowWhole(const QString &field) const
-{
-    if (!hasRows() || !reportTable().hasField(field))
-        return 0;
-    return MemoryTable::wholeNumberOf(reportTable().value(field));
-}
-
 // ------------------------------------------------------------------ the focused invoice
 
 // Rows of the cancelling kinds have no editor of their own: the document

@@ -86,7 +86,6 @@ private:
     TaxListSession *taxSession();
     void afterTaxAction();
     int currentPos() const;
-    qint64 rowWhole(const QString &field) const;
 
     InvoiceListServices m_list;
     int FormNUpMenu = 4060200;
