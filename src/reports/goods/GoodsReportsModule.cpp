@@ -14,7 +14,6 @@
 #include "hub/router/Router.h"
 #include "hub/stock/StockServices.h"
 #include "hub/users/TableKUsers.h"
-#include "platform/report/ReportTable.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/GridReportOutput.h"
 #include "platform/widgets/MsgDlgTypes.h"
@@ -259,7 +258,7 @@ StockReportServices GoodsReportsModule::stockReportServices(HubBundle &hub, Stoc
                                                                    t.place, t.basis, t.sign, true, design);
     };
     s.printSheet = [view](int units, const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
-        view->printing().stockReports().PRO_PrintRemainStor_4Store(quint16(units), ReportTable::fromMemoryTable(rows),
+        view->printing().stockReports().PRO_PrintRemainStor_4Store(quint16(units), StockPrintRows::of(rows),
                                                                     t.start, t.end, t.place, t.sign, true, design);
     };
     return s;
