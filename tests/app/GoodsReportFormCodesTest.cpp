@@ -48,9 +48,8 @@ TEST_F(GoodsReportFormCodesTest, EveryCodeOpensItsReport)
 class GoodsLimitAtLoginTest : public OpenProgramTest
 {
 protected:
-    void SetUp() override
+    void companyMade() override
     {
-        ASSERT_TRUE(installation.createCompany(u"0001"_s, u"شرکت آزمون"_s).isEmpty());
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"limits"_s);
             db.setDatabaseName(installation.folder() + u"Data/DBVarda0001.sqlite"_s);
@@ -63,7 +62,6 @@ protected:
             db.close();
         }
         QSqlDatabase::removeDatabase(u"limits"_s);
-        OpenProgramTest::SetUp();
     }
 };
 
