@@ -3,6 +3,7 @@
 #include "app/InstallmentReminderLink.h"
 #include "app/MainFormPanels.h"
 #include "app/SubsystemModules.h"
+#include "reports/goods/GoodsReportsModule.h"
 #include "database/DatabaseProcedures.h"
 #include "frame/company/TForm_SelCo_Fr_Grid.h"
 #include "frame/login/TForm25_K.h"
@@ -94,6 +95,8 @@ ProgramObjects::ProgramObjects(const QString &programFolder)
                      [hub = &accounts] { hub->PRO_GetSetting4_Acc(1, 0); });
     m_panels = std::make_unique<MainFormPanels>(*m_main, *m_pro, m_view->environment(), *m_users, *m_router);
     InstallmentReminderLink::wire(*m_main, m_panels->dueCheques(), m_view->environment(), m_forms->registry());
+    // After the cheques and installments due, the goods outside their limits.
+    m_main->goodsBelowLimit = [reports = &m_subsystems->goodsReports()] { return reports->goodsOutsideLimits(); };
     wireAccountLookups();
 }
 
@@ -166,8 +169,10 @@ void ProgramObjects::wireDocumentDispatch()
 ProgramObjects::~ProgramObjects()
 {
     // Forms go before the objects they use; the reminder's steps use the panels.
-    if (m_main)
+    if (m_main) {
         InstallmentReminderLink::unwire(*m_main);
+        m_main->goodsBelowLimit = nullptr;
+    }
     m_panels.reset();
     m_login.reset();
     m_company.reset();

@@ -131,3 +131,8 @@ DocumentDispatch &SubsystemModules::documentDispatch()
 {
     return m_hub->bundle().dispatch;
 }
+
+GoodsReportsModule &SubsystemModules::goodsReports()
+{
+    return *m_goodsReports;
+}

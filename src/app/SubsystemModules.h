@@ -50,6 +50,7 @@ public:
     HubPickers &pickers();
     // Edit and delete of any document; the program wires its doors to the forms.
     DocumentDispatch &documentDispatch();
+    GoodsReportsModule &goodsReports();
 
 private:
     // The form classes registered from now on are recorded under `name`.

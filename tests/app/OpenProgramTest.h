@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(installation.createCompany(QStringLiteral("0001"), QStringLiteral("شرکت آزمون")).isEmpty());
+        companyMade();
+        if (HasFatalFailure())
+            return;
         objects = ProgramStart::createGlobalForms(installation.folder());
         TForm1 &main = objects->mainForm();
         main.terminateProgram = [] {};
@@ -40,6 +43,10 @@ protected:
         main.show();
         main.FormShow();
     }
+
+    // Before the program starts and logs in: what a test writes into the
+    // new company.
+    virtual void companyMade() {}
 
     TestInstallation installation;
     std::unique_ptr<ProgramObjects> objects;

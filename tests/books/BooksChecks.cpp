@@ -68,6 +68,7 @@ QStringList BooksChecks::all()
     stockValueIsTheReferenceAverage(out);
     kardexIsAMovingAverage(out);
     stockAccountIsTheStockValue(out);
+    storeSummariesCloseAtTheStock(out);
     chequeDocumentsAndTheirVouchers(out);
     chequesFollowTheirStates(out);
     noVoucherLeftEmpty(out);

@@ -24,6 +24,8 @@ public:
     void stockValueIsTheReferenceAverage(QStringList &out);
     void kardexIsAMovingAverage(QStringList &out);
     void stockAccountIsTheStockValue(QStringList &out);
+    // The store summaries against the walk (BooksStoreSummaryChecks.cpp).
+    void storeSummariesCloseAtTheStock(QStringList &out);
     // Cheque, cash and bank documents and cheque operations (BooksChequeChecks.cpp).
     void chequeDocumentsAndTheirVouchers(QStringList &out);
     void chequesFollowTheirStates(QStringList &out);

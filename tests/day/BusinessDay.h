@@ -119,6 +119,8 @@ private:
     void readTheJournal();
     void readTheStockOnHand();
     void readTheCostOfGoodsSold();
+    // Goods movement, by operation and the stock-taking list (DayGoodsMovement.cpp).
+    void readTheGoodsMovement();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

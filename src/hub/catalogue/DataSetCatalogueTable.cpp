@@ -118,6 +118,8 @@ const RawRow kRows[] = {
      "StartDate text16, EndDate text16, YearsID_In int, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, StartLastMonth text16, EndLastMonth text16, TS4_OpenedDoc word", true},
     {"4071400", "TForm_11Con", "DataSP_AV_RepSumAnyValuedFeeInWorkStore", "AV_RepSumAnyValuedFeeInWorkStore",
      "SubStuff word, LvStuff word, IdUpStuff int, StartDate text16, EndDate text16, ID4_TypeFee word, VisableRow_In word, YearsID_In int", true},
+    {"4071700, 4071800", "TForm_11Con", "DataSP_AV_RepSumAnyValuedFeeInWorkStorePure", "AV_RepSumAnyValuedFeeInWorkStorePure",
+     "SubStuff word, LvStuff word, IdUpStuff int, StartDate text16, EndDate text16, ID4_TypeFee word, VisableRow_In word, YearsID_In int", true},
     {"4110100", "TForm_1Con", "DataSP_AV_BalanceAccLvNew", "AV_BalanceAccLvNew",
      "LvAcc_In word, IDAcc_In text500, IDUp_In text500, StartDate text16, EndDate text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, TS4_ColView word, YearsID_In int, Ts4_Work int", true},
     {"4120100", "TForm_111Con", "DataSP_AV_WorkStuff_PhoneSumFee", "AV_WorkStuff_PhoneSumFee",

@@ -177,6 +177,17 @@ DBGridEh *ReportForm::addReportGrid(const char *name, const QList<GridColumn> &c
     return grid;
 }
 
+void ReportForm::withoutTicks(DBGridEh *grid)
+{
+    QList<GridColumn> columns;
+    for (const GridColumn &c : grid->gridColumns())
+        if (!c.Checkbox)
+            columns << c;
+    grid->setGridColumns(columns);
+    grid->clearSelectedRows();
+    m_untickable << grid;
+}
+
 void ReportForm::setRunningBalance(const RunningBalance::Fields &fields)
 {
     m_balance = fields;
@@ -407,7 +418,8 @@ bool ReportForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *grid = qobject_cast<DBGridEh *>(watched);
-        if (grid && m_grids.contains(grid) && selectionKey(grid, static_cast<QKeyEvent *>(event)))
+        if (grid && m_grids.contains(grid) && !m_untickable.contains(grid)
+            && selectionKey(grid, static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);

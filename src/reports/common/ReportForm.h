@@ -95,6 +95,9 @@ protected:
     // two footer rows, a filter row and a search panel. Its balance and
     // selection footers are filled as the footers say.
     DBGridEh *addReportGrid(const char *name, const QList<GridColumn> &columns, const ReportFooters &footers = {});
+    // A report grid whose rows are never ticked: no tick column, and the
+    // selection keys do nothing in it.
+    void withoutTicks(DBGridEh *grid);
     const QList<DBGridEh *> &grids() const { return m_grids; }
     // A grid like those above over another table the form holds (a second
     // result set): its layout is kept with the others, its footers and
@@ -191,6 +194,7 @@ private:
     QLineEdit *MaskEdit2 = nullptr;
     QLineEdit *Ed_IDInput_4Form = nullptr;
     QList<DBGridEh *> m_grids;
+    QList<DBGridEh *> m_untickable;
     QHash<DBGridEh *, ReportFooters> m_footers;
     RunningBalance::Fields m_balance;
     bool m_withBalance = false;

@@ -23,12 +23,16 @@
 #include "reports/goods/TForm_BasicReportRemainStorStuff.h"
 #include "reports/goods/TForm_ExportStuff_FromStore_IDMn.h"
 #include "reports/goods/TForm_RepFinalFeeStuff4Sale.h"
+#include "reports/goods/TForm_RepSumAnyValuedFeeInWorkStorePure.h"
+#include "reports/goods/TForm_RepSumAnyWorkStuffStorePure.h"
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
+#include "reports/goods/TForm_ReportRemainOnlyStorStuff.h"
+#include "reports/goods/TForm_ReportStor_4Store.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -68,7 +72,7 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
-      m_invoiceWork(invoiceWorkServices(hub))
+      m_invoiceWork(invoiceWorkServices(hub)), m_limits(&hub.env)
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -86,6 +90,11 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_BasicReportRemainStorStuff(m_stock); });
     hub.router.registerForm(TForm_RepFinalFeeStuff4Sale::className(),
                             [this] { return new TForm_RepFinalFeeStuff4Sale(m_stock); });
+    registerStoreSummaries(hub.router);
+    hub.router.registerForm(TForm_ReportRemainOnlyStorStuff::className(),
+                            [this] { return new TForm_ReportRemainOnlyStorStuff(m_stock, m_limits); });
+    hub.router.registerForm(TForm_ReportStor_4Store::className(),
+                            [this] { return new TForm_ReportStor_4Store(m_stock); });
     hub.router.registerForm(TForm_ReportPrintGroupUserWorkStuff::className(),
                             [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_invoiceWork); });
     hub.router.registerForm(TForm_AcMainWorkStuff_4Details::className(),
@@ -95,6 +104,18 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
+
+void GoodsReportsModule::registerStoreSummaries(Router &router)
+{
+    router.registerForm(TForm_RepSumAnyWorkStuffStore::className(),
+                        [this] { return new TForm_RepSumAnyWorkStuffStore(m_stock); });
+    router.registerForm(TForm_RepSumAnyWorkStuffStorePure::className(),
+                        [this] { return new TForm_RepSumAnyWorkStuffStorePure(m_stock); });
+    router.registerForm(TForm_RepSumAnyValuedFeeInWorkStore::className(),
+                        [this] { return new TForm_RepSumAnyValuedFeeInWorkStore(m_stock); });
+    router.registerForm(TForm_RepSumAnyValuedFeeInWorkStorePure::className(),
+                        [this] { return new TForm_RepSumAnyValuedFeeInWorkStorePure(m_stock); });
+}
 
 ClubReportServices GoodsReportsModule::clubServices(HubBundle &hub)
 {
@@ -235,6 +256,10 @@ StockReportServices GoodsReportsModule::stockReportServices(HubBundle &hub, Stoc
     s.print = [view](const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
         view->printing().stockReports().PRO_PrintRemainStoreStuff(StockPrintRows::of(rows), t.start, t.end,
                                                                    t.place, t.basis, t.sign, true, design);
+    };
+    s.printSheet = [view](int units, const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
+        view->printing().stockReports().PRO_PrintRemainStor_4Store(quint16(units), StockPrintRows::of(rows),
+                                                                    t.start, t.end, t.place, t.sign, true, design);
     };
     return s;
 }

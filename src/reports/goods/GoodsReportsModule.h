@@ -2,12 +2,14 @@
 
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
+#include "reports/goods/GoodsLimitWarning.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
 
 struct HubBundle;
+class Router;
 class StockServices;
 
 // Where the goods and invoice reports are wired: registered with the router
@@ -22,8 +24,13 @@ public:
 
     // The invoice list's services over the hub's bundle.
     static InvoiceListServices invoiceListServices(HubBundle &hub);
+    // The login step's question: fetches the goods outside their stock
+    // limits for the warning window and answers whether there are any.
+    bool goodsOutsideLimits() { return m_limits.fetch(); }
 
 private:
+    // The goods movement reports and their netted twins.
+    void registerStoreSummaries(Router &router);
     static ClubReportServices clubServices(HubBundle &hub);
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
@@ -35,4 +42,5 @@ private:
     InvoiceListServices m_invoiceList;
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
+    GoodsLimitWarning m_limits;
 };

@@ -58,4 +58,7 @@ struct StockReportServices
     std::function<bool(DBGridEh *grid, const QString &title, bool preview)> printGrid;
     // PRO_PrintRemainStoreStuff, with the preview.
     std::function<void(const MemoryTable &rows, const PrintTexts &texts, bool design)> print;
+    // PRO_PrintRemainStor_4Store, the stock-taking sheet in one or two
+    // units, with the preview.
+    std::function<void(int units, const MemoryTable &rows, const PrintTexts &texts, bool design)> printSheet;
 };

@@ -11,8 +11,11 @@ constexpr int kItemRow = 1;
 
 bool StockRowRules::keeps(Sign sign, int subStuff, double stock01)
 {
-    if (subStuff != kItemRow)
-        return false;
+    return subStuff == kItemRow && ofSign(sign, stock01);
+}
+
+bool StockRowRules::ofSign(Sign sign, double stock01)
+{
     switch (sign) {
     case Sign::Zero: return stock01 == 0;
     case Sign::UpZero: return stock01 > 0;
@@ -42,6 +45,16 @@ QString StockRowRules::sheetSuffixOf(Sign sign)
     case Sign::All: break;
     }
     return u"All"_s;
+}
+
+QString StockRowRules::signText(Sign sign)
+{
+    return sign == Sign::All ? QString() : u"کالا با مانده:  "_s + captionOf(sign);
+}
+
+QString StockRowRules::placeText(const QString &store, const QString &group)
+{
+    return !store.isEmpty() ? u"انبار:  "_s + store : u"سرگروه:  "_s + group;
 }
 
 bool StockRowRules::marked(const QString &field, const Row &row)

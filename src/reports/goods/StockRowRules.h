@@ -10,9 +10,16 @@ namespace StockRowRules {
 // chosen sign of the unit-1 stock at the date.
 enum class Sign { All, Zero, UpZero, DownZero };
 bool keeps(Sign sign, int subStuff, double stock01);
+// The sign alone, whatever the row.
+bool ofSign(Sign sign, double stock01);
 // The caption of its radio button and its part of the export's sheet name.
 QString captionOf(Sign sign);
 QString sheetSuffixOf(Sign sign);
+// What a stock print says of the rows: "کالا با مانده:  " and the sign's
+// caption, nothing for every goods item; and where they are from,
+// "انبار:  " and the store when one is named, else "سرگروه:  " and the group.
+QString signText(Sign sign);
+QString placeText(const QString &store, const QString &group);
 
 // The facts of a row the highlighting reads.
 struct Row

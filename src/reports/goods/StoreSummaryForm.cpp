@@ -23,7 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QSize kLeast(825, 500);
 const QSize kDesigned(1300, 700);
 
 ReportFooters summaryFooters()
@@ -38,11 +37,12 @@ ReportFooters summaryFooters()
 
 } // namespace
 
-StoreSummaryForm::StoreSummaryForm(StockReportServices services, int formNUpMenu, const QList<GridColumn> &columns,
-                                   QWidget *parent)
-    : GoodsReportForm(std::move(services), Design{formNUpMenu, kLayoutTopic, kDesigned, kLeast}, u"Id"_s, parent)
+StoreSummaryForm::StoreSummaryForm(StockReportServices services, const Member &member, QWidget *parent)
+    : GoodsReportForm(std::move(services), Design{member.formNUpMenu, member.layoutTopic, kDesigned, member.least},
+                      u"Id"_s, parent),
+      m_member(member)
 {
-    buildUi(columns);
+    buildUi(member.columns);
 }
 
 StoreSummaryForm::~StoreSummaryForm() = default;
@@ -72,6 +72,8 @@ void StoreSummaryForm::buildUi(const QList<GridColumn> &columns)
     hidden->hide();
     reportLayout()->addWidget(hidden);
     DBGridEh_Work = addReportGrid("DBGridEh_Work", columns, summaryFooters());
+    if (!m_member.ticking)
+        withoutTicks(DBGridEh_Work);
     DBGridEh_Work->installEventFilter(this);
     setGoodsGrid(DBGridEh_Work);
     reportLayout()->addWidget(DBGridEh_Work, 1);
@@ -151,11 +153,21 @@ ProcParams StoreSummaryForm::params(int level, qint64 id) const
 void StoreSummaryForm::Bit_ShowClick()
 {
     closeReport();
-    if (TS4_CanView != 11)
-        return;
-    const StoreGroupChoice::Chosen chosen = m_choice->take();
-    if (chosen.id > 0 && openReport(u"AV_RepSumAnyValuedFeeInWorkStore"_s, params(chosen.level, chosen.id)))
-        applyMovedFilter();
+    if (TS4_CanView == 11) {
+        const StoreGroupChoice::Chosen chosen = m_choice->take();
+        if (chosen.id > 0 && openReport(m_member.procedure, params(chosen.level, chosen.id)))
+            applyMovedFilter();
+    }
+    writeFooterTexts();
+}
+
+void StoreSummaryForm::writeFooterTexts()
+{
+    DataGridModel *model = DBGridEh_Work->dataModel();
+    for (const auto &[field, text] : std::as_const(m_member.totals))
+        model->setFooterTextOf(field, text);
+    for (const auto &[field, text] : std::as_const(m_member.selection))
+        model->setTickedFooterTextOf(field, text);
 }
 
 // The rows loaded, filtered without a query: the footers follow them.
@@ -203,7 +215,7 @@ void StoreSummaryForm::print()
 QString StoreSummaryForm::exportGrid()
 {
     const bool store = m_choice->storeChecked();
-    return ReportForm::exportGrid(DBGridEh_Work, u"RepSumAnyWorkStuffStore_"_s + (store ? u"Store"_s : u"Stuff"_s),
+    return ReportForm::exportGrid(DBGridEh_Work, m_member.sheet + (store ? u"Store"_s : u"Stuff"_s),
                                   store ? u"انبار: "_s + m_choice->storeName() : u"گروه کالا: "_s + m_choice->groupName(),
                                   u"از تاریخ: "_s + startEdit()->text() + u" تا "_s + endEdit()->text());
 }

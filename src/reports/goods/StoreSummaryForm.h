@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/widgets/GridColumn.h"
 #include "reports/goods/GoodsReportForm.h"
+
+#include <QSize>
+#include <utility>
 
 class DBGridEh;
 class QCheckBox;
@@ -9,16 +13,32 @@ class StoreGroupChoice;
 struct GridColumn;
 
 // The store summaries: every goods item of a store or goods group over a
-// date range (AV_RepSumAnyValuedFeeInWorkStore, valued under the user's
-// price basis), with the moved-only filter, the sums of all rows and of the
-// ticked ones, the kardex and the goods editor of a row, the grid print
-// with its questions and the export. Each member gives its columns.
+// date range (AV_RepSumAnyValuedFeeInWorkStore or its netted twin, valued
+// under the user's price basis), with the moved-only filter, the sums of
+// all rows and, where rows are ticked, of the ticked ones, the kardex and
+// the goods editor of a row, the grid print with its questions and the
+// export. Each member gives what sets it apart.
 class StoreSummaryForm : public GoodsReportForm
 {
     Q_OBJECT
 public:
     static constexpr int kLayoutTopic = 1222;   // "_RepAnyWorkStuffStore.ini"
     static constexpr int kKardex = 6070;
+
+    using FooterTexts = QList<std::pair<QString, QString>>;   // field, text
+    struct Member
+    {
+        int formNUpMenu = 0;
+        int layoutTopic = kLayoutTopic;
+        QString procedure = QStringLiteral("AV_RepSumAnyValuedFeeInWorkStore");
+        QString sheet = QStringLiteral("RepSumAnyWorkStuffStore_");   // + "Store" or "Stuff"
+        QList<GridColumn> columns;
+        bool ticking = true;
+        QSize least = QSize(825, 500);
+        // Texts of the first and second footer rows, written on every show.
+        FooterTexts totals;
+        FooterTexts selection;
+    };
 
     ~StoreSummaryForm() override;
 
@@ -30,18 +50,19 @@ public:
     QString exportGrid();
 
 protected:
-    StoreSummaryForm(StockReportServices services, int formNUpMenu, const QList<GridColumn> &columns,
-                     QWidget *parent);
+    StoreSummaryForm(StockReportServices services, const Member &member, QWidget *parent);
 
     void prepare() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildUi(const QList<GridColumn> &columns);
+    void writeFooterTexts();
     QWidget *buildFilters(QWidget *parent);
     void buildMenu();
     ProcParams params(int level, qint64 id) const;
 
+    Member m_member;
     StoreGroupChoice *m_choice = nullptr;
     QWidget *Panel_Work = nullptr;
     QCheckBox *RzCheck_NoVisableStuff = nullptr;

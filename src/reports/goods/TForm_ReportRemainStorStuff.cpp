@@ -6,6 +6,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
 #include "reports/common/ReportControls.h"
+#include "reports/goods/StockCellLook.h"
 #include "reports/goods/StockValueFigures.h"
 #include "reports/goods/StoreGroupChoice.h"
 #include "shared/TAppDetail.h"
@@ -87,27 +88,6 @@ ReportFooters stockFooters()
     return f;
 }
 
-double realAt(const MemoryTable &table, int pos, const QString &field)
-{
-    const int f = table.fieldIndex(field);
-    return f < 0 ? 0.0 : MemoryTable::realNumberOf(table.valueAt(pos, f));
-}
-
-GridRowLook stockLook(const MemoryTable &table, int pos, const QString &field)
-{
-    GridRowLook look;
-    const StockRowRules::Row row{int(GridRowDelegate::number(table, pos, u"ID_StuffService"_s)),
-                                 realAt(table, pos, u"ValuesUnit01_InDate"_s),
-                                 realAt(table, pos, u"ValuesUnit02_InDate"_s),
-                                 realAt(table, pos, u"MinStoreUnit01"_s), realAt(table, pos, u"MaxStoreUnit01"_s)};
-    if (StockRowRules::marked(field, row)) {
-        look.text = look.selectedText = Qt::white;
-        look.background = QColor(Qt::magenta);
-        look.selectedBackground = QColor(Qt::magenta).darker(130);
-    }
-    return look;
-}
-
 QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
 {
     auto *radio = new QRadioButton(caption, parent);
@@ -141,7 +121,8 @@ void TForm_ReportRemainStorStuff::buildUi()
     reportLayout()->addWidget(Panel_Work);
     reportLayout()->addWidget(buildCarriers());
     DBGridEh_Work = addReportGrid("DBGridEh_Work", stockColumns(u"###,"_s), stockFooters());
-    DBGridEh_Work->setItemDelegate(new GridRowDelegate(stockLook, DBGridEh_Work));
+    DBGridEh_Work->setItemDelegate(
+        new GridRowDelegate(StockCellLook::rule(u"ValuesUnit01_InDate"_s, u"ValuesUnit02_InDate"_s), DBGridEh_Work));
     setGoodsGrid(DBGridEh_Work);
     DBGridEh_Work->installEventFilter(this);
     reportLayout()->addWidget(DBGridEh_Work, 1);
@@ -369,10 +350,8 @@ StockReportServices::PrintTexts TForm_ReportRemainStorStuff::printTexts() const
     StockReportServices::PrintTexts t;
     t.start = startEdit()->text();
     t.end = endEdit()->text();
-    t.place = !m_choice->storeName().isEmpty() ? u"انبار:  "_s + m_choice->storeName()
-                                               : u"سرگروه:  "_s + m_choice->groupName();
-    if (sign() != Sign::All)
-        t.sign = u"کالا با مانده:  "_s + StockRowRules::captionOf(sign());
+    t.place = StockRowRules::placeText(m_choice->storeName(), m_choice->groupName());
+    t.sign = StockRowRules::signText(sign());
     t.basis = m_bases->checkedButton() ? m_bases->checkedButton()->text() : QString();
     return t;
 }

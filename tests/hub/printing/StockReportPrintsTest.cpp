@@ -51,9 +51,11 @@ protected:
     }
     static ReportTable stockRows()
     {
-        return ReportTable({u"shakhes"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NameUnit02"_s,
-                            u"RemainUnit02"_s, u"AvgFee"_s, u"RemainRowFee"_s},
-                           {{1101, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2, 1500, 10500}});
+        // The stock-taking sheet in two units reads the stock as it is
+        // counted: 2 boxes and 1 kg.
+        return ReportTable({u"shakhes"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NmUnit02"_s,
+                            u"Val02"_s, u"Val01"_s, u"AvgFee"_s, u"RemainRowFee"_s},
+                           {{1101, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2, 1, 1500, 10500}});
     }
     void resetOutput()
     {
@@ -190,6 +192,7 @@ TEST_P(StockReportPrintsTest, StockOnHandAndTheStockTakingSheet)
         EXPECT_EQ(output.memo(u"Memo_Title"_s), u"برگه انبار گردانی"_s);
         EXPECT_EQ(output.memo(u"Memo_StoreStuff"_s), u"انبار:  Main"_s);
         EXPECT_TRUE(output.texts().contains(u"Tea"_s));
+        EXPECT_EQ(output.texts().contains(u"box"_s), units == 2);
     }
 }
 

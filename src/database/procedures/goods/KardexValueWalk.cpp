@@ -23,6 +23,19 @@ qint64 quantityOf(Rule rule, const PreparedStatement &row)
 
 } // namespace
 
+void KardexValueWalk::Figures::add(int kind, int source, bool receipt, qint64 quantity, qint64 value)
+{
+    (receipt ? inQuantity : outQuantity) += quantity;
+    (receipt ? inValue : outValue) += value;
+    for (Origin &o : origins)
+        if (o.kind == kind && o.source == source && o.receipt == receipt) {
+            o.quantity += quantity;
+            o.value += value;
+            return;
+        }
+    origins << Origin{kind, source, receipt, quantity, value};
+}
+
 QHash<qint64, KardexValueWalk::Figures> KardexValueWalk::run(const QList<qint64> &goods, const QString &start,
                                                              const QString &end, int typeFee)
 {
@@ -59,12 +72,9 @@ QHash<qint64, KardexValueWalk::Figures> KardexValueWalk::run(const QList<qint64>
         Figures &f = out[id];
         if (QString::fromUtf8(read.utf8(KardexCostBasis::RDate)) < start) {
             f.opening = walk->position();
-        } else if (MovingAverageCost::isReceipt(cost.rule)) {
-            f.inQuantity += quantity;
-            f.inValue += value;
         } else {
-            f.outQuantity += quantity;
-            f.outValue += value;
+            f.add(int(read.integer(KardexCostBasis::RKind)), int(read.integer(KardexCostBasis::RSource)),
+                  MovingAverageCost::isReceipt(cost.rule), quantity, value);
         }
     }
     for (auto it = walks.cbegin(); it != walks.cend(); ++it) {

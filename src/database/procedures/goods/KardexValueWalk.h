@@ -16,10 +16,22 @@ class Database;
 // basis 1 the walk gives exactly the kardex's own figures. Per item it
 // answers where it stood before the range, what came in and went out in the
 // range (quantities in ten-thousandths of unit 1, values in rials) and
-// where it stood at its end.
+// where it stood at its end; and what moved in the range by where it came
+// from.
 class KardexValueWalk
 {
 public:
+    // What moved in the range from one origin: the document kind, the
+    // kardex's source of the row (1 a goods document, 2 the made row of a
+    // production or separation, 3 one of its components) and the direction.
+    struct Origin
+    {
+        int kind = 0;
+        int source = 0;
+        bool receipt = true;
+        qint64 quantity = 0, value = 0;
+    };
+
     struct Figures
     {
         MovingAverageCost::Position opening;
@@ -27,6 +39,9 @@ public:
         qint64 outQuantity = 0, outValue = 0;
         MovingAverageCost::Position closing;
         double average = 0;   // at the end, four decimals
+        QList<Origin> origins;   // in the order first met
+
+        void add(int kind, int source, bool receipt, qint64 quantity, qint64 value);
     };
 
     // goodsSql: a SELECT of goods ids (the goods table named s), its values

@@ -8,6 +8,7 @@
 #include "database/procedures/reports/BalanceSheet.h"
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
+#include "database/procedures/reports/GoodsOutsideLimits.h"
 #include "database/procedures/reports/OperationProfitLoss.h"
 #include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/InvoiceDetails.h"
@@ -144,6 +145,16 @@ DataSet storeSummary(ProcedureContext &c)
     return StoreSummary(c.db()).run(StoreSummary::Request::fromContext(c));
 }
 
+DataSet goodsOutsideLimits(ProcedureContext &c)
+{
+    return GoodsOutsideLimits(c.db()).run(GoodsOutsideLimits::Request::fromContext(c));
+}
+
+DataSet nettedStoreSummary(ProcedureContext &c)
+{
+    return StoreSummary(c.db()).run(StoreSummary::Request::fromContext(c), StoreSummary::Returns::Netted);
+}
+
 QStringList stockParameters()
 {
     return {u"@SubStuff"_s,     u"@LvStuff"_s,       u"@IdUpStuff"_s,     u"@StartDate"_s,
@@ -239,6 +250,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
     registry.add(u"AV_RemainStuffInStore"_s, stockParameters(), stockOnHand);
     registry.add(u"AV_RepSumAnyValuedFeeInWorkStore"_s, stockParameters(), storeSummary);
+    registry.add(u"AV_RepSumAnyValuedFeeInWorkStorePure"_s, stockParameters(), nettedStoreSummary);
+    registry.add(u"AV_RemainOnlyStorStuff"_s, stockParameters(), goodsOutsideLimits);
     registry.add(u"AvAc_MainWorkStuff_4Details"_s,
                  {u"@DocDate01"_s, u"@DocDate02"_s, u"@IDInput_Int"_s, u"@YearsID_In"_s}, invoiceDetails);
     registry.add(u"AU_MainWorkStuff_4Details"_s,

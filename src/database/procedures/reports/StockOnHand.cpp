@@ -7,12 +7,26 @@
 #include "platform/data/ProcedureRegistry.h"
 
 #include <QHash>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr int kInvoicePrice = 1;
+
+// The stock as it is counted: whole units (Val02) and what is left over in
+// part units (Val01), both toward zero; all of it in part units when the
+// goods item has no whole unit (ratio 0).
+std::pair<double, double> countingForm(double stock01, double ratio)
+{
+    const qint64 stock = MovingAverageCost::quantityOf(stock01);
+    const qint64 perWhole = ratio > 0 ? MovingAverageCost::quantityOf(ratio) : 0;
+    if (perWhole <= 0)
+        return {stock01, 0.0};
+    const qint64 wholes = stock / perWhole;
+    return {MovingAverageCost::quantityText(stock - wholes * perWhole), double(wholes)};
+}
 
 QString goodsQuery(const StoreGoodsScope &scope)
 {
@@ -56,7 +70,7 @@ const QStringList &StockOnHand::columns()
         u"ValuesUnit01_InDate"_s, u"ValuesUnit02_InDate"_s, u"Barcode"_s, u"DescStuff"_s, u"DiscountCent"_s,
         u"TaxCent"_s,      u"TollCent"_s,        u"ProfitCent"_s,       u"SellerCent"_s,       u"ExpDate"_s,
         u"CreateDate"_s,   u"IDStore"_s,         u"StoreName"_s,        u"FeeLv01"_s,          u"FeeLv02"_s,
-        u"LastFeeSale"_s,  u"LastFeeBuy"_s};
+        u"LastFeeSale"_s,  u"LastFeeBuy"_s,       u"Val01"_s,            u"Val02"_s};
     return names;
 }
 
@@ -85,6 +99,9 @@ DataSet StockOnHand::run(const Request &r)
             goods.value(u"FirstFeeUnit01"_s).toLongLong());
         const auto it = walked.constFind(goods.value(u"ID"_s).toLongLong());
         const double average = it == walked.cend() ? at.averageFee : it->average;
+        const bool wholeUnit = goods.value(u"id_stuffunit_02"_s).toLongLong() > 0;
+        const std::pair<double, double> counted =
+            countingForm(at.unit01, wholeUnit ? goods.value(u"RespectUnit"_s).toDouble() : 0.0);
         QVariantList row;
         row.reserve(columns().size());
         for (const QString &name : columns()) {
@@ -94,6 +111,10 @@ DataSet StockOnHand::run(const Request &r)
                 row << at.unit01;
             else if (name == u"ValuesUnit02_InDate")
                 row << at.unit02;
+            else if (name == u"Val01")
+                row << counted.first;
+            else if (name == u"Val02")
+                row << counted.second;
             else
                 row << goods.value(name);
         }

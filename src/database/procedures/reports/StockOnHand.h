@@ -24,8 +24,11 @@ class ProcedureContext;
 // from its opening stock, each purchase and purchase return at the cost its
 // basis gives it (as the goods kardex shows them). Opening and current
 // stock, last sale and purchase prices are the period's stock figures;
-// FeeLv01 and FeeLv02 the first two sale prices. @SubStuff, @StartDate and
-// the values each row works out from these (AllFeeRow …) are the form's.
+// FeeLv01 and FeeLv02 the first two sale prices. Val02 and Val01 are the
+// stock at @EndDate as it is counted: the whole units (RespectUnit part
+// units each) and the part units left over, both toward zero; every part
+// unit in Val01 when the item has no whole unit (id_stuffunit_02). @SubStuff, @StartDate and the
+// values each row works out from these (AllFeeRow …) are the form's.
 class StockOnHand
 {
 public:

@@ -14,6 +14,8 @@ struct StoreGoodsScope
     QVariantMap values;
 
     static StoreGoodsScope of(int level, qint64 up, bool activeOnly);
+    // The item rows of every store.
+    static StoreGoodsScope everyItem(bool activeOnly);
     bool isStore() const { return m_store; }
     // SELECT s.id of the goods in scope.
     QString idsSql() const;

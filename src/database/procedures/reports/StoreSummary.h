@@ -28,6 +28,13 @@ class ProcedureContext;
 //   FinalFeeStuff4Sale = SumAllFeeInp − SumFeeRemain,
 // the last being the value of every issue of the range at the average it
 // went out at (an item's own purchase returns at their own fee).
+// SumOutUnit and SumOutFee are every issue of the range; AvgFee the average
+// cost at the end. The movements split by operation (Count…, SumFee…) are
+// StoreMovements'; in the netted summary
+// (AV_RepSumAnyValuedFeeInWorkStorePure) the incoming and outgoing totals
+// and the figures worked from them are net of the returns as it nets them,
+// so the relations above hold in both and opening + incoming − outgoing =
+// closing.
 // SumAllWorkStuff is the quantity moved in the range, in and out; 0 for an
 // item that did not move. Quantities are in unit 1. @SubStuff is taken and
 // changes nothing.
@@ -35,10 +42,11 @@ class StoreSummary
 {
 public:
     using Request = StockReportRequest;
+    enum class Returns { AsMoved, Netted };
 
     explicit StoreSummary(Database &db) : m_db(db) {}
 
-    DataSet run(const Request &request);
+    DataSet run(const Request &request, Returns returns = Returns::AsMoved);
     static const QStringList &columns();
 
 private:
