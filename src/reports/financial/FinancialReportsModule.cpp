@@ -28,6 +28,7 @@
 #include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
 #include "reports/financial/TForm_ProfitLoss.h"
 #include "reports/financial/TForm_ProfitLossFinalDecisive.h"
+#include "reports/financial/TForm_RemainStatusAccNew.h"
 #include "reports/financial/TForm_BasicReportTotalAccKol.h"
 #include "reports/financial/TForm_Doc4DaySum.h"
 #include "shared/TAppDetail.h"
@@ -91,6 +92,10 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     hub.router.registerForm(TForm_ProfitLoss::className(), [this] { return new TForm_ProfitLoss(m_statement); });
     hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
                             [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
+    hub.router.registerForm(TForm_RemainStatusAcc::className(),
+                            [this] { return new TForm_RemainStatusAcc(m_statement); });
+    hub.router.registerForm(TForm_RemainStatusAccNew::className(),
+                            [this] { return new TForm_RemainStatusAccNew(m_statement); });
 }
 
 FinancialReportsModule::~FinancialReportsModule() = default;
@@ -167,6 +172,16 @@ StatementServices FinancialReportsModule::statementServices(HubBundle &hub) cons
     };
     s.printProfitLoss = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
         prints->PRO_PrintProfitLoss(ReportTable::fromMemoryTable(rows), endDate, design);
+    };
+    s.printBalanceStatus = [prints](const MemoryTable &rows, const QString &start, const QString &end,
+                                    const QString &title, int type, bool design) {
+        prints->PRO_PrintRemainAcc(ReportTable::fromMemoryTable(rows), start, end, title, true, qint16(type), design);
+    };
+    s.editDetailAccount = [accounts](quint32 id) {
+        accounts->analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(false, id, QString());
+    };
+    s.tell = [](const QString &text, const QString &caption, const QString &button) {
+        TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, mtError);
     };
     return s;
 }
