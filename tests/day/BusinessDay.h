@@ -107,6 +107,8 @@ private:
     void listTheDaysInvoices();
     // The statements and balances (DayStatements.cpp).
     void readTheStatements();
+    // Which accounts owe and are owed (DayBalanceStatus.cpp).
+    void readTheBalanceStatus();
     void readTheDetailAccountTurnover();
     void readTheFinalProfitAndLoss();
     void readTheBalanceSheet();
