@@ -109,6 +109,8 @@ private:
     void readTheStatements();
     // Which accounts owe and are owed (DayBalanceStatus.cpp).
     void readTheBalanceStatus();
+    void readTheAccountsWithABalance();
+    void readTheDailyTurnover();
     void readTheDetailAccountTurnover();
     void readTheFinalProfitAndLoss();
     void readTheBalanceSheet();
