@@ -471,7 +471,9 @@ void TForm_CreateEditAcc::loadLevelOne()
     const quint32 id = DetailsWork.Imp_ID_4NewOrEdit;
     if (DetailsWork.NewAcc) {
         RzCombo_AccGroup->setCurrentIndex(id >= kGroupRowBase + 1 ? RzCombo_AccGroup->findData(int(id - kGroupRowBase)) : -1);
-        Ed_CreatAccCodeLv01->setText(PRO_GetCode4AccLv01());
+        // The group the account is made in proposes its status and nature,
+        // as choosing it from the list does.
+        proposeFromGroup();
         Ed_CreatAccShakhesLv01->setText(Ed_CreatAccCodeLv01->text());
         return;
     }

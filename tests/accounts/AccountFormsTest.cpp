@@ -115,6 +115,31 @@ TEST_P(AccountForms, EditorCreatesTheNextLedgerAccountOfAGroupRow)
     EXPECT_EQ(prompts.told.last(), QStringLiteral("همه موارد را وارد نمایید"));
 }
 
+// A ledger account made in the income or the expense group is a profit
+// and loss account from the start; one made after it in an asset group is
+// a balance-sheet account again.
+TEST_P(AccountForms, ANewLedgerAccountTakesTheStatusAndNatureItsGroupProposes)
+{
+    struct Case
+    {
+        int group;
+        const char *name;
+        int status, nature;
+    };
+    const Case cases[] = {{6, "درآمد خدمات", 12, 12}, {8, "هزینه آب", 12, 11}, {1, "صندوق دوم", 11, 11}};
+    TForm_CreateEditAcc editor(*hub);
+    for (const Case &c : cases) {
+        editor.DetailsWork = {true, quint32(kGroupRowBase + c.group), 0};
+        editor.prepare();
+        namedChild<QLineEdit>(editor, "Ed_CreatAccNameLv01")->setText(QString::fromUtf8(c.name));
+        editor.save();
+        const quint32 made = editor.DetailsWork.Exp_ID_4NewOrEdit;
+        ASSERT_GT(made, 0u) << c.name;
+        EXPECT_EQ(chart->value(made, "Ts4StatusType"), c.status) << c.name;
+        EXPECT_EQ(chart->value(made, "Ts4Nature"), c.nature) << c.name;
+    }
+}
+
 TEST_P(AccountForms, EditorProposesSubCodesAndRefusesASiblingName)
 {
     TForm_CreateEditAcc editor(*hub);

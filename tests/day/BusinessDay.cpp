@@ -63,6 +63,7 @@ void BusinessDay::run()
     readHowTheSalesWerePaid();
     listTheDaysInvoices();
     readTheStatements();
+    readTheBalanceStatus();
     readTheCentreTurnover();
     readTheCentreBalances();
     readTheLedgerBook();

@@ -108,6 +108,10 @@ private:
     void listTheDaysInvoices();
     // The statements and balances (DayStatements.cpp).
     void readTheStatements();
+    // Which accounts owe and are owed (DayBalanceStatus.cpp).
+    void readTheBalanceStatus();
+    void readTheAccountsWithABalance();
+    void readTheDailyTurnover();
     void readTheDetailAccountTurnover();
     void readTheFinalProfitAndLoss();
     void readTheBalanceSheet();

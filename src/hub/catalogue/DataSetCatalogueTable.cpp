@@ -104,6 +104,8 @@ const RawRow kRows[] = {
      "DecisiveNum01 int, DecisiveNum02 int, IDMain01 int, IDMain02 int, DocDate01 text16, DocDate02 text16, IDAcc_In text100, DescRow_In text100, DailyOrMonthly int, YearsID_In int", false},
     {"4020300", "TForm_11Con", "DataSP_AV_ReportDoc4Acc2AllYears", "AV_ReportDoc4Acc2AllYears",
      "Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
+    {"4020700", "TForm_1Con", "DataSP_AV_StatusBedBes_AccNew", "AV_StatusBedBes_AccNew",
+     "Id_AccUp text500, LvAcc word, StartDate text16, EndDate text16, IDAcc_WorkWithAcc int, TS4Acc_WithSub word, VisableRow_In word, YearsID_In int", false},
     {"4021100", "TForm_11Con", "DataSP_AV_ReportDoc4Tafsili", "AV_ReportDoc4Tafsili",
      "Id_Tafsili text500, Id_Acc text500, DocDate01 text16, DocDate02 text16, StartIDDoc int, EndIDDoc int, StartNumDoc int, EndNumDoc int, Id_TypeReport word, TsCalulate_RemainDate word, TS4_AccIsUper word, AllYears int, YearsID_In int, IDUser4View_In int", false},
     {"4030100", "TForm_11Con", "DataSP_AV_ReportDoc4WorkCentral", "AV_ReportDoc4WorkCentral",

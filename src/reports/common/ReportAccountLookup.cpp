@@ -24,8 +24,10 @@ bool opensOn(const QKeyEvent &key)
            || (!key.text().isEmpty() && key.text().at(0).isPrint());
 }
 
-void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
-          int key, const QString &keyText)
+namespace {
+
+void open(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
+          int key, const QString &keyText, quint16 choice)
 {
     if (!services.accounts || !services.env)
         return;
@@ -38,8 +40,22 @@ void show(const ReportFormServices &services, QWidget *form, const HeaderLookupT
         ctx->rights = services.rights;
     HeaderAccountLookup::CustomList custom;
     custom.ID4SP_4InCustome = kNoCustomProcedure;
-    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
+    custom.TS4MultiSelected_In = choice;
     HeaderAccountLookup(*ctx).PRO_ShowAcc(form, target, subAccounts, key, custom, keyText);
+}
+
+} // namespace
+
+void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
+          int key, const QString &keyText)
+{
+    open(services, form, target, subAccounts, key, keyText, HeaderAccountLookup::kMultipleChoice);
+}
+
+void showOne(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
+             int key, const QString &keyText)
+{
+    open(services, form, target, subAccounts, key, keyText, 0);
 }
 
 } // namespace ReportAccountLookup

@@ -20,5 +20,9 @@ bool opensOn(const QKeyEvent &key);
 
 void show(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
           int key, const QString &keyText);
+// The same lookup choosing one account, offered as the target's kind
+// (kindCode) limits it.
+void showOne(const ReportFormServices &services, QWidget *form, const HeaderLookupTarget &target, quint16 subAccounts,
+             int key, const QString &keyText);
 
 } // namespace ReportAccountLookup

@@ -28,6 +28,9 @@
 #include "reports/financial/TForm_BasicReportAccWith_Tafsili.h"
 #include "reports/financial/TForm_ProfitLoss.h"
 #include "reports/financial/TForm_ProfitLossFinalDecisive.h"
+#include "reports/financial/TForm_PeriodAcc_InDate.h"
+#include "reports/financial/TForm_RemainStatusAccNew.h"
+#include "hub/users/TableKUsers.h"
 #include "reports/financial/TForm_BasicReportTotalAccKol.h"
 #include "reports/financial/TForm_Doc4DaySum.h"
 #include "shared/TAppDetail.h"
@@ -61,8 +64,10 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub)),
       m_statement(statementServices(hub)), m_centres(centreTurnoverServices(hub)),
       m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub)),
-      m_journal(journalServices(hub))
+      m_journal(journalServices(hub)), m_daily(dailyTurnoverServices(hub))
 {
+    hub.router.registerForm(TForm_PeriodAcc_InDate::className(),
+                            [this] { return new TForm_PeriodAcc_InDate(m_daily); });
     hub.router.registerForm(TForm_ReportTaxSeason169::className(),
                             [this] { return new TForm_ReportTaxSeason169(m_season); });
     hub.router.registerForm(TForm_BasicReportTaxSeason169::className(),
@@ -91,6 +96,10 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     hub.router.registerForm(TForm_ProfitLoss::className(), [this] { return new TForm_ProfitLoss(m_statement); });
     hub.router.registerForm(TForm_ProfitLossFinalDecisive::className(),
                             [this] { return new TForm_ProfitLossFinalDecisive(m_statement); });
+    hub.router.registerForm(TForm_RemainStatusAcc::className(),
+                            [this] { return new TForm_RemainStatusAcc(m_statement); });
+    hub.router.registerForm(TForm_RemainStatusAccNew::className(),
+                            [this] { return new TForm_RemainStatusAccNew(m_statement); });
 }
 
 FinancialReportsModule::~FinancialReportsModule() = default;
@@ -167,6 +176,16 @@ StatementServices FinancialReportsModule::statementServices(HubBundle &hub) cons
     };
     s.printProfitLoss = [prints](const MemoryTable &rows, const QString &endDate, bool design) {
         prints->PRO_PrintProfitLoss(ReportTable::fromMemoryTable(rows), endDate, design);
+    };
+    s.printBalanceStatus = [prints](const MemoryTable &rows, const QString &start, const QString &end,
+                                    const QString &title, int type, bool design) {
+        prints->PRO_PrintRemainAcc(ReportTable::fromMemoryTable(rows), start, end, title, true, qint16(type), design);
+    };
+    s.editDetailAccount = [accounts](quint32 id) {
+        accounts->analysisTrees().PRO_ShowFrm4_InsertEdit1MainTafsili(false, id, QString());
+    };
+    s.tell = [](const QString &text, const QString &caption, const QString &button) {
+        TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, mtError);
     };
     return s;
 }
@@ -311,5 +330,24 @@ LedgerBookServices FinancialReportsModule::journalServices(HubBundle &hub)
         view->printing().accountReports().PRO_PrintDoc4Day4Sum_1Month(ReportTable::fromMemoryTable(rows), range,
                                                                       false, group.toInt(), true, folder);
     };
+    return s;
+}
+
+// The daily turnover's services: the account editor, the users, the
+// question and the grid printer.
+DailyTurnoverServices FinancialReportsModule::dailyTurnoverServices(HubBundle &hub)
+{
+    DailyTurnoverServices s;
+    s.report = ReportFormServices::fromHub(hub);
+    s.editAccount = accountEditor(&hub.accounts);
+    HubEnvironment *env = &hub.env;
+    s.fillUsers = [env](QComboBox *list) { TableKUsers(*env).PRO_TableK_2RzCombo(list, true); };
+    s.ask = [](const QString &text, const QString &caption) {
+        return TForm_Pro::PRO_FarsiMsg_OkNo(text, caption, u"خیر"_s, u"بله"_s, mtConfirmation, 1) == mrOk;
+    };
+    s.tell = [](const QString &text, const QString &caption, const QString &button) {
+        TForm_Pro::PRO_FarsiMsg_Ok(text, caption, button, mtError);
+    };
+    s.printGrid = [](DBGridEh *grid, const QString &title) { return GridPrinter::printOrPreview(grid, title, false); };
     return s;
 }

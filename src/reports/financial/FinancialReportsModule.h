@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/financial/DailyTurnoverServices.h"
 #include "reports/financial/TaxSeasonServices.h"
 #include "reports/financial/StatementServices.h"
 #include "reports/financial/CentreBalanceServices.h"
@@ -32,6 +33,7 @@ private:
     CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
     CentreBalanceServices centreBalanceServices(HubBundle &hub) const;
     static LedgerBookServices ledgerBookServices(HubBundle &hub);
+    static DailyTurnoverServices dailyTurnoverServices(HubBundle &hub);
     static LedgerBookServices journalServices(HubBundle &hub);
     static ReportCentreReader centreReader(HubBundle &hub);
     static ReportCentreLookup centreLookup(HubBundle &hub);
@@ -44,4 +46,5 @@ private:
     CentreBalanceServices m_centreBalances;
     LedgerBookServices m_ledgerBook;
     LedgerBookServices m_journal;
+    DailyTurnoverServices m_daily;
 };

@@ -23,4 +23,13 @@ struct StatementServices
     std::function<void(const MemoryTable &rows, const QString &endDate, bool design)> printBalanceSheet;
     // PRO_PrintProfitLoss: the statement by operation up to the end date.
     std::function<void(const MemoryTable &rows, const QString &endDate, bool design)> printProfitLoss;
+    // PRO_PrintRemainAcc: the balance status with its title and template
+    // type (0 when no template fits).
+    std::function<void(const MemoryTable &rows, const QString &start, const QString &end, const QString &title,
+                       int type, bool design)>
+        printBalanceStatus;
+    // An error box over the form: text, caption, button.
+    std::function<void(const QString &text, const QString &caption, const QString &button)> tell;
+    // PRO_ShowFrm4_InsertEdit1MainTafsili: the detail-account editor.
+    std::function<void(quint32 detailAccount)> editDetailAccount;
 };

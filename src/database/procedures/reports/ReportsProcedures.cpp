@@ -6,6 +6,8 @@
 #include "database/procedures/reports/InvoiceRowTurnover.h"
 #include "database/procedures/reports/InvoiceList.h"
 #include "database/procedures/reports/BalanceSheet.h"
+#include "database/procedures/reports/BalanceStatus.h"
+#include "database/procedures/reports/DailyTurnover.h"
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/GoodsOutsideLimits.h"
@@ -246,6 +248,9 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  [](ProcedureContext &c) { return BalanceSheet::side(c); });
     registry.add(u"AV_BalanceAccLvFinalAllGroup"_s, BalanceSheet::pairedParameters(),
                  [](ProcedureContext &c) { return BalanceSheet::paired(c); });
+    registry.add(u"AV_StatusBedBes_Acc"_s, BalanceStatus::parameters(), BalanceStatus::ofAccounts);
+    registry.add(u"AV_StatusBedBes_AccNew"_s, BalanceStatus::parameters(), BalanceStatus::ofDetailAccounts);
+    registry.add(u"AV_PeriodAcc_InDate"_s, DailyTurnover::parameters(), DailyTurnover::run);
     registry.add(u"AV_ReportTotalAccKol"_s, LedgerBook::parameterNames(), ledgerBook);
     registry.add(u"AV_PrintDoc4Day_RowDocTotal"_s, LedgerBook::parameterNames(), aggregatedJournal);
     registry.add(u"AV_RemainStuffInStore"_s, stockParameters(), stockOnHand);
