@@ -389,6 +389,49 @@ TEST_P(MadeStuffTest, AReceiptWithoutABillCostsItsConsumedGoods)
     EXPECT_EQ(saver.save(h, nothing, made, consumed), MadeStuffNoFormolSave::Outcome::NothingMade);
 }
 
+// A receipt moved to another day takes its voucher along, whatever its
+// components cost (here nothing: none were in stock); saved again with its
+// store's accounts gone, it leaves the voucher, which goes with its rows.
+TEST_P(MadeStuffTest, AnEditedReceiptKeepsOneVoucherOrNone)
+{
+    MemoryTable made;
+    loadEmpty(made);
+    MemoryTable consumed;
+    consumed.load(DataSet(ConsumedRows::fieldNames()));
+    ConsumedRows c(consumed);
+    c.appendEmptyRow();
+    c.takePicked({kWood, 901, u"چوب"_s, u"متر"_s, 0});
+    consumed.setValue(u"ValueUnit01"_s, 2.0);
+    consumed.Post();
+    const MadeGoodsReceipt receipt{kTable, u"میز"_s, u"میز ناهار"_s, 1, 4};
+    MadeStuffHeader h = header();
+    MadeStuffNoFormolSave saver(*ctx);
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    const auto reload = [&] {
+        consumed.load(procedures->call(u"AC_ConfigRowSubMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+        made.load(procedures->call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+    };
+    const auto storedVoucher = [&] {
+        return db().scalar(u"SELECT ID_Doc FROM MainMadeStuff WHERE id = :id"_s, {{u"id"_s, h.idMain}}).toLongLong();
+    };
+
+    reload();
+    h.date = u"1403/09/10"_s;
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    EXPECT_EQ(count(u"MainDoc"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT DocDate FROM MainDoc"_s).toString(), u"1403/09/10"_s);
+    EXPECT_EQ(storedVoucher(), h.voucherId);
+    EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(h.voucherId)), 2);
+
+    db().exec(u"UPDATE Store SET IdAcc4InpLv03_TrueCreated = 0 WHERE KeyNum = 1"_s);
+    reload();
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    EXPECT_EQ(h.voucherId, 0);
+    EXPECT_EQ(storedVoucher(), 0);
+    EXPECT_EQ(count(u"MainDoc"_s), 0);
+    EXPECT_EQ(count(u"RowDoc"_s), 0);
+}
+
 // The form's own Edit: a production whose voucher carries a final number is
 // for an administrator only, after the warning and two confirmations; any
 // other user is refused without a word; no edit right, no edit.

@@ -70,6 +70,9 @@ struct DocumentKindProfile
 
     bool hostedTab = false;                           // a tab of its host form, which keeps its size
     bool asksBeforePrint = false;
+    // The kind its header is stored under and its voucher rows name as their
+    // source (InpUnit_Code); 0: the kind itself.
+    int storedAs = 0;
     // Browsing walks the documents of these kinds.
     int browseFirst = 0;
     int browseLast = 0;

@@ -4,6 +4,7 @@
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/production/AverageCostAsOf.h"
 #include "database/vocabulary/ProductionCodes.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -15,11 +16,6 @@ enum Work { Create = 1, Edit = 2, Remove = 3 };
 
 using ProductionCodes::kNoBill;
 
-// Production by receipt is stored as production.
-int storedKindOf(int kind)
-{
-    return kind == 67006 ? 67002 : kind;
-}
 
 QVariantMap materialValues(ProcedureContext &c)
 {
@@ -74,7 +70,7 @@ DataSet aaCreateEditMainMaterial4Stuff(ProcedureContext &c)
 
 QVariantMap madeValues(ProcedureContext &c)
 {
-    return {{u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s))},
+    return {{u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@IDInput_In"_s))},
             {u"acc"_s, c.int64(u"@Id_Acc_In"_s)},
             {u"desc"_s, nonNullText(c.text(u"@AccDesc_In"_s))},
             {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)},
