@@ -3,6 +3,7 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/production/AverageCostAsOf.h"
+#include "database/procedures/production/MadeRowCost.h"
 #include "database/vocabulary/ProductionCodes.h"
 #include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
@@ -15,7 +16,6 @@ namespace {
 enum Work { Create = 1, Edit = 2, Remove = 3 };
 
 using ProductionCodes::kNoBill;
-
 
 QVariantMap materialValues(ProcedureContext &c)
 {
@@ -152,7 +152,8 @@ DataSet aaCreateEditMainMadeStuff(ProcedureContext &c)
 // 1 values a component at its moving-average cost as of the production's
 // date, any other value at the bill's own price. A free-text bill row never
 // enters stock and derives nothing; made rows without a bill keep the
-// components the form wrote. @Id_Work 3 only removes the derived components.
+// components the form wrote. Every made row then costs what its components
+// leave stock at. @Id_Work 3 only removes the derived components.
 DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
 {
     Database &db = c.db();
@@ -197,6 +198,7 @@ DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
         "WHERE r.Id_Main = :main AND r.Id_MainMaterial4Stuff > 0 AND r.Id_MainMaterial4Stuff <> :none "
         "AND m.Id_Stuff > 0 AND m.Id_Stuff <> :free) d ORDER BY d.rowId, d.billRow"_s.arg(unitCost)),
         head);
+    MadeRowCost(db).costRowsOf(main);
     return DataSet::expr1(added);
 }
 
