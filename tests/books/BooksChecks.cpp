@@ -320,9 +320,8 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
 // own moving average moves it at, so the two accounts hold what the stock is
 // worth. Apart from that stand only what the Parts post elsewhere or not at
 // all: a document saved without its voucher; a stock count, which posts its
-// shortage and surplus on the sale and purchase accounts; a sale a
-// settlement of pre-invoices made, whose settlement posts no cost; and a
-// separation, which posts no voucher. A purchase brings its rows into stock
+// shortage and surplus on the sale and purchase accounts; and a separation,
+// which posts no voucher. A purchase brings its rows into stock
 // and a purchase return takes them out at what its voucher posts for them,
 // and a production moves its components' value into the goods it made, to
 // the rial.
@@ -346,8 +345,7 @@ void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
             if (stockAccounts.contains(p.account))
                 posted += p.debit - p.credit;
         const qint64 moved = produced ? reference.producedChangeOf(d->header) : reference.changeOf(d->header);
-        const bool elsewhere = !d->postsVoucher || (!produced && d->kind == 601701)
-                               || (d->kind == 6 && d->area == u"settlements"_s);
+        const bool elsewhere = !d->postsVoucher || (!produced && d->kind == 601701);
         if (posted == moved)
             continue;
         if (elsewhere)
