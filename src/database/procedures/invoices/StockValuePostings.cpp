@@ -117,15 +117,16 @@ QList<qint64> StockValuePostings::withVoucherRows(int kind, const QList<qint64> 
 
 void StockValuePostings::postInItsVoucher(qint64 document)
 {
-    repostOne(document, true);
+    repostOne(document);
 }
 
 // The rows keep the accounts the save posted them on: the builder is asked
 // only for their amounts and sides, and for the cost-of-sale pair's
-// accounts, which come from the store alone. addMissing: a document without
-// rows gets them in the voucher its header names, described as the rows
-// there that name it.
-void StockValuePostings::repostOne(qint64 document, bool addMissing)
+// accounts, which come from the store alone. A document without rows of
+// its own (a sale whose settlement posted it, its cost then nothing) gets
+// them in the voucher its header names, described as the rows there that
+// name it.
+void StockValuePostings::repostOne(qint64 document)
 {
     const DataSet head = StoredInvoiceVoucher::head(m_db, document);
     if (head.IsEmpty())
@@ -133,7 +134,7 @@ void StockValuePostings::repostOne(qint64 document, bool addMissing)
     const int kind = head.value(u"ID_Input"_s).toInt();
     QList<StoredRow> stored = storedRows(m_db, document, kind);
     const qint64 voucher = stored.isEmpty() ? head.value(u"ID_Doc"_s).toLongLong() : stored.first().voucher;
-    if (!Rows::postsStockValue(kind) || (stored.isEmpty() && (!addMissing || voucher <= 0)))
+    if (!Rows::postsStockValue(kind) || voucher <= 0)
         return;
     const int user = StoredInvoiceVoucher::userOf(head);
     const Rows::Input in = StoredInvoiceVoucher::input(m_db, head, user);

@@ -28,7 +28,7 @@ public:
 
 private:
     QList<qint64> withVoucherRows(int kind, const QList<qint64> &documents);
-    void repostOne(qint64 document, bool addMissing = false);
+    void repostOne(qint64 document);
 
     Database &m_db;
 };
