@@ -45,7 +45,9 @@ TEST(MadeStuffRows, VoucherAmountsRoundHalvesToTheEvenRial)
         qint64 amount;
     };
     const QList<Case> cases{{1, 2.5, 2},        {1, 3.5, 4},       {0.5, 2501, 1250},   {0.5, 2503, 1252},
-                            {2.5, 1000.5, 2501}, {3, 0.1, 0},      {1.5, 2000.25, 3000}, {4, 2000.25, 8001}};
+                            {2.5, 1000.5, 2501}, {3, 0.1, 0},      {1.5, 2000.25, 3000}, {4, 2000.25, 8001},
+                            // digits past 64 bits before the product comes to rials
+                            {39.75, 300000000000.1234, 11925000000005}};
     for (const Case &c : cases)
         EXPECT_EQ(MadeStuffRows::amountOf(c.quantity, c.fee), c.amount) << c.quantity << " x " << c.fee;
     EXPECT_EQ(MadeStuffRows::amountOf(1e12, 1e9), std::nullopt);
