@@ -536,9 +536,9 @@ void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
         services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::ProductionByReceipt:
-        // Its components are the form's; the derivation only costs its made
-        // row at them.
-        services.PRO_CreateEdit_RowSubMadeStuff(r.IdMain_4Work, 1, 1);
+        // Its components are the form's; its made row costs what they leave
+        // stock at.
+        services.costMadeRows(r.IdMain_4Work);
         services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::Separation:

@@ -216,6 +216,10 @@ void registerProductionWriterProcedures(ProcedureRegistry &registry)
                   u"@DocDate_In"_s, u"@PaperNum_In"_s, u"@Id_CreateUser_In"_s, u"@Id_EditUser_In"_s,
                   u"@Explanation_In"_s, u"@YearsID_In"_s, u"@Id_Work"_s},
                  aaCreateEditMainMadeStuff);
+    registry.add(u"AU_CostMadeRows"_s, {u"@IDMain_MadeStuff"_s}, [](ProcedureContext &c) {
+        MadeRowCost(c.db()).costRowsOf(c.int64(u"@IDMain_MadeStuff"_s));
+        return DataSet::expr1(1);
+    });
     registry.add(u"AA_CreateEdit_RowSubMadeStuff"_s,
                  {u"@IDMain_MadeStuff"_s, u"@ID4_TypeFee"_s, u"@Id_Work"_s, u"@YearsID_In"_s},
                  aaCreateEditRowSubMadeStuff);
