@@ -321,17 +321,13 @@ void BooksChecks::kardexIsAMovingAverage(QStringList &out)
 // own moving average moves it at, so the two accounts hold what the stock is
 // worth. Apart from that stand only what the Parts post elsewhere or not at
 // all: a document saved without its voucher; a stock count, which posts its
-// shortage and surplus on the sale and purchase accounts; a sale a
-// settlement of pre-invoices made, whose settlement posts no cost; a
-// separation, which posts no voucher; and the rials a purchase return posts
-// beyond its rows' amounts, where the invoice arithmetic truncates a row's
-// net amount with its tax and its discount each on its own. A purchase
-// brings its rows into stock at what its voucher posts for them, and a
-// production moves its components' value into the goods it made, to the
-// rial.
+// shortage and surplus on the sale and purchase accounts; and a separation,
+// which posts no voucher. A purchase brings its rows into stock
+// and a purchase return takes them out at what its voucher posts for them,
+// and a production moves its components' value into the goods it made, to
+// the rial.
 void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
 {
-    constexpr qint64 kRowRials = 3;
     Database &db = m_company.db();
     const BooksStockReference reference(db, m_book, BooksCompany::kYears);
     const QList<qint64> stockAccounts{m_company.stockAccount(), m_company.madeAccount()};
@@ -350,14 +346,10 @@ void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
             if (stockAccounts.contains(p.account))
                 posted += p.debit - p.credit;
         const qint64 moved = produced ? reference.producedChangeOf(d->header) : reference.changeOf(d->header);
-        const qint64 rows = db.scalar(u"SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main = :h"_s,
-                                      {{u"h"_s, d->header}}).toLongLong();
-        const bool truncated = !produced && d->kind == 16 && std::llabs(posted - moved) <= kRowRials * rows;
-        const bool elsewhere = !d->postsVoucher || (!produced && d->kind == 601701)
-                               || (d->kind == 6 && d->area == u"settlements"_s);
+        const bool elsewhere = !d->postsVoucher || (!produced && d->kind == 601701);
         if (posted == moved)
             continue;
-        if (truncated || elsewhere)
+        if (elsewhere)
             apart += posted - moved;
         else
             out << u"%1 %2 (kind %3) moves stock worth %4 and posts %5 on the stock accounts"_s.arg(d->area)

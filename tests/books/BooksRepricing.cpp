@@ -76,11 +76,15 @@ bool BooksRepricing::reprice(BooksCompany &company, BooksDocument &d, BooksDraw 
     row.fee = draw.fee();
     while (row.fee * row.quantity > 1.0e12)
         row.fee /= 10;
+    // A new price takes off the unit discount it cannot carry with the
+    // percent one: no discount exceeds its row's amount.
+    if (row.fee * row.discountPercent / 100.0 + double(row.discountPerUnit) > double(row.fee))
+        row.discountPerUnit = 0;
     // A price that leaves the kept deductions past the payable is one the
     // form would refuse: the walk keeps to prices it takes.
     BooksDocument probe;
     expect(company, repriced, probe);
-    if (probe.payable < 0 || row.discountPerUnit > row.fee) {
+    if (probe.payable < 0) {
         log.note(u"no new price for pre-invoice %1"_s.arg(d.header));
         return true;
     }

@@ -195,6 +195,9 @@ bool BooksSettlements::settle(BooksCompany &company, BooksBook &book, const QLis
         made.shownPayable = p->payable;
         post(made, PreInvoicePaymentVoucher::kSettlementAccount, p->payable, 0);
         post(made, company.accountOfUnit(PreInvoicePaymentVoucher::kSaleUnit), 0, p->payable);
+        // Its cost, as a sale saved from its form posts it.
+        made.stockPostings << BooksStockPosting{company.costOfSalesAccount(), 0, true}
+                           << BooksStockPosting{company.madeAccount(), 0, false};
         made.summary = u"sale invoice of pre-invoice %1 settled by %2"_s.arg(p->header).arg(payment);
         added << made;
         m_settlementOf.insert(sale, payment);

@@ -58,11 +58,8 @@ bool movesStock(const BooksDocument &d)
 }
 
 bool roundsToEven(int kind) { return kind == kCount || kind == kProduction || kind == kSeparation; }
-// A purchase and its return post their rows' amounts as the invoice
-// arithmetic truncates them.
-bool truncates(int kind) { return kind == kPurchase || kind == kPurchaseReturn; }
 
-enum class Rule { InAtFee, InAtAverage, OutAtAverage, OutAtFee, InAtValue };
+enum class Rule { InAtFee, InAtAverage, OutAtAverage, OutAtFee, InAtValue, OutAtValue };
 
 Rule ruleOf(int kind, int source, qint64 quantity, double sellerCent)
 {
@@ -77,7 +74,7 @@ Rule ruleOf(int kind, int source, qint64 quantity, double sellerCent)
     if ((kind >= 601720 && kind <= 601729) || kind == 601702)
         return Rule::InAtFee;
     if (kind == kPurchaseReturn)
-        return Rule::OutAtFee;
+        return Rule::OutAtValue;
     if (kind == kCount)
         return quantity >= 0 ? Rule::InAtFee : Rule::OutAtFee;
     if (kind == kTransfer)
@@ -142,7 +139,7 @@ struct BooksStockReference::Movement
     qint64 quantity = 0;     // positive
     qint64 fee = 0;          // ten-thousandths of a rial
     qint64 pairedRow = 0;    // a transfer's destination: its source row; a part: its made row
-    qint64 posted = 0;       // a purchase row: what its voucher's goods value holds of it
+    qint64 posted = 0;       // a purchase or purchase return row: what its voucher's goods value holds of it
     qint64 value = 0;        // set by the walk
 
     bool before(const Movement &o) const
@@ -256,7 +253,7 @@ void BooksStockReference::read(Database &db, const BooksBook &book, int years, Q
                 const qint64 id = r.at(5).toLongLong();
                 const bool destination = kind == kTransfer && sellerCent == kDestination;
                 add(r, 1, id, id, sellerCent, destination ? lastSource : 0);
-                if (kind == kPurchase)
+                if (kind == kPurchase || kind == kPurchaseReturn)
                     out.last().posted = BooksRowFigures::of(r.at(3).toDouble(), r.at(2).toDouble(), r.at(6).toDouble(),
                                                             r.at(7).toDouble(), r.at(8).toDouble())
                                             .goodsValue();
@@ -288,7 +285,7 @@ void BooksStockReference::walk(QList<Movement> &movements)
     for (Movement &m : movements) {
         Position &p = m_positions[m.goods];
         const qint64 exact =
-            divided(Wide(m.quantity) * m.fee, Wide(kScale) * kScale, roundsToEven(m.kind), truncates(m.kind));
+            divided(Wide(m.quantity) * m.fee, Wide(kScale) * kScale, roundsToEven(m.kind), false);
         const qint64 atAverage = p.quantity > 0 ? divided(Wide(p.value) * m.quantity, p.quantity, false) : 0;
         switch (m.rule) {
         case Rule::InAtFee:
@@ -298,6 +295,9 @@ void BooksStockReference::walk(QList<Movement> &movements)
         case Rule::InAtAverage:
         case Rule::OutAtAverage:
             m.value = atAverage;
+            break;
+        case Rule::OutAtValue:
+            m.value = m.posted;
             break;
         case Rule::InAtValue:
             if (m.kind == kTransfer)

@@ -45,7 +45,9 @@ TEST(MadeStuffRows, VoucherAmountsRoundHalvesToTheEvenRial)
         qint64 amount;
     };
     const QList<Case> cases{{1, 2.5, 2},        {1, 3.5, 4},       {0.5, 2501, 1250},   {0.5, 2503, 1252},
-                            {2.5, 1000.5, 2501}, {3, 0.1, 0},      {1.5, 2000.25, 3000}, {4, 2000.25, 8001}};
+                            {2.5, 1000.5, 2501}, {3, 0.1, 0},      {1.5, 2000.25, 3000}, {4, 2000.25, 8001},
+                            // digits past 64 bits before the product comes to rials
+                            {39.75, 300000000000.1234, 11925000000005}};
     for (const Case &c : cases)
         EXPECT_EQ(MadeStuffRows::amountOf(c.quantity, c.fee), c.amount) << c.quantity << " x " << c.fee;
     EXPECT_EQ(MadeStuffRows::amountOf(1e12, 1e9), std::nullopt);
@@ -203,12 +205,13 @@ protected:
 };
 
 // Saved, edited and deleted: the made rows, the components derived from the
-// bills, one half-even pair per made row at its store's accounts (the debit
-// with the row's cost centre and project), and stock that follows.
+// bills, one pair per made row at its store's accounts (the debit with the
+// row's cost centre and project) at what its components left stock at, not
+// at the cost the bill picker offered, and stock that follows.
 TEST_P(MadeStuffTest, SaveEditAndDeleteKeepRowsVoucherAndStockTogether)
 {
-    addRow(kTableBill, kTable, 2.5, 1, 1, true);   // 2.5 → 2
-    addRow(kChairBill, kChair, 3.5, 2, 1);         // 3.5 → 4
+    addRow(kTableBill, kTable, 2.5, 1, 1, true);   // 2 wood at 10, 0.5 glue at 4: 22
+    addRow(kChairBill, kChair, 3.5, 2, 1);         // 1 wood at 10, 8 nails at 1: 18
     MadeStuffRows(rows).appendEmptyRow();          // dropped
     MadeStuffHeader h = header();
     ASSERT_EQ(MadeStuffSave(*ctx).save(h, rows), MadeStuffSave::Outcome::Saved) << messages.join(u"\n"_s).toStdString();
@@ -217,8 +220,10 @@ TEST_P(MadeStuffTest, SaveEditAndDeleteKeepRowsVoucherAndStockTogether)
     EXPECT_EQ(count(u"RowMadeStuff"_s), 2);
     EXPECT_EQ(count(u"RowSubMadeStuff"_s, u"ID_MainMadeStuff = %1"_s.arg(h.idMain)), 4);
     EXPECT_EQ(voucherRows(h.idMain),
-              (QStringList{u"%1:2:0:%2:%3"_s.arg(kMade).arg(centre).arg(project), u"%1:0:2:0:0"_s.arg(kBuy),
-                           u"%1:4:0:0:0"_s.arg(kMade), u"%1:0:4:0:0"_s.arg(kBuy)}));
+              (QStringList{u"%1:22:0:%2:%3"_s.arg(kMade).arg(centre).arg(project), u"%1:0:22:0:0"_s.arg(kBuy),
+                           u"%1:18:0:0:0"_s.arg(kMade), u"%1:0:18:0:0"_s.arg(kBuy)}));
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Fee FROM RowMadeStuff WHERE Id_Stuff = :g"_s, {{u"g"_s, kTable}}).toDouble(),
+                     22);
     EXPECT_EQ(db().scalar(u"SELECT ID_Doc FROM MainMadeStuff WHERE id = :id"_s, {{u"id"_s, h.idMain}}).toLongLong(),
               h.voucherId);
     EXPECT_EQ(stock(kTable), 1);
@@ -229,10 +234,10 @@ TEST_P(MadeStuffTest, SaveEditAndDeleteKeepRowsVoucherAndStockTogether)
     // Edited: more tables; one pair per made row, the components replaced.
     rows.load(procedures->call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
     rows.First();
-    setQuantity(rows, 3);                          // 7.5 → 8
+    setQuantity(rows, 3);                          // 6 wood, 1.5 glue: 66
     ASSERT_EQ(MadeStuffSave(*ctx).save(h, rows), MadeStuffSave::Outcome::Saved);
     EXPECT_EQ(voucherRows(h.idMain).size(), 4);
-    EXPECT_EQ(voucherRows(h.idMain).first(), u"%1:8:0:%2:%3"_s.arg(kMade).arg(centre).arg(project));
+    EXPECT_EQ(voucherRows(h.idMain).first(), u"%1:66:0:%2:%3"_s.arg(kMade).arg(centre).arg(project));
     EXPECT_EQ(count(u"RowSubMadeStuff"_s), 4);
     EXPECT_EQ(stock(kTable), 3);
     EXPECT_EQ(stock(kWood), -7);
@@ -387,6 +392,70 @@ TEST_P(MadeStuffTest, AReceiptWithoutABillCostsItsConsumedGoods)
     MadeGoodsReceipt nothing = receipt;
     nothing.quantity = 0;
     EXPECT_EQ(saver.save(h, nothing, made, consumed), MadeStuffNoFormolSave::Outcome::NothingMade);
+}
+
+// A receipt moved to another day takes its voucher along, whatever its
+// components cost (here nothing: none were in stock); saved again with its
+// store's accounts gone, it leaves the voucher, which goes with its rows.
+TEST_P(MadeStuffTest, AnEditedReceiptKeepsOneVoucherOrNone)
+{
+    MemoryTable made;
+    loadEmpty(made);
+    MemoryTable consumed;
+    consumed.load(DataSet(ConsumedRows::fieldNames()));
+    ConsumedRows c(consumed);
+    c.appendEmptyRow();
+    c.takePicked({kWood, 901, u"چوب"_s, u"متر"_s, 0});
+    consumed.setValue(u"ValueUnit01"_s, 2.0);
+    consumed.Post();
+    const MadeGoodsReceipt receipt{kTable, u"میز"_s, u"میز ناهار"_s, 1, 4};
+    MadeStuffHeader h = header();
+    MadeStuffNoFormolSave saver(*ctx);
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    const auto reload = [&] {
+        consumed.load(procedures->call(u"AC_ConfigRowSubMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+        made.load(procedures->call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, h.idMain}}));
+    };
+    const auto storedVoucher = [&] {
+        return db().scalar(u"SELECT ID_Doc FROM MainMadeStuff WHERE id = :id"_s, {{u"id"_s, h.idMain}}).toLongLong();
+    };
+
+    reload();
+    h.date = u"1403/09/10"_s;
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    EXPECT_EQ(count(u"MainDoc"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT DocDate FROM MainDoc"_s).toString(), u"1403/09/10"_s);
+    EXPECT_EQ(storedVoucher(), h.voucherId);
+    EXPECT_EQ(count(u"RowDoc"_s, u"Id_Main = %1"_s.arg(h.voucherId)), 2);
+
+    db().exec(u"UPDATE Store SET IdAcc4InpLv03_TrueCreated = 0 WHERE KeyNum = 1"_s);
+    reload();
+    ASSERT_EQ(saver.save(h, receipt, made, consumed), MadeStuffNoFormolSave::Outcome::Saved);
+    EXPECT_EQ(h.voucherId, 0);
+    EXPECT_EQ(storedVoucher(), 0);
+    EXPECT_EQ(count(u"MainDoc"_s), 0);
+    EXPECT_EQ(count(u"RowDoc"_s), 0);
+}
+
+// Components that leave stock at a value below zero (an average below zero
+// where the stock's value went below zero) make a made good worth less than
+// nothing: its voucher pair is turned round, not refused.
+TEST_P(MadeStuffTest, AReceiptWorthLessThanNothingTurnsItsPairRound)
+{
+    MemoryTable made;
+    loadEmpty(made);
+    MemoryTable consumed;
+    consumed.load(DataSet(ConsumedRows::fieldNames()));
+    ConsumedRows c(consumed);
+    c.appendEmptyRow();
+    c.takePicked({kWood, 901, u"چوب"_s, u"متر"_s, -12.5});
+    consumed.setValue(u"ValueUnit01"_s, 3.0);
+    consumed.Post();
+    MadeStuffHeader h = header();
+    ASSERT_EQ(MadeStuffNoFormolSave(*ctx).save(h, {kTable, u"میز"_s, QString(), 1, 2}, made, consumed),
+              MadeStuffNoFormolSave::Outcome::Saved)
+        << messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(voucherRows(h.idMain), (QStringList{u"%1:38:0:0:0"_s.arg(kBuy), u"%1:0:38:0:0"_s.arg(kMade)}));
 }
 
 // The form's own Edit: a production whose voucher carries a final number is

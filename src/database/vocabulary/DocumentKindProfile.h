@@ -54,7 +54,8 @@ struct DocumentKindProfile
 
     Stock stock = Stock::None;
     // The voucher posts the value the rows moved at in stock (the cost of a
-    // sale or sale return, the whole voucher of a store receipt or issue):
+    // sale or sale return, the whole voucher of a store receipt or issue, a
+    // production's made goods at what their components left at):
     // the stock is recomputed (501) before the voucher rows are written
     // (403), so that they read the running average of the document's date
     // without its own earlier movement, and a recomputation that changes
@@ -70,6 +71,9 @@ struct DocumentKindProfile
 
     bool hostedTab = false;                           // a tab of its host form, which keeps its size
     bool asksBeforePrint = false;
+    // The kind its header is stored under and its voucher rows name as their
+    // source (InpUnit_Code); 0: the kind itself.
+    int storedAs = 0;
     // Browsing walks the documents of these kinds.
     int browseFirst = 0;
     int browseLast = 0;

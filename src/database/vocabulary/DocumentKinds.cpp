@@ -122,6 +122,12 @@ P production(const QString &title, P::AfterRows afterRows)
     return p;
 }
 
+P storedAs(P p, int kind)
+{
+    p.storedAs = kind;
+    return p;
+}
+
 // The combined payment and receipt forms keep their voucher in a cheque header.
 P readingChequeHeader(P p, const QString &title)
 {
@@ -224,9 +230,12 @@ const QVector<KindRow> &kindTable()
         // bills of material, production and separation
         {67001, 67001, billOfMaterial()},
         {67021, 67021, billOfMaterial()},
-        {67002, 67002, production(QStringLiteral("تولید کالا براساس آنالیز"), A::ProductionByAnalysis)},
-        {67006, 67006, browsing(production(QStringLiteral("تولید کالا براساس  رسید ساخت"), A::ProductionByReceipt),
-                                67002, 67002)},
+        {67002, 67002, postingStockValue(production(QStringLiteral("تولید کالا براساس آنالیز"), A::ProductionByAnalysis))},
+        {67006, 67006,
+         storedAs(browsing(postingStockValue(production(QStringLiteral("تولید کالا براساس  رسید ساخت"),
+                                                        A::ProductionByReceipt)),
+                           67002, 67002),
+                  67002)},
         {67022, 67022, withoutStoredHeader(withoutVoucher(production(QString(), A::Separation)))},
         {67221, 67221, table(QStringLiteral("MainStuff"))},
         {67222, 67222, table(QStringLiteral("DetailStuff"))},
@@ -300,6 +309,12 @@ QString kindFilterText(int kind)
     if (p.browseFirst != p.browseLast)
         return QStringLiteral(" (ID_Input BetWeen %1 And %2) ").arg(p.browseFirst).arg(p.browseLast);
     return QStringLiteral(" (ID_Input = %1) ").arg(browsedKindOf(kind));
+}
+
+int storedKindOf(int kind)
+{
+    const int stored = profileOf(kind).storedAs;
+    return stored != 0 ? stored : kind;
 }
 
 int browsedKindOf(int kind)

@@ -37,6 +37,9 @@ QString voucherTitleOf(int kind);
 
 // The browse filter of the kind, also shown in the main form's error caption.
 QString kindFilterText(int kind);
+// The kind a document of the kind is stored under and its voucher rows name
+// as their source (production by receipt is stored as production).
+int storedKindOf(int kind);
 // The kind whose documents browsing walks (production by receipt walks 67002).
 int browsedKindOf(int kind);
 

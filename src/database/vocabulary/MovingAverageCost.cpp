@@ -93,6 +93,17 @@ qint64 MovingAverageCost::feeOf(const QVariant &stored)
     return Money::require(decimal->times(kFeeScale, kAverageRounding));
 }
 
+qint64 MovingAverageCost::feeGiving(qint64 value, qint64 quantity, Rounding::Rule rounding)
+{
+    if (quantity == 0)
+        return 0;
+    // Truncated, the fee must reach the value; rounded to the nearest, the
+    // nearest fee is within half a fee step of it.
+    const Rounding::Rule toFee = rounding == Rounding::Rule::TowardZero ? Rounding::Rule::Up : Rounding::Rule::HalfEven;
+    return narrowed(WideInteger::roundedQuotient(WideInteger::Wide(value) * kQuantityScale * kFeeScale, quantity,
+                                                 toFee));
+}
+
 Rounding::Rule MovingAverageCost::valueRounding(int kind)
 {
     constexpr int kProduction = 67002, kSeparation = 67022, kStockCount = 601701;

@@ -88,6 +88,10 @@ public:
     // row amounts that the stock side of their vouchers posts); every other
     // kind half away from zero.
     static Rounding::Rule valueRounding(int kind);
+    // The own fee (ten-thousandths of a rial) at which quantity (ten-
+    // thousandths) moves at exactly value once rounded by rounding, for
+    // quantities below ten thousand units; 0 for no quantity.
+    static qint64 feeGiving(qint64 value, qint64 quantity, Rounding::Rule rounding);
 
     Position position() const { return m_position; }
     // The average unit cost, to four decimals; 0 at zero or negative stock.

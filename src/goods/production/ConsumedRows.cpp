@@ -2,7 +2,6 @@
 
 #include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/MemoryTable.h"
-#include "platform/money/Rounding.h"
 
 #include <cmath>
 
@@ -35,15 +34,6 @@ double ConsumedRows::rowCost(double fee, double quantity)
 double ConsumedRows::toFourDecimals(double value)
 {
     return QString::number(value, 'f', 4).toDouble();
-}
-
-std::optional<qint64> ConsumedRows::voucherAmount(double total)
-{
-    if (!std::isfinite(total) || std::fabs(total) >= 9.2e18)
-        return std::nullopt;
-    // The total carries the fractions of its products; read at 6 decimals it
-    // is what the user typed, and the half is decided on that.
-    return Rounding::toRials(QString::number(total, 'f', 6).toDouble(), Rounding::Rule::HalfEven);
 }
 
 qint64 ConsumedRows::whole(const QString &field) const

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <optional>
 
 class MemoryTable;
 
@@ -59,9 +58,6 @@ public:
     // costs as typed (SumFee4Create), then each stored at 4 decimals with its
     // row cost.
     double storeAtFourDecimals();
-    // The voucher amount of a total cost: whole rials, halves to the even
-    // rial; empty past 64 bits.
-    static std::optional<qint64> voucherAmount(double total);
 
 private:
     qint64 whole(const QString &field) const;

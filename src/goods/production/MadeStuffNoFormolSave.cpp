@@ -110,7 +110,10 @@ MadeStuffNoFormolSave::Outcome MadeStuffNoFormolSave::save(MadeStuffHeader &head
             voucher.removeEarlier(r.IdMain_4Work);
         if (!store.complete())
             return true;
-        const auto amount = ConsumedRows::voucherAmount(m_sum);
+        // The made row as stored: costed at what its components left at.
+        const QList<MadeStuffVoucher::MadeRow> stored = voucher.storedRowsOf(r.IdMain_4Work);
+        const auto amount = stored.size() == 1 ? MadeStuffRows::amountOf(stored.first().quantity, stored.first().fee)
+                                               : std::nullopt;
         if (!amount)
             return false;
         voucher.post(r.IDMnDoc_UseInSave, r.IdMain_4Work, store, *amount,

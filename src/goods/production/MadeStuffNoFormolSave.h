@@ -14,10 +14,11 @@ struct DocumentEngineContext;
 // voucher pair and the stock recomputation. The consumed rows without goods
 // or with a quantity of 0 are dropped; the rest are stored at 4 decimals.
 // The made row costs the total of the consumed goods as typed
-// (SumFee4Create) divided by the quantity made, at 4 decimals, keeps the
-// made good's store and posts the total, halves to the even rial, from the
-// store's buy account to its made-goods account; a store without both
-// accounts saves without a voucher. A failure leaves the database and the
+// (SumFee4Create) divided by the quantity made, at 4 decimals, and keeps the
+// made good's store; once stored, the made row costs what its consumed rows
+// leave stock at, and that is what the voucher posts, halves to the even
+// rial, from the store's buy account to its made-goods account; a store
+// without both accounts saves without a voucher. A failure leaves the database and the
 // rows as they were.
 class MadeStuffNoFormolSave
 {

@@ -3,8 +3,11 @@
 #include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/money/Decimal.h"
+#include "platform/money/WideInteger.h"
 
 #include <QtNumeric>
+
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,11 +44,24 @@ std::optional<qint64> MadeStuffRows::amountOf(double quantity, double fee)
     const auto f = Decimal::fromDouble(fee);
     if (!q || !f)
         return std::nullopt;
-    qint64 digits = 0;
-    if (qMulOverflow(q->digits(), f->digits(), &digits))
-        return std::nullopt;
-    const auto product = Decimal::fromText(u"%1e%2"_s.arg(digits).arg(q->exponent() + f->exponent()));
-    return product ? product->toInteger(Rounding::Rule::HalfEven) : std::nullopt;
+    // The product of the two decimals, exactly, in 128 bits: a large cost
+    // at 4 decimals times a fractional quantity passes 64 bits before it is
+    // brought to rials.
+    using WideInteger::Wide;
+    Wide product = Wide(q->digits()) * f->digits();
+    int exponent = q->exponent() + f->exponent();
+    for (; exponent > 0; --exponent) {
+        product *= 10;
+        if (product > Wide(std::numeric_limits<qint64>::max()) || product < Wide(std::numeric_limits<qint64>::min()))
+            return std::nullopt;
+    }
+    constexpr int kWidestScale = 36;   // 10^36 stays inside 128 bits
+    for (; exponent < -kWidestScale; ++exponent)
+        product /= 10;
+    Wide scale = 1;
+    for (int i = 0; i < -exponent; ++i)
+        scale *= 10;
+    return WideInteger::narrow(WideInteger::roundedQuotient(product, scale, Rounding::Rule::HalfEven));
 }
 
 qint64 MadeStuffRows::whole(const QString &field) const

@@ -144,9 +144,7 @@ MadeStuffSave::Outcome MadeStuffSave::save(MadeStuffHeader &header, MemoryTable 
     r.MemTableEh_Work = &rows;
     r.RowsWriter = rowsWriter(m_ctx);
     r.PRO_CalculateFeeRow_WorkStuff = [&rules](bool) { return rules.computeRow(); };
-    r.PRO_SaveRowDoc = [this, &header, &r, &rows] {
-        return writeVoucherRows(header, r.IdMain_4Work, r.IDMnDoc_UseInSave, rows);
-    };
+    r.PRO_SaveRowDoc = [this, &header, &r] { return writeVoucherRows(header, r.IdMain_4Work, r.IDMnDoc_UseInSave); };
     r.Ts4_SaveDoc = postsVoucher;
     r.Ts4_FullRowDoc = postsVoucher;
 
@@ -160,9 +158,10 @@ MadeStuffSave::Outcome MadeStuffSave::save(MadeStuffHeader &header, MemoryTable 
     return Outcome::Saved;
 }
 
-// One pair per made row at its own store's accounts; an edit first removes
+// One pair per made row at its own store's accounts, at the cost the row
+// was stored at (what its components left stock at); an edit first removes
 // the pairs of the earlier save.
-bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher, MemoryTable &rows)
+bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher)
 {
     const MadeStuffVoucher writer(m_ctx);
     if (!header.isNew)
@@ -170,23 +169,16 @@ bool MadeStuffSave::writeVoucherRows(const MadeStuffHeader &header, qint64 idMai
     if (m_stores.isEmpty() || !m_stores.first().complete())
         return true;
     const QString text = MadeStuffVoucher::describe(idMain, header.paperNum, header.explanation);
-    const auto at = [&rows](int row, const char16_t *field) {
-        return rows.valueAt(row, rows.fieldIndex(QString::fromUtf16(field)));
-    };
     QList<MadeStuffVoucher::Pair> pairs;
-    for (int row = 0; row < rows.RecordCount(); ++row) {
-        const qint64 key = MemoryTable::wholeNumberOf(at(row, u"StoreKeyNum"));
+    for (const MadeStuffVoucher::MadeRow &row : writer.storedRowsOf(idMain)) {
         MadeStuffVoucher::Store store;
         for (const MadeStuffVoucher::Store &s : std::as_const(m_stores))
-            if (s.key == key)
+            if (s.key == row.storeKey)
                 store = s;
-        const auto amount = MadeStuffRows::amountOf(MemoryTable::realNumberOf(at(row, u"ValueUnit01")),
-                                                    MemoryTable::realNumberOf(at(row, u"Fee")));
+        const auto amount = MadeStuffRows::amountOf(row.quantity, row.fee);
         if (!amount)
             return false;
-        pairs.append({store, *amount, text + u" -"_s + at(row, u"StuffDesc").toString(),
-                      MemoryTable::wholeNumberOf(at(row, u"IdCostCentral")),
-                      MemoryTable::wholeNumberOf(at(row, u"IdProjectCentral"))});
+        pairs.append({store, *amount, text + u" -"_s + row.description, row.costCentre, row.project});
     }
     writer.postAll(voucher, idMain, pairs);
     return true;

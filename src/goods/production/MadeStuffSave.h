@@ -42,7 +42,7 @@ public:
     static FinalSaveRequest::ChangesWriter rowsWriter(DocumentEngineContext &ctx);
 
 private:
-    bool writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher, MemoryTable &rows);
+    bool writeVoucherRows(const MadeStuffHeader &header, qint64 idMain, qint64 voucher);
 
     DocumentEngineContext &m_ctx;
     QList<MadeStuffVoucher::Store> m_stores;

@@ -52,6 +52,20 @@ QString MadeStuffVoucher::describe(qint64 idMain, const QString &paperNum, const
     return text;
 }
 
+QList<MadeStuffVoucher::MadeRow> MadeStuffVoucher::storedRowsOf(qint64 idMain) const
+{
+    const DataSet ds = m_ctx.caller.call(u"AC_ConfigRowMadeStuff"_s, {{u"@IdMain_In"_s, idMain}});
+    const auto field = [&ds](const QVariantList &row, const char16_t *name) {
+        return row.at(ds.fieldIndex(QString::fromUtf16(name)));
+    };
+    QList<MadeRow> out;
+    for (const QVariantList &row : ds.allRows())
+        out.append({field(row, u"StoreKeyNum").toLongLong(), field(row, u"ValueUnit01").toDouble(),
+                    field(row, u"Fee").toDouble(), field(row, u"StuffDesc").toString(),
+                    field(row, u"IdCostCentral").toLongLong(), field(row, u"IdProjectCentral").toLongLong()});
+    return out;
+}
+
 void MadeStuffVoucher::post(qint64 voucher, qint64 idMain, const Store &store, qint64 amount, const QString &text,
                             qint64 costCentre, qint64 project) const
 {
@@ -66,9 +80,11 @@ void MadeStuffVoucher::postAll(qint64 voucher, qint64 idMain, const QList<Pair> 
                   u"Id_InpUnit"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Id_CreateUser"_s});
     const qint64 user = qint64(m_ctx.app.UserID);
     for (const Pair &p : pairs) {
-        rows.appendRow({voucher, p.store.made, p.text, p.amount, 0, kProduction, idMain, p.costCentre, p.project,
-                        user});
-        rows.appendRow({voucher, p.store.buy, p.text, 0, p.amount, kProduction, idMain, 0, 0, user});
+        const qint64 amount = p.amount < 0 ? -p.amount : p.amount;
+        const qint64 debit = p.amount < 0 ? p.store.buy : p.store.made;
+        const qint64 credit = p.amount < 0 ? p.store.made : p.store.buy;
+        rows.appendRow({voucher, debit, p.text, amount, 0, kProduction, idMain, p.costCentre, p.project, user});
+        rows.appendRow({voucher, credit, p.text, 0, amount, kProduction, idMain, 0, 0, user});
     }
     m_ctx.caller.call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
 }

@@ -44,11 +44,24 @@ public:
         qint64 project = 0;
     };
 
+    // A made row as the save stored it, costed at its components.
+    struct MadeRow
+    {
+        qint64 storeKey = 0;
+        double quantity = 0;
+        double fee = 0;
+        QString description;
+        qint64 costCentre = 0;
+        qint64 project = 0;
+    };
+    QList<MadeRow> storedRowsOf(qint64 idMain) const;
+
     // One pair into the voucher.
     void post(qint64 voucher, qint64 idMain, const Store &store, qint64 amount, const QString &text,
               qint64 costCentre = 0, qint64 project = 0) const;
     // The pairs into the voucher in one bulk write, each debit before its
-    // credit, in the list's order.
+    // credit, in the list's order; a pair below zero (components that left
+    // stock at a value below zero) is turned round.
     void postAll(qint64 voucher, qint64 idMain, const QList<Pair> &pairs) const;
 
 private:

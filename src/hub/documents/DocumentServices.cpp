@@ -323,6 +323,11 @@ void DocumentServices::PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, i
                                                            {u"@YearsID_In"_s, int(m_ctx.app.YearsID)}});
 }
 
+void DocumentServices::costMadeRows(qint64 IDMain_MadeStuff)
+{
+    m_ctx.caller.call(u"AU_CostMadeRows"_s, {{u"@IDMain_MadeStuff"_s, IDMain_MadeStuff}});
+}
+
 qint64 DocumentServices::PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,
                                                       qint64 IDCreateUser_In, qint64 IDDoc_In)
 {

@@ -64,6 +64,9 @@ public:
                                        int TS4_AVGFee);
     qint64 PRO_UpDateRemainStuff_PreSell2SaleBuy(qint64 IDMain_Payment4Sale_In);
     void PRO_CreateEdit_RowSubMadeStuff(qint64 IDMain_MadeStuff, int ID4_TypeFee, int ID_Work);
+    // A production's made rows costed at what their components leave stock
+    // at (the derivation of PRO_CreateEdit_RowSubMadeStuff does it too).
+    void costMadeRows(qint64 IDMain_MadeStuff);
     // Turns the settled pre-invoices into invoices; 0 without a settlement.
     // IDDoc_In: the settlement's voucher, through which the invoices made post.
     qint64 PRO_PreSellOrBuy_2_SellOrBuy(qint64 IdMain_In, const QString &DocDate_In, int IDInput_Work,

@@ -327,14 +327,26 @@ void FinalSave::writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVo
     if (postsVoucher)
         r.IDMnDoc_UseInSave = VoucherHeaderStep(m_ctx).PRO_SaveMainDoc_OtherSaveDoc(
             r.MaskDate, r.MemTableEh_Work, r.Ts_NewDoc, r.IdMain_4Work, r.ID_Input, QString(), r.DocType_Doc);
-    else if (!r.TS4_MultiSave)
-        r.IDMnDoc_UseInSave = 0;
+    else
+        leaveVoucher(r);
     enter(104);
     const QString summary = u"IDInp: "_s + number(r.ID_Input) + u" -MT: "_s + rowCount(r) + u" -IdMn: "_s
                             + number(r.IdMain_4Work) + u" -IdDc: "_s + number(r.IDMnDoc_UseInSave);
     twin ? trace.gr04Caption(summary) : trace.line(summary);
     if (save && full && r.IDMnDoc_UseInSave == 0)
         failAt(104);
+}
+
+// Saved without a voucher, an edited document takes its rows out of the
+// voucher it had, and that voucher goes when nothing is left in it. Several
+// documents saved into one voucher keep the caller's voucher while it is
+// there.
+void FinalSave::leaveVoucher(FinalSaveRequest &r)
+{
+    const bool hadOne = m_kind->postsVoucher && !r.Ts_NewDoc && r.IdMain_4Work > 0;
+    const qint64 gone = hadOne ? VoucherHeaderStep(m_ctx).leaveVoucher(r.IdMain_4Work, r.ID_Input) : 0;
+    if (!r.TS4_MultiSave || (gone != 0 && gone == r.IDMnDoc_UseInSave))
+        r.IDMnDoc_UseInSave = 0;
 }
 
 // What the database gave the document. The step may fail without failing
@@ -524,6 +536,9 @@ void FinalSave::manageObjects(FinalSaveRequest &r, bool twin)
         services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::ProductionByReceipt:
+        // Its components are the form's; its made row costs what they leave
+        // stock at.
+        services.costMadeRows(r.IdMain_4Work);
         services.PRO_UpDateRemainStuff_4Custom(u"MadeStuff"_s, r.IdMain_4Work, 0, 1);
         break;
     case A::Separation:

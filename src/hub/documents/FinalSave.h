@@ -50,6 +50,7 @@ private:
     void failAt(int step);
     qint64 idOf(const QString &text, const char *what);
     void writeVoucherHeader(FinalSaveRequest &r, bool twin, bool &postsVoucher);
+    void leaveVoucher(FinalSaveRequest &r);
     void showAssignedNumbers(FinalSaveRequest &r, bool twin);
     void readBack(FinalSaveRequest &r, bool twin);
     int storeRows(FinalSaveRequest &r, bool twin);

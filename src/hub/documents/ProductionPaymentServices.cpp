@@ -1,5 +1,6 @@
 #include "hub/documents/ProductionPaymentServices.h"
 
+#include "database/vocabulary/DocumentKinds.h"
 #include "shared/TAppDetail.h"
 #include "hub/HubEnvironment.h"
 #include "hub/ReportedCall.h"
@@ -53,8 +54,7 @@ quint32 ProductionPaymentServices::PRO_CreateEdit_MainMadeStuff(quint32 Id_In, q
                                                                 quint32 Id_EditUser_In, const QString &Explanation_In,
                                                                 quint16 ID4_Work)
 {
-    // Production by receipt is kept as production.
-    const quint32 kind = IDInput_In == 67006 ? 67002 : IDInput_In;
+    const quint32 kind = quint32(DocumentKinds::storedKindOf(int(IDInput_In)));
     return quint32(call(u"AA_CreateEdit_MainMadeStuff"_s,
                         {{u"@ID_In"_s, Id_In},
                          {u"@IDInput_In"_s, kind},

@@ -68,9 +68,11 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     trace.line(QStringLiteral("GetData=> IDMnDoc_4Work: ") + QString::number(stored.voucherId));
     trace.line(QStringLiteral("GetData=> DocDate_Last: ") + stored.date);
 
+    // The voucher rows name the document by the kind it is stored under.
+    const int source = DocumentKinds::storedKindOf(ID_Input);
     int work = 1;
     if (!Ts_NewDoc && !stored.countsAsNew && stored.voucherId > 0) {
-        const bool alone = services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, ID_Input, MemTableEh_4Work,
+        const bool alone = services.PRO_TsRowDoc_4OneImpUnit(stored.voucherId, source, MemTableEh_4Work,
                                                              IDMain_InThisTable_4Work);
         // A voucher shared with other documents, or made by a merge, keeps
         // its header on a save that leaves it on its day: its source kind,
@@ -86,7 +88,7 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     // not needed, and a failure undoes only this step.
     if (work == 1 && stored.voucherId > 0) {
         SavepointScope step(m_ctx.db);
-        services.PRO_DelSome_RowDoc(stored.voucherId, ID_Input, IDMain_InThisTable_4Work);
+        services.PRO_DelSome_RowDoc(stored.voucherId, source, IDMain_InThisTable_4Work);
         step.keep();
     }
 
@@ -102,4 +104,19 @@ qint64 VoucherHeaderStep::PRO_SaveMainDoc_OtherSaveDoc(const QString &MaskDate, 
     header.InpUnit_Code_In = ID_Input;
     header.Work_ID = work;
     return services.PRO_CreateEdit_MainDoc(header);
+}
+
+qint64 VoucherHeaderStep::leaveVoucher(qint64 documentId, int kind)
+{
+    const qint64 voucher = storedVoucherOf(documentId, kind, QString()).voucherId;
+    if (voucher <= 0)
+        return 0;
+    const bool kept = m_ctx.caller
+                          .call(QStringLiteral("AA_LeaveVoucher"),
+                                {{QStringLiteral("@Id_Main"), voucher},
+                                 {QStringLiteral("@InpUnit_Code"), DocumentKinds::storedKindOf(kind)},
+                                 {QStringLiteral("@Id_InpUnit"), documentId}})
+                          .Expr1()
+                      == 1;
+    return kept ? 0 : voucher;
 }

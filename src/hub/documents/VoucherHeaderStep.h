@@ -24,6 +24,11 @@ public:
                                         qint64 IDMain_InThisTable_4Work, int ID_Input,
                                         const QString &ExplanTxt_4MainDoc, int DocType_Doc);
 
+    // An edited document saved without a voucher leaves the one it had: its
+    // rows there go, and the voucher when nothing is left in it. Answers the
+    // voucher that went, or 0 when none did.
+    qint64 leaveVoucher(qint64 documentId, int kind);
+
 private:
     struct Stored
     {

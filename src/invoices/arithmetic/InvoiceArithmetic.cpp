@@ -46,6 +46,25 @@ bool InvoiceArithmetic::calculateRow(InvoiceRow &row) const
     return row.FinalFeeRow >= 0;
 }
 
+bool InvoiceArithmetic::keepDiscountsWithinAmount(InvoiceRow &row)
+{
+    const long double quantity = row.ValueUnit01;
+    const long double gross = static_cast<long double>(row.Fee) * quantity;
+    // The resets calculateRow makes come first: a percentage above 100 and
+    // a whole-row discount above the row's price count for nothing.
+    const long double percent = row.Discount02 > 100 ? 0 : row.Discount02;
+    const auto exceeds = [&] {
+        const long double ofRow = gross < row.Discount03 ? 0 : row.Discount03;
+        return gross * percent / 100 + static_cast<long double>(row.Discount01) * quantity + ofRow > gross;
+    };
+    if (row.Id_Stuff < 1 || quantity <= 0 || row.Fee < 0 || !exceeds())
+        return false;
+    row.Discount01 = 0;
+    if (exceeds())
+        row.Discount03 = 0;
+    return true;
+}
+
 void InvoiceArithmetic::computeAmounts(InvoiceRow &row, long double quantity, long double price) const
 {
     InvoiceAmounts::Row in{quantity,       price,      row.Discount01, row.Discount02, row.Discount03,

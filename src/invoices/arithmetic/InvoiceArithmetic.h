@@ -24,6 +24,12 @@ public:
     // True when the row total is not negative.
     bool calculateRow(InvoiceRow &row) const;
 
+    // A row whose discounts together exceed price × quantity (a price lowered
+    // under them since they were given) loses its unit discount, then, if
+    // they still do, its whole-row discount: a discount never exceeds its
+    // row's amount. Answers whether one went.
+    static bool keepDiscountsWithinAmount(InvoiceRow &row);
+
     InvoiceRowSums sumRows(const QVector<InvoiceRow> &rows) const;
 
     // The invoice totals (PRO_FeeFinalWork): with allRows every row is

@@ -48,7 +48,7 @@ const QList<Binding<InvoiceRow>> &rowBindings()
         bind(u"ValueUnit02"_s, &R::ValueUnit02, true),
         bind(u"Fee"_s, &R::Fee),
         bind(u"Discount02"_s, &R::Discount02, true),
-        bind(u"Discount01"_s, &R::Discount01),
+        bind(u"Discount01"_s, &R::Discount01, true),
         bind(u"Discount03"_s, &R::Discount03, true),
         bind(u"Tax02"_s, &R::Tax02, true),
         bind(u"Tax01"_s, &R::Tax01),

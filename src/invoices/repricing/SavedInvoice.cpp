@@ -50,11 +50,10 @@ void SavedInvoice::read(qint64 idMain)
     m_id = idMain;
     m_header = m_company.call(u"AV_MainWorkOnStuff"_s, {{u"@IdMain_In"_s, idMain}});
     m_header.First();
-    MemoryTable rows;
-    rows.load(m_company.call(u"AC_ConfigRowWorkStuff"_s, {{u"@Id_Main"_s, idMain}, {u"@YearsID_In"_s, m_yearsId}}));
-    m_value.rows = InvoiceTables::readRows(rows);
-    const int store = rows.fieldIndex(u"IDStore"_s);
-    m_storeKey = rows.IsEmpty() || store < 0 ? 0 : rows.valueAt(0, store).toInt();
+    m_rows.load(m_company.call(u"AC_ConfigRowWorkStuff"_s, {{u"@Id_Main"_s, idMain}, {u"@YearsID_In"_s, m_yearsId}}));
+    m_value.rows = InvoiceTables::readRows(m_rows);
+    const int store = m_rows.fieldIndex(u"IDStore"_s);
+    m_storeKey = m_rows.IsEmpty() || store < 0 ? 0 : m_rows.valueAt(0, store).toInt();
     m_lines.load(m_company.call(u"AC_ConfigDetail01WorkStuff"_s, {{u"@IdMain_In"_s, idMain}}));
     m_user = int(number("Id_EditUser") > 0 ? number("Id_EditUser") : number("Id_CreateUser"));
     readSettings();
@@ -93,7 +92,13 @@ TDetails4ThisWorkSale SavedInvoice::workOut()
     // new payable. (Taken out of totals not yet worked out, its amount would
     // stay behind as a negative deduction whenever it was the only line.)
     using Mode = AdditionLineArithmetic::RoundingMode;
+    // A new price takes off the discounts it cannot carry.
+    for (InvoiceRow &row : value.rows)
+        InvoiceArithmetic::keepDiscountsWithinAmount(row);
     InvoiceArithmetic(m_twin).feeFinalWork(value, totals, true);
+    // The rows keep what the arithmetic made of them, the inputs it reset
+    // too, as the form's rows do.
+    InvoiceTables::writeRows(m_rows, value.rows, std::nullopt);
     lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::RemoveOnly);
     lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::AddNew);
     InvoiceTables::writeLines(m_lines, value.lines);
@@ -144,12 +149,21 @@ InvoiceAdditionLine SavedInvoice::roundingLine() const
 
 void SavedInvoice::store()
 {
+    storeRows();
     storeLines();
     m_company.call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, m_id}});
     postVoucher();
 }
 
-// The lines go through the writer the final save stores them with.
+// The rows and the lines go through the writers the final save stores them
+// with.
+void SavedInvoice::storeRows()
+{
+    TAppDetail app;
+    DocumentEngineContext ctx(m_company.db(), m_company, app);
+    m_rows.ApplyUpdates(m_company, InvoiceRowWriters::goodsRows(ctx));
+}
+
 void SavedInvoice::storeLines()
 {
     RowCheck::stampHeaderId(m_lines, m_id);

@@ -28,7 +28,7 @@ public:
     // The totals of the rows as they are stored now; with a rounding setting
     // the rounding line is made again on the new payable.
     TDetails4ThisWorkSale workOut();
-    // The worked-out lines and the header's payable stored, and the voucher
+    // The worked-out rows and lines and the header's payable stored, and the voucher
     // rows of the last workOut() in place of the earlier ones: none when the
     // user keeps the kind off the voucher, none without a voucher. Throws
     // when a row cannot be written, with the reason of a missing account.
@@ -50,6 +50,7 @@ private:
     qint64 autoAccount(int unit) const;
     InvoiceAdditionLine roundingLine() const;
     QString counterpartyName() const;
+    void storeRows();
     void storeLines();
     void postVoucher();
     void postPlainVoucher();
@@ -63,6 +64,7 @@ private:
     int m_storeKey = 0;   // the plain rows hold the key of their store
     DataSet m_header;
     InvoiceValue m_value;
+    MemoryTable m_rows;
     MemoryTable m_lines;
     Settings m_settings;
     TDetails4ThisWorkSale m_totals;

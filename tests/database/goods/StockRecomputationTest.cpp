@@ -104,6 +104,32 @@ TEST_P(StockRecomputationTest, APurchaseRowComesInAtWhatItsVoucherPostsForIt)
     }
 }
 
+// A purchase return's row leaves stock at what its voucher's goods value row
+// holds of it, by the same arithmetic as the purchase: 3 × 1,001 less 7.5 %,
+// with or without 9 % tax, leaves at 3,002 (the net truncated, its discount
+// put back), not at price × quantity.
+TEST_P(StockRecomputationTest, APurchaseReturnRowLeavesAtWhatItsVoucherPostsForIt)
+{
+    for (const auto &[discountPercent, taxPercent, outValue] :
+         {std::tuple{7.5, 9.0, qint64(3002)}, std::tuple{0.0, 0.0, qint64(3003)}, std::tuple{7.5, 0.0, qint64(3002)}}) {
+        SCOPED_TRACE(outValue);
+        db().exec(QStringLiteral("DELETE FROM RowWorkOnStuff"));
+        db().exec(QStringLiteral("DELETE FROM MainWorkOnStuff"));
+        ledger->document(7, QStringLiteral("1403/01/05"), {{kTea, 10, 1000}});
+        const qint64 id = ledger->document(16, QStringLiteral("1403/01/06"), {{kTea, 3, 1001}});
+        db().exec(QStringLiteral("UPDATE RowWorkOnStuff SET Discount02 = :d, Tax02 = :t WHERE Id_Main = :m"),
+                  {{QStringLiteral("d"), discountPercent}, {QStringLiteral("t"), taxPercent},
+                   {QStringLiteral("m"), id}});
+        ledger->repostAll();
+        const DataSet row = db().query(QStringLiteral("SELECT OutRowFee, RemainRowFee FROM StuffKardex WHERE IdMain = :m"),
+                                       {{QStringLiteral("m"), id}});
+        ASSERT_EQ(row.RecordCount(), 1);
+        EXPECT_EQ(row.value(QStringLiteral("OutRowFee")).toLongLong(), outValue);
+        EXPECT_EQ(row.value(QStringLiteral("RemainRowFee")).toLongLong(), 10000 - outValue);
+        expectSameAsAFullRepost("after the return");
+    }
+}
+
 // A count brings a surplus in and takes a shortage out, both at the row's
 // fee (a shortage dearer than the average lowers the average of what
 // remains); a transfer takes its source row out and brings its destination

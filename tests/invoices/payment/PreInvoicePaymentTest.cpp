@@ -506,6 +506,41 @@ TEST_P(PreInvoicePaymentTest, ASaleInvoiceMadeByASettlementLeavesTheSettlementWh
     EXPECT_EQ(settled(), 1);
 }
 
+// The sale a settlement makes posts its cost in the settlement's voucher as
+// a sale saved from its form posts it: the value its rows left stock at,
+// from the store's cost-of-sales account to its stock account.
+TEST_P(PreInvoicePaymentTest, ASaleASettlementMakesPostsItsCost)
+{
+    constexpr qint64 kCostOfSales = 4100, kStock = 4200;
+    db().exec(u"INSERT INTO Store (KeyNum, name, IdAcc4Final_Sale, IdAcc4InpLv03_TrueCreated) "
+              "VALUES (1, 'انبار', :c, :s)"_s,
+              {{u"c"_s, kCostOfSales}, {u"s"_s, kStock}});
+    db().exec(u"UPDATE RowWorkOnStuff SET IDStore = 1"_s);
+    ledger->document(7, u"1403/05/01"_s, {{wheat, 10, 250}});
+    ledger->repostAll();
+    openForm();
+    choose(first);
+    pay(u"600"_s, u"0"_s);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u"\n"_s).toStdString();
+    const qint64 invoice =
+        db().scalar(u"SELECT id FROM MainWorkOnStuff WHERE ID_Input = 6 AND IdReference = :p"_s, {{u"p"_s, first}})
+            .toLongLong();
+    const auto cost = [&] {
+        return db().query(u"SELECT Id_Acc, RialBed, RialBes FROM RowDoc WHERE InpUnit_Code = 6 AND Id_InpUnit = :i "
+                          "AND Id_Acc IN (:c, :s) ORDER BY id"_s,
+                          {{u"i"_s, invoice}, {u"c"_s, kCostOfSales}, {u"s"_s, kStock}})
+            .allRows();
+    };
+    const QList<QVariantList> expected{{kCostOfSales, 500, 0}, {kStock, 0, 500}};
+    ASSERT_EQ(cost().size(), 2);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cost().at(i).at(c).toLongLong(), expected.at(i).at(c).toLongLong());
+    EXPECT_EQ(db().scalar(u"SELECT SUM(RialBed) - SUM(RialBes) FROM RowDoc"_s).toLongLong(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(DISTINCT Id_Main) FROM RowDoc"_s).toLongLong(), 1);
+}
+
 VARDA_ON_BOTH_ENGINES(PreInvoicePaymentTest);
 
 } // namespace

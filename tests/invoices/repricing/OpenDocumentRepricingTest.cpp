@@ -198,6 +198,38 @@ TEST_P(OpenDocumentRepricingTest, ChangedDocumentIsWorkedOutToTheRial)
     EXPECT_EQ(fees(), (QList<qint64>{1250, 1250, 500, 700, 800, 1}));
 }
 
+// A price lowered below a row's discounts leaves no discount above its
+// row's amount: the arithmetic resets the unit discount, as it resets a
+// whole-row discount above the row's price; the row keeps that, and the
+// payable, the stored row and a second working-out agree. At 400 a unit,
+// 600 off a unit goes; 30 % and 200 off a unit together (320) stay, 40 %
+// and 300 (460) lose the 300.
+TEST_P(OpenDocumentRepricingTest, APriceBelowTheRowsDiscountsResetsTheUnitDiscount)
+{
+    struct Case
+    {
+        double percent;
+        qint64 perUnit;
+        qint64 perUnitAfter;
+        qint64 payable;
+    };
+    for (const Case &c : {Case{0, 600, 0, 800}, Case{30, 200, 200, 160}, Case{40, 300, 0, 480}}) {
+        SCOPED_TRACE(c.perUnit);
+        const qint64 pre = document(62, 5001, 0, u"1403/02/10"_s, 0, 0);
+        const qint64 r = row(pre, 11, 2, 1000);
+        db().exec(u"UPDATE RowWorkOnStuff SET Discount01 = :u, Discount02 = :p WHERE id = :r"_s,
+                  {{u"u"_s, c.perUnit}, {u"p"_s, c.percent}, {u"r"_s, r}});
+        OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+        ASSERT_TRUE(repricing.apply(400, {r}, {pre}));
+        EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, c.payable);
+        EXPECT_EQ(db().scalar(u"SELECT Discount01 FROM RowWorkOnStuff WHERE id = :r"_s, {{u"r"_s, r}}).toLongLong(),
+                  c.perUnitAfter);
+        EXPECT_EQ(db().scalar(u"SELECT FeePayable FROM MainWorkOnStuff WHERE id = :p"_s, {{u"p"_s, pre}}).toLongLong(),
+                  c.payable);
+        EXPECT_EQ(repricing.recompute(pre).totals.Fee_FinalForPayment, c.payable);
+    }
+}
+
 // A document's waiting voucher (status 21) is written again from its new
 // rows, balanced, with the counterparty owing the new amount payable; a
 // second change leaves one set of rows, and a document without a voucher

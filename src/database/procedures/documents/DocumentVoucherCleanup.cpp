@@ -42,6 +42,15 @@ void removeKindRows(Database &db, qint64 voucherId, int kind, qint64 documentId,
 
 } // namespace
 
+bool DocumentVoucherCleanup::removeIfEmpty(Database &db, qint64 voucherId)
+{
+    removeEmptyVoucher(db, voucherId);
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM MainDoc WHERE id = :voucher"),
+                     {{QStringLiteral("voucher"), voucherId}})
+               .toLongLong()
+           > 0;
+}
+
 void DocumentVoucherCleanup::removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId)
 {
     removeKindRows(db, voucherId, kind, documentId, RowSourceCondition::ofDocument(QStringLiteral("doc")));

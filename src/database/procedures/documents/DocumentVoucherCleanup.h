@@ -10,6 +10,9 @@ class DocumentVoucherCleanup
 {
 public:
     static void removePostings(Database &db, qint64 voucherId, int kind, qint64 documentId);
+    // A voucher without rows and without a final number goes; answers
+    // whether the voucher is still there.
+    static bool removeIfEmpty(Database &db, qint64 voucherId);
     // An invoice or store document (a MainWorkOnStuff header) posts under its
     // own id only: rows another document posted for it, or named with a
     // number equal to its id, stay.

@@ -1,6 +1,7 @@
 #include "database/procedures/documents/ProductionHeaderProcedures.h"
 
 #include "database/procedures/NonNullText.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -8,12 +9,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Production by receipt is stored as production.
-int storedKindOf(int kind)
-{
-    return kind == 67006 ? 67002 : kind;
-}
 
 // Every filter is optional: 0 or an empty date leaves it out.
 QVariantMap dateRange(ProcedureContext &c)
@@ -38,7 +33,7 @@ DataSet avMainMadeStuff(ProcedureContext &c)
 {
     QVariantMap v = dateRange(c);
     v.insert(u"id"_s, c.int64(u"@IdMain_In"_s));
-    v.insert(u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s)));
+    v.insert(u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@IDInput_In"_s)));
     return c.db().query(u"SELECT %1 FROM MainMadeStuff m %2 "
                           "WHERE (:id = 0 OR m.id = :id) AND (:kind = 0 OR m.ID_Input = :kind)"_s
                                 .arg(QString::fromUtf8(kMadeHeaderColumns), QString::fromUtf8(kMadeHeaderJoins))
@@ -54,7 +49,7 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
     v.insert(u"paper"_s, c.int64(u"@PaperNum_In"_s));
     v.insert(u"bill"_s, c.int64(u"@IdMainMaterial4Stuff_In"_s));
     v.insert(u"stuff"_s, c.int64(u"@IdStuff_In"_s));
-    v.insert(u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s)));
+    v.insert(u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@IDInput_In"_s)));
     v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
     return c.db().query(
         u"SELECT %1, COALESCE(r.id, 0) AS IDRow, COALESCE(r.Id_Stuff, 0) AS Id_Stuff, "
@@ -85,7 +80,7 @@ DataSet avStepMainMadeStuff(ProcedureContext &c)
         throw DbError(u"Productions step by id, paper number or date only"_s);
     const QString column = field == 1 ? u"id"_s : field == 3 ? u"PaperNum"_s : u"DocDate"_s;
     const int direction = c.integer(u"@Direction_In"_s);
-    QVariantMap v{{u"kind"_s, storedKindOf(c.integer(u"@ID_Input_In"_s))}, {u"years"_s, c.integer(u"@YearsID_In"_s)}};
+    QVariantMap v{{u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@ID_Input_In"_s))}, {u"years"_s, c.integer(u"@YearsID_In"_s)}};
     QString where = u"ID_Input = :kind AND YearsID = :years"_s;
     QString pick = u"MAX"_s;
     if (direction == 1 || direction == 2) {

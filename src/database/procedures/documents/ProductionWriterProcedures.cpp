@@ -3,7 +3,9 @@
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/production/AverageCostAsOf.h"
+#include "database/procedures/production/MadeRowCost.h"
 #include "database/vocabulary/ProductionCodes.h"
+#include "database/vocabulary/DocumentKinds.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -14,12 +16,6 @@ namespace {
 enum Work { Create = 1, Edit = 2, Remove = 3 };
 
 using ProductionCodes::kNoBill;
-
-// Production by receipt is stored as production.
-int storedKindOf(int kind)
-{
-    return kind == 67006 ? 67002 : kind;
-}
 
 QVariantMap materialValues(ProcedureContext &c)
 {
@@ -74,7 +70,7 @@ DataSet aaCreateEditMainMaterial4Stuff(ProcedureContext &c)
 
 QVariantMap madeValues(ProcedureContext &c)
 {
-    return {{u"kind"_s, storedKindOf(c.integer(u"@IDInput_In"_s))},
+    return {{u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@IDInput_In"_s))},
             {u"acc"_s, c.int64(u"@Id_Acc_In"_s)},
             {u"desc"_s, nonNullText(c.text(u"@AccDesc_In"_s))},
             {u"tafsili"_s, c.int64(u"@IDTafsili_In"_s)},
@@ -156,7 +152,8 @@ DataSet aaCreateEditMainMadeStuff(ProcedureContext &c)
 // 1 values a component at its moving-average cost as of the production's
 // date, any other value at the bill's own price. A free-text bill row never
 // enters stock and derives nothing; made rows without a bill keep the
-// components the form wrote. @Id_Work 3 only removes the derived components.
+// components the form wrote. Every made row then costs what its components
+// leave stock at. @Id_Work 3 only removes the derived components.
 DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
 {
     Database &db = c.db();
@@ -201,6 +198,7 @@ DataSet aaCreateEditRowSubMadeStuff(ProcedureContext &c)
         "WHERE r.Id_Main = :main AND r.Id_MainMaterial4Stuff > 0 AND r.Id_MainMaterial4Stuff <> :none "
         "AND m.Id_Stuff > 0 AND m.Id_Stuff <> :free) d ORDER BY d.rowId, d.billRow"_s.arg(unitCost)),
         head);
+    MadeRowCost(db).costRowsOf(main);
     return DataSet::expr1(added);
 }
 
@@ -218,6 +216,10 @@ void registerProductionWriterProcedures(ProcedureRegistry &registry)
                   u"@DocDate_In"_s, u"@PaperNum_In"_s, u"@Id_CreateUser_In"_s, u"@Id_EditUser_In"_s,
                   u"@Explanation_In"_s, u"@YearsID_In"_s, u"@Id_Work"_s},
                  aaCreateEditMainMadeStuff);
+    registry.add(u"AU_CostMadeRows"_s, {u"@IDMain_MadeStuff"_s}, [](ProcedureContext &c) {
+        MadeRowCost(c.db()).costRowsOf(c.int64(u"@IDMain_MadeStuff"_s));
+        return DataSet::expr1(1);
+    });
     registry.add(u"AA_CreateEdit_RowSubMadeStuff"_s,
                  {u"@IDMain_MadeStuff"_s, u"@ID4_TypeFee"_s, u"@Id_Work"_s, u"@YearsID_In"_s},
                  aaCreateEditRowSubMadeStuff);

@@ -1,5 +1,6 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/documents/RowSourceCondition.h"
+#include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "database/procedures/documents/DocumentNumbers.h"
 #include "database/procedures/documents/DocumentProcedureAreas.h"
 #include "database/vocabulary/InvoicePostingCodes.h"
@@ -123,6 +124,18 @@ DataSet aaDelSomeRowDoc(ProcedureContext &c)
 }
 
 // A voucher with a final number goes only when forced (151).
+// A document saved without its voucher leaves the one it had: its rows go
+// as AA_DelSome_RowDoc takes them, and the voucher with them when nothing
+// else is left in it. Answers 1 when the voucher is still there.
+DataSet aaLeaveVoucher(ProcedureContext &c)
+{
+    const qint64 voucher = c.int64(u"@Id_Main"_s);
+    if (voucher <= 0 || c.int64(u"@Id_InpUnit"_s) <= 0)
+        return DataSet::expr1(0);
+    aaDelSomeRowDoc(c);
+    return DataSet::expr1(DocumentVoucherCleanup::removeIfEmpty(c.db(), voucher) ? 1 : 0);
+}
+
 DataSet aaDel1Doc(ProcedureContext &c)
 {
     const qint64 id = c.int64(u"@ID_MainDoc"_s);
@@ -174,6 +187,7 @@ void registerVoucherHeaderProcedures(ProcedureRegistry &registry)
                   u"@InpUnit_Code_In"_s, u"@Work_ID"_s},
                  aaCreateEditMainDoc);
     registry.add(u"AA_DelSome_RowDoc"_s, {u"@Id_Main"_s, u"@InpUnit_Code"_s, u"@Id_InpUnit"_s}, aaDelSomeRowDoc);
+    registry.add(u"AA_LeaveVoucher"_s, {u"@Id_Main"_s, u"@InpUnit_Code"_s, u"@Id_InpUnit"_s}, aaLeaveVoucher);
     registry.add(u"AA_Del1Doc"_s, {u"@ID_MainDoc"_s, u"@Force2Del"_s, u"@Del_WhatPart"_s, u"@IDWork"_s}, aaDel1Doc);
     registry.add(u"AV_ViewMainDoc"_s,
                  {u"@IDDoc01"_s, u"@IDDoc02"_s, u"@DecesiveNum_Doc01"_s, u"@DecesiveNum_Doc02"_s, u"@DayNum01"_s,

@@ -19,6 +19,7 @@ bool between(int kind, int low, int high)
 }
 
 constexpr int kPostingStoreReceipt = 601722;
+constexpr int kPurchaseReturnKind = 16;
 
 Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
 {
@@ -36,7 +37,7 @@ Cost goodsDocumentCost(int kind, double quantity01, double sellerCent)
         return Cost::ReceiptAtGivenValue;
     if (kind == 601702 || between(kind, 601720, 601729))
         return Cost::ReceiptAtOwnFee;
-    if (kind == 16)
+    if (kind == kPurchaseReturnKind)
         return Cost::IssueAtOwnFee;
     if (kind == 601701)
         return quantity01 >= 0 ? Cost::ReceiptAtOwnFee : Cost::IssueAtOwnFee;
@@ -106,6 +107,10 @@ StockMovement StockMovement::fromRow(qint64 goods, const QString &docDate, qint6
     // whatever price its row was sold or moved at.
     const bool ownCost = m.cost == Cost::ReceiptAtOwnFee || m.cost == Cost::IssueAtOwnFee;
     m.ownFee = ownCost ? MovingAverageCost::feeOf(fee) : 0;
+    // A purchase return leaves at what its voucher posts for its row on the
+    // stock account (the value given), through the fee that gives it.
+    if (kind == kPurchaseReturnKind && source == Source::GoodsDocument)
+        m.ownFee = MovingAverageCost::feeGiving(givenValue, m.quantity, MovingAverageCost::valueRounding(kind));
     // A count's row priced below zero is valued at nothing, as its voucher
     // values it.
     if (counted)

@@ -23,14 +23,20 @@ enum Column { Goods, DocDate, IdMain, SourceKind, WorkRowid, Kind, Store, Quanti
               TollPercent, ColumnCount };
 
 constexpr int kPurchase = 7;
+constexpr int kPurchaseReturn = 16;
 
-// A purchase row comes into stock at its part of the goods value its
-// voucher posts on the stock account, worked out by the invoice arithmetic
-// from the row as stored; every other row at a given value comes in at the
-// value paired with it.
+// A purchase row comes into stock, and a purchase return's row leaves it, at
+// its part of the goods value its voucher posts on the stock account.
+bool valuedByInvoice(int kind)
+{
+    return kind == kPurchase || kind == kPurchaseReturn;
+}
+
+// That value, worked out by the invoice arithmetic from the row as stored;
+// every other row at a given value comes in at the value paired with it.
 qint64 givenValueOf(int kind, qint64 pairValue, const QVariantList &invoiceRow)
 {
-    if (kind != kPurchase)
+    if (!valuedByInvoice(kind))
         return pairValue;
     return InvoiceAmounts::goodsValueOf(StoredInvoiceFigures::rowOf(invoiceRow, 0));
 }
@@ -91,7 +97,7 @@ StockMovement StockMovementSource::movementOf(const QVariantList &row)
     const int kind = row.at(Kind).toInt();
     const qint64 given =
         givenValueOf(kind, row.at(PairValue).toLongLong(),
-                     kind == kPurchase ? QVariantList{row.at(Goods), row.at(Quantity01), row.at(Fee),
+                     valuedByInvoice(kind) ? QVariantList{row.at(Goods), row.at(Quantity01), row.at(Fee),
                                                       row.at(DiscountPerUnit), row.at(DiscountPercent),
                                                       row.at(DiscountOfRow), row.at(TaxPerUnit), row.at(TaxPercent),
                                                       row.at(TollPercent), row.at(SellerCent)}
@@ -120,7 +126,7 @@ void StockMovementSource::readInto(PreparedStatement &read, QHash<qint64, QList<
         const int kind = int(read.integer(Kind));
         const qint64 given =
             givenValueOf(kind, read.integer(PairValue),
-                         kind == kPurchase
+                         valuedByInvoice(kind)
                              ? QVariantList{item, read.real(Quantity01), read.value(Fee), read.integer(DiscountPerUnit),
                                             read.real(DiscountPercent), read.integer(DiscountOfRow),
                                             read.integer(TaxPerUnit), read.real(TaxPercent), read.real(TollPercent),

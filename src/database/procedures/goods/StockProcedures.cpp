@@ -2,6 +2,7 @@
 
 #include "database/procedures/goods/DocumentStockValue.h"
 #include "database/procedures/goods/StockRecomputation.h"
+#include "database/procedures/invoices/StockValuePostings.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -96,7 +97,8 @@ DataSet auUpDateRemainStuff4Custom(ProcedureContext &c)
 
 // The invoices a settlement of pre-invoices made (each names its
 // pre-invoice and carries the number the settlement kept): each one's goods
-// from their first changed date. Answers how many invoices were recomputed.
+// from their first changed date, and each one's cost posted at the value its
+// rows moved at. Answers how many invoices were recomputed.
 DataSet auUpDateRemainStuffPreSell2SaleBuy(ProcedureContext &c)
 {
     const DataSet made = c.db().query(
@@ -104,8 +106,12 @@ DataSet auUpDateRemainStuffPreSell2SaleBuy(ProcedureContext &c)
         "JOIN MainWorkOnStuff s ON s.IdReference = p.IDMainWorkStuff AND s.Id_WokInput = p.IDWork_4Sale "
         "AND s.ID_Input IN (6, 7) WHERE p.ID_Main = :settlement AND p.IDWork_4Sale > 0"_s,
         {{u"settlement"_s, c.int64(u"@IDMain_Payment4Sale_In"_s)}});
-    for (const QVariantList &row : made.allRows())
+    // A made sale posts its cost in the settlement's voucher, as a sale saved
+    // from its form posts it in its own.
+    for (const QVariantList &row : made.allRows()) {
         StockRecomputation(c.db(), row.at(1).toInt()).document(row.at(0).toLongLong(), false);
+        StockValuePostings(c.db()).postInItsVoucher(row.at(0).toLongLong());
+    }
     return DataSet::expr1(made.RecordCount());
 }
 

@@ -66,6 +66,14 @@ QString valueRowText(const QList<StoredRow> &rows, const QList<Rows::Account> &k
     return rows.isEmpty() ? QString() : rows.first().desc;
 }
 
+// The description of the first row of the voucher that names the document.
+QString textNaming(Database &db, qint64 voucher, qint64 document)
+{
+    return db.scalar(u"SELECT MIN(RowDesc) FROM RowDoc WHERE Id_Main = :voucher AND Id_InpUnit = :doc"_s,
+                     {{u"voucher"_s, voucher}, {u"doc"_s, document}})
+        .toString();
+}
+
 void updateAmounts(Database &db, AutoPosting &posting, const StoredRow &stored, const Rows::Row &row)
 {
     if (stored.bed == row.RialBed && stored.bes == row.RialBes)
@@ -107,9 +115,17 @@ QList<qint64> StockValuePostings::withVoucherRows(int kind, const QList<qint64> 
     return out;
 }
 
+void StockValuePostings::postInItsVoucher(qint64 document)
+{
+    repostOne(document);
+}
+
 // The rows keep the accounts the save posted them on: the builder is asked
 // only for their amounts and sides, and for the cost-of-sale pair's
-// accounts, which come from the store alone.
+// accounts, which come from the store alone. A document without rows of
+// its own (a sale whose settlement posted it, its cost then nothing) gets
+// them in the voucher its header names, described as the rows there that
+// name it.
 void StockValuePostings::repostOne(qint64 document)
 {
     const DataSet head = StoredInvoiceVoucher::head(m_db, document);
@@ -117,7 +133,8 @@ void StockValuePostings::repostOne(qint64 document)
         return;
     const int kind = head.value(u"ID_Input"_s).toInt();
     QList<StoredRow> stored = storedRows(m_db, document, kind);
-    if (!Rows::postsStockValue(kind) || stored.isEmpty())
+    const qint64 voucher = stored.isEmpty() ? head.value(u"ID_Doc"_s).toLongLong() : stored.first().voucher;
+    if (!Rows::postsStockValue(kind) || voucher <= 0)
         return;
     const int user = StoredInvoiceVoucher::userOf(head);
     const Rows::Input in = StoredInvoiceVoucher::input(m_db, head, user);
@@ -125,7 +142,7 @@ void StockValuePostings::repostOne(qint64 document)
     const Rows::Result now = builder.stockValueRows(in);
     if (!now.ok())
         throw DbError(now.error);
-    AutoPosting posting(m_db, {stored.first().voucher, kind, document, user});
+    AutoPosting posting(m_db, {voucher, kind, document, user});
     if (InvoicePostingCodes::isStoreDocument(kind)) {
         // Every row of a store document carries the value, in the order
         // they were posted.
@@ -136,7 +153,7 @@ void StockValuePostings::repostOne(qint64 document)
         return;
     }
     const QList<Rows::Account> keys = builder.stockValueAccounts(in);
-    const QString text = valueRowText(stored, keys, kind);
+    const QString text = stored.isEmpty() ? textNaming(m_db, voucher, document) : valueRowText(stored, keys, kind);
     for (const Rows::Row &row : now.rows) {
         StoredRow *same = nullptr;
         for (StoredRow &s : stored)

@@ -20,6 +20,11 @@ public:
 
     // The documents of one kind.
     void repost(int kind, const QList<qint64> &documents);
+    // A document that posts its stock value in a voucher another document
+    // wrote (a sale a settlement of pre-invoices made, in the settlement's
+    // voucher): its rows brought to the kardex's value, or added to the
+    // voucher its header names when it has none yet.
+    void postInItsVoucher(qint64 document);
 
 private:
     QList<qint64> withVoucherRows(int kind, const QList<qint64> &documents);
