@@ -1,6 +1,7 @@
 #include "database/procedures/upkeep/DatabaseCareProcedures.h"
 
 #include "database/procedures/goods/StockRecomputation.h"
+#include "database/procedures/WidePageCache.h"
 #include "database/procedures/invoices/StockValuePostings.h"
 #include "database/procedures/production/ProductionRevaluation.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
@@ -14,6 +15,10 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The most an SQLite connection's page cache may take while a period's
+// documents go: the rows left behind are read back into their indexes.
+constexpr int kDeletionCacheMB = 512;
 
 void checkGuard(const ProcedureContext &c, int expected)
 {
@@ -30,6 +35,9 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
     if (!db.dialect().isPostgres()) {
         db.execDdl(u"REINDEX"_s);
     } else {
+        // The sorts that build the indexes again stay in memory for the
+        // call's transaction.
+        db.execDdl(u"SET LOCAL maintenance_work_mem = '512MB'"_s);
         const DataSet tables =
             db.query(u"SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"_s);
         for (const QVariantList &t : tables.allRows())
@@ -128,6 +136,71 @@ constexpr DocumentTable kDocumentTables[] = {
     {"DocNumber", "YearsID = :years"},
 };
 
+// A deletion that takes more document rows than it leaves goes the way
+// SQLite deletes many rows fastest: each table's indexes are set aside while
+// its rows go and made again from what is left (a row deleted one by one
+// leaves every index of its table at another place), the triggers that keep
+// the description indexes and the headers' payables a row at a time stand
+// aside (BulkRowDeletion), and the description indexes are rebuilt from the
+// rows left. All of it in the deletion's transaction: a failure undoes the
+// indexes' removal with the rest.
+class BulkDeletion
+{
+public:
+    BulkDeletion(Database &db, bool allPeriods, const QVariantMap &years) : m_db(db)
+    {
+        if (db.dialect().isPostgres())
+            return;
+        const qint64 total = db.scalar(u"SELECT (SELECT COUNT(*) FROM RowDoc) + (SELECT COUNT(*) FROM RowWorkOnStuff)"_s)
+                                 .toLongLong();
+        const qint64 deleted =
+            allPeriods ? total
+                       : db.scalar(u"SELECT (SELECT COUNT(*) FROM RowDoc WHERE Id_Main IN (SELECT id FROM MainDoc "
+                                   "WHERE YearsID = :years)) + (SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main IN "
+                                   "(SELECT id FROM MainWorkOnStuff WHERE YearsID = :years))"_s,
+                                   years)
+                             .toLongLong();
+        m_active = deleted > 0 && 2 * deleted >= total;
+        if (m_active)
+            db.exec(u"INSERT INTO BulkRowDeletion (Active) VALUES (1)"_s);
+    }
+
+    // Around the deletion of one table's rows.
+    void beforeRowsOf(const QString &table)
+    {
+        if (!m_active)
+            return;
+        const DataSet indexes = m_db.query(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                           "AND tbl_name = :t AND sql IS NOT NULL ORDER BY name"_s,
+                                           {{u"t"_s, table}});
+        for (const QVariantList &index : indexes.allRows()) {
+            m_db.execDdl(u"DROP INDEX "_s + m_db.dialect().quoteIdentifier(index.at(0).toString()));
+            m_setAside << index.at(1).toString();
+        }
+    }
+    void afterRowsOf()
+    {
+        for (const QString &index : std::as_const(m_setAside))
+            m_db.execDdl(index);
+        m_setAside.clear();
+    }
+
+    // After every table's rows are gone.
+    void finish()
+    {
+        if (!m_active)
+            return;
+        for (const QString &index : {u"RowDocDescSearch"_s, u"RowWorkOnStuffDescSearch"_s})
+            m_db.exec(u"INSERT INTO %1 (%1) VALUES ('rebuild')"_s.arg(index));
+        m_db.exec(u"DELETE FROM BulkRowDeletion"_s);
+    }
+
+private:
+    Database &m_db;
+    bool m_active = false;
+    QStringList m_setAside;
+};
+
 // The current period's goods figures go to zero, then the documents of the
 // period, or of every period, with their rows; all in the call's one
 // transaction, so a failure part-way deletes nothing.
@@ -144,13 +217,18 @@ DataSet adDelOrTruncateDocComp(ProcedureContext &c)
             "WHERE YearsID = :years"_s,
             years);
     const bool allPeriods = scope == UpkeepGuard::kAllPeriods;
+    const WidePageCache cache(db, kDeletionCacheMB);
+    BulkDeletion bulk(db, allPeriods, years);
     for (const DocumentTable &t : kDocumentTables) {
         const QString table = QString::fromLatin1(t.table);
+        bulk.beforeRowsOf(table);
         if (allPeriods)
             db.exec(u"DELETE FROM "_s + table);
         else
             db.exec(u"DELETE FROM "_s + table + u" WHERE "_s + QString::fromLatin1(t.ofPeriod), years);
+        bulk.afterRowsOf();
     }
+    bulk.finish();
     return DataSet::expr1(1);
 }
 
