@@ -3,6 +3,7 @@
 #include "database/procedures/goods/StockRecomputation.h"
 #include "database/procedures/WidePageCache.h"
 #include "database/procedures/invoices/StockValuePostings.h"
+#include "database/procedures/upkeep/BulkRowDeletion.h"
 #include "database/procedures/production/ProductionRevaluation.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
 #include "database/vocabulary/UpkeepGuard.h"
@@ -136,71 +137,6 @@ constexpr DocumentTable kDocumentTables[] = {
     {"DocNumber", "YearsID = :years"},
 };
 
-// A deletion that takes more document rows than it leaves goes the way
-// SQLite deletes many rows fastest: each table's indexes are set aside while
-// its rows go and made again from what is left (a row deleted one by one
-// leaves every index of its table at another place), the triggers that keep
-// the description indexes and the headers' payables a row at a time stand
-// aside (BulkRowDeletion), and the description indexes are rebuilt from the
-// rows left. All of it in the deletion's transaction: a failure undoes the
-// indexes' removal with the rest.
-class BulkDeletion
-{
-public:
-    BulkDeletion(Database &db, bool allPeriods, const QVariantMap &years) : m_db(db)
-    {
-        if (db.dialect().isPostgres())
-            return;
-        const qint64 total = db.scalar(u"SELECT (SELECT COUNT(*) FROM RowDoc) + (SELECT COUNT(*) FROM RowWorkOnStuff)"_s)
-                                 .toLongLong();
-        const qint64 deleted =
-            allPeriods ? total
-                       : db.scalar(u"SELECT (SELECT COUNT(*) FROM RowDoc WHERE Id_Main IN (SELECT id FROM MainDoc "
-                                   "WHERE YearsID = :years)) + (SELECT COUNT(*) FROM RowWorkOnStuff WHERE Id_Main IN "
-                                   "(SELECT id FROM MainWorkOnStuff WHERE YearsID = :years))"_s,
-                                   years)
-                             .toLongLong();
-        m_active = deleted > 0 && 2 * deleted >= total;
-        if (m_active)
-            db.exec(u"INSERT INTO BulkRowDeletion (Active) VALUES (1)"_s);
-    }
-
-    // Around the deletion of one table's rows.
-    void beforeRowsOf(const QString &table)
-    {
-        if (!m_active)
-            return;
-        const DataSet indexes = m_db.query(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' "
-                                           "AND tbl_name = :t AND sql IS NOT NULL ORDER BY name"_s,
-                                           {{u"t"_s, table}});
-        for (const QVariantList &index : indexes.allRows()) {
-            m_db.execDdl(u"DROP INDEX "_s + m_db.dialect().quoteIdentifier(index.at(0).toString()));
-            m_setAside << index.at(1).toString();
-        }
-    }
-    void afterRowsOf()
-    {
-        for (const QString &index : std::as_const(m_setAside))
-            m_db.execDdl(index);
-        m_setAside.clear();
-    }
-
-    // After every table's rows are gone.
-    void finish()
-    {
-        if (!m_active)
-            return;
-        for (const QString &index : {u"RowDocDescSearch"_s, u"RowWorkOnStuffDescSearch"_s})
-            m_db.exec(u"INSERT INTO %1 (%1) VALUES ('rebuild')"_s.arg(index));
-        m_db.exec(u"DELETE FROM BulkRowDeletion"_s);
-    }
-
-private:
-    Database &m_db;
-    bool m_active = false;
-    QStringList m_setAside;
-};
-
 // The current period's goods figures go to zero, then the documents of the
 // period, or of every period, with their rows; all in the call's one
 // transaction, so a failure part-way deletes nothing.
@@ -218,7 +154,7 @@ DataSet adDelOrTruncateDocComp(ProcedureContext &c)
             years);
     const bool allPeriods = scope == UpkeepGuard::kAllPeriods;
     const WidePageCache cache(db, kDeletionCacheMB);
-    BulkDeletion bulk(db, allPeriods, years);
+    BulkRowDeletion bulk(db, allPeriods, years);
     for (const DocumentTable &t : kDocumentTables) {
         const QString table = QString::fromLatin1(t.table);
         bulk.beforeRowsOf(table);
