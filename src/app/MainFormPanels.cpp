@@ -63,8 +63,11 @@ void MainFormPanels::buildCalendar()
 
 void MainFormPanels::linkSteps()
 {
+    // After a login and after a switch of period: the caption and title,
+    // then the background picture of this company, period and user.
     m_main.applyApplicationDetails = [this] {
         m_details->PRO_Moshakhsat4Application(&m_main, QString());
+        m_details->PRO_BackImg_Application(m_main.Image_MainForm);
     };
     m_main.layOutSidePanels = [this] {
         m_cheques->PRO_Setting4ReportChek();

@@ -12,6 +12,7 @@
 #include "BooksInvoices.h"
 #include "BooksLog.h"
 #include "BooksMerges.h"
+#include "BooksPeriodEnd.h"
 #include "BooksProduction.h"
 #include "BooksRepricing.h"
 #include "BooksSeparation.h"
@@ -46,6 +47,7 @@ std::vector<std::unique_ptr<BooksArea>> areas()
     out.push_back(std::make_unique<BooksGroupPayments>());
     out.push_back(std::make_unique<BooksChequeBooks>());
     out.push_back(std::make_unique<BooksUpkeep>());
+    out.push_back(std::make_unique<BooksPeriodEnd>());
     return out;
 }
 

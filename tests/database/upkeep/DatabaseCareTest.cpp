@@ -121,6 +121,40 @@ TEST_P(DatabaseCareTest, DeletingAllPeriodsResetsTheCurrentPeriodsGoodsOnly)
     EXPECT_EQ(goodsFigures(kOtherPeriod), u"4|7|6|7"_s);
 }
 
+// A deletion that takes most of the rows sets the big tables' indexes aside
+// while the rows go: afterwards every index is back, and the voucher search
+// finds the rows left by their description.
+TEST_P(DatabaseCareTest, ADeletionOfMostRowsLeavesEveryIndexAndTheSearchWhole)
+{
+    VoucherBooks books(db());
+    books.row(books.voucher(StockLedger::kYears, {u"1403/02/01"_s}), 10, 5, 0, u"کرایه حمل انبار"_s);
+    books.row(books.voucher(StockLedger::kYears, {u"1403/02/02"_s}), 10, 0, 5, u"کرایه حمل"_s);
+    books.row(books.voucher(kOtherPeriod, {u"1404/02/01"_s}), 10, 7, 0, u"کرایه حمل دوم"_s);
+    const auto indexes = [this] {
+        return StockLedger::asText(db().query(
+            db().dialect().isPostgres()
+                ? u"SELECT indexname FROM pg_indexes WHERE tablename IN ('rowdoc', 'rowworkonstuff', 'stuffkardex') "
+                  "ORDER BY 1"_s
+                : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name IN ('RowDoc', 'RowWorkOnStuff', "
+                  "'StuffKardex') ORDER BY 1"_s));
+    };
+    const QStringList before = indexes();
+    ASSERT_FALSE(before.isEmpty());
+    deleteDocuments(UpkeepGuard::kThisPeriod);
+    EXPECT_EQ(indexes(), before);
+    const DataSet found = connection->call(u"AV_ViewRowMainDoc"_s, {{u"@IdMain"_s, 0},
+                                                                   {u"@Decisive_Num"_s, 0},
+                                                                   {u"@DocDate01"_s, QString()},
+                                                                   {u"@RowDesc"_s, u"حمل"_s},
+                                                                   {u"@FeeBed"_s, 0},
+                                                                   {u"@FeeBes"_s, 0},
+                                                                   {u"@YearsID_In"_s, kOtherPeriod}});
+    EXPECT_EQ(found.allRows().size(), 1);
+    if (!db().dialect().isPostgres())
+        for (const QString &search : {u"RowDocDescSearch"_s, u"RowWorkOnStuffDescSearch"_s})
+            EXPECT_NO_THROW(db().exec(u"INSERT INTO %1 (%1) VALUES ('integrity-check')"_s.arg(search))) << search.toStdString();
+}
+
 // A deletion that fails part-way deletes nothing at all.
 TEST_P(DatabaseCareTest, AFailedDeletionDeletesNothing)
 {

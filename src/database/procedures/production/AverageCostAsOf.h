@@ -9,3 +9,8 @@
 // is given. goodsColumn names the column that holds the goods id;
 // kardexFilter, when given, is a further condition on the kardex rows (k).
 QString averageCostAsOf(const QString &goodsColumn, const QString &kardexFilter = QString());
+
+// The same average as of the date an expression of the statement gives
+// (a column of each row read), which is never empty.
+QString averageCostOnDate(const QString &goodsColumn, const QString &dateExpression,
+                          const QString &kardexFilter = QString());

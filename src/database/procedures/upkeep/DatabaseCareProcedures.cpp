@@ -1,7 +1,10 @@
 #include "database/procedures/upkeep/DatabaseCareProcedures.h"
 
 #include "database/procedures/goods/StockRecomputation.h"
+#include "database/procedures/WidePageCache.h"
 #include "database/procedures/invoices/StockValuePostings.h"
+#include "database/procedures/upkeep/BulkRowDeletion.h"
+#include "database/procedures/production/ProductionRevaluation.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
 #include "database/vocabulary/UpkeepGuard.h"
 #include "platform/data/Database.h"
@@ -13,6 +16,10 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The most an SQLite connection's page cache may take while a period's
+// documents go: the rows left behind are read back into their indexes.
+constexpr int kDeletionCacheMB = 512;
 
 void checkGuard(const ProcedureContext &c, int expected)
 {
@@ -29,6 +36,9 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
     if (!db.dialect().isPostgres()) {
         db.execDdl(u"REINDEX"_s);
     } else {
+        // The sorts that build the indexes again stay in memory for the
+        // call's transaction.
+        db.execDdl(u"SET LOCAL maintenance_work_mem = '512MB'"_s);
         const DataSet tables =
             db.query(u"SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"_s);
         for (const QVariantList &t : tables.allRows())
@@ -54,19 +64,36 @@ QMap<int, QList<qint64>> stockValuedDocuments(Database &db, qint64 years)
 
 // Walks the whole period's stock again from its documents at moving average
 // (the only cost method the program keeps, whatever @ID4Type_AVG says), so
-// that a back-dated receipt reaches the issues after it; then every voucher
-// that posts a stock value takes the value its goods now moved at, on the
-// accounts and with the texts its save wrote (a document whose settings
-// posted no rows keeps none), all in the call's one transaction. Answers
+// that a back-dated receipt reaches the issues after it; the productions
+// take their components at the average of their date and their made goods
+// at what the components left at, walked again from the first production
+// that changed until none changes (each production reads only the stock
+// before it, so a chain of productions settles one link a pass); then
+// every voucher that posts a stock value takes the value its goods now
+// moved at, on the accounts and with the texts its save wrote (a document
+// whose settings posted no rows keeps none), and every production's pairs
+// the value of its made goods, all in the call's one transaction. Answers
 // 666 when done.
 DataSet ggReBuildWorkStuffAndDocAvgFee(ProcedureContext &c)
 {
+    // Same-day productions of one another's goods read each other's
+    // averages: past this many passes they keep the costs of the last one,
+    // which the kardex and their vouchers then agree on.
+    constexpr int kProductionPasses = 12;
     checkGuard(c, UpkeepGuard::kRepostAtAverage);
     Database &db = c.db();
     const qint64 years = c.int64(u"@YearsID_In"_s);
     if (years <= 0)
         throw DbError(u"دوره مالی پیدا نشد"_s);
     StockRecomputation(db, int(years)).everything(QString());
+    ProductionRevaluation productions(db, int(years));
+    for (int pass = 0; pass < kProductionPasses; ++pass) {
+        const QString from = productions.revalue();
+        if (from.isEmpty())
+            break;
+        StockRecomputation(db, int(years)).everything(from);
+    }
+    productions.repostVouchers();
     StockValuePostings postings(db);
     const QMap<int, QList<qint64>> documents = stockValuedDocuments(db, years);
     for (auto it = documents.cbegin(); it != documents.cend(); ++it)
@@ -126,13 +153,18 @@ DataSet adDelOrTruncateDocComp(ProcedureContext &c)
             "WHERE YearsID = :years"_s,
             years);
     const bool allPeriods = scope == UpkeepGuard::kAllPeriods;
+    const WidePageCache cache(db, kDeletionCacheMB);
+    BulkRowDeletion bulk(db, allPeriods, years);
     for (const DocumentTable &t : kDocumentTables) {
         const QString table = QString::fromLatin1(t.table);
+        bulk.beforeRowsOf(table);
         if (allPeriods)
             db.exec(u"DELETE FROM "_s + table);
         else
             db.exec(u"DELETE FROM "_s + table + u" WHERE "_s + QString::fromLatin1(t.ofPeriod), years);
+        bulk.afterRowsOf();
     }
+    bulk.finish();
     return DataSet::expr1(1);
 }
 
