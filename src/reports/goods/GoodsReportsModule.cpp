@@ -29,6 +29,7 @@
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
+#include "reports/goods/TForm_ReportWorkStuff.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -47,6 +48,7 @@ constexpr int kGroupRows = 2;
 constexpr int kAnyStock = 2;
 constexpr int kPickerLeft = 10;
 constexpr int kPickerTop = 50;
+constexpr quint16 kMultipleChoice = 11;
 
 constexpr qint16 kActive = 1;
 // The custom picker's procedure of the automatic-account roles.
@@ -68,7 +70,7 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
-      m_invoiceWork(invoiceWorkServices(hub))
+      m_invoiceWork(invoiceWorkServices(hub)), m_invoiceRows(invoiceRowsServices(hub, stock))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -92,6 +94,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_AcMainWorkStuff_4Details(m_invoiceWork); });
     hub.router.registerForm(TForm_ExportStuff_FromStore_IDMn::className(),
                             [this] { return new TForm_ExportStuff_FromStore_IDMn(m_invoiceWork); });
+    hub.router.registerForm(TForm_ReportWorkStuff::className(),
+                            [this] { return new TForm_ReportWorkStuff(m_invoiceRows); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -282,5 +286,41 @@ InvoiceWorkServices GoodsReportsModule::invoiceWorkServices(HubBundle &hub)
     s.printGrid = &GridReportOutput::print;
     s.fillUsers = [env](QComboBox *combo) { TableKUsers(*env).PRO_TableK_2RzCombo(combo, true); };
     s.letEventsIn = [] { QCoreApplication::processEvents(); };
+    return s;
+}
+
+InvoiceRowsServices GoodsReportsModule::invoiceRowsServices(HubBundle &hub, StockServices &stock)
+{
+    InvoiceRowsServices s;
+    s.list = invoiceListServices(hub);
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    AccountHub *accounts = &hub.accounts;
+    s.pickGoods = [pickers, records, accounts](const QString &keyText) {
+        StuffPickerShow request;
+        request.Left_In = kPickerLeft;
+        request.Top_In = kPickerTop;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = kAnyStock;
+        request.TS4MultiSelected_4View = kMultipleChoice;
+        request.keyText = keyText;
+        pickers->PRO_Views_Stuff(request);
+        GoodsPick pick;
+        if (accounts->SelectNewRow_From_ViewForms) {
+            pick.single = true;
+            pick.ids << qint64(records->goods.Main1Stuff.IDStuff);
+            pick.names << records->goods.Main1Stuff.Nm4Stuff;
+            return pick;
+        }
+        for (int i = 1; i <= AccountHub::kBufferSize && accounts->IDArray_4SelecedRow[i] > 0; ++i) {
+            pick.ids << accounts->IDArray_4SelecedRow[i];
+            pick.names << accounts->NameArray_4SelectedRow[i];
+        }
+        return pick;
+    };
+    StockServices *goods = &stock;
+    s.editGoods = [goods](quint32 id) { goods->PRO_CreateEditStuff_From_WorkStuff(false, id); };
+    TForm_1View *view = &hub.view;
+    s.realNumber = [view] { return int(view->SettingWorkStuff.RealNumber); };
     return s;
 }

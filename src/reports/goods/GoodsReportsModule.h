@@ -4,6 +4,7 @@
 #include "reports/goods/ClubReportServices.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
+#include "reports/goods/InvoiceRowsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
 
@@ -28,6 +29,7 @@ private:
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
+    static InvoiceRowsServices invoiceRowsServices(HubBundle &hub, StockServices &stock);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -35,4 +37,5 @@ private:
     InvoiceListServices m_invoiceList;
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
+    InvoiceRowsServices m_invoiceRows;
 };
