@@ -61,7 +61,7 @@ void BusinessDay::run()
     findNoUnbalancedVoucher();
     readTheTrialBalance();
     readHowTheSalesWerePaid();
-    readTheSaleRows();
+    readTheInvoiceReports();
     listTheDaysInvoices();
     readTheStatements();
     readTheCentreTurnover();

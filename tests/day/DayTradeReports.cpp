@@ -3,7 +3,6 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,33 +53,6 @@ void BusinessDay::readHowTheSalesWerePaid()
         m_user.fail(u"the cash column totals %1, not the %2 paid in cash"_s.arg(footer(u"AllSum4Cash"_s)).arg(cashPaid));
     if (footer(u"RemainPayment"_s) != owed)
         m_user.fail(u"the remaining column totals %1, not the %2 the plan owes"_s.arg(footer(u"RemainPayment"_s)).arg(owed));
-    closeWindow(report, u"Bit_Exit"_s);
-    m_user.endStep();
-}
-
-// The seller lists the rows of the year's sale invoices: one grid row for
-// every goods row the sales hold, their totals summed in the footer.
-void BusinessDay::readTheSaleRows()
-{
-    m_user.beginStep(u"the rows of the sale invoices"_s);
-    DayBooks books(m_folder, kCompanyId);
-    const qint64 rows = books.number(u"SELECT COUNT(*) FROM RowWorkOnStuff r JOIN MainWorkOnStuff m "
-                                     "ON m.id = r.Id_Main WHERE m.ID_Input = 6"_s);
-    m_user.menu(mainForm(), u"N_Up_4060100"_s);
-    QWidget *report = numberedWindow(u"Form_ReportWorkStuff"_s);
-    auto *from = m_user.child<QLineEdit>(report, u"MaskDate01"_s);
-    auto *to = m_user.child<QLineEdit>(report, u"MaskDate02"_s);
-    const QString year = m_user.look([to] { return to->text().left(4); });
-    m_user.typeInto(from, year + u"/01/01"_s);
-    m_user.typeInto(to, year + u"/12/29"_s);
-    auto *sale = m_user.child<QCheckBox>(report, u"Check_TSale"_s);
-    m_user.act([sale] { sale->setChecked(true); });
-    m_user.clickButton(report, u"Bit_F5"_s);
-    auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Work"_s);
-    m_user.waitUntil([grid, rows] { return grid->model()->rowCount() == rows; }, u"one row a sold goods row"_s);
-    const qint64 total = amountOf(m_user.look([grid] { return grid->dataModel()->footerText(u"FinalFeeRow"_s); }));
-    if (rows <= 0 || total <= 0)
-        m_user.fail(u"the sale rows are %1, totalling %2"_s.arg(rows).arg(total));
     closeWindow(report, u"Bit_Exit"_s);
     m_user.endStep();
 }

@@ -28,6 +28,7 @@
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
+#include "reports/goods/TForm_ReportProfitLossesMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "reports/goods/TForm_ReportWorkStuff.h"
 #include "shared/TAppDetail.h"
@@ -70,7 +71,8 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
-      m_invoiceWork(invoiceWorkServices(hub)), m_invoiceRows(invoiceRowsServices(hub, stock))
+      m_invoiceWork(invoiceWorkServices(hub)), m_invoiceRows(invoiceRowsServices(hub, stock)),
+      m_invoiceHeaders(invoiceHeaderServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -96,6 +98,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ExportStuff_FromStore_IDMn(m_invoiceWork); });
     hub.router.registerForm(TForm_ReportWorkStuff::className(),
                             [this] { return new TForm_ReportWorkStuff(m_invoiceRows); });
+    hub.router.registerForm(TForm_ReportProfitLossesMainWorkStuff::className(),
+                            [this] { return new TForm_ReportProfitLossesMainWorkStuff(m_invoiceHeaders); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -322,5 +326,18 @@ InvoiceRowsServices GoodsReportsModule::invoiceRowsServices(HubBundle &hub, Stoc
     s.editGoods = [goods](quint32 id) { goods->PRO_CreateEditStuff_From_WorkStuff(false, id); };
     TForm_1View *view = &hub.view;
     s.realNumber = [view] { return int(view->SettingWorkStuff.RealNumber); };
+    return s;
+}
+
+InvoiceHeaderReportServices GoodsReportsModule::invoiceHeaderServices(HubBundle &hub) const
+{
+    InvoiceHeaderReportServices s;
+    s.invoices = paymentServices(hub);
+    TForm_1View *view = &hub.view;
+    s.days = [view] {
+        view->PRO_GetDayDate4Report(kSale);
+        const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
+        return InvoiceListSettings{days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff};
+    };
     return s;
 }

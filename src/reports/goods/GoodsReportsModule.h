@@ -2,6 +2,7 @@
 
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
+#include "reports/goods/InvoiceHeaderReportServices.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
 #include "reports/goods/InvoiceRowsServices.h"
@@ -30,6 +31,7 @@ private:
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
     static InvoiceRowsServices invoiceRowsServices(HubBundle &hub, StockServices &stock);
+    InvoiceHeaderReportServices invoiceHeaderServices(HubBundle &hub) const;
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -38,4 +40,5 @@ private:
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
     InvoiceRowsServices m_invoiceRows;
+    InvoiceHeaderReportServices m_invoiceHeaders;
 };

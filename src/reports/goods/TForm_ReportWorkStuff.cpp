@@ -9,6 +9,7 @@
 #include "platform/widgets/DataGridModel.h"
 #include "reports/common/ReportColumns.h"
 #include "reports/common/ReportControls.h"
+#include "reports/goods/InvoiceFilterGroup.h"
 #include "reports/goods/InvoiceListRules.h"
 #include "reports/goods/InvoiceRowRules.h"
 #include "shared/TAppDetail.h"
@@ -85,13 +86,6 @@ QList<GridColumn> rowColumns()
     return columns;
 }
 
-QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
-
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -121,14 +115,26 @@ void TForm_ReportWorkStuff::buildUi()
     row->addWidget(buildDates(Panel_Work));
     row->addWidget(buildKinds(Panel_Work));
     auto *filters = new QVBoxLayout;
-    filters->addWidget(buildFilter(Panel_Work, u"از يک گروه کالا يا يک کالا"_s, "Radio_AllStuff", "Radio_SelStuff",
-                                   u"کالاي خاص"_s, "Ed_NameStuff", Radio_AllStuff, Radio_SelStuff, Ed_NameStuff,
-                                   Ed_IdStuff));
-    filters->addWidget(buildFilter(Panel_Work, u"طرف یا گروه حساب"_s, "Radio_AllAcc", "Radio_SelAcc", u"حساب خاص"_s,
-                                   "Ed_Name", Radio_AllAcc, Radio_SelAcc, Ed_Name, Ed_IdAcc));
-    filters->addWidget(buildFilter(Panel_Work, u"همکار / بازاریاب"_s, "Radio_AllSaller", "Radio_SelSaller",
-                                   u"حساب خاص"_s, "Ed_Saller", Radio_AllSaller, Radio_SelSaller, Ed_Saller,
-                                   Ed_SallerID));
+    const auto filter = [this, filters](const QString &title, const InvoiceFilterGroup::Names &names,
+                                        const QString &chosen, QLineEdit *id) {
+        const InvoiceFilterGroup g = InvoiceFilterGroup::make(Panel_Work, this, title, names, chosen, id);
+        filters->addWidget(g.box);
+        return g;
+    };
+    m_goods = filter(u"از يک گروه کالا يا يک کالا"_s, {"Radio_AllStuff", "Radio_SelStuff", "Ed_NameStuff"},
+                     u"کالاي خاص"_s, Ed_IdStuff);
+    m_accounts = filter(u"طرف یا گروه حساب"_s, {"Radio_AllAcc", "Radio_SelAcc", "Ed_Name"}, u"حساب خاص"_s, Ed_IdAcc);
+    m_marketers = filter(u"همکار / بازاریاب"_s, {"Radio_AllSaller", "Radio_SelSaller", "Ed_Saller"}, u"حساب خاص"_s,
+                         Ed_SallerID);
+    Radio_AllStuff = m_goods.all;
+    Radio_SelStuff = m_goods.chosen;
+    Ed_NameStuff = m_goods.name;
+    Radio_AllAcc = m_accounts.all;
+    Radio_SelAcc = m_accounts.chosen;
+    Ed_Name = m_accounts.name;
+    Radio_AllSaller = m_marketers.all;
+    Radio_SelSaller = m_marketers.chosen;
+    Ed_Saller = m_marketers.name;
     row->addLayout(filters, 1);
     auto *tools = new QLabel(u"ابزار=راست کلیک"_s, Panel_Work);
     tools->setObjectName(u"Label_Tools"_s);
@@ -206,30 +212,6 @@ QWidget *TForm_ReportWorkStuff::buildKinds(QWidget *parent)
         ++i;
     }
     return group;
-}
-
-QWidget *TForm_ReportWorkStuff::buildFilter(QWidget *parent, const QString &title, const char *all,
-                                            const char *chosen, const QString &chosenCaption, const char *name,
-                                            QRadioButton *&allRadio, QRadioButton *&chosenRadio,
-                                            QLineEdit *&nameEdit, QLineEdit *idEdit)
-{
-    auto *g = new QGroupBox(title, parent);
-    auto *row = new QHBoxLayout(g);
-    allRadio = namedRadio(all, u"همه"_s, g);
-    chosenRadio = namedRadio(chosen, chosenCaption, g);
-    nameEdit = namedEdit(name, g);
-    nameEdit->setReadOnly(true);
-    row->addWidget(allRadio);
-    row->addWidget(chosenRadio);
-    row->addWidget(nameEdit, 1);
-    QLineEdit *names = nameEdit;
-    connect(allRadio, &QRadioButton::clicked, this, [names, idEdit] {
-        names->clear();
-        idEdit->clear();
-    });
-    for (QWidget *w : std::initializer_list<QWidget *>{allRadio, chosenRadio, nameEdit})
-        w->installEventFilter(this);
-    return g;
 }
 
 QWidget *TForm_ReportWorkStuff::buildButtons()
@@ -375,10 +357,9 @@ void TForm_ReportWorkStuff::Bit_F5Click()
     FactorType = kinds.factorType;
     if (!chosen || kinds.text.isEmpty())
         return;
-    const auto list = [](QRadioButton *all, QLineEdit *ids) { return all->isChecked() ? QString() : ids->text(); };
     const ProcParams params{{u"@IdMain"_s, 0},
-                            {u"@Id_Acc"_s, list(Radio_AllAcc, Ed_IdAcc)},
-                            {u"@Id_Stuff"_s, list(Radio_AllStuff, Ed_IdStuff)},
+                            {u"@Id_Acc"_s, m_accounts.sentIds()},
+                            {u"@Id_Stuff"_s, m_goods.sentIds()},
                             {u"@DocDate01"_s, MaskDate01->text()},
                             {u"@DocDate02"_s, MaskDate02->text()},
                             {u"@WorkDate01"_s, QString()},
@@ -388,7 +369,7 @@ void TForm_ReportWorkStuff::Bit_F5Click()
                             {u"@PaperNum"_s, QString()},
                             {u"@RowDesc"_s, QString()},
                             {u"@RowFee"_s, qint64(0)},
-                            {u"@IDSaller"_s, list(Radio_AllSaller, Ed_SallerID)},
+                            {u"@IDSaller"_s, m_marketers.sentIds()},
                             {u"@IDInput_Str"_s, kinds.text},
                             {u"@YearsID_In"_s, qint64(env()->details().YearsID)}};
     openReport(u"AV_ReportWorkStuff4Grouping"_s, params);
@@ -512,9 +493,9 @@ QString TForm_ReportWorkStuff::printTitle() const
     p.ticked = tickedKinds();
     p.from = MaskDate01->text();
     p.to = MaskDate02->text();
-    p.goodsName = Radio_AllStuff->isChecked() ? QString() : Ed_NameStuff->text();
-    p.accountName = Radio_AllAcc->isChecked() ? QString() : Ed_Name->text();
-    p.marketerName = Radio_AllSaller->isChecked() ? QString() : Ed_Saller->text();
+    p.goodsName = m_goods.shownName();
+    p.accountName = m_accounts.shownName();
+    p.marketerName = m_marketers.shownName();
     p.today = env() ? env()->details().Tarikh_Main : SolarCalendar::format(SolarCalendar::today());
     return InvoiceRowRules::printTitleOf(p);
 }
@@ -568,18 +549,8 @@ void TForm_ReportWorkStuff::pickAccount(bool marketer, int key, const QString &k
     t.kindCode = marketer ? marketerPickerKind() : FactorType;
     showAccountPicker(t, marketer ? kPostingAccounts : kAnyAccounts, key, keyText, kCustomProcedure, true,
                       kPeriodChoice);
-    AccountHub *accounts = services().accounts;
-    if (!accounts || accounts->IDArray_4SelecedRow[1] <= 0)
-        return;
-    QList<qint64> ids;
-    QStringList names;
-    for (int i = 1; i <= AccountHub::kBufferSize; ++i) {
-        ids << accounts->IDArray_4SelecedRow[i];
-        names << accounts->NameArray_4SelectedRow[i];
-    }
-    const InvoiceRowRules::GroupPick group = InvoiceRowRules::groupPickOf(ids, names);
-    (marketer ? Ed_SallerID : Ed_IdAcc)->setText(group.ids);
-    (marketer ? Ed_Saller : Ed_Name)->setText(group.name);
+    if (services().accounts)
+        (marketer ? m_marketers : m_accounts).takeGroupPick(*services().accounts);
 }
 
 bool TForm_ReportWorkStuff::dateKey(QLineEdit *edit, int key)

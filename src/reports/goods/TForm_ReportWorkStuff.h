@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/ReportForm.h"
+#include "reports/goods/InvoiceFilterGroup.h"
 #include "reports/goods/InvoiceRowsServices.h"
 
 class QCheckBox;
@@ -52,9 +53,6 @@ private:
     void buildUi();
     QWidget *buildDates(QWidget *parent);
     QWidget *buildKinds(QWidget *parent);
-    QWidget *buildFilter(QWidget *parent, const QString &title, const char *all, const char *chosen,
-                         const QString &chosenCaption, const char *name, QRadioButton *&allRadio,
-                         QRadioButton *&chosenRadio, QLineEdit *&nameEdit, QLineEdit *idEdit);
     QWidget *buildHidden();
     QWidget *buildButtons();
     void buildMenu();
@@ -93,6 +91,7 @@ private:
     QLineEdit *Ed_ShakhStuff = nullptr;
     QLineEdit *Ed_Shakh = nullptr;
     QLabel *Label_ViewAccFee = nullptr;
+    InvoiceFilterGroup m_goods, m_accounts, m_marketers;
     DBGridEh *DBGrid_Work = nullptr;
     QMenu *PopupMenu_Stuff = nullptr;
 };
