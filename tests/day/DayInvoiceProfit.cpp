@@ -23,7 +23,8 @@ qint64 amountOf(const QString &text)
 
 // The manager reads the year's sales from the invoice reports' menu items:
 // the rows of the sale invoices, one grid row a sold goods row, their totals
-// summed; and the profit of each sale invoice, one row a sale.
+// summed; the profit of each sale invoice, one row a sale; and the profit of
+// each goods item sold.
 void BusinessDay::readTheInvoiceReports()
 {
     DayBooks books(m_folder, kCompanyId);
@@ -37,10 +38,16 @@ void BusinessDay::readTheInvoiceReports()
         m_user.typeInto(to, year + u"/12/29"_s);
         return report;
     };
-    const auto listed = [this](QWidget *report, qint64 rows, const QString &what) {
+    // The grid holds the rows, or at least them when others may stand beside.
+    const auto listed = [this](QWidget *report, qint64 rows, const QString &what, bool exactly = true) {
         m_user.clickButton(report, u"Bit_F5"_s);
         auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Work"_s);
-        m_user.waitUntil([grid, rows] { return rows > 0 && grid->model()->rowCount() == rows; }, what);
+        m_user.waitUntil(
+            [grid, rows, exactly] {
+                const qint64 shown = grid->model()->rowCount();
+                return rows > 0 && (exactly ? shown == rows : shown >= rows);
+            },
+            what);
         return grid;
     };
     const auto footer = [this](DBGridEh *grid, const QString &field) {
@@ -64,5 +71,14 @@ void BusinessDay::readTheInvoiceReports()
     if (footer(listed(profits, sales, u"one row a sale invoice"_s), u"FeePure"_s) <= 0)
         m_user.fail(u"the %1 sales' payable amounts sum to nothing"_s.arg(sales));
     closeWindow(profits, u"Bit_Exit"_s);
+    m_user.endStep();
+
+    m_user.beginStep(u"the profit of the goods sold"_s);
+    const qint64 sold = books.number(u"SELECT COUNT(DISTINCT r.Id_Stuff) FROM RowWorkOnStuff r JOIN MainWorkOnStuff m "
+                                     "ON m.id = r.Id_Main WHERE m.ID_Input = 6"_s);
+    QWidget *goods = openOverTheYear(u"N_Up_4080100"_s, u"Form_ReportStuff_ProfitLoss"_s);
+    if (footer(listed(goods, sold, u"a row for every goods item sold"_s, false), u"SumFee_Sale"_s) <= 0)
+        m_user.fail(u"the %1 goods items sold sum to no sale"_s.arg(sold));
+    closeWindow(goods, u"Bit_Exit"_s);
     m_user.endStep();
 }

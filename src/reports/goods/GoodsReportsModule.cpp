@@ -29,6 +29,7 @@
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportProfitLossesMainWorkStuff.h"
+#include "reports/goods/TForm_ReportStuff_ProfitLoss.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "reports/goods/TForm_ReportWorkStuff.h"
 #include "shared/TAppDetail.h"
@@ -66,13 +67,44 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
     return InvoiceWorkServices::Picked{qint64(acc.IdAcc), acc.Nm4Acc};
 }
 
+// The hub's goods picker over any stock, one row or several; a single
+// pick is the goods record's, a group pick the picker's buffer.
+std::function<GoodsPick(const QString &)> goodsPicker(HubBundle &hub, bool multiple)
+{
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    AccountHub *accounts = &hub.accounts;
+    return [pickers, records, accounts, multiple](const QString &keyText) {
+        StuffPickerShow request;
+        request.Left_In = kPickerLeft;
+        request.Top_In = kPickerTop;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = kAnyStock;
+        request.TS4MultiSelected_4View = multiple ? kMultipleChoice : 0;
+        request.keyText = keyText;
+        pickers->PRO_Views_Stuff(request);
+        GoodsPick pick;
+        if (accounts->SelectNewRow_From_ViewForms) {
+            pick.single = true;
+            pick.ids << qint64(records->goods.Main1Stuff.IDStuff);
+            pick.names << records->goods.Main1Stuff.Nm4Stuff;
+            return pick;
+        }
+        for (int i = 1; i <= AccountHub::kBufferSize && accounts->IDArray_4SelecedRow[i] > 0; ++i) {
+            pick.ids << accounts->IDArray_4SelecedRow[i];
+            pick.names << accounts->NameArray_4SelectedRow[i];
+        }
+        return pick;
+    };
+}
+
 } // namespace
 
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
       m_invoiceWork(invoiceWorkServices(hub)), m_invoiceRows(invoiceRowsServices(hub, stock)),
-      m_invoiceHeaders(invoiceHeaderServices(hub))
+      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -100,6 +132,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ReportWorkStuff(m_invoiceRows); });
     hub.router.registerForm(TForm_ReportProfitLossesMainWorkStuff::className(),
                             [this] { return new TForm_ReportProfitLossesMainWorkStuff(m_invoiceHeaders); });
+    hub.router.registerForm(TForm_ReportStuff_ProfitLoss::className(),
+                            [this] { return new TForm_ReportStuff_ProfitLoss(m_goodsProfit); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -297,31 +331,7 @@ InvoiceRowsServices GoodsReportsModule::invoiceRowsServices(HubBundle &hub, Stoc
 {
     InvoiceRowsServices s;
     s.list = invoiceListServices(hub);
-    HubPickers *pickers = &hub.pickers;
-    HubRecords *records = &hub.records;
-    AccountHub *accounts = &hub.accounts;
-    s.pickGoods = [pickers, records, accounts](const QString &keyText) {
-        StuffPickerShow request;
-        request.Left_In = kPickerLeft;
-        request.Top_In = kPickerTop;
-        request.VisableRow_4View = 1;
-        request.RemainStuff_4View = kAnyStock;
-        request.TS4MultiSelected_4View = kMultipleChoice;
-        request.keyText = keyText;
-        pickers->PRO_Views_Stuff(request);
-        GoodsPick pick;
-        if (accounts->SelectNewRow_From_ViewForms) {
-            pick.single = true;
-            pick.ids << qint64(records->goods.Main1Stuff.IDStuff);
-            pick.names << records->goods.Main1Stuff.Nm4Stuff;
-            return pick;
-        }
-        for (int i = 1; i <= AccountHub::kBufferSize && accounts->IDArray_4SelecedRow[i] > 0; ++i) {
-            pick.ids << accounts->IDArray_4SelecedRow[i];
-            pick.names << accounts->NameArray_4SelectedRow[i];
-        }
-        return pick;
-    };
+    s.pickGoods = goodsPicker(hub, true);
     StockServices *goods = &stock;
     s.editGoods = [goods](quint32 id) { goods->PRO_CreateEditStuff_From_WorkStuff(false, id); };
     TForm_1View *view = &hub.view;
@@ -339,5 +349,15 @@ InvoiceHeaderReportServices GoodsReportsModule::invoiceHeaderServices(HubBundle 
         const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
         return InvoiceListSettings{days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff};
     };
+    return s;
+}
+
+GoodsProfitServices GoodsReportsModule::goodsProfitServices(HubBundle &hub)
+{
+    GoodsProfitServices s;
+    s.list = invoiceListServices(hub);
+    s.pickGoods = goodsPicker(hub, false);
+    HubRecords *records = &hub.records;
+    s.priceBasis = [records] { return int(records->goods.Setting4_Stuff.ID_TypeFee); };
     return s;
 }

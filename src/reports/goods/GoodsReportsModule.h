@@ -2,6 +2,7 @@
 
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
+#include "reports/goods/GoodsProfitServices.h"
 #include "reports/goods/InvoiceHeaderReportServices.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
@@ -32,6 +33,7 @@ private:
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
     static InvoiceRowsServices invoiceRowsServices(HubBundle &hub, StockServices &stock);
     InvoiceHeaderReportServices invoiceHeaderServices(HubBundle &hub) const;
+    static GoodsProfitServices goodsProfitServices(HubBundle &hub);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -41,4 +43,5 @@ private:
     InvoiceWorkServices m_invoiceWork;
     InvoiceRowsServices m_invoiceRows;
     InvoiceHeaderReportServices m_invoiceHeaders;
+    GoodsProfitServices m_goodsProfit;
 };
