@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +24,8 @@ qint64 amountOf(const QString &text)
 
 // The manager reads the year's sales from the invoice reports' menu items:
 // the rows of the sale invoices, one grid row a sold goods row, their totals
-// summed; the profit of each sale invoice, one row a sale; and the profit of
-// each goods item sold.
+// summed; the profit of each sale invoice, one row a sale; the profit of
+// each goods item sold; and the sales by their due dates, settled or not.
 void BusinessDay::readTheInvoiceReports()
 {
     DayBooks books(m_folder, kCompanyId);
@@ -80,5 +81,21 @@ void BusinessDay::readTheInvoiceReports()
     if (footer(listed(goods, sold, u"a row for every goods item sold"_s, false), u"SumFee_Sale"_s) <= 0)
         m_user.fail(u"the %1 goods items sold sum to no sale"_s.arg(sold));
     closeWindow(goods, u"Bit_Exit"_s);
+    m_user.endStep();
+
+    m_user.beginStep(u"the sale invoices by their due dates"_s);
+    QWidget *due = openOverTheYear(u"N_Up_4060300"_s, u"Form_ReportWorkStuffOnDay"_s);
+    auto *dueFrom = m_user.child<QLineEdit>(due, u"MaskEdit_Payment01"_s);
+    auto *dueTo = m_user.child<QLineEdit>(due, u"MaskEdit_Payment02"_s);
+    const QString year = m_user.look([dueTo] { return dueTo->text().left(4); });
+    m_user.typeInto(dueFrom, u"1300/01/01"_s);
+    m_user.typeInto(dueTo, year + u"/12/29"_s);
+    for (const QString &name : {u"Radio_TSale"_s, u"Radio_PassAll"_s}) {
+        auto *radio = m_user.child<QRadioButton>(due, name);
+        m_user.act([radio] { radio->setChecked(true); });
+    }
+    if (footer(listed(due, sales, u"one row a sale invoice, settled or not"_s), u"FeePure"_s) <= 0)
+        m_user.fail(u"the %1 sales falling due sum to nothing"_s.arg(sales));
+    closeWindow(due, u"Bit_Exit"_s);
     m_user.endStep();
 }

@@ -6,6 +6,9 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentDispatch.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/InvoiceSettlementSwitch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/PrintHub.h"
@@ -30,6 +33,7 @@
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportProfitLossesMainWorkStuff.h"
 #include "reports/goods/TForm_ReportStuff_ProfitLoss.h"
+#include "reports/goods/TForm_ReportWorkStuffOnDay.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "reports/goods/TForm_ReportWorkStuff.h"
 #include "shared/TAppDetail.h"
@@ -134,6 +138,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ReportProfitLossesMainWorkStuff(m_invoiceHeaders); });
     hub.router.registerForm(TForm_ReportStuff_ProfitLoss::className(),
                             [this] { return new TForm_ReportStuff_ProfitLoss(m_goodsProfit); });
+    hub.router.registerForm(TForm_ReportWorkStuffOnDay::className(),
+                            [this] { return new TForm_ReportWorkStuffOnDay(m_invoiceHeaders); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -348,6 +354,11 @@ InvoiceHeaderReportServices GoodsReportsModule::invoiceHeaderServices(HubBundle 
         view->PRO_GetDayDate4Report(kSale);
         const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
         return InvoiceListSettings{days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff};
+    };
+    HubEnvironment *env = &hub.env;
+    s.saveSettlement = [env](qint64 idMain, int status) {
+        const std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        return ctx && InvoiceSettlementSwitch(*ctx).save(idMain, status);
     };
     return s;
 }

@@ -1,5 +1,6 @@
 #include "reports/goods/InvoiceHeaderReportRules.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/money/Money.h"
 
@@ -48,6 +49,33 @@ QString InvoiceHeaderReportRules::printTitleOf(const TitleParts &p)
         out += u" --      "_s + u"بازاریاب   :  "_s + p.marketerName;
     out += cr + u"تاریخ گزارش:  "_s + p.today;
     return out;
+}
+
+DataSet InvoiceHeaderReportRules::withPayable(DataSet rows)
+{
+    QStringList names = rows.fieldNames();
+    int payable = rows.fieldIndex(u"FeePure"_s);
+    if (payable < 0) {
+        names << u"FeePure"_s;
+        payable = int(names.size()) - 1;
+    }
+    QList<int> parts;
+    for (const QString &f : {u"SumFeeTrueRow"_s, u"SumFeeDisCount"_s, u"SumFeeTax"_s, u"AllFeeMinus"_s, u"AllFeePluss"_s})
+        parts << rows.fieldIndex(f);
+    const int signs[] = {1, -1, 1, -1, 1};
+    QVector<QVariantList> lines = std::move(rows).allRows();
+    for (QVariantList &line : lines) {
+        qint64 sum = 0;
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            if (parts[i] >= 0) {
+                const qint64 part = MemoryTable::wholeNumberOf(line.at(parts[i]));
+                sum = Money::require(signs[i] > 0 ? Money::add(sum, part) : Money::subtract(sum, part));
+            }
+        while (line.size() <= payable)
+            line << QVariant();
+        line[payable] = sum;
+    }
+    return DataSet(std::move(names), std::move(lines));
 }
 
 int InvoiceHeaderReportRules::switchedStatus(int status)

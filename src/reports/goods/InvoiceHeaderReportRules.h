@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class DataSet;
 class MemoryTable;
 
 // The rules that need no screen of the invoice reports with one row per
@@ -44,6 +45,10 @@ public:
         QString today;
     };
     static QString printTitleOf(const TitleParts &parts);
+
+    // The rows with FeePure worked out on each: the initial sum less the
+    // discount plus the tax plus the additions less the deductions.
+    static DataSet withPayable(DataSet rows);
 
     // The settlement state the switch gives an invoice: settled (2) from
     // not settled (1), not settled from any other.
