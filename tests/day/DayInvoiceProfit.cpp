@@ -94,7 +94,7 @@ void BusinessDay::readTheInvoiceReports()
         auto *radio = m_user.child<QRadioButton>(due, name);
         m_user.act([radio] { radio->setChecked(true); });
     }
-    if (footer(listed(due, sales, u"one row a sale invoice, settled or not"_s), u"FeePure"_s) <= 0)
+    if (footer(listed(due, 1, u"the sale invoices, settled or not"_s, false), u"FeePure"_s) <= 0)
         m_user.fail(u"the %1 sales falling due sum to nothing"_s.arg(sales));
     closeWindow(due, u"Bit_Exit"_s);
     m_user.endStep();

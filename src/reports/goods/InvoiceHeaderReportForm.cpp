@@ -9,7 +9,10 @@
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridPrinter.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "reports/common/ReportCommands.h"
 #include "reports/common/ReportControls.h"
+#include "reports/goods/InvoiceDateEdits.h"
+#include "reports/goods/TickedTotals.h"
 #include "reports/goods/InvoiceListRules.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
@@ -76,21 +79,11 @@ void InvoiceHeaderReportForm::buildUi()
     Panel_Work = new QWidget(this);
     Panel_Work->setObjectName(u"Panel_Work"_s);
     m_filterRow = new QHBoxLayout(Panel_Work);
-    auto *dates = new QGroupBox(Panel_Work);
-    auto *dateRow = new QHBoxLayout(dates);
-    MaskDate01 = namedEdit("MaskDate01", dates);
-    MaskDate02 = namedEdit("MaskDate02", dates);
-    for (QLineEdit *edit : {MaskDate01, MaskDate02}) {
-        edit->setInputMask(u"9999/99/00;_"_s);
-        edit->setMaxLength(10);
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->installEventFilter(this);
-    }
-    dateRow->addWidget(new QLabel(u"از تاريخ"_s, dates));
-    dateRow->addWidget(MaskDate01);
-    dateRow->addWidget(new QLabel(u"تا"_s, dates));
-    dateRow->addWidget(MaskDate02);
-    m_filterRow->addWidget(dates);
+    const InvoiceDateEdits dates =
+        InvoiceDateEdits::make(Panel_Work, this, QString(), {"MaskDate01", "MaskDate02"}, u"از تاريخ"_s);
+    MaskDate01 = dates.from;
+    MaskDate02 = dates.to;
+    m_filterRow->addWidget(dates.box);
     m_filterRow->addWidget(buildKinds(Panel_Work));
     auto *parties = new QVBoxLayout;
     m_accounts = InvoiceFilterGroup::make(Panel_Work, this, u"  طرف یا گروه حساب    "_s,
@@ -163,28 +156,22 @@ QWidget *InvoiceHeaderReportForm::buildKinds(QWidget *parent)
 
 void InvoiceHeaderReportForm::buildMenu()
 {
-    PopupMenu_Stuff = new QMenu(this);
-    PopupMenu_Stuff->setObjectName(u"PopupMenu_Stuff"_s);
-    const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
-        QAction *a = PopupMenu_Stuff->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-    };
-    item("N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { Bit_F10Click(); });
-    item("N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { Bit_F2Click(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { N_EditAccClick(); });
-    item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { N_ReportAccClick(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); });
-    item("N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
-    item("N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); });
-    item("N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); });
-    DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu_Stuff->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
+    using ReportCommands::separator;
+    PopupMenu_Stuff = ReportCommands::menu(
+        this, "PopupMenu_Stuff",
+        {{"N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); }},
+         separator(),
+         {"N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { Bit_F10Click(); }},
+         {"N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { Bit_F2Click(); }},
+         separator(),
+         {"N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { N_EditAccClick(); }},
+         {"N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { N_ReportAccClick(); }},
+         separator(),
+         {"N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }},
+         {"N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); }},
+         {"N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); }},
+         {"N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); }}});
+    ReportCommands::popUpOn(DBGrid_Work, PopupMenu_Stuff);
 }
 
 // ------------------------------------------------------------------ show
@@ -260,21 +247,8 @@ void InvoiceHeaderReportForm::Bit_F5Click()
 
 void InvoiceHeaderReportForm::fillSelectionTotals()
 {
-    DataGridModel *model = DBGrid_Work->dataModel();
-    model->clearTickedFooterTexts();
-    const QList<int> recNos = DBGrid_Work->selectedRecNos();
-    if (recNos.isEmpty() || !reportTable().Active())
-        return;
-    QList<int> positions;
-    for (int recNo : recNos)
-        positions << recNo - 1;
     try {
-        const InvoiceHeaderReportRules::Totals totals =
-            InvoiceHeaderReportRules::totalsOf(reportTable(), positions, m_variant.summedFields);
-        model->setTickedFooterTextOf(u"Id_WokInput"_s, QString::number(totals.count));
-        for (qsizetype i = 0; i < m_variant.summedFields.size(); ++i)
-            model->setTickedFooterTextOf(m_variant.summedFields[i],
-                                         TextNumberProcedures::PRO_Bakhsh_Text(QString::number(totals.sums[i])));
+        TickedTotals::fill(DBGrid_Work, reportTable(), u"Id_WokInput"_s, m_variant.summedFields);
     } catch (const AmountOutOfRange &e) {
         reportError(e, true, u"The selected invoices' totals leave the 64-bit range"_s);
     }

@@ -5,7 +5,10 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "reports/common/ReportColumns.h"
+#include "reports/common/ReportCommands.h"
 #include "reports/common/ReportControls.h"
+#include "reports/goods/InvoiceDateEdits.h"
+#include "reports/goods/TickedTotals.h"
 #include "reports/goods/InvoiceHeaderReportRules.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
@@ -93,21 +96,11 @@ void TForm_ReportStuff_ProfitLoss::buildUi()
     auto *panel = new QWidget(this);
     panel->setObjectName(u"Panel_Work"_s);
     auto *row = new QHBoxLayout(panel);
-    auto *dates = new QGroupBox(panel);
-    auto *dateRow = new QHBoxLayout(dates);
-    MaskDate01 = namedEdit("MaskDate01", dates);
-    MaskDate02 = namedEdit("MaskDate02", dates);
-    for (QLineEdit *edit : {MaskDate01, MaskDate02}) {
-        edit->setInputMask(u"9999/99/00;_"_s);
-        edit->setMaxLength(10);
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->installEventFilter(this);
-    }
-    dateRow->addWidget(new QLabel(u"از تاريخ"_s, dates));
-    dateRow->addWidget(MaskDate01);
-    dateRow->addWidget(new QLabel(u"تا"_s, dates));
-    dateRow->addWidget(MaskDate02);
-    row->addWidget(dates);
+    const InvoiceDateEdits dates =
+        InvoiceDateEdits::make(panel, this, QString(), {"MaskDate01", "MaskDate02"}, u"از تاريخ"_s);
+    MaskDate01 = dates.from;
+    MaskDate02 = dates.to;
+    row->addWidget(dates.box);
     row->addWidget(buildGoods(panel), 1);
     row->addWidget(buildBasis(panel));
     reportLayout()->addWidget(panel);
@@ -191,23 +184,16 @@ QWidget *TForm_ReportStuff_ProfitLoss::buildBasis(QWidget *parent)
 
 void TForm_ReportStuff_ProfitLoss::buildMenu()
 {
-    PopupMenu_Stuff = new QMenu(this);
-    PopupMenu_Stuff->setObjectName(u"PopupMenu_Stuff"_s);
-    const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
-        QAction *a = PopupMenu_Stuff->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-    };
-    item("N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); });
-    item("N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { N_KardexStuffClick(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); });
-    item("N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); });
-    item("N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); });
-    DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu_Stuff->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
+    PopupMenu_Stuff = ReportCommands::menu(
+        this, "PopupMenu_Stuff",
+        {{"N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); }},
+         {"N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { N_KardexStuffClick(); }},
+         ReportCommands::separator(),
+         {"N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); }},
+         {"N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); }},
+         {"N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); }},
+         {"N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }}});
+    ReportCommands::popUpOn(DBGrid_Work, PopupMenu_Stuff);
 }
 
 // ------------------------------------------------------------------ show
@@ -274,21 +260,8 @@ void TForm_ReportStuff_ProfitLoss::Bit_F5Click()
 
 void TForm_ReportStuff_ProfitLoss::fillSelectionTotals()
 {
-    DataGridModel *model = DBGrid_Work->dataModel();
-    model->clearTickedFooterTexts();
-    const QList<int> recNos = DBGrid_Work->selectedRecNos();
-    if (recNos.isEmpty() || !reportTable().Active())
-        return;
-    QList<int> positions;
-    for (int recNo : recNos)
-        positions << recNo - 1;
     try {
-        const InvoiceHeaderReportRules::Totals totals =
-            InvoiceHeaderReportRules::totalsOf(reportTable(), positions, summedFields());
-        model->setTickedFooterTextOf(u"shakhes"_s, QString::number(totals.count));
-        for (qsizetype i = 0; i < summedFields().size(); ++i)
-            model->setTickedFooterTextOf(summedFields()[i],
-                                         TextNumberProcedures::PRO_Bakhsh_Text(QString::number(totals.sums[i])));
+        TickedTotals::fill(DBGrid_Work, reportTable(), u"shakhes"_s, summedFields());
     } catch (const AmountOutOfRange &e) {
         reportError(e, true, u"The selected goods' totals leave the 64-bit range"_s);
     }

@@ -8,7 +8,9 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "reports/common/ReportColumns.h"
+#include "reports/common/ReportCommands.h"
 #include "reports/common/ReportControls.h"
+#include "reports/goods/InvoiceDateEdits.h"
 #include "reports/goods/InvoiceFilterGroup.h"
 #include "reports/goods/InvoiceListRules.h"
 #include "reports/goods/InvoiceRowRules.h"
@@ -181,21 +183,11 @@ QWidget *TForm_ReportWorkStuff::buildHidden()
 
 QWidget *TForm_ReportWorkStuff::buildDates(QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *grid = new QGridLayout(box);
-    MaskDate01 = namedEdit("MaskDate01", box);
-    MaskDate02 = namedEdit("MaskDate02", box);
-    for (QLineEdit *edit : {MaskDate01, MaskDate02}) {
-        edit->setInputMask(u"9999/99/00;_"_s);
-        edit->setMaxLength(10);
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->installEventFilter(this);
-    }
-    grid->addWidget(new QLabel(u"از تاريخ"_s, box), 0, 0);
-    grid->addWidget(MaskDate01, 0, 1);
-    grid->addWidget(new QLabel(u"تا"_s, box), 1, 0);
-    grid->addWidget(MaskDate02, 1, 1);
-    return box;
+    const InvoiceDateEdits dates =
+        InvoiceDateEdits::make(parent, this, QString(), {"MaskDate01", "MaskDate02"}, u"از تاريخ"_s);
+    MaskDate01 = dates.from;
+    MaskDate02 = dates.to;
+    return dates.box;
 }
 
 QWidget *TForm_ReportWorkStuff::buildKinds(QWidget *parent)
@@ -230,32 +222,26 @@ QWidget *TForm_ReportWorkStuff::buildButtons()
 
 void TForm_ReportWorkStuff::buildMenu()
 {
-    PopupMenu_Stuff = new QMenu(this);
-    PopupMenu_Stuff->setObjectName(u"PopupMenu_Stuff"_s);
-    const auto item = [this](const char *name, const QString &text, std::function<void()> run) {
-        QAction *a = PopupMenu_Stuff->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-    };
-    item("N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_EditStuff", u"ویرایش کالا"_s, [this] { N_EditStuffClick(); });
-    item("N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { Bit_F10Click(); });
-    item("N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { Bit_F2Click(); });
-    item("N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { N_KardexStuffClick(); });
-    item("N2", u"چاپ رسید/حواله انبار"_s, [this] { N2Click(); });
-    item("N_BarCodeStuffPrint", u"چاپ بارکد کالا"_s, [this] { N_BarCodeStuffPrintClick(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { N_EditAccClick(); });
-    item("N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { N_ReportAccClick(); });
-    PopupMenu_Stuff->addSeparator();
-    item("N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); });
-    item("N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
-    item("N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); });
-    item("N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); });
-    DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu_Stuff->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
+    using ReportCommands::separator;
+    PopupMenu_Stuff = ReportCommands::menu(
+        this, "PopupMenu_Stuff",
+        {{"N_PrintReport", u"چاپ گزارش F11"_s, [this] { Bit_F11Click(); }},
+         separator(),
+         {"N_EditStuff", u"ویرایش کالا"_s, [this] { N_EditStuffClick(); }},
+         {"N_PrintFactore", u"چاپ فاکتور F10"_s, [this] { Bit_F10Click(); }},
+         {"N_EditFactore", u"ویرایش فاکتور F2"_s, [this] { Bit_F2Click(); }},
+         {"N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { N_KardexStuffClick(); }},
+         {"N2", u"چاپ رسید/حواله انبار"_s, [this] { N2Click(); }},
+         {"N_BarCodeStuffPrint", u"چاپ بارکد کالا"_s, [this] { N_BarCodeStuffPrintClick(); }},
+         separator(),
+         {"N_EditAcc", u"ویرایش حساب Ctrl+F2"_s, [this] { N_EditAccClick(); }},
+         {"N_ReportAcc", u"گزارش این حساب Ctrl+F6"_s, [this] { N_ReportAccClick(); }},
+         separator(),
+         {"N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { N_ExportEhGrid2ExcelClick(); }},
+         {"N_SearchCol", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); }},
+         {"N_SelectAllRow", u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->selectAllRows(); }},
+         {"N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->clearSelectedRows(); }}});
+    ReportCommands::popUpOn(DBGrid_Work, PopupMenu_Stuff);
 }
 
 // ------------------------------------------------------------------ show

@@ -3,7 +3,7 @@
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
 #include "reports/common/ReportColumns.h"
-#include "reports/common/ReportControls.h"
+#include "reports/goods/InvoiceDateEdits.h"
 #include "shared/TAppDetail.h"
 
 #include <QGroupBox>
@@ -95,21 +95,11 @@ TForm_ReportWorkStuffOnDay::~TForm_ReportWorkStuffOnDay() = default;
 
 QWidget *TForm_ReportWorkStuffOnDay::buildDue(QWidget *parent)
 {
-    auto *box = new QGroupBox(u"  تاریخ سررسید    "_s, parent);
-    auto *row = new QHBoxLayout(box);
-    MaskEdit_Payment01 = ReportControls::namedEdit("MaskEdit_Payment01", box);
-    MaskEdit_Payment02 = ReportControls::namedEdit("MaskEdit_Payment02", box);
-    row->addWidget(new QLabel(u"تاريخ"_s, box));
-    row->addWidget(MaskEdit_Payment01);
-    row->addWidget(new QLabel(u"تا"_s, box));
-    row->addWidget(MaskEdit_Payment02);
-    for (QLineEdit *edit : {MaskEdit_Payment01, MaskEdit_Payment02}) {
-        edit->setInputMask(u"9999/99/00;_"_s);
-        edit->setMaxLength(10);
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->installEventFilter(this);
-    }
-    return box;
+    const InvoiceDateEdits due = InvoiceDateEdits::make(parent, this, u"  تاریخ سررسید    "_s,
+                                                        {"MaskEdit_Payment01", "MaskEdit_Payment02"}, u"تاريخ"_s);
+    MaskEdit_Payment01 = due.from;
+    MaskEdit_Payment02 = due.to;
+    return due.box;
 }
 
 QWidget *TForm_ReportWorkStuffOnDay::buildSettlement(QWidget *parent)
