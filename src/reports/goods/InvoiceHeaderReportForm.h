@@ -114,8 +114,6 @@ private:
     QWidget *Panel_Work = nullptr;
     QWidget *Panel1 = nullptr;
     QHBoxLayout *m_filterRow = nullptr;
-    QLineEdit *Ed_IdStuff = nullptr;
-    QLineEdit *Ed_ShakhStuff = nullptr;
     QLineEdit *Ed_Shakh = nullptr;
     QLineEdit *Ed_Free = nullptr;
     QLabel *Label_ViewAccFee = nullptr;

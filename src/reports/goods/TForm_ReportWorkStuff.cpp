@@ -12,6 +12,7 @@
 #include "reports/common/ReportControls.h"
 #include "reports/goods/InvoiceDateEdits.h"
 #include "reports/goods/InvoiceFilterGroup.h"
+#include "reports/goods/InvoiceHiddenEdits.h"
 #include "reports/goods/InvoiceListRules.h"
 #include "reports/goods/InvoiceRowRules.h"
 #include "shared/TAppDetail.h"
@@ -161,23 +162,17 @@ void TForm_ReportWorkStuff::buildUi()
 
 QWidget *TForm_ReportWorkStuff::buildHidden()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(u"Panel1"_s);
-    auto *row = new QHBoxLayout(Panel1);
-    Ed_IdAcc = namedEdit("Ed_IdAcc", Panel1);
-    Ed_SallerID = namedEdit("Ed_SallerID", Panel1);
-    Ed_IdStuff = namedEdit("Ed_IdStuff", Panel1);
-    Ed_Free = namedEdit("Ed_Free", Panel1);
-    Ed_ShakhStuff = namedEdit("Ed_ShakhStuff", Panel1);
-    Ed_Shakh = namedEdit("Ed_Shakh", Panel1);
-    Label_ViewAccFee = new QLabel(Panel1);
-    Label_ViewAccFee->setObjectName(u"Label_ViewAccFee"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{Ed_IdAcc, Ed_SallerID, Ed_IdStuff, Ed_Free, Ed_ShakhStuff,
-                                                       Ed_Shakh, Label_ViewAccFee})
-        row->addWidget(w);
+    const InvoiceHiddenEdits h = InvoiceHiddenEdits::make(this);
+    Panel1 = h.panel;
+    Ed_IdAcc = h.Ed_IdAcc;
+    Ed_SallerID = h.Ed_SallerID;
+    Ed_IdStuff = h.Ed_IdStuff;
+    Ed_Free = h.Ed_Free;
+    Ed_ShakhStuff = h.Ed_ShakhStuff;
+    Ed_Shakh = h.Ed_Shakh;
+    Label_ViewAccFee = h.Label_ViewAccFee;
     for (QLineEdit *edit : {Ed_IdAcc, Ed_IdStuff})
         edit->installEventFilter(this);
-    Panel1->hide();
     return Panel1;
 }
 
