@@ -3,7 +3,9 @@
 // (one cash document with one line per sale): the payments of the year's
 // sale invoices (AV_ReportPayment4WorkStuff, aim: under 500 ms) and a month
 // of invoice rows of every kind for all goods (AV_ReportWorkStuff4Grouping,
-// aim: under 500 ms). Medians of several runs, on SQLite and, with
+// aim: under 500 ms); the profit of every goods item over the year at the
+// price basis with discount, tax, additions and deductions
+// (AV_ReportStuff_ProfitLoss, aim: under 2 s). Medians of several runs, on SQLite and, with
 // VARDA_TEST_PG set, on PostgreSQL.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON -DVARDA_BUILD_TESTS=OFF
@@ -56,6 +58,13 @@ ProcParams rowsOfAMonth()
             {u"@IDSaller"_s, QString()}, {u"@IDInput_Str"_s, u"7,6,16,15,72,62,"_s}, {u"@YearsID_In"_s, 1}};
 }
 
+ProcParams goodsProfitOfTheYear()
+{
+    return {{u"@IDStuff_In"_s, 0},          {u"@IdMain_In"_s, 0},   {u"@DocDate01"_s, solarDate(0)},
+            {u"@DocDate02"_s, solarDate(359)}, {u"@IDInput_Int"_s, kSaleKind}, {u"@ID4_TypeFee"_s, 5},
+            {u"@YearsID_In"_s, 1}};
+}
+
 void time(InvoiceCompany &company, bool postgres, const char *name, const QString &procedure,
           const ProcParams &params, int aimMs)
 {
@@ -78,6 +87,7 @@ void measure(bool postgres)
     payTheSales(company.db());
     time(company, postgres, "payments of the year's sales", u"AV_ReportPayment4WorkStuff"_s, paymentsOfTheYear(), 500);
     time(company, postgres, "a month of invoice rows", u"AV_ReportWorkStuff4Grouping"_s, rowsOfAMonth(), 500);
+    time(company, postgres, "goods profit of the year", u"AV_ReportStuff_ProfitLoss"_s, goodsProfitOfTheYear(), 2000);
 }
 
 } // namespace

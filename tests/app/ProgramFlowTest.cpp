@@ -250,12 +250,12 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_4060100"))->isEnabled());   // invoice rows: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_1051500"))->isEnabled());   // invoices from a workbook: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *rows = main.menuItem(QStringLiteral("N_Up_4060100"));
+    QAction *rows = main.menuItem(QStringLiteral("N_Up_1051500"));
 
-    registerProbe(4060100);
+    registerProbe(1051500);
     ASSERT_TRUE(rows->isEnabled());
     rows->trigger();
     ProbeForm *shown = nullptr;
@@ -263,7 +263,7 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
         if (auto *p = dynamic_cast<ProbeForm *>(w); p && p->isVisible())
             shown = p;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("ریزگردش فاکتورها"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("ورود فاکتور از فایل اکسل"));
     shown->close();
 }
 

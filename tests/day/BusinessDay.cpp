@@ -61,6 +61,7 @@ void BusinessDay::run()
     findNoUnbalancedVoucher();
     readTheTrialBalance();
     readHowTheSalesWerePaid();
+    readTheInvoiceReports();
     listTheDaysInvoices();
     readTheStatements();
     readTheBalanceStatus();

@@ -6,6 +6,9 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/DocumentDispatch.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
+#include "hub/documents/InvoiceSettlementSwitch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
 #include "hub/printing/PrintHub.h"
@@ -30,9 +33,13 @@
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
+#include "reports/goods/TForm_ReportProfitLossesMainWorkStuff.h"
+#include "reports/goods/TForm_ReportStuff_ProfitLoss.h"
+#include "reports/goods/TForm_ReportWorkStuffOnDay.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
 #include "reports/goods/TForm_ReportRemainOnlyStorStuff.h"
 #include "reports/goods/TForm_ReportStor_4Store.h"
+#include "reports/goods/TForm_ReportWorkStuff.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -51,6 +58,7 @@ constexpr int kGroupRows = 2;
 constexpr int kAnyStock = 2;
 constexpr int kPickerLeft = 10;
 constexpr int kPickerTop = 50;
+constexpr quint16 kMultipleChoice = 11;
 
 constexpr qint16 kActive = 1;
 // The custom picker's procedure of the automatic-account roles.
@@ -67,12 +75,44 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
     return InvoiceWorkServices::Picked{qint64(acc.IdAcc), acc.Nm4Acc};
 }
 
+// The hub's goods picker over any stock, one row or several; a single
+// pick is the goods record's, a group pick the picker's buffer.
+std::function<GoodsPick(const QString &)> goodsPicker(HubBundle &hub, bool multiple)
+{
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    AccountHub *accounts = &hub.accounts;
+    return [pickers, records, accounts, multiple](const QString &keyText) {
+        StuffPickerShow request;
+        request.Left_In = kPickerLeft;
+        request.Top_In = kPickerTop;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = kAnyStock;
+        request.TS4MultiSelected_4View = multiple ? kMultipleChoice : 0;
+        request.keyText = keyText;
+        pickers->PRO_Views_Stuff(request);
+        GoodsPick pick;
+        if (accounts->SelectNewRow_From_ViewForms) {
+            pick.single = true;
+            pick.ids << qint64(records->goods.Main1Stuff.IDStuff);
+            pick.names << records->goods.Main1Stuff.Nm4Stuff;
+            return pick;
+        }
+        for (int i = 1; i <= AccountHub::kBufferSize && accounts->IDArray_4SelecedRow[i] > 0; ++i) {
+            pick.ids << accounts->IDArray_4SelecedRow[i];
+            pick.names << accounts->NameArray_4SelectedRow[i];
+        }
+        return pick;
+    };
+}
+
 } // namespace
 
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
-      m_invoiceWork(invoiceWorkServices(hub)), m_limits(&hub.env)
+      m_invoiceWork(invoiceWorkServices(hub)), m_limits(&hub.env), m_invoiceRows(invoiceRowsServices(hub, stock)),
+      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -101,6 +141,14 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_AcMainWorkStuff_4Details(m_invoiceWork); });
     hub.router.registerForm(TForm_ExportStuff_FromStore_IDMn::className(),
                             [this] { return new TForm_ExportStuff_FromStore_IDMn(m_invoiceWork); });
+    hub.router.registerForm(TForm_ReportWorkStuff::className(),
+                            [this] { return new TForm_ReportWorkStuff(m_invoiceRows); });
+    hub.router.registerForm(TForm_ReportProfitLossesMainWorkStuff::className(),
+                            [this] { return new TForm_ReportProfitLossesMainWorkStuff(m_invoiceHeaders); });
+    hub.router.registerForm(TForm_ReportStuff_ProfitLoss::className(),
+                            [this] { return new TForm_ReportStuff_ProfitLoss(m_goodsProfit); });
+    hub.router.registerForm(TForm_ReportWorkStuffOnDay::className(),
+                            [this] { return new TForm_ReportWorkStuffOnDay(m_invoiceHeaders); });
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;
@@ -307,5 +355,45 @@ InvoiceWorkServices GoodsReportsModule::invoiceWorkServices(HubBundle &hub)
     s.printGrid = &GridReportOutput::print;
     s.fillUsers = [env](QComboBox *combo) { TableKUsers(*env).PRO_TableK_2RzCombo(combo, true); };
     s.letEventsIn = [] { QCoreApplication::processEvents(); };
+    return s;
+}
+
+InvoiceRowsServices GoodsReportsModule::invoiceRowsServices(HubBundle &hub, StockServices &stock)
+{
+    InvoiceRowsServices s;
+    s.list = invoiceListServices(hub);
+    s.pickGoods = goodsPicker(hub, true);
+    StockServices *goods = &stock;
+    s.editGoods = [goods](quint32 id) { goods->PRO_CreateEditStuff_From_WorkStuff(false, id); };
+    TForm_1View *view = &hub.view;
+    s.realNumber = [view] { return int(view->SettingWorkStuff.RealNumber); };
+    return s;
+}
+
+InvoiceHeaderReportServices GoodsReportsModule::invoiceHeaderServices(HubBundle &hub) const
+{
+    InvoiceHeaderReportServices s;
+    s.invoices = paymentServices(hub);
+    TForm_1View *view = &hub.view;
+    s.days = [view] {
+        view->PRO_GetDayDate4Report(kSale);
+        const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
+        return InvoiceListSettings{days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff};
+    };
+    HubEnvironment *env = &hub.env;
+    s.saveSettlement = [env](qint64 idMain, int status) {
+        const std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        return ctx && InvoiceSettlementSwitch(*ctx).save(idMain, status);
+    };
+    return s;
+}
+
+GoodsProfitServices GoodsReportsModule::goodsProfitServices(HubBundle &hub)
+{
+    GoodsProfitServices s;
+    s.list = invoiceListServices(hub);
+    s.pickGoods = goodsPicker(hub, false);
+    HubRecords *records = &hub.records;
+    s.priceBasis = [records] { return int(records->goods.Setting4_Stuff.ID_TypeFee); };
     return s;
 }

@@ -3,8 +3,11 @@
 #include "reports/common/ReportFormServices.h"
 #include "reports/goods/ClubReportServices.h"
 #include "reports/goods/GoodsLimitWarning.h"
+#include "reports/goods/GoodsProfitServices.h"
+#include "reports/goods/InvoiceHeaderReportServices.h"
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
+#include "reports/goods/InvoiceRowsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
 
@@ -35,6 +38,9 @@ private:
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
+    static InvoiceRowsServices invoiceRowsServices(HubBundle &hub, StockServices &stock);
+    InvoiceHeaderReportServices invoiceHeaderServices(HubBundle &hub) const;
+    static GoodsProfitServices goodsProfitServices(HubBundle &hub);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -43,4 +49,7 @@ private:
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
     GoodsLimitWarning m_limits;
+    InvoiceRowsServices m_invoiceRows;
+    InvoiceHeaderReportServices m_invoiceHeaders;
+    GoodsProfitServices m_goodsProfit;
 };

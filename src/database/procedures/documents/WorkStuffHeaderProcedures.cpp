@@ -141,15 +141,18 @@ qint64 createHeader(ProcedureContext &c)
 }
 
 // An edit keeps the number within the kind; an empty paper number keeps the
-// stored one.
+// stored one, and so does every column whose value the caller left out (the
+// header writer of the lists binds no payment types).
 qint64 editHeader(ProcedureContext &c, qint64 id)
 {
     QVariantMap v = headerValues(c);
     v.insert(u"id"_s, id);
     QStringList sets;
-    for (const QString &n : columnNames())
-        if (n != QLatin1String("PaperNum"))
+    for (const Column &col : headerColumns()) {
+        const QString n = QString::fromUtf8(col.column);
+        if (n != QLatin1String("PaperNum") && c.given(QString::fromUtf8(col.param)))
             sets << n + u" = :"_s + n;
+    }
     sets << u"PaperNum = CASE WHEN :PaperNum = '' THEN PaperNum ELSE :PaperNum END"_s;
     v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const qint64 changed = c.db().exec(
@@ -244,7 +247,8 @@ DataSet avMainWorkOnStuff(ProcedureContext &c)
           "w.Id_Acc02, COALESCE(a2.shakhes, 0) AS shakhesAcc02, COALESCE(a2.nameacc, '') AS NameAcc02, "
           "w.AccDesc02, w.DestinationCityID, COALESCE(ct.CityName, '') AS DestinationCityName, w.DestinationName, "
           "w.DestinationTel, w.DestinationEcoCode, w.DestinationPostcode, w.DestinationMelicode, "
-          "w.DestinationAddress, w.PaymentTypeBuy, w.PaymentTypeSale, w.TaxReferenceNumber, w.TaxID "
+          "w.DestinationAddress, w.PaymentTypeBuy, w.PaymentTypeSale, w.TaxReferenceNumber, w.TaxID, "
+          "w.DriverCarName, w.FlyType "
           "FROM MainWorkOnStuff w "
           "LEFT JOIN MainAcc a ON a.id = w.Id_Acc AND w.Id_Acc > 0 "
           "LEFT JOIN MainAcc a2 ON a2.id = w.Id_Acc02 AND w.Id_Acc02 > 0 "

@@ -3,7 +3,9 @@
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/invoices/InvoiceHeaderList.h"
+#include "database/procedures/reports/InvoiceProfit.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/ProcedureContext.h"
 #include "platform/data/ProcedureRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +18,25 @@ constexpr qint64 kTaxListPeriod = 10000;
 IdListBinding strictList(ProcedureContext &c, const QString &name)
 {
     return IdListBinding::of(nonNullText(c.text(name)), IdListBinding::Reading::Strict);
+}
+
+// Each invoice with its profit against the average and the last purchase
+// price (InvoiceProfit).
+DataSet withProfits(Database &db, qint64 years, DataSet list)
+{
+    const int idAt = list.fieldIndex(u"IdMain"_s);
+    QList<qint64> ids;
+    for (const QVariantList &r : list.allRows())
+        ids << r.at(idAt).toLongLong();
+    const QHash<qint64, InvoiceProfit::Figures> profits = InvoiceProfit::of(db, years, ids);
+    QStringList names = list.fieldNames();
+    names << u"Sum_ProfitLosses_AVG_Fee"_s << u"Sum_ProfitLosses_LastBuy_Fee"_s;
+    QVector<QVariantList> rows = std::move(list).allRows();
+    for (QVariantList &r : rows) {
+        const InvoiceProfit::Figures p = profits.value(r.at(idAt).toLongLong());
+        r << p.average << p.lastBuy;
+    }
+    return DataSet(std::move(names), std::move(rows));
 }
 
 DataSet invoiceList(ProcedureContext &c, bool detailAccounts)
@@ -34,7 +55,7 @@ DataSet invoiceList(ProcedureContext &c, bool detailAccounts)
     f.printed = c.int64(u"@Ts4Print_In"_s);
     f.status = c.int64(u"@IdStatus_In"_s);
     f.kinds = strictList(c, u"@IDInput_Str"_s);
-    return InvoiceHeaderList::read(c.db(), f);
+    return withProfits(c.db(), f.years, InvoiceHeaderList::read(c.db(), f));
 }
 
 QStringList parameters(const QString &accounts, const QString &marketers)

@@ -2,6 +2,7 @@
 
 #include "database/procedures/reports/AccountTurnover.h"
 #include "database/procedures/reports/CustomerClub.h"
+#include "database/procedures/reports/GoodsProfit.h"
 #include "database/procedures/reports/InvoicePayments.h"
 #include "database/procedures/reports/InvoiceRowTurnover.h"
 #include "database/procedures/reports/InvoiceList.h"
@@ -237,6 +238,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@IDSaller"_s, u"@IDInput_Str"_s, u"@YearsID_In"_s},
                  invoiceRowTurnover);
     registerInvoiceListProcedures(registry);
+    registry.add(u"AV_ReportStuff_ProfitLoss"_s, GoodsProfit::parameters(),
+                 [](ProcedureContext &c) { return GoodsProfit::run(c); });
     registerTaxSeasonProcedures(registry);
     registry.add(u"AV_ProfitLossFinalDecisive"_s, FinalProfitLoss::parameters(),
                  [](ProcedureContext &c) { return FinalProfitLoss::run(c); });
