@@ -61,6 +61,7 @@ void BusinessDay::run()
     findNoUnbalancedVoucher();
     readTheTrialBalance();
     readHowTheSalesWerePaid();
+    readTheTradeAggregates();
     listTheDaysInvoices();
     readTheStatements();
     readTheCentreTurnover();

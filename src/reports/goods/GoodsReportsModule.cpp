@@ -5,6 +5,9 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/documents/AccAutoLookup.h"
+#include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
@@ -23,12 +26,16 @@
 #include "reports/goods/TForm_BasicReportRemainStorStuff.h"
 #include "reports/goods/TForm_ExportStuff_FromStore_IDMn.h"
 #include "reports/goods/TForm_RepFinalFeeStuff4Sale.h"
+#include "reports/goods/TForm_ReportAggregation_WorkStuff.h"
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
+#include "reports/goods/TForm_ReportStuff4Acc.h"
+#include "reports/goods/TForm_ReportWorkStuff_AccMinMax.h"
+#include "reports/goods/TForm_ReportWorkStuff_MinMax.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -68,7 +75,7 @@ std::optional<InvoiceWorkServices::Picked> picked(AccountHub &accounts, const Ac
 GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
-      m_invoiceWork(invoiceWorkServices(hub))
+      m_invoiceWork(invoiceWorkServices(hub)), m_trade(tradeServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -92,6 +99,52 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_AcMainWorkStuff_4Details(m_invoiceWork); });
     hub.router.registerForm(TForm_ExportStuff_FromStore_IDMn::className(),
                             [this] { return new TForm_ExportStuff_FromStore_IDMn(m_invoiceWork); });
+    registerTradeReports(hub);
+}
+
+void GoodsReportsModule::registerTradeReports(HubBundle &hub)
+{
+    hub.router.registerForm(TForm_ReportAggregation_WorkStuff::className(),
+                            [this] { return new TForm_ReportAggregation_WorkStuff(m_trade); });
+    hub.router.registerForm(TForm_ReportWorkStuff_AccMinMax::className(),
+                            [this] { return new TForm_ReportWorkStuff_AccMinMax(m_trade); });
+    hub.router.registerForm(TForm_ReportWorkStuff_MinMax::className(),
+                            [this] { return new TForm_ReportWorkStuff_MinMax(m_trade); });
+    hub.router.registerForm(TForm_ReportStuff4Acc::className(), [this] { return new TForm_ReportStuff4Acc(m_trade); });
+}
+
+TradeReportServices GoodsReportsModule::tradeServices(HubBundle &hub)
+{
+    TradeReportServices s;
+    s.work = invoiceWorkServices(hub);
+    TForm_1View *view = &hub.view;
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    s.pickGoods = [view, pickers, records](const QString &keyText) -> std::optional<TradeReportServices::Picked> {
+        StuffPickerShow request;
+        request.Left_In = kPickerLeft;
+        request.Top_In = kPickerTop;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = kAnyStock;
+        request.keyText = keyText;
+        view->SelectNewRow_From_ViewForms = false;
+        pickers->PRO_Views_Stuff(request);
+        if (!view->SelectNewRow_From_ViewForms)
+            return std::nullopt;
+        const TMain1Stuff &goods = records->goods.Main1Stuff;
+        return TradeReportServices::Picked{qint64(goods.IDStuff), goods.Nm4Stuff};
+    };
+    HubEnvironment *env = &hub.env;
+    s.sideAccount = [env](int unit) {
+        TradeReportServices::Picked pick;
+        std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
+        if (!ctx)
+            return pick;
+        qint32 code = 0;
+        pick.id = AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(quint32(unit), pick.name, code);
+        return pick;
+    };
+    return s;
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;

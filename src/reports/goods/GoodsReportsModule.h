@@ -6,6 +6,7 @@
 #include "reports/goods/InvoicePaymentsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
+#include "reports/goods/TradeReportServices.h"
 
 struct HubBundle;
 class StockServices;
@@ -28,6 +29,8 @@ private:
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
+    static TradeReportServices tradeServices(HubBundle &hub);
+    void registerTradeReports(HubBundle &hub);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -35,4 +38,5 @@ private:
     InvoiceListServices m_invoiceList;
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
+    TradeReportServices m_trade;
 };
