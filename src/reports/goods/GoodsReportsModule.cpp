@@ -33,7 +33,9 @@
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
+#include "reports/goods/TForm_ReportSallerSumWorkStuff.h"
 #include "reports/goods/TForm_ReportStuff4Acc.h"
+#include "reports/goods/TForm_ReportUserWork_4WorkStuff.h"
 #include "reports/goods/TForm_ReportWorkStuff_AccMinMax.h"
 #include "reports/goods/TForm_ReportWorkStuff_MinMax.h"
 #include "shared/TAppDetail.h"
@@ -111,6 +113,10 @@ void GoodsReportsModule::registerTradeReports(HubBundle &hub)
     hub.router.registerForm(TForm_ReportWorkStuff_MinMax::className(),
                             [this] { return new TForm_ReportWorkStuff_MinMax(m_trade); });
     hub.router.registerForm(TForm_ReportStuff4Acc::className(), [this] { return new TForm_ReportStuff4Acc(m_trade); });
+    hub.router.registerForm(TForm_ReportUserWork_4WorkStuff::className(),
+                            [this] { return new TForm_ReportUserWork_4WorkStuff(m_invoiceWork); });
+    hub.router.registerForm(TForm_ReportSallerSumWorkStuff::className(),
+                            [this] { return new TForm_ReportSallerSumWorkStuff(m_invoiceWork); });
 }
 
 TradeReportServices GoodsReportsModule::tradeServices(HubBundle &hub)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <utility>
 
 // A small trade worked by hand, period 1, for the trade aggregates:
 //
@@ -15,6 +16,11 @@
 //   sale 3  1403/03/05  علی             شکر 5 × 300     قند 2 × 1,000      payable worked out 3,500
 //   sale 4  1403/04/10  رضا             قند 100 × 1,000                    (after March)
 //   buy 1   1403/03/03  supplier        قند 50 × 700
+//   pre 1   1403/03/04  علی             (sale pre-invoice) stored 1,000, sale 3 made from it
+//   pre 2   1403/03/06  علی             (sale pre-invoice) stored 400
+//
+// Users: مینا 91 made sales 1 and 2 and both pre-invoices, کاوه 92 sale 3,
+// sale 4 and the purchase. Sale 1's rows give the marketer 10 percent.
 //
 // Quantities are in the part unit "عدد"; the rows' whole unit "کارتن"
 // carries a tenth of it.
@@ -44,8 +50,21 @@ struct TradeFixture
         row(sale4, 1301, 100, 1000);
         buy1 = header(7, 1, QStringLiteral("1403/03/03"), 8100, 0);
         row(buy1, 1301, 50, 700);
-        m_db.exec(QStringLiteral("UPDATE MainWorkOnStuff SET FeePayable = 5800 WHERE id = :id"),
-                  {{QStringLiteral("id"), sale2}});
+        m_db.exec(QStringLiteral("UPDATE RowWorkOnStuff SET SellerCent = 10 WHERE Id_Main = :id"),
+                  {{QStringLiteral("id"), sale1}});
+        pre1 = header(62, 1, QStringLiteral("1403/03/04"), 8001, 0);
+        pre2 = header(62, 2, QStringLiteral("1403/03/06"), 8001, 0);
+        m_db.exec(QStringLiteral("INSERT INTO TableK (ID, WorkName, UserName) VALUES (91, 'u91', 'مینا'), "
+                                 "(92, 'u92', 'کاوه')"));
+        m_db.exec(QStringLiteral("UPDATE MainWorkOnStuff SET Id_CreateUser = CASE WHEN id IN (:a, :b, :c, :d) THEN 91 "
+                                 "ELSE 92 END"),
+                  {{QStringLiteral("a"), sale1}, {QStringLiteral("b"), sale2}, {QStringLiteral("c"), pre1},
+                   {QStringLiteral("d"), pre2}});
+        m_db.exec(QStringLiteral("UPDATE MainWorkOnStuff SET IdReference = :pre WHERE id = :id"),
+                  {{QStringLiteral("pre"), pre1}, {QStringLiteral("id"), sale3}});
+        for (const auto &[id, amount] : {std::pair{sale2, 5800}, std::pair{pre1, 1000}, std::pair{pre2, 400}})
+            m_db.exec(QStringLiteral("UPDATE MainWorkOnStuff SET FeePayable = :p WHERE id = :id"),
+                      {{QStringLiteral("p"), amount}, {QStringLiteral("id"), id}});
     }
 
     qint64 insert(const QString &sql, const QVariantMap &params = {})
@@ -80,5 +99,5 @@ struct TradeFixture
     Database &m_db;
     qint64 part = 0;
     qint64 whole = 0;
-    qint64 sale1 = 0, sale2 = 0, sale3 = 0, sale4 = 0, buy1 = 0;
+    qint64 sale1 = 0, sale2 = 0, sale3 = 0, sale4 = 0, buy1 = 0, pre1 = 0, pre2 = 0;
 };

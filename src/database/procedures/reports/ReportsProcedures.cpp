@@ -17,6 +17,7 @@
 #include "database/procedures/reports/StockOnHand.h"
 #include "database/procedures/reports/StoreSummary.h"
 #include "database/procedures/reports/TradeAggregates.h"
+#include "database/procedures/reports/TradeTotals.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -248,4 +249,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                  writeInvoiceDetails);
     registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
     TradeAggregates::registerProcedures(registry);
+    TradeTotals::registerProcedures(registry);
 }

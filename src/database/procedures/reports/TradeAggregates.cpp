@@ -279,21 +279,20 @@ DataSet TradeAggregates::perAccount(const Scope &scope) const
     const QSet<qint64> branch = groupBranch(m_db, scope);
     const bool inGroup = scope.accountGroup && scope.account > 0;
     QHash<qint64, int> counts;
-    QHash<qint64, qint64> payables;
-    QHash<qint64, qint64> accountOfUnstored;
+    QHash<qint64, qint64> accountOf;
+    QHash<qint64, QVariant> stored;
     DirectQuery::each(m_db, sql + u" ORDER BY m.id"_s, params, [&](const DirectQuery::Row &r) {
         const qint64 account = r.integer(1);
         if (inGroup && !branch.contains(account))
             return;
         ++counts[account];
-        if (r.value(2).isNull())
-            accountOfUnstored.insert(r.integer(0), account);
-        else
-            payables[account] = Money::require(Money::add(payables.value(account), r.integer(2)));
+        accountOf.insert(r.integer(0), account);
+        stored.insert(r.integer(0), r.value(2));
     });
-    const QHash<qint64, qint64> worked = InvoicePayable::of(m_db, accountOfUnstored.keys());
-    for (auto it = worked.cbegin(); it != worked.cend(); ++it) {
-        const qint64 account = accountOfUnstored.value(it.key());
+    QHash<qint64, qint64> payables;
+    const QHash<qint64, qint64> listedAmounts = InvoicePayable::asListed(m_db, stored);
+    for (auto it = listedAmounts.cbegin(); it != listedAmounts.cend(); ++it) {
+        const qint64 account = accountOf.value(it.key());
         payables[account] = Money::require(Money::add(payables.value(account), it.value()));
     }
 
