@@ -61,7 +61,7 @@ void BusinessDay::run()
     findNoUnbalancedVoucher();
     readTheTrialBalance();
     readHowTheSalesWerePaid();
-    readTheTradeAggregates();
+    readTheTradeTotals();
     listTheDaysInvoices();
     readTheStatements();
     readTheCentreTurnover();

@@ -102,7 +102,9 @@ private:
     // The invoice payments list of the sales: what was paid in cash and
     // what the instalment plan still owes.
     void readHowTheSalesWerePaid();
-    void readTheTradeAggregates();
+    void readTheTradeTotals();
+    void readTheSalesPerGoodsItem();
+    void readTheSalesPerUser();
     // The day's sales in the invoice list, the tax list, the seasonal
     // statement and the electronic ledger (DayInvoiceList.cpp).
     void listTheDaysInvoices();
