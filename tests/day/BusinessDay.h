@@ -105,6 +105,7 @@ private:
     void readTheTradeTotals();
     void readTheSalesPerGoodsItem();
     void readTheSalesPerUser();
+    QWidget *openForTheYear(const QString &menuItem, const QString &window);
     // The day's sales in the invoice list, the tax list, the seasonal
     // statement and the electronic ledger (DayInvoiceList.cpp).
     void listTheDaysInvoices();

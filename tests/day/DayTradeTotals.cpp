@@ -16,6 +16,19 @@ const QString kCompanyId = u"0001"_s;
 
 } // namespace
 
+// The report of the menu item, over the whole year.
+QWidget *BusinessDay::openForTheYear(const QString &menuItem, const QString &window)
+{
+    m_user.menu(mainForm(), menuItem);
+    QWidget *report = numberedWindow(window);
+    auto *from = m_user.child<QLineEdit>(report, u"MaskDate01"_s);
+    auto *to = m_user.child<QLineEdit>(report, u"MaskDate02"_s);
+    const QString year = m_user.look([to] { return to->text().left(4); });
+    m_user.typeInto(from, year + u"/01/01"_s);
+    m_user.typeInto(to, year + u"/12/29"_s);
+    return report;
+}
+
 // The seller reads the year's sales per goods item in the aggregate of
 // purchase and sale, and the manager each user's invoices by kind.
 void BusinessDay::readTheTradeTotals()
@@ -35,13 +48,7 @@ void BusinessDay::readTheSalesPerGoodsItem()
                                    "ON m.id = r.Id_Main WHERE m.ID_Input = 6 AND r.Id_Stuff > 0 AND r.Id_Stuff < 1000000000"_s)
                             .toDouble();
 
-    m_user.menu(mainForm(), u"N_Up_4060600"_s);
-    QWidget *report = numberedWindow(u"Form_ReportAggregation_WorkStuff"_s);
-    auto *from = m_user.child<QLineEdit>(report, u"MaskDate01"_s);
-    auto *to = m_user.child<QLineEdit>(report, u"MaskDate02"_s);
-    const QString year = m_user.look([to] { return to->text().left(4); });
-    m_user.typeInto(from, year + u"/01/01"_s);
-    m_user.typeInto(to, year + u"/12/29"_s);
+    QWidget *report = openForTheYear(u"N_Up_4060600"_s, u"Form_ReportAggregation_WorkStuff"_s);
     m_user.click(m_user.child<QRadioButton>(report, u"RzRadio_TSale"_s));
     m_user.press(Qt::Key_F5);
     auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Work"_s);
@@ -61,13 +68,7 @@ void BusinessDay::readTheSalesPerUser()
     DayBooks books(m_folder, kCompanyId);
     const qint64 sold = books.number(u"SELECT COALESCE(SUM(FeePayable), 0) FROM MainWorkOnStuff WHERE ID_Input = 6"_s);
 
-    m_user.menu(mainForm(), u"N_Up_4100100"_s);
-    QWidget *report = numberedWindow(u"Form_ReportUserWork_4WorkStuff"_s);
-    auto *from = m_user.child<QLineEdit>(report, u"MaskDate01"_s);
-    auto *to = m_user.child<QLineEdit>(report, u"MaskDate02"_s);
-    const QString year = m_user.look([to] { return to->text().left(4); });
-    m_user.typeInto(from, year + u"/01/01"_s);
-    m_user.typeInto(to, year + u"/12/29"_s);
+    QWidget *report = openForTheYear(u"N_Up_4100100"_s, u"Form_ReportUserWork_4WorkStuff"_s);
     m_user.press(Qt::Key_F5);
     auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Work"_s);
     m_user.waitUntil([grid] { return grid->model()->rowCount() >= 1; }, u"the users' rows"_s);

@@ -6,8 +6,6 @@
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/documents/AccAutoLookup.h"
-#include "hub/documents/DocumentEngineContext.h"
-#include "hub/documents/HubDocumentContext.h"
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
@@ -143,11 +141,7 @@ TradeReportServices GoodsReportsModule::tradeServices(HubBundle &hub)
     HubEnvironment *env = &hub.env;
     s.sideAccount = [env](int unit) {
         TradeReportServices::Picked pick;
-        std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
-        if (!ctx)
-            return pick;
-        qint32 code = 0;
-        pick.id = AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(quint32(unit), pick.name, code);
+        pick.id = AccAutoLookup::userAccountOf(*env, quint32(unit), pick.name);
         return pick;
     };
     return s;

@@ -40,6 +40,7 @@ namespace {
 
 using F = GridColumn::Footer;
 using ReportControls::namedEdit;
+using ReportControls::namedRadio;
 
 constexpr int kReportRight = 4;
 constexpr int kReady = 11;
@@ -48,13 +49,6 @@ constexpr int kCounterpartyLevel = 2;
 constexpr int kMarketerLevel = 0;
 constexpr int kCustomList = 12;
 constexpr int kAnyKind = 0;
-
-QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
 
 QList<GridColumn> columns()
 {
@@ -254,9 +248,6 @@ bool TForm_ReportSallerSumWorkStuff::rangeHolds() const
     if (Radio_SFactorNum->isChecked()) {
         check = MarketerTotalsRules::numberRange(Ed_FactorNum01->text(), Ed_FactorNum02->text());
     } else {
-        const auto dateHolds = [this](const QString &date) {
-            return !env() || env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        };
         if (!dateHolds(MaskDate_01->text()) || !dateHolds(MaskDate02->text()))
             return false;
         check = MarketerTotalsRules::dateOrder(MaskDate_01->text(), MaskDate02->text());

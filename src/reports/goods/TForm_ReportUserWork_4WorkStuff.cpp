@@ -46,9 +46,7 @@ TForm_ReportUserWork_4WorkStuff::TForm_ReportUserWork_4WorkStuff(InvoiceWorkServ
     MaskDate01 = dates->first();
     MaskDate02 = dates->second();
     dates->setAfterSecond(nullptr, {Qt::Key_Return, Qt::Key_Enter});
-    dates->setDateCheck([this](const QString &date) {
-        return !env() || env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-    });
+    dates->setDateCheck([this](const QString &date) { return dateHolds(date); });
     connect(dates, &InvoiceDatePair::secondAccepted, this, [this] { Bit_F5Click(); });
     row->addWidget(dates->panel());
     addButton(row, "Bit_F5", u"نمايش F5"_s, [this] { Bit_F5Click(); });

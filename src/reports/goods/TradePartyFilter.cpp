@@ -14,12 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
+using ReportControls::namedRadio;
 
 // Backspace, Delete, F3, the digit and letter keys and any typed character
 // open the picker.

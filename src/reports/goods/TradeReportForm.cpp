@@ -6,6 +6,7 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "reports/common/ReportControls.h"
 #include "reports/goods/InvoiceDatePair.h"
 #include "reports/goods/PaymentListKinds.h"
 #include "reports/goods/TradePartyFilter.h"
@@ -23,6 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using ReportControls::namedRadio;
+
 constexpr int kReportRight = 4;
 constexpr int kReady = 11;
 constexpr int kKardex = 6070;
@@ -30,13 +33,6 @@ constexpr int kAccountReport = 255;
 constexpr int kMarketerSubLevel = 0;
 constexpr qint16 kFirstDaysOf = 1;
 constexpr int kAnyKind = 0;
-
-QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
 
 } // namespace
 
@@ -75,9 +71,7 @@ QWidget *TradeReportForm::buildFilters()
     MaskDate02 = dates->second();
     dates->setAfterSecond(MaskDate01, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down});
     if (m_variant.checksDates)
-        dates->setDateCheck([this](const QString &date) {
-            return !env() || env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
-        });
+        dates->setDateCheck([this](const QString &date) { return dateHolds(date); });
     row->addWidget(dates->panel());
     row->addWidget(buildKinds(panel));
     m_goods = new TradePartyFilter(u"  از يک کالا یا گروه کالا    "_s, u"کالاي خاص"_s,

@@ -5,6 +5,7 @@
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
+#include "database/procedures/reports/ReportNarrowing.h"
 #include "database/procedures/reports/TradeTally.h"
 #include "database/vocabulary/ProductionCodes.h"
 #include "platform/data/Database.h"
@@ -48,34 +49,20 @@ struct TradeRow
     qint64 amount = 0;
 };
 
-void narrowFrom(QString &sql, QVariantMap &params, const QString &condition, const QString &name, const QString &value)
-{
-    const QString text = nonNullText(value).trimmed();
-    if (text.isEmpty())
-        return;
-    sql += u" AND "_s + condition;
-    params.insert(name, text);
-}
-
-void narrowBy(QString &sql, QVariantMap &params, const QString &condition, const QString &name, qint64 value)
-{
-    if (value <= 0)
-        return;
-    sql += u" AND "_s + condition;
-    params.insert(name, value);
-}
+using ReportNarrowing::byId;
+using ReportNarrowing::byText;
 
 // The headers of the scope ("m"); an account group is left to the caller.
 QString headersOf(const Scope &s, QVariantMap &params)
 {
     QString sql = u" WHERE m.ID_Input = :kind"_s;
     params.insert(u"kind"_s, s.kind);
-    narrowBy(sql, params, u"m.YearsID = :years"_s, u"years"_s, s.years);
-    narrowFrom(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, s.from);
-    narrowFrom(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, s.to);
-    narrowBy(sql, params, u"m.IDSaller = :saller"_s, u"saller"_s, s.marketer);
+    byId(sql, params, u"m.YearsID = :years"_s, u"years"_s, s.years);
+    byText(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, s.from);
+    byText(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, s.to);
+    byId(sql, params, u"m.IDSaller = :saller"_s, u"saller"_s, s.marketer);
     if (!s.accountGroup)
-        narrowBy(sql, params, u"m.Id_Acc = :acc"_s, u"acc"_s, s.account);
+        byId(sql, params, u"m.Id_Acc = :acc"_s, u"acc"_s, s.account);
     return sql;
 }
 
@@ -104,7 +91,7 @@ QList<std::pair<qint64, Named>> goodsItems(Database &db, qint64 chosen)
     QString sql = u"SELECT s.id, s.shakhes, s.code, s.name FROM MainStuff s WHERE s.id > 0 AND s.id < :free "
                   "AND NOT EXISTS (SELECT 1 FROM MainStuff c WHERE c.ID_Up = s.id)"_s;
     QVariantMap params{{u"free"_s, ProductionCodes::kFreeTextStuff}};
-    narrowBy(sql, params, u"s.id = :stuff"_s, u"stuff"_s, chosen);
+    byId(sql, params, u"s.id = :stuff"_s, u"stuff"_s, chosen);
     QList<std::pair<qint64, Named>> items;
     DirectQuery::each(db, sql + u" ORDER BY s.shakhes, s.id"_s, params, [&items](const DirectQuery::Row &r) {
         items.append({r.integer(0), Named{r.integer(1), r.integer(2), r.value(3).toString()}});
@@ -130,7 +117,7 @@ QList<qint64> counterpartiesOfKind(Database &db, const Scope &s)
 {
     QString sql = u"SELECT DISTINCT m.Id_Acc FROM MainWorkOnStuff m WHERE m.ID_Input = :kind AND m.Id_Acc > 0"_s;
     QVariantMap params{{u"kind"_s, s.kind}};
-    narrowBy(sql, params, u"m.YearsID = :years"_s, u"years"_s, s.years);
+    byId(sql, params, u"m.YearsID = :years"_s, u"years"_s, s.years);
     QList<qint64> ids;
     DirectQuery::each(db, sql, params, [&ids](const DirectQuery::Row &r) { ids << r.integer(0); });
     return ids;
@@ -155,7 +142,7 @@ void eachRow(Database &db, const Scope &s, const QHash<qint64, Named> &accounts,
                   + StoredInvoiceFigures::rowColumns()
                   + u" FROM MainWorkOnStuff m JOIN RowWorkOnStuff r ON r.Id_Main = m.id"_s + headersOf(s, params)
                   + u" AND r.Id_Stuff > 0 AND r.Id_Stuff < :free"_s;
-    narrowBy(sql, params, u"r.Id_Stuff = :stuff"_s, u"stuff"_s, s.goods);
+    byId(sql, params, u"r.Id_Stuff = :stuff"_s, u"stuff"_s, s.goods);
     sql += u" ORDER BY m.DocDate, m.Id_WokInput, m.id"_s;
     const QSet<qint64> branch = groupBranch(db, s);
     const bool inGroup = s.accountGroup && s.account > 0;
@@ -273,7 +260,7 @@ DataSet TradeAggregates::perAccount(const Scope &scope) const
     // an invoice without goods rows counts too unless a goods item is chosen.
     QVariantMap params;
     QString sql = u"SELECT m.id, m.Id_Acc, m.FeePayable FROM MainWorkOnStuff m"_s + headersOf(scope, params);
-    narrowBy(sql, params,
+    byId(sql, params,
              u"EXISTS (SELECT 1 FROM RowWorkOnStuff r WHERE r.Id_Main = m.id AND r.Id_Stuff = :stuff)"_s,
              u"stuff"_s, scope.goods);
     const QSet<qint64> branch = groupBranch(m_db, scope);

@@ -5,6 +5,7 @@
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/procedures/invoices/InvoicePayable.h"
+#include "database/procedures/reports/ReportNarrowing.h"
 #include "database/vocabulary/InvoiceListTexts.h"
 #include "platform/data/Database.h"
 #include "platform/data/ProcedureContext.h"
@@ -25,22 +26,8 @@ qint64 plus(qint64 a, qint64 b)
     return Money::require(Money::add(a, b));
 }
 
-void narrowFrom(QString &sql, QVariantMap &params, const QString &condition, const QString &name, const QString &value)
-{
-    const QString text = nonNullText(value).trimmed();
-    if (text.isEmpty())
-        return;
-    sql += u" AND "_s + condition;
-    params.insert(name, text);
-}
-
-void narrowBy(QString &sql, QVariantMap &params, const QString &condition, const QString &name, qint64 value)
-{
-    if (value <= 0)
-        return;
-    sql += u" AND "_s + condition;
-    params.insert(name, value);
-}
+using ReportNarrowing::byId;
+using ReportNarrowing::byText;
 
 struct Marketer
 {
@@ -68,15 +55,15 @@ DataSet perMarketer(const ProcedureContext &c)
     sql += u"SELECT m.id, m.IDSaller, m.FeePayable, (SELECT COUNT(*) FROM RowWorkOnStuff r WHERE r.Id_Main = m.id) "
            "FROM MainWorkOnStuff m WHERE m.ID_Input = :kind AND m.YearsID = :years "
            "AND m.IDSaller > 0"_s;
-    narrowFrom(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, c.text(u"@DocDate01"_s));
-    narrowFrom(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, c.text(u"@DocDate02"_s));
-    narrowFrom(sql, params, u"m.WorkDate >= :w1"_s, u"w1"_s, c.text(u"@WorkDate01"_s));
-    narrowFrom(sql, params, u"m.WorkDate <= :w2"_s, u"w2"_s, c.text(u"@WorkDate02"_s));
-    narrowBy(sql, params, u"m.Id_WokInput >= :n1"_s, u"n1"_s, c.int64(u"@IdWorkInput_01"_s));
-    narrowBy(sql, params, u"m.Id_WokInput <= :n2"_s, u"n2"_s, c.int64(u"@IdWorkInput_02"_s));
-    narrowBy(sql, params, u"m.id = :main"_s, u"main"_s, c.int64(u"@IdMain"_s));
-    narrowBy(sql, params, u"m.Ts4Print = :printed"_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
-    narrowBy(sql, params, u"m.Id_Status = :status"_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
+    byText(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, c.text(u"@DocDate01"_s));
+    byText(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, c.text(u"@DocDate02"_s));
+    byText(sql, params, u"m.WorkDate >= :w1"_s, u"w1"_s, c.text(u"@WorkDate01"_s));
+    byText(sql, params, u"m.WorkDate <= :w2"_s, u"w2"_s, c.text(u"@WorkDate02"_s));
+    byId(sql, params, u"m.Id_WokInput >= :n1"_s, u"n1"_s, c.int64(u"@IdWorkInput_01"_s));
+    byId(sql, params, u"m.Id_WokInput <= :n2"_s, u"n2"_s, c.int64(u"@IdWorkInput_02"_s));
+    byId(sql, params, u"m.id = :main"_s, u"main"_s, c.int64(u"@IdMain"_s));
+    byId(sql, params, u"m.Ts4Print = :printed"_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
+    byId(sql, params, u"m.Id_Status = :status"_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
     if (!accounts.isEmpty()) {
         sql += u" AND m.Id_Acc IN (SELECT id FROM branch)"_s;
         params.insert(accounts.values);
@@ -130,8 +117,8 @@ DataSet perUser(const ProcedureContext &c)
                   "EXISTS (SELECT 1 FROM MainWorkOnStuff s WHERE s.IdReference = m.id AND s.ID_Input IN (6, 7)) "
                   "THEN 1 ELSE 0 END FROM MainWorkOnStuff m WHERE m.YearsID = :years "
                   "AND m.ID_Input IN (6, 7, 15, 16, 62, 72)"_s;
-    narrowFrom(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, c.text(u"@StartDate"_s));
-    narrowFrom(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, c.text(u"@EndDate"_s));
+    byText(sql, params, u"m.DocDate >= :d1"_s, u"d1"_s, c.text(u"@StartDate"_s));
+    byText(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, c.text(u"@EndDate"_s));
     struct Invoice
     {
         int column;
