@@ -12,14 +12,11 @@
 //   cmake --build build-rel --target bench_trade_reports
 //   VARDA_TEST_PG="host=127.0.0.1 port=5432 user=postgres" build-rel/bin/bench_trade_reports
 #include "InvoiceCompany.h"
+#include "ProcedureTimes.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/ProcParams.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -65,29 +62,16 @@ ProcParams goodsProfitOfTheYear()
             {u"@YearsID_In"_s, 1}};
 }
 
-void time(InvoiceCompany &company, bool postgres, const char *name, const QString &procedure,
-          const ProcParams &params, int aimMs)
-{
-    std::vector<double> times;
-    qsizetype rows = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const DataSet read = company.connection().call(procedure, params);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        rows = read.allRows().size();
-    }
-    std::printf("  %-10s %-28s: median %7.1f ms, %lld rows (aim < %d ms)\n", postgres ? "PostgreSQL" : "SQLite", name,
-                medianOf(times), static_cast<long long>(rows), aimMs);
-}
-
 void measure(bool postgres)
 {
     InvoiceCompany company(postgres);
     payTheSales(company.db());
-    time(company, postgres, "payments of the year's sales", u"AV_ReportPayment4WorkStuff"_s, paymentsOfTheYear(), 500);
-    time(company, postgres, "a month of invoice rows", u"AV_ReportWorkStuff4Grouping"_s, rowsOfAMonth(), 500);
-    time(company, postgres, "goods profit of the year", u"AV_ReportStuff_ProfitLoss"_s, goodsProfitOfTheYear(), 2000);
+    timeProcedure(company, postgres, "payments of the year's sales", u"AV_ReportPayment4WorkStuff"_s,
+                  paymentsOfTheYear(), 500, kRuns);
+    timeProcedure(company, postgres, "a month of invoice rows", u"AV_ReportWorkStuff4Grouping"_s,
+                  rowsOfAMonth(), 500, kRuns);
+    timeProcedure(company, postgres, "goods profit of the year", u"AV_ReportStuff_ProfitLoss"_s,
+                  goodsProfitOfTheYear(), 2000, kRuns);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ void BusinessDay::run()
     readTheTrialBalance();
     readHowTheSalesWerePaid();
     readTheInvoiceReports();
+    readTheTradeTotals();
     listTheDaysInvoices();
     readTheStatements();
     readTheBalanceStatus();

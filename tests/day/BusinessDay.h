@@ -104,6 +104,10 @@ private:
     // what the instalment plan still owes.
     void readHowTheSalesWerePaid();
     void readTheInvoiceReports();
+    void readTheTradeTotals();
+    void readTheSalesPerGoodsItem();
+    void readTheSalesPerUser();
+    QWidget *openForTheYear(const QString &menuItem, const QString &window);
     // The day's sales in the invoice list, the tax list, the seasonal
     // statement and the electronic ledger (DayInvoiceList.cpp).
     void listTheDaysInvoices();

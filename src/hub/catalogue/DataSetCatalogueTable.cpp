@@ -128,6 +128,8 @@ const RawRow kRows[] = {
      "FeeBasic4Score int64, IDInput_In int, Date01_In text16, Date02_In text16, YearsID_In int", true},
     {"4120200", "TForm_111Con", "DataSP_AV_WorkStuff_PhoneInDesc", "AV_WorkStuff_PhoneInDesc",
      "IDInput_In int, Date01_In text16, Date02_In text16, YearsID_In int", true},
+    {"4120400", "TForm_1Con", "DataSP_AV_ReportSallerSumWorkStuff", "AV_ReportSallerSumWorkStuff",
+     "IdMain int, IdAcc_In text500, IdWorkInput_01 int, IdWorkInput_02 int, DocDate01 text16, DocDate02 text16, WorkDate01 text16, WorkDate02 text16, IDSaller text500, Ts4Print_In smallint, IdStatus_In word, IDInput_In int, YearsID_In int", false},
     {"6171", "TForm_1Con", "DataSP_AV_RemainStuffInStore", "AV_RemainStuffInStore",
      "SubStuff word, LvStuff word, IdUpStuff int, StartDate text16, EndDate text16, ID4_TypeFee word, VisableRow_In word, YearsID_In int", true},
     {"6173", "TForm_11Con", "DataSP_AV_ReportSumAnyWorkStuffStore", "AV_ReportSumAnyWorkStuffStore",

@@ -2,6 +2,7 @@
 
 #include "shared/TAppDetail.h"
 #include "hub/documents/DocumentEngineContext.h"
+#include "hub/documents/HubDocumentContext.h"
 #include "platform/data/ProcedureCaller.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,4 +101,13 @@ quint32 AccAutoLookup::PRO_GetAcc4User_InUnit(quint32 InpUnit_Code, QString &Nam
         report(e, u"PRO_GetAcc4User_InUnit"_s);
         return 0;
     }
+}
+
+quint32 AccAutoLookup::userAccountOf(HubEnvironment &env, quint32 unit, QString &name)
+{
+    std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(env);
+    if (!ctx)
+        return 0;
+    qint32 code = 0;
+    return AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(unit, name, code);
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 struct DocumentEngineContext;
+class HubEnvironment;
 
 // The read side of the automatic-voucher accounts: the account (and, in
 // detail-account mode, the floating detail account) bound to a role for a
@@ -31,6 +32,9 @@ public:
                              QString &NameTafsili, qint32 &Ts4Tafsili, bool Ts4CloseDataSP);
 
     quint32 PRO_GetAcc4User_InUnit(quint32 InpUnit_Code, QString &NameAcc4_Exp, qint32 &ShakhesAcc4_Exp);
+    // The same for a caller without an engine context of its own: one is
+    // made over the environment; 0 when none can be.
+    static quint32 userAccountOf(HubEnvironment &env, quint32 unit, QString &name);
 
     DataSet DataSP_AV_AccAuto;
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 // The named controls of a report's filter panel; tests find them by name.
@@ -20,6 +21,13 @@ inline QCheckBox *namedBox(const char *name, const QString &caption, QWidget *pa
     auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+inline QRadioButton *namedRadio(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *radio = new QRadioButton(caption, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    return radio;
 }
 
 inline QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)

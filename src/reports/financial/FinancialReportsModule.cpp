@@ -126,11 +126,7 @@ TaxSeasonServices FinancialReportsModule::taxSeasonServices(HubBundle &hub) cons
     HubEnvironment *env = &hub.env;
     s.userAccountOf = [env](int unit) {
         TaxSeasonServices::Pick pick;
-        std::unique_ptr<DocumentEngineContext> ctx = HubDocumentContext::make(*env);
-        if (!ctx)
-            return pick;
-        qint32 code = 0;
-        pick.id = AccAutoLookup(*ctx).PRO_GetAcc4User_InUnit(quint32(unit), pick.name, code);
+        pick.id = AccAutoLookup::userAccountOf(*env, quint32(unit), pick.name);
         return pick;
     };
     AccountHub *accounts = &hub.accounts;

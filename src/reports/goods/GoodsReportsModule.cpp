@@ -5,6 +5,7 @@
 #include "hub/TForm_1View.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
+#include "hub/documents/AccAutoLookup.h"
 #include "hub/documents/DocumentDispatch.h"
 #include "hub/documents/DocumentEngineContext.h"
 #include "hub/documents/HubDocumentContext.h"
@@ -28,6 +29,7 @@
 #include "reports/goods/TForm_RepFinalFeeStuff4Sale.h"
 #include "reports/goods/TForm_RepSumAnyValuedFeeInWorkStorePure.h"
 #include "reports/goods/TForm_RepSumAnyWorkStuffStorePure.h"
+#include "reports/goods/TForm_ReportAggregation_WorkStuff.h"
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
@@ -40,6 +42,11 @@
 #include "reports/goods/TForm_ReportRemainOnlyStorStuff.h"
 #include "reports/goods/TForm_ReportStor_4Store.h"
 #include "reports/goods/TForm_ReportWorkStuff.h"
+#include "reports/goods/TForm_ReportSallerSumWorkStuff.h"
+#include "reports/goods/TForm_ReportStuff4Acc.h"
+#include "reports/goods/TForm_ReportUserWork_4WorkStuff.h"
+#include "reports/goods/TForm_ReportWorkStuff_AccMinMax.h"
+#include "reports/goods/TForm_ReportWorkStuff_MinMax.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -112,7 +119,7 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
       m_invoiceWork(invoiceWorkServices(hub)), m_limits(&hub.env), m_invoiceRows(invoiceRowsServices(hub, stock)),
-      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub))
+      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub)), m_trade(tradeServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -149,6 +156,52 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ReportStuff_ProfitLoss(m_goodsProfit); });
     hub.router.registerForm(TForm_ReportWorkStuffOnDay::className(),
                             [this] { return new TForm_ReportWorkStuffOnDay(m_invoiceHeaders); });
+    registerTradeReports(hub);
+}
+
+void GoodsReportsModule::registerTradeReports(HubBundle &hub)
+{
+    hub.router.registerForm(TForm_ReportAggregation_WorkStuff::className(),
+                            [this] { return new TForm_ReportAggregation_WorkStuff(m_trade); });
+    hub.router.registerForm(TForm_ReportWorkStuff_AccMinMax::className(),
+                            [this] { return new TForm_ReportWorkStuff_AccMinMax(m_trade); });
+    hub.router.registerForm(TForm_ReportWorkStuff_MinMax::className(),
+                            [this] { return new TForm_ReportWorkStuff_MinMax(m_trade); });
+    hub.router.registerForm(TForm_ReportStuff4Acc::className(), [this] { return new TForm_ReportStuff4Acc(m_trade); });
+    hub.router.registerForm(TForm_ReportUserWork_4WorkStuff::className(),
+                            [this] { return new TForm_ReportUserWork_4WorkStuff(m_invoiceWork); });
+    hub.router.registerForm(TForm_ReportSallerSumWorkStuff::className(),
+                            [this] { return new TForm_ReportSallerSumWorkStuff(m_invoiceWork); });
+}
+
+TradeReportServices GoodsReportsModule::tradeServices(HubBundle &hub)
+{
+    TradeReportServices s;
+    s.work = invoiceWorkServices(hub);
+    TForm_1View *view = &hub.view;
+    HubPickers *pickers = &hub.pickers;
+    HubRecords *records = &hub.records;
+    s.pickGoods = [view, pickers, records](const QString &keyText) -> std::optional<TradeReportServices::Picked> {
+        StuffPickerShow request;
+        request.Left_In = kPickerLeft;
+        request.Top_In = kPickerTop;
+        request.VisableRow_4View = 1;
+        request.RemainStuff_4View = kAnyStock;
+        request.keyText = keyText;
+        view->SelectNewRow_From_ViewForms = false;
+        pickers->PRO_Views_Stuff(request);
+        if (!view->SelectNewRow_From_ViewForms)
+            return std::nullopt;
+        const TMain1Stuff &goods = records->goods.Main1Stuff;
+        return TradeReportServices::Picked{qint64(goods.IDStuff), goods.Nm4Stuff};
+    };
+    HubEnvironment *env = &hub.env;
+    s.sideAccount = [env](int unit) {
+        TradeReportServices::Picked pick;
+        pick.id = AccAutoLookup::userAccountOf(*env, quint32(unit), pick.name);
+        return pick;
+    };
+    return s;
 }
 
 GoodsReportsModule::~GoodsReportsModule() = default;

@@ -10,6 +10,7 @@
 #include "reports/goods/InvoiceRowsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
 #include "reports/goods/StockReportServices.h"
+#include "reports/goods/TradeReportServices.h"
 
 struct HubBundle;
 class Router;
@@ -41,6 +42,8 @@ private:
     static InvoiceRowsServices invoiceRowsServices(HubBundle &hub, StockServices &stock);
     InvoiceHeaderReportServices invoiceHeaderServices(HubBundle &hub) const;
     static GoodsProfitServices goodsProfitServices(HubBundle &hub);
+    static TradeReportServices tradeServices(HubBundle &hub);
+    void registerTradeReports(HubBundle &hub);
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -52,4 +55,5 @@ private:
     InvoiceRowsServices m_invoiceRows;
     InvoiceHeaderReportServices m_invoiceHeaders;
     GoodsProfitServices m_goodsProfit;
+    TradeReportServices m_trade;
 };

@@ -54,7 +54,11 @@ bool InvoiceDatePair::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *edit = static_cast<QLineEdit *>(watched);
     QWidget *next = first ? m_second : m_afterSecond;
-    if ((!m_check || m_check(edit->text())) && next)
+    if (m_check && !m_check(edit->text()))
+        return true;
+    if (next)
         next->setFocus();
+    if (!first)
+        emit secondAccepted();
     return true;
 }

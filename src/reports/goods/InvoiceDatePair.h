@@ -26,6 +26,10 @@ public:
     void setDateCheck(DateCheck check) { m_check = std::move(check); }
     void setAfterSecond(QWidget *next, QList<int> keys);
 
+signals:
+    // The second date passed its check on one of its keys.
+    void secondAccepted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,11 +1,13 @@
 #include "reports/goods/InvoiceWorkForm.h"
 
+#include "hub/HubEnvironment.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "platform/data/CurrentRow.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridColumnSearch.h"
 #include "platform/widgets/MsgDlgTypes.h"
+#include "shared/TForm_Pro.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -101,4 +103,9 @@ void InvoiceWorkForm::searchColumn(DBGridEh *grid)
 bool InvoiceWorkForm::plainKey(const QKeyEvent *key)
 {
     return !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool InvoiceWorkForm::dateHolds(const QString &date) const
+{
+    return !env() || env()->pro().PRO_Ts_Tarikh(QString(), date, false, false, true, true, true);
 }

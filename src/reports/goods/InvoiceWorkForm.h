@@ -37,6 +37,10 @@ protected:
     void searchColumn(DBGridEh *grid);
 
     static bool plainKey(const class QKeyEvent *key);
+    // The shared date test with its messages (PRO_Ts_Tarikh, not against
+    // today, the period's test applied); every date holds without the
+    // environment.
+    bool dateHolds(const QString &date) const;
 
 private:
     InvoiceWorkServices m_s;

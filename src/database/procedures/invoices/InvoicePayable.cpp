@@ -91,6 +91,20 @@ StoredInvoiceFigures figuresOfHeader(Database &db, qint64 id)
     return figuresOf(db, u":header"_s, {{u"header"_s, id}}).value(id);
 }
 
+QHash<qint64, qint64> asListed(Database &db, const QHash<qint64, QVariant> &stored)
+{
+    QHash<qint64, qint64> amounts;
+    QList<qint64> unstored;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value().isNull())
+            unstored << it.key();
+        else
+            amounts.insert(it.key(), it.value().toLongLong());
+    }
+    amounts.insert(of(db, unstored));
+    return amounts;
+}
+
 void store(Database &db, const QString &headerIds, const QVariantMap &params)
 {
     const QHash<qint64, qint64> payables = of(db, headerIds, params);

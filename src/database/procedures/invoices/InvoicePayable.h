@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 #include <QtGlobal>
 
@@ -32,6 +33,11 @@ QHash<qint64, qint64> of(Database &db, const QString &headerIds, const QVariantM
 QHash<qint64, qint64> of(Database &db, const QList<qint64> &ids);
 // The amount of one header; 0 for a header that does not exist.
 qint64 ofHeader(Database &db, qint64 id);
+
+// The amounts of headers as the invoice lists show them: the amount stored
+// on each header (MainWorkOnStuff.FeePayable, given by header id), worked
+// out as of() does where none is stored (a null value).
+QHash<qint64, qint64> asListed(Database &db, const QHash<qint64, QVariant> &stored);
 
 // Keeps the amount on the headers (MainWorkOnStuff.FeePayable) that the
 // query headerIds lists, as of() works it out. A writer of rows, lines or a

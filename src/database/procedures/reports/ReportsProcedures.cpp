@@ -20,6 +20,8 @@
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/StockOnHand.h"
 #include "database/procedures/reports/StoreSummary.h"
+#include "database/procedures/reports/TradeAggregates.h"
+#include "database/procedures/reports/TradeTotals.h"
 #include "database/procedures/reports/TrialBalance.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -267,4 +269,6 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@ID4DriverCar_In"_s, u"@NameDriverCar_In"_s, u"@ID4Distribution_In"_s, u"@Explanation_In"_s},
                  writeInvoiceDetails);
     registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
+    TradeAggregates::registerProcedures(registry);
+    TradeTotals::registerProcedures(registry);
 }
