@@ -4,6 +4,9 @@
 #include "hub/router/Router.h"
 #include "upkeep/BackupFormServices.h"
 #include "upkeep/CompanyCopyForms.h"
+#include "upkeep/TForm_Excel2CreateAcc.h"
+#include "upkeep/TForm_Excel2CreateStuff.h"
+#include "upkeep/TForm_Excel2WorkStuff.h"
 #include "upkeep/TForm_ProgUpDate.h"
 #include "upkeep/TForm_Work.h"
 #include "upkeep/UpkeepPeriodForms.h"
@@ -22,5 +25,17 @@ UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
         return new TForm_ProgUpDate(bundle->pro, UpgradeFormServices::of(*bundle, doors), main, main);
     });
     UpkeepPeriodForms::registerWith(hub, doors);
+    const auto sheetServices = [bundle] {
+        SheetImportForm::Services s;
+        s.env = &bundle->env;
+        return s;
+    };
+    hub.router.registerForm(TForm_Excel2WorkStuff::className(), [sheetServices, main, doors] {
+        return new TForm_Excel2WorkStuff(sheetServices(), doors.saveSaleInvoice, main);
+    });
+    hub.router.registerForm(TForm_Excel2CreateAcc::className(),
+                            [sheetServices, main] { return new TForm_Excel2CreateAcc(sheetServices(), main); });
+    hub.router.registerForm(TForm_Excel2CreateStuff::className(),
+                            [sheetServices, main] { return new TForm_Excel2CreateStuff(sheetServices(), main); });
     CompanyCopyForms::registerWith(hub);
 }
