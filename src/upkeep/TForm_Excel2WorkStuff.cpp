@@ -1,6 +1,8 @@
 #include "upkeep/TForm_Excel2WorkStuff.h"
 
+#include "hub/HubEnvironment.h"
 #include "platform/dates/SolarCalendar.h"
+#include "shared/TAppDetail.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "upkeep/SheetCellValue.h"
 
@@ -56,8 +58,10 @@ QString yearPrefix()
 
 } // namespace
 
-TForm_Excel2WorkStuff::TForm_Excel2WorkStuff(Services services, SheetSaleInvoice::Save save, QWidget *parent)
-    : SheetImportForm(std::move(services), kFormCode, fields(), texts(), parent), m_save(std::move(save))
+TForm_Excel2WorkStuff::TForm_Excel2WorkStuff(Services services, SheetSaleInvoice::Save save,
+                                             QString presetNationalId, QWidget *parent)
+    : SheetImportForm(std::move(services), kFormCode, fields(), texts(), parent), m_save(std::move(save)),
+      m_presetNationalId(std::move(presetNationalId))
 {
     setObjectName(className());
     buildPrefix();
@@ -87,8 +91,29 @@ void TForm_Excel2WorkStuff::buildPrefix()
 void TForm_Excel2WorkStuff::showEvent(QShowEvent *event)
 {
     SheetImportForm::showEvent(event);
-    if (!event->spontaneous())
-        Ed_PerfixID->setText(yearPrefix());
+    if (event->spontaneous())
+        return;
+    Ed_PerfixID->setText(yearPrefix());
+    if (presetCompany())
+        RzCheckBox_PerfixID->setChecked(true);
+}
+
+bool TForm_Excel2WorkStuff::presetCompany() const
+{
+    return !m_presetNationalId.isEmpty() && m_presetNationalId == env().details().Employer2_MelliCode;
+}
+
+// The preset company's sheets name their columns so.
+void TForm_Excel2WorkStuff::afterRead()
+{
+    if (!presetCompany())
+        return;
+    const std::pair<QString, QString> titled[] = {
+        {kNumber, u"شماره سند"_s},   {kDate, u"تاریخ"_s},         {kAccount, u"کد مشتری"_s},
+        {kRowNumber, u"ردیف قلم"_s}, {kGoods, u"کد محصول"_s},    {kRowText, u"نام محصول"_s},
+        {kQuantity, u"مقدار فروش"_s}, {kFee, u"فی"_s},            {kDiscount, u"مبلغ کاهنده"_s}};
+    for (const auto &[combo, title] : titled)
+        chooseColumnTitled(combo, title);
 }
 
 bool TForm_Excel2WorkStuff::checkColumns()

@@ -1,7 +1,10 @@
 #include "upkeep/UpkeepModule.h"
 
 #include "hub/HubBundle.h"
+#include "hub/HubEnvironment.h"
 #include "hub/router/Router.h"
+#include "shared/InstallationSettings.h"
+#include "shared/TAppDetail.h"
 #include "upkeep/BackupFormServices.h"
 #include "upkeep/CompanyCopyForms.h"
 #include "upkeep/TForm_Excel2CreateAcc.h"
@@ -13,6 +16,21 @@
 #include "upkeep/UpgradeFormServices.h"
 
 #include <QPointer>
+
+namespace {
+
+// The installation's company whose invoice sheets bring known column
+// titles; none when the file cannot be read.
+QString presetNationalId(HubEnvironment &env)
+{
+    try {
+        return InstallationSettings::loadFor(env.details().ExtractFileAddress).SheetInvoicePresetNationalId;
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+} // namespace
 
 UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
 {
@@ -30,8 +48,8 @@ UpkeepModule::UpkeepModule(HubBundle &hub, UpkeepDoors doors)
         s.env = &bundle->env;
         return s;
     };
-    hub.router.registerForm(TForm_Excel2WorkStuff::className(), [sheetServices, main, doors] {
-        return new TForm_Excel2WorkStuff(sheetServices(), doors.saveSaleInvoice, main);
+    hub.router.registerForm(TForm_Excel2WorkStuff::className(), [bundle, sheetServices, main, doors] {
+        return new TForm_Excel2WorkStuff(sheetServices(), doors.saveSaleInvoice, presetNationalId(bundle->env), main);
     });
     hub.router.registerForm(TForm_Excel2CreateAcc::className(),
                             [sheetServices, main] { return new TForm_Excel2CreateAcc(sheetServices(), main); });

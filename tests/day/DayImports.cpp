@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -37,7 +38,12 @@ void BusinessDay::readSheetIntoImport(QWidget *form, const QString &path,
     m_user.typeInto(m_user.child<QLineEdit>(dialog, u"fileNameEdit"_s), path);
     m_user.press(Qt::Key_Return);
     auto *file = m_user.child<QLineEdit>(form, u"Ed_ExcelFiles4Inp"_s);
-    m_user.waitUntil([file, path] { return file->text() == path; }, u"the workbook chosen"_s);
+    m_user.waitUntil([file, path] { return QDir::cleanPath(file->text()) == QDir::cleanPath(path); },
+                     u"the workbook chosen"_s);
+    // The offscreen platform leaves no window active after the dialog; the
+    // user clicks the main window and then the form again.
+    m_user.bringToFront(mainForm());
+    m_user.bringToFront(form);
     m_user.clickButton(form, u"Bit_ExcelRead"_s);
     for (const auto &[combo, title] : columns)
         chooseInList(m_user.child<QComboBox>(form, combo), title);
@@ -69,7 +75,7 @@ void BusinessDay::importSalesFromASheet()
     };
     const qint64 water = goods(u"آب معدنی"_s);
     const qint64 pistachio = goods(u"پسته"_s);
-    const QString path = m_folder + u"/DaySales.xlsx"_s;
+    const QString path = QDir(m_folder).filePath(u"DaySales.xlsx"_s);
     const QList<QVariantList> rows{{u"شماره"_s, u"تاریخ"_s, u"کد مشتری"_s, u"ردیف"_s, u"کد کالا"_s, u"مقدار"_s, u"فی"_s},
                                    {501, date, customer, 1, water, 6, 150000},
                                    {501, date, customer, 2, pistachio, 1, 3500000},
@@ -78,7 +84,7 @@ void BusinessDay::importSalesFromASheet()
         m_user.fail(u"the sales sheet could not be written"_s);
 
     m_user.menu(mainForm(), u"N_Up_1051500"_s);
-    QWidget *form = m_user.window(u"TForm_Excel2WorkStuff"_s);
+    QWidget *form = windowOfClass("TForm_Excel2WorkStuff");
     readSheetIntoImport(form, path,
                         {{u"RzCombo_Id_WokInput"_s, u"شماره"_s},
                          {u"RzCombo_DocDate"_s, u"تاریخ"_s},
@@ -127,7 +133,7 @@ void BusinessDay::importCustomersFromASheet()
 {
     m_user.beginStep(u"two customers imported from a spreadsheet"_s);
     const QString parentName = u"مشتریان نقدی"_s;
-    const QString path = m_folder + u"/DayCustomers.xlsx"_s;
+    const QString path = QDir(m_folder).filePath(u"DayCustomers.xlsx"_s);
     const QList<QVariantList> rows{{u"نام"_s, u"کد"_s, u"همراه"_s, u"نشانی"_s},
                                    {u"آقای کریمی"_s, 880001, u"09125556677"_s, u"خیابان بهار"_s},
                                    {u"خانم صالحی"_s, 880002, QVariant(), QVariant()}};
@@ -141,7 +147,7 @@ void BusinessDay::importCustomersFromASheet()
     }
     m_user.clickRow(tree, parentName);
     m_user.act([chart] { chart->findChild<QAction *>(u"N_ImportUnder"_s)->trigger(); });
-    QWidget *form = m_user.window(u"TForm_Excel2CreateAcc"_s);
+    QWidget *form = windowOfClass("TForm_Excel2CreateAcc");
     auto *parentEdit = m_user.child<QLineEdit>(form, u"Ed_Detail_UpStuff"_s);
     if (!m_user.look([parentEdit] { return parentEdit->text(); }).contains(parentName))
         m_user.fail(u"the account import does not name «%1» as the parent"_s.arg(parentName));
@@ -175,7 +181,7 @@ void BusinessDay::importGoodsFromASheet()
 {
     m_user.beginStep(u"two goods imported from a spreadsheet"_s);
     const QString group = u"نوشیدنی"_s;
-    const QString path = m_folder + u"/DayGoods.xlsx"_s;
+    const QString path = QDir(m_folder).filePath(u"DayGoods.xlsx"_s);
     const QList<QVariantList> rows{{u"نام"_s, u"کد"_s, u"بها"_s, u"موجودی"_s, u"قیمت"_s},
                                    {u"آب انار"_s, 990001, 90000, 4, 130000},
                                    {u"آب هویج"_s, 990002, 0, 0, 110000}};
@@ -184,9 +190,10 @@ void BusinessDay::importGoodsFromASheet()
     m_user.menu(mainForm(), u"N_Up_3010200"_s);
     QWidget *goodsTree = m_user.window(u"Form_CreateStuff_Tree"_s);
     auto *grid = m_user.child<DBGridEh>(goodsTree, u"DBGridEh_Tree"_s);
+    openEveryNode(grid);
     m_user.clickRow(grid, group);
     m_user.act([goodsTree] { goodsTree->findChild<QAction *>(u"N_ImportExcel2TB"_s)->trigger(); });
-    QWidget *form = m_user.window(u"TForm_Excel2CreateStuff"_s);
+    QWidget *form = windowOfClass("TForm_Excel2CreateStuff");
     readSheetIntoImport(form, path,
                         {{u"RzCombo_ExcelCol4Name"_s, u"نام"_s},
                          {u"RzCombo_ExcelCol4Code"_s, u"کد"_s},

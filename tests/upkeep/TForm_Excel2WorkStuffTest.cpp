@@ -33,14 +33,24 @@ protected:
     void SetUp() override
     {
         env = std::make_unique<HubEnvironment>(co.sourceConnection(), co.registry(), co.pro());
+        env->details().Employer2_MelliCode = u"14001234567"_s;
+        open(u"10100000001"_s);
+    }
+
+    // The form, for an installation whose sheet preset is that national id.
+    void open(const QString &presetNationalId)
+    {
         SheetImportForm::Services s;
         s.env = env.get();
         s.prompts = co.prompts();
         s.chooseFile = [this](QWidget *, const QString &) { return chosen; };
-        form = std::make_unique<TForm_Excel2WorkStuff>(s, [this](const SheetSaleInvoice &invoice) {
-            saved << invoice;
-            return SheetSaleInvoice::Outcome{!refuse, 1, refuse ? u"حساب 5 وجود ندارد"_s : QString()};
-        });
+        form = std::make_unique<TForm_Excel2WorkStuff>(
+            s,
+            [this](const SheetSaleInvoice &invoice) {
+                saved << invoice;
+                return SheetSaleInvoice::Outcome{!refuse, 1, refuse ? u"حساب 5 وجود ندارد"_s : QString()};
+            },
+            presetNationalId);
         form->show();
     }
 
@@ -190,4 +200,29 @@ TEST_F(Excel2WorkStuffTest, PrefixOfTheYearAndOldWorkbooksRefused)
     EXPECT_FALSE(form->SpeedButton_4FileExcelClick());
     ASSERT_EQ(co.messages.size(), 1);
     EXPECT_TRUE(co.messages.first().contains(u".xlsx"_s));
+}
+
+// For the company the installation names, the prefix box starts ticked and
+// a read takes the columns its sheets title so.
+TEST_F(Excel2WorkStuffTest, ThePresetCompanyTakesItsColumnsByTitle)
+{
+    const QVariantList titles{u"شماره سند"_s, u"تاریخ"_s,    u"کد مشتری"_s, u"ردیف قلم"_s, u"کد محصول"_s,
+                              u"نام محصول"_s, u"مقدار فروش"_s, u"فی"_s,       u"مبلغ کاهنده"_s};
+    const QList<SheetWorkbook::Sheet> book{{u"فروش"_s, {titles, {21, u"1403/02/10"_s, 5, 1, 31, u"چای"_s, 2, 800, 30}}}};
+    for (const QString &preset : {u"14001234567"_s, u"10100000001"_s}) {
+        open(preset);
+        const bool company = preset == env->details().Employer2_MelliCode;
+        EXPECT_EQ(namedChild<QCheckBox>(*form, "RzCheckBox_PerfixID")->isChecked(), company);
+        chosen = dir.filePath(u"preset.xlsx"_s);
+        ASSERT_TRUE(SheetWorkbook::write(chosen, book));
+        ASSERT_TRUE(form->SpeedButton_4FileExcelClick());
+        ASSERT_TRUE(form->Bit_ExcelReadClick());
+        const std::pair<const char *, int> chosenColumns[] = {
+            {"RzCombo_Id_WokInput", 1}, {"RzCombo_DocDate", 2},     {"RzCombo_CodeAccIdAcc", 3},
+            {"RzCombo_IdRowUp4_SubRow_In", 4}, {"RzCombo_CodeStuffIdStuff", 5}, {"RzCombo_StuffDesc", 6},
+            {"RzCombo_ValueUnit01", 7}, {"RzCombo_Fee", 8},         {"RzCombo_DisCount03", 9},
+            {"RzCombo_ValueUnit02", 0}, {"RzCombo_FeeOut", 0},      {"RzCombo_AccDesc", 0}};
+        for (const auto &[combo, column] : chosenColumns)
+            EXPECT_EQ(namedChild<QComboBox>(*form, combo)->currentIndex(), company ? column : 0) << combo;
+    }
 }
