@@ -87,7 +87,8 @@ SubsystemModules::~SubsystemModules()
 }
 
 // The upkeep forms reach the internet, the main window after a period
-// switch and the goods' stock recompute through these.
+// switch, the goods' stock recompute and the invoices' save of an imported
+// invoice through these.
 UpkeepDoors SubsystemModules::upkeepDoors(QWidget *mainForm)
 {
     UpkeepDoors doors = m_internet->doors();
@@ -104,6 +105,7 @@ UpkeepDoors SubsystemModules::upkeepDoors(QWidget *mainForm)
     doors.recomputeAllStock = [stock] {
         return stock->PRO_UpDateRemainStuff(0, u"1300/01/01"_s, u"1500/01/01"_s, 0, 0, 1);
     };
+    doors.saveSaleInvoice = m_invoices->sheetInvoiceSave();
     return doors;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/vocabulary/GoodsTreeCodes.h"
+
 #include "goods/GoodsNodeEntry.h"
 #include "goods/TInsEditStuff.h"
 
@@ -24,13 +26,13 @@ class GoodsEditorWork
 public:
     // Ids from here up address store roots, never a goods node.
     static constexpr quint32 kTreeTop = 2000000000;
-    static constexpr int kCreateNode = 10051;
-    static constexpr int kEditNode = 20052;
+    static constexpr int kCreateNode = GoodsTreeCodes::kCreateNode;
+    static constexpr int kEditNode = GoodsTreeCodes::kEditOrMove;
     // The fixed operation numbers of the particulars writers.
     static constexpr int kDetailsWork = 100520;
-    static constexpr int kOneStoreDetailsWork = 159753;
+    static constexpr int kOneStoreDetailsWork = GoodsTreeCodes::kOneStoreDetailsWork;
     // The one-store tree's cost method: always the weighted average.
-    static constexpr int kOneStoreCostMethod = 11;
+    static constexpr int kOneStoreCostMethod = GoodsTreeCodes::kOneStoreCostMethod;
 
     enum class Layout { MultiStore, OneStore };
 

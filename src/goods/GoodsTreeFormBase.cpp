@@ -148,7 +148,8 @@ void GoodsTreeFormBase::buildMenu()
     // The one-store tree keeps the import entry in view mode, where it does
     // nothing since its button is hidden.
     addMenuItem(m_twin ? u"خواندن از فایل اکسل برای زیر کالا"_s : u"اضافه شدن کالا از اکسل به زیر این کالا"_s,
-                [this] { N_ImportExcel2TBClick(); }, m_twin);
+                [this] { N_ImportExcel2TBClick(); }, m_twin)
+        ->setObjectName(u"N_ImportExcel2TB"_s);
     m_menu->addSeparator();
     addMenuItem(u"جستجو F4"_s, [this] { Bit_Search1Click(); }, false);
     addMenuItem(u"ويرايش F2"_s, [this] { Bit_Edit->click(); }, false);

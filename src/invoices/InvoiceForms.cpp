@@ -1,4 +1,5 @@
 #include "invoices/InvoiceForms.h"
+#include "invoices/save/SheetInvoiceSave.h"
 
 #include "hub/HubEnvironment.h"
 #include "hub/TForm_1View.h"
@@ -96,6 +97,11 @@ QStringList InvoiceForms::hostClasses()
 }
 
 // Made when the first invoice form is: by then a company is open.
+SheetSaleInvoice::Outcome InvoiceForms::saveSheetInvoice(const SheetSaleInvoice &invoice)
+{
+    return SheetInvoiceSave(services()).save(invoice);
+}
+
 InvoiceFormServices &InvoiceForms::services()
 {
     if (m_services)
@@ -138,7 +144,7 @@ InvoiceFormServices &InvoiceForms::services()
     };
     AccountHub *accounts = m_accounts;
     s.account = [accounts](quint32 id, QString &code, QString &name) {
-        if (!accounts->record().loadAccount(id))
+        if (!accounts->record().loadAccount(id) || accounts->record().Main1Acc.IdAcc != id)
             return false;
         code = QString::number(accounts->record().Main1Acc.ShakhesAcc);
         name = accounts->record().Main1Acc.Nm4Acc;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/documents/SheetSaleInvoice.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -56,6 +58,10 @@ public:
     // the lists that offer "copy to another kind"; null without the entry
     // hub. Throws DbError before a company is open.
     GoodsDocumentCopy *documentCopy();
+
+    // Saves a sale invoice read from a spreadsheet as the sale form would
+    // (SheetInvoiceSave) over the open company.
+    SheetSaleInvoice::Outcome saveSheetInvoice(const SheetSaleInvoice &invoice);
 
 private:
     // The settings form's "طراحی چاپ" of a template column.

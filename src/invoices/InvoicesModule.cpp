@@ -54,6 +54,12 @@ InvoicesModule::InvoicesModule(HubBundle &hub, StockServices &stock)
     registerPreInvoiceSettlement(router, view, mainForm);
 }
 
+SheetSaleInvoice::Save InvoicesModule::sheetInvoiceSave()
+{
+    InvoiceForms *forms = m_invoiceForms.get();
+    return [forms](const SheetSaleInvoice &invoice) { return forms->saveSheetInvoice(invoice); };
+}
+
 void InvoicesModule::setPhoneBookAvailable(bool available)
 {
     m_invoiceForms->setPhoneBookAvailable(available);

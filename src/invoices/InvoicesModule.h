@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/documents/SheetSaleInvoice.h"
+
 #include <QPointer>
 #include <memory>
 
@@ -36,6 +38,10 @@ public:
     // The contact card of the messaging forms exists (the program says so
     // once it registered them): the invoices' customer-club button works.
     void setPhoneBookAvailable(bool available);
+
+    // The save of a sale invoice read from a spreadsheet, as the sale form
+    // saves one, for the spreadsheet import.
+    SheetSaleInvoice::Save sheetInvoiceSave();
 
 private:
     void registerRepricing(Router &router, TForm_1View &view, RightsSource &rights);

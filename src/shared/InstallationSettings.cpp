@@ -49,6 +49,7 @@ InstallationSettings InstallationSettings::load(const QString &programFolder, Se
     readText(ini, kCentral, QStringLiteral("Login"), s.CentralLogin);
     s.InvoiceCustomerWording = ini.readInteger(kInvoices, QStringLiteral("CustomerWording"), s.InvoiceCustomerWording);
     s.InvoiceCounterSales = ini.readInteger(kInvoices, QStringLiteral("CounterSales"), s.InvoiceCounterSales);
+    readText(ini, kInvoices, QStringLiteral("SheetPresetNationalId"), s.SheetInvoicePresetNationalId);
     s.UpgradeScriptKey = ini.readInteger(kUpgrade, QStringLiteral("ScriptKey"), s.UpgradeScriptKey);
     if (s.UpgradeScriptKey > 0xFFFF)
         s.UpgradeScriptKey = -1;

@@ -30,6 +30,11 @@ struct InstallationSettings
     // layout beside the touch pages. Section [Invoices].
     int InvoiceCustomerWording = 0;
     int InvoiceCounterSales = 0;
+    // The national id of the one company whose sale-invoice sheets come
+    // with known column titles: for it the sheet import ticks the number
+    // prefix and takes those columns by themselves (SheetPresetNationalId;
+    // none by default).
+    QString SheetInvoicePresetNationalId;
     // The upgrade (section [Upgrade]): the key of the delivered object
     // scripts (ScriptKey, 0..65535; -1 when the installation has none), the
     // address of the updater program (UpdaterAddress, HTTPS) and the file of

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,4 +61,14 @@ QString SheetCellValue::text(const QVariant &cell)
     if (cell.typeId() == QMetaType::Double)
         return QString::number(cell.toDouble(), 'g', 15);
     return cell.toString();
+}
+
+QString SheetCellValue::mobile(const QVariant &cell)
+{
+    constexpr int kDigits = 10;
+    const std::optional<qint64> number = whole(cell);
+    if (!number || *number == std::numeric_limits<qint64>::min())
+        return QString();
+    const QString digits = QString::number(*number < 0 ? -*number : *number);
+    return digits.size() == kDigits ? digits : QString();
 }

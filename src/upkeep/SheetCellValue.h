@@ -14,5 +14,9 @@ std::optional<qint64> whole(const QVariant &cell);
 std::optional<double> real(const QVariant &cell);
 // Numbers without a trailing ".0", dates as yyyy/MM/dd.
 QString text(const QVariant &cell);
+// A mobile number as the phone book keeps it: the cell's whole number
+// without sign or leading zeros, which must be 10 digits; empty otherwise
+// (spaces between the digits make no number).
+QString mobile(const QVariant &cell);
 
 } // namespace SheetCellValue

@@ -54,9 +54,11 @@ QList<GridColumn> gridColumns(const QStringList &names)
     return columns;
 }
 
+// Qt's own dialog, in Persian and a child of the form on every platform.
 QString openDialog(QWidget *parent, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace
@@ -181,6 +183,13 @@ bool SheetImportForm::SpeedButton_4FileExcelClick()
     const QString path = m_s.chooseFile(this, u"Excel Workbook(*.xlsx);;Excel2003(*.xls)"_s);
     if (path.isEmpty())
         return false;
+    // Our reader knows the zipped workbook only, not Excel 2003's binary one;
+    // the workbook read before stays.
+    if (path.size() >= kMinPathLength && path.endsWith(u".xls"_s, Qt::CaseInsensitive)) {
+        tellError(u"فایل های .xls (اکسل 2003) خوانده نمی شوند؛ فایل را در اکسل با قالب .xlsx ذخیره و آن را انتخاب نمایید"_s,
+                  kBack);
+        return false;
+    }
     Ed_ExcelFiles4Inp->setText(path);
     RzCombo_SheetName->clear();
     m_rows.Close();
@@ -296,6 +305,7 @@ void SheetImportForm::runTransfer(const QList<int> &marked)
 {
     CounterTrueStuffAdd = 0;
     RzProgressBarWork->setValue(0);
+    beginTransfer();
     for (int i = 0; i < marked.size(); ++i) {
         m_rows.setRecNo(marked.at(i));
         try {
@@ -304,6 +314,11 @@ void SheetImportForm::runTransfer(const QList<int> &marked)
             m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
         }
         RzProgressBarWork->setValue(int(qint64(i + 1) * 100 / marked.size()));
+    }
+    try {
+        finishTransfer();
+    } catch (const std::exception &e) {
+        m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
     }
     RzProgressBarWork->setValue(100);
 }

@@ -69,6 +69,10 @@ protected:
     virtual bool checkColumns() { return true; }
     // Makes what the current sheet row holds; adds to CounterTrueStuffAdd.
     virtual void importRow() = 0;
+    // Around the rows of one transfer: a form that makes its records of
+    // several rows at once does so when the last row was read.
+    virtual void beginTransfer() {}
+    virtual void finishTransfer() {}
     // After the combos were filled from a freshly read sheet.
     virtual void afterRead() {}
     // Whether a field is read only while its box is ticked, not merely chosen.
@@ -76,6 +80,8 @@ protected:
 
     // 1-based sheet column of the field's combo; 0 when none is taken.
     int columnOf(const QString &combo) const;
+    // The sheet row of the current row, the header row being 1.
+    int currentSheetRow() const { return m_rows.RecNo() + 1; }
     // The current row's cell of the field's column; invalid when none.
     QVariant cell(const QString &combo) const;
     // The field's combo set to the sheet column titled so, when there is one.

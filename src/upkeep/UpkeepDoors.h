@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/documents/SheetSaleInvoice.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,4 +22,7 @@ struct UpkeepDoors
     // PRO_UpDateRemainStuff of the goods' stock services: every goods item
     // (0) over the open date range, with the average cost; its answer.
     std::function<int()> recomputeAllStock;
+    // The invoices' save of a sale invoice read from a spreadsheet, as the
+    // sale form saves one.
+    SheetSaleInvoice::Save saveSaleInvoice;
 };

@@ -4,8 +4,10 @@
 
 struct HubBundle;
 
-// Where the upkeep subsystem's forms are wired: the backup form and the upgrade form, registered
-// with the router from the hub's bundle when the program starts.
+// Where the upkeep subsystem's forms are wired: the backup and upgrade
+// forms, the fiscal periods, the copies between companies and the
+// spreadsheet imports, registered with the router from the hub's bundle
+// when the program starts.
 class UpkeepModule
 {
 public:

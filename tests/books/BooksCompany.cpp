@@ -131,6 +131,13 @@ void BooksCompany::setUpServices()
             list->addItem(u"انبار %1"_s.arg(key), key);
     };
     s.accAuto = [this](int unit) { return quint32(accountOfUnit(unit)); };
+    s.account = [this](quint32 id, QString &code, QString &name) {
+        if (!m_accounts->record().loadAccount(id) || m_accounts->record().Main1Acc.IdAcc != id)
+            return false;
+        code = QString::number(m_accounts->record().Main1Acc.ShakhesAcc);
+        name = m_accounts->record().Main1Acc.Nm4Acc;
+        return true;
+    };
     m_records = std::make_unique<HubRecords>(*m_env, m_accounts->record(), m_selectFlag, m_scaleFlag);
     // The invoice forms read a store's posting accounts through the records.
     s.records = m_records.get();

@@ -89,6 +89,7 @@ void BusinessDay::run()
     readTheCustomerClub();
     printTheDaysLists();
     workThroughTheInvoices();
+    importFromSpreadsheets();
     closeProgram();
     findEverythingAfterRestart();
     m_over = true;

@@ -146,6 +146,14 @@ private:
     void readTheRingLog();
     void blockANumber();
     void keepAContact();
+    // Sales, accounts and goods imported from spreadsheets, each from its
+    // menu item (DayImports.cpp).
+    void importFromSpreadsheets();
+    void importSalesFromASheet();
+    void importCustomersFromASheet();
+    void importGoodsFromASheet();
+    void readSheetIntoImport(QWidget *form, const QString &path, const QList<std::pair<QString, QString>> &columns);
+    QString transferImport(QWidget *form);
     void closeProgram();
     void findEverythingAfterRestart();
 

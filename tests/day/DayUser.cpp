@@ -444,8 +444,13 @@ QString DayUser::answerMessage(const QString &caption)
         },
         QStringLiteral("a message box"));
     const QString text = look([box] { return messageOf(box); });
+    // The next box of two in a row may be made where the answered one was:
+    // the answered one is gone once it is destroyed or hidden, whatever
+    // comes after it.
+    const QPointer<QDialog> answered = look([box] { return QPointer<QDialog>(box); });
     clickCaption(box, caption);
-    waitUntil([box] { return !messageBox() || messageBox() != box; }, QStringLiteral("the message box to close"));
+    waitUntil([answered] { return answered.isNull() || !answered->isVisible(); },
+              QStringLiteral("the message box to close"));
     return text;
 }
 

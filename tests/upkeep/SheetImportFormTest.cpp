@@ -1,7 +1,7 @@
 #include "upkeep/CopyCompanies.h"
 #include "upkeep/SheetCellValue.h"
 #include "upkeep/SheetImportForm.h"
-#include "upkeep/SheetWorkbook.h"
+#include "support/SheetWorkbook.h"
 
 #include "hub/HubEnvironment.h"
 #include "support/NamedChild.h"

@@ -15,7 +15,14 @@ constexpr qint64 kStoreBase = 2000000000;
 constexpr int kDeepestLevel = 5;
 
 // Operations of AA_CreateEdit_Stuff and AA_CreateEdit_StuffNew (@Work_ID).
+constexpr int kCreateNode = 10051;
 constexpr int kEditOrMove = 20052;
 constexpr int kActivity = 50055;
+
+// The one-store tree's particulars with their opening values
+// (AA_CreateEdit_DetailStuff @IDWork_In), and its cost method: always the
+// weighted average.
+constexpr int kOneStoreDetailsWork = 159753;
+constexpr int kOneStoreCostMethod = 11;
 
 } // namespace GoodsTreeCodes

@@ -16,6 +16,7 @@ struct DocumentHeader
     qint64 IDMnDoc_UseInSave = 0;     // id of the automatic voucher
     bool Ts_NewDoc = true;
     int ID_Input = 0;
+    qint64 IdWokInput_4In = 0;        // a number the document brings (an imported invoice's); 0: the next
 
     // Header texts as typed
     QString Edt_PaperNum;

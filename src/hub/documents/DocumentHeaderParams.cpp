@@ -84,7 +84,7 @@ ProcParams DocumentHeaderParams::mainChek(const DocumentHeader &h, const Documen
 ProcParams DocumentHeaderParams::mainWorkOnStuff(const DocumentHeader &h, const DocumentHeaderIds &ids, Session s)
 {
     ProcParams params{{u"@ID_In"_s, h.IdMain_4Work},
-                      {u"@IdWokInput_In"_s, 0},
+                      {u"@IdWokInput_In"_s, h.IdWokInput_4In},
                       {u"@DecisiveNum_In"_s, 0},
                       {u"@DocDate_In"_s, h.MaskDate},
                       {u"@PaperNum_In"_s, h.Edt_PaperNum},

@@ -33,21 +33,25 @@ void applyCommonLook(QWidget *form)
         setFlags(form, form->windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint);
 }
 
+// The window's type is replaced whole: the type bits overlap (a tool
+// window's include a window's), so clearing one type's bits from the flags
+// would leave a form with a parent as a widget inside its parent.
 void applyBorder(QWidget *form, quint16 borderStyle)
 {
-    Qt::WindowFlags flags = form->windowFlags() | Qt::Window;
-    flags &= ~(Qt::FramelessWindowHint | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
+    hints &= ~(Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    Qt::WindowType type = Qt::Window;
     bool fixedSize = false;
     switch (borderStyle) {
-    case None: flags |= Qt::FramelessWindowHint; fixedSize = true; break;
-    case Single: flags |= Qt::MSWindowsFixedSizeDialogHint; fixedSize = true; break;
+    case None: hints |= Qt::FramelessWindowHint; fixedSize = true; break;
+    case Single: hints |= Qt::MSWindowsFixedSizeDialogHint; fixedSize = true; break;
     case Sizeable: break;
-    case Dialog: flags |= Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; fixedSize = true; break;
-    case ToolWindow: flags |= Qt::Tool; fixedSize = true; break;
-    case SizeableToolWindow: flags |= Qt::Tool; break;
+    case Dialog: type = Qt::Dialog; hints |= Qt::MSWindowsFixedSizeDialogHint; fixedSize = true; break;
+    case ToolWindow: type = Qt::Tool; fixedSize = true; break;
+    case SizeableToolWindow: type = Qt::Tool; break;
     default: return;
     }
-    setFlags(form, flags);
+    setFlags(form, hints | type);
     if (fixedSize) {
         form->setFixedSize(form->size());
     } else {

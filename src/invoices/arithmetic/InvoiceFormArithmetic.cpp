@@ -145,25 +145,14 @@ void InvoiceFormArithmetic::PRO_DelOrAdd_Fee4RoundInMinusPluss(quint16 TS4_Minus
     });
 }
 
-// The rounding line: on the account of the rounding role for the logged-in
-// user, described with the counterparty's name. Without that account its
-// id stays 0 and no line is added.
+// The rounding line of the form's twin, on the rounding role's account.
 InvoiceAdditionLine InvoiceFormArithmetic::roundingLine() const
 {
     InvoiceFormServices &services = *m_form.services;
+    if (m_form.twin == InvoiceTwin::Plain)
+        return plainRoundingLine(services, textOf(m_form.names->name));
     InvoiceAdditionLine line;
-    const QString prefix = u"برای گردشدن مبلغ فاکتور -"_s;
-    line.RowDesc = prefix + textOf(m_form.names->name);
-    if (m_form.twin == InvoiceTwin::Plain) {
-        line.Id_Acc = services.accAuto ? qint64(services.accAuto(kRoundingRole)) : 0;
-        QString code;
-        QString name;
-        if (line.Id_Acc > 0 && services.account && services.account(quint32(line.Id_Acc), code, name)) {
-            line.Shakhes = code.toLongLong();
-            line.NameAcc = name;
-        }
-        return line;
-    }
+    line.RowDesc = roundingText(textOf(m_form.names->name));
     InvoiceFormServices::AutoAccount role;
     if (services.accAutoNew && services.accAutoNew(kRoundingRole, role)) {
         line.Id_Acc = role.account;
@@ -173,6 +162,26 @@ InvoiceAdditionLine InvoiceFormArithmetic::roundingLine() const
         line.NameTafsili = role.detailName;
     }
     fillCounterpartySide(line);
+    return line;
+}
+
+QString InvoiceFormArithmetic::roundingText(const QString &counterparty)
+{
+    return u"برای گردشدن مبلغ فاکتور -"_s + counterparty;
+}
+
+InvoiceAdditionLine InvoiceFormArithmetic::plainRoundingLine(InvoiceFormServices &services,
+                                                             const QString &counterparty)
+{
+    InvoiceAdditionLine line;
+    line.RowDesc = roundingText(counterparty);
+    line.Id_Acc = services.accAuto ? qint64(services.accAuto(kRoundingRole)) : 0;
+    QString code;
+    QString name;
+    if (line.Id_Acc > 0 && services.account && services.account(quint32(line.Id_Acc), code, name)) {
+        line.Shakhes = code.toLongLong();
+        line.NameAcc = name;
+    }
     return line;
 }
 

@@ -53,6 +53,11 @@ public:
 
     static constexpr int kRoundingRole = 632;
 
+    // The plain twin's rounding line: on the account of the rounding role for
+    // the logged-in user, described with the counterparty's name. Without
+    // that account its id stays 0 and no line is added.
+    static InvoiceAdditionLine plainRoundingLine(InvoiceFormServices &services, const QString &counterparty);
+
 private:
     InvoiceFoot footOf() const;
     void showFoot(const InvoiceFoot &foot);
@@ -64,6 +69,7 @@ private:
     qint64 numberIn(const char *name) const;
     std::optional<int> storeKey() const;
     InvoiceAdditionLine roundingLine() const;
+    static QString roundingText(const QString &counterparty);
     void postRows();
     void sumLines(const std::function<void(QVector<InvoiceAdditionLine> &, TDetails4ThisWorkSale &)> &sum);
     bool guarded(const QString &where, const std::function<void()> &work);

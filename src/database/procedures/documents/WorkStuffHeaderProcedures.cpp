@@ -5,6 +5,7 @@
 #include "database/procedures/documents/DocumentVoucherCleanup.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "platform/data/Database.h"
+#include "platform/data/DbError.h"
 #include "platform/dates/SolarCalendar.h"
 #include "platform/data/ProcedureRegistry.h"
 
@@ -108,15 +109,30 @@ QStringList columnNames()
     return names;
 }
 
-// A new header gets the next number of its kind; a paper number left empty
-// becomes that number, so the form can show what the database gave. The
-// number is taken when the save commits: until then the header holds 0.
+// A number a document brings with it (an imported invoice's) is its own;
+// one the kind already holds in the period is refused.
+void refuseTakenNumber(ProcedureContext &c, qint64 number, int kind, int years)
+{
+    const DataSet taken = c.db().query(u"SELECT id FROM MainWorkOnStuff WHERE Id_WokInput = :number AND "
+                                         "ID_Input = :kind AND YearsID = :years"_s,
+                                       {{u"number"_s, number}, {u"kind"_s, kind}, {u"years"_s, years}});
+    if (!taken.IsEmpty())
+        throw DbError(u"شماره فاکتور %1 پیش از این ثبت شده است"_s.arg(number));
+}
+
+// A new header gets the next number of its kind unless it brings its own; a
+// paper number left empty becomes that number, so the form can show what the
+// database gave. The next number is taken when the save commits: until then
+// the header holds 0.
 qint64 createHeader(ProcedureContext &c)
 {
     QVariantMap v = headerValues(c);
     const int kind = v.value(u"ID_Input"_s).toInt();
     const int years = v.value(u"years"_s).toInt();
-    v.insert(u"number"_s, 0);
+    const qint64 own = c.int64(u"@IdWokInput_In"_s);
+    if (own > 0)
+        refuseTakenNumber(c, own, kind, years);
+    v.insert(u"number"_s, qMax<qint64>(own, 0));
     v.insert(u"decisive"_s, c.int64(u"@DecisiveNum_In"_s));
     v.insert(u"today"_s, SolarCalendar::format(SolarCalendar::today()));
     const QStringList names = columnNames();
@@ -128,6 +144,8 @@ qint64 createHeader(ProcedureContext &c)
                                       ":decisive, :years, :user, :user, :today, :today)"_s
                                         .arg(names.join(u", "_s), values.join(u", "_s)),
                                     v, u"id"_s);
+    if (own > 0)
+        return id;
     Database &db = c.db();
     DocumentNumbers::nextAtCommit(
         db, u"MainWorkOnStuff:%1"_s.arg(kind), years,

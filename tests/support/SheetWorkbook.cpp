@@ -1,4 +1,4 @@
-#include "upkeep/SheetWorkbook.h"
+#include "support/SheetWorkbook.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
