@@ -29,6 +29,7 @@
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
 #include "reports/goods/TForm_ReportPrintGroupUserWorkStuff.h"
+#include "reports/goods/TForm_ReportStuffDetails.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -86,6 +87,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_BasicReportRemainStorStuff(m_stock); });
     hub.router.registerForm(TForm_RepFinalFeeStuff4Sale::className(),
                             [this] { return new TForm_RepFinalFeeStuff4Sale(m_stock); });
+    hub.router.registerForm(TForm_ReportStuffDetails::className(),
+                            [this] { return new TForm_ReportStuffDetails(m_stock); });
     hub.router.registerForm(TForm_ReportPrintGroupUserWorkStuff::className(),
                             [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_invoiceWork); });
     hub.router.registerForm(TForm_AcMainWorkStuff_4Details::className(),
