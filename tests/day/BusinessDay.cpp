@@ -75,6 +75,7 @@ void BusinessDay::run()
     makeMixedNuts();
     readTheStockOnHand();
     readTheCostOfGoodsSold();
+    readTheProductionReports();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();

@@ -118,6 +118,8 @@ private:
     void readTheJournal();
     void readTheStockOnHand();
     void readTheCostOfGoodsSold();
+    // The goods details, the made goods and their costs (DayProductionReports.cpp).
+    void readTheProductionReports();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -5,6 +5,7 @@
 #include "reports/goods/InvoiceListServices.h"
 #include "reports/goods/InvoicePaymentsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
+#include "reports/goods/MadeGoodsReportServices.h"
 #include "reports/goods/StockReportServices.h"
 
 struct HubBundle;
@@ -28,6 +29,7 @@ private:
     InvoicePaymentsServices paymentServices(HubBundle &hub) const;
     StockReportServices stockReportServices(HubBundle &hub, StockServices &stock) const;
     static InvoiceWorkServices invoiceWorkServices(HubBundle &hub);
+    MadeGoodsReportServices madeGoodsServices(HubBundle &hub) const;
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -35,4 +37,5 @@ private:
     InvoiceListServices m_invoiceList;
     StockReportServices m_stock;
     InvoiceWorkServices m_invoiceWork;
+    MadeGoodsReportServices m_made;
 };

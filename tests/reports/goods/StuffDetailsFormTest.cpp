@@ -95,8 +95,9 @@ protected:
         const int print = m->columnOf(u"Check4Print"_s);
         ASSERT_TRUE(m->flags(m->index(0, print)) & Qt::ItemIsEditable);
         for (int row = 0; row < m->rowCount(); ++row)
-            if (m->value(row, m->columnOf(u"FullName"_s)).toString() == name)
+            if (m->value(row, m->columnOf(u"FullName"_s)).toString() == name) {
                 ASSERT_TRUE(m->setData(m->index(row, print), u"1"_s, Qt::EditRole));
+            }
     }
 
     struct Print

@@ -12,6 +12,7 @@
 #include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/InvoiceDetails.h"
 #include "database/procedures/reports/LoadingGoods.h"
+#include "database/procedures/reports/MadeGoodsGroup.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/StockOnHand.h"
@@ -246,4 +247,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
                   u"@ID4DriverCar_In"_s, u"@NameDriverCar_In"_s, u"@ID4Distribution_In"_s, u"@Explanation_In"_s},
                  writeInvoiceDetails);
     registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
+    registry.add(u"AV_MainRow_MadeStuffGroup"_s, MadeGoodsGroup::parameters(), MadeGoodsGroup::run);
 }
