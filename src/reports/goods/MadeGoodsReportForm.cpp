@@ -150,7 +150,7 @@ void MadeGoodsReportForm::Bit_F5Click()
 {
     closeReport();
     if (TS4_CanView == 11)
-        openReport(m_setup.procedure, params(), m_setup.documents);
+        openReport(m_setup.procedure, params(), m_setup.errorBox);
 }
 
 bool MadeGoodsReportForm::printReport()

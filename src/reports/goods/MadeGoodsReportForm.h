@@ -35,6 +35,7 @@ protected:
         int formNUpMenu = 0;
         QString procedure;
         bool documents = false;   // the rows name their production
+        bool errorBox = true;     // a failing report call shows the error box, else is only logged
     };
 
     MadeGoodsReportForm(MadeGoodsReportServices services, const Setup &setup, QWidget *parent);

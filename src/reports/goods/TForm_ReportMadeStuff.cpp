@@ -7,7 +7,7 @@ using MadeGoodsColumns::column;
 using F = GridColumn::Footer;
 
 TForm_ReportMadeStuff::TForm_ReportMadeStuff(MadeGoodsReportServices services, QWidget *parent)
-    : MadeGoodsReportForm(std::move(services), {kFormNUpMenu, u"AV_MainRow_MadeStuff"_s, true}, parent)
+    : MadeGoodsReportForm(std::move(services), {kFormNUpMenu, u"AV_MainRow_MadeStuff"_s, true, true}, parent)
 {
     setObjectName(u"Form_ReportMadeStuff"_s);
     setWindowTitle(u"گزارش کالاهای ساخته شده"_s);

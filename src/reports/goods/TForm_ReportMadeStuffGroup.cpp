@@ -15,7 +15,7 @@ using MadeGoodsColumns::column;
 using F = GridColumn::Footer;
 
 TForm_ReportMadeStuffGroup::TForm_ReportMadeStuffGroup(MadeGoodsReportServices services, QWidget *parent)
-    : MadeGoodsReportForm(std::move(services), {kFormNUpMenu, u"AV_MainRow_MadeStuffGroup"_s, false}, parent)
+    : MadeGoodsReportForm(std::move(services), {kFormNUpMenu, u"AV_MainRow_MadeStuffGroup"_s, false, false}, parent)
 {
     setObjectName(u"Form_ReportMadeStuffGroup"_s);
     setWindowTitle(u"گزارش کالاهای ساخته شده و هزینه ها"_s);
