@@ -55,25 +55,23 @@ void BusinessDay::readTheProductionReports()
         m_user.fail(u"the goods details show %1 of «%2», its books hold %3"_s.arg(shown).arg(name).arg(held));
     closeWindow(details, u"Bit_Close"_s);
 
-    m_user.menu(mainForm(), u"N_Up_4071200"_s);
-    QWidget *rows = windowOfClass("TForm_ReportMadeStuff");
-    m_user.clickButton(rows, u"Bit_F5"_s);
-    auto *grid = m_user.child<DBGridEh>(rows, u"DBGrid_Work"_s);
-    m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the made goods of the range"_s);
-    const double quantity = m_user.look([grid, code] { return figureOf(grid->dataModel(), u"CodeStuff"_s, code, u"ValueUnit01"_s); });
+    // The two made-goods reports run on F5 over their default range.
+    const auto madeFigure = [this, code](const QString &item, const char *form, const QString &field) {
+        m_user.menu(mainForm(), item);
+        QWidget *report = windowOfClass(form);
+        m_user.clickButton(report, u"Bit_F5"_s);
+        auto *grid = m_user.child<DBGridEh>(report, u"DBGrid_Work"_s);
+        m_user.waitUntil([grid] { return grid->model()->rowCount() > 0; }, u"the made goods of the range"_s);
+        const double figure =
+            m_user.look([grid, code, field] { return figureOf(grid->dataModel(), u"CodeStuff"_s, code, field); });
+        closeWindow(report, u"Bit_Exit"_s);
+        return figure;
+    };
+    const double quantity = madeFigure(u"N_Up_4071200"_s, "TForm_ReportMadeStuff", u"ValueUnit01"_s);
     if (quantity != made)
         m_user.fail(u"the made goods show %1 of goods %2 made, its books %3"_s.arg(quantity).arg(code).arg(made));
-    closeWindow(rows, u"Bit_Exit"_s);
-
-    m_user.menu(mainForm(), u"N_Up_4080500"_s);
-    QWidget *costs = windowOfClass("TForm_ReportMadeStuffGroup");
-    m_user.clickButton(costs, u"Bit_F5"_s);
-    auto *costGrid = m_user.child<DBGridEh>(costs, u"DBGrid_Work"_s);
-    m_user.waitUntil([costGrid] { return costGrid->model()->rowCount() > 0; }, u"the made goods and their costs"_s);
-    const double materials =
-        m_user.look([costGrid, code] { return figureOf(costGrid->dataModel(), u"CodeStuff"_s, code, u"SumFeeMade"_s); });
+    const double materials = madeFigure(u"N_Up_4080500"_s, "TForm_ReportMadeStuffGroup", u"SumFeeMade"_s);
     if (materials != double(cost))
         m_user.fail(u"the made goods' costs show materials of %1 for goods %2, its books %3"_s.arg(materials).arg(code).arg(cost));
-    closeWindow(costs, u"Bit_Exit"_s);
     m_user.endStep();
 }

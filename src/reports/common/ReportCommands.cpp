@@ -26,6 +26,10 @@ QMenu *ReportCommands::menu(QWidget *parent, const char *name, const QList<Comma
     auto *menu = new QMenu(parent);
     menu->setObjectName(QString::fromLatin1(name));
     for (const Command &c : items) {
+        if (!c.name) {
+            menu->addSeparator();
+            continue;
+        }
         QAction *action = menu->addAction(c.caption);
         action->setObjectName(QString::fromLatin1(c.name));
         QObject::connect(action, &QAction::triggered, menu, c.run);

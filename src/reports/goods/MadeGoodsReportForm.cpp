@@ -3,12 +3,12 @@
 #include "hub/HubEnvironment.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
+#include "reports/common/ReportCommands.h"
 #include "reports/common/ReportControls.h"
 #include "reports/goods/GoodsRowLinks.h"
 #include "reports/goods/MadeGoodsRules.h"
 #include "shared/TAppDetail.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -102,25 +102,19 @@ QWidget *MadeGoodsReportForm::buildPanel()
 
 void MadeGoodsReportForm::buildMenu()
 {
-    PopupMenu_Stuff = new QMenu(this);
-    PopupMenu_Stuff->setObjectName(u"PopupMenu_Stuff"_s);
-    const auto item = [this](const QString &caption, std::function<void()> run) {
-        connect(PopupMenu_Stuff->addAction(caption), &QAction::triggered, this, std::move(run));
-    };
-    item(u"چاپ گزارش F11"_s, [this] { printReport(); });
-    if (m_setup.documents) {
-        item(u"چاپ رسید ساخت کالا F10"_s, [this] { printReceipt(); });
-        item(u"چاپ حواله خروج مواد اولیه"_s, [this] { printStorePaper(); });
-        item(u"ویرایش F2"_s, [this] { editDocument(); });
-    }
-    item(u"کاردکس کالا Ctrl+F5"_s, [this] { openRowKardex(); });
-    item(u"خروجی به اکسل"_s, [this] { exportRows(); });
-    item(u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); });
-    item(u"انتخاب همه ردیف ها Ctrl+A"_s, [this] { DBGrid_Work->dataModel()->tickAll(); });
-    item(u"لغو انتخاب همه Ctrl+D"_s, [this] { DBGrid_Work->dataModel()->clearTicks(); });
-    DBGrid_Work->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid_Work, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu_Stuff->popup(DBGrid_Work->viewport()->mapToGlobal(at)); });
+    DataGridModel *model = DBGrid_Work->dataModel();
+    QList<ReportCommands::Command> items{{"N_PrintReport", u"چاپ گزارش F11"_s, [this] { printReport(); }}};
+    if (m_setup.documents)
+        items += {{"N_PrintReceipt", u"چاپ رسید ساخت کالا F10"_s, [this] { printReceipt(); }},
+                  {"N_PrintStorePaper", u"چاپ حواله خروج مواد اولیه"_s, [this] { printStorePaper(); }},
+                  {"N_Edit", u"ویرایش F2"_s, [this] { editDocument(); }}};
+    items += {{"N_Kardex", u"کاردکس کالا Ctrl+F5"_s, [this] { openRowKardex(); }},
+              {"N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportRows(); }},
+              {"N_Search", u"جستجوی درون ستونی F4"_s, [this] { searchColumn(); }},
+              {"N_SelectAll", u"انتخاب همه ردیف ها Ctrl+A"_s, [model] { model->tickAll(); }},
+              {"N_SelectNone", u"لغو انتخاب همه Ctrl+D"_s, [model] { model->clearTicks(); }}};
+    PopupMenu_Stuff = ReportCommands::menu(this, "PopupMenu_Stuff", items);
+    ReportCommands::popUpOn(DBGrid_Work, PopupMenu_Stuff);
 }
 
 // The range opens on the user's report days; the grid stays empty.

@@ -4,11 +4,11 @@
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
 #include "platform/widgets/GridRowDelegate.h"
+#include "reports/common/ReportCommands.h"
 #include "reports/common/ReportControls.h"
 #include "reports/goods/StoreGroupChoice.h"
 #include "shared/TAppDetail.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -278,25 +278,19 @@ QWidget *TForm_ReportStuffDetails::buildButtons(QWidget *parent)
 
 void TForm_ReportStuffDetails::buildMenu()
 {
-    PopupM_TreeStuff = new QMenu(this);
-    PopupM_TreeStuff->setObjectName(u"PopupM_TreeStuff"_s);
-    const auto item = [this](const QString &name, const QString &caption, std::function<void()> run) {
-        QAction *action = PopupM_TreeStuff->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, std::move(run));
-    };
-    item(u"Menu_Search"_s, u"جستجو F4"_s, [this] { searchColumn(); });
-    item(u"N_EditStuff"_s, u"ويرايش کالا Ctrl+F2"_s, [this] { editGoods(); });
-    item(u"N_KardexStuff"_s, u"کاردکس کالا Ctrl+F5"_s, [this] { openKardex(); });
-    PopupM_TreeStuff->addSeparator();
-    item(u"N_Collapse"_s, u"بستن همه گره ها"_s, [this] { DBGridEh_Tree->dataModel()->collapseAll(); });
-    item(u"N_Expand"_s, u"باز کردن همه گره ها"_s, [this] { DBGridEh_Tree->dataModel()->expandAll(); });
-    item(u"N_ShowStuff"_s, u"نمایش همه کالا ها F5"_s, [this] { Bit_F5Click(); });
-    PopupM_TreeStuff->addSeparator();
-    item(u"N_ExportEhGrid2Excel"_s, u"خروجی به اکسل"_s, [this] { exportGrid(); });
-    DBGridEh_Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEh_Tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupM_TreeStuff->popup(DBGridEh_Tree->viewport()->mapToGlobal(at)); });
+    DataGridModel *model = DBGridEh_Tree->dataModel();
+    PopupM_TreeStuff = ReportCommands::menu(
+        this, "PopupM_TreeStuff",
+        {{"Menu_Search", u"جستجو F4"_s, [this] { searchColumn(); }},
+         {"N_EditStuff", u"ويرايش کالا Ctrl+F2"_s, [this] { editGoods(); }},
+         {"N_KardexStuff", u"کاردکس کالا Ctrl+F5"_s, [this] { openKardex(); }},
+         ReportCommands::separator(),
+         {"N_Collapse", u"بستن همه گره ها"_s, [model] { model->collapseAll(); }},
+         {"N_Expand", u"باز کردن همه گره ها"_s, [model] { model->expandAll(); }},
+         {"N_ShowStuff", u"نمایش همه کالا ها F5"_s, [this] { Bit_F5Click(); }},
+         ReportCommands::separator(),
+         {"N_ExportEhGrid2Excel", u"خروجی به اکسل"_s, [this] { exportGrid(); }}});
+    ReportCommands::popUpOn(DBGridEh_Tree, PopupM_TreeStuff);
 }
 
 // ------------------------------------------------------------------ choice

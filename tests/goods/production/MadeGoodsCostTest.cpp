@@ -178,8 +178,7 @@ TEST_P(MadeGoodsCostTest, GroupedCostsAreTheCostLinesOfTheRange)
 }
 
 // The made rows carry their goods code, the bill's time per unit, the time
-// made and their cost in whole rials; a production without a bill has no
-// time.
+// made and their cost as stored; a production without a bill has no time.
 TEST_P(MadeGoodsCostTest, MadeRowsCarryTheirCodeTimeAndCost)
 {
     const qint64 free = made(u"1403/02/14"_s, 3, kChair, 2000000000, 1.5, 333.5);
@@ -194,11 +193,10 @@ TEST_P(MadeGoodsCostTest, MadeRowsCarryTheirCodeTimeAndCost)
     EXPECT_EQ(cell(tableMade, u"CodeStuff").toLongLong(), 1101);
     EXPECT_EQ(cell(tableMade, u"CostTime").toLongLong(), 60);
     EXPECT_EQ(cell(tableMade, u"SumCostTime").toLongLong(), 240);
-    EXPECT_EQ(cell(tableMade, u"Fee4_Row").toLongLong(), 5200);
+    EXPECT_EQ(cell(tableMade, u"Fee4_Row").toDouble(), 5200);
     EXPECT_EQ(cell(free, u"Id_MainMaterial4Stuff").toLongLong(), 2000000000);
     EXPECT_EQ(cell(free, u"SumCostTime").toLongLong(), 0);
-    EXPECT_EQ(cell(free, u"Fee4_Row").toLongLong(), 500);   // 500.25 to whole rials
-    EXPECT_EQ(cell(free, u"Fee4_Row").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(cell(free, u"Fee4_Row").toDouble(), 500.25);
 }
 
 VARDA_ON_BOTH_ENGINES(MadeGoodsCostTest);

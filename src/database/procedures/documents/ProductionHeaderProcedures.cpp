@@ -5,7 +5,6 @@
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
-#include "platform/money/Rounding.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,16 +47,15 @@ DataSet avMainMadeStuff(ProcedureContext &c)
                         v);
 }
 
-// A made row's making time (its quantity × its bill's time per unit) and
-// its cost in whole rials, as the made-goods cost reports count them.
+// A made row's making time: its quantity × its bill's time per unit, as
+// the made-goods cost reports count it.
 DataSet withMakingFigures(DataSet rows)
 {
     const int quantity = rows.fieldIndex(u"ValueUnit01"_s), perUnit = rows.fieldIndex(u"CostTime"_s);
-    const int time = rows.fieldIndex(u"SumCostTime"_s), cost = rows.fieldIndex(u"Fee4_Row"_s);
+    const int time = rows.fieldIndex(u"SumCostTime"_s);
     DataSet out(rows.fieldNames());
     for (QVariantList row : std::move(rows).allRows()) {
         row[time] = MadeGoodsCosts::makingTime(row.at(quantity).toDouble(), row.at(perUnit).toLongLong());
-        row[cost] = Rounding::toRials(row.at(cost), Rounding::Rule::HalfEven);
         out.appendRow(row);
     }
     return out;
