@@ -1,9 +1,10 @@
 // The production reports over a year of 10,000 productions and 1,000,000
 // stock movements (9,000 purchase and sale documents of 100 rows, and the
 // productions' made and consumed rows, walked into the kardex): the cost of
-// produced goods sold for all stores (aim: under 3 s), and the bill report
-// over 10,000 bills of five components at stored and at average cost (aim:
-// under 500 ms). On SQLite and, with VARDA_TEST_PG set, on PostgreSQL.
+// produced goods sold for all stores (aim: under 3 s), the made goods of
+// the year and their costs per made good (aim: under 500 ms each), and the
+// bill report over 10,000 bills of five components at stored and at
+// average cost (aim: under 500 ms). On SQLite and, with VARDA_TEST_PG set, on PostgreSQL.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDA_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_production_reports
@@ -56,17 +57,19 @@ void measure(bool postgres)
                           {QStringLiteral("@ID4_TypeFee"), feeType}, {QStringLiteral("@IDInput_In"), 67001},
                           {QStringLiteral("@YearsID_In"), 1}};
     };
+    const ProcParams year{{QStringLiteral("@IDMain_In"), 0},
+                          {QStringLiteral("@PaperNum_In"), 0},
+                          {QStringLiteral("@IdMainMaterial4Stuff_In"), 0},
+                          {QStringLiteral("@IdStuff_In"), 0},
+                          {QStringLiteral("@DocDate01"), QStringLiteral("1403/01/01")},
+                          {QStringLiteral("@DocDate02"), QStringLiteral("1403/12/29")},
+                          {QStringLiteral("@ID4_TypeFee"), 1},
+                          {QStringLiteral("@IDInput_In"), 67002},
+                          {QStringLiteral("@YearsID_In"), 1}};
     measure(company, "cost of produced goods sold, all stores", QStringLiteral("AV_MainRow_MadeStuffGroupFullWork"),
-            {{QStringLiteral("@IDMain_In"), 0},
-             {QStringLiteral("@PaperNum_In"), 0},
-             {QStringLiteral("@IdMainMaterial4Stuff_In"), 0},
-             {QStringLiteral("@IdStuff_In"), 0},
-             {QStringLiteral("@DocDate01"), QStringLiteral("1403/01/01")},
-             {QStringLiteral("@DocDate02"), QStringLiteral("1403/12/29")},
-             {QStringLiteral("@ID4_TypeFee"), 1},
-             {QStringLiteral("@IDInput_In"), 67002},
-             {QStringLiteral("@YearsID_In"), 1}},
-            3000);
+            year, 3000);
+    measure(company, "made goods of a year", QStringLiteral("AV_MainRow_MadeStuff"), year, 500);
+    measure(company, "made goods and their costs, all stores", QStringLiteral("AV_MainRow_MadeStuffGroup"), year, 500);
     measure(company, "bill report of a year, stored prices", QStringLiteral("AV_MainRow_Material4Stuff"), bills(0), 500);
     measure(company, "bill report of a year, average cost", QStringLiteral("AV_MainRow_Material4Stuff"), bills(1), 500);
 }

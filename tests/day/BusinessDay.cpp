@@ -79,6 +79,7 @@ void BusinessDay::run()
     readTheStockOnHand();
     readTheCostOfGoodsSold();
     readTheGoodsMovement();
+    readTheProductionReports();
     backUpTheCompany();
     lookAtTheUpgradeWindow();
     lookAfterThePeriodsAndTheDatabase();

@@ -130,6 +130,8 @@ private:
     void readTheCostOfGoodsSold();
     // Goods movement, by operation and the stock-taking list (DayGoodsMovement.cpp).
     void readTheGoodsMovement();
+    // The goods details, the made goods and their costs (DayProductionReports.cpp).
+    void readTheProductionReports();
     void backUpTheCompany();
     void lookAtTheUpgradeWindow();
     void lookAfterThePeriodsAndTheDatabase();

@@ -235,6 +235,8 @@ const RawRow kRows[] = {
      "IDMain_In int, IDStuff4Main_In int, IDStuff4Row_In int, DocDate01 text16, DocDate02 text16, ID4_TypeFee word, IDInput_In int, YearsID_In int", true},
     {"67005", "TForm_11Con", "DataSP_AV_MainRow_MadeStuff", "AV_MainRow_MadeStuff",
      "IDMain_In int, PaperNum_In int, IdMainMaterial4Stuff_In int, IdStuff_In int, DocDate01 text16, DocDate02 text16, ID4_TypeFee word, IDInput_In int, YearsID_In int", true},
+    {"4080500", "TForm_11Con", "DataSP4_ViewMadeStuff", "AV_MainRow_MadeStuffGroup",
+     "IDMain_In int, PaperNum_In int, IdMainMaterial4Stuff_In int, IdStuff_In int, DocDate01 text16, DocDate02 text16, ID4_TypeFee word, IDInput_In int, YearsID_In int", true},
     {"67006, 67026", "TForm_111Con", "DataSP_AC_ConfigRowSubMadeStuff", "AC_ConfigRowSubMadeStuff",
      "IdMain_In int, IdMainMaterial4Stuff_In int, DocDate_In text16, ID4Type_AVG smallint, YearsID_In int", false},
     {"67025", "TForm_11Con", "DataSP_AV_RowSubRow_MadeStuff", "AV_RowSubRow_MadeStuff",

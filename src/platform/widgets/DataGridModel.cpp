@@ -816,8 +816,11 @@ void DataGridModel::expandAll()
     resetRows();
 }
 
+// A grid of plain rows has no node to fold.
 void DataGridModel::collapseAll()
 {
+    if (m_rowMap.mode() == GridRowMap::Mode::Plain)
+        return;
     for (int r = 0; r < rowCount(); ++r)
         if (m_rowMap.row(r).hasChildren)
             m_collapsed.insert(m_rowMap.row(r).key);

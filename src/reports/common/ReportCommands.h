@@ -20,14 +20,13 @@ struct Command
 
 // A row of buttons in the given order, none of them a default button.
 QWidget *buttonRow(QWidget *parent, const QList<Command> &commands);
-// An item of menu() that stands for a separator line.
+// A pop-up menu with the items in the given order; an item without a name
+// (ReportCommands::separator()) is a separator line.
+QMenu *menu(QWidget *parent, const char *name, const QList<Command> &items);
 inline Command separator()
 {
     return {nullptr, QString(), {}};
 }
-
-// A pop-up menu with the items in the given order.
-QMenu *menu(QWidget *parent, const char *name, const QList<Command> &items);
 // The menu comes up on a right click of the widget.
 void popUpOn(QWidget *widget, QMenu *menu);
 

@@ -12,6 +12,7 @@
 #include "hub/documents/InvoiceSettlementSwitch.h"
 #include "hub/pickers/HubPickers.h"
 #include "hub/pickers/PickerShowRecords.h"
+#include "hub/printing/GoodsDocumentPrints.h"
 #include "hub/printing/PrintHub.h"
 #include "hub/printing/StockReportPrints.h"
 #include "hub/records/HubRecords.h"
@@ -32,6 +33,8 @@
 #include "reports/goods/TForm_ReportAggregation_WorkStuff.h"
 #include "reports/goods/TForm_ReportBashgah_PhoneWork.h"
 #include "reports/goods/TForm_ReportBashgah_SumFee.h"
+#include "reports/goods/TForm_ReportMadeStuff.h"
+#include "reports/goods/TForm_ReportMadeStuffGroup.h"
 #include "reports/goods/TForm_ReportMainWorkStuff.h"
 #include "reports/goods/TForm_ReportPayment4WorkStuff.h"
 #include "reports/goods/TForm_ReportPaymentUser4WorkStuff.h"
@@ -47,6 +50,7 @@
 #include "reports/goods/TForm_ReportUserWork_4WorkStuff.h"
 #include "reports/goods/TForm_ReportWorkStuff_AccMinMax.h"
 #include "reports/goods/TForm_ReportWorkStuff_MinMax.h"
+#include "reports/goods/TForm_ReportStuffDetails.h"
 #include "shared/TAppDetail.h"
 #include "shared/TForm_Pro.h"
 
@@ -119,7 +123,8 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
     : m_report(ReportFormServices::fromHub(hub)), m_club(clubServices(hub)), m_payments(paymentServices(hub)),
       m_invoiceList(invoiceListServices(hub)), m_stock(stockReportServices(hub, stock)),
       m_invoiceWork(invoiceWorkServices(hub)), m_limits(&hub.env), m_invoiceRows(invoiceRowsServices(hub, stock)),
-      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub)), m_trade(tradeServices(hub))
+      m_invoiceHeaders(invoiceHeaderServices(hub)), m_goodsProfit(goodsProfitServices(hub)), m_trade(tradeServices(hub)),
+      m_made(madeGoodsServices(hub))
 {
     hub.router.registerForm(TForm_ReportBashgah_SumFee::className(),
                             [this] { return new TForm_ReportBashgah_SumFee(m_club); });
@@ -142,6 +147,11 @@ GoodsReportsModule::GoodsReportsModule(HubBundle &hub, StockServices &stock)
                             [this] { return new TForm_ReportRemainOnlyStorStuff(m_stock, m_limits); });
     hub.router.registerForm(TForm_ReportStor_4Store::className(),
                             [this] { return new TForm_ReportStor_4Store(m_stock); });
+    hub.router.registerForm(TForm_ReportStuffDetails::className(),
+                            [this] { return new TForm_ReportStuffDetails(m_stock); });
+    hub.router.registerForm(TForm_ReportMadeStuff::className(), [this] { return new TForm_ReportMadeStuff(m_made); });
+    hub.router.registerForm(TForm_ReportMadeStuffGroup::className(),
+                            [this] { return new TForm_ReportMadeStuffGroup(m_made); });
     hub.router.registerForm(TForm_ReportPrintGroupUserWorkStuff::className(),
                             [this] { return new TForm_ReportPrintGroupUserWorkStuff(m_invoiceWork); });
     hub.router.registerForm(TForm_AcMainWorkStuff_4Details::className(),
@@ -361,6 +371,32 @@ StockReportServices GoodsReportsModule::stockReportServices(HubBundle &hub, Stoc
     s.printSheet = [view](int units, const MemoryTable &rows, const StockReportServices::PrintTexts &t, bool design) {
         view->printing().stockReports().PRO_PrintRemainStor_4Store(quint16(units), StockPrintRows::of(rows),
                                                                     t.start, t.end, t.place, t.sign, true, design);
+    };
+    return s;
+}
+
+// The made-goods reports over the stock reports' services (built first).
+MadeGoodsReportServices GoodsReportsModule::madeGoodsServices(HubBundle &hub) const
+{
+    MadeGoodsReportServices s;
+    s.stock = m_stock;
+    TForm_1View *view = &hub.view;
+    s.reportDays = [view] {
+        const TSetting4DayDate4Report &days = view->Setting4_DayDate4Report();
+        return std::make_pair(days.StartDay4Report_WorkStuff, days.EndDay4Report_WorkStuff);
+    };
+    DocumentDispatch *dispatch = &hub.dispatch;
+    s.editDocument = [dispatch](int kind, quint32 idMain, quint32 voucher) {
+        dispatch->editDocument(kind, idMain, voucher, 0);
+    };
+    HubRecords *records = &hub.records;
+    s.printReceipt = [view, records](int kind, quint32 idMain) {
+        view->printing().goodsDocuments(records->goods.Setting4_Stuff).PRO_PrintMainRow_MadeStuff(kind, int(idMain), false);
+    };
+    s.printStorePaper = [view, records](quint32 idMain) {
+        view->printing()
+            .goodsDocuments(records->goods.Setting4_Stuff)
+            .PRO_PrintRowSubRowMadeStuff4_PaperStore(0, int(idMain), 0, 0, false);
     };
     return s;
 }

@@ -9,6 +9,7 @@
 #include "reports/goods/InvoicePaymentsServices.h"
 #include "reports/goods/InvoiceRowsServices.h"
 #include "reports/goods/InvoiceWorkServices.h"
+#include "reports/goods/MadeGoodsReportServices.h"
 #include "reports/goods/StockReportServices.h"
 #include "reports/goods/TradeReportServices.h"
 
@@ -44,6 +45,7 @@ private:
     static GoodsProfitServices goodsProfitServices(HubBundle &hub);
     static TradeReportServices tradeServices(HubBundle &hub);
     void registerTradeReports(HubBundle &hub);
+    MadeGoodsReportServices madeGoodsServices(HubBundle &hub) const;
 
     ReportFormServices m_report;
     ClubReportServices m_club;
@@ -56,4 +58,5 @@ private:
     InvoiceHeaderReportServices m_invoiceHeaders;
     GoodsProfitServices m_goodsProfit;
     TradeReportServices m_trade;
+    MadeGoodsReportServices m_made;
 };

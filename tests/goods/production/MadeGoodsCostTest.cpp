@@ -71,9 +71,9 @@ protected:
                   {{u"m"_s, id}, {u"a"_s, account}, {u"b"_s, debit}, {u"c"_s, credit}});
     }
 
-    DataSet report(qint64 store)
+    DataSet report(qint64 store, const QString &procedure = u"AV_MainRow_MadeStuffGroupFullWork"_s)
     {
-        return connection->call(u"AV_MainRow_MadeStuffGroupFullWork"_s, {{u"@IDMain_In"_s, 0},
+        return connection->call(procedure, {{u"@IDMain_In"_s, 0},
                                                                          {u"@PaperNum_In"_s, 0},
                                                                          {u"@IdMainMaterial4Stuff_In"_s, 0},
                                                                          {u"@IdStuff_In"_s, store},
@@ -141,6 +141,62 @@ TEST_P(MadeGoodsCostTest, AllStoresAddTheOtherStoresGoods)
     EXPECT_EQ(lineOf(rows, 2), expected({double(deskMade), kDesk, double(deskBill), 13, 0, 1103, 100, 0, 0, 1, 100,
                                          700, 0, 0, 0, 0, 700, 1, 700, 0, 0, 0}));
     EXPECT_EQ(report(5).RecordCount(), 0);
+}
+
+// The grouped made-goods costs are the cost lines of the range as they
+// stand: the same figures the cost of goods sold starts from, the costs of
+// each row adding up, and no document named.
+TEST_P(MadeGoodsCostTest, GroupedCostsAreTheCostLinesOfTheRange)
+{
+    const QStringList shared{u"Id_Stuff"_s,           u"Id_MainMaterial4Stuff"_s, u"Shakhes"_s,
+                             u"CodeStuff"_s,          u"CostTime"_s,              u"SumValueUnit01"_s,
+                             u"SumValueCostTime"_s,   u"SumFeeMade"_s,            u"RemainACC4CostSalary"_s,
+                             u"PriceSalary4Made"_s,   u"RemainACC4CostOverHead"_s, u"PriceOverHead4Made"_s,
+                             u"SumCostFee"_s};
+    for (const qint64 store : {3, 0}) {
+        SCOPED_TRACE(store);
+        const DataSet grouped = report(store, u"AV_MainRow_MadeStuffGroup"_s);
+        const DataSet full = report(store);
+        ASSERT_EQ(grouped.RecordCount(), full.RecordCount());
+        EXPECT_FALSE(grouped.hasField(u"IDMain"_s));
+        EXPECT_FALSE(grouped.hasField(u"ID_Doc"_s));
+        for (int row = 0; row < grouped.RecordCount(); ++row) {
+            const QVariantList &g = grouped.allRows().at(row);
+            for (const QString &c : shared)
+                EXPECT_EQ(g.at(grouped.fieldIndex(c)).toDouble(),
+                          full.allRows().at(row).at(full.fieldIndex(c)).toDouble())
+                    << qPrintable(c);
+            const auto whole = [&](const char16_t *c) { return g.at(grouped.fieldIndex(QString::fromUtf16(c))).toLongLong(); };
+            EXPECT_EQ(whole(u"SumCostFee"), whole(u"SumFeeMade") + whole(u"PriceSalary4Made") + whole(u"PriceOverHead4Made"));
+        }
+    }
+    const DataSet tables = report(3, u"AV_MainRow_MadeStuffGroup"_s);
+    const QVariantList &t = tables.allRows().at(0);
+    EXPECT_EQ(t.at(tables.fieldIndex(u"PriceSalary4Made"_s)).toLongLong(), 6000);
+    EXPECT_EQ(t.at(tables.fieldIndex(u"PriceOverHead4Made"_s)).toLongLong(), 2401);
+    EXPECT_EQ(t.at(tables.fieldIndex(u"SumCostFee"_s)).toLongLong(), 13601);
+}
+
+// The made rows carry their goods code, the bill's time per unit, the time
+// made and their cost as stored; a production without a bill has no time.
+TEST_P(MadeGoodsCostTest, MadeRowsCarryTheirCodeTimeAndCost)
+{
+    const qint64 free = made(u"1403/02/14"_s, 3, kChair, 2000000000, 1.5, 333.5);
+    const DataSet rows = report(0, u"AV_MainRow_MadeStuff"_s);
+    QHash<qint64, QVariantList> byMain;
+    for (const QVariantList &r : rows.allRows())
+        byMain.insert(r.at(rows.fieldIndex(u"IDMain"_s)).toLongLong(), r);
+    ASSERT_EQ(byMain.size(), 4);
+    const auto cell = [&rows, &byMain](qint64 main, const char16_t *c) {
+        return byMain.value(main).at(rows.fieldIndex(QString::fromUtf16(c)));
+    };
+    EXPECT_EQ(cell(tableMade, u"CodeStuff").toLongLong(), 1101);
+    EXPECT_EQ(cell(tableMade, u"CostTime").toLongLong(), 60);
+    EXPECT_EQ(cell(tableMade, u"SumCostTime").toLongLong(), 240);
+    EXPECT_EQ(cell(tableMade, u"Fee4_Row").toDouble(), 5200);
+    EXPECT_EQ(cell(free, u"Id_MainMaterial4Stuff").toLongLong(), 2000000000);
+    EXPECT_EQ(cell(free, u"SumCostTime").toLongLong(), 0);
+    EXPECT_EQ(cell(free, u"Fee4_Row").toDouble(), 500.25);
 }
 
 VARDA_ON_BOTH_ENGINES(MadeGoodsCostTest);

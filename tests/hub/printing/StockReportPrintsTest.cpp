@@ -51,11 +51,17 @@ protected:
     }
     static ReportTable stockRows()
     {
-        // The stock-taking sheet in two units reads the stock as it is
-        // counted: 2 boxes and 1 kg.
-        return ReportTable({u"shakhes"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NmUnit02"_s,
-                            u"Val02"_s, u"Val01"_s, u"AvgFee"_s, u"RemainRowFee"_s},
-                           {{1101, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2, 1, 1500, 10500}});
+        // The columns of the stock report's rows, with the names the
+        // stock-taking sheets read; in two units the sheet reads the stock
+        // as it is counted: 2 boxes and 1 kg.
+        return ReportTable({u"shakhes"_s, u"NameStuff"_s, u"NameUnit01"_s, u"RemainUnit01"_s, u"NameUnit02"_s,
+                            u"RemainUnit02"_s, u"AvgFee"_s, u"RemainRowFee"_s, u"name"_s, u"code"_s,
+                            u"FirstStoreUnit02"_s, u"ValuesUnit02_InDate"_s, u"NmUnit02"_s, u"FirstStoreUnit01"_s,
+                            u"ValuesUnit01_InDate"_s, u"NmUnit01"_s, u"MinStoreUnit01"_s, u"MaxStoreUnit01"_s,
+                            u"AvgFee_Float"_s, u"AllFeeRow"_s, u"LastFeeBuy"_s, u"AllLastFeeBuy"_s, u"FeeLv01"_s,
+                            u"AllFeeLv01"_s, u"FeeLv02"_s, u"AllFeeLv02"_s, u"Val02"_s, u"Val01"_s},
+                           {{1101, u"Tea"_s, u"kg"_s, 7, u"box"_s, 2, 1500, 10500, u"Tea"_s, 31, 1, 2, u"box"_s, 3,
+                             7, u"kg"_s, 5, 40, 1500, 10500, 1400, 9800, 2100, 14700, 2300, 16100, 2, 1}});
     }
     void resetOutput()
     {
@@ -174,7 +180,10 @@ TEST_P(StockReportPrintsTest, StockOnHandAndTheStockTakingSheet)
     EXPECT_EQ(output.memo(u"Memo_AVGFee"_s), u"میانگین"_s);
     EXPECT_EQ(output.memo(u"Memo_RemainType"_s), u"کالا با مانده:  مثبت"_s);
     EXPECT_EQ(output.memo(u"Memo_WorkDate"_s), u"1403/05/20"_s);
-    EXPECT_TRUE(output.texts().contains(u"10,500"_s));
+    // Every column of the report prints: the limits, the last purchase and
+    // both sale prices with their values, and the stock in both units.
+    for (const char16_t *shown : {u"10,500", u"9,800", u"14,700", u"16,100", u"2,300", u"40", u"31", u"box"})
+        EXPECT_TRUE(output.texts().contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
 
     const QList<std::pair<quint16, QString>> sheets{
         {1, u"RemainStor_4Store_1U.fr3"_s}, {2, u"RemainStor_4Store_2U.fr3"_s}, {0, QString()}, {3, QString()}};

@@ -263,6 +263,19 @@ TEST_F(DataGridModelTest, TreeShowsChildrenUnderParentsAndSurvivesACycle)
     EXPECT_EQ(model.rowCount(), 6);
 }
 
+// A grid of plain rows has no node: folding every node leaves its rows.
+TEST_F(DataGridModelTest, FoldingAllOfPlainRowsChangesNothing)
+{
+    model.collapseAll();
+    EXPECT_EQ(model.rowCount(), 6);
+    model.setTreeFields(QStringLiteral("ID"), QStringLiteral("ParentID"));
+    model.collapseAll();
+    EXPECT_LT(model.rowCount(), 6);
+    model.setTreeFields(QString(), QString());
+    model.collapseAll();
+    EXPECT_EQ(model.rowCount(), 6);
+}
+
 TEST_F(DataGridModelTest, TitleClicksSortAndCtrlAddsKeys)
 {
     model.toggleSort(QStringLiteral("Grp"), false);

@@ -2,6 +2,7 @@
 
 #include "database/procedures/NonNullText.h"
 #include "database/vocabulary/DocumentKinds.h"
+#include "database/procedures/production/MadeGoodsCosts.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
 #include "platform/data/ProcedureRegistry.h"
@@ -41,6 +42,20 @@ DataSet avMainMadeStuff(ProcedureContext &c)
                         v);
 }
 
+// A made row's making time: its quantity × its bill's time per unit, as
+// the made-goods cost reports count it.
+DataSet withMakingFigures(DataSet rows)
+{
+    const int quantity = rows.fieldIndex(u"ValueUnit01"_s), perUnit = rows.fieldIndex(u"CostTime"_s);
+    const int time = rows.fieldIndex(u"SumCostTime"_s);
+    DataSet out(rows.fieldNames());
+    for (QVariantList row : std::move(rows).allRows()) {
+        row[time] = MadeGoodsCosts::makingTime(row.at(quantity).toDouble(), row.at(perUnit).toLongLong());
+        out.appendRow(row);
+    }
+    return out;
+}
+
 // One line per made row; a production without rows still answers its header.
 DataSet avMainRowMadeStuff(ProcedureContext &c)
 {
@@ -51,7 +66,7 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
     v.insert(u"stuff"_s, c.int64(u"@IdStuff_In"_s));
     v.insert(u"kind"_s, DocumentKinds::storedKindOf(c.integer(u"@IDInput_In"_s)));
     v.insert(u"years"_s, c.integer(u"@YearsID_In"_s));
-    return c.db().query(
+    return withMakingFigures(c.db().query(
         u"SELECT %1, COALESCE(r.id, 0) AS IDRow, COALESCE(r.Id_Stuff, 0) AS Id_Stuff, "
           "COALESCE(r.Shakhes, 0) AS shakhes, COALESCE(r.StuffDesc, '') AS StuffDesc, "
           "COALESCE(r.StuffDesc, '') AS NameStuff, COALESCE(r.FeeAVG, 0) AS FeeAVG, "
@@ -59,14 +74,18 @@ DataSet avMainRowMadeStuff(ProcedureContext &c)
           "COALESCE(r.Id_MainMaterial4Stuff, 0) AS Id_MainMaterial4Stuff, COALESCE(r.NameUnit01, '') AS NameUnit01, "
           "COALESCE(r.ValueUnit01, 0) AS ValueUnit01, COALESCE(r.Fee, 0) AS Fee, COALESCE(r.Fee4Row, 0) AS Fee4Row, "
           "COALESCE(r.Fee4Row, 0) AS Fee4_Row, COALESCE(r.IDStore, 0) AS IDStore, "
-          "COALESCE(r.StoreKeyNum, 0) AS StoreKeyNum FROM MainMadeStuff m %2 "
-          "LEFT JOIN RowMadeStuff r ON r.Id_Main = m.id "
+          "COALESCE(r.StoreKeyNum, 0) AS StoreKeyNum, COALESCE(ms.code, 0) AS CodeStuff, "
+          "COALESCE(mb.CostTime, 0) AS CostTime, 0 AS SumCostTime, "
+          "CAST(m.CreateDate AS VARCHAR(30)) AS SolarCreate, CAST(m.EditDate AS VARCHAR(30)) AS SolarEdit "
+          "FROM MainMadeStuff m %2 "
+          "LEFT JOIN RowMadeStuff r ON r.Id_Main = m.id LEFT JOIN MainStuff ms ON ms.id = r.Id_Stuff "
+          "LEFT JOIN MainMaterial4Stuff mb ON mb.Id = r.Id_MainMaterial4Stuff "
           "WHERE (:id = 0 OR m.id = :id) AND (:paper = 0 OR m.PaperNum = :paper) "
           "AND (:bill = 0 OR r.Id_MainMaterial4Stuff = :bill) AND (:stuff = 0 OR r.Id_Stuff = :stuff) "
           "AND (:kind = 0 OR m.ID_Input = :kind) AND (:years = 0 OR m.YearsID = :years)"_s
                 .arg(QString::fromUtf8(kMadeHeaderColumns), QString::fromUtf8(kMadeHeaderJoins))
             + QString::fromUtf8(kDateFilter) + u" ORDER BY m.id, r.id"_s,
-        v);
+        v));
 }
 
 // PgUp and PgDn of the made-goods list: the highest (0), next (1) or

@@ -136,6 +136,8 @@ DataSet GoodsRowQuery::run()
         "COALESCE(d.ExpDate, '') AS ExpDate, COALESCE(d.CreateDate, '') AS CreateDate, "
         "COALESCE(d.NtswStuffID, '') AS NtswStuffID, COALESCE(d.TaxStuffID, '') AS TaxStuffID, "
         "COALESCE(d.IranCodeStuffID, '') AS IranCodeStuffID, "
+        // The goods details report's print tick, always unticked as read.
+        "0 AS Check4Print, "
         // The pickers search these: the index and code as typed, the parent
         // alone, and every particular of the item in one text.
         "CAST(s.shakhes AS VARCHAR(20)) AS StrShakhes, CAST(s.code AS VARCHAR(20)) AS StrCodeStuff, "

@@ -16,6 +16,7 @@
 #include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/InvoiceDetails.h"
 #include "database/procedures/reports/LoadingGoods.h"
+#include "database/procedures/reports/MadeGoodsGroup.h"
 #include "database/procedures/reports/SeenStamps.h"
 #include "database/procedures/reports/TaxSeason.h"
 #include "database/procedures/reports/StockOnHand.h"
@@ -271,4 +272,5 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_ExportStuff_FromStore_IDMn"_s, {u"@IdMain_In"_s}, loadingGoods);
     TradeAggregates::registerProcedures(registry);
     TradeTotals::registerProcedures(registry);
+    registry.add(u"AV_MainRow_MadeStuffGroup"_s, MadeGoodsGroup::parameters(), MadeGoodsGroup::run);
 }
