@@ -250,10 +250,10 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_1051500"))->isEnabled());   // invoices from a workbook: not built
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_2040000"))->isEnabled());   // index codes of accounts: not built
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
-    QAction *rows = main.menuItem(QStringLiteral("N_Up_1051500"));
+    QAction *rows = main.menuItem(QStringLiteral("N_Up_1051500"));   // invoices from a workbook, opened by a stand-in
 
     registerProbe(1051500);
     ASSERT_TRUE(rows->isEnabled());
