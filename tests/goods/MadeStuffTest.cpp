@@ -455,7 +455,9 @@ TEST_P(MadeStuffTest, AReceiptWorthLessThanNothingTurnsItsPairRound)
     ASSERT_EQ(MadeStuffNoFormolSave(*ctx).save(h, {kTable, u"میز"_s, QString(), 1, 2}, made, consumed),
               MadeStuffNoFormolSave::Outcome::Saved)
         << messages.join(u"\n"_s).toStdString();
-    EXPECT_EQ(voucherRows(h.idMain), (QStringList{u"%1:38:0:0:0"_s.arg(kBuy), u"%1:0:38:0:0"_s.arg(kMade)}));
+    // The made-goods row stays first, its side turned: the stock account is
+    // debited and the made goods credited.
+    EXPECT_EQ(voucherRows(h.idMain), (QStringList{u"%1:0:38:0:0"_s.arg(kMade), u"%1:38:0:0:0"_s.arg(kBuy)}));
 }
 
 // The form's own Edit: a production whose voucher carries a final number is

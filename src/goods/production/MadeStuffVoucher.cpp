@@ -79,12 +79,16 @@ void MadeStuffVoucher::postAll(qint64 voucher, qint64 idMain, const QList<Pair> 
     DataSet rows({u"Id_Main"_s, u"Id_Acc"_s, u"RowDesc"_s, u"RialBed"_s, u"RialBes"_s, u"InpUnit_Code"_s,
                   u"Id_InpUnit"_s, u"IdCostCentral"_s, u"IdProjectCentral"_s, u"Id_CreateUser"_s});
     const qint64 user = qint64(m_ctx.app.UserID);
+    // The made-goods row first, the stock row second, whatever the sign: a
+    // value below zero only turns their sides round (the re-posting at
+    // average finds each pair's rows by that order).
     for (const Pair &p : pairs) {
-        const qint64 amount = p.amount < 0 ? -p.amount : p.amount;
-        const qint64 debit = p.amount < 0 ? p.store.buy : p.store.made;
-        const qint64 credit = p.amount < 0 ? p.store.made : p.store.buy;
-        rows.appendRow({voucher, debit, p.text, amount, 0, kProduction, idMain, p.costCentre, p.project, user});
-        rows.appendRow({voucher, credit, p.text, 0, amount, kProduction, idMain, 0, 0, user});
+        const bool turned = p.amount < 0;
+        const qint64 amount = turned ? -p.amount : p.amount;
+        rows.appendRow({voucher, p.store.made, p.text, turned ? 0 : amount, turned ? amount : 0, kProduction, idMain,
+                        p.costCentre, p.project, user});
+        rows.appendRow({voucher, p.store.buy, p.text, turned ? amount : 0, turned ? 0 : amount, kProduction, idMain, 0,
+                        0, user});
     }
     m_ctx.caller.call(u"AC_ConfigRowDoc_InsertRows"_s, {{u"@Rows"_s, QVariant::fromValue(rows)}});
 }
