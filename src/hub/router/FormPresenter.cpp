@@ -35,7 +35,10 @@ void FormPresenter::showModeless(QWidget *form)
     else
         form->show();
     form->raise();
-    form->activateWindow();
+    // A form that shows without taking the keys (the caller-id panel that
+    // opens at every start) keeps them with the window the user works in.
+    if (!form->testAttribute(Qt::WA_ShowWithoutActivating))
+        form->activateWindow();
 }
 
 void FormPresenter::showModal(QWidget *form)
