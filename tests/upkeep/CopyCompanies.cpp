@@ -9,10 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 CopyCompanies::CopyCompanies(const QString &engine) : m_server(engine)
 {
     registerDatabaseProcedures(m_registry);
-    m_sourceId = m_server.freshId();
-    m_targetId = m_server.freshId();
-    for (const QString &id : {m_sourceId, m_targetId})
-        m_server.server().createDatabase(CompanyTestServer::catalog(id));
+    m_sourceId = m_server.createFresh();
+    m_targetId = m_server.createFresh();
     m_source = m_server.server().openExisting(CompanyTestServer::catalog(m_sourceId));
     m_target = m_server.server().openExisting(CompanyTestServer::catalog(m_targetId));
     fill(*m_source, u"شرکت اول"_s, 1, m_sourcePeriod);

@@ -50,6 +50,22 @@ QString CompanyTestServer::freshId()
     }
 }
 
+QString CompanyTestServer::createFresh()
+{
+    for (int attempt = 1;; ++attempt) {
+        const QString id = freshId();
+        try {
+            server().createDatabase(catalog(id));
+            return id;
+        } catch (const std::exception &) {
+            // Another process's database: not ours to drop.
+            m_ids.removeOne(id);
+            if (attempt >= 20 || !server().databaseExists(catalog(id)))
+                throw;
+        }
+    }
+}
+
 void CompanyTestServer::fillState(TForm_Pro &pro, const QString &id) const
 {
     TAppDetail &app = pro.DetailsApp;

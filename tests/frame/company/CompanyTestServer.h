@@ -26,6 +26,10 @@ public:
 
     // A four-digit id whose database does not exist yet.
     QString freshId();
+    // The id of a database made here and now: another test process on the
+    // same server may take an id between the check and the creation, so a
+    // creation refused because the name is taken tries the next id.
+    QString createFresh();
     static QString catalog(const QString &id) { return QStringLiteral("DBVarda") + id; }
 
     // The state records of an installation in the temporary folder, pointed
