@@ -11,6 +11,7 @@
 #include "reports/common/ReportControls.h"
 #include "reports/common/ReportDateBoxes.h"
 #include "reports/common/ReportRangeBox.h"
+#include "reports/financial/TrialBalanceFilter.h"
 #include "reports/financial/TrialBalanceLayout.h"
 #include "shared/TAppDetail.h"
 
@@ -68,11 +69,6 @@ QComboBox *namedList(const char *name, QWidget *parent)
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     return list;
-}
-
-bool positive(const MemoryTable &table, int record, const QString &field)
-{
-    return table.recordWhole(record, table.fieldIndex(field)) > 0;
 }
 
 } // namespace
@@ -369,18 +365,8 @@ void TForm_BalanceAccLv::applyLocalFilter()
     MemoryTable &table = reportTable();
     if (!table.Active())
         return;
-    table.clearFilter();
-    QStringList fields;
-    if (RzCheck_RemainAcc->isChecked())
-        fields = {u"RemainAllBed"_s, u"RemainAllBes"_s};
-    else if (RzCheck_WorkedAcc->isChecked())
-        fields = turnoverFields();
-    if (fields.isEmpty())
-        return;
-    table.setFilter([fields](const MemoryTable &t, int record) {
-        return std::any_of(fields.begin(), fields.end(),
-                           [&](const QString &f) { return positive(t, record, f); });
-    });
+    TrialBalanceFilter::apply(table, TrialBalanceFilter::fieldsOf(RzCheck_RemainAcc->isChecked(),
+                                                                  RzCheck_WorkedAcc->isChecked(), turnoverFields()));
 }
 
 QStringList TForm_BalanceAccLv::amountFields() const

@@ -46,10 +46,14 @@ DataSet run(ProcedureContext &c)
         where += u" AND m.Id_CreateUser = :user"_s;
         params.insert(u"user"_s, user);
     }
+    // The branch's accounts lead (SQLite keeps the order of a CROSS JOIN):
+    // their rows are found by account, rather than every row of the
+    // period's vouchers read in date order and tried against the branch.
     const DataSet days = db.query(AccountBranch::withClause(true)
                                       + u" SELECT m.DocDate, CAST(COALESCE(SUM(r.RialBed), 0) AS BIGINT), "
-                                        "CAST(COALESCE(SUM(r.RialBes), 0) AS BIGINT) FROM RowDoc r "
-                                        "JOIN MainDoc m ON m.id = r.Id_Main JOIN branch b ON b.id = r.Id_Acc WHERE "_s
+                                        "CAST(COALESCE(SUM(r.RialBes), 0) AS BIGINT) FROM branch b "
+                                        "CROSS JOIN RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "
+                                        "r.Id_Acc = b.id AND "_s
                                       + where + u" GROUP BY m.DocDate ORDER BY m.DocDate"_s,
                                   params);
     qint64 balance = 0;

@@ -108,6 +108,12 @@ QList<const Account *> listed(const QList<Account> &chart, const QHash<qint64, c
     return out;
 }
 
+// The sum of an expression over the rows, 0 when there is none.
+QString sumOf(const QString &expression)
+{
+    return u"CAST(COALESCE(SUM("_s + expression + u"), 0) AS BIGINT)"_s;
+}
+
 // The turnover of each account that has rows of its own, by account id.
 QHash<qint64, Turnover> ownTurnovers(Database &db, const TrialBalance::Request &r)
 {
@@ -126,18 +132,29 @@ QHash<qint64, Turnover> ownTurnovers(Database &db, const TrialBalance::Request &
                                                                              : u"r.Id_Acc"_s;
     if (r.centreGroup > 0)
         where += u" AND "_s + owner + u" > 0"_s;
+    // One row an account, each part summed as the rows go by: the engine
+    // streams the rows in account order instead of sorting them by part.
     const DataSet rows = db.query(
-        u"SELECT "_s + owner + u", CASE WHEN m.DocType = :opening THEN 0 WHEN m.DocDate < :from THEN 1 ELSE 2 END AS part, "
-          "CAST(COALESCE(SUM(r.RialBed), 0) AS BIGINT), CAST(COALESCE(SUM(r.RialBes), 0) AS BIGINT) "
-          "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
-            + where + u" GROUP BY 1, 2"_s,
+        u"SELECT "_s + owner
+            + u", "_s + sumOf(u"r.RialBed"_s) + u", "_s + sumOf(u"r.RialBes"_s) + u", "_s
+            + sumOf(u"CASE WHEN m.DocType = :opening THEN r.RialBed END"_s) + u", "_s
+            + sumOf(u"CASE WHEN m.DocType = :opening THEN r.RialBes END"_s) + u", "_s
+            + sumOf(u"CASE WHEN m.DocType = :opening THEN NULL WHEN m.DocDate < :from THEN r.RialBed END"_s)
+            + u", "_s
+            + sumOf(u"CASE WHEN m.DocType = :opening THEN NULL WHEN m.DocDate < :from THEN r.RialBes END"_s)
+            + u" FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s + where + u" GROUP BY "_s + owner,
         params);
     QHash<qint64, Turnover> out;
     for (const QVariantList &row : rows.allRows()) {
         Turnover &t = out[row.at(0).toLongLong()];
-        const int part = row.at(1).toInt();
-        t.bed[part] = Money::require(Money::add(t.bed[part], row.at(2).toLongLong()));
-        t.bes[part] = Money::require(Money::add(t.bes[part], row.at(3).toLongLong()));
+        t.bed[Opening] = row.at(3).toLongLong();
+        t.bes[Opening] = row.at(4).toLongLong();
+        t.bed[BeforePeriod] = row.at(5).toLongLong();
+        t.bes[BeforePeriod] = row.at(6).toLongLong();
+        t.bed[InPeriod] = Money::require(
+            Money::subtract(row.at(1).toLongLong(), Money::require(Money::add(t.bed[Opening], t.bed[BeforePeriod]))));
+        t.bes[InPeriod] = Money::require(
+            Money::subtract(row.at(2).toLongLong(), Money::require(Money::add(t.bes[Opening], t.bes[BeforePeriod]))));
     }
     return out;
 }
