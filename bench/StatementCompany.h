@@ -105,16 +105,24 @@ double medianMs(int runs, Run run)
     return medianOf(times);
 }
 
-// The process's peak resident memory in MiB (VmHWM), 0 where not known.
-inline double peakMemoryMiB()
+// A line of /proc/self/status in MiB ("VmHWM", the peak resident memory;
+// "RssAnon", the private memory now; "RssFile", the mapped files now, the
+// SQLite database among them), 0 where not known.
+inline double statusMiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name = QByteArray(field) + ':';
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+inline double peakMemoryMiB()
+{
+    return statusMiB("VmHWM");
 }
 
 } // namespace bench

@@ -89,8 +89,9 @@ void measure(bool postgres)
         if (level == 5)
             deepest = read;
     }
-    std::printf("  %-10s peak memory over the trial balance runs: %.0f MiB (aim < 200 MiB)\n", engine,
-                peakMemoryMiB());
+    std::printf("  %-10s peak memory over the trial balance runs: %.0f MiB (aim < 200 MiB); now %.0f MiB private, "
+                "%.0f MiB of mapped files\n",
+                engine, peakMemoryMiB(), statusMiB("RssAnon"), statusMiB("RssFile"));
     MemoryTable table;
     table.load(deepest);
     timeFilter(engine, "balance filter at level 5", table, true, false);
