@@ -250,7 +250,9 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_2040000"))->isEnabled());   // index codes of accounts: not built
+    // The index list of accounts is built, its item stays hidden and so out of reach.
+    EXPECT_TRUE(objects->router().isAvailable(9904));
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_2040000"))->isEnabled());
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
     QAction *rows = main.menuItem(QStringLiteral("N_Up_1051500"));   // invoices from a workbook, opened by a stand-in
