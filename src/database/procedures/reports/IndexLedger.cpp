@@ -46,7 +46,7 @@ QString accountsOf(Database &db, qint64 index)
 
 AccountTurnover::Request requestOf(ProcedureContext &c, const QString &indexParameter)
 {
-    AccountTurnover::Request request = AccountTurnover::Request::fromContext(c);
+    AccountTurnover::Request request = AccountTurnover::Request::switchesOf(c);
     request.accounts = accountsOf(c.db(), c.int64(indexParameter));
     return request;
 }
