@@ -42,7 +42,8 @@ ProcParams TurnoverParameters::centreParams(const QString &centres, int group) c
 ProcParams TurnoverParameters::indexParams(const QString &indexParameter, qint64 index) const
 {
     ProcParams all{{indexParameter, index}};
-    for (const auto &[name, value] : params().items())
+    const ProcParams rest = params();
+    for (const auto &[name, value] : rest.items())
         if (name != u"@Id_Acc"_s)
             all.add(name, value);
     return all;
