@@ -8,6 +8,7 @@
 #include "reports/financial/TurnoverParameters.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,16 @@ void TForm_ReportAcc_Shakhes::Bit_PrintClick(bool design)
     if (hasRows() && m_services.print)
         m_services.print(reportTable(), Ed_PrintCapt->text().trimmed(), Ed_Name->text(), Ed_Shakh->text(),
                          rangeText(), m_mode, design);
+}
+
+// A click on the index or name box opens the account lookup as a typed "0" would.
+bool TForm_ReportAcc_Shakhes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == Ed_Shakh || watched == Ed_Name)) {
+        lookup(Qt::Key_0, QString());
+        return true;
+    }
+    return TForm_ReportAcc::eventFilter(watched, event);
 }
 
 QString TForm_ReportAcc_Shakhes::exportHeading() const

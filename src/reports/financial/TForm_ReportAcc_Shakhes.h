@@ -38,6 +38,7 @@ protected:
     QString exportHeading() const override;
     void afterRun() override;
     bool keepsSeenStamps() const override { return false; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static Variant variant();
