@@ -2,6 +2,7 @@
 
 #include "accounts/AccAutoSettingForms.h"
 #include "accounts/AccountForms.h"
+#include "accounts/AccountIndexForms.h"
 #include "accounts/AnalysisTreeForms.h"
 #include "accounts/VoucherForms.h"
 #include "accounts/VoucherToolForms.h"
@@ -34,6 +35,8 @@ AccountsModule::AccountsModule(HubBundle &hub)
     m_voucherTools->registerPicker(hub.pickers, hub.records, view.SelectNewRow_From_ViewForms);
     m_accAutoSettings = std::make_unique<AccAutoSettingForms>(hub.accounts, hub.pickers, hub.records, router);
     m_accAutoSettings->registerForms(router);
+    m_indexForms = std::make_unique<AccountIndexForms>(hub.accounts, router, hub.mainForm);
+    m_indexForms->registerForms(view);
 }
 
 AccountsModule::~AccountsModule() = default;

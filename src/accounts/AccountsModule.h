@@ -4,6 +4,7 @@
 
 class AccAutoSettingForms;
 class AccountForms;
+class AccountIndexForms;
 class AnalysisTreeForms;
 class VoucherForms;
 class VoucherToolForms;
@@ -26,4 +27,5 @@ private:
     std::unique_ptr<AnalysisTreeForms> m_analysisForms;
     std::unique_ptr<VoucherToolForms> m_voucherTools;
     std::unique_ptr<AccAutoSettingForms> m_accAutoSettings;
+    std::unique_ptr<AccountIndexForms> m_indexForms;
 };

@@ -2,6 +2,7 @@
 
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/ListFilters.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/ProcedureCaller.h"
 #include "shared/TAppDetail.h"
@@ -35,31 +36,12 @@ bool GoodsIndexRows::load(HubEnvironment &env, MemoryTable &rows, int level, boo
 
 void GoodsIndexRows::byIndex(MemoryTable &rows, const QString &typed)
 {
-    bool number = false;
-    const qint64 index = typed.trimmed().toLongLong(&number);
-    if (!number) {
-        rows.clearFilter();
-        return;
-    }
-    const int field = rows.fieldIndex(u"shakhes"_s);
-    rows.setFilter([field, index](const MemoryTable &table, int record) {
-        return MemoryTable::wholeNumberOf(table.recordValue(record, field)) == index;
-    });
+    ListFilters::wholeNumber(rows, u"shakhes"_s, typed);
 }
 
 void GoodsIndexRows::byNameOrBarcode(MemoryTable &rows, const QString &typed)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty()) {
-        rows.clearFilter();
-        return;
-    }
-    const int name = rows.fieldIndex(u"name"_s);
-    const int barcode = rows.fieldIndex(u"Barcode"_s);
-    rows.setFilter([name, barcode, text](const MemoryTable &table, int record) {
-        return table.recordValue(record, name).toString().contains(text, Qt::CaseInsensitive)
-               || table.recordValue(record, barcode).toString().contains(text, Qt::CaseInsensitive);
-    });
+    ListFilters::containing(rows, {u"name"_s, u"Barcode"_s}, typed);
 }
 
 GridColumn GoodsIndexRows::column(const QString &field, const QString &title, int width)

@@ -1,7 +1,7 @@
 #include "goods/TForm_1GridStuff_4Shakhes.h"
 
 #include "goods/GoodsIndexRows.h"
-#include "goods/ListSearchKeys.h"
+#include "platform/widgets/ListSearchKeys.h"
 #include "hub/accounts/AccountHub.h"
 #include "hub/accounts/AccountPrompts.h"
 #include "hub/stock/StockServices.h"

@@ -1,6 +1,6 @@
 #include "goods/TFrm_1GridStore.h"
 
-#include "goods/ListSearchKeys.h"
+#include "platform/widgets/ListSearchKeys.h"
 #include "goods/StorePickerFilter.h"
 #include "hub/HubEnvironment.h"
 #include "platform/data/DataSet.h"

@@ -161,6 +161,12 @@ TEST_P(MainMenuItemsTest, EveryEnabledItemOpensAWindowAndNoDisabledOneWould)
         // An item that looks an account up opens nothing while the user has
         // none for it.
         const bool opens = item->isEnabled() && (!looksUpAnAccount(entry) || lookedUpAccount(entry) > 0);
+        // A hidden item is never enabled, whatever its code would open: the
+        // user cannot reach it.
+        if (entry.hidden) {
+            EXPECT_FALSE(item->isEnabled()) << entry.name.toStdString();
+            continue;
+        }
         const QStringList opened = run(entry);
         EXPECT_EQ(opens, !opened.isEmpty())
             << entry.name.toStdString() << " " << entry.caption.toStdString() << " code " << entry.code

@@ -250,7 +250,12 @@ TEST_F(ProgramFlowTest, MenuItemsOfUnregisteredFormsAreDisabledAndARegisteredOne
 {
     start();
     TForm1 &main = objects->mainForm();
-    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_2040000"))->isEnabled());   // index codes of accounts: not built
+    // The index list of accounts is built, its item stays hidden and so out of reach;
+    // the index editor is among the shared forms the login makes.
+    EXPECT_TRUE(objects->router().isAvailable(9904));
+    EXPECT_FALSE(main.menuItem(QStringLiteral("N_Up_2040000"))->isEnabled());
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("No form is registered for TForm_1GridAcc_4Shakhes")));
+    EXPECT_NE(objects->view().sharedForm(QStringLiteral("TForm_1GridAcc_4Shakhes")), nullptr);
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170100"))->isEnabled());    // change of user
     EXPECT_TRUE(main.menuItem(QStringLiteral("N_Up_1170200"))->isEnabled());    // exit
     QAction *rows = main.menuItem(QStringLiteral("N_Up_1051500"));   // invoices from a workbook, opened by a stand-in

@@ -98,7 +98,9 @@ TEST_P(SubsystemModulesTest, EveryMenuItemOfARegisteredCodeIsEnabled)
         const QAction *item = objects->mainForm().menuItem(entry.name);
         ASSERT_NE(item, nullptr) << entry.name.toStdString();
         EXPECT_TRUE(objects->router().isAvailable(code)) << entry.name.toStdString() << " " << code;
-        EXPECT_TRUE(item->isEnabled()) << entry.name.toStdString() << " " << code;
+        // A hidden item (the index list of accounts) is out of the user's
+        // reach: a hidden action is never enabled.
+        EXPECT_EQ(item->isEnabled(), !entry.hidden) << entry.name.toStdString() << " " << code;
     }
     EXPECT_GT(checked, 100);
 }

@@ -70,6 +70,7 @@ void BusinessDay::run()
     readTheCentreBalances();
     readTheLedgerBook();
     readTheJournal();
+    readTheIndexLedger();
     // stock documents, after the balance check: the opening stock posts only
     // its debit into the opening voucher, whose other side nothing enters yet.
     enterOpeningStock();

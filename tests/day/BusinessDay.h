@@ -126,6 +126,7 @@ private:
     void readTheCentreBalances();
     void readTheLedgerBook();
     void readTheJournal();
+    void readTheIndexLedger();
     void readTheStockOnHand();
     void readTheCostOfGoodsSold();
     // Goods movement, by operation and the stock-taking list (DayGoodsMovement.cpp).

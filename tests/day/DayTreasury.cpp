@@ -2,6 +2,7 @@
 
 #include "DayBooks.h"
 #include "DayChart.h"
+#include "DayChartPath.h"
 
 #include "platform/widgets/DBGridEh.h"
 
@@ -56,20 +57,7 @@ void BusinessDay::giveAccountAnIndex(const QString &name, int index, const QStri
 {
     QWidget *chart = openChart();
     auto *grid = m_user.child<QAbstractItemView>(chart, u"DBGrid_Main"_s);
-    QStringList nodes = path;
-    for (const DayLedger &ledger : dayChart())
-        if (nodes.isEmpty() && ledger.subsidiaries.contains(name))
-            nodes = {ledger.group, ledger.name};
-    nodes << name;
-    for (int i = 0; i + 1 < nodes.size(); ++i) {
-        const QString node = nodes.at(i);
-        const QString inside = nodes.at(i + 1);
-        if (m_user.showsRow(grid, inside))
-            continue;
-        m_user.clickRow(grid, node);
-        m_user.press(Qt::Key_Plus);
-        m_user.waitUntil([grid, inside] { return DayUser::hasRow(grid, inside); }, u"«+» to open «%1»"_s.arg(node));
-    }
+    openChartDownTo(m_user, grid, name, path);
     m_user.clickRow(grid, name);
     m_user.clickButton(chart, u"Bit_Edit"_s);
     QWidget *editor = m_user.window(u"Form_CreateEditAcc"_s);

@@ -10,6 +10,9 @@ namespace AccountCodes {
 // its KeyNum; no account id reaches it.
 constexpr qint64 kGroupRowBase = 2000000000;
 constexpr int kMaxLevel = 5;
+// @LvAcc_In of AV_MainAcc asking for the accounts of every level (no group
+// rows), as the index list reads them.
+constexpr int kEveryLevel = 222;
 
 // Operation codes of AA_CreateEdit_Acc (@Work_ID).
 constexpr int kCreate = 1091;
@@ -18,6 +21,8 @@ constexpr int kDelete = 3093;
 constexpr int kChangeIndex = 4094;
 constexpr int kActivity = 5095;
 constexpr int kRemoveFromPeriod = 6096;
+// A change of index is also told by 4094 in @Ts4Tafsili_In, whatever
+// @Work_ID holds: it changes the index number alone.
 
 // Answers of deletion and removal.
 constexpr int kDone = 1;

@@ -115,6 +115,14 @@ qint64 ReportForm::objectPassed() const
     return ok ? id : 0;
 }
 
+int ReportForm::workTypePassed() const
+{
+    const auto *edit = Panel_Hidden->findChild<QLineEdit *>(QStringLiteral("Ed_WorkType"));
+    bool ok = false;
+    const int type = edit ? edit->text().trimmed().toInt(&ok) : 0;
+    return ok ? type : 0;
+}
+
 int ReportForm::formCodePassed(int fallback) const
 {
     bool ok = false;
@@ -234,7 +242,9 @@ void ReportForm::applyBalance()
         return;
     m_balancing = true;
     const int current = m_table.RecNo();
-    const qint64 closing = RunningBalance::apply(m_table, m_balance);
+    qint64 closing = RunningBalance::apply(m_table, m_balance);
+    if (m_closingFromTotals)
+        closing = RunningBalance::net(m_table, m_balance);
     if (current > 0)
         m_table.setRecNo(current);
     m_balancing = false;

@@ -85,6 +85,8 @@ protected:
     // The form code the opener wrote (Ed_IDInput_4Form), or the fallback
     // when that edit holds no number.
     int formCodePassed(int fallback) const;
+    // The work type the opener wrote (Ed_WorkType); 0 when it holds no number.
+    int workTypePassed() const;
     // The key the form's size is kept under, where the form code chooses it.
     void setFormNUpMenu(int key) { m_design.formNUpMenu = key; }
     // The topic its grid layouts are kept under, where the form code
@@ -110,6 +112,10 @@ protected:
     // The running balance written into every row (credit minus debit in the
     // order shown); without it the table is shown as read.
     void setRunningBalance(const RunningBalance::Fields &fields);
+    // The closing footers compare the grand totals (RunningBalance::net)
+    // instead of showing the last row's balance: for a balance that starts
+    // again per group.
+    void setClosingFromTotals(bool on) { m_closingFromTotals = on; }
     // The date edits the opener writes (MaskEdit1, MaskEdit2), for a report
     // that shows them in its own panel.
     QLineEdit *startEdit() const { return MaskEdit1; }
@@ -198,6 +204,7 @@ private:
     QHash<DBGridEh *, ReportFooters> m_footers;
     RunningBalance::Fields m_balance;
     bool m_withBalance = false;
+    bool m_closingFromTotals = false;
     bool m_balancing = false;
     bool m_setUp = false;
     struct Key

@@ -40,3 +40,16 @@ qint64 RunningBalance::apply(MemoryTable &table, const Fields &fields)
     table.EnableControls();
     return balances.isEmpty() ? 0 : balances.last();
 }
+
+qint64 RunningBalance::net(const MemoryTable &table, const Fields &fields)
+{
+    const int debit = table.fieldIndex(fields.debit);
+    const int credit = table.fieldIndex(fields.credit);
+    if (debit < 0 || credit < 0 || !table.Active())
+        return 0;
+    qint64 net = 0;
+    for (int pos = 0; pos < table.RecordCount(); ++pos)
+        net = TurnoverBalance::after(net, qAbs(MemoryTable::wholeNumberOf(table.valueAt(pos, debit))),
+                                     qAbs(MemoryTable::wholeNumberOf(table.valueAt(pos, credit))));
+    return net;
+}

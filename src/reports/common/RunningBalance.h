@@ -36,4 +36,8 @@ public:
     // present order; call it again after every new sort. The closing
     // balance (signed) is returned; 0 for an empty table.
     static qint64 apply(MemoryTable &table, const Fields &fields);
+    // The credit total less the debit total over the visible rows, each
+    // amount taken without sign: where the balance starts again per group,
+    // the grand totals compared.
+    static qint64 net(const MemoryTable &table, const Fields &fields);
 };

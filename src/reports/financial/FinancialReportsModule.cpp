@@ -14,6 +14,7 @@
 #include "reports/financial/TForm_BasicBalanceAccLv.h"
 #include "reports/financial/TForm_BasicBalanceCostProjectFinal.h"
 #include "reports/financial/TForm_BasicReportAcc.h"
+#include "reports/financial/TForm_BasicReportAcc_Shakhes.h"
 #include "reports/financial/TForm_BasicRepDoc4CostProject.h"
 #include "reports/financial/TForm_BasicReportAccWith.h"
 #include "reports/financial/TForm_BasicReportTaxSeason169.h"
@@ -64,7 +65,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
     : m_turnover(turnoverServices(hub)), m_trial(trialBalanceServices(hub)), m_season(taxSeasonServices(hub)),
       m_statement(statementServices(hub)), m_centres(centreTurnoverServices(hub)),
       m_centreBalances(centreBalanceServices(hub)), m_ledgerBook(ledgerBookServices(hub)),
-      m_journal(journalServices(hub)), m_daily(dailyTurnoverServices(hub))
+      m_journal(journalServices(hub)), m_daily(dailyTurnoverServices(hub)),
+      m_indexLedger(indexLedgerServices(hub))
 {
     hub.router.registerForm(TForm_PeriodAcc_InDate::className(),
                             [this] { return new TForm_PeriodAcc_InDate(m_daily); });
@@ -87,6 +89,8 @@ FinancialReportsModule::FinancialReportsModule(HubBundle &hub)
                             [this] { return new TForm_BasicBalanceAccLv(m_trial); });
     hub.router.registerForm(TForm_BasicReportAcc::className(),
                             [this] { return new TForm_BasicReportAcc(m_turnover); });
+    hub.router.registerForm(TForm_BasicReportAcc_Shakhes::className(),
+                            [this] { return new TForm_BasicReportAcc_Shakhes(m_indexLedger); });
     hub.router.registerForm(TForm_BasicReportAccWith::className(),
                             [this] { return new TForm_BasicReportAccWith(m_turnover); });
     hub.router.registerForm(TForm_BasicReportAccWith_Tafsili::className(),
@@ -255,6 +259,20 @@ CentreTurnoverServices FinancialReportsModule::centreTurnoverServices(HubBundle 
     };
     s.lookup = centreLookup(hub);
     s.centre = centreReader(hub);
+    return s;
+}
+
+// The turnover's services; the print is the index ledger's own.
+IndexLedgerServices FinancialReportsModule::indexLedgerServices(HubBundle &hub) const
+{
+    IndexLedgerServices s;
+    s.turnover = turnoverServices(hub);
+    TForm_1View *view = &hub.view;
+    s.print = [view](const MemoryTable &rows, const QString &title, const QString &name, const QString &index,
+                     const QString &range, int mode, bool design) {
+        view->printing().accountReports().PRO_PrintReportDoc4Acc_Shakhes(ReportTable::fromMemoryTable(rows), title,
+                                                                         name, index, range, qint16(mode), design);
+    };
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "reports/financial/StatementServices.h"
 #include "reports/financial/CentreBalanceServices.h"
 #include "reports/financial/CentreTurnoverServices.h"
+#include "reports/financial/IndexLedgerServices.h"
 #include "reports/financial/LedgerBookServices.h"
 #include "reports/financial/TrialBalanceServices.h"
 #include "reports/financial/TurnoverServices.h"
@@ -31,6 +32,7 @@ private:
     TaxSeasonServices taxSeasonServices(HubBundle &hub) const;
     StatementServices statementServices(HubBundle &hub) const;
     CentreTurnoverServices centreTurnoverServices(HubBundle &hub) const;
+    IndexLedgerServices indexLedgerServices(HubBundle &hub) const;
     CentreBalanceServices centreBalanceServices(HubBundle &hub) const;
     static LedgerBookServices ledgerBookServices(HubBundle &hub);
     static DailyTurnoverServices dailyTurnoverServices(HubBundle &hub);
@@ -47,4 +49,5 @@ private:
     LedgerBookServices m_ledgerBook;
     LedgerBookServices m_journal;
     DailyTurnoverServices m_daily;
+    IndexLedgerServices m_indexLedger;
 };

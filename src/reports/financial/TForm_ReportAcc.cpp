@@ -196,6 +196,8 @@ QWidget *TForm_ReportAcc::buildOptions(QWidget *parent)
     templ->addWidget(Ed_PrintReport, 1);
     templ->addWidget(Speed_PrintReport01);
     column->addLayout(templ);
+    Ed_PrintReport->setVisible(m_variant.templateBox);
+    Speed_PrintReport01->setVisible(m_variant.templateBox);
     return box;
 }
 
@@ -233,6 +235,7 @@ void TForm_ReportAcc::buildMenus()
     item("N_DeselectAllRow", u"لغو انتخاب همه Ctrl+D"_s, [this] { deselectAllRows(); });
     item("N_RaisSelected", u"راس گیری انتخاب شده ها"_s, [this] { averageSelected(); });
     item("N_SaveUserViewRowDoc", u"انتخاب ردیف و ذخیره در تاریخچه  Ctrl+Space"_s, [this] { toggleSeenStamp(); });
+    PopupMenu_RepAcc->actions().last()->setVisible(m_variant.seenStamps);
     // The grid's search panel does the search this item names.
     item("N_CtrlSpaceF", u"جستجوی پیشرفته در جدول Ctrl+Space+F"_s, [] {});
 
@@ -405,11 +408,12 @@ void TForm_ReportAcc::run(bool details)
     p.user = int(env()->details().UserID);
     Ts4_WhatBitBtn = p.kind;
     m_removedStamps.clear();
-    if (!openReport(m_variant.procedure, queryParameters(p)))
+    if (!openReport(procedure(), queryParameters(p)))
         return;
     reportTable().Last();
     if (Rownumber_4Edit > 0)
         reportTable().setRecNo(Rownumber_4Edit);
+    afterRun();
 }
 
 DBGridEh *TForm_ReportAcc::shownGrid() const
@@ -594,8 +598,12 @@ QString TForm_ReportAcc::indexText() const
 
 QString TForm_ReportAcc::N_ExportEhGrid2ExcelClick()
 {
-    return exportGrid(shownGrid(), sheetName(), u"نام حساب: "_s + Ed_Name->text() + u" -کد: "_s + Ed_Shakh->text(),
-                      m_dates->rangeText(u"از تاریخ : "_s, u"  تا  "_s));
+    return exportGrid(shownGrid(), sheetName(), exportHeading(), m_dates->rangeText(u"از تاریخ : "_s, u"  تا  "_s));
+}
+
+QString TForm_ReportAcc::exportHeading() const
+{
+    return u"نام حساب: "_s + Ed_Name->text() + u" -کد: "_s + Ed_Shakh->text();
 }
 
 // ------------------------------------------------------------------ lookup and keys
@@ -630,7 +638,8 @@ void TForm_ReportAcc::lookupAccount(const LookupBoxes &boxes, int key, const QSt
     t.Lab_Address = Label_Address;
     HeaderAccountLookup::CustomList custom;
     custom.ID4SP_4InCustome = kNoCustomProcedure;
-    custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
+    if (m_variant.multiplePick)
+        custom.TS4MultiSelected_In = HeaderAccountLookup::kMultipleChoice;
     HeaderAccountLookup(*ctx).PRO_ShowAcc(this, t, kSubAccounts, key, custom, keyText);
 }
 
@@ -680,7 +689,8 @@ bool TForm_ReportAcc::gridKey(DBGridEh *grid, const QKeyEvent *key)
         return false;
     switch (key->key()) {
     case Qt::Key_Space:
-        toggleSeenStamp();
+        if (m_variant.seenStamps)
+            toggleSeenStamp();
         return true;
     default:
         return false;

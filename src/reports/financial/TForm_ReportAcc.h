@@ -45,7 +45,7 @@ public:
     void Bit_F5Click();
     void Bit_F6Click();
     void Bit_EditClick();
-    void Bit_PrintClick(bool design = false);
+    virtual void Bit_PrintClick(bool design = false);
     void showVoucher();
     void centreTurnover(bool project);
     void editRowAccount();
@@ -74,6 +74,9 @@ protected:
         QString exitCaption = QStringLiteral("بستن");
         bool digitsOnlyIndex = true;
         bool finalNumberColumn = true;   // DecisiveNum first in the grids
+        bool multiplePick = true;        // the lookup picks a group of accounts too
+        bool templateBox = true;         // the print template is chosen on the form
+        bool seenStamps = true;          // the menu item of the seen stamps
     };
     TForm_ReportAcc(TurnoverServices services, const Variant &variant, QWidget *parent);
 
@@ -89,6 +92,13 @@ protected:
     // The SettingWorkDoc slot a chosen template is stored in (1 to 3).
     virtual int templateSlot() const { return 1; }
     virtual QString sheetName() const;
+    // The first heading line of the spreadsheet.
+    virtual QString exportHeading() const;
+    // The procedure the show runs.
+    virtual QString procedure() const { return m_variant.procedure; }
+    // After every show that opened the table.
+    virtual void afterRun() {}
+    QString rangeText() const;
     QString indexText() const;
     const Variant &variantShown() const { return m_variant; }
 
@@ -150,7 +160,6 @@ private:
     bool moveKey(QObject *watched, const QKeyEvent *key);
     bool gridKey(DBGridEh *grid, const QKeyEvent *key);
     void storeSeenStamps();
-    QString rangeText() const;
 
     TurnoverServices m_turnover;
     Variant m_variant;

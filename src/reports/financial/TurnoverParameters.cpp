@@ -38,3 +38,13 @@ ProcParams TurnoverParameters::centreParams(const QString &centres, int group) c
         all.add(name, value);
     return all;
 }
+
+ProcParams TurnoverParameters::indexParams(const QString &indexParameter, qint64 index) const
+{
+    ProcParams all{{indexParameter, index}};
+    const ProcParams rest = params();
+    for (const auto &[name, value] : rest.items())
+        if (name != u"@Id_Acc"_s)
+            all.add(name, value);
+    return all;
+}

@@ -26,4 +26,8 @@ struct TurnoverParameters
     // The fifteen of AV_ReportDoc4WorkCentral: the centres of the group
     // (7 cost centres, 6 projects) in place of the accounts, which go empty.
     ProcParams centreParams(const QString &centres, int group) const;
+    // The thirteen of the index ledger (AV_ReportDoc4Acc_Shakhes and
+    // AV_ReportDoc4Acc_ShakhesGroup): the index number, named as each of
+    // them names it, in place of the accounts.
+    ProcParams indexParams(const QString &indexParameter, qint64 index) const;
 };

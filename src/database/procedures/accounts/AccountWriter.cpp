@@ -46,7 +46,7 @@ AccountWriter::Request AccountWriter::fromContext(const ProcedureContext &c)
 
 qint64 AccountWriter::run(const Request &r)
 {
-    switch (r.work) {
+    switch (r.tafsili == kChangeIndex ? kChangeIndex : r.work) {
     case kCreate:
         return create(r);
     case kEditOrMove:

@@ -64,7 +64,7 @@ DataSet mainAcc(ProcedureContext &c)
         query.where(QStringLiteral("a.shakhes = :shakhes"), {{QStringLiteral("shakhes"), shakhes}});
     if (subAcc > 0)
         query.where(QStringLiteral("a.SubAcc = :sub"), {{QStringLiteral("sub"), subAcc}});
-    if (level > 0)
+    if (level > 0 && level != kEveryLevel)
         query.where(QStringLiteral("a.Lv_Acc = :level"), {{QStringLiteral("level"), level}});
     if (up > 0 && !isGroupRow(up))
         query.below(up);

@@ -358,8 +358,14 @@ private:
 
 AccountTurnover::Request AccountTurnover::Request::fromContext(const ProcedureContext &c)
 {
-    Request r;
+    Request r = switchesOf(c);
     r.accounts = c.text(u"@Id_Acc"_s);
+    return r;
+}
+
+AccountTurnover::Request AccountTurnover::Request::switchesOf(const ProcedureContext &c)
+{
+    Request r;
     r.from = c.text(u"@DocDate01"_s).trimmed();
     r.to = c.text(u"@DocDate02"_s).trimmed();
     r.ranges = VoucherRanges::fromContext(c);

@@ -79,6 +79,9 @@ public:
         qint64 viewer = 0;
 
         static Request fromContext(const ProcedureContext &c);
+        // The dates, ranges and switches alone, for a procedure that names
+        // its subject otherwise.
+        static Request switchesOf(const ProcedureContext &c);
         // The parameters of AV_ReportDoc4WorkCentral.
         static Request ofCentres(const ProcedureContext &c);
     };

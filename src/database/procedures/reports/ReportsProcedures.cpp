@@ -12,6 +12,7 @@
 #include "database/procedures/reports/DetailAccountTurnover.h"
 #include "database/procedures/reports/FinalProfitLoss.h"
 #include "database/procedures/reports/GoodsOutsideLimits.h"
+#include "database/procedures/reports/IndexLedger.h"
 #include "database/procedures/reports/OperationProfitLoss.h"
 #include "database/procedures/reports/LedgerBook.h"
 #include "database/procedures/reports/InvoiceDetails.h"
@@ -206,6 +207,8 @@ void registerReportsProcedures(ProcedureRegistry &registry)
     registry.add(u"AV_ReportDoc4Acc2AllYears"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Acc"_s, turnoverParameters(), turnover);
     registry.add(u"AV_ReportDoc4Tafsili"_s, DetailAccountTurnover::parameters(), DetailAccountTurnover::run);
+    registry.add(u"AV_ReportDoc4Acc_Shakhes"_s, IndexLedger::jointParameters(), IndexLedger::joint);
+    registry.add(u"AV_ReportDoc4Acc_ShakhesGroup"_s, IndexLedger::separateParameters(), IndexLedger::separate);
     registry.add(u"AV_ReportDoc4WorkCentral"_s,
                  QStringList{u"@ID_WorkCentral"_s, u"@IdGroup_In"_s} + turnoverParameters(), centreTurnover);
     registry.add(u"ACAv_UserViewRowDoc"_s, {u"@IDUser_In"_s, u"@IDAcc_In"_s, u"@IDInput_In"_s, u"@IDWork"_s}, stamps);

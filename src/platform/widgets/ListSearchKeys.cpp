@@ -1,4 +1,4 @@
-#include "goods/ListSearchKeys.h"
+#include "platform/widgets/ListSearchKeys.h"
 
 #include "platform/data/MemoryTable.h"
 
