@@ -64,6 +64,7 @@ QStringList BooksChecks::all()
     noRowWithoutItsVoucher(out);
     documentsAndTheirVouchers(out);
     payableIsOneNumber(out);
+    payableIsListedAndPicked(out);
     stockIsTheSumOfMovements(out);
     stockValueIsTheReferenceAverage(out);
     kardexIsAMovingAverage(out);

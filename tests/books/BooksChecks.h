@@ -20,6 +20,8 @@ public:
     void noRowWithoutItsVoucher(QStringList &out);
     void documentsAndTheirVouchers(QStringList &out);
     void payableIsOneNumber(QStringList &out);
+    // The invoice list and the pickers against the walk (BooksPayableListChecks.cpp).
+    void payableIsListedAndPicked(QStringList &out);
     void stockIsTheSumOfMovements(QStringList &out);
     void stockValueIsTheReferenceAverage(QStringList &out);
     void kardexIsAMovingAverage(QStringList &out);

@@ -38,6 +38,14 @@ QList<QPair<qint64, qint64>> goodsRows(Database &db, qint64 header)
     return out;
 }
 
+// The invoice discount amount a saved document's header holds.
+qint64 storedDiscountAmount(BooksCompany &company, qint64 header)
+{
+    return company.db()
+        .scalar(u"SELECT Discount01 FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, header}})
+        .toLongLong();
+}
+
 } // namespace
 
 int BooksRepricing::drawKind(BooksDraw &draw) const
@@ -96,6 +104,18 @@ bool BooksRepricing::reprice(BooksCompany &company, BooksDocument &d, BooksDraw 
         failure = u"the repricing of pre-invoice %1 was not made"_s.arg(d.header);
         return false;
     }
+    // A discount amount the new prices cannot carry is dropped on the header,
+    // as the form's save drops it: a later higher price does not bring it
+    // back.
+    if (droppedDiscount(repriced))
+        repriced.discountAmount = 0;
+    if (const qint64 kept = storedDiscountAmount(company, d.header); kept != repriced.discountAmount) {
+        failure = u"repriced pre-invoice %1 keeps a discount amount of %2 on its header, its figures take %3"_s
+                      .arg(d.header)
+                      .arg(kept)
+                      .arg(repriced.discountAmount);
+        return false;
+    }
     *entry = repriced;
     expect(company, repriced, d);
     d.shownPayable = repricing.documents().first().totals.Fee_FinalForPayment;
@@ -117,9 +137,7 @@ void BooksRepricing::saveRepricedAgain(BooksCompany &company, BooksDocument &d, 
     Entry &entry = *entryOf(d.header);
     // A discount amount above what the new prices leave is dropped by the
     // form as by the repricing.
-    const qint64 kept = company.db()
-                            .scalar(u"SELECT Discount01 FROM MainWorkOnStuff WHERE id = :h"_s, {{u"h"_s, d.header}})
-                            .toLongLong();
+    const qint64 kept = storedDiscountAmount(company, d.header);
     if (kept != entry.discountAmount && !(kept == 0 && droppedDiscount(entry)))
         failure = u"repriced pre-invoice %1 saved again keeps a discount amount of %2, it was entered with %3"_s
                       .arg(d.header)

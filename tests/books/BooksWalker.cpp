@@ -22,6 +22,7 @@
 #include "BooksVouchers.h"
 
 #include <QSet>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,32 @@ QString modeName(BooksCompany::Mode mode)
     return mode == BooksCompany::Mode::Detail ? u"detail accounts"_s : u"plain accounts"_s;
 }
 
+// One step of an area, a new document or one saved again unchanged, and
+// what the checks after it find.
+QStringList playStep(BooksArea &area, BooksCompany &company, BooksBook &book, BooksDraw &draw, BooksLog &log,
+                     BooksChecks &checks, int step)
+{
+    QString failure;
+    QStringList found;
+    if (draw.chance(15)) {
+        log.step(step, area.name() + u": save again unchanged"_s);
+        const QString before = checks.books();
+        if (area.saveAgainUnchanged(company, book, draw, log, failure)) {
+            if (!failure.isEmpty())
+                found << failure;
+            else if (const QString after = checks.books(); after != before)
+                found << u"opening a saved document and saving it unchanged changed the books: "_s
+                             + changedLines(before, after);
+        }
+    } else {
+        log.step(step, area.name());
+        if (!area.step(company, book, draw, log, failure))
+            found << failure;
+    }
+    found << checks.all();
+    return found;
+}
+
 } // namespace
 
 BooksWalker::Result BooksWalker::walk(Database &db, BooksCompany::Mode mode, quint64 seed, int steps, bool keepGoing)
@@ -86,24 +113,14 @@ BooksWalker::Result BooksWalker::walk(Database &db, BooksCompany::Mode mode, qui
     const QString where = u"seed %1, %2"_s.arg(seed).arg(modeName(mode));
     for (int step = 1; step <= steps && (keepGoing || result.findings.isEmpty()); ++step) {
         BooksArea &area = *all.at(size_t(draw.between(0, qint64(all.size()) - 1)));
-        QString failure;
         QStringList found;
-        if (draw.chance(15)) {
-            log.step(step, area.name() + u": save again unchanged"_s);
-            const QString before = checks.books();
-            if (area.saveAgainUnchanged(company, book, draw, log, failure)) {
-                if (!failure.isEmpty())
-                    found << failure;
-                else if (const QString after = checks.books(); after != before)
-                    found << u"opening a saved document and saving it unchanged changed the books: "_s
-                                 + changedLines(before, after);
-            }
-        } else {
-            log.step(step, area.name());
-            if (!area.step(company, book, draw, log, failure))
-                found << failure;
+        // A step the program answers with an exception, instead of a
+        // refusal, is a finding of its step like any other.
+        try {
+            found = playStep(area, company, book, draw, log, checks, step);
+        } catch (const std::exception &e) {
+            found << u"the step threw: "_s + QString::fromUtf8(e.what());
         }
-        found << checks.all();
         result.steps = step;
         // A wrong figure stays wrong at every later step: each finding is
         // told once, at the step that made it.

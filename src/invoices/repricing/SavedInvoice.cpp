@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kOn = 11;
 constexpr int kOff = 10;
+constexpr int kEditHeader = 2;   // the header writer's edit of the columns given
 
 } // namespace
 
@@ -62,6 +63,7 @@ void SavedInvoice::read(qint64 idMain)
     m_value.foot.taxPercentText = text("Mn_Tax02");
     m_value.foot.showSellerRow = m_settings.showSellerRow;
     m_value.foot.showProfitAvg = m_value.foot.showProfitLastBuy = true;
+    m_foot = m_value.foot;
 }
 
 // A user and kind without a row read as 0 for every setting: no switch is
@@ -102,6 +104,7 @@ TDetails4ThisWorkSale SavedInvoice::workOut()
     lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::RemoveOnly);
     lines.roundPayable(value.lines, totals, m_settings.fee4Round, made, Mode::AddNew);
     InvoiceTables::writeLines(m_lines, value.lines);
+    m_foot = value.foot;
     m_totals = totals;
     return totals;
 }
@@ -151,6 +154,7 @@ void SavedInvoice::store()
 {
     storeRows();
     storeLines();
+    storeFoot();
     m_company.call(u"AU_StorePayable_WorkStuff"_s, {{u"@IdMain"_s, m_id}});
     postVoucher();
 }
@@ -170,6 +174,26 @@ void SavedInvoice::storeLines()
     TAppDetail app;
     DocumentEngineContext ctx(m_company.db(), m_company, app);
     m_lines.ApplyUpdates(m_company, InvoiceRowWriters::additionLines(ctx));
+}
+
+// The invoice discount as the arithmetic took it: one the new prices cannot
+// carry is dropped on the header too, as the form's save drops it, so that
+// a later price or save does not bring it back. The header writer changes
+// only the two columns given; a header whose foot the arithmetic kept is
+// left as it is.
+void SavedInvoice::storeFoot()
+{
+    const qint64 amount = InvoiceArithmetic::amountOf(m_foot.discountAmountText);
+    const double percent = InvoiceArithmetic::percentOf(m_foot.discountPercentText);
+    if (amount == InvoiceArithmetic::amountOf(text("Mn_Discount01"))
+        && percent == InvoiceArithmetic::percentOf(text("Mn_Discount02")))
+        return;
+    m_company.call(u"AA_CreateEdit_MainWork_OnStuff"_s, {{u"@ID_In"_s, m_id},
+                                                        {u"@Id_Work"_s, kEditHeader},
+                                                        {u"@Discount01_In"_s, amount},
+                                                        {u"@Discount02_In"_s, percent},
+                                                        {u"@YearsID_In"_s, m_yearsId},
+                                                        {u"@Id_WorkUser"_s, m_user}});
 }
 
 void SavedInvoice::postVoucher()

@@ -28,10 +28,11 @@ public:
     // The totals of the rows as they are stored now; with a rounding setting
     // the rounding line is made again on the new payable.
     TDetails4ThisWorkSale workOut();
-    // The worked-out rows and lines and the header's payable stored, and the voucher
-    // rows of the last workOut() in place of the earlier ones: none when the
-    // user keeps the kind off the voucher, none without a voucher. Throws
-    // when a row cannot be written, with the reason of a missing account.
+    // The worked-out rows and lines, the invoice discount as taken and the
+    // header's payable stored, and the voucher rows of the last workOut() in
+    // place of the earlier ones: none when the user keeps the kind off the
+    // voucher, none without a voucher. Throws when a row cannot be written,
+    // with the reason of a missing account.
     void store();
 
 private:
@@ -52,6 +53,7 @@ private:
     QString counterpartyName() const;
     void storeRows();
     void storeLines();
+    void storeFoot();
     void postVoucher();
     void postPlainVoucher();
     StoreAccountRoles::AccountSet storeAccounts() const;
@@ -67,5 +69,6 @@ private:
     MemoryTable m_rows;
     MemoryTable m_lines;
     Settings m_settings;
+    InvoiceFoot m_foot;   // as the last workOut() took it
     TDetails4ThisWorkSale m_totals;
 };

@@ -230,6 +230,46 @@ TEST_P(OpenDocumentRepricingTest, APriceBelowTheRowsDiscountsResetsTheUnitDiscou
     }
 }
 
+// An invoice discount the new prices cannot carry is dropped on the header
+// too, as the form's save drops it: the payable, the stored header and a
+// second working-out agree, a later higher price does not bring the discount
+// back, and the header keeps its other columns. 2 × 1,000 at 400 a unit
+// leaves 800: 1,500 off goes, 500 off stays; a percent above 99 counts as
+// none and is stored as none, 25 % stays.
+TEST_P(OpenDocumentRepricingTest, AnInvoiceDiscountTheNewPricesCannotCarryIsDroppedOnTheHeader)
+{
+    struct Case
+    {
+        qint64 amount;
+        double percent;
+        qint64 amountAfter;
+        double percentAfter;
+        qint64 payable;
+        qint64 payableAtThousand;
+    };
+    for (const Case &c : {Case{1500, 0, 0, 0, 800, 2000}, Case{500, 0, 500, 0, 300, 1500},
+                          Case{0, 120, 0, 0, 800, 2000}, Case{0, 25, 0, 25, 600, 1500}}) {
+        SCOPED_TRACE((QString::number(c.amount) + u" "_s + QString::number(c.percent)).toStdString());
+        const qint64 pre = document(62, 5001, 0, u"1403/02/10"_s, c.percent, 0);
+        db().exec(u"UPDATE MainWorkOnStuff SET Discount01 = :a WHERE id = :p"_s, {{u"a"_s, c.amount}, {u"p"_s, pre}});
+        const qint64 r = row(pre, 11, 2, 1000);
+        OpenDocumentRepricing repricing(*static_cast<CompanyConnection *>(&env().connection()), kYears);
+        ASSERT_TRUE(repricing.apply(400, {r}, {pre}));
+        EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, c.payable);
+        const DataSet head = db().query(
+            u"SELECT Discount01, Discount02, FeePayable, Id_Acc, DocDate FROM MainWorkOnStuff WHERE id = :p"_s,
+            {{u"p"_s, pre}});
+        EXPECT_EQ(head.value(u"Discount01"_s).toLongLong(), c.amountAfter);
+        EXPECT_EQ(head.value(u"Discount02"_s).toDouble(), c.percentAfter);
+        EXPECT_EQ(head.value(u"FeePayable"_s).toLongLong(), c.payable);
+        EXPECT_EQ(head.value(u"Id_Acc"_s).toLongLong(), 5001);
+        EXPECT_EQ(head.value(u"DocDate"_s).toString(), u"1403/02/10"_s);
+        EXPECT_EQ(repricing.recompute(pre).totals.Fee_FinalForPayment, c.payable);
+        ASSERT_TRUE(repricing.apply(1000, {r}, {pre}));
+        EXPECT_EQ(repricing.documents().first().totals.Fee_FinalForPayment, c.payableAtThousand);
+    }
+}
+
 // A document's waiting voucher (status 21) is written again from its new
 // rows, balanced, with the counterparty owing the new amount payable; a
 // second change leaves one set of rows, and a document without a voucher
