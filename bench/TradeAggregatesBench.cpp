@@ -41,13 +41,13 @@ void enterByUsers(Database &db)
     });
 }
 
-// 500 sale invoices spread over the year, as the loading list sends the
-// ticked ones (", 12, 15").
+// 500 sale invoices spread over the year and over the goods, as the
+// loading list sends the ticked ones (", 12, 15").
 QString tickedSales()
 {
     QString list;
     for (qint64 i = 0; i < kTicked; ++i) {
-        qint64 id = 1 + i * (kInvoices / kTicked);
+        qint64 id = 1 + i * (kInvoices / kTicked - 1);
         if (id % 5 == 0)
             ++id;
         list += u", "_s + QString::number(id);
