@@ -50,6 +50,17 @@ inline QString solarDate(int dayIndex)
         .arg(dayIndex % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
+// Writes made in bulk in one transaction, the tables' statistics gathered
+// afresh after them.
+template <typename Writes>
+void writeInBulk(Database &db, Writes writes)
+{
+    db.beginTransaction();
+    writes();
+    db.commit();
+    db.execDdl(QStringLiteral("ANALYZE"));
+}
+
 class InvoiceCompany : public BenchCompany
 {
 public:

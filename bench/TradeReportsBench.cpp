@@ -28,14 +28,13 @@ constexpr int kRuns = 5;
 // One cash document paying a part of every sale invoice.
 void payTheSales(Database &db)
 {
-    db.beginTransaction();
-    const qint64 cash = db.insert(u"INSERT INTO MainChek (ID_Input, DocDate, YearsID) VALUES (1101, '1403/10/01', 1)"_s,
-                                  {}, u"id"_s);
-    db.exec(u"INSERT INTO RowChekLv01 (Id_Main, Fee, InpUnit_Code, Id_InpUnit) SELECT :cash, 1000 + id - id / 997 * 997, "
-            "ID_Input, id FROM MainWorkOnStuff WHERE ID_Input = 6"_s,
-            {{u"cash"_s, cash}});
-    db.commit();
-    db.execDdl(u"ANALYZE"_s);
+    writeInBulk(db, [&db] {
+        const qint64 cash = db.insert(
+            u"INSERT INTO MainChek (ID_Input, DocDate, YearsID) VALUES (1101, '1403/10/01', 1)"_s, {}, u"id"_s);
+        db.exec(u"INSERT INTO RowChekLv01 (Id_Main, Fee, InpUnit_Code, Id_InpUnit) SELECT :cash, "
+                "1000 + id - id / 997 * 997, ID_Input, id FROM MainWorkOnStuff WHERE ID_Input = 6"_s,
+                {{u"cash"_s, cash}});
+    });
 }
 
 ProcParams paymentsOfTheYear()

@@ -87,6 +87,22 @@ TEST_P(GoodsProfitTest, AChosenItemListsItAloneAndGoodsThatDidNotMoveAreLeftOut)
     EXPECT_TRUE(figures(profit(1), rice).isEmpty());
 }
 
+// An invoice of tea and oil with a discount of its own of 300 shares it by
+// the rows' totals, 200 to the tea's 2,000 and 100 to the oil's 1,000:
+// with oil chosen, its sale is still 1,000 − 100, as the whole list shows it.
+TEST_P(GoodsProfitTest, AChosenItemTakesItsShareOfTheInvoicesOwnAmountsByAllItsRows)
+{
+    const qint64 sale = ledger->document(6, u"1403/04/01"_s, {{tea, 1, 2000}, {oil, 1, 1000}});
+    db().exec(u"UPDATE MainWorkOnStuff SET Discount01 = 300 WHERE id = :s"_s, {{u"s"_s, sale}});
+    ledger->repostAll();
+    const QList<qint64> whole = figures(profit(2), oil);
+    ASSERT_EQ(whole.size(), 5);
+    EXPECT_EQ(whole.at(1), 900);
+    for (int basis : {2, 5})
+        EXPECT_EQ(figures(profit(basis, oil), oil), figures(profit(basis), oil)) << basis;
+    EXPECT_EQ(figures(profit(2, tea), tea).at(1), 11700 + 1800);
+}
+
 VARDA_ON_BOTH_ENGINES(GoodsProfitTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "database/procedures/invoices/InvoicePayable.h"
 
+#include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/invoices/StoredInvoiceFigures.h"
 #include "platform/data/DataSet.h"
@@ -23,6 +24,21 @@ QHash<qint64, qint64> payablesOf(const QHash<qint64, StoredInvoiceFigures> &figu
     return payables;
 }
 
+// Each row of the query handed over as its values after the first column,
+// the header's id (read straight from the engine, DirectQuery).
+template <typename Take>
+void eachWithHeader(Database &db, const QString &sql, const QVariantMap &params, int columns, Take take)
+{
+    QVariantList values;
+    DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &r) {
+        values.clear();
+        values.append(QVariant());
+        for (int i = 1; i <= columns; ++i)
+            values.append(r.value(i));
+        take(r.integer(0), values);
+    });
+}
+
 } // namespace
 
 namespace InvoicePayable {
@@ -32,27 +48,33 @@ namespace InvoicePayable {
 QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &headerIds, const QVariantMap &params)
 {
     QHash<qint64, StoredInvoiceFigures> figures;
-    const DataSet rows = db.query(u"SELECT r.Id_Main, "_s + StoredInvoiceFigures::rowColumns()
-                                      + u" FROM RowWorkOnStuff r"_s + listedBy(u"r.Id_Main"_s, headerIds)
-                                      + u" ORDER BY r.Id_Main, r.id"_s,
-                                  params);
-    for (const QVariantList &r : rows.allRows())
-        figures[r.at(0).toLongLong()].addRow(r, 1);
-    const DataSet lines = db.query(u"SELECT Id_Main, "_s + StoredInvoiceFigures::lineColumns()
-                                       + u" FROM Detail01WorkStuff"_s + listedBy(u"Id_Main"_s, headerIds)
-                                       + u" ORDER BY Id_Main, ID"_s,
-                                   params);
-    for (const QVariantList &l : lines.allRows())
-        figures[l.at(0).toLongLong()].addLine(l, 1);
-    const DataSet heads = db.query(u"SELECT id, "_s + StoredInvoiceFigures::footColumns() + u" FROM MainWorkOnStuff"_s
-                                       + listedBy(u"id"_s, headerIds),
-                                   params);
+    eachWithHeader(db,
+                   u"SELECT r.Id_Main, "_s + StoredInvoiceFigures::rowColumns() + u" FROM RowWorkOnStuff r"_s
+                       + listedBy(u"r.Id_Main"_s, headerIds) + u" ORDER BY r.Id_Main, r.id"_s,
+                   params, StoredInvoiceFigures::kRowColumns,
+                   [&figures](qint64 header, const QVariantList &r) { figures[header].addRow(r, 1); });
+    return finishedFigures(db, headerIds, params, std::move(figures));
+}
+
+QHash<qint64, StoredInvoiceFigures> finishedFigures(Database &db, const QString &headerIds, const QVariantMap &params,
+                                                    QHash<qint64, StoredInvoiceFigures> withRows)
+{
+    eachWithHeader(db,
+                   u"SELECT Id_Main, "_s + StoredInvoiceFigures::lineColumns() + u" FROM Detail01WorkStuff"_s
+                       + listedBy(u"Id_Main"_s, headerIds) + u" ORDER BY Id_Main, ID"_s,
+                   params, StoredInvoiceFigures::kLineColumns,
+                   [&withRows](qint64 header, const QVariantList &l) { withRows[header].addLine(l, 1); });
     QHash<qint64, StoredInvoiceFigures> finished;
-    for (const QVariantList &h : heads.allRows()) {
-        StoredInvoiceFigures f = figures.value(h.at(0).toLongLong());
-        f.finish(h, 1);
-        finished.insert(h.at(0).toLongLong(), f);
-    }
+    finished.reserve(withRows.size());
+    eachWithHeader(db,
+                   u"SELECT id, "_s + StoredInvoiceFigures::footColumns() + u" FROM MainWorkOnStuff"_s
+                       + listedBy(u"id"_s, headerIds),
+                   params, StoredInvoiceFigures::kFootColumns,
+                   [&withRows, &finished](qint64 header, const QVariantList &h) {
+                       StoredInvoiceFigures f = withRows.take(header);
+                       f.finish(h, 1);
+                       finished.insert(header, std::move(f));
+                   });
     return finished;
 }
 

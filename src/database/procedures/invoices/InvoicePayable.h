@@ -23,6 +23,12 @@ namespace InvoicePayable {
 QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QString &headerIds, const QVariantMap &params = {});
 // The same for headers by id, however many.
 QHash<qint64, StoredInvoiceFigures> figuresOf(Database &db, const QList<qint64> &ids);
+// The figures of the headers that headerIds lists, from withRows, which
+// holds the figures of their goods rows already added in order (addRow),
+// by header id: their lines and foot added as figuresOf() adds them, for a
+// caller that has read the rows for its own ends.
+QHash<qint64, StoredInvoiceFigures> finishedFigures(Database &db, const QString &headerIds, const QVariantMap &params,
+                                                    QHash<qint64, StoredInvoiceFigures> withRows);
 // The figures of one header; all 0 for a header that does not exist.
 StoredInvoiceFigures figuresOfHeader(Database &db, qint64 id);
 

@@ -52,11 +52,11 @@ InvoiceAmounts::RowFigures StoredInvoiceFigures::rowOf(const QVariantList &value
     return InvoiceAmounts::figuresOf(row);
 }
 
-void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
+InvoiceAmounts::RowFigures StoredInvoiceFigures::addRow(const QVariantList &values, int first, double average)
 {
     InvoiceAmounts::Row row = amountsRow(values, first);
     if (values.at(first).toLongLong() <= kNoGoods || !InvoiceAmounts::computes(row))
-        return;
+        return {};
     const InvoiceAmounts::RowFigures f = InvoiceAmounts::figuresOf(row);
     gross = plus(gross, f.gross);
     grid = plus(grid, f.total);
@@ -66,6 +66,7 @@ void StoredInvoiceFigures::addRow(const QVariantList &values, int first, double 
     seller = plus(seller, InvoiceAmounts::shareOf(f.total, row.sellerPercent));
     if (average > 0)
         averageCost += InvoiceAmounts::costAtAverage(average, row.quantity);
+    return f;
 }
 
 void StoredInvoiceFigures::addLine(const QVariantList &values, int first)
@@ -90,6 +91,8 @@ void StoredInvoiceFigures::finish(const QVariantList &values, int first)
                                                              values.at(first).toLongLong(),
                                                              values.at(first + 2).toDouble());
     payable = Money::require(Money::subtract(plus(page.amount, pluss), minus));
-    discount = plus(plus(discount, page.discountAmount), page.discountOfPercent);
-    tax = plus(tax, page.tax);
+    pageDiscount = plus(page.discountAmount, page.discountOfPercent);
+    pageTax = page.tax;
+    discount = plus(discount, pageDiscount);
+    tax = plus(tax, pageTax);
 }

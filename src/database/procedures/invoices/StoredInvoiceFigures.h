@@ -25,10 +25,15 @@ public:
     static QString lineColumns();
     // The header's columns finish reads, in its order.
     static QString footColumns();
+    // How many columns each of those lists names.
+    static constexpr int kRowColumns = 10;
+    static constexpr int kLineColumns = 7;
+    static constexpr int kFootColumns = 3;
 
     // A goods row from the row columns starting at first; average is the
-    // goods item's moving-average purchase price.
-    void addRow(const QVariantList &values, int first, double average = 0);
+    // goods item's moving-average purchase price. Answers the row's own
+    // figures, as rowOf() gives them.
+    InvoiceAmounts::RowFigures addRow(const QVariantList &values, int first, double average = 0);
     // The figures of one goods row alone, read as addRow reads it; a row
     // without goods or that computes nothing has all its amounts 0.
     static InvoiceAmounts::RowFigures rowOf(const QVariantList &values, int first);
@@ -38,8 +43,10 @@ public:
     qint64 gross = 0;               // rows' price × quantity
     qint64 grid = 0;                // rows' totals
     qint64 gridWithDiscount = 0;    // rows' net amounts before tax
-    qint64 discount = 0;
-    qint64 tax = 0;
+    qint64 discount = 0;            // the rows' and, once finished, the page's
+    qint64 tax = 0;                 // the rows' and, once finished, the page's
+    qint64 pageDiscount = 0;        // the header's own discount, once finished
+    qint64 pageTax = 0;             // the header's own tax, once finished
     qint64 seller = 0;              // the marketer's share of the row totals
     long double averageCost = 0;
     qint64 pluss = 0;

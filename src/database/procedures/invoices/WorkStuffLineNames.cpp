@@ -1,6 +1,7 @@
 #include "database/procedures/invoices/WorkStuffLineNames.h"
 
 #include "database/procedures/ConstantColumns.h"
+#include "database/procedures/DateOrderedRows.h"
 #include "database/procedures/KeyedLookup.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemoryTable.h"
@@ -271,44 +272,6 @@ bool isConstant(const LineColumn &c)
     return !QStringView(c.sql).contains(u'.');
 }
 
-// Whether the engine is asked for the lines in date order only. PostgreSQL
-// compares the dates by the database's collation, comparison after
-// comparison, in a sort of whole lines that took longer than reading them;
-// in date order alone it reads them along the index of the dates. The
-// lines of one date are then put in header and line order here.
-bool enginesDateOrderOnly(const Database &db)
-{
-    return db.dialect().isPostgres();
-}
-
-// Lines given in date order put in header and line order within each date,
-// as ORDER BY DocDate, header, line would give them.
-void orderWithinDates(QVector<QVariantList> &lines, const QStringList &names)
-{
-    const int date = indexOf(names, u"DocDate");
-    const int header = indexOf(names, u"IdMain");
-    const int line = indexOf(names, u"id");
-    QString spare;
-    QString otherSpare;
-    const auto sameDate = [&](const QVariantList &a, const QVariantList &b) {
-        const QVariant &x = a.at(date);
-        const QVariant &y = b.at(date);
-        return x.isNull() == y.isNull() && MemoryTable::textOf(x, spare) == MemoryTable::textOf(y, otherSpare);
-    };
-    const auto before = [header, line](const QVariantList &a, const QVariantList &b) {
-        const qint64 ah = MemoryTable::wholeNumberOf(a.at(header));
-        const qint64 bh = MemoryTable::wholeNumberOf(b.at(header));
-        return ah != bh ? ah < bh : MemoryTable::wholeNumberOf(a.at(line)) < MemoryTable::wholeNumberOf(b.at(line));
-    };
-    for (qsizetype from = 0; from < lines.size();) {
-        qsizetype to = from + 1;
-        while (to < lines.size() && sameDate(lines.at(from), lines.at(to)))
-            ++to;
-        std::sort(lines.begin() + from, lines.begin() + to, before);
-        from = to;
-    }
-}
-
 // "SELECT sql AS name, ..." of the columns that are (constant) or are not.
 QString selectOf(bool constant)
 {
@@ -328,11 +291,6 @@ QString linesQuery()
     return selectOf(false) + u" FROM RowWorkOnStuff r JOIN MainWorkOnStuff m ON m.id = r.Id_Main "_s;
 }
 
-QString orderClause(const Database &db)
-{
-    return enginesDateOrderOnly(db) ? u" ORDER BY m.DocDate"_s : u" ORDER BY m.DocDate, m.id, r.id"_s;
-}
-
 QList<PreparedStatement::FixedColumn> constantColumns(Database &db)
 {
     QList<bool> constant;
@@ -346,8 +304,7 @@ DataSet completed(Database &db, qint64 years, DataSet read)
     QStringList names = read.fieldNames();
     const Plan plan(names);
     QVector<QVariantList> lines = std::move(read).allRows();
-    if (enginesDateOrderOnly(db))
-        orderWithinDates(lines, names);
+    DateOrderedRows::sort(db, lines, indexOf(names, u"DocDate"), indexOf(names, u"IdMain"), indexOf(names, u"id"));
     const std::vector<Key> &keys = plan.keys();
     // Every id is read before any column holding one is filled.
     const std::vector<qint64> ids = idsOf(keys, lines);

@@ -22,18 +22,14 @@ namespace WorkStuffLineNames {
 // report holds.
 QString linesQuery();
 
-// The lines' order, by date, header and line, as the engine is asked for
-// it; completed() finishes it.
-QString orderClause(const Database &db);
-
 // The constant columns in their places among the lines', each with the
 // name and value the engine gives it, read once: the lines' statement is
 // read with them (PreparedStatement::readAll).
 QList<PreparedStatement::FixedColumn> constantColumns(Database &db);
 
-// The report's answer from what linesQuery() read in orderClause()'s
-// order, in the order of header and line within each date, with the
-// looked-up values in place. years: the period the lines were read from.
+// The report's answer from what linesQuery() read, in any order: by date,
+// header and line (DateOrderedRows), with the looked-up values in place.
+// years: the period the lines were read from.
 DataSet completed(Database &db, qint64 years, DataSet read);
 
 } // namespace WorkStuffLineNames

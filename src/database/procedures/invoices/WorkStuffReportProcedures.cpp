@@ -82,7 +82,6 @@ DataSet avReportWorkStuff(ProcedureContext &c)
         sql += u" AND m.ID_Input IN ("_s + kinds.placeholders + u")"_s;
         params.insert(kinds.values);
     }
-    sql += WorkStuffLineNames::orderClause(c.db());
     const QList<PreparedStatement::FixedColumn> constants = WorkStuffLineNames::constantColumns(c.db());
     QVariantList bound;
     PreparedStatement statement(c.db(), PreparedStatement::positional(sql, params, bound));

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <map>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,24 +44,16 @@ qint64 shareOf(qint64 amount, qint64 part, qint64 whole)
     return Money::require(q > INT64_MAX || q < INT64_MIN ? std::optional<qint64>() : std::optional<qint64>(qint64(q)));
 }
 
-// The invoice's own amounts beside its rows' sums.
-struct Invoice
-{
-    qint64 rowsTotal = 0, rowsDiscount = 0, rowsTax = 0;
-    StoredInvoiceFigures figures;
-};
-
-qint64 amountUnder(int basis, const InvoiceAmounts::RowFigures &f, const Invoice &inv)
+qint64 amountUnder(int basis, const InvoiceAmounts::RowFigures &f, const StoredInvoiceFigures &invoice)
 {
     if (basis <= 1)
         return f.gross;
-    const auto share = [&](qint64 amount) { return shareOf(amount, f.total, inv.rowsTotal); };
-    qint64 out = Money::require(
-        Money::subtract(f.gross, plus(f.discount, share(inv.figures.discount - inv.rowsDiscount))));
+    const auto share = [&](qint64 amount) { return shareOf(amount, f.total, invoice.grid); };
+    qint64 out = Money::require(Money::subtract(f.gross, plus(f.discount, share(invoice.pageDiscount))));
     if (basis == 3 || basis == 5)
-        out = plus(out, plus(f.tax, share(inv.figures.tax - inv.rowsTax)));
+        out = plus(out, plus(f.tax, share(invoice.pageTax)));
     if (basis == 4 || basis == 5)
-        out = plus(out, share(Money::require(Money::subtract(inv.figures.pluss, inv.figures.minus))));
+        out = plus(out, share(Money::require(Money::subtract(invoice.pluss, invoice.minus))));
     return out;
 }
 
@@ -70,10 +63,10 @@ struct Item
     qint64 saleCost = 0, reSaleCost = 0;
 };
 
+// The condition on the headers ("w") the report reads.
 QString headersOf(ProcedureContext &c, QVariantMap &params)
 {
-    QString sql = u"SELECT w.id FROM MainWorkOnStuff w WHERE w.YearsID = :years AND w.ID_Input IN (7, 16, :sale, :back) "
-                  "AND w.DocDate >= :d1 AND w.DocDate <= :d2"_s;
+    QString sql = u"w.YearsID = :years AND w.ID_Input IN (7, 16, :sale, :back) AND w.DocDate >= :d1 AND w.DocDate <= :d2"_s;
     params.insert(u"years"_s, c.int64(u"@YearsID_In"_s));
     params.insert(u"d1"_s, nonNullText(c.text(u"@DocDate01"_s)));
     params.insert(u"d2"_s, nonNullText(c.text(u"@DocDate02"_s)));
@@ -95,6 +88,88 @@ QStringList GoodsProfit::parameters()
             u"@IDInput_Int"_s, u"@ID4_TypeFee"_s, u"@YearsID_In"_s};
 }
 
+namespace {
+
+// One goods row of the report: its invoice, kind, goods item, figures and
+// the cost the kardex holds for it.
+struct ProfitRow
+{
+    qint64 invoice = 0;
+    qint64 kind = 0;
+    qint64 goods = 0;
+    InvoiceAmounts::RowFigures figures;
+    qint64 cost = 0;
+};
+
+// The ids of the headers the condition keeps.
+QString headerIds(const QString &headers)
+{
+    return u"SELECT w.id FROM MainWorkOnStuff w WHERE "_s + headers;
+}
+
+// The rows of the headers (of the goods item chosen, where one is), read
+// straight from the engine in the order it finds them: every figure the
+// report adds up is a whole number of rials, whatever the order. Every
+// row's figures are added to its invoice's in figures when given.
+std::vector<ProfitRow> rowsOf(Database &db, const QString &headers, const QVariantMap &params, qint64 goods,
+                              QHash<qint64, StoredInvoiceFigures> *figures)
+{
+    QString sql = u"SELECT r.Id_Main, w.ID_Input, "_s + StoredInvoiceFigures::rowColumns()
+                  + u", (SELECT COALESCE(SUM(k.InpRowFee + k.OutRowFee), 0) FROM StuffKardex k "
+                    "WHERE k.IdMain = r.Id_Main AND k.SourceKind = 1 AND k.WorkRowid = r.id) "
+                    "FROM MainWorkOnStuff w JOIN RowWorkOnStuff r ON r.Id_Main = w.id WHERE "_s
+                  + headers;
+    QVariantMap bound = params;
+    if (goods > 0) {
+        sql += u" AND r.Id_Stuff = :goods"_s;
+        bound.insert(u"goods"_s, goods);
+    }
+    std::vector<ProfitRow> rows;
+    QVariantList values;
+    // The engine mostly hands an invoice's rows over together: its figures
+    // are looked up once for each run of them.
+    qint64 current = 0;
+    StoredInvoiceFigures *of = nullptr;
+    DirectQuery::each(db, sql, bound, [&](const DirectQuery::Row &r) {
+        values.clear();
+        for (int i = 0; i < StoredInvoiceFigures::kRowColumns; ++i)
+            values.append(r.value(CFirstFigure + i));
+        const qint64 invoice = r.integer(CMain);
+        InvoiceAmounts::RowFigures f;
+        if (figures) {
+            if (!of || invoice != current)
+                of = &(*figures)[invoice];
+            current = invoice;
+            f = of->addRow(values, 0);
+        } else {
+            f = StoredInvoiceFigures::rowOf(values, 0);
+        }
+        const qint64 item = values.at(0).toLongLong();
+        if (item > 0)
+            rows.push_back({invoice, r.integer(CKind), item, f, r.integer(CKardexValue)});
+    });
+    return rows;
+}
+
+// The figures of the invoices whose rows are read, for a price basis that
+// shares the invoice's own amounts over its rows. With a goods item chosen
+// the rows read are the item's only, and each invoice holding it is worked
+// out whole: its own amounts are shared by the totals of all its rows.
+QHash<qint64, StoredInvoiceFigures> invoicesOf(Database &db, const QString &headers, const QVariantMap &params,
+                                               qint64 goods, QHash<qint64, StoredInvoiceFigures> withRows)
+{
+    if (goods <= 0)
+        return InvoicePayable::finishedFigures(db, headerIds(headers), params, std::move(withRows));
+    QVariantMap bound = params;
+    bound.insert(u"goods"_s, goods);
+    return InvoicePayable::figuresOf(db,
+                                     headerIds(headers) + u" AND EXISTS (SELECT 1 FROM RowWorkOnStuff x "
+                                                          "WHERE x.Id_Main = w.id AND x.Id_Stuff = :goods)"_s,
+                                     bound);
+}
+
+} // namespace
+
 DataSet GoodsProfit::run(ProcedureContext &c)
 {
     QVariantMap params;
@@ -102,53 +177,28 @@ DataSet GoodsProfit::run(ProcedureContext &c)
     const int basis = int(c.int64(u"@ID4_TypeFee"_s));
     const qint64 saleKind = params.value(u"sale"_s).toLongLong();
     const qint64 returnKind = params.value(u"back"_s).toLongLong();
-    QString rowsSql = u"SELECT r.Id_Main, w.ID_Input, "_s + StoredInvoiceFigures::rowColumns()
-                      + u", (SELECT COALESCE(SUM(k.InpRowFee + k.OutRowFee), 0) FROM StuffKardex k "
-                        "WHERE k.IdMain = r.Id_Main AND k.SourceKind = 1 AND k.WorkRowid = r.id) "
-                        "FROM RowWorkOnStuff r JOIN MainWorkOnStuff w ON w.id = r.Id_Main WHERE r.Id_Main IN ("_s
-                      + headers + u")"_s;
-    if (const qint64 goods = c.int64(u"@IDStuff_In"_s); goods > 0) {
-        rowsSql += u" AND r.Id_Stuff = :goods"_s;
-        params.insert(u"goods"_s, goods);
-    }
-    const DataSet rows = DirectQuery::read(c.db(), rowsSql + u" ORDER BY r.Id_Main, r.id"_s, params);
+    const qint64 chosen = c.int64(u"@IDStuff_In"_s);
+    const bool shares = basis >= 2;
+    QHash<qint64, StoredInvoiceFigures> invoices;
+    const std::vector<ProfitRow> rows =
+        rowsOf(c.db(), headers, params, chosen, shares && chosen <= 0 ? &invoices : nullptr);
+    if (shares)
+        invoices = invoicesOf(c.db(), headers, params, chosen, std::move(invoices));
 
-    QHash<qint64, Invoice> invoices;
-    for (const QVariantList &r : rows.allRows()) {
-        const InvoiceAmounts::RowFigures f = StoredInvoiceFigures::rowOf(r, CFirstFigure);
-        Invoice &inv = invoices[r.at(CMain).toLongLong()];
-        inv.rowsTotal = plus(inv.rowsTotal, f.total);
-        inv.rowsDiscount = plus(inv.rowsDiscount, f.discount);
-        inv.rowsTax = plus(inv.rowsTax, f.tax);
-    }
-    if (basis >= 2) {
-        QVariantMap headerParams = params;
-        headerParams.remove(u"goods"_s);
-        const QHash<qint64, StoredInvoiceFigures> figures = InvoicePayable::figuresOf(c.db(), headers, headerParams);
-        for (auto it = invoices.begin(); it != invoices.end(); ++it)
-            it->figures = figures.value(it.key());
-    }
-    // The rows of a chosen item's invoices share the invoice's own amounts
-    // by the totals of all its rows, not only the item's.
     std::map<qint64, Item> items;
-    for (const QVariantList &r : rows.allRows()) {
-        const qint64 goods = r.at(CFirstFigure).toLongLong();
-        if (goods <= 0)
-            continue;
-        const InvoiceAmounts::RowFigures f = StoredInvoiceFigures::rowOf(r, CFirstFigure);
-        const qint64 amount = amountUnder(basis, f, invoices.value(r.at(CMain).toLongLong()));
-        Item &item = items[goods];
-        const qint64 kind = r.at(CKind).toLongLong();
-        if (kind == kBuy)
+    for (const ProfitRow &r : rows) {
+        const qint64 amount = amountUnder(basis, r.figures, invoices.value(r.invoice));
+        Item &item = items[r.goods];
+        if (r.kind == kBuy)
             item.buy = plus(item.buy, amount);
-        else if (kind == kReBuy)
+        else if (r.kind == kReBuy)
             item.reBuy = plus(item.reBuy, amount);
-        else if (kind == saleKind) {
+        else if (r.kind == saleKind) {
             item.sale = plus(item.sale, amount);
-            item.saleCost = plus(item.saleCost, r.at(CKardexValue).toLongLong());
-        } else if (kind == returnKind) {
+            item.saleCost = plus(item.saleCost, r.cost);
+        } else if (r.kind == returnKind) {
             item.reSale = plus(item.reSale, amount);
-            item.reSaleCost = plus(item.reSaleCost, r.at(CKardexValue).toLongLong());
+            item.reSaleCost = plus(item.reSaleCost, r.cost);
         }
     }
     QHash<qint64, std::pair<qint64, QString>> names;

@@ -1,6 +1,7 @@
 #include "database/procedures/reports/InvoicePayments.h"
 
 #include "database/procedures/DirectQuery.h"
+#include "database/procedures/DateOrderedRows.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "database/vocabulary/InvoiceListTexts.h"
@@ -87,7 +88,7 @@ QString headerQuery(const ProcedureContext &c, QVariantMap &params)
     narrowBy(sql, params, u"w.Ts4Print = :printed"_s, u"printed"_s, c.int64(u"@Ts4Print_In"_s));
     narrowBy(sql, params, u"w.Id_Status = :status"_s, u"status"_s, c.int64(u"@IdStatus_In"_s));
     narrowBy(sql, params, u"w.Id_CreateUser = :creator"_s, u"creator"_s, c.int64(u"@IdCreateUser_In"_s));
-    return sql + u" ORDER BY w.DocDate, w.Id_WokInput, w.id"_s;
+    return sql;
 }
 
 // What the settlement documents paid against the invoices of the kind, by
@@ -135,7 +136,7 @@ void InvoicePayments::Paid::add(int documentKind, qint64 amount)
 DataSet InvoicePayments::run(const ProcedureContext &c)
 {
     QVariantMap params;
-    const DataSet heads = DirectQuery::read(m_db, headerQuery(c, params), params);
+    DataSet heads = DirectQuery::read(m_db, headerQuery(c, params), params);
     const int payableAt = heads.fieldIndex(u"FeePayable"_s);
     QList<qint64> unstored;
     for (const QVariantList &h : heads.allRows())
@@ -146,17 +147,24 @@ DataSet InvoicePayments::run(const ProcedureContext &c)
 
     QStringList columns = heads.fieldNames();
     columns.removeAt(payableAt);
-    DataSet out(columns + addedColumns());
     const int statusAt = heads.fieldIndex(u"Id_status"_s);
     const int kindAt = heads.fieldIndex(u"ID_Input"_s);
-    for (QVariantList row : heads.allRows()) {
+    const int dateAt = heads.fieldIndex(u"DocDate"_s);
+    const int numberAt = heads.fieldIndex(u"Id_WokInput"_s);
+    const QStringList added = addedColumns();
+    // Each row is made over into the answer's in place, its stored amount
+    // giving way to the added columns.
+    QVector<QVariantList> rows = std::move(heads).allRows();
+    for (QVariantList &row : rows) {
         const qint64 id = row.at(0).toLongLong();
         const qint64 fee = row.at(payableAt).isNull() ? worked.value(id) : row.at(payableAt).toLongLong();
         const Paid p = paid.value(id);
         row.removeAt(payableAt);
+        row.reserve(row.size() + added.size());
         row << InvoiceListTexts::settlementText(row.at(statusAt).toInt())
-            << InvoiceListTexts::kindName(row.at(kindAt).toInt()) << QString() << QString() << fee << p.total() << p.cheque << p.cash << p.other << p.bank;
-        out.appendRow(row);
+            << InvoiceListTexts::kindName(row.at(kindAt).toInt()) << QString() << QString() << fee << p.total()
+            << p.cheque << p.cash << p.other << p.bank;
     }
-    return out;
+    DateOrderedRows::sort(m_db, rows, dateAt, numberAt, 0);
+    return DataSet(columns + added, std::move(rows));
 }

@@ -81,7 +81,6 @@ DataSet InvoiceRowTurnover::run(const ProcedureContext &c)
     narrowTo(sql, params, u"m.DocDate <= :d2"_s, u"d2"_s, nonNullText(c.text(u"@DocDate02"_s)));
     narrowTo(sql, params, u"m.WorkDate >= :w1"_s, u"w1"_s, nonNullText(c.text(u"@WorkDate01"_s)));
     narrowTo(sql, params, u"m.WorkDate <= :w2"_s, u"w2"_s, nonNullText(c.text(u"@WorkDate02"_s)));
-    sql += WorkStuffLineNames::orderClause(m_db);
     const QList<PreparedStatement::FixedColumn> constants = WorkStuffLineNames::constantColumns(m_db);
     QVariantList bound;
     PreparedStatement statement(m_db, PreparedStatement::positional(sql, params, bound));

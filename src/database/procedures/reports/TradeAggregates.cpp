@@ -1,6 +1,7 @@
 #include "database/procedures/reports/TradeAggregates.h"
 
 #include "database/procedures/DirectQuery.h"
+#include "database/procedures/EngineTextOrder.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/procedures/invoices/InvoicePayable.h"
@@ -18,6 +19,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -133,6 +137,33 @@ QSet<qint64> groupBranch(Database &db, const Scope &s)
     return QSet<qint64>(ids.cbegin(), ids.cend());
 }
 
+// The rows read put in invoice order (date, number, id), the dates compared
+// as the engine compares them (EngineTextOrder), each invoice's rows in the
+// order they were read: asked of the engine, the sort of every row of the
+// range took it longer than reading them.
+void inInvoiceOrder(Database &db, std::vector<TradeRow> &rows)
+{
+    QSet<QString> dates;
+    for (const TradeRow &r : rows)
+        dates.insert(r.invoice.date);
+    const EngineTextOrder order(db, dates);
+    std::vector<int> places;
+    places.reserve(rows.size());
+    for (const TradeRow &r : rows)
+        places.push_back(order.placeOf(r.invoice.date));
+    std::vector<size_t> sorted(rows.size());
+    std::iota(sorted.begin(), sorted.end(), size_t(0));
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
+        return std::tie(places[a], rows[a].invoice.number, rows[a].invoice.id)
+               < std::tie(places[b], rows[b].invoice.number, rows[b].invoice.id);
+    });
+    std::vector<TradeRow> out;
+    out.reserve(rows.size());
+    for (size_t i : sorted)
+        out.push_back(std::move(rows[i]));
+    rows = std::move(out);
+}
+
 // The goods rows of the scope in invoice order, each with its row total.
 void eachRow(Database &db, const Scope &s, const QHash<qint64, Named> &accounts,
              const std::function<void(const TradeRow &)> &take)
@@ -143,11 +174,11 @@ void eachRow(Database &db, const Scope &s, const QHash<qint64, Named> &accounts,
                   + u" FROM MainWorkOnStuff m JOIN RowWorkOnStuff r ON r.Id_Main = m.id"_s + headersOf(s, params)
                   + u" AND r.Id_Stuff > 0 AND r.Id_Stuff < :free"_s;
     byId(sql, params, u"r.Id_Stuff = :stuff"_s, u"stuff"_s, s.goods);
-    sql += u" ORDER BY m.DocDate, m.Id_WokInput, m.id"_s;
     const QSet<qint64> branch = groupBranch(db, s);
     const bool inGroup = s.accountGroup && s.account > 0;
     QVariantList arithmetic;
     TradeRow row;
+    std::vector<TradeRow> rows;
     DirectQuery::each(db, sql, params, [&](const DirectQuery::Row &r) {
         const qint64 account = r.integer(3);
         if (inGroup && !branch.contains(account))
@@ -158,7 +189,7 @@ void eachRow(Database &db, const Scope &s, const QHash<qint64, Named> &accounts,
                                               accounts.value(account).name};
         }
         arithmetic.clear();
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < StoredInvoiceFigures::kRowColumns; ++i)
             arithmetic << r.value(kArithmeticAt + i);
         row.account = account;
         row.goods = r.integer(kArithmeticAt);
@@ -167,8 +198,11 @@ void eachRow(Database &db, const Scope &s, const QHash<qint64, Named> &accounts,
         row.unit02 = r.value(4).toDouble();
         row.fee = arithmetic.at(2).toDouble();
         row.amount = StoredInvoiceFigures::rowOf(arithmetic, 0).total;
-        take(row);
+        rows.push_back(row);
     });
+    inInvoiceOrder(db, rows);
+    for (const TradeRow &r : rows)
+        take(r);
 }
 
 QVariantList extremeOf(const TradeTally::Extreme &e, bool withName)
