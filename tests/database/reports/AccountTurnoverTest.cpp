@@ -152,6 +152,22 @@ TEST_P(AccountTurnoverTest, AHeadAccountReadsItsWholeBranchAndTheSwitchNamesEach
     EXPECT_EQ(column(rows, u"Remain4Fee"_s).last(), u"850000"_s);
 }
 
+TEST_P(AccountTurnoverTest, AHeadOfMoreAccountsThanAListBindsReadsItsWholeBranchAlike)
+{
+    qint64 last = 0;
+    for (int i = 0; i < 600; ++i)
+        last = books->account(u"مشتری %1"_s.arg(i), VoucherBooks::kPermanent, 20000 + i);
+    db().exec(u"UPDATE MainAcc SET ID_Up = :up, Lv_Acc = 2 WHERE CodeAcc >= 20000"_s, {{u"up"_s, debtors}});
+    const qint64 v6 = books->voucher(years, {u"1403/04/01"_s});
+    books->row(v6, last, 7000, 0, u"عمده"_s);
+    Ask remain{of(debtors), u"1403/02/01"_s};
+    remain.remain = 1;
+    const DataSet rows = turnover(remain);
+    EXPECT_EQ(column(rows, u"id_MnDoc"_s), (QStringList{u"0"_s, of(v2), of(v3), of(v6)}));
+    EXPECT_EQ(column(rows, u"Remain4Fee"_s), (QStringList{u"1000000"_s, u"600000"_s, u"850000"_s, u"857000"_s}));
+    EXPECT_EQ(column(rows, u"NameAccKol"_s).last(), u"بدهکاران"_s);
+}
+
 TEST_P(AccountTurnoverTest, EveryFormOfAGroupPickListReadsTheSameAccounts)
 {
     const QStringList expected{of(v1), of(v2), of(v3)};

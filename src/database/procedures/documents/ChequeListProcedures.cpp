@@ -1,6 +1,7 @@
 #include "database/procedures/ConstantColumns.h"
 #include "database/procedures/IdListBinding.h"
 #include "database/procedures/KeyedLookup.h"
+#include "database/procedures/LongListPlan.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/ParallelScan.h"
 #include "database/procedures/ReadAhead.h"
@@ -584,9 +585,6 @@ private:
     QVariantMap m_values;
 };
 
-// Each run of a list statement planned for its own values (below).
-void planForTheseValues(Database &db);
-
 // A column of kLineColumns that every line a list's filters keep holds the
 // same whole number in, as one of the filters asks it to: the column's name,
 // its type in the schema (by which the engine types the number) and the
@@ -651,7 +649,7 @@ DataSet avViewChekLv01(ProcedureContext &c)
 {
     const Conditions w = pickerConditions(c);
     // Its filters too pick anything from one cheque to a year's.
-    planForTheseValues(c.db());
+    LongListPlan::forTheseValues(c.db());
     return newestFirst(w.run(c.db(), QString()));
 }
 
@@ -725,7 +723,7 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
 {
     HeldColumns held;
     const Conditions w = pickerConditions(c, &held);
-    planForTheseValues(c.db());
+    LongListPlan::forTheseValues(c.db());
     joinByDocumentIds(c.db());
     const QList<ChequePickerRows::Name> names = pickerNames();
     const PickerColumns columns = pickerColumns(c.db(), w, held);
@@ -735,22 +733,6 @@ DataSet avViewChekLv01Picker(ProcedureContext &c)
                                       [&lines](QVariantList &line) { lines.add(line); });
     const KeyedLookup found(c.db(), keptRowsOf(accounts()), {}, lines.accounts());
     return std::move(lines).finished(std::move(read), found);
-}
-
-// The report's filters pick anything from a handful of cheques to most of
-// them. PostgreSQL plans a statement it has run five times once for any
-// values, as if for a few lines, and keeps that plan: a long list read with
-// it takes twice as long. Within the report's transaction each run is planned
-// for its own values. A plan over many lines is costly enough for PostgreSQL
-// to compile it to machine code first, which takes longer than running it:
-// the report's statements are run as planned. Their hashes of a year's
-// cheques would spill to disk in the server's default working memory; they
-// are given room for them.
-void planForTheseValues(Database &db)
-{
-    if (db.dialect().isPostgres())
-        db.scalar(u"SELECT set_config('plan_cache_mode', 'force_custom_plan', true), set_config('jit', 'off', true), "
-                  "set_config('work_mem', '64MB', true)"_s);
 }
 
 // The filters of the cheque report and of its grouped form, on the cheques'
@@ -845,7 +827,7 @@ DataSet detailOfCheques(ProcedureContext &c, ColumnChoice chosen)
     const bool period = showsPeriodStatus(chosen);
     if (period)
         values.insert(u"periodYears"_s, years);
-    planForTheseValues(c.db());
+    LongListPlan::forTheseValues(c.db());
     // PostgreSQL reads a long list's lines by hashing the documents of the
     // range and scanning every line against them; it shares that scan among
     // its workers only when handing the listed lines back is costed low.
@@ -920,7 +902,7 @@ DataSet installmentLines(ProcedureContext &c)
 // The same lines with the columns the installment list reads.
 DataSet avViewAllDetailOfChekInstallments(ProcedureContext &c)
 {
-    planForTheseValues(c.db());
+    LongListPlan::forTheseValues(c.db());
     return namedInDueDateOrder(c.db(), installmentLines(c), qMax<qint64>(0, c.int64(u"@YearsID_In"_s)));
 }
 
@@ -1046,7 +1028,7 @@ DataSet avViewGroupAllDetailOfChek(ProcedureContext &c)
     if (!c.db().dialect().isPostgres())
         return summedHere(c, paid, account, suffix);
     const Conditions w = reportConditions(c);
-    planForTheseValues(c.db());
+    LongListPlan::forTheseValues(c.db());
     // A year's cheques are joined and summed by three workers beside the
     // server's own process: with two the report takes an eighth longer, with
     // four no less than with three.

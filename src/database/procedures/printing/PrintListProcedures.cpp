@@ -2,8 +2,10 @@
 
 #include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/LongListPlan.h"
 #include "database/procedures/NonNullText.h"
 #include "database/procedures/PrintLog.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/invoices/InvoiceHeaderList.h"
 #include "platform/data/Database.h"
 #include "platform/data/DbError.h"
@@ -97,16 +99,20 @@ QVariantMap rangeOf(ProcedureContext &c)
 
 // One line per row of the live vouchers dated inside the range, in date,
 // voucher and row order, with each voucher's print log. RowNum counts the
-// rows of a voucher from 1.
+// rows of a voucher from 1. A month holds tens of thousands of rows: the
+// engine steps through them on a worker while the lines of the rows before
+// are made here.
 DataSet avViewMainRowDocAll(ProcedureContext &c)
 {
     Database &db = c.db();
+    LongListPlan::forTheseValues(db);
     ChartLevels chart(db);
     const QHash<qint64, QString> users = PrintLog::userNames(db);
     QVector<QVariantList> lines;
     qint64 voucher = -1;
     qint64 rowNum = 0;
-    DirectQuery::each(
+    using ReadAhead::Read;
+    ReadAhead::each(
         db,
         u"SELECT m.DecisiveNum, m.id, m.DocDate, r.Id_Acc, r.RowDesc, r.RialBed, r.RialBes, "
           "COALESCE(t.CodeAcc, 0), COALESCE(t.nameacc, ''), m.Id_CreateUser, m.SolarDateCreate, m.Id_EditUser, "
@@ -115,7 +121,11 @@ DataSet avViewMainRowDocAll(ProcedureContext &c)
           "LEFT JOIN MainTafsili t ON t.ID = r.IDTafsili AND r.IDTafsili > 0 "
           "WHERE m.YearsID = :years AND m.Ts4StatusDoc = 11 AND m.DocDate >= :d1 AND m.DocDate <= :d2 "
           "ORDER BY m.DocDate, m.id, r.id"_s,
-        rangeOf(c), [&](const DirectQuery::Row &r) {
+        rangeOf(c),
+        {Read::Whole, Read::Whole, Read::Text,  Read::Whole, Read::Text,  Read::Whole, Read::Whole,
+         Read::Whole, Read::Text,  Read::Whole, Read::Text,  Read::Whole, Read::Whole, Read::Whole,
+         Read::Text,  Read::Text,  Read::Whole, Read::Whole, Read::Whole},
+        [&](const DirectQuery::Row &r) {
             const qint64 id = r.integer(1);
             rowNum = id == voucher ? rowNum + 1 : 1;
             voucher = id;

@@ -1,6 +1,10 @@
 #include "database/procedures/reports/AccountTurnover.h"
 
+#include "database/procedures/ConstantColumns.h"
+#include "database/procedures/DirectQuery.h"
 #include "database/procedures/IdListBinding.h"
+#include "database/procedures/LongListPlan.h"
+#include "database/procedures/ReadAhead.h"
 #include "database/procedures/accounts/AccountBranch.h"
 #include "database/procedures/accounts/AnalysisTree.h"
 #include "database/procedures/accounts/LedgerAccounts.h"
@@ -14,7 +18,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <array>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -124,9 +128,6 @@ struct Places
     int remainStr = at("Remain4Str");
     int idAcc = at("Id_Acc");
     int nameAccKol = at("NameAccKol");
-    // Filled only on the goods lines under a voucher row.
-    std::array<int, 6> goods{at("WorkStuff2ValueUnit01"), at("WorkStuff2ValueUnit02"), at("WorkStuff2NameUnit01"),
-                             at("WorkStuff2NameUnit02"), at("WorkStuff2FeeUnit"), at("WorkStuff2FinalFeeRow")};
 };
 
 const Places &places()
@@ -177,23 +178,44 @@ struct Choice
     bool isEmpty() const { return accounts.isEmpty() && details.isEmpty(); }
 };
 
+// A branch of at most this many ids is bound id by id: the engine then
+// knows how few they are and seeks the voucher rows of each by account
+// within the vouchers of the dates asked for, rather than walking every row
+// of those vouchers. A larger one stays a sub-query.
+constexpr qsizetype kBoundBranch = 500;
+
+// The row column that names the subject and the ids of the subject's
+// branch, found first: the subjects asked for with everything below them.
+Scope branchScope(Database &db, const QString &column, const Scope &branch)
+{
+    QStringList ids;
+    DirectQuery::each(db, branch.with + u"SELECT DISTINCT id FROM branch"_s, branch.params,
+                      [&ids](const DirectQuery::Row &r) { ids << QString::number(r.integer(0)); });
+    if (ids.size() > kBoundBranch)
+        return {branch.with, column + u" IN (SELECT id FROM branch)"_s, branch.params};
+    if (ids.isEmpty())
+        return {QString(), u"1 = 0"_s, {}};
+    const IdListBinding bound = IdListBinding::of(ids.join(u','), IdListBinding::Reading::Lenient, u"branch"_s);
+    return {QString(), column + u" IN ("_s + bound.placeholders + u")"_s, bound.values};
+}
+
 // The branch of the subject's ids and the row column that names them.
 Scope subjectScope(Database &db, Subject subject, const IdListBinding &ids)
 {
     if (subject == Subject::Accounts)
-        return {AccountBranch::withClauseOf(ids.placeholders), u"r.Id_Acc IN (SELECT id FROM branch)"_s, ids.values};
+        return branchScope(db, u"r.Id_Acc"_s, {AccountBranch::withClauseOf(ids.placeholders), QString(), ids.values});
     const bool costs = subject == Subject::CostCentres;
     const AnalysisTree tree = AnalysisTree::workCentral(db, costs ? kCostCentres : kProjects);
-    return {tree.branchClauseOf(ids.placeholders),
-            (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s) + u" IN (SELECT id FROM branch)"_s,
-            tree.withGroup(ids.values)};
+    return branchScope(db, costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s,
+                       {tree.branchClauseOf(ids.placeholders), QString(), tree.withGroup(ids.values)});
 }
 
-Scope scopeOf(Database &db, const AccountTurnover::Request &r, const Choice &choice)
+// The rows counted; subject: the subject's branch, found once for both the
+// brought-forward net and the listed rows.
+Scope scopeOf(const AccountTurnover::Request &r, const Choice &choice, const Scope &subject)
 {
     Scope s{QString(), u"m.Ts4StatusDoc = %1"_s.arg(kLiveVoucher), {}};
     if (!choice.accounts.isEmpty()) {
-        const Scope subject = subjectScope(db, r.subject, choice.accounts);
         s.with = subject.with;
         s.where += u" AND "_s + subject.where;
         s.params.insert(subject.params);
@@ -244,28 +266,75 @@ QString descriptionSql(const SqlDialect &d, const AccountTurnover::Request &r)
     return parts.size() == 1 ? parts.first() : d.concat(parts);
 }
 
-// The SQL of each column, the ones completed here as the blank they start
-// from; then, for the goods lines, whether the row's source is a goods
-// document and that document's id.
+// Whether the column is completed here rather than read: a column with no
+// SQL of its own that the rows' query does not fill either.
+bool completedHere(const Column &c, const AccountTurnover::Request &r)
+{
+    if (c.sql)
+        return false;
+    const QLatin1StringView name(c.name);
+    if (name == "RowDesc"_L1 || name == "SolarCreate"_L1 || name == "SolarEdit"_L1)
+        return false;
+    const bool centre = name == "Id4MainWorkCentral"_L1 || name == "Name4MainWorkCentral"_L1;
+    return !centre || r.subject == Subject::Accounts;
+}
+
+// The columns every row holds the same value in before it is completed:
+// the blank of each column filled here, and the null of the centre columns
+// of an account turnover as the engine answers it. They are given to each
+// row as it is read, not read through the statement.
+QList<PreparedStatement::FixedColumn> fixedColumns(Database &db, const AccountTurnover::Request &r)
+{
+    QStringList nulls;
+    QList<bool> isNull;
+    QList<PreparedStatement::FixedColumn> fixed;
+    const QList<Column> &list = columns();
+    for (int i = 0; i < list.size(); ++i) {
+        const Column &c = list.at(i);
+        if (!completedHere(c, r))
+            continue;
+        const bool centre = qstrcmp(c.name, "Id4MainWorkCentral") == 0 || qstrcmp(c.name, "Name4MainWorkCentral") == 0;
+        if (centre)
+            nulls << u"NULL AS "_s + QLatin1StringView(c.name);
+        isNull << centre;
+        fixed.append({i, QString::fromLatin1(c.name), c.blank});
+    }
+    if (nulls.isEmpty())
+        return fixed;
+    const QList<PreparedStatement::FixedColumn> read = ConstantColumns::read(db, u"SELECT "_s + nulls.join(u", "_s), isNull);
+    for (const PreparedStatement::FixedColumn &engineNull : read)
+        fixed[engineNull.position].value = engineNull.value;
+    return fixed;
+}
+
+// The SQL of each column read per row, in the order of the result's columns
+// but for the fixed ones; then, for the goods lines, whether the row's source
+// is a goods document and that document's id.
 QString rowsSql(const SqlDialect &d, const AccountTurnover::Request &r, const Scope &s)
 {
     QStringList select;
-    for (const Column &c : columns())
-        select << (c.sql ? QString::fromLatin1(c.sql) : u"NULL"_s) + u" AS "_s + QString::fromLatin1(c.name);
-    select[at("RowDesc")] = descriptionSql(d, r) + u" AS RowDesc"_s;
-    if (r.subject != Subject::Accounts) {
-        const bool costs = r.subject == Subject::CostCentres;
-        select[at("Id4MainWorkCentral")] = (costs ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s)
-                                           + u" AS Id4MainWorkCentral"_s;
-        select[at("Name4MainWorkCentral")] = subjectNameSql(r.subject) + u" AS Name4MainWorkCentral"_s;
+    for (const Column &c : columns()) {
+        const QString name = QString::fromLatin1(c.name);
+        if (completedHere(c, r))
+            continue;
+        if (name == "RowDesc"_L1)
+            select << descriptionSql(d, r) + u" AS RowDesc"_s;
+        else if (name == "Id4MainWorkCentral"_L1)
+            select << (r.subject == Subject::CostCentres ? u"r.IdCostCentral"_s : u"r.IdProjectCentral"_s)
+                          + u" AS Id4MainWorkCentral"_s;
+        else if (name == "Name4MainWorkCentral"_L1)
+            select << subjectNameSql(r.subject) + u" AS Name4MainWorkCentral"_s;
+        else if (name == "SolarCreate"_L1)
+            select << d.concat({u"m.SolarDateCreate"_s, u"' '"_s, u"m.SolarTimeCreate"_s}) + u" AS SolarCreate"_s;
+        else if (name == "SolarEdit"_L1)
+            select << d.concat({u"m.SolarDateEdit"_s, u"' '"_s, u"m.SolarTimeEdit"_s}) + u" AS SolarEdit"_s;
+        else
+            select << QString::fromLatin1(c.sql) + u" AS "_s + name;
     }
-    select[at("SolarCreate")] = d.concat({u"m.SolarDateCreate"_s, u"' '"_s, u"m.SolarTimeCreate"_s}) + u" AS SolarCreate"_s;
-    select[at("SolarEdit")] = d.concat({u"m.SolarDateEdit"_s, u"' '"_s, u"m.SolarTimeEdit"_s}) + u" AS SolarEdit"_s;
-    select << (r.kind == AccountTurnover::kRowsWithGoods
-                   ? u"CASE WHEN EXISTS (SELECT 1 FROM MainWorkOnStuff g WHERE g.id = r.Id_InpUnitMain "
-                     "AND g.ID_Input = r.InpUnit_Code) THEN 1 ELSE 0 END"_s
-                   : u"0"_s)
-           << u"r.Id_InpUnitMain"_s;
+    if (r.kind == AccountTurnover::kRowsWithGoods)
+        select << u"CASE WHEN EXISTS (SELECT 1 FROM MainWorkOnStuff g WHERE g.id = r.Id_InpUnitMain "
+                  "AND g.ID_Input = r.InpUnit_Code) THEN 1 ELSE 0 END"_s
+               << u"r.Id_InpUnitMain"_s;
     QString sql = s.with + u"SELECT "_s + select.join(u", "_s)
                   + u" FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main JOIN MainAcc a ON a.id = r.Id_Acc "
                     "LEFT JOIN TableK uc ON uc.ID = m.Id_CreateUser LEFT JOIN TableK ue ON ue.ID = m.Id_EditUser "
@@ -332,27 +401,63 @@ QVariantList lineRow(const QVariantList &voucherRow, const GoodsLine &line)
     return row;
 }
 
-// The answer, row by row, each with the balance after it in the order
-// returned.
+// The answer's rows, each completed in place as it is taken in turn: its
+// ledger account's name and the balance after it in the order returned.
 class BalancedRows
 {
 public:
-    BalancedRows() : m_rows(columnNames()) {}
+    explicit BalancedRows(QHash<qint64, LedgerAccounts::Ledger> ledgers = {}) : m_ledgers(std::move(ledgers)) {}
 
-    void add(QVariantList row)
+    // A row of the voucher rows read gets the name of its ledger account.
+    void name(QVariantList &row) const
+    {
+        const Places &p = places();
+        row[p.nameAccKol] = m_ledgers.value(row.at(p.idAcc).toLongLong()).name;
+    }
+    void add(QVariantList &&row)
+    {
+        balance(row);
+        m_rows.append(std::move(row));
+    }
+    void reserve(qsizetype rows) { m_rows.reserve(rows); }
+    DataSet take() { return DataSet(columnNames(), std::move(m_rows)); }
+
+private:
+    void balance(QVariantList &row)
     {
         const Places &p = places();
         m_balance = TurnoverBalance::after(m_balance, row.at(p.rialBed).toLongLong(), row.at(p.rialBes).toLongLong());
         row[p.remainFee] = TurnoverBalance::amountOf(m_balance);
         row[p.remainStr] = TurnoverBalance::sideOf(m_balance);
-        m_rows.appendRow(std::move(row));
     }
-    DataSet take() { return std::move(m_rows); }
 
-private:
-    DataSet m_rows;
+    QHash<qint64, LedgerAccounts::Ledger> m_ledgers;
+    QVector<QVariantList> m_rows;
     qint64 m_balance = 0;
 };
+
+// The row before the listed ones holding the net of every counted row
+// before the start date; none when there is no start date or the net is 0.
+std::optional<QVariantList> broughtForwardRow(Database &db, const AccountTurnover::Request &request,
+                                              const Choice &ids, const Scope &subject)
+{
+    if (!request.broughtForward || request.from.isEmpty())
+        return std::nullopt;
+    Scope before = scopeOf(request, ids, subject);
+    narrow(before, u"m.DocDate < :from"_s, u"from"_s, request.from);
+    const qint64 net = db.scalar(before.with + u"SELECT CAST(COALESCE(SUM(r.RialBes - r.RialBed), 0) AS BIGINT) "
+                                               "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
+                                     + before.where,
+                                 before.params)
+                           .toLongLong();
+    if (net == 0)
+        return std::nullopt;
+    QVariantList row = blankRow();
+    row[at("DocDate")] = request.from;
+    row[at("RowDesc")] = u"مانده از قبل"_s;
+    row[at(net < 0 ? "RialBed" : "RialBes")] = TurnoverBalance::amountOf(net);
+    return row;
+}
 
 } // namespace
 
@@ -389,53 +494,48 @@ AccountTurnover::Request AccountTurnover::Request::ofCentres(const ProcedureCont
 
 DataSet AccountTurnover::run(const Request &request)
 {
-    BalancedRows out;
     const Choice ids = Choice::of(request);
     if (ids.isEmpty())
-        return out.take();
+        return BalancedRows().take();
+    LongListPlan::forTheseValues(m_db);
+    const Scope subject = ids.accounts.isEmpty() ? Scope() : subjectScope(m_db, request.subject, ids.accounts);
+    std::optional<QVariantList> forward = broughtForwardRow(m_db, request, ids, subject);
 
-    if (request.broughtForward && !request.from.isEmpty()) {
-        Scope before = scopeOf(m_db, request, ids);
-        narrow(before, u"m.DocDate < :from"_s, u"from"_s, request.from);
-        const qint64 net = m_db.scalar(before.with + u"SELECT CAST(COALESCE(SUM(r.RialBes - r.RialBed), 0) AS BIGINT) "
-                                                     "FROM RowDoc r JOIN MainDoc m ON m.id = r.Id_Main WHERE "_s
-                                           + before.where,
-                                       before.params)
-                               .toLongLong();
-        if (net != 0) {
-            QVariantList row = blankRow();
-            row[at("DocDate")] = request.from;
-            row[at("RowDesc")] = u"مانده از قبل"_s;
-            row[at(net < 0 ? "RialBed" : "RialBes")] = TurnoverBalance::amountOf(net);
-            out.add(row);
-        }
-    }
-
-    Scope listed = scopeOf(m_db, request, ids);
+    Scope listed = scopeOf(request, ids, subject);
     listedRange(listed, request);
     listed.params.insert(u"viewer"_s, request.viewer);
-    const DataSet read = m_db.query(rowsSql(m_db.dialect(), request, listed), listed.params);
     const int isGoods = int(columns().size());
     const Places &p = places();
     QSet<qint64> documents, accounts;
-    for (const QVariantList &v : read.allRows()) {
-        accounts.insert(v.at(p.idAcc).toLongLong());
-        if (v.at(isGoods).toInt() == 1)
-            documents.insert(v.at(isGoods + 1).toLongLong());
-    }
+    // The engine reads on while the accounts and goods documents of the rows
+    // before are noted.
+    QVector<QVariantList> read = ReadAhead::readAll(m_db, rowsSql(m_db.dialect(), request, listed), listed.params,
+                                                    fixedColumns(m_db, request),
+                                                    [&](QVariantList &v) {
+                                                        accounts.insert(v.at(p.idAcc).toLongLong());
+                                                        if (v.size() > isGoods && v.at(isGoods).toInt() == 1)
+                                                            documents.insert(v.at(isGoods + 1).toLongLong());
+                                                    })
+                                     .allRows();
     const QHash<qint64, QList<GoodsLine>> lines = goodsLinesOf(m_db, documents);
-    const QHash<qint64, LedgerAccounts::Ledger> ledgers = LedgerAccounts::of(m_db, accounts);
-
-    for (const QVariantList &v : read.allRows()) {
-        QVariantList row = v.mid(0, isGoods);
-        row[p.nameAccKol] = ledgers.value(row.at(p.idAcc).toLongLong()).name;
-        for (const int f : p.goods)
-            row[f] = columns().at(f).blank;
-        out.add(row);
-        if (v.at(isGoods).toInt() == 1)
-            for (const GoodsLine &line : lines.value(v.at(isGoods + 1).toLongLong()))
+    BalancedRows out(LedgerAccounts::of(m_db, accounts));
+    out.reserve(read.size() + 1);
+    if (forward)
+        out.add(std::move(*forward));
+    for (QVariantList &v : read) {
+        out.name(v);
+        if (v.size() == isGoods) {
+            out.add(std::move(v));
+            continue;
+        }
+        const bool withLines = v.at(isGoods).toInt() == 1;
+        const qint64 document = v.at(isGoods + 1).toLongLong();
+        v.resize(isGoods);
+        const QVariantList row = v;
+        out.add(std::move(v));
+        if (withLines)
+            for (const GoodsLine &line : lines.value(document))
                 out.add(lineRow(row, line));
     }
-
     return out.take();
 }
