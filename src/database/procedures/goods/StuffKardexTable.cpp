@@ -291,8 +291,11 @@ QString startsTable(const QList<std::pair<qint64, Start>> &starts, QVariantList 
 // reads a kardex of few goods whole, for a new sale that needs none of it.
 constexpr int kStartsByValue = 16;
 
-// One read of each item's rows from its start, by its values; the date and
-// the header id apart, so that the server weighs both.
+// One read of each item's rows from its start, by its values. A start
+// within a date is one row value, which the walk index serves as a range
+// from the start on: asked as the later dates or the start's date from its
+// header id, the server reads every kardex row of the item and filters
+// them, a cost that grows with the period's kardex under the stock lock.
 QString startsByValue(const QList<std::pair<qint64, Start>> &starts, const QString &columns, int years,
                       QVariantList &values)
 {
@@ -301,8 +304,8 @@ QString startsByValue(const QList<std::pair<qint64, Start>> &starts, const QStri
         values << years << goods << nonNullText(start.date);
         QString from = u"k.DocDate >= ?"_s;
         if (start.fromIdMain != Start::kWholeDate) {
-            from = u"(k.DocDate > ? OR (k.DocDate = ? AND k.IdMain >= CAST(? AS BIGINT)))"_s;
-            values << nonNullText(start.date) << start.fromIdMain;
+            from = u"(k.DocDate, k.IdMain) >= (CAST(? AS VARCHAR(16)), CAST(? AS BIGINT))"_s;
+            values << start.fromIdMain;
         }
         reads << u"SELECT %1 FROM StuffKardex k WHERE k.YearsID = ? AND k.Id_Stuff = CAST(? AS BIGINT) AND %2"_s.arg(
             columns, from);
