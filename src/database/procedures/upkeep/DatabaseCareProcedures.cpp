@@ -37,10 +37,12 @@ DataSet zzUpRebuildIndexTB(ProcedureContext &c)
         db.execDdl(u"REINDEX"_s);
     } else {
         // The sorts that build the indexes again stay in memory for the
-        // call's transaction.
+        // call's transaction, and a great index is sorted by several
+        // workers at once. Only the company's tables that have an index.
         db.execDdl(u"SET LOCAL maintenance_work_mem = '512MB'"_s);
-        const DataSet tables =
-            db.query(u"SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"_s);
+        db.execDdl(u"SET LOCAL max_parallel_maintenance_workers = 4"_s);
+        const DataSet tables = db.query(u"SELECT DISTINCT tablename FROM pg_indexes WHERE schemaname = current_schema() "
+                                        "ORDER BY tablename"_s);
         for (const QVariantList &t : tables.allRows())
             db.execDdl(u"REINDEX TABLE "_s + db.dialect().quoteIdentifier(t.value(0).toString()));
     }
