@@ -4,6 +4,8 @@
 #include "hub/HubEnvironment.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/DbError.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/data/TransactionScope.h"
 #include "platform/files/XlsxHeaderTable.h"
 #include "platform/widgets/DBGridEh.h"
@@ -339,11 +341,7 @@ void SheetImportForm::transferBatch(const QList<int> &marked, qsizetype from, qs
             batch.emplace(*db);
         for (qsizetype i = from; i < to; ++i) {
             m_rows.setRecNo(marked.at(i));
-            try {
-                importRow();
-            } catch (const std::exception &e) {
-                m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
-            }
+            transferRow(db && batch ? db : nullptr);
             RzProgressBarWork->setValue(int(qint64(i + 1) * 100 / marked.size()));
         }
         finishBatch();
@@ -352,6 +350,27 @@ void SheetImportForm::transferBatch(const QList<int> &marked, qsizetype from, qs
     } catch (const std::exception &e) {
         CounterTrueStuffAdd = counted;
         m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
+    }
+}
+
+// The current row; in a batch, a step of its own: a write of the row that
+// failed outside a step of its own undoes the row whole, and it does not
+// count.
+void SheetImportForm::transferRow(Database *batch)
+{
+    const int counted = CounterTrueStuffAdd;
+    std::optional<SavepointScope> row;
+    if (batch)
+        row.emplace(*batch);
+    try {
+        importRow();
+    } catch (const std::exception &e) {
+        m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
+    }
+    if (row && !row->keep()) {
+        CounterTrueStuffAdd = counted;
+        const DbError undone(u"ردیف %1 اکسل ثبت نشد"_s.arg(m_rows.RecNo()));
+        m_s.prompts.reportError(&undone, true, QString::fromUtf8(undone.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
     }
 }
 

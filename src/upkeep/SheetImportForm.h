@@ -10,9 +10,11 @@
 #include <functional>
 
 class DBGridEh;
+class Database;
 class HubEnvironment;
 class QCheckBox;
 class QComboBox;
+class Database;
 class QLineEdit;
 class QProgressBar;
 
@@ -111,6 +113,7 @@ private:
     bool confirmed();
     void runTransfer(const QList<int> &marked);
     void transferBatch(const QList<int> &marked, qsizetype from, qsizetype to);
+    void transferRow(Database *batch);
     void releaseWorkbook();
 
     Services m_s;
