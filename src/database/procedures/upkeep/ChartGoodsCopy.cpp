@@ -1,6 +1,5 @@
 #include "ChartGoodsCopy.h"
 
-#include "database/procedures/upkeep/BatchedInsert.h"
 #include "database/procedures/upkeep/CopySource.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
@@ -40,14 +39,17 @@ void copyRows(Database &source, Database &target, const QString &table, const QS
         columns << checkedName(names.at(i));
         positions << i;
     }
-    BatchedInsert insert(target, table, columns);
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << u":c%1"_s.arg(i);
+    const QString insert = u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s
+                           + marks.join(u", "_s) + u")"_s;
     for (const QVariantList &row : rows.allRows()) {
-        QVariantList values;
-        for (const int at : std::as_const(positions))
-            values << row.value(at);
-        insert.add(values);
+        QVariantMap values;
+        for (int i = 0; i < positions.size(); ++i)
+            values.insert(u"c%1"_s.arg(i), row.value(positions.at(i)));
+        target.exec(insert, values);
     }
-    insert.finish();
 }
 
 void replaceTable(Database &source, Database &target, const QString &table, const QString &idColumn = QString())
@@ -86,13 +88,11 @@ void copyGoods(Database &source, Database &target, int years)
     replaceTable(source, target, u"DetailStuff"_s);
     const DataSet variables = source.query(u"SELECT Id_Stuff FROM DetailStuff4Variable WHERE YearsID = :years"_s,
                                            {{u"years"_s, years}});
-    BatchedInsert figures(target, u"DetailStuff4Variable"_s,
-                          {u"Id_Stuff"_s, u"YearsID"_s, u"FirstFeeUnit01"_s, u"FirstStoreUnit01"_s,
-                           u"NowStoreUnit01"_s, u"FirstStoreUnit02"_s, u"NowStoreUnit02"_s, u"AvgFee"_s,
-                           u"LastFeeSale"_s, u"LastFeeBuy"_s});
     for (const QVariantList &row : variables.allRows())
-        figures.add({row.value(0), years, 0, 0, 0, 0, 0, 0, 0, 0});
-    figures.finish();
+        target.exec(u"INSERT INTO DetailStuff4Variable (Id_Stuff, YearsID, FirstFeeUnit01, FirstStoreUnit01, "
+                      "NowStoreUnit01, FirstStoreUnit02, NowStoreUnit02, AvgFee, LastFeeSale, LastFeeBuy) "
+                      "VALUES (:goods, :years, 0, 0, 0, 0, 0, 0, 0, 0)"_s,
+                    {{u"goods"_s, row.value(0)}, {u"years"_s, years}});
     replaceTable(source, target, u"Fee4Stuff"_s);
 }
 

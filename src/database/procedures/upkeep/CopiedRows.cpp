@@ -1,10 +1,6 @@
 #include "CopiedRows.h"
 
-#include "database/procedures/upkeep/BatchedInsert.h"
 #include "platform/data/Database.h"
-#include "platform/data/DbError.h"
-
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,35 +37,6 @@ qint64 CopiedRows::insert(Database &target, const QVariantList &row, const QVari
     return target.insert(u"INSERT INTO "_s + m_table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s
                              + marks.join(u", "_s) + u")"_s,
                          values, m_id);
-}
-
-void CopiedRows::insertAll(Database &target, const DataSet &rows,
-                           const std::function<QVariantMap(const QVariantList &)> &set) const
-{
-    std::optional<BatchedInsert> batch;
-    QStringList setColumns;
-    for (const QVariantList &row : rows.allRows()) {
-        const QVariantMap given = set(row);
-        if (!batch) {
-            setColumns = given.keys();
-            QStringList columns;
-            for (const QString &c : m_copied)
-                if (!given.contains(c))
-                    columns << c;
-            batch.emplace(target, m_table, columns + setColumns);
-        } else if (given.keys() != setColumns) {
-            throw DbError(u"The rows of one copy set different columns of %1"_s.arg(m_table));
-        }
-        QVariantList values;
-        for (qsizetype i = 0; i < m_copied.size(); ++i)
-            if (!given.contains(m_copied.at(i)))
-                values << row.value(i + 1);
-        for (const QString &c : std::as_const(setColumns))
-            values << given.value(c);
-        batch->add(values);
-    }
-    if (batch)
-        batch->finish();
 }
 
 QVariant CopiedRows::value(const QVariantList &row, const QString &column) const

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <functional>
 
 class Database;
 
@@ -23,11 +22,6 @@ public:
     DataSet read(Database &source, const QString &condition, const QVariantMap &params) const;
     // One row read so into the target, with the columns set; answers its id.
     qint64 insert(Database &target, const QVariantList &row, const QVariantMap &set) const;
-    // Every row read so into the target, many to a statement, each with the
-    // columns set(row) gives (the same columns for every row); for rows
-    // whose new ids nothing needs.
-    void insertAll(Database &target, const DataSet &rows,
-                   const std::function<QVariantMap(const QVariantList &)> &set) const;
     // The value of a copied column in a row read so.
     QVariant value(const QVariantList &row, const QString &column) const;
     static qint64 idOf(const QVariantList &row) { return row.value(0).toLongLong(); }

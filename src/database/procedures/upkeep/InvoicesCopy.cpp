@@ -214,10 +214,10 @@ void Run::invoiceRows()
     QVariantMap params;
     const QString list = listOf(m_invoices, params);
     const DataSet rows = kInvoiceRows.read(m_source, u"Id_Main IN ("_s + list + u")"_s, params);
-    kInvoiceRows.insertAll(m_target, rows, [this](const QVariantList &row) {
-        return QVariantMap{{u"Id_Main"_s, m_invoices.value(kInvoiceRows.value(row, u"Id_Main"_s).toLongLong())},
-                           {u"Id_Unit01"_s, 0}};
-    });
+    for (const QVariantList &row : rows.allRows())
+        kInvoiceRows.insert(m_target, row,
+                            {{u"Id_Main"_s, m_invoices.value(kInvoiceRows.value(row, u"Id_Main"_s).toLongLong())},
+                             {u"Id_Unit01"_s, 0}});
     const DataSet lines = kInvoiceLines.read(m_source, u"Id_Main IN ("_s + list + u")"_s, params);
     for (const QVariantList &row : lines.allRows())
         m_lines.insert(CopiedRows::idOf(row),
@@ -320,21 +320,22 @@ void Run::voucherRows()
 {
     QVariantMap params;
     const DataSet rows = kVoucherRows.read(m_source, u"Id_Main IN ("_s + listOf(m_vouchers, params) + u")"_s, params);
-    kVoucherRows.insertAll(m_target, rows, [this](const QVariantList &row) {
+    for (const QVariantList &row : rows.allRows()) {
         const int code = kVoucherRows.value(row, u"InpUnit_Code"_s).toInt();
         const qint64 document = kVoucherRows.value(row, u"Id_InpUnitMain"_s).toLongLong();
         const qint64 line = kVoucherRows.value(row, u"Id_InpUnit"_s).toLongLong();
         const qint64 main = sourceOfRow(code, document, line);
-        return QVariantMap{
-            {u"Id_Main"_s, m_vouchers.value(kVoucherRows.value(row, u"Id_Main"_s).toLongLong())},
-            {u"RowDesc"_s, VoucherRowsCopy::withoutDigits(kVoucherRows.value(row, u"RowDesc"_s).toString())},
-            {u"InpUnit_Code"_s, main > 0 ? code : 0},
-            {u"Id_InpUnit"_s, main > 0 ? lineOfRow(code, document, line) : 0},
-            {u"Id_InpUnitMain"_s, main},
-            {u"Id_CreateUser"_s, 1},
-            {u"ID_EditUser"_s, 0},
-            {u"IDUser4RowViewSel"_s, 0}};
-    });
+        kVoucherRows.insert(
+            m_target, row,
+            {{u"Id_Main"_s, m_vouchers.value(kVoucherRows.value(row, u"Id_Main"_s).toLongLong())},
+             {u"RowDesc"_s, VoucherRowsCopy::withoutDigits(kVoucherRows.value(row, u"RowDesc"_s).toString())},
+             {u"InpUnit_Code"_s, main > 0 ? code : 0},
+             {u"Id_InpUnit"_s, main > 0 ? lineOfRow(code, document, line) : 0},
+             {u"Id_InpUnitMain"_s, main},
+             {u"Id_CreateUser"_s, 1},
+             {u"ID_EditUser"_s, 0},
+             {u"IDUser4RowViewSel"_s, 0}});
+    }
 }
 
 void Run::stock()
