@@ -1,8 +1,12 @@
 #include "upkeep/SheetImportForm.h"
 
+#include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
 #include "hub/settings/FormSettings.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/DbError.h"
+#include "platform/data/SavepointScope.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/files/XlsxHeaderTable.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/DataGridModel.h"
@@ -24,12 +28,17 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr int kMinPathLength = 6;
 constexpr int kFieldsPerLine = 4;
+// Rows transferred in one transaction.
+constexpr qsizetype kRowsPerCommit = 500;
 const QString kErrorCaption = u"خطا"_s;
 const QString kBack = u"بازگشت"_s;
 
@@ -306,21 +315,63 @@ void SheetImportForm::runTransfer(const QList<int> &marked)
     CounterTrueStuffAdd = 0;
     RzProgressBarWork->setValue(0);
     beginTransfer();
-    for (int i = 0; i < marked.size(); ++i) {
-        m_rows.setRecNo(marked.at(i));
-        try {
-            importRow();
-        } catch (const std::exception &e) {
-            m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
-        }
-        RzProgressBarWork->setValue(int(qint64(i + 1) * 100 / marked.size()));
-    }
+    for (qsizetype first = 0; first < marked.size(); first += kRowsPerCommit)
+        transferBatch(marked, first, std::min(marked.size(), first + kRowsPerCommit));
     try {
         finishTransfer();
     } catch (const std::exception &e) {
         m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
     }
     RzProgressBarWork->setValue(100);
+}
+
+// The marked rows from `from` up to `to` in one transaction of the company
+// database, each procedure call of a row in its own savepoint within it: a
+// call that fails is undone alone, as it was on its own, and the company is
+// written once for the batch rather than once for each call (ten thousand
+// goods rows took a minute and a half otherwise). A batch that cannot be
+// committed is lost whole: reported, its rows not counted.
+void SheetImportForm::transferBatch(const QList<int> &marked, qsizetype from, qsizetype to)
+{
+    const int counted = CounterTrueStuffAdd;
+    try {
+        Database *db = companyDatabase(m_s.env->connection());
+        std::optional<TransactionScope> batch;
+        if (db)
+            batch.emplace(*db);
+        for (qsizetype i = from; i < to; ++i) {
+            m_rows.setRecNo(marked.at(i));
+            transferRow(db && batch ? db : nullptr);
+            RzProgressBarWork->setValue(int(qint64(i + 1) * 100 / marked.size()));
+        }
+        finishBatch();
+        if (batch)
+            batch->commit();
+    } catch (const std::exception &e) {
+        CounterTrueStuffAdd = counted;
+        m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
+    }
+}
+
+// The current row; in a batch, a step of its own: a write of the row that
+// failed outside a step of its own undoes the row whole, and it does not
+// count.
+void SheetImportForm::transferRow(Database *batch)
+{
+    const int counted = CounterTrueStuffAdd;
+    std::optional<SavepointScope> row;
+    if (batch)
+        row.emplace(*batch);
+    try {
+        importRow();
+    } catch (const std::exception &e) {
+        m_s.prompts.reportError(&e, true, QString::fromUtf8(e.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
+    }
+    if (row && !row->keep()) {
+        CounterTrueStuffAdd = counted;
+        const DbError undone(u"ردیف %1 اکسل ثبت نشد"_s.arg(m_rows.RecNo()));
+        m_s.prompts.reportError(&undone, true, QString::fromUtf8(undone.what()), u"Bit_Inp4ExcelStoreStuffClick"_s);
+    }
 }
 
 int SheetImportForm::columnOf(const QString &combo) const

@@ -10,9 +10,11 @@
 #include <functional>
 
 class DBGridEh;
+class Database;
 class HubEnvironment;
 class QCheckBox;
 class QComboBox;
+class Database;
 class QLineEdit;
 class QProgressBar;
 
@@ -73,6 +75,9 @@ protected:
     // several rows at once does so when the last row was read.
     virtual void beginTransfer() {}
     virtual void finishTransfer() {}
+    // After the rows of one batch, in its transaction: what the form works
+    // out once for the records the batch made.
+    virtual void finishBatch() {}
     // After the combos were filled from a freshly read sheet.
     virtual void afterRead() {}
     // Whether a field is read only while its box is ticked, not merely chosen.
@@ -107,6 +112,8 @@ private:
     void fillColumnCombos(const QStringList &names);
     bool confirmed();
     void runTransfer(const QList<int> &marked);
+    void transferBatch(const QList<int> &marked, qsizetype from, qsizetype to);
+    void transferRow(Database *batch);
     void releaseWorkbook();
 
     Services m_s;

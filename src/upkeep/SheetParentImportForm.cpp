@@ -1,6 +1,10 @@
 #include "upkeep/SheetParentImportForm.h"
 
+#include "hub/CompanyDatabase.h"
 #include "hub/HubEnvironment.h"
+#include "platform/data/Database.h"
+#include "platform/data/DbError.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/data/ProcedureCaller.h"
 #include "upkeep/SheetCellValue.h"
 
@@ -62,10 +66,19 @@ bool SheetParentImportForm::readHead(Head &head)
     return head.name.size() >= kShortestName && head.parent != 0;
 }
 
+// Inside a batch's transaction each call is a step of its own: a call that
+// fails is undone alone and the batch goes on.
 std::optional<DataSet> SheetParentImportForm::call(const QString &procedure, const ProcParams &params)
 {
     try {
-        return env().connection().call(procedure, params);
+        Database *db = companyDatabase(env().connection());
+        std::optional<SavepointScope> step;
+        if (db && db->transactionDepth() > 0)
+            step.emplace(*db);
+        DataSet answer = env().connection().call(procedure, params);
+        if (step && !step->keep())
+            throw DbError(u"The call was rolled back by an inner step"_s);
+        return answer;
     } catch (const std::exception &e) {
         prompts().reportError(&e, true, QString::fromUtf8(e.what()), procedure);
         return std::nullopt;

@@ -80,15 +80,22 @@ void TForm_Excel2CreateStuff::importRow()
     ++CounterTrueStuffAdd;
     writeDetails(goods);
     writePrices(goods);
-    // The opening stock counts once the item's stock is worked out again,
-    // as after the goods editor's save.
-    call(u"AU_UpDateRemainStuff"_s, {{u"@IdStuff"_s, goods},
-                                     {u"@StartDate"_s, QString()},
-                                     {u"@EndDate"_s, QString()},
-                                     {u"@IdWorkStuff"_s, 0},
-                                     {u"@WhatUnit"_s, 0},
-                                     {u"@TS4_AVGFee"_s, 1},
-                                     {u"@YearsID_In"_s, env().details().YearsID}});
+    m_madeInBatch << QString::number(goods);
+}
+
+// The opening stock of the items made counts once their stock is worked out
+// again, as after the goods editor's save: once for the batch's items.
+void TForm_Excel2CreateStuff::finishBatch()
+{
+    if (m_madeInBatch.isEmpty())
+        return;
+    const QString goods = m_madeInBatch.join(u',');
+    m_madeInBatch.clear();
+    call(u"AU_UpDateRemainStuff_4Custom"_s, {{u"@IdStuff"_s, goods},
+                                             {u"@IdWorkStuff"_s, 0},
+                                             {u"@WhatUnit"_s, 0},
+                                             {u"@TS4_AVGFee"_s, 1},
+                                             {u"@YearsID_In"_s, env().details().YearsID}});
 }
 
 void TForm_Excel2CreateStuff::writeDetails(qint64 goods)

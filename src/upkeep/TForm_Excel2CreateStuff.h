@@ -17,8 +17,11 @@ public:
 
 protected:
     void importRow() override;
+    void finishBatch() override;
 
 private:
     void writeDetails(qint64 goods);
     void writePrices(qint64 goods);
+
+    QStringList m_madeInBatch;
 };

@@ -8,6 +8,7 @@
 #include "platform/data/DbError.h"
 #include "support/NamedChild.h"
 #include "support/QtPrinters.h"
+#include "support/RefusedWrites.h"
 #include "support/SheetWorkbook.h"
 
 #include <QCheckBox>
@@ -234,6 +235,39 @@ TEST_F(TreeImportFormsTest, GoodsWithDetailsOpeningValuesAndPrices)
               QStringList{u"502|1|7000"_s});
     EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM Fee4Stuff f JOIN MainStuff m ON m.id = f.Id_Stuff WHERE m.code = 501"_s),
               QStringList{u"0"_s});
+}
+
+// The rows of a transfer land a batch at a time in one transaction of the
+// company: each item's opening stock is its stock now once the batch is
+// worked out, and a details write refused inside the batch is undone alone,
+// reported, while its item and the batch's other writes stay and count.
+TEST_F(TreeImportFormsTest, AFailedWriteInsideABatchUndoesOnlyItselfAndTheStockIsWorkedOut)
+{
+    const qint64 group = goodsGroup();
+    ASSERT_GT(group, 0);
+    TreeImport<TForm_Excel2CreateStuff> in(co, co.sourceConnection(), group);
+    EXPECT_EQ(in.transfer({kGoodsTitles,
+                           {u"چای سبز"_s, 501, 5, u"626001"_s, QVariant(), 1000, 2.5, 0, 0},
+                           {u"قهوه"_s, 502, 6, QVariant(), QVariant(), 300, 4, 7000, 0}},
+                          kGoodsColumns),
+              2);
+    EXPECT_EQ(rowsOf(u"SELECT m.code, v.NowStoreUnit01 FROM DetailStuff4Variable v JOIN MainStuff m "
+                       "ON m.id = v.Id_Stuff WHERE v.YearsID = :y ORDER BY m.code"_s,
+                     {{u"y"_s, co.sourcePeriod()}}),
+              (QStringList{u"501|2.5"_s, u"502|4"_s}));
+    refuseWritesTo(co.source(), u"DetailStuff"_s);
+    co.errors.clear();
+    EXPECT_EQ(in.transfer({kGoodsTitles,
+                           {u"نبات"_s, 601, 7, u"626009"_s, QVariant(), 0, 0, 5000, 0},
+                           {u"قند"_s, 602, 8, QVariant(), QVariant(), 0, 0, 0, 0}},
+                          kGoodsColumns),
+              2);
+    EXPECT_EQ(co.errors.size(), 2) << co.errors.join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT code FROM MainStuff WHERE ID_Up = :g ORDER BY code"_s, {{u"g"_s, group}}),
+              (QStringList{u"501"_s, u"502"_s, u"601"_s, u"602"_s}));
+    EXPECT_EQ(rowsOf(u"SELECT m.code, f.Fee FROM Fee4Stuff f JOIN MainStuff m ON m.id = f.Id_Stuff "
+                       "WHERE f.Fee <> 0 AND m.code > 600"_s),
+              QStringList{u"601|5000"_s});
 }
 
 // Opened without a parent the goods import makes nothing.

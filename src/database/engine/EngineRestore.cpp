@@ -1,6 +1,7 @@
 #include "EngineRestore.h"
 
 #include "PostgresTool.h"
+#include "SqliteIntegrityCheck.h"
 
 #include "database/CompanySchema.h"
 #include "platform/data/Database.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,7 +47,7 @@ int checkSqliteCopy(const QString &copy)
 {
     Database restored(ConnectionSettings::sqlite(copy));
     restored.open();
-    const QString verdict = restored.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    const QString verdict = SqliteIntegrityCheck::verdictOf(restored);
     if (verdict != QLatin1String("ok"))
         throw DbError(QStringLiteral("فایل پشتیبان سالم نیست: %1").arg(verdict.left(200)));
     const int version = checkedVersion(restored);
@@ -74,6 +76,13 @@ QByteArray archiveContents(const ConnectionSettings &company, const QString &fil
         throw DbError(QStringLiteral("فایل پشتیبان %1 پیدا نشد").arg(file));
     return PostgresTool::run(EngineRestore::pgRestoreProgram(), QStringLiteral("pg_restore"), company,
                              {QStringLiteral("-l"), file});
+}
+
+// Sessions pg_restore works with at once; the server shares the machine's
+// cores with them.
+int restoreJobs()
+{
+    return std::clamp(QThread::idealThreadCount() / 2, 1, 4);
 }
 
 void removeSqliteSideFiles(const QString &file)
@@ -168,9 +177,12 @@ void EngineRestore::restorePostgres(const QString &backupFile)
     server.execDdl(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedFresh));
     server.execDdl(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(quotedFresh));
     try {
+        // The tables load and their indexes build several at once, each
+        // job on its own session of the fresh database.
         PostgresTool::run(pgRestoreProgram(), QStringLiteral("pg_restore"), company,
                           {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                           QStringLiteral("--exit-on-error"), QStringLiteral("-d"), fresh, backupFile});
+                           QStringLiteral("--exit-on-error"), QStringLiteral("--jobs=%1").arg(restoreJobs()),
+                           QStringLiteral("-d"), fresh, backupFile});
         {
             Database restored(company.withDatabase(fresh));
             restored.open();

@@ -9,9 +9,10 @@ class Database;
 
 // Puts a company database back from a backup the engine wrote (see
 // EngineBackup). The backup is checked before anything of the company is
-// touched: SQLite's copy must pass "PRAGMA integrity_check" and carry our
-// SchemaVersion table at a version this program knows; PostgreSQL's archive
-// is restored into a fresh database and checked there. Only then is the
+// touched: SQLite's copy must pass the whole integrity check
+// (SqliteIntegrityCheck) and carry our SchemaVersion table at a version this
+// program knows; PostgreSQL's archive is restored into a fresh database and
+// checked there. Only then is the
 // company replaced: the SQLite file through a temporary name renamed over
 // it, the PostgreSQL database by swapping names after the other sessions
 // were ended. Any failure leaves the company as it was and its connection

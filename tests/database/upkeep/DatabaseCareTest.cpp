@@ -197,6 +197,49 @@ TEST_P(DatabaseCareTest, TheIndexRebuildKeepsTheData)
     EXPECT_EQ(documentRows(), before);
 }
 
+// On a server every index of the company gets new storage, whether the
+// call owns its transaction (the indexes built on sessions beside it) or
+// runs inside a caller's that has written (built in that transaction, which
+// keeps its write).
+TEST_P(DatabaseCareTest, OnAServerEveryIndexOfTheCompanyIsBuiltAgain)
+{
+    if (!db().dialect().isPostgres())
+        GTEST_SKIP() << "SQLite keeps no storage number per index";
+    documentsOf(StockLedger::kYears);
+    const auto storage = [this] {
+        QStringList out;
+        for (const QVariantList &r : db().query(u"SELECT c.relname, c.relfilenode FROM pg_class c "
+                                                "JOIN pg_index i ON i.indexrelid = c.oid "
+                                                "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                "WHERE n.nspname = current_schema() ORDER BY c.relname"_s)
+                                         .allRows())
+            out << r.value(0).toString() + u'=' + r.value(1).toString();
+        return out;
+    };
+    for (const bool insideCallers : {false, true}) {
+        SCOPED_TRACE(insideCallers ? "inside a caller's transaction" : "in its own transaction");
+        const QStringList before = storage();
+        ASSERT_GT(before.size(), 10);
+        const qint64 vouchers = rows(u"MainDoc"_s);
+        const qint64 voucherRows = rows(u"RowDoc"_s);
+        if (insideCallers) {
+            db().beginTransaction();
+            db().exec(u"INSERT INTO MainDoc (DocDate, YearsID) VALUES ('1403/05/05', :y)"_s,
+                      {{u"y"_s, StockLedger::kYears}});
+        }
+        EXPECT_EQ(connection->call(u"ZZ_UpRebuildIndexTB"_s, {{u"@IDWork"_s, UpkeepGuard::kRebuildIndexes}}).Expr1(),
+                  1);
+        if (insideCallers)
+            db().commit();
+        const QStringList after = storage();
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_NE(after.at(i), before.at(i));
+        EXPECT_EQ(rows(u"MainDoc"_s), vouchers + (insideCallers ? 1 : 0));
+        EXPECT_EQ(rows(u"RowDoc"_s), voucherRows);
+    }
+}
+
 // A back-dated purchase saved without its recompute: the re-posting walks
 // the whole period again, so the later sale goes out at the new average.
 TEST_P(DatabaseCareTest, TheRepostingWalksThePeriodAtMovingAverage)

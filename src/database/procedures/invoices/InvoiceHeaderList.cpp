@@ -3,6 +3,7 @@
 #include "database/procedures/DirectQuery.h"
 #include "database/procedures/KeyedLookup.h"
 #include "database/procedures/PrintLog.h"
+#include "database/procedures/SnapshotReaders.h"
 #include "database/procedures/invoices/InvoicePayable.h"
 #include "database/vocabulary/InvoiceListTexts.h"
 #include "platform/data/DataSet.h"
@@ -10,6 +11,7 @@
 #include "platform/money/Money.h"
 
 #include <QSet>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,17 +128,14 @@ IdListBinding InvoiceHeaderList::boundAs(const IdListBinding &list, const QStrin
     return out;
 }
 
-// The headers in the number range when either number is not 0, else in the
-// date range; narrowed by kind, counterparty, marketer, print counter and
-// settlement state where those are given. Sorted by date and number. The
-// payable amount is the stored one, worked out again with the invoice
-// arithmetic where it is not stored; the counterparty's balance is its
-// balance in the period's live vouchers. With detail accounts the
-// counterparty's name and national details are its detail account's.
-DataSet InvoiceHeaderList::read(Database &db, const Filter &f)
+namespace {
+
+// The conditions of the filter after "WHERE w.YearsID = :years", their
+// values put in params.
+QString conditionsOf(const InvoiceHeaderList::Filter &f, QVariantMap &params)
 {
-    QString sql = selectHeaders();
-    QVariantMap params{{u"years"_s, f.years}};
+    QString sql;
+    params.insert(u"years"_s, f.years);
     if (f.firstNumber != 0 || f.lastNumber != 0) {
         sql += u" AND w.Id_WokInput >= :n1 AND w.Id_WokInput <= :n2"_s;
         params.insert(u"n1"_s, f.firstNumber);
@@ -155,13 +154,31 @@ DataSet InvoiceHeaderList::read(Database &db, const Filter &f)
             sql += u" AND w.WorkDate"_s + op + u":"_s + name;
             params.insert(name, value.trimmed());
         }
-    narrowTo(sql, params, f.detailAccounts ? u"w.IDTafsili"_s : u"w.Id_Acc"_s, boundAs(f.counterparties, u"acc"_s));
+    narrowTo(sql, params, f.detailAccounts ? u"w.IDTafsili"_s : u"w.Id_Acc"_s, InvoiceHeaderList::boundAs(f.counterparties, u"acc"_s));
     narrowTo(sql, params, f.detailAccounts ? u"w.IDTafsiliSaller"_s : u"w.IDSaller"_s,
-             boundAs(f.marketers, u"saller"_s));
-    narrowTo(sql, params, u"w.ID_Input"_s, boundAs(f.kinds, u"kind"_s));
+             InvoiceHeaderList::boundAs(f.marketers, u"saller"_s));
+    narrowTo(sql, params, u"w.ID_Input"_s, InvoiceHeaderList::boundAs(f.kinds, u"kind"_s));
     narrowBy(sql, params, u"w.id = :main"_s, u"main"_s, f.idMain);
     narrowBy(sql, params, u"w.Ts4Print = :printed"_s, u"printed"_s, f.printed);
     narrowBy(sql, params, u"w.Id_Status = :status"_s, u"status"_s, f.status);
+    narrowBy(sql, params, u"w.id IN (SELECT r.Id_Main FROM RowWorkOnStuff r WHERE r.Id_Stuff = :goods)"_s,
+             u"goods"_s, f.goods);
+    return sql;
+}
+
+} // namespace
+
+// The headers in the number range when either number is not 0, else in the
+// date range; narrowed by kind, counterparty, marketer, print counter and
+// settlement state where those are given. Sorted by date and number. The
+// payable amount is the stored one, worked out again with the invoice
+// arithmetic where it is not stored; the counterparty's balance is its
+// balance in the period's live vouchers. With detail accounts the
+// counterparty's name and national details are its detail account's.
+DataSet InvoiceHeaderList::read(Database &db, const Filter &f)
+{
+    QVariantMap params;
+    QString sql = selectHeaders() + conditionsOf(f, params);
     sql += u" ORDER BY w.DocDate, w.Id_WokInput, w.id"_s;
     const DataSet read = DirectQuery::read(db, sql, params);
 
@@ -206,5 +223,64 @@ DataSet InvoiceHeaderList::read(Database &db, const Filter &f)
                        detail ? r.at(46) : r.at(43), detail ? r.at(47) : r.at(44), detail ? r.at(48) : r.at(45),
                        seller, r.at(50)});
     }
+    return out;
+}
+
+namespace {
+
+// The headers of one share of ids with their amounts.
+QList<InvoiceHeaderList::Amounts> amountsOfShare(Database &db, const QString &conditions, QVariantMap params,
+                                                 qint64 first, qint64 last)
+{
+    params.insert(u"first"_s, first);
+    params.insert(u"last"_s, last);
+    const QString chosen = u"FROM MainWorkOnStuff w WHERE w.YearsID = :years"_s + conditions
+                           + u" AND w.id >= :first AND w.id <= :last"_s;
+    const QHash<qint64, StoredInvoiceFigures> figures =
+        InvoicePayable::figuresOf(db, u"SELECT w.id "_s + chosen, params);
+    const DataSet heads = db.query(u"SELECT w.id, w.Id_Acc, COALESCE((SELECT a.nameacc FROM MainAcc a "
+                                   "WHERE a.id = w.Id_Acc AND w.Id_Acc > 0), ''), w.FeePayable "_s
+                                       + chosen,
+                                   params);
+    QList<InvoiceHeaderList::Amounts> out;
+    out.reserve(heads.RecordCount());
+    for (const QVariantList &h : heads.allRows()) {
+        const StoredInvoiceFigures fig = figures.value(h.at(0).toLongLong());
+        out.append({h.at(0).toLongLong(), h.at(1).toLongLong(), h.at(2).toString(),
+                    {fig.gross, discountOf(fig), fig.tax, fig.pluss, fig.minus,
+                     h.at(3).isNull() ? fig.payable : h.at(3).toLongLong()}});
+    }
+    return out;
+}
+
+} // namespace
+
+// The headers go in shares of their ids, read beside the caller's
+// transaction when it has written nothing, the invoice arithmetic of one
+// share worked out while the others are read.
+QList<InvoiceHeaderList::Amounts> InvoiceHeaderList::amountsOf(Database &db, const Filter &f)
+{
+    constexpr int kShares = 8;
+    QVariantMap params;
+    const QString conditions = conditionsOf(f, params);
+    const QVariantList span =
+        db.query(u"SELECT MIN(w.id), MAX(w.id) FROM MainWorkOnStuff w WHERE w.YearsID = :years"_s + conditions, params)
+            .allRows()
+            .value(0);
+    if (span.value(0).isNull())
+        return {};
+    const qint64 first = span.value(0).toLongLong();
+    const qint64 last = span.value(1).toLongLong();
+    if (!SnapshotReaders::readable(db) || last - first < kShares)
+        return amountsOfShare(db, conditions, params, first, last);
+    const qint64 width = (last - first) / kShares + 1;
+    std::vector<QList<Amounts>> shares(kShares);
+    SnapshotReaders(db).run(kShares, [&](int share, Database &reader) {
+        shares[size_t(share)] =
+            amountsOfShare(reader, conditions, params, first + share * width, first + (share + 1) * width - 1);
+    });
+    QList<Amounts> out;
+    for (QList<Amounts> &share : shares)
+        out.append(std::move(share));
     return out;
 }

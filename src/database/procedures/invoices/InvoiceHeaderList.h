@@ -2,6 +2,8 @@
 
 #include "database/procedures/IdListBinding.h"
 
+#include <QList>
+#include <array>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,9 +34,24 @@ public:
         bool detailAccounts = false;       // parties are detail accounts (IDTafsili, IDTafsiliSaller)
         qint64 printed = 0;                // Ts4Print, when not 0
         qint64 status = 0;                 // Id_Status, when not 0
+        qint64 goods = 0;                  // headers with a row of this goods item, when not 0
     };
 
     static DataSet read(Database &db, const Filter &filter);
+
+    // The amounts of each header the filter chooses, as the list shows them,
+    // and nothing else of it: for reports that add them up by party.
+    struct Amounts
+    {
+        qint64 id = 0;
+        qint64 account = 0;
+        QString accountName;   // the list's NameAcc
+        // SumFeeTrueRow, SumFeeDisCount, SumFeeTax, AllFeePluss, AllFeeMinus
+        // and FeePure, in that order.
+        std::array<qint64, 6> sums{};
+    };
+    // In no order.
+    static QList<Amounts> amountsOf(Database &db, const Filter &filter);
 
     // A list of ids, each bound under its own prefix so that several lists
     // go into one query.

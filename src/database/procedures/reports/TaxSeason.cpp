@@ -9,22 +9,12 @@
 #include "platform/money/Money.h"
 
 #include <QMap>
+#include <algorithm>
 #include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The amounts of the list, in the answer's order, and the invoice list's
-// column each sums.
-const QList<std::pair<QString, QString>> &amounts()
-{
-    static const QList<std::pair<QString, QString>> pairs{
-        {u"SumFeeTrueRow"_s, u"SumFeeTrueRow"_s}, {u"SumFeeDisCount"_s, u"SumFeeDisCount"_s},
-        {u"SumFeeTax"_s, u"SumFeeTax"_s},         {u"SumllFeePluss"_s, u"AllFeePluss"_s},
-        {u"SumAllFeeMinus"_s, u"AllFeeMinus"_s},  {u"SumFeePure"_s, u"FeePure"_s}};
-    return pairs;
-}
 
 // The account and every account below it in the chart.
 QSet<qint64> branchOf(Database &db, qint64 root)
@@ -45,16 +35,6 @@ QSet<qint64> branchOf(Database &db, qint64 root)
     return branch;
 }
 
-QSet<qint64> invoicesWithGoods(Database &db, qint64 goods)
-{
-    QSet<qint64> out;
-    for (const QVariantList &row : db.query(u"SELECT DISTINCT Id_Main FROM RowWorkOnStuff WHERE Id_Stuff = :g"_s,
-                                            {{u"g"_s, goods}})
-                                       .allRows())
-        out.insert(row.at(0).toLongLong());
-    return out;
-}
-
 struct Party
 {
     QString name;
@@ -72,29 +52,25 @@ DataSet taxSeason(ProcedureContext &c)
     const qint64 kind = c.int64(u"@IDInput_In"_s);
     f.kinds = IdListBinding::of(QString::number(kind));
     f.marketers = IdListBinding::of(QString::number(c.int64(u"@IDSaller_In"_s)));
-    const qint64 goods = c.int64(u"@IDStuff_In"_s);
+    f.goods = std::max<qint64>(0, c.int64(u"@IDStuff_In"_s));
     const qint64 group = c.int64(u"@IDAcc_In"_s);
     DataSet out({u"Id_Acc"_s, u"IDInput_Out"_s, u"NameAcc"_s, u"MelliCode"_s, u"EconomyID"_s, u"CityName"_s,
                  u"Address01"_s, u"PostCode"_s, u"Tel01"_s, u"SumFeeTrueRow"_s, u"SumFeeDisCount"_s, u"SumFeeTax"_s,
                  u"SumllFeePluss"_s, u"SumAllFeeMinus"_s, u"SumFeePure"_s});
     if (kind <= 0)
         return out;
-    const DataSet invoices = InvoiceHeaderList::read(db, f);
-    const QSet<qint64> withGoods = goods > 0 ? invoicesWithGoods(db, goods) : QSet<qint64>();
+    const QList<InvoiceHeaderList::Amounts> invoices = InvoiceHeaderList::amountsOf(db, f);
     const QSet<qint64> branch = group > 0 ? branchOf(db, group) : QSet<qint64>();
-    const int idField = invoices.fieldIndex(u"IdMain"_s);
-    const int accField = invoices.fieldIndex(u"Id_Acc"_s);
     QMap<qint64, Party> parties;
-    for (const QVariantList &row : invoices.allRows()) {
-        const qint64 account = row.at(accField).toLongLong();
-        if ((goods > 0 && !withGoods.contains(row.at(idField).toLongLong())) || (group > 0 && !branch.contains(account)))
+    for (const InvoiceHeaderList::Amounts &a : invoices) {
+        if (group > 0 && !branch.contains(a.account))
             continue;
-        Party &p = parties[account];
-        p.name = row.at(invoices.fieldIndex(u"NameAcc"_s)).toString();
+        Party &p = parties[a.account];
+        p.name = a.accountName;
         p.kind = int(kind);
-        for (qsizetype i = 0; i < amounts().size(); ++i)
-            p.sums[i] = Money::require(
-                Money::add(p.sums[i], row.at(invoices.fieldIndex(amounts()[i].second)).toLongLong()));
+        // The answer's SumFeeTrueRow … SumFeePure are the list's amounts.
+        for (qsizetype i = 0; i < p.sums.size(); ++i)
+            p.sums[i] = Money::require(Money::add(p.sums[i], a.sums[size_t(i)]));
     }
     const QSet<qint64> keys(parties.keyBegin(), parties.keyEnd());
     const KeyedLookup details(

@@ -4,6 +4,7 @@
 #include "database/procedures/WidePageCache.h"
 #include "database/procedures/invoices/StockValuePostings.h"
 #include "database/procedures/upkeep/BulkRowDeletion.h"
+#include "database/procedures/upkeep/ServerIndexRebuild.h"
 #include "database/procedures/production/ProductionRevaluation.h"
 #include "database/vocabulary/InvoiceVoucherRows.h"
 #include "database/vocabulary/UpkeepGuard.h"
@@ -27,23 +28,32 @@ void checkGuard(const ProcedureContext &c, int expected)
         throw DbError(u"کد عملیات درست نیست"_s);
 }
 
-// SQLite rebuilds every index of the file at once; PostgreSQL table by
-// table, which it allows inside the call's transaction.
+// PostgreSQL table by table inside the call's transaction, the sorts in
+// memory: when the call runs inside a caller's transaction, whose locks
+// sessions beside it would wait for.
+void rebuildInTransaction(Database &db)
+{
+    db.execDdl(u"SET LOCAL maintenance_work_mem = '512MB'"_s);
+    const DataSet tables = db.query(u"SELECT DISTINCT tablename FROM pg_indexes WHERE schemaname = current_schema() "
+                                    "ORDER BY tablename"_s);
+    for (const QVariantList &t : tables.allRows())
+        db.execDdl(u"REINDEX TABLE "_s + db.dialect().quoteIdentifier(t.value(0).toString()));
+}
+
+// SQLite rebuilds every index of the file at once; PostgreSQL several
+// indexes at once on sessions beside the call's own transaction, which has
+// touched nothing they lock.
 DataSet zzUpRebuildIndexTB(ProcedureContext &c)
 {
+    constexpr int kRebuildSessions = 4;
     checkGuard(c, UpkeepGuard::kRebuildIndexes);
     Database &db = c.db();
-    if (!db.dialect().isPostgres()) {
+    if (!db.dialect().isPostgres())
         db.execDdl(u"REINDEX"_s);
-    } else {
-        // The sorts that build the indexes again stay in memory for the
-        // call's transaction.
-        db.execDdl(u"SET LOCAL maintenance_work_mem = '512MB'"_s);
-        const DataSet tables =
-            db.query(u"SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"_s);
-        for (const QVariantList &t : tables.allRows())
-            db.execDdl(u"REINDEX TABLE "_s + db.dialect().quoteIdentifier(t.value(0).toString()));
-    }
+    else if (db.transactionDepth() == 1)
+        ServerIndexRebuild::run(db, kRebuildSessions);
+    else
+        rebuildInTransaction(db);
     db.execDdl(u"ANALYZE"_s);
     return DataSet::expr1(1);
 }
