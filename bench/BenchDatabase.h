@@ -18,10 +18,16 @@
 namespace bench {
 
 // The engines a benchmark runs on: SQLite, and PostgreSQL when VARDA_TEST_PG
-// names a server (else it says it leaves PostgreSQL out).
+// names a server (else it says it leaves PostgreSQL out); BENCH_ENGINE
+// "sqlite" or "postgres" keeps to the one named.
 inline std::vector<bool> engines()
 {
-    std::vector<bool> list{false};
+    const QString only = qEnvironmentVariable("BENCH_ENGINE");
+    std::vector<bool> list;
+    if (only != QStringLiteral("postgres"))
+        list.push_back(false);
+    if (only == QStringLiteral("sqlite"))
+        return list;
     if (!qEnvironmentVariableIsEmpty("VARDA_TEST_PG"))
         list.push_back(true);
     else

@@ -56,14 +56,20 @@ void measure(bool postgres)
     QElapsedTimer timer;
     timer.start();
     MemoryTable table;
-    table.load(company.connection().call(QStringLiteral("AV_MainStuff"), allGoods()));
+    const DataSet goods = company.connection().call(QStringLiteral("AV_MainStuff"), allGoods());
+    const double procedure = msSince(timer);
+    table.load(goods);
+    const double loaded = msSince(timer);
     table.sortBy({{table.fieldIndex(QStringLiteral("code")), Qt::AscendingOrder}});
+    const double sorted = msSince(timer);
     DataGridModel model;
     model.setTable(&table);
     model.setTreeFields(QStringLiteral("IdNew"), QStringLiteral("IDUp_New"), QStringLiteral("FullName"));
     const double read = msSince(timer);
     std::printf("  %-10s %d goods read and built as a tree: %7.1f ms (aim < 2000 ms)\n", engine, model.rowCount(),
                 read);
+    std::printf("  %-10s   of it the procedure %.1f ms, the table %.1f ms, the sort %.1f ms, the tree %.1f ms\n",
+                engine, procedure, loaded - procedure, sorted - loaded, read - sorted);
 
     StuffDetailsRules::Choice choice;
     choice.of(StuffDetailsRules::Group::Discount) = StuffDetailsRules::Has::No;

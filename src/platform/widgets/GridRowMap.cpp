@@ -53,6 +53,8 @@ void GridRowMap::buildGroups(const MemoryTable &table, int field, const QSet<QSt
     indexPositions(table.RecordCount());
 }
 
+// A node's children are kept by the position that stands for its id (the
+// last row of that id), so the walk finds them without a look-up by text.
 void GridRowMap::buildTree(const MemoryTable &table, int idField, int parentField, const QSet<QString> &collapsed)
 {
     setPlain();
@@ -60,20 +62,24 @@ void GridRowMap::buildTree(const MemoryTable &table, int idField, int parentFiel
     const int n = table.RecordCount();
     QVector<QString> ids(n);
     QHash<QString, int> posOfId;
+    posOfId.reserve(n);
     for (int p = 0; p < n; ++p) {
         ids[p] = table.valueAt(p, idField).toString();
         posOfId.insert(ids[p], p);
     }
-    QHash<QString, QVector<int>> children;
+    QVector<int> standsFor(n);
+    QVector<QVector<int>> children(n);
     QVector<int> roots;
     QVector<QString> parents(n);
     for (int p = 0; p < n; ++p) {
+        standsFor[p] = posOfId.value(ids[p]);
         const QString parent = table.valueAt(p, parentField).toString();
         parents[p] = parent;
-        if (parent.isEmpty() || parent == ids[p] || !posOfId.contains(parent))
+        const auto found = parent.isEmpty() || parent == ids[p] ? posOfId.cend() : posOfId.constFind(parent);
+        if (found == posOfId.cend())
             roots.append(p);
         else
-            children[parent].append(p);
+            children[found.value()].append(p);
     }
     QVector<bool> seen(n, false);
     auto walk = [&](int root) {
@@ -85,10 +91,10 @@ void GridRowMap::buildTree(const MemoryTable &table, int idField, int parentFiel
             if (seen[it.pos])
                 continue;
             seen[it.pos] = true;
-            const QVector<int> kids = children.value(ids[it.pos]);
+            const QVector<int> &kids = children.at(standsFor.at(it.pos));
             if (it.shown)
                 m_rows.append(Row{it.pos, -1, it.level, !kids.isEmpty(), ids[it.pos], parents[it.pos]});
-            const bool open = it.shown && !collapsed.contains(ids[it.pos]);
+            const bool open = it.shown && (collapsed.isEmpty() || !collapsed.contains(ids[it.pos]));
             for (int k = int(kids.size()) - 1; k >= 0; --k)
                 stack.append({kids.at(k), it.level + 1, open});
         }

@@ -1,5 +1,6 @@
 #include "database/procedures/goods/GoodsRowQuery.h"
 
+#include "database/procedures/DirectQuery.h"
 #include "database/procedures/goods/GoodsStoreScope.h"
 #include "database/vocabulary/GoodsTreeCodes.h"
 
@@ -10,10 +11,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The first four sale prices, each joined on its level (one row at most,
+// the level being part of the key): a join, not a subquery per row, so
+// that either engine reads them in step with the goods.
+constexpr int kFeeLevels = 4;
+
 QString feeLevel(int level)
 {
-    return u"COALESCE((SELECT f.Fee FROM Fee4Stuff f WHERE f.Id_Stuff = s.id AND f.LvFee = %1), 0) AS FeeLv0%1"_s
-        .arg(level);
+    return u"COALESCE(f%1.Fee, 0) AS FeeLv0%1"_s.arg(level);
+}
+
+QString feeJoins()
+{
+    QString out;
+    for (int level = 1; level <= kFeeLevels; ++level)
+        out += u"LEFT JOIN Fee4Stuff f%1 ON f%1.Id_Stuff = s.id AND f%1.LvFee = %1 "_s.arg(level);
+    return out;
 }
 
 // @LvStuff 100 with a store key as @IdUpStuff asks for every node of that
@@ -153,11 +166,12 @@ DataSet GoodsRowQuery::run()
         "LEFT JOIN StuffUnit n1 ON n1.id = d.id_stuffunit_01 "
         "LEFT JOIN StuffUnit n2 ON n2.id = d.id_stuffunit_02 "
         "LEFT JOIN DetailStuff4Variable v ON v.Id_Stuff = s.id AND v.YearsID = :years "
-        "LEFT JOIN Store sk ON sk.KeyNum = s.CodeAnbar4Stuff01 "
+        "LEFT JOIN Store sk ON sk.KeyNum = s.CodeAnbar4Stuff01 %7"
         "WHERE (:id = 0 OR s.id = :id) AND (:shakhes = 0 OR s.shakhes = :shakhes) "
         "AND (:up = 0 OR s.ID_Up = :up) AND (:level = 0 OR s.Lv_Stuff = :level OR (:level = %5 AND s.Lv_Stuff >= 2)) "
         "AND (:sub = 0 OR s.SubStuff = :sub) AND (:visible = 0 OR s.VisableRow = :visible)"_s
-                      .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4), QString::number(kBelowGroupHeads), treeParent());
+                      .arg(feeLevel(1), feeLevel(2), feeLevel(3), feeLevel(4), QString::number(kBelowGroupHeads), treeParent(),
+                           feeJoins());
     const Scope scope = scopeAsked();
     QVariantMap params{{u"years"_s, m_c.int64(u"@YearsID_In"_s)},  {u"id"_s, m_c.int64(u"@IdStuff"_s)},
                        {u"shakhes"_s, m_c.int64(u"@ShakhesStuff"_s)}, {u"up"_s, scope.parent},
@@ -167,7 +181,7 @@ DataSet GoodsRowQuery::run()
         sql += u" AND "_s + GoodsStoreScope::condition(u"s"_s);
         GoodsStoreScope::bind(params, scope.store);
     }
-    DataSet rows = m_c.db().query(sql + u" ORDER BY s.id"_s, params);
+    DataSet rows = DirectQuery::read(m_c.db(), sql + u" ORDER BY s.id"_s, params);
     if (!multi && wholeTreeWithStores())
         appendStoreRows(rows);
     if (multi) {
