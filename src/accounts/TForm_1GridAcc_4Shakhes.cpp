@@ -8,32 +8,17 @@
 #include "hub/accounts/AccountPrompts.h"
 #include "platform/widgets/DBGridEh.h"
 #include "platform/widgets/GridRowDelegate.h"
-#include "platform/widgets/ListSearchKeys.h"
 #include "platform/widgets/MsgDlgTypes.h"
 #include "platform/widgets/ReadOnlyColumn.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int kIndexDigits = 9;
-constexpr int kNameLength = 50;
-
-bool plainKey(const QKeyEvent *event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
 
 // The selected cell of an inactive account: red on green.
 GridRowLook inactiveLook(const MemoryTable &table, int pos, const QString &)
@@ -48,66 +33,26 @@ GridRowLook inactiveLook(const MemoryTable &table, int pos, const QString &)
 
 } // namespace
 
-TForm_1GridAcc_4Shakhes::TForm_1GridAcc_4Shakhes(AccountHub &hub, QWidget *parent) : QDialog(parent), m_hub(hub)
+TForm_1GridAcc_4Shakhes::TForm_1GridAcc_4Shakhes(AccountHub &hub, QWidget *parent)
+    : IndexEditorDialog({u"Ed_ShakhNum"_s, u"شاخص:"_s, u"nameacc"_s}, parent), m_hub(hub)
 {
     setObjectName(u"Form_1GridAcc_4Shakhes"_s);
     setWindowTitle(u"شاخص حساب"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    buildUi();
+    grid()->setItemDelegate(new GridRowDelegate(&inactiveLook, grid()));
+    grid()->setGridColumns({readOnlyColumn(u"shakhes"_s, u"شاخص"_s, 90, {}, GridColumn::Footer::Count),
+                            readOnlyColumn(u"nameacc"_s, u"نام"_s, 250),
+                            readOnlyColumn(u"NameUpOnly"_s, u"سرگروه"_s, 160)});
     buildMenu();
-    resize(560, 480);
 }
 
-void TForm_1GridAcc_4Shakhes::buildUi()
+void TForm_1GridAcc_4Shakhes::narrowByIndex(const QString &typed)
 {
-    auto *layout = new QVBoxLayout(this);
-    auto *search = new QHBoxLayout;
-    Ed_ShakhNum = new QLineEdit(this);
-    Ed_ShakhNum->setObjectName(u"Ed_ShakhNum"_s);
-    Ed_ShakhNum->setMaxLength(kIndexDigits);
-    Ed_ShakhNum->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), Ed_ShakhNum));
-    Ed_Name = new QLineEdit(this);
-    Ed_Name->setObjectName(u"Ed_Name"_s);
-    Ed_Name->setMaxLength(kNameLength);
-    search->addWidget(new QLabel(u"شاخص:"_s, this));
-    search->addWidget(Ed_ShakhNum);
-    search->addWidget(new QLabel(u"نام:"_s, this));
-    search->addWidget(Ed_Name, 1);
-    layout->addLayout(search);
-    connect(Ed_ShakhNum, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (Ed_ShakhNum->hasFocus())
-            AccountIndexRows::byIndex(m_rows, t);
-    });
-    connect(Ed_Name, &QLineEdit::textChanged, this, [this](const QString &t) { AccountIndexRows::byName(m_rows, t); });
-    for (QLineEdit *edit : {Ed_ShakhNum, Ed_Name})
-        edit->installEventFilter(this);
+    AccountIndexRows::byIndex(rows(), typed);
+}
 
-    DBGrid_Main = new DBGridEh(this);
-    DBGrid_Main->setObjectName(u"DBGrid_Main"_s);
-    DBGrid_Main->setTable(&m_rows);
-    DBGrid_Main->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid_Main->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid_Main->setFilterRowVisible(true);
-    DBGrid_Main->setItemDelegate(new GridRowDelegate(&inactiveLook, DBGrid_Main));
-    DBGrid_Main->setGridColumns({readOnlyColumn(u"shakhes"_s, u"شاخص"_s, 90, {}, GridColumn::Footer::Count),
-                                 readOnlyColumn(u"nameacc"_s, u"نام"_s, 250),
-                                 readOnlyColumn(u"NameUpOnly"_s, u"سرگروه"_s, 160)});
-    DBGrid_Main->installEventFilter(this);
-    connect(DBGrid_Main, &QAbstractItemView::doubleClicked, this, &TForm_1GridAcc_4Shakhes::confirm);
-    layout->addWidget(DBGrid_Main, 1);
-
-    auto *buttons = new QHBoxLayout;
-    auto *pick = new QPushButton(u"انتخاب = 2کلیک و Enter"_s, this);
-    pick->setObjectName(u"Bit_Select"_s);
-    pick->setAutoDefault(false);
-    connect(pick, &QPushButton::clicked, this, &TForm_1GridAcc_4Shakhes::confirm);
-    auto *close = new QPushButton(u"بستن Esc"_s, this);
-    close->setObjectName(u"Bit_Close"_s);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(pick);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+void TForm_1GridAcc_4Shakhes::narrowByName(const QString &typed)
+{
+    AccountIndexRows::byName(rows(), typed);
 }
 
 void TForm_1GridAcc_4Shakhes::buildMenu()
@@ -124,21 +69,17 @@ void TForm_1GridAcc_4Shakhes::buildMenu()
     item("N_CreateAcc", u"ساخت حساب Ctrl+Insert"_s, false, &TForm_1GridAcc_4Shakhes::createAccount);
     // The turnover of the account is not opened from here.
     item("N_ReportAcc", u"گردش اين حساب Ctrl+F5"_s, false, [] {});
-    DBGrid_Main->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid_Main, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(DBGrid_Main->viewport()->mapToGlobal(at)); });
+    grid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid(), &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(grid()->viewport()->mapToGlobal(at)); });
 }
 
 void TForm_1GridAcc_4Shakhes::prepare()
 {
     m_hub.SelectNewRow_From_ViewForms = false;
     place();
-    AccountIndexRows::load(m_hub.environment(), m_rows, AccountIndexRows::kActiveOnly, false);
-    const QSignalBlocker quietIndex(Ed_ShakhNum);
-    const QSignalBlocker quietName(Ed_Name);
-    Ed_ShakhNum->clear();
-    Ed_Name->clear();
-    Ed_ShakhNum->setFocus();
+    AccountIndexRows::load(m_hub.environment(), rows(), AccountIndexRows::kActiveOnly, false);
+    clearEdits();
 }
 
 // Centred on the point the opener gave, inside the main form.
@@ -149,16 +90,9 @@ void TForm_1GridAcc_4Shakhes::place()
     move(PickerPlacement::place(DetailsFormShow.Left_In, DetailsFormShow.Top_In, size(), mainSize));
 }
 
-quint32 TForm_1GridAcc_4Shakhes::currentId() const
-{
-    if (!m_rows.Active() || m_rows.IsEmpty() || m_rows.RecNo() == 0)
-        return 0;
-    return quint32(qMax<qint64>(0, m_rows.FieldByName(u"id"_s).AsLargeInt()));
-}
-
 void TForm_1GridAcc_4Shakhes::confirm()
 {
-    const QString typed = Ed_ShakhNum->text().trimmed();
+    const QString typed = indexEdit()->text().trimmed();
     if (typed.isEmpty()) {
         m_hub.prompts().tell(u"شاخص را وارد نمایید"_s, u"خطا"_s, u"بازگشت"_s, mtError);
         return;
@@ -200,15 +134,15 @@ void TForm_1GridAcc_4Shakhes::done(int result)
 {
     if (result != QDialog::Accepted)
         m_hub.SelectNewRow_From_ViewForms = false;
-    m_rows.clearFilter();
-    m_rows.Close();
+    rows().clearFilter();
+    rows().Close();
     QDialog::done(result);
 }
 
 void TForm_1GridAcc_4Shakhes::editAccount()
 {
-    if (currentId() > 0)
-        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, currentId());
+    if (currentId(u"id"_s) > 0)
+        m_hub.services().PRO_CreateEditAcc_From_WorkAcc(false, currentId(u"id"_s));
 }
 
 void TForm_1GridAcc_4Shakhes::createAccount()
@@ -217,52 +151,17 @@ void TForm_1GridAcc_4Shakhes::createAccount()
     m_hub.services().PRO_CreateEditAcc_From_WorkAcc(true, 0);
 }
 
-bool TForm_1GridAcc_4Shakhes::searchKey(QLineEdit *edit, const QKeyEvent *event)
+bool TForm_1GridAcc_4Shakhes::controlKey(int key)
 {
-    QLineEdit *other = edit == Ed_Name ? Ed_ShakhNum : Ed_Name;
-    if (event->modifiers() == Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_Q:
-            other->setFocus();
-            return true;
-        case Qt::Key_F2:
-            editAccount();
-            return true;
-        case Qt::Key_F5:
-            return true;   // N_ReportAcc does nothing here
-        default:
-            return false;
-        }
-    }
-    if (!plainKey(event))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        confirm();
+    switch (key) {
+    case Qt::Key_F2:
+        editAccount();
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return ListSearchKeys::moveRow(m_rows, other, event->key());
+    case Qt::Key_F5:
+        return true;   // N_ReportAcc does nothing here
     default:
         return false;
     }
-}
-
-bool TForm_1GridAcc_4Shakhes::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == Ed_ShakhNum || watched == Ed_Name) && m_rows.Active())
-        m_rows.sortBy({{m_rows.fieldIndex(watched == Ed_ShakhNum ? u"shakhes"_s : u"nameacc"_s), Qt::AscendingOrder}});
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((watched == Ed_ShakhNum || watched == Ed_Name) && searchKey(static_cast<QLineEdit *>(watched), key))
-            return true;
-        if (watched == DBGrid_Main && plainKey(key) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            confirm();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_1GridAcc_4Shakhes::keyPressEvent(QKeyEvent *event)

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "hub/pickers/IndexEditorDialog.h"
 #include "hub/pickers/PickerShowRecords.h"
-#include "platform/data/MemoryTable.h"
-
-#include <QDialog>
 
 class AccountHub;
-class DBGridEh;
-class QLineEdit;
 
 // The index editor ("شاخص حساب"): gives one account a new index number,
 // with the list of the active accounts to look up the numbers in use. Shown
 // modally through the hub (PRO_EditShakhes4Acc) with DetailsFormShow: the
 // account, its present number and the point to centre on. It raises the
 // hub's SelectNewRow_From_ViewForms only when a new number was written.
-class TForm_1GridAcc_4Shakhes : public QDialog
+class TForm_1GridAcc_4Shakhes : public IndexEditorDialog
 {
     Q_OBJECT
 public:
@@ -27,27 +23,21 @@ public:
     // Before every show: placement, the list, empty edits.
     void prepare();
     // Enter: the number typed goes to the account.
-    void confirm();
-    MemoryTable &rows() { return m_rows; }
+    void confirm() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void narrowByIndex(const QString &typed) override;
+    void narrowByName(const QString &typed) override;
+    bool controlKey(int key) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
 
 private:
-    void buildUi();
     void buildMenu();
     void place();
     bool write(qint64 index);
-    bool searchKey(QLineEdit *edit, const QKeyEvent *event);
-    quint32 currentId() const;
     void editAccount();
     void createAccount();
 
     AccountHub &m_hub;
-    MemoryTable m_rows;
-    QLineEdit *Ed_ShakhNum = nullptr;
-    QLineEdit *Ed_Name = nullptr;
-    DBGridEh *DBGrid_Main = nullptr;
 };

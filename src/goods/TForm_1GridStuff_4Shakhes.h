@@ -1,15 +1,12 @@
 #pragma once
 
+#include "hub/pickers/IndexEditorDialog.h"
 #include "hub/pickers/PickerShowRecords.h"
-#include "platform/data/MemoryTable.h"
 
-#include <QDialog>
 #include <functional>
 
 class AccountHub;
-class DBGridEh;
 class QLabel;
-class QLineEdit;
 class StockServices;
 
 // The index-code editor ("شاخص کالا"): gives one goods item a new index
@@ -17,7 +14,7 @@ class StockServices;
 // modally by the hub (PRO_EditShakhes4Stuff) with DetailsFormShow: the
 // item, its present index code and the point to centre on; raises the hub's SelectNewRow_From_ViewForms
 // when the user confirmed an index code.
-class TForm_1GridStuff_4Shakhes : public QDialog
+class TForm_1GridStuff_4Shakhes : public IndexEditorDialog
 {
     Q_OBJECT
 public:
@@ -31,27 +28,23 @@ public:
 
     void prepare();
     // Enter: the index code typed goes to the item.
-    void confirm();
-    MemoryTable &rows() { return m_rows; }
+    void confirm() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void narrowByIndex(const QString &typed) override;
+    void narrowByName(const QString &typed) override;
+    bool controlKey(int key) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildUi();
+    void buildFacts();
     void place();
-    bool searchKey(QLineEdit *edit, const QKeyEvent *event);
     quint32 currentId() const;
     void showCurrent();
 
     AccountHub &m_accounts;
     StockServices &m_stock;
     KardexOpener m_kardex;
-    MemoryTable m_rows;
-    QLineEdit *m_index = nullptr;
-    QLineEdit *m_name = nullptr;
-    DBGridEh *m_grid = nullptr;
     QLabel *m_barcode = nullptr;
     QLabel *m_avgFee = nullptr;
 };
