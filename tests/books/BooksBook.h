@@ -88,17 +88,20 @@ public:
         return out;
     }
 
-    // The document's postings with its stock postings at the value given
-    // (one below zero on the other side, one of nothing not at all).
-    static QList<BooksPosting> postingsAt(const BooksDocument &d, qint64 stockValue)
+    // The document's postings with one set of its stock postings at each
+    // value given (one below zero on the other side, one of nothing not at
+    // all).
+    static QList<BooksPosting> postingsAt(const BooksDocument &d, const QList<qint64> &stockValues)
     {
         QList<BooksPosting> out = d.postings;
-        if (stockValue == 0)
-            return out;
-        for (const BooksStockPosting &p : d.stockPostings) {
-            const bool debit = stockValue > 0 ? p.debit : !p.debit;
-            const qint64 amount = stockValue > 0 ? stockValue : -stockValue;
-            out << BooksPosting{p.account, p.detail, debit ? amount : 0, debit ? 0 : amount};
+        for (qint64 stockValue : stockValues) {
+            if (stockValue == 0)
+                continue;
+            for (const BooksStockPosting &p : d.stockPostings) {
+                const bool debit = stockValue > 0 ? p.debit : !p.debit;
+                const qint64 amount = stockValue > 0 ? stockValue : -stockValue;
+                out << BooksPosting{p.account, p.detail, debit ? amount : 0, debit ? 0 : amount};
+            }
         }
         return out;
     }

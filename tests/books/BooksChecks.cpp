@@ -50,9 +50,12 @@ QString postingsText(const QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> &p
 
 // The value a document's stock-valued rows post: what a goods document's
 // rows moved at, or what a production's made rows came in at.
-qint64 stockValueOf(const BooksStockReference &reference, const BooksDocument &d)
+// A production posts one pair a made row, a goods document one for its
+// goods value.
+QList<qint64> stockValuesOf(const BooksStockReference &reference, const BooksDocument &d)
 {
-    return d.headerTable == u"MainMadeStuff"_s ? reference.madeValueOf(d.header) : reference.valueOf(d.header);
+    return d.headerTable == u"MainMadeStuff"_s ? reference.madeValuesOf(d.header)
+                                                 : QList<qint64>{reference.valueOf(d.header)};
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void BooksChecks::documentsAndTheirVouchers(QStringList &out)
                 || db.scalar(u"SELECT COUNT(*) FROM MainDoc WHERE id = :v"_s, {{u"v"_s, voucher}}).toLongLong() == 0)
                 out << u"%1 points to no voucher (%2)"_s.arg(name).arg(voucher);
         }
-        const auto expected = BooksBook::summed(BooksBook::postingsAt(d, stockValueOf(reference, d)));
+        const auto expected = BooksBook::summed(BooksBook::postingsAt(d, stockValuesOf(reference, d)));
         const auto actual = BooksBook::summed(posted);
         if (expected != actual)
             out << u"%1 posts [%2], its kind posts [%3] (%4)"_s.arg(name, postingsText(actual), postingsText(expected),
@@ -343,7 +346,7 @@ void BooksChecks::stockAccountIsTheStockValue(QStringList &out)
         if (!produced && d->headerTable != u"MainWorkOnStuff"_s)
             continue;
         qint64 posted = 0;
-        for (const BooksPosting &p : BooksBook::postingsAt(*d, stockValueOf(reference, *d)))
+        for (const BooksPosting &p : BooksBook::postingsAt(*d, stockValuesOf(reference, *d)))
             if (stockAccounts.contains(p.account))
                 posted += p.debit - p.credit;
         const qint64 moved = produced ? reference.producedChangeOf(d->header) : reference.changeOf(d->header);

@@ -140,8 +140,10 @@ bool BooksProduction::enter(BooksCompany &company, BooksBook &book, BooksLog &lo
     return true;
 }
 
-// A production posts what its made rows came in at: the goods-made
-// account debited, the stock account credited.
+// A production posts what its made rows came in at, one pair a row: the
+// goods-made account debited, the stock account credited (a row below zero
+// the other way round, so a production whose rows differ in sign has both
+// sides on each account).
 void BooksProduction::record(BooksCompany &company, BooksBook &book, BooksLog &log, qint64 header,
                              const QString &summary)
 {

@@ -314,7 +314,7 @@ void BooksStockReference::walk(QList<Movement> &movements)
         if (m.source != 1)
             m_producedChange[m.header] += in ? m.value : -m.value;
         if (m.kind == kProduction && m.source == 2)
-            m_madeValue[m.header] += m.value;
+            m_madeValues[m.header][m.row] += m.value;
         if (m.source == 1) {
             m_documentValue[m.header] += m.value;
             m_documentChange[m.header] += in ? m.value : -m.value;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QtGlobal>
@@ -80,8 +81,9 @@ public:
     // changed the stock's value by: its made goods or parts in, its
     // components or separated goods out.
     qint64 producedChangeOf(qint64 header) const { return m_producedChange.value(header); }
-    // What a production's made rows came in at.
-    qint64 madeValueOf(qint64 header) const { return m_madeValue.value(header); }
+    // What each of a production's made rows came in at, in the order of
+    // the rows: its voucher posts one pair a row.
+    QList<qint64> madeValuesOf(qint64 header) const { return m_madeValues.value(header).values(); }
     // The stock a goods document's row left its goods item with; absent
     // for a row the pass does not hold.
     std::optional<Position> after(qint64 header, qint64 row) const
@@ -101,6 +103,6 @@ private:
     QHash<qint64, qint64> m_documentValue;
     QHash<qint64, qint64> m_documentChange;
     QHash<qint64, qint64> m_producedChange;
-    QHash<qint64, qint64> m_madeValue;
+    QHash<qint64, QMap<qint64, qint64>> m_madeValues;   // by header, then made row
     QHash<QPair<qint64, qint64>, Position> m_after;
 };

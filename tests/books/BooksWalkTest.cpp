@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BooksWalk,
                              return std::get<0>(info.param).toStdString() + "_seed"
                                     + std::to_string(std::get<1>(info.param));
                          });
+
+// Seeds the long walk once found wrong, replayed to the step that showed
+// it: a production whose made rows came in at values of both signs, after
+// the re-posting at average (202722081, 96 steps).
+struct FoundSeed
+{
+    quint64 seed;
+    int steps;
+};
+
+void PrintTo(const FoundSeed &s, std::ostream *os)
+{
+    *os << "seed " << s.seed << " for " << s.steps << " steps";
+}
+
+class BooksFoundSeed : public ::testing::TestWithParam<FoundSeed>
+{
+};
+
+TEST_P(BooksFoundSeed, StaysRight)
+{
+    for (BooksCompany::Mode mode : {BooksCompany::Mode::Plain, BooksCompany::Mode::Detail}) {
+        ScratchDatabase scratch(u"sqlite"_s);
+        const BooksWalker::Result r = BooksWalker::walk(scratch.db(), mode, GetParam().seed, GetParam().steps);
+        EXPECT_TRUE(r.findings.isEmpty()) << report(r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BooksFoundSeed, ::testing::Values(FoundSeed{202722081, 96}),
+                         [](const auto &info) { return "seed" + std::to_string(info.param.seed); });
 
 // The long walk, run by hand: VARDA_BOOKS_SEED replays one seed,
 // VARDA_BOOKS_SECONDS plays random seeds for that long; VARDA_BOOKS_STEPS
