@@ -290,6 +290,31 @@ TEST_P(PaidEntrySaveTest, AChequeBroughtBackByAnOperationKeepsItsTypeAndHolder)
     }
 }
 
+// A document saved under one type and then under another before any
+// operation moved its cheques: a cheque passed and brought back stands on
+// the notes account of the type it was passed under, the second one, and
+// the document saved again unchanged posts it there.
+TEST_P(PaidEntrySaveTest, AChequeRetypedBeforeItsPassComesBackToItsNewTypesNotes)
+{
+    newDocument(2);
+    fillThree();
+    PaidEntryHeader h = header(ChequeVoucherOption::Full, 2);
+    ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+    load(h.headerId);
+    h.commercialType = 3;
+    ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+    const qint64 first =
+        db().scalar(u"SELECT MIN(ID) FROM RowChekLv01 WHERE Id_Main = :m"_s, {{u"m"_s, h.headerId}}).toLongLong();
+    ASSERT_GT(operate(24, {first}, bank, u"بانک ملت"_s), 0) << lastFailure.toStdString();
+    ASSERT_GT(operate(20, {first}, bank, u"بانک ملت"_s), 0) << lastFailure.toStdString();
+    EXPECT_EQ(cheque(first).holder, paidNotes[3]);
+    load(h.headerId);
+    ASSERT_EQ(save(h), Outcome::Saved) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(cheque(first).holder, paidNotes[3]);
+    EXPECT_EQ(balance(paidNotes[2]), 0);
+    EXPECT_EQ(balance(paidNotes[3]), 1500);
+}
+
 // A leaf another document took between the offer and the save fails the
 // whole save: no header, cheque, voucher or leaf is written.
 TEST_P(PaidEntrySaveTest, ALeafTakenMeanwhileSavesNothing)
