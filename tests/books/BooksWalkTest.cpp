@@ -87,7 +87,8 @@ TEST_P(BooksFoundSeed, StaysRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BooksFoundSeed,
-                         ::testing::Values(FoundSeed{202722081, 96}, FoundSeed{900593669, 99}),
+                         ::testing::Values(FoundSeed{202722081, 96}, FoundSeed{900593669, 99},
+                                           FoundSeed{650678575, 82}),
                          [](const auto &info) { return "seed" + std::to_string(info.param.seed); });
 
 // The long walk, run by hand: VARDA_BOOKS_SEED replays one seed,

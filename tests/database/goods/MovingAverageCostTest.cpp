@@ -70,6 +70,36 @@ TEST(MovingAverageCost, FollowsTheHandWorkedTable)
     }
 }
 
+// Stock on hand worth less than nothing (a purchase return at its own fee
+// took out more than the stock was worth) still moves at the average, and
+// half a rial below zero rounds away from zero, as above it: never toward
+// the larger figure, never cut off. 2 units worth -7 rials: one unit is
+// worth -3.5, so -4.
+TEST(MovingAverageCost, AValueBelowZeroRoundsAtTheAverageAwayFromZero)
+{
+    struct Case
+    {
+        const char *what;
+        Move move;
+        qint64 value;
+        qint64 remainQuantity;
+        qint64 remainValue;
+        double average;
+    };
+    const Case cases[] = {
+        {"sale 1 of 2 worth -7", Move::Issue, -4, 1 * kUnit, -3, -3},
+        {"sales return 1 into 2 worth -7", Move::ReceiveAtAverage, -4, 3 * kUnit, -11, -3.6667},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MovingAverageCost cost(MovingAverageCost::Position{2 * kUnit, -7});
+        EXPECT_EQ(apply(cost, Step{c.what, c.move, 1 * kUnit, 0, 0, 0, 0, 0}), c.value);
+        EXPECT_EQ(cost.position().quantity, c.remainQuantity);
+        EXPECT_EQ(cost.position().value, c.remainValue);
+        EXPECT_DOUBLE_EQ(cost.average(), c.average);
+    }
+}
+
 TEST(MovingAverageCost, QuantitiesAreReadToFourDecimals)
 {
     EXPECT_EQ(MovingAverageCost::quantityOf(0.3), 3000);
